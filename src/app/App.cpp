@@ -1,0 +1,32 @@
+#include "app/App.h"
+
+#include "core/CheckedFailure.h"
+
+namespace {
+App* current = nullptr;
+}
+
+App::App()
+    : Prefer(std::make_unique<Pref>())
+    , Vorn(std::make_unique<Kayak>())
+{
+    current = this;
+}
+
+App::~App()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+App& App::instance()
+{
+    if (!current)
+        throw CheckedFailure("There is no application object");
+    return *current;
+}
+
+bool App::exists()
+{
+    return current != nullptr;
+}

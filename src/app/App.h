@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Kayak.h"
+#include "core/ModalDialogChannel.h"
+#include "core/Pref.h"
+
+#include <memory>
+
+// The application object: the shared objects every part of the program
+// reaches. One instance lives for the whole run; the program creates it at
+// start-up and tests create their own.
+class App {
+public:
+    App();
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The one application object; throws CheckedFailure when there is none.
+    static App& instance();
+    static bool exists();
+
+    std::unique_ptr<Pref> Prefer;
+    std::unique_ptr<Kayak> Vorn;
+    ModalDialogChannel& channel = ModalDialogChannel::instance();
+};

@@ -1,0 +1,38 @@
+#include "app/App.h"
+#include "app/widgets/WidgetDialogService.h"
+#include "core/AppFolders.h"
+#include "windows/widgets/winBegin.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+bool displayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr,
+                     "HalvorenLT needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set.\n"
+                     "Run it from a desktop session (or under Xvfb).\n");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QLatin1String(AppFolders::applicationName));
+
+    WidgetDialogService dialogs;
+    DialogService::install(&dialogs);
+    App app;
+
+    winBegin::instance()->show();
+    const int result = QApplication::exec();
+    DialogService::install(nullptr);
+    return result;
+}

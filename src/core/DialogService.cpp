@@ -1,0 +1,27 @@
+#include "core/DialogService.h"
+
+#include <QtGlobal>
+
+namespace {
+
+class LogOnlyDialogService final : public DialogService {
+public:
+    void showMessage(const QString& text) override { qWarning("%s", qUtf8Printable(text)); }
+    void runQuestion(Question) override {}
+    void beep() override {}
+};
+
+LogOnlyDialogService logOnly;
+DialogService* installed = nullptr;
+
+}  // namespace
+
+DialogService& DialogService::instance()
+{
+    return installed ? *installed : logOnly;
+}
+
+void DialogService::install(DialogService* service)
+{
+    installed = service;
+}

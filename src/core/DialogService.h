@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// The only place that shows message boxes and question windows. The program
+// installs the widget implementation at start-up; tests install a scripted one
+// that records the texts and answers the questions, so no test blocks on a
+// window. Without an installed service, messages go to the debug log and
+// questions keep the negative answer.
+class DialogService {
+public:
+    enum class Question { YesNo, OKCancel };
+
+    virtual ~DialogService() = default;
+
+    // A modal box with the text and an OK button.
+    virtual void showMessage(const QString& text) = 0;
+    // Shows the question window of the kind modally. The window takes its
+    // message, title and default button from the modal-dialog channel and
+    // writes its answer there.
+    virtual void runQuestion(Question kind) = 0;
+    // The system beep.
+    virtual void beep() = 0;
+
+    static DialogService& instance();
+    // Not owned; nullptr restores the log-only service.
+    static void install(DialogService* service);
+};

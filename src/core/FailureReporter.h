@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Reports a caught failure the way the program always does: an optional line in
+// the debug log (Qt logging, so it reaches stderr) and the message text in a
+// modal box through the dialog service. The text builders give the standard
+// forms, so every caller spells them the same way.
+class FailureReporter {
+public:
+    // The text goes to the debug log and into a message box.
+    static void report(const QString& text);
+    // The text goes into a message box only.
+    static void show(const QString& text);
+    // The line goes to the debug log only.
+    static void log(const QString& line);
+    // A module function's failure: the log line "Exception - MODULE.METHOD" and
+    // the four-line box of moduleBlock.
+    static void reportModule(const QString& module, const QString& method);
+
+    // "Exception: CLASS METHOD"
+    static QString exceptionText(const QString& className, const QString& method);
+    // "Exception - CLASS: CLASS * METHOD: METHOD"
+    static QString classMethodText(const QString& className, const QString& method);
+    // "Exception:CLASS:METHOD" (the record containers' form)
+    static QString containerText(const QString& className, const QString& method);
+    // "--- Exception ---", "CLASS: ", "METHOD: ", then "CONTROL: " and "EVENT: "
+    // when given, one per line.
+    static QString blockText(const QString& className, const QString& method,
+                             const QString& control = QString(), const QString& event = QString());
+    // "--- Exception ---", "CLASS: MODULE", "METHOD: METHOD", "MODULE.METHOD"
+    static QString moduleBlock(const QString& module, const QString& method);
+};

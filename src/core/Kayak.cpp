@@ -1,0 +1,6 @@
+#include "core/Kayak.h"
+
+Kayak::Kayak()
+    : PAL(std::make_unique<Palette>())
+{
+}

@@ -1,0 +1,7 @@
+#include "core/ModalDialogChannel.h"
+
+ModalDialogChannel& ModalDialogChannel::instance()
+{
+    static ModalDialogChannel channel;
+    return channel;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The question, default button, title and answer that pass between an asking
+// function and a modal window. One set for the whole program; each value stays
+// until its next writer.
+struct ModalDialogChannel {
+    QString sGlobalMessage;
+    QString sGlobalWindowTitle;
+    int iGlobalInteger = 0;
+    bool fGlobalBoolean = false;
+
+    static ModalDialogChannel& instance();
+};

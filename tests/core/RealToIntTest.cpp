@@ -1,0 +1,27 @@
+#include "core/RealToInt.h"
+
+#include "core/CheckedFailure.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(RealToInt, TruncatesAndRoundsHalvesAwayFromZero)
+{
+    EXPECT_EQ(RealToInt::truncate(4.9, "x"), 4);
+    EXPECT_EQ(RealToInt::truncate(-4.9, "x"), -4);
+    EXPECT_EQ(RealToInt::round(499.5, "x"), 500);
+    EXPECT_EQ(RealToInt::round(-2.5, "x"), -3);
+    EXPECT_EQ(RealToInt::round(2.4999, "x"), 2);
+}
+
+TEST(RealToInt, RefusesValuesWithoutAnInteger)
+{
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(), 3e9, -3e9}) {
+        EXPECT_FALSE(RealToInt::convertible(bad)) << bad;
+        EXPECT_THROW(RealToInt::truncate(bad, "station"), CheckedFailure) << bad;
+        EXPECT_THROW(RealToInt::round(bad, "station"), CheckedFailure) << bad;
+    }
+}

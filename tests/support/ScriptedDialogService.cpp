@@ -1,0 +1,31 @@
+#include "support/ScriptedDialogService.h"
+
+#include "core/ModalDialogChannel.h"
+
+ScriptedDialogService::ScriptedDialogService()
+{
+    DialogService::install(this);
+}
+
+ScriptedDialogService::~ScriptedDialogService()
+{
+    DialogService::install(nullptr);
+}
+
+void ScriptedDialogService::showMessage(const QString& text)
+{
+    messages.append(text);
+}
+
+void ScriptedDialogService::runQuestion(Question kind)
+{
+    ModalDialogChannel& channel = ModalDialogChannel::instance();
+    questions.append({kind, channel.sGlobalMessage, channel.sGlobalWindowTitle, channel.iGlobalInteger});
+    if (!answers.isEmpty())
+        channel.fGlobalBoolean = answers.takeFirst();
+}
+
+void ScriptedDialogService::beep()
+{
+    ++beeps;
+}

@@ -1,0 +1,31 @@
+#include "support/TestEnvironment.h"
+
+#include "core/AppFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+QTemporaryDir* temporaryHome = nullptr;
+}
+
+void TestEnvironment::setUp()
+{
+    temporaryHome = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/halvoren-test-XXXXXX"));
+    const QString root = temporaryHome->path();
+    for (const char* sub : {"data", "config", "cache", "Documents", "Desktop"})
+        QDir(root).mkpath(QLatin1String(sub));
+    qputenv("HOME", root.toUtf8());
+    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", (root + QStringLiteral("/Documents")).toUtf8());
+    qputenv("XDG_DESKTOP_DIR", (root + QStringLiteral("/Desktop")).toUtf8());
+    QCoreApplication::setApplicationName(QLatin1String(AppFolders::applicationName));
+}
+
+QString TestEnvironment::home()
+{
+    return temporaryHome ? temporaryHome->path() : QString();
+}
