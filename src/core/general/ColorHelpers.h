@@ -1,0 +1,6 @@
+#pragma once
+
+// Fading and enriching colours, the contour colour scale.
+namespace GeneralMethods {
+
+}  // namespace GeneralMethods

@@ -1,0 +1,6 @@
+#pragma once
+
+// Date and time stamps as text.
+namespace GeneralMethods {
+
+}  // namespace GeneralMethods

@@ -1,0 +1,6 @@
+#pragma once
+
+// File-name and text clean-up.
+namespace GeneralMethods {
+
+}  // namespace GeneralMethods

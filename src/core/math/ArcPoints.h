@@ -1,0 +1,6 @@
+#pragma once
+
+// Points on arcs and straights.
+namespace MathMethods {
+
+}  // namespace MathMethods

@@ -1,0 +1,6 @@
+#pragma once
+
+// Cubic Bezier coefficients and evaluation.
+namespace MathMethods {
+
+}  // namespace MathMethods

@@ -1,0 +1,6 @@
+#pragma once
+
+// Circle, chord and segment geometry.
+namespace MathMethods {
+
+}  // namespace MathMethods

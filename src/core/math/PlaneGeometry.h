@@ -1,0 +1,6 @@
+#pragma once
+
+// Points, lines, triangles and areas in the plane.
+namespace MathMethods {
+
+}  // namespace MathMethods
