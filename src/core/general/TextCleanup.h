@@ -1,6 +1,17 @@
 #pragma once
 
-// File-name and text clean-up.
+#include <QString>
+
+// Making texts fit where they go: file names, one-line notes, notes without
+// empty lines.
 namespace GeneralMethods {
+
+// Colons, slashes and spaces become "_"; the result is cut to its first n
+// characters.
+QString rsCorrectFileName(const QString& text, int n);
+// Tabs become two spaces and carriage returns " | ", so a note fits on one line.
+QString rxReturnToPipes(const QString& text);
+// Every run of carriage returns becomes one.
+QString rxNoDoubleCR(const QString& text);
 
 }  // namespace GeneralMethods
