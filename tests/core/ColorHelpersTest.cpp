@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 namespace {
 
 // Colours are stored with 16-bit components; hue, saturation and value read
