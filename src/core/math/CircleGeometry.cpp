@@ -1,14 +1,13 @@
 #include "core/math/CircleGeometry.h"
 
 #include "core/FailureReporter.h"
+#include "core/math/NumericPrimitives.h"
 #include "core/math/PlaneGeometry.h"
 
 #include <cmath>
-#include <exception>
 
 namespace {
 
-const QString kModule = QStringLiteral("MathMethods");
 
 const double kPi = 3.141592653589793;
 const double kQuarterPi = 0.7853981633974483;
@@ -16,17 +15,6 @@ const double kHalfPi = 1.570796326794897;
 const double kPiLessTwo = 1.1415926535897931;
 const double kOneLessQuarterPi = 0.21460183660255172;
 const double kFourLessPi = 0.8584073464102069;
-
-// The absolute tolerance of the tolerant comparisons of reals (strict test).
-bool nearlyEqual(double a, double b)
-{
-    return std::fabs(a - b) < 1e-10;
-}
-
-bool nearlyZero(double x)
-{
-    return std::fabs(x) < 1e-10;
-}
 
 // The construction shared by the three intersection functions.
 struct EqualCircleCrossing {
@@ -42,13 +30,13 @@ EqualCircleCrossing crossEqualCircles(double x1, double y1, double x2, double y2
     const double d = MathMethods::rDistance2Points(x1, y1, x2, y2);
     // The apart test comes first: centres a hair more than 2r apart give no
     // point, centres up to the tolerance closer than 2r count as touching.
-    if (2 * r < d || nearlyZero(d)) {
+    if (2 * r < d || MathMethods::realEqualZero(d)) {
         k.count = 0;
         return k;
     }
     k.mx = (x1 + x2) / 2;
     k.my = (y1 + y2) / 2;
-    if (nearlyEqual(d, 2 * r)) {
+    if (MathMethods::realsTwoEqual(d, 2 * r)) {
         k.count = 1;
         return k;
     }
@@ -67,13 +55,8 @@ namespace MathMethods {
 
 double rChordArea_1Chord2ChordAngle(double c, double a)
 {
-    try {
-        const double radius = c / (2 * std::sin(a));
-        return radius * radius / 2 * (2 * a - std::sin(2 * a));
-    } catch (const std::exception&) {
-        FailureReporter::reportModule(kModule, QStringLiteral("rChordArea_1Chord2ChordAngle"));
-        return 0;
-    }
+    const double radius = c / (2 * std::sin(a));
+    return radius * radius / 2 * (2 * a - std::sin(2 * a));
 }
 
 double rRadius_1Chord2ChordAngle(double c, double a)
@@ -111,7 +94,7 @@ double rChordArea_1Width2Depth(double w, double d)
 {
     if (w < 1e-10 || d < 1e-10)
         return 0;
-    if (nearlyEqual(w, d))
+    if (MathMethods::realsTwoEqual(w, d))
         return w * w * kPiLessTwo / 4;
     const double halfAngle = d < w ? std::atan(d / w) : std::atan(w / d);
     const double chord = std::sqrt(w * w + d * d);
@@ -126,7 +109,7 @@ double rIsoSide_1Area2BigSide3BigBase(double F, double s, double b)
         FailureReporter::show(QStringLiteral("rIsoSide passed a nonsense request as Area is greater than BigArea"));
         return 0;
     }
-    if (nearlyEqual(F, triangle))
+    if (MathMethods::realsTwoEqual(F, triangle))
         return 0;
     const double q = std::atan(height / (b / 2));
     const double segment = (2 * q - std::sin(2 * q)) * b * b / (8 * std::sin(q) * std::sin(q));
@@ -264,28 +247,19 @@ double rHemicircleCircumference_Radius(double r)
 
 double rCircleRadiusFromArea(double F)
 {
-    try {
-        return std::sqrt(F / kPi);
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(kModule, QStringLiteral("rCircleRadiusFromArea")));
-        return 0;
-    }
+    return std::sqrt(F / kPi);
 }
 
 void circleCircumscribeTriangle(double& centreX, double& centreY, double& radius, double x1, double y1, double x2,
                                 double y2, double x3, double y3)
 {
-    try {
-        const double s1 = x1 * x1 + y1 * y1;
-        const double s2 = x2 * x2 + y2 * y2;
-        const double s3 = x3 * x3 + y3 * y3;
-        const double g = 2 * (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2));
-        centreX = (s1 * (y2 - y3) + s2 * (y3 - y1) + s3 * (y1 - y2)) / g;
-        centreY = (s1 * (x3 - x2) + s2 * (x1 - x3) + s3 * (x2 - x1)) / g;
-        radius = rDistance2Points(centreX, centreY, x2, y2);
-    } catch (const std::exception&) {
-        FailureReporter::reportModule(kModule, QStringLiteral("circleCircumscribeTriangle"));
-    }
+    const double s1 = x1 * x1 + y1 * y1;
+    const double s2 = x2 * x2 + y2 * y2;
+    const double s3 = x3 * x3 + y3 * y3;
+    const double g = 2 * (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2));
+    centreX = (s1 * (y2 - y3) + s2 * (y3 - y1) + s3 * (y1 - y2)) / g;
+    centreY = (s1 * (x3 - x2) + s2 * (x1 - x3) + s3 * (x2 - x1)) / g;
+    radius = rDistance2Points(centreX, centreY, x2, y2);
 }
 
 }  // namespace MathMethods

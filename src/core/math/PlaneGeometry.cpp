@@ -1,21 +1,12 @@
 #include "core/math/PlaneGeometry.h"
 
-#include "core/FailureReporter.h"
+#include "core/math/NumericPrimitives.h"
 
 #include <cmath>
-#include <exception>
 
 namespace {
 
-const QString kModule = QStringLiteral("MathMethods");
-
 const double kHalfPi = 1.5707963267948966;
-
-// The absolute tolerance of the tolerant comparisons of reals (strict test).
-bool nearlyZero(double x)
-{
-    return std::fabs(x) < 1e-10;
-}
 
 }  // namespace
 
@@ -23,22 +14,12 @@ namespace MathMethods {
 
 double rHypo(double a, double b)
 {
-    try {
-        return std::sqrt(a * a + b * b);
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(kModule, QStringLiteral("rHypo")));
-        return 0;
-    }
+    return std::sqrt(a * a + b * b);
 }
 
 double rDistance2Points(double x1, double y1, double x2, double y2)
 {
-    try {
-        return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-    } catch (const std::exception&) {
-        FailureReporter::reportModule(kModule, QStringLiteral("rDistance2Points"));
-        return 0;
-    }
+    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
 }
 
 double rSide_HypoOtherSide(double c, double a)
@@ -54,48 +35,38 @@ double rDistancePointLine2D(double px, double py, double x1, double y1, double x
 
 double rAreaTriangleThreeVertices(double x1, double y1, double x2, double y2, double x3, double y3)
 {
-    try {
-        const double a = rDistance2Points(x1, y1, x2, y2);
-        const double b = rDistance2Points(x1, y1, x3, y3);
-        const double c = rDistance2Points(x2, y2, x3, y3);
-        const double s = (c + (a + b)) / 2;
-        return std::sqrt(s * (s - a) * (s - b) * (s - c));
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::exceptionText(kModule, QStringLiteral("rAreaTriangleThreeVertices")));
-        return 0;
-    }
+    const double a = rDistance2Points(x1, y1, x2, y2);
+    const double b = rDistance2Points(x1, y1, x3, y3);
+    const double c = rDistance2Points(x2, y2, x3, y3);
+    const double s = (c + (a + b)) / 2;
+    return std::sqrt(s * (s - a) * (s - b) * (s - c));
 }
 
 void intersectionTwoLinesTwoPointEachLine(double x1, double y1, double x2, double y2, double x3, double y3,
                                           double x4, double y4, double& x, double& y, bool& ok)
 {
-    try {
-        const double a1 = y2 - y1;
-        const double b1 = x1 - x2;
-        const double c1 = x1 * a1 + y1 * b1;
-        const double a2 = y4 - y3;
-        const double b2 = x3 - x4;
-        const double c2 = x3 * a2 + y3 * b2;
-        const double determinant = a1 * b2 - b1 * a2;
-        if (std::fabs(determinant) < 1e-7) {
-            ok = false;
-            x = 0;
-            y = 0;
-            return;
-        }
-        ok = true;
-        x = (c1 * b2 - b1 * c2) / determinant;
-        y = (a1 * c2 - c1 * a2) / determinant;
-    } catch (const std::exception&) {
-        FailureReporter::report(
-            FailureReporter::exceptionText(kModule, QStringLiteral("intersectionTwoLinesTwoPointEachLine")));
+    const double a1 = y2 - y1;
+    const double b1 = x1 - x2;
+    const double c1 = x1 * a1 + y1 * b1;
+    const double a2 = y4 - y3;
+    const double b2 = x3 - x4;
+    const double c2 = x3 * a2 + y3 * b2;
+    const double determinant = a1 * b2 - b1 * a2;
+    if (std::fabs(determinant) < 1e-7) {
+        ok = false;
+        x = 0;
+        y = 0;
+        return;
     }
+    ok = true;
+    x = (c1 * b2 - b1 * c2) / determinant;
+    y = (a1 * c2 - c1 * a2) / determinant;
 }
 
 void PtDistH_FromMidline2PtsHighY(double x1, double y1, double x2, double y2, double h, double& x, double& y)
 {
     const double d = rDistance2Points(x1, y1, x2, y2);
-    if (nearlyZero(d)) {
+    if (MathMethods::realEqualZero(d)) {
         x = -99999;
         y = -99999;
         return;
