@@ -1,6 +1,7 @@
 #pragma once
 
 // The module of stateless text, date, colour and question helpers.
+#include "core/general/CanvasClearing.h"
 #include "core/general/ColorHelpers.h"
 #include "core/general/DateText.h"
 #include "core/general/ExponentTrig.h"

@@ -1,6 +1,33 @@
 #pragma once
 
-// Imperial and centimetre texts of design values.
+#include <QString>
+
+// Imperial and centimetre texts of design values. Each function picks its
+// number pattern by the size of the value, so small values keep more decimals
+// than large ones; every threshold is a strict less-than test.
 namespace GeneralMethods {
+
+// Millimetres as decimal feet with the suffix "'"; 0 gives the empty text.
+QString sDecimalFeet(int mm);
+// Millimetres as inches (below 1500 mm) or feet and whole inches; 0 gives the
+// empty text. A failure is reported and gives the empty text.
+QString sFeetInch(double mm);
+// The imperial twin of a length read-out by the preference Imperial: 0 none,
+// 1 feet and inches, 2 decimal feet. A failure (no application object) is
+// reported and gives the empty text.
+QString imperialTextFromMM(int mm);
+// Square millimetres as square inches with " in^2"; 0 gives the empty text.
+QString sDecimal_InchSquared(int mm2);
+// Square millimetres as square feet with " ft^2", or as square inches with
+// " in^2" below 0.01 square feet; 0 gives the empty text.
+QString sDecimalFootSquared(int mm2);
+// Kilograms as pounds with " lbs"; the thresholds test the kilograms.
+QString sLbs(double kg);
+// Cubic centimetres as pounds (1 cm^3 weighs 1 g) with " lbs"; the thresholds
+// test the cubic centimetres.
+QString sLbsFromCM_Cube(double cm3);
+// Millimetres as centimetres with 0 to 6 decimals (any other count gives 2),
+// no unit.
+QString sMm2Cm(double mm, int decimals);
 
 }  // namespace GeneralMethods

@@ -1,0 +1,10 @@
+#include "core/general/CanvasClearing.h"
+
+namespace GeneralMethods {
+
+void ClearCanvas(QImage& canvasImage)
+{
+    canvasImage.fill(Qt::white);
+}
+
+}  // namespace GeneralMethods
