@@ -1,5 +1,8 @@
 #include "app/widgets/WidgetDialogService.h"
 
+#include "core/widgets/WinYesNo.h"
+#include "core/widgets/winOKCancel.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,8 +12,21 @@ void WidgetDialogService::showMessage(const QString& text)
     box.exec();
 }
 
-void WidgetDialogService::runQuestion(Question)
+void WidgetDialogService::runQuestion(Question kind)
 {
+    // A new window for every question, released when it has closed.
+    switch (kind) {
+    case Question::YesNo: {
+        WinYesNo window;
+        window.exec();
+        break;
+    }
+    case Question::OKCancel: {
+        winOKCancel window;
+        window.exec();
+        break;
+    }
+    }
 }
 
 void WidgetDialogService::beep()

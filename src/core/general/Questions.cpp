@@ -1,0 +1,40 @@
+#include "core/general/Questions.h"
+
+#include "app/App.h"
+#include "core/DialogService.h"
+#include "core/FailureReporter.h"
+
+namespace {
+
+bool ask(DialogService::Question kind, const QString& message, int defaultButton, const QString& title)
+{
+    // The window reads the channel while it is built, so it is filled first.
+    ModalDialogChannel& channel = App::instance().channel;
+    channel.sGlobalMessage = message;
+    channel.iGlobalInteger = defaultButton;
+    channel.sGlobalWindowTitle = title;
+    // Only a button press writes the answer; a window that goes away otherwise
+    // must give the negative answer, not the previous question's.
+    channel.fGlobalBoolean = false;
+    DialogService::instance().runQuestion(kind);
+    return channel.fGlobalBoolean;
+}
+
+}  // namespace
+
+bool GeneralMethods::fYesNo(const QString& message, int defaultButton, const QString& title)
+{
+    return ask(DialogService::Question::YesNo, message, defaultButton, title);
+}
+
+bool GeneralMethods::fOKCancel(const QString& message, int defaultButton, const QString& title)
+{
+    try {
+        return ask(DialogService::Question::OKCancel, message, defaultButton, title);
+    } catch (...) {
+        // The caller carries on as after "Cancel".
+        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("GeneralMethods"),
+                                                             QStringLiteral("fOKCancel")));
+        return false;
+    }
+}
