@@ -5,6 +5,7 @@
 ScriptedDialogService::ScriptedDialogService()
 {
     DialogService::install(this);
+    ModalDialogChannel::instance().fGlobalBoolean = false;
 }
 
 ScriptedDialogService::~ScriptedDialogService()
