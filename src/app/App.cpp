@@ -9,6 +9,7 @@ App* current = nullptr;
 App::App()
     : Prefer(std::make_unique<Pref>())
     , Vorn(std::make_unique<Kayak>())
+    , WM(std::make_unique<WindowManager>())
 {
     current = this;
 }

@@ -3,6 +3,7 @@
 #include "core/Kayak.h"
 #include "core/ModalDialogChannel.h"
 #include "core/Pref.h"
+#include "core/WindowManager.h"
 
 #include <memory>
 
@@ -22,5 +23,6 @@ public:
 
     std::unique_ptr<Pref> Prefer;
     std::unique_ptr<Kayak> Vorn;
+    std::unique_ptr<WindowManager> WM;
     ModalDialogChannel& channel = ModalDialogChannel::instance();
 };
