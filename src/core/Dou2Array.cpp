@@ -1,0 +1,344 @@
+#include "core/Dou2Array.h"
+
+#include "core/DialogService.h"
+#include "core/FailureReporter.h"
+#include "core/NumberFormat.h"
+#include "core/RecordDisplay.h"
+#include "core/RecordDump.h"
+#include "core/RecordFailure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Mode = RecordFailure::Mode;
+using Form = RecordFailure::Form;
+using Policy = RecordFailure::Policy;
+
+constexpr Policy reported(const char* method)
+{
+    return {Mode::Report, Form::Spaced, "Dou2Array", method};
+}
+
+constexpr Policy appendFailure = reported("append");
+constexpr Policy get1Failure = reported("get1");
+constexpr Policy get2Failure = reported("get2");
+constexpr Policy hasThisValue_ar1Failure = reported("hasThisValue_ar1");
+constexpr Policy insertFailure = reported("insert");
+constexpr Policy myRedimFailure = reported("myRedim");
+constexpr Policy putMeInOrderFailure = reported("putMeInOrder");
+constexpr Policy removeFailure = reported("remove");
+constexpr Policy removeTooBigValue_ar1Failure = reported("removeTooBigValue_ar1");
+constexpr Policy reverseFailure = reported("reverse");
+constexpr Policy setFailure = reported("set");
+constexpr Policy set1Failure = reported("set1");
+constexpr Policy set2Failure = reported("set2");
+constexpr Policy sortFailure = reported("sort");
+constexpr Policy swapFailure = reported("swap");
+constexpr Policy constructorFailure = reported("constructor");
+constexpr Policy displayAllFailure = reported("displayAll");
+constexpr Policy displayLastFailure = reported("displayLast");
+constexpr Policy displayFirstFailure = reported("displayFirst");
+constexpr Policy diskAllDebugFailure = reported("diskAllDebug");
+constexpr Policy copyAnotherIntoMeFailure = reported("copyAnotherIntoMe");
+constexpr Policy copyIntoMeFailure = reported("copyIntoMe");
+constexpr Policy copyToInternalFailure = reported("copyToInternal");
+constexpr Policy diskAllDebugLimitedFailure = reported("diskAllDebugLimited");
+constexpr Policy diskAllDebugMessageFailure = reported("diskAllDebugMessage");
+constexpr Policy displayOneAfterAnotherFailure = reported("displayOneAfterAnother");
+constexpr Policy getFailure = reported("get");
+constexpr Policy sameAsMe_ar1Failure = reported("sameAsMe_ar1");
+constexpr Policy copyAnotherDifferentSizeIntoMeFailure = reported("copyAnotherDifferentSizeIntoMe");
+constexpr Policy addAnotherToMeFailure = reported("addAnotherToMe");
+constexpr Policy removeAdjacentSameValueFailure = reported("removeAdjacentSameValue");
+
+// Near-equal x for the searches, and the margins of the removals.
+constexpr double searchTolerance = 0.000001;
+constexpr double removalTolerance = 0.00001;
+
+const QString valuePattern = QStringLiteral("-0000#.0000");
+
+}  // namespace
+
+Dou2Array::Dou2Array() = default;
+
+Dou2Array::Dou2Array(int lastIndex)
+{
+    RecordFailure::attempt(constructorFailure, [&] { myRedim(lastIndex); });
+}
+
+void Dou2Array::append(double x, double y)
+{
+    RecordFailure::attempt(appendFailure, [&] { rows.appendRow(x, y); });
+}
+
+double Dou2Array::get1(int i) const
+{
+    return RecordFailure::attempt(get1Failure, 0.0, [&] { return rows.cell<0>(i); });
+}
+
+double Dou2Array::get2(int i) const
+{
+    return RecordFailure::attempt(get2Failure, 0.0, [&] { return rows.cell<1>(i); });
+}
+
+int Dou2Array::hasThisValue_ar1(double value) const
+{
+    return RecordFailure::attempt(hasThisValue_ar1Failure, RecordFailure::failedIndex, [&] {
+        for (int r = 0; r <= uBound(); ++r) {
+            if (std::abs(value - rows.cell<0>(r)) < searchTolerance)
+                return r;
+        }
+        return -1;
+    });
+}
+
+void Dou2Array::insert(int i, double x, double y)
+{
+    RecordFailure::attempt(insertFailure, [&] { rows.insertRow(i, x, y); });
+}
+
+void Dou2Array::myRedim(int n)
+{
+    RecordFailure::attempt(myRedimFailure, [&] { rows.resize(n); });
+}
+
+int Dou2Array::putMeInOrder(int k)
+{
+    return RecordFailure::attempt(putMeInOrderFailure, RecordFailure::failedIndex, [&] {
+        rows.cell<0>(k);  // a row that does not exist is a failure
+        if (uBound() < 1)
+            return k;
+        return RecordAlgorithms::putInOrder(
+            k, uBound(), [this](int r) { return rows.cell<0>(r); }, [](double a, double b) { return a < b; },
+            [this](int a, int b) { swap(a, b); });
+    });
+}
+
+void Dou2Array::remove(int i)
+{
+    RecordFailure::attempt(removeFailure, [&] { rows.removeRow(i); });
+}
+
+void Dou2Array::removeTooBigValue_ar1(double value)
+{
+    RecordFailure::attempt(removeTooBigValue_ar1Failure, [&] {
+        RecordAlgorithms::removeFromEnd(
+            uBound(), [&](int r) { return rows.cell<0>(r) > value + removalTolerance; },
+            [this](int r) { remove(r); });
+    });
+}
+
+void Dou2Array::reverse()
+{
+    RecordFailure::attempt(reverseFailure, [&] {
+        const int last = uBound();
+        if (last < 0)
+            return;  // nothing to turn round
+        for (int i = 0; i <= last / 2; ++i)
+            swap(i, last - i);
+    });
+}
+
+void Dou2Array::set(int i, double x, double y)
+{
+    RecordFailure::attempt(setFailure, [&] { rows.setRow(i, x, y); });
+}
+
+void Dou2Array::set1(int i, double x)
+{
+    RecordFailure::attempt(set1Failure, [&] { rows.setCell<0>(i, x); });
+}
+
+void Dou2Array::set2(int i, double y)
+{
+    RecordFailure::attempt(set2Failure, [&] { rows.setCell<1>(i, y); });
+}
+
+void Dou2Array::sort()
+{
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](double a, double b) { return a < b; }); });
+}
+
+void Dou2Array::swap(int i, int j)
+{
+    RecordFailure::attempt(swapFailure, [&] {
+        if (rows.hasRow(i) && rows.hasRow(j))
+            rows.exchangeRows(i, j);
+        else
+            RecordFailure::reportSwapCells(rows, i, j, {get1Failure, get2Failure, set1Failure, set2Failure});
+    });
+}
+
+int Dou2Array::uBound() const
+{
+    return rows.lastIndex();
+}
+
+void Dou2Array::displayAll() const
+{
+    RecordFailure::attempt(displayAllFailure, [&] {
+        RecordDisplay::showList(RecordDisplay::allRows(uBound()), [this](int r) { return rowCells(r); },
+                                RecordDisplay::carriageReturn);
+    });
+}
+
+void Dou2Array::displayLast(int n) const
+{
+    RecordFailure::attempt(displayLastFailure, [&] {
+        RecordDisplay::showList(RecordDisplay::lastRows(n, uBound()), [this](int r) { return rowCells(r); },
+                                RecordDisplay::carriageReturn);
+    });
+}
+
+void Dou2Array::displayFirst(int n) const
+{
+    RecordFailure::attempt(displayFirstFailure, [&] {
+        RecordDisplay::showList(RecordDisplay::firstRows(n, uBound()), [this](int r) { return rowCells(r); },
+                                RecordDisplay::carriageReturn);
+    });
+}
+
+int Dou2Array::numElement() const
+{
+    return rows.rowCount();
+}
+
+void Dou2Array::diskAllDebug() const
+{
+    dump(DumpKind::All, uBound(), QString(), QStringList());
+}
+
+void Dou2Array::copyAnotherIntoMe(const Dou2Array& other)
+{
+    RecordFailure::attempt(copyAnotherIntoMeFailure, [&] {
+        if (other.uBound() != uBound()) {
+            FailureReporter::show(QStringLiteral("CopyAnotherIntoMe passed a Dou2Array of a different size."));
+            return;
+        }
+        for (int r = 0; r <= uBound(); ++r)
+            rows.setRow(r, other.rows.cell<0>(r), other.rows.cell<1>(r));
+    });
+}
+
+void Dou2Array::copyIntoMe(int which, const QList<double>& values)
+{
+    RecordFailure::attempt(copyIntoMeFailure, [&] {
+        if (which != 1 && which != 2) {
+            FailureReporter::show(QStringLiteral("copyIntoMe passed a <which> value that is out of bounds"));
+            return;
+        }
+        const int last = std::min(uBound(), static_cast<int>(values.size()) - 1);
+        for (int r = 0; r <= last; ++r)
+            rows.setCellOf(which, r, values[r]);
+    });
+}
+
+void Dou2Array::copyToInternal(int /*destination*/, int source)
+{
+    // With two columns the destination is always the other one.
+    RecordFailure::attempt(copyToInternalFailure, [&] {
+        if (source != 1 && source != 2) {
+            FailureReporter::show(QStringLiteral("Dou2Array:copyToInternal passed a <source> that is out of range"));
+            return;
+        }
+        const int destination = source == 1 ? 2 : 1;
+        for (int r = 0; r <= uBound(); ++r)
+            rows.setCellOf(destination, r, rows.cellOf(source, r));
+    });
+}
+
+void Dou2Array::diskAllDebugLimited(int n) const
+{
+    dump(DumpKind::Limited, std::min(n, uBound()), QString(), QStringList());
+}
+
+void Dou2Array::diskAllDebugMessage(const QString& note, const QString& title1, const QString& title2) const
+{
+    dump(DumpKind::Message, uBound(), note, {title1, title2});
+}
+
+void Dou2Array::displayOneAfterAnother() const
+{
+    RecordFailure::attempt(displayOneAfterAnotherFailure, [&] {
+        RecordDisplay::showGrowing(RecordDisplay::allRows(uBound()), [this](int r) { return rowCells(r); },
+                                   RecordDisplay::carriageReturn);
+    });
+}
+
+double Dou2Array::get(int which, int i) const
+{
+    if (which != 1 && which != 2)
+        return 0.0;
+    return RecordFailure::attempt(getFailure, 0.0, [&] { return rows.cellOf(which, i); });
+}
+
+int Dou2Array::sameAsMe_ar1(int k) const
+{
+    return RecordFailure::attempt(sameAsMe_ar1Failure, RecordFailure::failedIndex, [&] {
+        const double v = rows.cell<0>(k);
+        return RecordAlgorithms::firstOtherMatch(
+            k, uBound(), [&](int r) { return std::abs(v - rows.cell<0>(r)) < searchTolerance; },
+            [&](int r) { return rows.cell<0>(r) == v; });
+    });
+}
+
+void Dou2Array::copyAnotherDifferentSizeIntoMe(const Dou2Array& other)
+{
+    RecordFailure::attempt(copyAnotherDifferentSizeIntoMeFailure, [&] {
+        const int last = std::min(uBound(), other.uBound());
+        for (int r = 0; r <= last; ++r)
+            rows.setRow(r, other.rows.cell<0>(r), other.rows.cell<1>(r));
+    });
+}
+
+void Dou2Array::addAnotherToMe(const Dou2Array& other)
+{
+    RecordFailure::attempt(addAnotherToMeFailure, [&] {
+        // Both sizes are read before the resize, so a list added to itself
+        // ends with its rows twice over.
+        const int first = uBound() + 1;
+        const int otherLast = other.uBound();
+        rows.resize(uBound() + otherLast + 1);
+        for (int r = 0; r <= otherLast; ++r)
+            rows.setRow(first + r, other.rows.cell<0>(r), other.rows.cell<1>(r));
+    });
+}
+
+void Dou2Array::removeAdjacentSameValue()
+{
+    RecordFailure::attempt(removeAdjacentSameValueFailure, [&] {
+        for (int n = uBound() - 1; n >= 0; --n) {
+            if (std::abs(rows.cell<0>(n + 1) - rows.cell<0>(n)) < removalTolerance
+                && std::abs(rows.cell<1>(n + 1) - rows.cell<1>(n)) < removalTolerance)
+                remove(n);
+        }
+    });
+}
+
+void Dou2Array::dump(DumpKind kind, int lastRow, const QString& note, const QStringList& messageTitles) const
+{
+    const Policy& failure = kind == DumpKind::All       ? diskAllDebugFailure
+                            : kind == DumpKind::Limited ? diskAllDebugLimitedFailure
+                                                        : diskAllDebugMessageFailure;
+    RecordFailure::attempt(failure, [&] {
+        RecordDump::Layout layout;
+        layout.classLabel = QStringLiteral("Dou2Array");
+        layout.tag = QStringLiteral("_D2A_");
+        layout.debugName = sNameForDebug;
+        layout.columnTitles = {QStringLiteral("Dou1"), QStringLiteral("Dou2")};
+        layout.indexPattern = kind == DumpKind::Limited ? QStringLiteral("#") : QStringLiteral("-#");
+        layout.withMessage = kind == DumpKind::Message;
+        layout.note = note;
+        layout.messageTitles = messageTitles;
+        if (RecordDump::write(layout, lastRow, [this](int r) { return rowCells(r); })
+            == RecordDump::Outcome::NoFolder)
+            DialogService::instance().beep();
+    });
+}
+
+QStringList Dou2Array::rowCells(int r) const
+{
+    return {NumberFormat::format(rows.cell<0>(r), valuePattern), NumberFormat::format(rows.cell<1>(r), valuePattern)};
+}

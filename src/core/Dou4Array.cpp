@@ -1,0 +1,304 @@
+#include "core/Dou4Array.h"
+
+#include "core/DialogService.h"
+#include "core/FailureReporter.h"
+#include "core/NumberFormat.h"
+#include "core/RecordDisplay.h"
+#include "core/RecordDump.h"
+#include "core/RecordFailure.h"
+
+#include <algorithm>
+
+namespace {
+
+using Mode = RecordFailure::Mode;
+using Form = RecordFailure::Form;
+using Policy = RecordFailure::Policy;
+
+constexpr const char* name = "dou4Array";
+
+constexpr Policy reported(const char* method)
+{
+    return {Mode::Report, Form::ClassMethod, name, method};
+}
+
+constexpr Policy shown(const char* method)
+{
+    return {Mode::Show, Form::Packed, name, method};
+}
+
+constexpr Policy appendFailure = reported("append");
+constexpr Policy copyIntoMeFailure = shown("CopyIntoMe");
+constexpr Policy copyToInternalFailure = reported("copyToInternal");
+constexpr Policy diskAllDebugFailure = reported("diskAllDebug");
+constexpr Policy displayOneAfterAnotherFailure{Mode::Show, Form::Spaced, name, "displayOneAfterAnother"};
+constexpr Policy displayAllFailure = reported("displayAll");
+constexpr Policy displayFirstFailure{Mode::Show, Form::Spaced, name, "DisplayFirst"};
+constexpr Policy displayLastFailure{Mode::Show, Form::Spaced, name, "displayLast"};
+constexpr Policy constructorFailure = reported("constructor");
+constexpr Policy getFailure = reported("get");
+constexpr Policy get1Failure = reported("get1");
+constexpr Policy get2Failure = reported("get2");
+constexpr Policy get3Failure = reported("get3");
+constexpr Policy get4Failure = reported("get4");
+constexpr Policy insertFailure = reported("insert");
+constexpr Policy myRedimFailure = reported("myRedim");
+constexpr Policy reverseFailure = reported("reverse");
+constexpr Policy setFailure = reported("set");
+constexpr Policy set1Failure = shown("set1");
+constexpr Policy set2Failure = shown("set2");
+constexpr Policy set3Failure = shown("set3");
+constexpr Policy set4Failure = shown("set4");
+constexpr Policy sortFailure = reported("sort");
+constexpr Policy swapFailure = shown("swap");
+constexpr Policy removeFailure = reported("remove");
+constexpr Policy putMeInOrderFailure = reported("putMeInOrder");
+constexpr Policy diskAllDebugMessageFailure{Mode::Report, Form::Spaced, name, "diskAllDebugMessage"};
+
+const Policy& getterFailure(int column)
+{
+    static const Policy* const getters[] = {&get1Failure, &get2Failure, &get3Failure, &get4Failure};
+    return *getters[column - 1];
+}
+
+const Policy& setterFailure(int column)
+{
+    static const Policy* const setters[] = {&set1Failure, &set2Failure, &set3Failure, &set4Failure};
+    return *setters[column - 1];
+}
+
+bool isColumnNumber(int column)
+{
+    return column >= 1 && column <= 4;
+}
+
+}  // namespace
+
+Dou4Array::Dou4Array() = default;
+
+Dou4Array::Dou4Array(int lastIndex)
+{
+    RecordFailure::attempt(constructorFailure, [&] { myRedim(lastIndex); });
+}
+
+void Dou4Array::append(double leftX, double leftY, double rightX, double rightY)
+{
+    RecordFailure::attempt(appendFailure, [&] { rows.appendRow(leftX, leftY, rightX, rightY); });
+}
+
+void Dou4Array::copyIntoMe(int column, const QList<double>& source)
+{
+    RecordFailure::attempt(copyIntoMeFailure, [&] {
+        if (!isColumnNumber(column))
+            return;
+        const int last = std::min(uBound(), static_cast<int>(source.size()) - 1);
+        for (int r = 0; r <= last; ++r)
+            rows.setCellOf(column, r, source[r]);
+    });
+}
+
+void Dou4Array::copyToInternal(int destination, int source)
+{
+    RecordFailure::attempt(copyToInternalFailure, [&] {
+        if (destination == source)
+            return;
+        if (!isColumnNumber(destination)) {
+            FailureReporter::show(
+                QStringLiteral("dou4Array:copyToInternal passed a <destination> that is out of range"));
+            return;
+        }
+        if (!isColumnNumber(source)) {
+            FailureReporter::show(QStringLiteral("dou4Array:copyToInternal passed a <source> that is out of range"));
+            return;
+        }
+        for (int r = 0; r <= uBound(); ++r)
+            rows.setCellOf(destination, r, rows.cellOf(source, r));
+    });
+}
+
+void Dou4Array::diskAllDebug() const
+{
+    dump(false, QString(), QStringList());
+}
+
+void Dou4Array::displayOneAfterAnother() const
+{
+    RecordFailure::attempt(displayOneAfterAnotherFailure, [&] {
+        RecordDisplay::showEach(RecordDisplay::allRows(uBound()),
+                                [this](int r) { return rowCells(r, QStringLiteral("-#")); });
+    });
+}
+
+void Dou4Array::displayAll() const
+{
+    RecordFailure::attempt(displayAllFailure, [&] {
+        if (uBound() < 0) {
+            DialogService::instance().showMessage(QStringLiteral("No data in the Dou4Array"));
+            return;
+        }
+        RecordDisplay::showList(
+            RecordDisplay::allRows(uBound()), [this](int r) { return rowCells(r, QStringLiteral("-0000#.0000")); },
+            RecordDisplay::carriageReturn);
+    });
+}
+
+void Dou4Array::displayFirst(int n) const
+{
+    RecordFailure::attempt(displayFirstFailure, [&] {
+        RecordDisplay::showList(
+            RecordDisplay::firstRows(n, uBound()),
+            [this](int r) { return rowCells(r, QStringLiteral("-0000#.0000")); }, RecordDisplay::carriageReturn);
+    });
+}
+
+void Dou4Array::displayLast(int n) const
+{
+    RecordFailure::attempt(displayLastFailure, [&] {
+        RecordDisplay::showList(RecordDisplay::lastRows(n, uBound()),
+                                [this](int r) { return rowCells(r, QStringLiteral("-#")); }, RecordDisplay::endOfLine);
+    });
+}
+
+double Dou4Array::get(int column, int row) const
+{
+    if (!isColumnNumber(column))
+        return 0.0;
+    return RecordFailure::attempt(getFailure, 0.0, [&] { return rows.cellOf(column, row); });
+}
+
+double Dou4Array::get1(int row) const
+{
+    return RecordFailure::attempt(get1Failure, 0.0, [&] { return rows.cell<0>(row); });
+}
+
+double Dou4Array::get2(int row) const
+{
+    return RecordFailure::attempt(get2Failure, 0.0, [&] { return rows.cell<1>(row); });
+}
+
+double Dou4Array::get3(int row) const
+{
+    return RecordFailure::attempt(get3Failure, 0.0, [&] { return rows.cell<2>(row); });
+}
+
+double Dou4Array::get4(int row) const
+{
+    return RecordFailure::attempt(get4Failure, 0.0, [&] { return rows.cell<3>(row); });
+}
+
+void Dou4Array::insert(int row, double leftX, double leftY, double rightX, double rightY)
+{
+    RecordFailure::attempt(insertFailure, [&] { rows.insertRow(row, leftX, leftY, rightX, rightY); });
+}
+
+void Dou4Array::myRedim(int n)
+{
+    RecordFailure::attempt(myRedimFailure, [&] { rows.resize(n); });
+}
+
+void Dou4Array::reverse()
+{
+    RecordFailure::attempt(reverseFailure, [&] {
+        const int last = uBound();
+        if (last < 0)
+            return;  // nothing to turn round
+        for (int i = 0; i <= last / 2; ++i)
+            swap(i, last - i);
+    });
+}
+
+void Dou4Array::set(int row, double leftX, double leftY, double rightX, double rightY)
+{
+    RecordFailure::attempt(setFailure, [&] { rows.setRow(row, leftX, leftY, rightX, rightY); });
+}
+
+void Dou4Array::set1(int row, double value)
+{
+    RecordFailure::attempt(set1Failure, [&] { rows.setCell<0>(row, value); });
+}
+
+void Dou4Array::set2(int row, double value)
+{
+    RecordFailure::attempt(set2Failure, [&] { rows.setCell<1>(row, value); });
+}
+
+void Dou4Array::set3(int row, double value)
+{
+    RecordFailure::attempt(set3Failure, [&] { rows.setCell<2>(row, value); });
+}
+
+void Dou4Array::set4(int row, double value)
+{
+    RecordFailure::attempt(set4Failure, [&] { rows.setCell<3>(row, value); });
+}
+
+void Dou4Array::sort()
+{
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](double a, double b) { return a < b; }); });
+}
+
+void Dou4Array::swap(int a, int b)
+{
+    RecordFailure::attempt(swapFailure, [&] {
+        if (rows.hasRow(a) && rows.hasRow(b)) {
+            rows.exchangeRows(a, b);
+            return;
+        }
+        for (int column = 1; column <= 4; ++column)
+            RecordFailure::reportSwapCells(rows, a, b, {getterFailure(column), setterFailure(column)});
+    });
+}
+
+int Dou4Array::uBound() const
+{
+    return rows.lastIndex();
+}
+
+void Dou4Array::remove(int row)
+{
+    RecordFailure::attempt(removeFailure, [&] { rows.removeRow(row); });
+}
+
+int Dou4Array::putMeInOrder(int row)
+{
+    return RecordFailure::attempt(putMeInOrderFailure, RecordFailure::failedIndex, [&] {
+        rows.cell<0>(row);  // a row that does not exist is a failure
+        if (uBound() < 1)
+            return row;
+        return RecordAlgorithms::putInOrder(
+            row, uBound(), [this](int r) { return rows.cell<0>(r); }, [](double a, double b) { return a < b; },
+            [this](int a, int b) { swap(a, b); });
+    });
+}
+
+void Dou4Array::diskAllDebugMessage(const QString& note, const QString& title1, const QString& title2,
+                                    const QString& title3, const QString& title4) const
+{
+    dump(true, note, {title1, title2, title3, title4});
+}
+
+void Dou4Array::dump(bool withMessage, const QString& note, const QStringList& messageTitles) const
+{
+    RecordFailure::attempt(withMessage ? diskAllDebugMessageFailure : diskAllDebugFailure, [&] {
+        RecordDump::Layout layout;
+        layout.classLabel = QStringLiteral("Dou4Array");
+        layout.tag = QStringLiteral("_D4A_");
+        layout.debugName = sNameForDebug;
+        layout.columnTitles = {QStringLiteral("Dou1"), QStringLiteral("Dou2"), QStringLiteral("Dou3"),
+                               QStringLiteral("Dou4")};
+        layout.indexPattern = QStringLiteral("#");
+        layout.withMessage = withMessage;
+        layout.note = note;
+        layout.messageTitles = messageTitles;
+        const QString pattern = withMessage ? QStringLiteral("-0000#.0000") : QStringLiteral("-0000#.00000000");
+        if (RecordDump::write(layout, uBound(), [&](int r) { return rowCells(r, pattern); })
+            == RecordDump::Outcome::NoFolder)
+            DialogService::instance().beep();
+    });
+}
+
+QStringList Dou4Array::rowCells(int r, const QString& pattern) const
+{
+    return {NumberFormat::format(rows.cell<0>(r), pattern), NumberFormat::format(rows.cell<1>(r), pattern),
+            NumberFormat::format(rows.cell<2>(r), pattern), NumberFormat::format(rows.cell<3>(r), pattern)};
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "core/CheckedFailure.h"
+#include "core/RecordAlgorithms.h"
+
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The parallel columns of a record container: column 0 is the container's
+// column 1, and so on. The columns always have the same length, because every
+// operation that adds or removes rows checks its index before it touches any
+// column and then changes all of them. A bad index or size throws
+// CheckedFailure; each container catches it or passes it on by its own
+// convention (RecordFailure).
+template <typename... Ts>
+class RecordColumns {
+public:
+    static constexpr std::size_t columnCount = sizeof...(Ts);
+    template <std::size_t C>
+    using Cell = std::tuple_element_t<C, std::tuple<Ts...>>;
+
+    int rowCount() const { return static_cast<int>(std::get<0>(columns).size()); }
+    // -1 when empty.
+    int lastIndex() const { return rowCount() - 1; }
+    bool hasRow(int i) const { return i >= 0 && i < rowCount(); }
+
+    template <std::size_t C>
+    const Cell<C>& cell(int i) const
+    {
+        checkRow(i);
+        return std::get<C>(columns)[static_cast<std::size_t>(i)];
+    }
+
+    template <std::size_t C>
+    void setCell(int i, const Cell<C>& value)
+    {
+        checkRow(i);
+        std::get<C>(columns)[static_cast<std::size_t>(i)] = value;
+    }
+
+    void setRow(int i, const Ts&... values)
+    {
+        checkRow(i);
+        assignRow(static_cast<std::size_t>(i), std::index_sequence_for<Ts...>{}, values...);
+    }
+
+    // Makes last the last row index: rows up to it keep their values, new rows
+    // hold 0 or the empty text, -1 empties. Below -1 is refused.
+    void resize(int last)
+    {
+        if (last < -1)
+            throw CheckedFailure("last row index " + std::to_string(last) + " below -1");
+        const auto n = static_cast<std::size_t>(last + 1);
+        reserveAll(n);
+        std::apply([n](auto&... column) { (column.resize(n), ...); }, columns);
+    }
+
+    // Position 0 to the row count; the row count appends.
+    void insertRow(int i, const Ts&... values)
+    {
+        if (i < 0 || i > rowCount())
+            throw CheckedFailure("insert position " + std::to_string(i) + " outside 0 to "
+                                 + std::to_string(rowCount()));
+        reserveAll(static_cast<std::size_t>(rowCount()) + 1);
+        insertAt(static_cast<std::size_t>(i), std::index_sequence_for<Ts...>{}, values...);
+    }
+
+    void appendRow(const Ts&... values) { insertRow(rowCount(), values...); }
+
+    void removeRow(int i)
+    {
+        checkRow(i);
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        std::apply([at](auto&... column) { (column.erase(column.begin() + at), ...); }, columns);
+    }
+
+    void exchangeRows(int a, int b)
+    {
+        checkRow(a);
+        checkRow(b);
+        const auto x = static_cast<std::size_t>(a);
+        const auto y = static_cast<std::size_t>(b);
+        std::apply([x, y](auto&... column) { (std::swap(column[x], column[y]), ...); }, columns);
+    }
+
+    // The first row, from 0 on, whose cell equals the value exactly; -1 if none.
+    template <std::size_t C>
+    int indexOf(const Cell<C>& value) const
+    {
+        const auto& column = std::get<C>(columns);
+        for (std::size_t r = 0; r < column.size(); ++r) {
+            if (column[r] == value)
+                return static_cast<int>(r);
+        }
+        return -1;
+    }
+
+    // Ascending on column K by less(a, b), whole rows moving together.
+    template <std::size_t K, typename Less>
+    void shellSort(Less less)
+    {
+        const auto& key = std::get<K>(columns);
+        RecordAlgorithms::shellSort(
+            lastIndex(),
+            [&](int j, int k) { return less(key[static_cast<std::size_t>(j)], key[static_cast<std::size_t>(k)]); },
+            [this](int j, int k) { exchangeRows(j, k); });
+    }
+
+    // Columns chosen at run time, for containers whose columns share one type;
+    // number is 1 to columnCount.
+    static bool isColumnNumber(int number) { return number >= 1 && number <= static_cast<int>(columnCount); }
+
+    template <typename T = Cell<0>>
+        requires(std::same_as<T, Ts> && ...)
+    const T& cellOf(int number, int i) const
+    {
+        checkRow(i);
+        return (*pickColumn(columns, number))[static_cast<std::size_t>(i)];
+    }
+
+    template <typename T = Cell<0>>
+        requires(std::same_as<T, Ts> && ...)
+    void setCellOf(int number, int i, const T& value)
+    {
+        checkRow(i);
+        (*pickColumn(columns, number))[static_cast<std::size_t>(i)] = value;
+    }
+
+private:
+    void checkRow(int i) const
+    {
+        if (!hasRow(i))
+            throw CheckedFailure("row " + std::to_string(i) + " outside 0 to " + std::to_string(lastIndex()));
+    }
+
+    // Room for n rows in every column before any of them changes, so running
+    // out of memory cannot leave the columns of different lengths. Capacity
+    // grows by doubling, so appending row by row stays cheap.
+    void reserveAll(std::size_t n)
+    {
+        std::apply(
+            [n](auto&... column) {
+                ((column.capacity() < n ? column.reserve(std::max(n, 2 * column.capacity())) : void()), ...);
+            },
+            columns);
+    }
+
+    template <std::size_t... Is>
+    void assignRow(std::size_t i, std::index_sequence<Is...>, const Ts&... values)
+    {
+        ((std::get<Is>(columns)[i] = values), ...);
+    }
+
+    template <std::size_t... Is>
+    void insertAt(std::size_t i, std::index_sequence<Is...>, const Ts&... values)
+    {
+        (std::get<Is>(columns).insert(std::get<Is>(columns).begin() + static_cast<std::ptrdiff_t>(i), values), ...);
+    }
+
+    // The column of the number, from a const or non-const tuple of columns.
+    template <typename Columns>
+    static auto* pickColumn(Columns& all, int number)
+    {
+        if (!isColumnNumber(number))
+            throw CheckedFailure("column " + std::to_string(number) + " outside 1 to " + std::to_string(columnCount));
+        using Column = std::remove_reference_t<decltype(std::get<0>(all))>;
+        const auto pointers = std::apply(
+            [](auto&... column) { return std::array<Column*, columnCount>{&column...}; }, all);
+        return pointers[static_cast<std::size_t>(number - 1)];
+    }
+
+    std::tuple<std::vector<Ts>...> columns;
+};

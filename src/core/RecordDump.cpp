@@ -1,0 +1,61 @@
+#include "core/RecordDump.h"
+
+#include "core/AppFolders.h"
+#include "core/CheckedFailure.h"
+#include "core/NumberFormat.h"
+#include "core/general/DateText.h"
+#include "core/general/TextCleanup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QTextStream>
+
+namespace {
+
+const QChar tab = QLatin1Char('\t');
+const QLatin1String lineEnd("\n");
+
+QString headerLine(const QStringList& titles)
+{
+    return (QStringList{QStringLiteral("index")} + titles).join(tab);
+}
+
+}  // namespace
+
+QString RecordDump::fileName(const QString& stamp, const Layout& layout)
+{
+    return GeneralMethods::rsCorrectFileName(stamp + layout.letterPair + layout.tag + layout.debugName, 35);
+}
+
+RecordDump::Outcome RecordDump::write(const Layout& layout, int lastRow,
+                                      const std::function<QStringList(int)>& rowFields)
+{
+    const QString folder = AppFolders::debugFolder();
+    if (!QFileInfo(folder).isDir())
+        return Outcome::NoFolder;
+
+    const QString path = QDir(folder).filePath(fileName(GeneralMethods::rsAlphaDateTime(4), layout));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw CheckedFailure("cannot create the dump " + path.toStdString());
+
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    out << layout.classLabel << lineEnd << layout.debugName << lineEnd;
+    if (layout.withMessage)
+        out << layout.note << lineEnd;
+    out << headerLine(layout.columnTitles) << lineEnd;
+    if (layout.withMessage)
+        out << headerLine(layout.messageTitles) << lineEnd;
+    for (int r = 0; r <= lastRow; ++r) {
+        const QString index =
+            layout.indexPattern.isEmpty() ? QString::number(r) : NumberFormat::format(r, layout.indexPattern);
+        out << (QStringList{index} + rowFields(r)).join(tab) << lineEnd;
+    }
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit())
+        throw CheckedFailure("cannot write the dump " + path.toStdString());
+    return Outcome::Written;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <initializer_list>
+
+// How a record container answers a failure inside one of its operations (an
+// index outside the rows, a size below -1, a dump file that cannot be written).
+// The containers differ on purpose, operation by operation: some pass the
+// failure on to their caller, some show a box, some also log, some stay quiet.
+// A policy names the convention and the text; the text is built only when a
+// failure happens, so the guarded reads cost nothing in the normal case.
+class RecordFailure {
+public:
+    enum class Mode {
+        PassOn,  // not caught: the CheckedFailure reaches the caller
+        Show,    // message box only
+        Report,  // debug log and message box
+        Quiet,   // caught, nothing shown or logged
+    };
+
+    enum class Form {
+        Spaced,       // "Exception: CLASS METHOD"
+        ClassMethod,  // "Exception - CLASS: CLASS * METHOD: METHOD"
+        Packed,       // "Exception:CLASS:METHOD"
+    };
+
+    struct Policy {
+        Mode mode;
+        Form form;
+        const char* className;
+        const char* method;
+
+        QString text() const;
+    };
+
+    // The "no value" marker of the integer reads that failed.
+    static constexpr int noValue = -99999;
+    // The result of an index-returning operation that failed. It is no row
+    // index, not the "none" answer -1 and none of the search codes -2 to 2, so
+    // no caller can take a failure for a row or for an exact match.
+    static constexpr int failedIndex = -3;
+
+    // Shows and logs as the policy says; a PassOn policy throws CheckedFailure
+    // with the policy's text.
+    static void handle(const Policy& policy);
+
+    // Runs the body under the policy: a failure is handled and the operation
+    // returns normally (with the fallback, where it has a result), except under
+    // PassOn, where it reaches the caller.
+    template <typename Body>
+    static void attempt(const Policy& policy, Body&& body)
+    {
+        if (policy.mode == Mode::PassOn) {
+            body();
+            return;
+        }
+        try {
+            body();
+        } catch (const std::exception&) {
+            handle(policy);
+        }
+    }
+
+    // A swap with a row that does not exist: each cell read and write that
+    // would touch it reports in its own words, once per index, and nothing is
+    // written, so the row that exists keeps its values.
+    template <typename Columns>
+    static void reportSwapCells(const Columns& rows, int a, int b, std::initializer_list<Policy> cellPolicies)
+    {
+        for (const Policy& policy : cellPolicies) {
+            for (int i : {a, b}) {
+                if (!rows.hasRow(i))
+                    handle(policy);
+            }
+        }
+    }
+
+    template <typename R, typename Body>
+    static R attempt(const Policy& policy, R fallback, Body&& body)
+    {
+        if (policy.mode == Mode::PassOn)
+            return body();
+        try {
+            return body();
+        } catch (const std::exception&) {
+            handle(policy);
+            return fallback;
+        }
+    }
+};
