@@ -1,5 +1,7 @@
 #include "core/math/ArcPoints.h"
 
+#include "core/Dou2Array.h"
+
 #include "support/ScriptedDialogService.h"
 
 #include <QStringList>
@@ -86,6 +88,30 @@ TEST(PointOnArc, ReportsACountBelowOneAndLeavesTheArrays)
               QStringList({"Exception: MathMethods PointOnArc", "Exception: MathMethods PointOnArc"}));
     EXPECT_EQ(LogCapture::lines(),
               QStringList({"Exception: MathMethods PointOnArc", "Exception: MathMethods PointOnArc"}));
+}
+
+TEST(PointOnArcTwoArray, FillsTheListLikePointOnArc)
+{
+    Dou2Array list(4);
+    MathMethods::pointOnArcTwoArray(0.2, 2.9, 100, -50, 30, list);
+    QList<double> xs, ys;
+    MathMethods::PointOnArc(5, 0.2, 2.9, 100, -50, 30, xs, ys);
+    ASSERT_EQ(list.uBound(), 4);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(list.get1(i), xs[i]) << i;
+        EXPECT_DOUBLE_EQ(list.get2(i), ys[i]) << i;
+    }
+}
+
+TEST(PointOnArcTwoArray, RefusesAListOfOneRowAndLeavesIt)
+{
+    ScriptedDialogService dialogs;
+    Dou2Array list(0);
+    list.set(0, 7, 8);
+    MathMethods::pointOnArcTwoArray(0, 1, 0, 0, 10, list);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Need to pass an array that has at least two elementsMathMethods pointOnArcTwoArray")});
+    EXPECT_EQ(list.get1(0), 7);
+    EXPECT_EQ(list.get2(0), 8);
 }
 
 TEST(PointOnStraight, FillsEvenSteps)

@@ -1,5 +1,6 @@
 #include "core/math/ArcPoints.h"
 
+#include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
 
 #include <cmath>
@@ -24,6 +25,25 @@ void turnAboutOrigin(double x, double y, double r, double radians, double& xOut,
     yOut = (y * p + x * q) / r;
 }
 
+// Writes the points of the arc from a1 to a2 into rows 0 to last. The angle
+// grows by the step each time rather than being recomputed from a1, so
+// interior points carry the running sum; the end point always comes from a2
+// itself (for last = 0 it replaces a1's).
+template <typename Write>
+void fillArc(int last, double a1, double a2, double cx, double cy, double r, Write write)
+{
+    write(0, cx + r * std::cos(a1), cy + r * std::sin(a1));
+    if (last > 1) {
+        const double step = (a2 - a1) / last;
+        double angle = a1;
+        for (int i = 1; i < last; ++i) {
+            angle += step;
+            write(i, cx + r * std::cos(angle), cy + r * std::sin(angle));
+        }
+    }
+    write(last, cx + r * std::cos(a2), cy + r * std::sin(a2));
+}
+
 }  // namespace
 
 namespace MathMethods {
@@ -39,26 +59,23 @@ void PointOnArc(int n, double a1, double a2, double cx, double cy, double r, QLi
         }
         xs.resize(n);
         ys.resize(n);
-        xs[0] = cx + r * std::cos(a1);
-        ys[0] = cy + r * std::sin(a1);
-        const int last = n - 1;
-        if (last > 1) {
-            // The angle grows by the step each time rather than being
-            // recomputed from a1, so interior points carry the running sum.
-            const double step = (a2 - a1) / last;
-            double angle = a1;
-            for (int i = 1; i < last; ++i) {
-                angle += step;
-                xs[i] = cx + r * std::cos(angle);
-                ys[i] = cy + r * std::sin(angle);
-            }
-        }
-        // The end point always comes from a2 itself (for n = 1 it replaces a1's).
-        xs[last] = cx + r * std::cos(a2);
-        ys[last] = cy + r * std::sin(a2);
+        fillArc(n - 1, a1, a2, cx, cy, r, [&](int i, double x, double y) {
+            xs[i] = x;
+            ys[i] = y;
+        });
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::exceptionText(kModule, QStringLiteral("PointOnArc")));
     }
+}
+
+void pointOnArcTwoArray(double a1, double a2, double cx, double cy, double r, Dou2Array& list)
+{
+    const int last = list.uBound();
+    if (last < 1) {
+        FailureReporter::show(QStringLiteral("Need to pass an array that has at least two elementsMathMethods pointOnArcTwoArray"));
+        return;
+    }
+    fillArc(last, a1, a2, cx, cy, r, [&](int i, double x, double y) { list.set(i, x, y); });
 }
 
 void pointOnStraight(int n, double x1, double y1, double x2, double y2, QList<double>& xs, QList<double>& ys)
