@@ -7,11 +7,19 @@ App* current = nullptr;
 }
 
 App::App()
-    : Prefer(std::make_unique<Pref>())
-    , Vorn(std::make_unique<Kayak>())
-    , WM(std::make_unique<WindowManager>())
 {
+    // The parts of the design reach the preferences through the application
+    // object while they are built, and find Vorn still empty.
+    App* previous = current;
     current = this;
+    try {
+        Prefer = std::make_unique<Pref>();
+        Vorn = std::make_unique<Kayak>();
+        WM = std::make_unique<WindowManager>();
+    } catch (...) {
+        current = previous;
+        throw;
+    }
 }
 
 App::~App()

@@ -5,6 +5,7 @@
 #include "core/Pref.h"
 #include "core/WindowManager.h"
 
+#include <functional>
 #include <memory>
 
 // The application object: the shared objects every part of the program
@@ -24,5 +25,8 @@ public:
     std::unique_ptr<Pref> Prefer;
     std::unique_ptr<Kayak> Vorn;
     std::unique_ptr<WindowManager> WM;
+    // Brings the profile window to the front, opening it first when it is
+    // not open. The shell fills it; the model never includes a widget.
+    std::function<void()> showSideview;
     ModalDialogChannel& channel = ModalDialogChannel::instance();
 };

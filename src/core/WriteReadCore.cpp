@@ -1,0 +1,615 @@
+#include "core/WriteReadCore.h"
+
+#include "app/App.h"
+#include "core/CheckedFailure.h"
+#include "core/DialogService.h"
+#include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
+#include "core/Kayak.h"
+#include "core/MathMethods.h"
+#include "core/NumberFormat.h"
+#include "core/RealToInt.h"
+#include "core/UpToDateManager.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+#include "persistence/DesignFileReader.h"
+#include "persistence/ProDesignReader.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace {
+
+const QString className = QStringLiteral("WriteReadCore");
+
+const std::array<const char*, 61> names = {
+    "FileVersion",   "Length",         "Enter",          "Leave",         "CA_LocMaxArea", "CA_MaxArea",
+    "CA_B",          "CA_mB",          "CA_mS",          "CA_S",          "SeamLocMaxWth", "SeamMaxWth",
+    "SeamWth_B",     "SeamWth_mB",     "SeamWth_mS",     "SeamWth_S",     "WtrLnLocMaxWth", "WtrLnMaxWth",
+    "WtrLnWth_B",    "WtrLnWth_mB",    "WtrLnWth_mS",    "WtrLnWth_S",    "SeamHtBow",     "SeamLocHtLow",
+    "SeamHtLow",     "SeamHtStern",    "SeamHt_B",       "SeamHt_mB",     "SeamHt_mS",     "SeamHt_S",
+    "RockLocMaxDrft", "RockMaxDrft",   "Rock_B",         "Rock_mB",       "Rock_mS",       "Rock_S",
+    "SideType",      "FairStraightSide", "MinSeamHalf",  "SideCP",        "DeckType",      "DeckPeak",
+    "FairArchDeck",  "DeckCP",         "DaysSince2010",  "MinKeelHalf",   "MaxWatAngDeg",  "MaxKeelAngDeg",
+    "AreaTooSmallForAng", "AddAngSide", "totDeckPoint",  "totRockPoint",  "totSmHtPoint",  "totSmWthPoint",
+    "totWtrPoint",   "totCrvArPoint",  "twkRockInUse",   "twkSmHtInUse",  "twkSmWthInUse", "twkWtrInUse",
+    "twkCrvArInUse"};
+
+// The tutor design's values; index 44, the day stamp of a file read, is never
+// written by the tutor design.
+const std::array<int, 61> tutorValues = {
+    1,    5000, 200, 4950, 3200, 51000, 26,  91,  86,  38,   // 0-9
+    3200, 580,  50,  170,  90,   55,    3000, 530, 35,  145, // 10-19
+    85,   50,   330, 2900, 150,  180,   60,  80,  220, 50,   // 20-29
+    2700, 140,  50,  140,  140,  130,   2,   100, 0,   5,    // 30-39
+    0,    0,    100, 5,    0,    0,     90,  90,  1500, 0,   // 40-49
+    6,    0,    0,   0,    0,    0,     0,   0,   0,   0,    // 50-59
+    0};                                                       // 60
+
+struct DeckPoint {
+    int station;
+    int height;
+};
+const std::array<DeckPoint, 6> tutorDeck = {{{50, 390}, {1800, 220}, {2350, 260}, {2800, 190}, {3000, 270}, {4980, 200}}};
+
+const QString tutorName = QStringLiteral("RazivEvoza");
+const QString tutorNote = QStringLiteral("This is the Tutor design");
+
+}  // namespace
+
+// One whole copy of the design, held apart from the core while it is built.
+struct WriteReadCore::CopyParts {
+    Int2Array rocker;
+    Int2Array seamWidth;
+    // False when the copy's tweak points are not part of this transfer.
+    bool hasTweaks = false;
+    TwoIntArray deck;
+    QList<int> values;
+    QStringList texts;
+};
+
+WriteReadCore::WriteReadCore(Kayak* owner)
+    : owner(owner)
+{
+    // Every container above exists from here on; only the memory database can
+    // fail, and a core without it is still a working design.
+    try {
+        emptyCore();
+        openMemory();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("constructor")));
+    }
+}
+
+WriteReadCore::~WriteReadCore() = default;
+
+QString WriteReadCore::parameterName(int index)
+{
+    if (index < 0 || index >= static_cast<int>(names.size()))
+        return QString();
+    return QString::fromLatin1(names[static_cast<size_t>(index)]);
+}
+
+WriteReadCore::Copy WriteReadCore::copyNamed(const QString& name)
+{
+    if (name.compare(QStringLiteral("now"), Qt::CaseInsensitive) == 0)
+        return Copy::Now;
+    if (name.compare(QStringLiteral("start"), Qt::CaseInsensitive) == 0)
+        return Copy::Start;
+    if (name.compare(QStringLiteral("snap"), Qt::CaseInsensitive) == 0)
+        return Copy::Snap;
+    return Copy::None;
+}
+
+TwkRckBez* WriteReadCore::rockerCurve() const
+{
+    if (!owner || !owner->SV)
+        return nullptr;
+    return owner->SV->rockerTwk.get();
+}
+
+TwkSmWthBez* WriteReadCore::seamWidthCurve() const
+{
+    if (!owner || !owner->BV)
+        return nullptr;
+    return owner->BV->smWthTwk.get();
+}
+
+bool WriteReadCore::tweakCurvesExist() const
+{
+    return rockerCurve() && seamWidthCurve();
+}
+
+WriteReadCore::CopyParts WriteReadCore::read(Copy which, bool withNowTweaks) const
+{
+    CopyParts parts;
+    switch (which) {
+    case Copy::Now:
+        if (withNowTweaks) {
+            parts.rocker.copyAnotherIntoMe(rockerCurve()->bezXY_Rock);
+            parts.seamWidth.copyAnotherIntoMe(seamWidthCurve()->bezXY_SmWth);
+            parts.hasTweaks = true;
+        }
+        parts.deck = coreNowDeck;
+        for (int i = 0; i <= coreNow_Int.uBound(); ++i)
+            parts.values.append(coreNow_Int.get2(i));
+        for (int i = 0; i <= coreNow_Str.uBound(); ++i)
+            parts.texts.append(coreNow_Str.get2(i));
+        break;
+    case Copy::Start:
+        parts.rocker.copyAnotherIntoMe(coreStartTwkRck);
+        parts.seamWidth.copyAnotherIntoMe(coreStartTwkSmWth);
+        parts.hasTweaks = true;
+        parts.deck = coreStartDeck;
+        parts.values = coreStart_Int;
+        parts.texts = coreStart_Str;
+        break;
+    case Copy::Snap:
+        parts.rocker.copyAnotherIntoMe(coreSnapTwkRck);
+        parts.seamWidth.copyAnotherIntoMe(coreSnapTwkSmWth);
+        parts.hasTweaks = true;
+        parts.deck = coreSnapDeck;
+        parts.values = coreSnap_Int;
+        parts.texts = coreSnap_Str;
+        break;
+    case Copy::None:
+        throw CheckedFailure("No such design copy");
+    }
+    return parts;
+}
+
+void WriteReadCore::write(Copy which, const CopyParts& parts, bool withNowTweaks)
+{
+    const bool tweaks = parts.hasTweaks && (which != Copy::Now || withNowTweaks);
+    switch (which) {
+    case Copy::Now: {
+        // The tables keep their names and labels: build them whole aside,
+        // then replace.
+        Str1Int1Array values = coreNow_Int;
+        values.myRedim(static_cast<int>(parts.values.size()) - 1);
+        for (int i = 0; i < parts.values.size(); ++i)
+            values.set2(i, parts.values[i]);
+        Str2Array texts = coreNow_Str;
+        texts.myRedim(static_cast<int>(parts.texts.size()) - 1);
+        for (int i = 0; i < parts.texts.size(); ++i)
+            texts.set2(i, parts.texts[i]);
+
+        if (tweaks) {
+            TwkRckBez* rocker = rockerCurve();
+            TwkSmWthBez* seamWidth = seamWidthCurve();
+            rocker->bezXY_Rock = parts.rocker;
+            rocker->numTwkRockBez = parts.rocker.uBound() + 1;
+            seamWidth->bezXY_SmWth = parts.seamWidth;
+            seamWidth->numTwkSmWthBez = parts.seamWidth.uBound() + 1;
+        }
+        coreNowDeck = parts.deck;
+        coreNow_Int = values;
+        coreNow_Str = texts;
+        break;
+    }
+    case Copy::Start:
+        if (tweaks) {
+            coreStartTwkRck = parts.rocker;
+            coreStartTwkSmWth = parts.seamWidth;
+        }
+        coreStartDeck = parts.deck;
+        coreStart_Int = parts.values;
+        coreStart_Str = parts.texts;
+        break;
+    case Copy::Snap:
+        if (tweaks) {
+            coreSnapTwkRck = parts.rocker;
+            coreSnapTwkSmWth = parts.seamWidth;
+        }
+        coreSnapDeck = parts.deck;
+        coreSnap_Int = parts.values;
+        coreSnap_Str = parts.texts;
+        break;
+    case Copy::None:
+        throw CheckedFailure("No such design copy");
+    }
+}
+
+void WriteReadCore::copyCore(const QString& from, const QString& to)
+{
+    try {
+        const bool designObjectExists = tweakCurvesExist();
+        const Copy source = copyNamed(from);
+        const Copy target = copyNamed(to);
+        if (source == Copy::None || target == Copy::None || source == target) {
+            FailureReporter::show(QStringLiteral("copyCore was provided with invalid parameters"));
+            return;
+        }
+        const CopyParts parts = read(source, designObjectExists);
+        write(target, parts, designObjectExists);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("copyCore")));
+    }
+}
+
+bool WriteReadCore::rfCoreOneEqualsCoreTwo(const QString& one, const QString& two)
+{
+    const Copy first = copyNamed(one);
+    const Copy second = copyNamed(two);
+    if (first == Copy::None || second == Copy::None || first == second) {
+        FailureReporter::show(QStringLiteral("rfCoreOneEqualsCoreTwo was passed invalid parameters"));
+        return false;
+    }
+    const bool withNowTweaks = tweakCurvesExist();
+    const CopyParts a = read(first, withNowTweaks);
+    const CopyParts b = read(second, withNowTweaks);
+
+    if (a.hasTweaks && b.hasTweaks) {
+        if (!a.rocker.rfSameAsAnother(b.rocker))
+            return false;
+        if (!a.seamWidth.rfSameAsAnother(b.seamWidth))
+            return false;
+    }
+    if (a.deck.UBound() != b.deck.UBound())
+        return false;
+    for (int i = 0; i <= a.deck.UBound(); ++i) {
+        if (a.deck.get1(i) != b.deck.get1(i) || a.deck.get2(i) != b.deck.get2(i))
+            return false;
+    }
+    // Exact comparisons: a change of letter case in the name or the note is a
+    // change the user wants saved.
+    return a.values == b.values && a.texts == b.texts;
+}
+
+bool WriteReadCore::rfDesignChange()
+{
+    return rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
+}
+
+void WriteReadCore::emptyCore()
+{
+    coreNow_Str.myRedim(1);
+    coreNow_Int.myRedim(iLastParameter);
+    copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+}
+
+void WriteReadCore::defaultCore()
+{
+    coreNow_Str.myRedim(1);
+    coreNow_Int.myRedim(iLastParameter);
+
+    coreNow_Str.set(0, QStringLiteral("Name"), tutorName);
+    coreNow_Str.set(1, QStringLiteral("DesignNote"), tutorNote);
+    for (int i = 0; i <= iLastParameter; ++i) {
+        if (i == iDaysSince2010)
+            continue;
+        int value = tutorValues[static_cast<size_t>(i)];
+        if (i == 11 || i == 17)
+            value = MathMethods::riOddChangedToHigherEven(value);
+        coreNow_Int.set(i, parameterName(i), value);
+    }
+
+    coreNowDeck.myRedim(static_cast<int>(tutorDeck.size()) - 1);
+    for (size_t i = 0; i < tutorDeck.size(); ++i)
+        coreNowDeck.set(static_cast<int>(i), tutorDeck[i].station, tutorDeck[i].height);
+
+    copyCore(QStringLiteral("now"), QStringLiteral("start"));
+}
+
+void WriteReadCore::openPro(QTextStream& stream)
+{
+    ProDesignReader::openPro(*this, stream);
+}
+
+void WriteReadCore::openSP(const QString& fileName)
+{
+    DesignFileReader::openSP(*this, fileName);
+}
+
+void WriteReadCore::UpdateSnapAndStartAfterSave()
+{
+    copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+    secondKayakSnap = static_cast<double>(QDateTime::currentSecsSinceEpoch());
+}
+
+void WriteReadCore::openMemory()
+{
+}
+
+void WriteReadCore::beginCore(const QString& name, const QString& note, int length, int widthClass,
+                              int displacement)
+{
+    if (!owner || !owner->UM || !owner->CA || !owner->SV || !owner->BV)
+        throw CheckedFailure("A new design needs the design object of its core");
+    int seamBase = 0;
+    switch (widthClass) {
+    case 1:
+        seamBase = 530;
+        break;
+    case 2:
+        seamBase = 590;
+        break;
+    case 3:
+        seamBase = 640;
+        break;
+    default:
+        throw CheckedFailure("The width class of a new design is 1, 2 or 3");
+    }
+    const auto ten = [](int value) { return MathMethods::riEvenTen(value); };
+    const auto even = [](int value) { return MathMethods::riOddChangedToHigherEven(value); };
+    const auto write = [this](int index, int value) { coreNow_Int.set(index, parameterName(index), value); };
+
+    owner->UM->allXS_Up2D = false;
+    owner->UM->dimXG_Up2D = false;
+
+    coreNow_Str.myRedim(1);
+    coreNow_Int.myRedim(iLastParameter);
+
+    write(0, 1);
+    coreNow_Str.set(0, QStringLiteral("Name"), name);
+
+    const int enter = ten(length / 20);
+    const int leave = ten(length - enter / 3);
+    const int waterline = leave - enter;
+    const auto stationAt = [&](double fraction) {
+        return ten(RealToInt::truncate(fraction * waterline + enter, QStringLiteral("station")));
+    };
+    write(1, length);
+    write(3, leave);
+    write(2, enter);
+
+    const int locMaxArea = stationAt(0.56);
+    const int maxArea = rGetMaxAreaFromDisplacement(length, enter, leave, locMaxArea, 26, 91, 86, 38, displacement);
+    write(4, locMaxArea);
+    write(5, maxArea);
+    write(6, 26);
+    write(7, 91);
+    write(8, 86);
+    write(9, 38);
+
+    owner->CA->CalcDispPrisCOB();
+    const int centreOfBuoyancy = owner->CA->iCenterBuoy;
+
+    const int seamWidth =
+        even(RealToInt::truncate(seamBase - 1.8 * (length - 5000) / 100, QStringLiteral("seam width")));
+    write(11, seamWidth);
+    write(10, stationAt(0.59));
+    write(12, 50);
+    write(13, 170);
+    write(14, 90);
+    write(15, 55);
+
+    const int locMaxWaterWidth = stationAt(0.6);
+    const int waterWidth = even(seamWidth - 30);
+    write(16, locMaxWaterWidth);
+    write(17, waterWidth);
+    write(18, 35);
+    write(19, 145);
+    write(20, 85);
+    write(21, 50);
+
+    const int lengthCM = RealToInt::truncate(length * 0.1, QStringLiteral("length"));
+    const int waterWidthCM = RealToInt::truncate(waterWidth * 0.1, QStringLiteral("waterline width"));
+    const double ratio = static_cast<double>(displacement) / (static_cast<double>(lengthCM) * waterWidthCM);
+    const int rockerDepth = 10 * RealToInt::truncate(3 * ratio, QStringLiteral("rocker depth"));
+    write(22, 330);
+    write(24, 150);
+    write(25, 180);
+    write(23, stationAt(0.55));
+    write(26, 60);
+    write(27, 80);
+    write(28, 220);
+    write(29, 50);
+
+    write(30, locMaxWaterWidth);
+    write(31, rockerDepth);
+    write(32, 50);
+    write(33, 140);
+    write(34, 140);
+    write(35, 130);
+
+    write(36, 2);
+    write(40, 0);
+    write(41, 0);
+    write(45, 0);
+    write(38, 0);
+    write(42, 100);
+    write(37, 100);
+    write(39, 5);
+    write(43, 5);
+    write(46, 87);
+    write(47, 87);
+    write(48, 1500);
+    write(49, 0);
+
+    coreNow_Str.set(1, QStringLiteral("DesignNote"), note);
+
+    write(iTotDeckPoint, 4);
+    coreNowDeck.myRedim(3);
+    coreNowDeck.set(0, 15, 340);
+    coreNowDeck.set(1, centreOfBuoyancy - 400, 250);
+    coreNowDeck.set(2, centreOfBuoyancy + 350, 200);
+    coreNowDeck.set(3, length - 15, 190);
+
+    // A new design has no tweaks: neither the previous design's tweak points
+    // nor its counts and in-use flags carry over.
+    for (int i = 51; i <= iLastParameter; ++i)
+        write(i, 0);
+    TwkRckBez* rocker = rockerCurve();
+    rocker->bezXY_Rock.myRedim(-1);
+    rocker->numTwkRockBez = 0;
+    TwkSmWthBez* seamWidthTweak = seamWidthCurve();
+    seamWidthTweak->bezXY_SmWth.myRedim(-1);
+    seamWidthTweak->numTwkSmWthBez = 0;
+
+    UpdateSnapAndStartAfterSave();
+}
+
+double WriteReadCore::rGetAreaAtPoint(int station, int length, int enter, int leave, int locMaxArea, int maxArea,
+                                      int B, int mB, int mS, int S)
+{
+    if (station <= enter)
+        return 0.0;
+    if (leave <= station)
+        return 0.0;
+    if (station == locMaxArea)
+        return maxArea;
+
+    const double tolerance = length * 0.0001;
+    double lo = 0.0;
+    double hi = 1.570796326794897;
+    double t = 0.0;
+    const bool bowSide = station < locMaxArea;
+    for (int iteration = 1; iteration <= 20; ++iteration) {
+        t = (lo + hi) / 2;
+        double x;
+        if (bowSide) {
+            x = locMaxArea - (locMaxArea - enter) * GeneralMethods::rCosRadianExp(t, mB);
+            if (station < x)
+                hi = t;
+            else
+                lo = t;
+        } else {
+            x = locMaxArea + (leave - locMaxArea) * GeneralMethods::rCosRadianExp(t, mS);
+            if (station < x)
+                lo = t;
+            else
+                hi = t;
+        }
+        if (station - tolerance < x && x < station + tolerance)
+            break;
+    }
+    return maxArea * GeneralMethods::rSinRadianExp(t, bowSide ? B : S);
+}
+
+int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave, int locMaxArea, int B, int mB,
+                                               int mS, int S, int displacement)
+{
+    const int reference = 51000;
+    double previous = 0.0;
+    double volume = 0.0;
+    for (int s = enter + 1; s <= leave; ++s) {
+        const double a = rGetAreaAtPoint(s, length, enter, leave, locMaxArea, reference, B, mB, mS, S) * 0.01;
+        volume += (a + previous) * 0.05;
+        previous = a;
+    }
+    if (!(volume > 0.0))
+        throw CheckedFailure("The curve of areas encloses no volume");
+    return RealToInt::round(displacement / volume * reference, QStringLiteral("largest area"));
+}
+
+void WriteReadCore::readyDesignObject()
+{
+    Kayak& design = *owner;
+    design.readyForKayak();
+    design.redundantUpdate();
+    design.SV->BezDeckUpdate();
+    design.CA->DisplacementFromMaxArea();
+    design.XG->myRedim();
+    design.XG->UpdateAllXS();
+
+    UpToDateManager& flags = *design.UM;
+    flags.allXS_Up2D = false;
+    flags.CB_Up2D = false;
+    flags.CF_Up2D = false;
+    flags.CLA_Up2D = false;
+    flags.dimXG_Up2D = false;
+    flags.halfAngEntryUp2D = false;
+    flags.halfAngExitUp2D = false;
+    flags.highestDeckUp2D = false;
+    flags.specificXS_Up2D = false;
+    flags.totalVolumeUp2D = false;
+    design.fDirty = false;
+
+    flags.UpdateIfNecessary(QStringLiteral("deck"));
+    flags.UpdateEverything();
+
+    PolyKayak& polygons = *design.PolyVorn;
+    polygons.VolWaterlineMM3.myRedim(-1);
+    polygons.axPoly.clear();
+    polygons.polyNum = 0;
+    polygons.TotalVolumeCM3 = 0;
+    polygons.totalDisplacementKG = 0.0;
+}
+
+bool WriteReadCore::GetNewKayakReady()
+{
+    try {
+        if (!owner)
+            throw CheckedFailure("The design core has no design object");
+        readyDesignObject();
+        if (App::exists() && App::instance().showSideview)
+            App::instance().showSideview();
+        return true;
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("GetNewKayakReady")));
+        return false;
+    }
+}
+
+void WriteReadCore::UpdateCoreDeckDataFromSV_DeckBL()
+{
+    try {
+        if (!owner || !owner->SV || !owner->SV->deckBL)
+            throw CheckedFailure("There is no profile deck line");
+        const BezierStartEndY0& line = *owner->SV->deckBL;
+        int n = line.GetNumBez();
+        if (n - 1 != line.BezXY.UBound()) {
+            FailureReporter::show(QStringLiteral("Problem in UpdateCoreDeckDataFromSV_DeckBL: the number of Bez points "
+                                                 "does not correspond to the size of the BezXY array"));
+            n = line.BezXY.UBound() + 1;
+        }
+        if (n < 2)
+            throw CheckedFailure("A deck line has at least its two end anchors");
+
+        // The new deck points are complete before they replace the old ones,
+        // so a failure never leaves the design without its deck.
+        TwoIntArray deck;
+        deck.myRedim(n - 3);
+        for (int i = 1; i <= n - 2; ++i)
+            deck.set(i - 1, line.BezXY.get1(i), line.BezXY.get2(i));
+        coreNow_Int.set2(iTotDeckPoint, n - 2);
+        coreNowDeck = deck;
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("UpdateCoreDeckDataFromSV_DeckBL")));
+    }
+}
+
+void WriteReadCore::displayCoreDeck()
+{
+    try {
+        const QString pattern = QStringLiteral("-000#");
+        const QString tab = QStringLiteral("\t");
+        const QString cr = QStringLiteral("\r");
+        const auto number = [&](int value) { return NumberFormat::format(value, pattern); };
+        const int start = coreStartDeck.UBound();
+        const int snap = coreSnapDeck.UBound();
+        const int now = coreNowDeck.UBound();
+        const int last = std::max({start, snap, now});
+
+        QString text = QStringLiteral("Start") + tab + tab + tab + QStringLiteral("Snap") + tab + tab + tab
+            + QStringLiteral("Now") + cr;
+        const QString blankColumn = tab + tab + QStringLiteral(" ") + tab + tab + QStringLiteral(" ");
+        for (int i = 0; i <= last; ++i) {
+            if (i <= start)
+                text += number(coreStartDeck.get1(i)) + tab + number(coreStartDeck.get2(i));
+            else
+                text += QStringLiteral(" ") + tab + QStringLiteral(" ");
+            if (i <= snap)
+                text += tab + number(coreSnapDeck.get1(i)) + tab + number(coreSnapDeck.get2(i));
+            else
+                text += blankColumn;
+            if (i <= now)
+                text += tab + number(coreNowDeck.get1(i)) + tab + number(coreNowDeck.get2(i));
+            else
+                text += blankColumn;
+            text += cr;
+        }
+        DialogService::instance().showMessage(text);
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("displayCoreDeck")));
+    }
+}

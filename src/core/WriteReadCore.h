@@ -1,0 +1,142 @@
+#pragma once
+
+#include "core/Int2Array.h"
+#include "core/Str1Int1Array.h"
+#include "core/Str2Array.h"
+#include "core/TwoIntArray.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class Kayak;
+class QTextStream;
+class TwkRckBez;
+class TwkSmWthBez;
+
+// The stored part of the open design: the 61 named integer parameters (the
+// design store), the name and note, and the deck points, each in three copies
+// -- "now" (being edited), "start" (as last opened, saved, created or reset)
+// and "snap" (as at the last snapshot) -- plus the start and snap copies of the
+// two tweak curves' points, whose current points live in the curves.
+//
+// The design has unsaved changes exactly when "now" differs from "start".
+//
+// A core reaches the rest of the design (tweak curves, curve of areas, update
+// tracker) through the design object that owns it. A core without one (or one
+// whose design object is still being built) copies and compares no tweak
+// points of the "now" copy.
+class WriteReadCore {
+public:
+    // Design store indices that the whole program reads and writes.
+    enum Index {
+        iFileVersion = 0,
+        iLength = 1,
+        iEnter = 2,
+        iLeave = 3,
+        iCA_LocMaxArea = 4,
+        iSeamLocMaxWth = 10,
+        iWtrLnLocMaxWth = 16,
+        iSeamLocHtLow = 23,
+        iRockLocMaxDrft = 30,
+        iDaysSince2010 = 44,
+        iAddAngSide = 49,
+        iTotDeckPoint = 50,
+        iLastParameter = 60
+    };
+
+    explicit WriteReadCore(Kayak* owner = nullptr);
+    virtual ~WriteReadCore();
+    WriteReadCore(const WriteReadCore&) = delete;
+    WriteReadCore& operator=(const WriteReadCore&) = delete;
+
+    // Makes the target copy equal to the source copy ("now", "start" or
+    // "snap", any letter case). The target is built completely before it
+    // replaces the old one, so a failure leaves it whole.
+    virtual void copyCore(const QString& from, const QString& to);
+    // True when the two named copies are equal. Names and notes are compared
+    // exactly, so an edit of letter case alone is a change.
+    virtual bool rfCoreOneEqualsCoreTwo(const QString& one, const QString& two);
+    // Loads the tutor design into "now" and makes "start" equal to it.
+    virtual void defaultCore();
+    // True when "now" equals "start" (no unsaved changes).
+    virtual bool rfDesignChange();
+    // Reads an older professional design file from a stream standing behind
+    // its first line.
+    virtual void openPro(QTextStream& stream);
+    // Reads an XML design file into "now" and makes "start" and "snap" equal.
+    virtual void openSP(const QString& fileName);
+    // Copies "now" to "start" and to "snap" and restarts the snapshot clock.
+    virtual void UpdateSnapAndStartAfterSave();
+    // Gives the "now" tables their fixed sizes and makes "start" and "snap"
+    // equal to "now".
+    virtual void emptyCore();
+    // Fills "now" with a new design from a few numbers and makes the three
+    // copies equal. The width class is 1 (narrow), 2 (average) or 3 (wide);
+    // the displacement is in cm³ of water.
+    virtual void beginCore(const QString& name, const QString& note, int length, int widthClass, int displacement);
+    // Connects rsqlDB to the memory database file.
+    virtual void openMemory();
+    // Brings the design object in line with a design just read into the core.
+    // False when a step failed (reported here); the caller then keeps its
+    // window open.
+    virtual bool GetNewKayakReady();
+    // Writes the profile deck line's points, without its two end anchors,
+    // into the "now" deck points and their count.
+    virtual void UpdateCoreDeckDataFromSV_DeckBL();
+    // Shows the three deck point lists side by side (a developer aid).
+    virtual void displayCoreDeck();
+
+    // The underwater area in mm² at the station of the curve of areas given by
+    // the arguments (stations in mm, area in mm², shape factors).
+    static double rGetAreaAtPoint(int station, int length, int enter, int leave, int locMaxArea, int maxArea,
+                                  int B, int mB, int mS, int S);
+    // The largest area in mm² for which that curve holds the displacement
+    // (cm³). Throws CheckedFailure when the curve encloses no volume.
+    static int rGetMaxAreaFromDisplacement(int length, int enter, int leave, int locMaxArea, int B, int mB,
+                                           int mS, int S, int displacement);
+
+    // The stored name of each parameter of the design store.
+    static QString parameterName(int index);
+
+    // The "now" copy.
+    Str1Int1Array coreNow_Int;
+    TwoIntArray coreNowDeck;
+    Str2Array coreNow_Str;
+    // Values only, aligned by index with the "now" tables.
+    QList<int> coreStart_Int;
+    QStringList coreStart_Str;
+    QList<int> coreSnap_Int;
+    QStringList coreSnap_Str;
+    // Time of the last snapshot or save, seconds; 0 until the first one.
+    double secondKayakSnap = 0.0;
+    // The memory database file and its connection.
+    QString dbf;
+    QSqlDatabase rsqlDB;
+    // The deck of a design read from an older professional design file.
+    TwoIntArray proDeckOriginal;
+    int proDeckSoft = 0;
+    bool designCameFromHalvorenDesigns = false;
+
+private:
+    enum class Copy { None, Now, Start, Snap };
+    struct CopyParts;
+
+    static Copy copyNamed(const QString& name);
+    TwkRckBez* rockerCurve() const;
+    TwkSmWthBez* seamWidthCurve() const;
+    bool tweakCurvesExist() const;
+    CopyParts read(Copy which, bool withNowTweaks) const;
+    void write(Copy which, const CopyParts& parts, bool withNowTweaks);
+    void readyDesignObject();
+
+    TwoIntArray coreStartDeck;
+    TwoIntArray coreSnapDeck;
+    Int2Array coreStartTwkRck;
+    Int2Array coreStartTwkSmWth;
+    Int2Array coreSnapTwkRck;
+    Int2Array coreSnapTwkSmWth;
+
+    Kayak* owner;
+};

@@ -1,0 +1,6 @@
+#include "geometry/BezierStartEndY0.h"
+
+int BezierStartEndY0::GetNumBez() const
+{
+    return numBez;
+}

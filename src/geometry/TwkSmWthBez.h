@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Int2Array.h"
+
+// The seam-width tweak curve: a Bezier curve through integer points that
+// replaces the seam's half-width curve while its tweak is in use.
+//
+// Only the point list and its count exist so far; the curve, its rules and its
+// editing come with the tweak-curve work.
+class TwkSmWthBez {
+public:
+    TwkSmWthBez() = default;
+    virtual ~TwkSmWthBez() = default;
+
+    // The curve's points: station in mm (ai1), seam half-width in mm (ai2).
+    Int2Array bezXY_SmWth;
+    // The number of rows of bezXY_SmWth, kept by whoever changes them.
+    int numTwkSmWthBez = 0;
+};

@@ -1,0 +1,177 @@
+#include "core/Kayak.h"
+#include "core/Location.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The tutor design with its deck line built.
+class LocationConsistent : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kayak.defaultKayak();
+        kayak.SV->BezDeckUpdate();
+        kayak.SV->deckBL->BezXY.set(0, 0, 1);  // a mark that only a rebuild removes
+    }
+
+    int value(int index) const { return store.get2(index); }
+    void setValue(int index, int v) { store.set2(index, v); }
+    bool deckLineRebuilt() const { return kayak.SV->deckBL->BezXY.get2(0) != 1; }
+
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+};
+
+}  // namespace
+
+TEST_F(LocationConsistent, TheTutorDesignPassesUnchanged)
+{
+    kayak.iLocation = 0;
+    kayak.LocationConsistent();
+    EXPECT_EQ(value(1), 5000);
+    EXPECT_EQ(value(2), 200);
+    EXPECT_EQ(value(3), 4950);
+    EXPECT_EQ(value(4), 3200);
+    EXPECT_EQ(value(10), 3200);
+    EXPECT_EQ(value(16), 3000);
+    EXPECT_EQ(value(23), 2900);
+    EXPECT_EQ(value(30), 2700);
+    EXPECT_EQ(value(50), 6);
+    EXPECT_EQ(kayak.kayakCore->coreNowDeck.UBound(), 5);
+    EXPECT_FALSE(deckLineRebuilt());
+    EXPECT_EQ(kayak.iLocation, 2500);
+    EXPECT_EQ(kayak.LOC->iLocation, 2500);
+    EXPECT_TRUE(kayak.kayakCore->rfDesignChange());
+}
+
+TEST_F(LocationConsistent, ShorteningTheHullDropsTheDeckPointsBeyondIt)
+{
+    setValue(1, 4000);
+    kayak.iLocation = 4500;
+    kayak.LocationConsistent();
+    EXPECT_EQ(value(3), 3990);
+    EXPECT_EQ(value(2), 200);
+    EXPECT_EQ(value(4), 3200);
+    EXPECT_EQ(value(10), 3200);
+    EXPECT_EQ(value(16), 3000);
+    EXPECT_EQ(value(23), 2900);
+    EXPECT_EQ(value(30), 2700);
+    EXPECT_EQ(kayak.kayakCore->coreNowDeck.UBound(), 4);
+    EXPECT_EQ(value(50), 5);
+    EXPECT_TRUE(deckLineRebuilt());
+    EXPECT_EQ(kayak.iLocation, 2000);
+    EXPECT_EQ(kayak.XG->iLenCM, 400);
+}
+
+TEST_F(LocationConsistent, ARaisedLengthIsStoredBeforeTheDeckLineIsRebuilt)
+{
+    setValue(1, 300);
+    kayak.kayakCore->coreNowDeck.myRedim(1);
+    kayak.kayakCore->coreNowDeck.set(0, 150, 300);
+    kayak.kayakCore->coreNowDeck.set(1, 399, 250);
+    setValue(50, 2);
+    kayak.LocationConsistent();
+    EXPECT_EQ(value(1), 400);
+    EXPECT_EQ(value(3), 390);
+    EXPECT_EQ(value(2), 190);
+    EXPECT_EQ(value(50), 1);
+    // Middles: hull 200, waterline 290.
+    EXPECT_EQ(value(10), 200);
+    EXPECT_EQ(value(4), 290);
+    const TwoIntArray& line = kayak.SV->deckBL->BezXY;
+    ASSERT_EQ(line.UBound(), 2);
+    EXPECT_EQ(line.get1(2), 400);  // the stern anchor stands at the new length
+}
+
+struct StationCase {
+    int length, enter, leave;
+    int expectedEnter, expectedLeave;
+};
+
+TEST_F(LocationConsistent, WaterlineEndsAreClampedInOrder)
+{
+    const StationCase cases[] = {
+        {5000, 200, 1000, 200, 1666},
+        {400, 100, 150, 10, 150},
+        {5000, 5, 4950, 10, 4950},
+        {5000, 4800, 4950, 4750, 4950},
+    };
+    for (const StationCase& c : cases) {
+        setValue(1, c.length);
+        setValue(2, c.enter);
+        setValue(3, c.leave);
+        kayak.LocationConsistent();
+        EXPECT_EQ(value(2), c.expectedEnter) << c.length << " " << c.enter << " " << c.leave;
+        EXPECT_EQ(value(3), c.expectedLeave) << c.length << " " << c.enter << " " << c.leave;
+        SetUp();
+    }
+}
+
+TEST_F(LocationConsistent, KeyStationsStayInsideTheirRanges)
+{
+    // Length 5000, enter 200, leave 4950: hull middle 2500, waterline middle 2570.
+    struct Case {
+        int index, station, expected;
+    };
+    const Case cases[] = {
+        {10, 4990, 2500}, {10, 4989, 4989}, {23, 9, 2500},    {23, 10, 10},
+        {4, 4940, 2570},  {16, 4940, 4940}, {30, 4940, 4940}, {4, 210, 210},
+        {16, 210, 210},   {30, 210, 210},   {4, 209, 2570},   {16, 209, 2570},
+        {30, 209, 2570},  {30, 4941, 2570},
+    };
+    for (const Case& c : cases) {
+        setValue(c.index, c.station);
+        kayak.LocationConsistent();
+        EXPECT_EQ(value(c.index), c.expected) << c.index << " at " << c.station;
+        SetUp();
+    }
+
+    const int current[][2] = {{4990, 4990}, {4991, 2500}, {10, 10}, {9, 2500}};
+    for (const auto& c : current) {
+        kayak.iLocation = c[0];
+        kayak.LocationConsistent();
+        EXPECT_EQ(kayak.iLocation, c[1]) << c[0];
+    }
+}
+
+TEST_F(LocationConsistent, DeckPointsBeyondTwoMillimetresBeforeTheSternAreDropped)
+{
+    TwoIntArray& deck = kayak.kayakCore->coreNowDeck;
+    deck.set(5, 4998, 200);
+    kayak.LocationConsistent();
+    EXPECT_EQ(deck.UBound(), 5);
+    EXPECT_FALSE(deckLineRebuilt());
+
+    deck.set(5, 4999, 200);
+    deck.Append(5003, 180);
+    deck.Append(5001, 170);
+    setValue(50, 8);
+    kayak.LocationConsistent();
+    EXPECT_EQ(deck.UBound(), 4);
+    EXPECT_EQ(value(50), 5);
+    EXPECT_TRUE(deckLineRebuilt());
+}
+
+TEST_F(LocationConsistent, ASecondPassChangesNothing)
+{
+    setValue(1, 300);
+    setValue(4, 7);
+    setValue(30, 9000);
+    kayak.iLocation = 9000;
+    kayak.LocationConsistent();
+    QList<int> first;
+    for (int i = 0; i <= 60; ++i)
+        first.append(value(i));
+    const int station = kayak.iLocation;
+    kayak.LocationConsistent();
+    for (int i = 0; i <= 60; ++i)
+        EXPECT_EQ(value(i), first[i]) << i;
+    EXPECT_EQ(kayak.iLocation, station);
+}

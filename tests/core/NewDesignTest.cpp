@@ -1,0 +1,146 @@
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/Sideview.h"
+
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NewDesignCase {
+    int length;
+    int widthClass;
+    int enter;
+    int leave;
+    int locMaxArea;
+    int locMaxSeamWidth;
+    int seamWidth;
+    int locMaxWaterWidth;
+    int waterWidth;
+    int locLowSeam;
+    int rockerDepth;
+};
+
+// Stations, widths and rocker depth of new designs of 110 kg.
+const NewDesignCase cases[] = {
+    {5000, 2, 250, 4920, 2870, 3010, 590, 3050, 560, 2820, 110},
+    {5000, 1, 250, 4920, 2870, 3010, 530, 3050, 500, 2820, 130},
+    {5000, 3, 250, 4920, 2870, 3010, 640, 3050, 610, 2820, 100},
+    {4800, 2, 240, 4720, 2750, 2880, 594, 2930, 564, 2700, 120},
+    {5200, 2, 260, 5110, 2980, 3120, 586, 3170, 556, 2930, 110},
+};
+
+}  // namespace
+
+TEST(NewDesign, StationsWidthsAndRockerFollowLengthClassAndDisplacement)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    WriteReadCore& core = *kayak.kayakCore;
+    for (const NewDesignCase& c : cases) {
+        SCOPED_TRACE(QStringLiteral("length %1, class %2").arg(c.length).arg(c.widthClass).toStdString());
+        core.beginCore("Ivo", "first try", c.length, c.widthClass, 110000);
+        const Str1Int1Array& s = core.coreNow_Int;
+        EXPECT_EQ(s.get2(0), 1);
+        EXPECT_EQ(s.get2(1), c.length);
+        EXPECT_EQ(s.get2(2), c.enter);
+        EXPECT_EQ(s.get2(3), c.leave);
+        EXPECT_EQ(s.get2(4), c.locMaxArea);
+        EXPECT_EQ(s.get2(10), c.locMaxSeamWidth);
+        EXPECT_EQ(s.get2(11), c.seamWidth);
+        EXPECT_EQ(s.get2(16), c.locMaxWaterWidth);
+        EXPECT_EQ(s.get2(17), c.waterWidth);
+        EXPECT_EQ(s.get2(23), c.locLowSeam);
+        EXPECT_EQ(s.get2(30), c.locMaxWaterWidth);
+        EXPECT_EQ(s.get2(31), c.rockerDepth);
+        EXPECT_EQ(s.get1(31), "RockMaxDrft");
+        EXPECT_EQ(s.get2(46), 87);
+        EXPECT_EQ(s.get2(50), 4);
+        EXPECT_EQ(core.coreNow_Str.get2(0), "Ivo");
+        EXPECT_EQ(core.coreNow_Str.get2(1), "first try");
+        ASSERT_EQ(core.coreNowDeck.UBound(), 3);
+        EXPECT_EQ(core.coreNowDeck.get1(0), 15);
+        EXPECT_EQ(core.coreNowDeck.get1(3), c.length - 15);
+        // The new design starts without unsaved changes.
+        EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("now", "start"));
+        EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("now", "snap"));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(NewDesign, TheLargestAreaHoldsTheDisplacement)
+{
+    EXPECT_EQ(WriteReadCore::rGetMaxAreaFromDisplacement(5000, 250, 4920, 2870, 26, 91, 86, 38, 110000), 43512);
+
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    kayak.kayakCore->beginCore("Ivo", "", 5000, 1, 110000);
+    EXPECT_EQ(kayak.kayakCore->coreNow_Int.get2(5), 43512);
+}
+
+TEST(NewDesign, TheShortestDesignEndsItsWaterlineAtTheStern)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    kayak.kayakCore->beginCore("Tiny", "", 200, 2, 5000);
+    const Str1Int1Array& s = kayak.kayakCore->coreNow_Int;
+    EXPECT_EQ(s.get2(2), 10);
+    EXPECT_EQ(s.get2(3), 200);
+    EXPECT_EQ(s.get2(4), 120);
+}
+
+TEST(NewDesign, TheAreaCurveIsZeroAtItsEndsAndTheMaximumAtItsStation)
+{
+    const auto area = [](int station) {
+        return WriteReadCore::rGetAreaAtPoint(station, 5000, 200, 4950, 3200, 51000, 26, 91, 86, 38);
+    };
+    EXPECT_EQ(area(200), 0.0);
+    EXPECT_EQ(area(100), 0.0);
+    EXPECT_EQ(area(4950), 0.0);
+    EXPECT_EQ(area(3200), 51000.0);
+    double previous = 0.0;
+    for (int s = 201; s < 3200; s += 7) {
+        const double a = area(s);
+        EXPECT_GE(a, previous - 1.0) << s;  // rises towards the maximum, within the bisection's tolerance
+        EXPECT_LE(a, 51000.0);
+        previous = a;
+    }
+    for (int s = 3201; s < 4950; s += 7)
+        EXPECT_GE(area(s), 0.0);
+}
+
+TEST(NewDesign, StartsWithoutThePreviousDesignsTweaks)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    WriteReadCore& core = *kayak.kayakCore;
+    core.defaultCore();
+    core.coreNow_Int.set2(51, 3);
+    core.coreNow_Int.set2(56, 1);
+    core.coreNow_Int.set2(58, 1);
+    core.coreNow_Int.set(44, "DaysSince2010", 5000);
+    kayak.SV->rockerTwk->bezXY_Rock.append(100, 10);
+    kayak.SV->rockerTwk->numTwkRockBez = 1;
+    kayak.BV->smWthTwk->bezXY_SmWth.append(100, 10);
+    kayak.BV->smWthTwk->numTwkSmWthBez = 1;
+    kayak.UM->allXS_Up2D = true;
+    kayak.UM->dimXG_Up2D = true;
+
+    core.beginCore("Fresh", "", 5000, 2, 110000);
+
+    for (int i = 51; i <= 60; ++i)
+        EXPECT_EQ(core.coreNow_Int.get2(i), 0) << i;
+    EXPECT_EQ(core.coreNow_Int.get1(56), "twkRockInUse");
+    EXPECT_EQ(core.coreNow_Int.get2(44), 5000);
+    EXPECT_EQ(kayak.SV->rockerTwk->bezXY_Rock.uBound(), -1);
+    EXPECT_EQ(kayak.SV->rockerTwk->numTwkRockBez, 0);
+    EXPECT_EQ(kayak.BV->smWthTwk->bezXY_SmWth.uBound(), -1);
+    EXPECT_EQ(kayak.BV->smWthTwk->numTwkSmWthBez, 0);
+    EXPECT_FALSE(kayak.UM->allXS_Up2D);
+    EXPECT_FALSE(kayak.UM->dimXG_Up2D);
+    EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("start", "now"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
