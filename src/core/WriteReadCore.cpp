@@ -126,7 +126,7 @@ bool WriteReadCore::tweakCurvesExist() const
     return rockerCurve() && seamWidthCurve();
 }
 
-WriteReadCore::CopyParts WriteReadCore::read(Copy which, bool withNowTweaks) const
+WriteReadCore::CopyParts WriteReadCore::readCopy(Copy which, bool withNowTweaks) const
 {
     CopyParts parts;
     switch (which) {
@@ -164,7 +164,7 @@ WriteReadCore::CopyParts WriteReadCore::read(Copy which, bool withNowTweaks) con
     return parts;
 }
 
-void WriteReadCore::write(Copy which, const CopyParts& parts, bool withNowTweaks)
+void WriteReadCore::writeCopy(Copy which, const CopyParts& parts, bool withNowTweaks)
 {
     const bool tweaks = parts.hasTweaks && (which != Copy::Now || withNowTweaks);
     switch (which) {
@@ -226,8 +226,8 @@ void WriteReadCore::copyCore(const QString& from, const QString& to)
             FailureReporter::show(QStringLiteral("copyCore was provided with invalid parameters"));
             return;
         }
-        const CopyParts parts = read(source, designObjectExists);
-        write(target, parts, designObjectExists);
+        const CopyParts parts = readCopy(source, designObjectExists);
+        writeCopy(target, parts, designObjectExists);
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("copyCore")));
     }
@@ -242,8 +242,8 @@ bool WriteReadCore::rfCoreOneEqualsCoreTwo(const QString& one, const QString& tw
         return false;
     }
     const bool withNowTweaks = tweakCurvesExist();
-    const CopyParts a = read(first, withNowTweaks);
-    const CopyParts b = read(second, withNowTweaks);
+    const CopyParts a = readCopy(first, withNowTweaks);
+    const CopyParts b = readCopy(second, withNowTweaks);
 
     if (a.hasTweaks && b.hasTweaks) {
         if (!a.rocker.rfSameAsAnother(b.rocker))

@@ -127,8 +127,8 @@ private:
     TwkRckBez* rockerCurve() const;
     TwkSmWthBez* seamWidthCurve() const;
     bool tweakCurvesExist() const;
-    CopyParts read(Copy which, bool withNowTweaks) const;
-    void write(Copy which, const CopyParts& parts, bool withNowTweaks);
+    CopyParts readCopy(Copy which, bool withNowTweaks) const;
+    void writeCopy(Copy which, const CopyParts& parts, bool withNowTweaks);
     void readyDesignObject();
 
     TwoIntArray coreStartDeck;
