@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "core/widgets/QuestionWindow.h"
 
-class QLabel;
-class QPainter;
-class QPushButton;
-
-// The yes/no question window. Each question builds a new window; it takes its
-// message, title and default button from the modal-dialog channel and writes
-// the answer there: true for "Yes", false for "No", for the close button and
-// for Escape.
-class WinYesNo : public QDialog {
+// The yes/no question window, resizable. Each question builds a new window; it
+// takes its message, title and default button from the modal-dialog channel
+// and writes the answer there: true for "Yes", false for "No", for the close
+// button and for Escape.
+class WinYesNo : public QuestionWindow {
     Q_OBJECT
 public:
     explicit WinYesNo(QWidget* parent = nullptr);
@@ -20,17 +16,10 @@ public:
     QPushButton* pbYes() const { return m_pbYes; }
     QPushButton* pbNo() const { return m_pbNo; }
 
-public slots:
-    void reject() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Layout();
     void CreateControls();
 
-    void cnCaution_Paint(QPainter& g);
     void stMessage_Open();
     void pbYes_Open();
     void pbYes_Action();

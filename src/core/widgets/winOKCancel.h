@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
-class QPainter;
-class QPushButton;
+#include "core/widgets/QuestionWindow.h"
 
 // The OK/cancel question window, of fixed size. Each question builds a new
 // window; it takes its message, title and default button from the modal-dialog
 // channel and writes the answer there: true for "OK", false for "Cancel", for
 // the close button and for Escape.
-class winOKCancel : public QDialog {
+class winOKCancel : public QuestionWindow {
     Q_OBJECT
 public:
     explicit winOKCancel(QWidget* parent = nullptr);
@@ -19,12 +15,6 @@ public:
     QPushButton* pbCancel() const { return m_pbCancel; }
     QLabel* stMessage() const { return m_stMessage; }
     QWidget* cnCaution() const { return m_cnCaution; }
-
-public slots:
-    void reject() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout();
@@ -35,7 +25,6 @@ private:
     void pbCancel_Open();
     void pbCancel_Action();
     void stMessage_Open();
-    void cnCaution_Paint(QPainter& g);
     void Event_Open();
 
     QPushButton* m_pbOK = nullptr;

@@ -57,7 +57,7 @@ const WindowKind& okCancel()
     return kind;
 }
 
-class QuestionWindow : public ::testing::TestWithParam<const WindowKind*> {
+class QuestionWindowTest : public ::testing::TestWithParam<const WindowKind*> {
 protected:
     void ask(const QString& message, int code, const QString& title, bool previousAnswer)
     {
@@ -94,7 +94,7 @@ protected:
 
 }  // namespace
 
-TEST_P(QuestionWindow, HasTheControlsInTheirPlacesAndOrder)
+TEST_P(QuestionWindowTest, HasTheControlsInTheirPlacesAndOrder)
 {
     const WindowKind& kind = *GetParam();
     ask(QStringLiteral("Q"), 0, QStringLiteral("T"), false);
@@ -127,7 +127,7 @@ TEST_P(QuestionWindow, HasTheControlsInTheirPlacesAndOrder)
     EXPECT_TRUE(window->isModal());
 }
 
-TEST_P(QuestionWindow, ResizingMovesNoControlAndOnlyTheYesNoWindowResizes)
+TEST_P(QuestionWindowTest, ResizingMovesNoControlAndOnlyTheYesNoWindowResizes)
 {
     const WindowKind& kind = *GetParam();
     ask(QStringLiteral("Q"), 0, QStringLiteral("T"), false);
@@ -151,7 +151,7 @@ TEST_P(QuestionWindow, ResizingMovesNoControlAndOnlyTheYesNoWindowResizes)
     EXPECT_EQ(affirmative()->geometry(), QRect(310, 197, 69, 20));
 }
 
-TEST_P(QuestionWindow, TextsAndTitleComeFromTheChannel)
+TEST_P(QuestionWindowTest, TextsAndTitleComeFromTheChannel)
 {
     const WindowKind& kind = *GetParam();
     ask(QStringLiteral("Would you like a second chance?"), 1, QStringLiteral("Loosen Restrictions on Files"), false);
@@ -172,7 +172,7 @@ TEST_P(QuestionWindow, TextsAndTitleComeFromTheChannel)
     EXPECT_EQ(window->size(), QSize(400, 250));
 }
 
-TEST_P(QuestionWindow, DefaultButtonCodeDecidesWhatReturnAnswers)
+TEST_P(QuestionWindowTest, DefaultButtonCodeDecidesWhatReturnAnswers)
 {
     struct Case {
         int code;
@@ -203,7 +203,7 @@ TEST_P(QuestionWindow, DefaultButtonCodeDecidesWhatReturnAnswers)
     }
 }
 
-TEST_P(QuestionWindow, EachButtonWritesItsAnswerAndCloses)
+TEST_P(QuestionWindowTest, EachButtonWritesItsAnswerAndCloses)
 {
     for (bool affirmativeButton : {true, false}) {
         SCOPED_TRACE(affirmativeButton);
@@ -216,7 +216,7 @@ TEST_P(QuestionWindow, EachButtonWritesItsAnswerAndCloses)
     }
 }
 
-TEST_P(QuestionWindow, CloseAndEscapeGiveTheNegativeAnswer)
+TEST_P(QuestionWindowTest, CloseAndEscapeGiveTheNegativeAnswer)
 {
     for (int code : {1, 0}) {
         SCOPED_TRACE(code);
@@ -233,7 +233,7 @@ TEST_P(QuestionWindow, CloseAndEscapeGiveTheNegativeAnswer)
     }
 }
 
-TEST_P(QuestionWindow, CautionCanvasShowsAnIcon)
+TEST_P(QuestionWindowTest, CautionCanvasShowsAnIcon)
 {
     ask(QStringLiteral("Q"), 0, QStringLiteral("T"), false);
     showActive();
@@ -246,7 +246,7 @@ TEST_P(QuestionWindow, CautionCanvasShowsAnIcon)
     EXPECT_GT(drawn, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Twins, QuestionWindow, ::testing::Values(&yesNo(), &okCancel()),
+INSTANTIATE_TEST_SUITE_P(Twins, QuestionWindowTest, ::testing::Values(&yesNo(), &okCancel()),
                          [](const auto& info) { return std::string(info.param->className); });
 
 // The whole path: the asking function, the dialog service and the modal window

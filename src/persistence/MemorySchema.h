@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The five tables of the memory database: their CREATE TABLE statements, in
+// the order a new file is made, each with the first line of the notice shown
+// when its statement fails. Every column but the key is declared null; the
+// declared types are declarations only (the database keeps every integer and
+// text whole).
+class MemorySchema {
+public:
+    struct Table {
+        QString name;
+        QString createStatement;
+        QString failureLine;
+    };
+
+    // OpenSave, Stable, Kaper, CB_Velo, Friction.
+    static QList<Table> tables();
+    // The table names in creation order.
+    static QStringList tableNames();
+};

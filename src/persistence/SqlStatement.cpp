@@ -1,0 +1,24 @@
+#include "persistence/SqlStatement.h"
+
+#include <QSqlQuery>
+
+SqlStatement::SqlStatement(QString statementText, QVariantList boundValues)
+    : text(std::move(statementText)), values(std::move(boundValues))
+{
+}
+
+bool SqlStatement::exec(QSqlQuery& query) const
+{
+    if (isEmpty())
+        return false;
+    if (!query.prepare(text))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+QString SqlStatement::boundText(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "persistence/SqlStatement.h"
+
+// Statements on the stored resistance records (table Kaper).
+namespace SQL_Strings {
+
+// Every row, newest first.
+SqlStatement sqlAllKaperMostRecentFirst();
+// The newest row only.
+SqlStatement SqlKaperRecordWithMaxDate();
+// Removes the row with the key.
+SqlStatement sqlDeleteFromKaper(int kaID);
+// The note of the row with the key.
+SqlStatement sqlKaperNote_From_kaID(int kaID);
+// Key and name of the rows holding all eight resistance inputs.
+SqlStatement sql_DuplicateKaper(int LWL, int EWL, int WetSur, int Disp, int BWL, int Cp, int LCB, int AngB);
+// Name and creation time of the row with the key.
+SqlStatement sqlKaperNameCreatedFrom_kaID(int kaID);
+
+}  // namespace SQL_Strings
