@@ -317,6 +317,7 @@ void WriteReadCore::UpdateSnapAndStartAfterSave()
 
 void WriteReadCore::openMemory()
 {
+    rsqlDB.openMemory();
 }
 
 void WriteReadCore::beginCore(const QString& name, const QString& note, int length, int widthClass,

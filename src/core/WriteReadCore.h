@@ -4,9 +4,9 @@
 #include "core/Str1Int1Array.h"
 #include "core/Str2Array.h"
 #include "core/TwoIntArray.h"
+#include "persistence/MemoryDatabase.h"
 
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -76,7 +76,8 @@ public:
     // copies equal. The width class is 1 (narrow), 2 (average) or 3 (wide);
     // the displacement is in cm³ of water.
     virtual void beginCore(const QString& name, const QString& note, int length, int widthClass, int displacement);
-    // Connects rsqlDB to the memory database file.
+    // Connects rsqlDB to the memory database file; a missing or unusable file
+    // is reported there and leaves the core without memory.
     virtual void openMemory();
     // Brings the design object in line with a design just read into the core.
     // False when a step failed (reported here); the caller then keeps its
@@ -111,9 +112,8 @@ public:
     QStringList coreSnap_Str;
     // Time of the last snapshot or save, seconds; 0 until the first one.
     double secondKayakSnap = 0.0;
-    // The memory database file and its connection.
-    QString dbf;
-    QSqlDatabase rsqlDB;
+    // The memory database: its file (dbf()) and its connection.
+    MemoryDatabase rsqlDB;
     // The deck of a design read from an older professional design file.
     TwoIntArray proDeckOriginal;
     int proDeckSoft = 0;

@@ -157,6 +157,7 @@ TEST(ColorHelpers, ContourColourWithoutDesignPassesTheFailureOn)
     EXPECT_THROW(GeneralMethods::colorContour(1), CheckedFailure);
     {
         App app;
+        dialogs.messages.clear();  // the design's core tells of the missing memory file
         app.Vorn->PAL.reset();
         EXPECT_THROW(GeneralMethods::colorContour(1), CheckedFailure);
         app.Vorn.reset();

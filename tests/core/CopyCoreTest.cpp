@@ -171,6 +171,7 @@ TEST(CopyCoreWithoutDesignObject, CopiesAndComparesAllButTheTweakPoints)
 {
     ScriptedDialogService dialogs;
     WriteReadCore core;
+    dialogs.messages.clear();  // the missing memory file
     core.defaultCore();
     core.coreNow_Int.set2(1, 4200);
     core.coreNow_Str.set2(0, "Other");

@@ -1,9 +1,13 @@
+#include "core/AppFolders.h"
 #include "core/Kayak.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 
 #include "support/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +82,10 @@ TEST(DesignCore, ANewCoreHoldsTheEmptyDesignInAllThreeCopies)
 {
     ScriptedDialogService dialogs;
     WriteReadCore core;
+    // No memory file: the user is told once, and the design works without it.
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("A file, HVMemory or HVMemory.rsd, is expected"));
+    EXPECT_FALSE(core.rsqlDB.hasDatabaseFile());
     ASSERT_EQ(core.coreNow_Int.uBound(), 60);
     for (int i = 0; i <= 60; ++i) {
         EXPECT_TRUE(core.coreNow_Int.get1(i).isEmpty());
@@ -97,10 +105,29 @@ TEST(DesignCore, ANewCoreHoldsTheEmptyDesignInAllThreeCopies)
     EXPECT_FALSE(core.designCameFromHalvorenDesigns);
 }
 
+TEST(DesignCore, ACoreConnectsToTheMemoryFile)
+{
+    ScriptedDialogService dialogs;
+    const QString file = QDir(AppFolders::dataFolder()).filePath("HVMemory");
+    {
+        MemoryDatabase memory;
+        memory.createMemory();
+    }
+    dialogs.messages.clear();
+    {
+        WriteReadCore core;
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(core.rsqlDB.isUsable());
+        EXPECT_EQ(core.rsqlDB.dbf(), file);
+    }
+    QFile::remove(file);
+}
+
 TEST(DesignCore, TheTutorDesignHasEveryValueOfTheTable)
 {
     ScriptedDialogService dialogs;
     WriteReadCore core;
+    dialogs.messages.clear();  // the missing memory file
     core.defaultCore();
     expectTutor(core);
     // The day stamp of a file read is not part of the tutor design.
@@ -115,6 +142,7 @@ TEST(DesignCore, EmptyingKeepsTheDesignAndAlignsTheCopies)
 {
     ScriptedDialogService dialogs;
     WriteReadCore core;
+    dialogs.messages.clear();  // the missing memory file
     core.defaultCore();
     core.coreNow_Int.set2(1, 4400);
     core.emptyCore();
@@ -127,6 +155,7 @@ TEST(DesignCore, TheTutorDesignReplacesALoadedDesignButItsDayStamp)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
     core.coreNow_Int.set(44, "DaysSince2010", 4321);
     core.coreNow_Int.set(56, "twkRockInUse", 1);
@@ -150,6 +179,7 @@ TEST(DesignCore, DeckPointsComeBackFromTheProfileWithoutTheAnchors)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
     core.defaultCore();
     core.coreNow_Int.set1(50, "deck count");
@@ -189,6 +219,7 @@ TEST(DesignCore, AFailedDeckHandOverKeepsTheDeckPoints)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
     core.defaultCore();
     kayak.SV->deckBL->BezXY.myRedim(0);
@@ -203,6 +234,7 @@ TEST(DesignCore, TheDeckTablesAreShownSideBySide)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
     core.defaultCore();  // start: the six tutor points
     core.coreNowDeck.myRedim(3);

@@ -16,6 +16,7 @@ TEST(Kayak, ANewDesignObjectStartsAtTheBowWithNothingMarked)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     EXPECT_FALSE(kayak.fDirty);
     EXPECT_EQ(kayak.iLocation, 0);
     EXPECT_FALSE(kayak.fLocationLine);
@@ -31,6 +32,7 @@ TEST(Kayak, RunningTheConstructorAgainReplacesThePartsButKeepsTheStation)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     kayak.defaultKayak();
     kayak.iLocation = 1500;
     kayak.fLocationLine = true;
@@ -53,6 +55,7 @@ TEST(Kayak, TheRedundantUpdateRoundsTheLengthToWholeCentimetres)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     kayak.iLocation = 700;
     const int lengths[][2] = {{5000, 500}, {4994, 499}, {4995, 500}, {5005, 501}};
     for (const auto& c : lengths) {
@@ -73,6 +76,7 @@ TEST(Kayak, TheTutorDesignOpensAtItsWaterlineStation)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     kayak.fLocationLine = true;
     kayak.fDirty = true;
     kayak.XG->iSideConstraint = 1;
@@ -94,6 +98,7 @@ TEST(Kayak, ReadyingBeforeALoadResetsTheStationAndTheMarks)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     kayak.defaultKayak();
     kayak.fLocationLine = true;
     kayak.fDirty = true;
@@ -108,6 +113,7 @@ TEST(Kayak, ALoadedDesignIsReadiedAndTheProfileShown)
 {
     ScriptedDialogService dialogs;
     App app;
+    dialogs.messages.clear();  // the missing memory file
     int shown = 0;
     app.showSideview = [&] { ++shown; };
     Kayak& kayak = *app.Vorn;
@@ -154,6 +160,7 @@ TEST(Kayak, AFailedReadyingIsToldToTheCaller)
 {
     ScriptedDialogService dialogs;
     WriteReadCore core;  // a core outside any design object
+    dialogs.messages.clear();  // the missing memory file
     EXPECT_FALSE(core.GetNewKayakReady());
     EXPECT_EQ(dialogs.messages, QStringList({"Exception: WriteReadCore GetNewKayakReady"}));
 }
@@ -162,6 +169,7 @@ TEST(Kayak, StationValuesTakeTheGirthFromTheSectionOnTheBowSide)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     kayak.defaultKayak();
     kayak.XG->myRedim();
     kayak.XG->axXS[235].rWetSurOneSec = 812.4;
@@ -197,6 +205,7 @@ TEST(Kayak, AStationOutsideTheSectionsChangesNothing)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     kayak.defaultKayak();
     kayak.XG->myRedim();
     kayak.iLocation = 5010;
@@ -210,6 +219,7 @@ TEST(Kayak, TheCurveOfAreasTakesTheEditedValueFromThePreferences)
 {
     ScriptedDialogService dialogs;
     App app;
+    dialogs.messages.clear();  // the missing memory file
     app.Prefer->Disp_MaxArea = 1;
     app.Vorn->Constructor();
     EXPECT_EQ(app.Vorn->CA->iDispOrMaxArea, 1);

@@ -39,6 +39,7 @@ TEST(NewDesign, StationsWidthsAndRockerFollowLengthClassAndDisplacement)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
     for (const NewDesignCase& c : cases) {
         SCOPED_TRACE(QStringLiteral("length %1, class %2").arg(c.length).arg(c.widthClass).toStdString());
@@ -77,6 +78,7 @@ TEST(NewDesign, TheLargestAreaHoldsTheDisplacement)
 
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     kayak.kayakCore->beginCore("Ivo", "", 5000, 1, 110000);
     EXPECT_EQ(kayak.kayakCore->coreNow_Int.get2(5), 43512);
 }
@@ -85,6 +87,7 @@ TEST(NewDesign, TheShortestDesignEndsItsWaterlineAtTheStern)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     kayak.kayakCore->beginCore("Tiny", "", 200, 2, 5000);
     const Str1Int1Array& s = kayak.kayakCore->coreNow_Int;
     EXPECT_EQ(s.get2(2), 10);
@@ -116,6 +119,7 @@ TEST(NewDesign, StartsWithoutThePreviousDesignsTweaks)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
     core.defaultCore();
     core.coreNow_Int.set2(51, 3);

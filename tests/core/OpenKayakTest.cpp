@@ -54,6 +54,7 @@ protected:
     {
         kayak.kayakCore = std::make_unique<RecordingCore>(&kayak);
         core = static_cast<RecordingCore*>(kayak.kayakCore.get());
+        dialogs.messages.clear();  // the missing memory file
     }
 
     QString write(const QByteArray& content)
