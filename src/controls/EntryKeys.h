@@ -10,7 +10,7 @@ public:
     // A modifier key pressed on its own, or a key held with Control or Meta
     // (copy, paste, select all and the other editing commands). These never
     // reach a control's key filter: on their own they type nothing, and the
-    // commands are the menu's, as the Edit menu's were.
+    // commands belong to the Edit menu, not to typing.
     static bool bypassesFilter(int key, Qt::KeyboardModifiers modifiers);
 
     // Backspace, the left and right arrows, Enter of the numeric keypad and

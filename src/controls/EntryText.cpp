@@ -158,6 +158,10 @@ QString EntryText::oneOrNoDecimal(const QString& text, int afterDecimal)
     if (afterDecimal < decimals)
         decimals = afterDecimal;
     const double v = leadingNumber(cleaned);
+    // A number beyond the doubles keeps its text, which reads as infinity and
+    // so ends at the field's limit.
+    if (!std::isfinite(v))
+        return cleaned;
     if (decimals <= 0)
         return NumberFormat::format(v, QStringLiteral("0"));
     return NumberFormat::format(v, QStringLiteral("0.") + QString(decimals, QLatin1Char('0')));

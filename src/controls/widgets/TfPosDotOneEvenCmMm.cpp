@@ -94,10 +94,13 @@ void TfPosDotOneEvenCmMm::Event_LostFocus()
     }
     if (value < 0)
         value = maxAllow;
+    // Crossed limits hold the value at maxAllow; the limits themselves stay
+    // as the window set them.
     if (maxAllow < value)
         value = maxAllow;
-    if (value < minAllow && minAllow <= maxAllow)
-        value = minAllow;
+    const int lowest = qMin(minAllow, maxAllow);
+    if (value < lowest)
+        value = lowest;
     value2Text();
     emit TellWindowLostFocus();
 }

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 // Presses an arrow with the modifiers held, as the user does.

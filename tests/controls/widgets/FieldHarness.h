@@ -7,6 +7,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <ostream>
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 // A shown, active window holding the control under test and a plain field
 // that can take the focus from it, so focus changes happen as they do for a
 // user. Offscreen focus needs an active window; every move is checked.

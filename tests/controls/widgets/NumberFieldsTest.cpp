@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 // A length field opened the way a window opens it: limits, value, commit.
