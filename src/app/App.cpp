@@ -2,6 +2,8 @@
 
 #include "core/CheckedFailure.h"
 
+#include <QCoreApplication>
+
 namespace {
 App* current = nullptr;
 }
@@ -30,4 +32,9 @@ App& App::instance()
 bool App::exists()
 {
     return current != nullptr;
+}
+
+QString App::ShortVersion() const
+{
+    return QCoreApplication::applicationVersion();
 }
