@@ -2,6 +2,8 @@
 
 #include "core/CheckedFailure.h"
 
+#include <QCoreApplication>
+
 namespace {
 App* current = nullptr;
 }
@@ -38,4 +40,9 @@ App& App::instance()
 bool App::exists()
 {
     return current != nullptr;
+}
+
+QString App::ShortVersion() const
+{
+    return QCoreApplication::applicationVersion();
 }

@@ -5,6 +5,8 @@
 #include "core/Pref.h"
 #include "core/WindowManager.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +23,10 @@ public:
     // The one application object; throws CheckedFailure when there is none.
     static App& instance();
     static bool exists();
+
+    // The application's short version text, as the platform's application
+    // information holds it (set at start-up).
+    QString ShortVersion() const;
 
     std::unique_ptr<Pref> Prefer;
     std::unique_ptr<Kayak> Vorn;

@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(AppFolders::applicationName));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
 
     WidgetDialogService dialogs;
     DialogService::install(&dialogs);

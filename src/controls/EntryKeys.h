@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+// The key and focus rules the entry controls share. Keys are told by their
+// Qt::Key; the key filters themselves belong to each control.
+class EntryKeys {
+public:
+    // A modifier key pressed on its own, or a key held with Control or Meta
+    // (copy, paste, select all and the other editing commands). These never
+    // reach a control's key filter: on their own they type nothing, and the
+    // commands belong to the Edit menu, not to typing.
+    static bool bypassesFilter(int key, Qt::KeyboardModifiers modifiers);
+
+    // Backspace, the left and right arrows, Enter of the numeric keypad and
+    // Tab: the keys a number field lets through besides the characters.
+    static bool isEditingKey(int key);
+
+    // Tab or Enter of the numeric keypad: the keys that end an edit in the
+    // integer fields.
+    static bool endsEdit(int key);
+
+    // One of "0" to "9".
+    static bool isDigit(const QString& keyText);
+
+    // The number fields' filter: digits (and "." when pointAllowed) or one of
+    // the editing keys pass; every other key is refused.
+    static bool numberKeyPasses(int key, const QString& keyText, bool pointAllowed);
+
+    // Whether a loss of focus ends an edit. A context menu opening over the
+    // control, or another window coming to the front, hands the focus back
+    // afterwards, so neither commits.
+    static bool focusLossCommits(Qt::FocusReason reason);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLineEdit>
+
+class QKeyEvent;
+
+// A field holding one real number with at most afterDecimal decimals. Digits
+// and "." can be typed; Tab and keypad Enter end the edit. When the focus
+// leaves, an edited text keeps its first point and at most afterDecimal
+// decimals (rounded), is read, clamped into the limits, the maximum first,
+// and shown with afterDecimal decimals when it has a fraction and without a
+// point when it is whole; then TellWindowLostFocus is raised. An unedited text
+// keeps the value its window set.
+class EditField_PosReal : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EditField_PosReal(QWidget* parent = nullptr);
+
+    double maxAllow = 0.0;
+    double minAllow = 0.0;
+    double value = 0.0;
+    int afterDecimal = 0;
+
+    // Clamps value; the text is left alone.
+    void MaxMin();
+    void Value2Text();
+    // Cleans and rewrites the text; value is left alone.
+    void OneOrNoDecimal();
+
+signals:
+    void TellWindowLostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // True swallows the key.
+    bool Event_KeyDown(const QKeyEvent& event);
+    void Event_LostFocus();
+
+private:
+    // True while the text is what Value2Text last wrote.
+    bool textShowsValue = false;
+};

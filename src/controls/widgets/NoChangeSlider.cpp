@@ -1,0 +1,10 @@
+#include "controls/widgets/NoChangeSlider.h"
+
+NoChangeSlider::NoChangeSlider(QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    connect(this, &QSlider::valueChanged, this, [this] {
+        if (respondToChange)
+            emit TellWindowValueChanged(this);
+    });
+}

@@ -1,0 +1,161 @@
+#include "FieldHarness.h"
+
+#include "controls/widgets/Ef_KayakName.h"
+#include "controls/widgets/TaNoHighAsciiNoTilde.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+namespace {
+
+void typeCharacter(QWidget* w, const QString& character)
+{
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+}  // namespace
+
+TEST(DesignNameField, RefusesWhatANameMayNotHold)
+{
+    ScriptedDialogService dialogs;
+    FieldHarness<Ef_KayakName> h;
+    Ef_KayakName& f = *h.control;
+    f.setText(QStringLiteral("boat"));
+    ASSERT_TRUE(h.focusControl());
+    f.setCursorPosition(0);
+    QTest::keyClick(&f, Qt::Key_Space);
+    QTest::keyClick(&f, Qt::Key_Underscore, Qt::ShiftModifier);
+    QTest::keyClick(&f, Qt::Key_4);
+    EXPECT_EQ(f.text(), QStringLiteral("boat"));
+    EXPECT_EQ(dialogs.messages,
+              (QStringList{QStringLiteral("The name has to start with an letter not a space."),
+                           QStringLiteral("The name has to start with an letter"),
+                           QStringLiteral("The name has to start with an letter not a number.")}));
+
+    f.setCursorPosition(4);
+    for (const char* refused : {"-", ".", "@", "[", "~"})
+        typeCharacter(&f, QString::fromLatin1(refused));
+    typeCharacter(&f, QStringLiteral("\u00e9"));
+    QTest::keyClicks(&f, QStringLiteral(" 2  a__b"));
+    EXPECT_EQ(f.text(), QStringLiteral("boat 2 a_b"));
+    EXPECT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.beeps, 0);
+
+    QTest::keyClick(&f, Qt::Key_Backspace);
+    QTest::keyClick(&f, Qt::Key_Left);
+    QTest::keyClick(&f, Qt::Key_Delete);
+    EXPECT_EQ(f.text(), QStringLiteral("boat 2 a"));
+}
+
+TEST(DesignNameField, NormalisesWhenLeft)
+{
+    ScriptedDialogService dialogs;
+    FieldHarness<Ef_KayakName> h;
+    Ef_KayakName& f = *h.control;
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {{"  3__my  boat _x", "my boat_x"}, {"Sea-Kayak!", "SeaKayak"}, {"1234", ""}, {"abc ", "abc "},
+                 {"RazivEvoza2", "RazivEvoza2"}};
+    for (const auto& c : cases) {
+        f.setText(QString::fromLatin1(c.text));
+        ASSERT_TRUE(h.focusControl());
+        ASSERT_TRUE(h.leaveControl());
+        EXPECT_EQ(f.text(), QString::fromLatin1(c.expected)) << c.text;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    f.setText(QStringLiteral("RazivEvoza"));
+    ASSERT_TRUE(h.focusControl());
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_TRUE(f.text().isEmpty());
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("RazivEvoza is reserved and cannot be used as the name of a design.")});
+}
+
+TEST(NoteArea, KeyFilterAndLengthLimit)
+{
+    ScriptedDialogService dialogs;
+    FieldHarness<TaNoHighAsciiNoTilde> h;
+    TaNoHighAsciiNoTilde& a = *h.control;
+    EXPECT_EQ(a.maxChar, 2000);
+    a.maxChar = 10;
+    ASSERT_TRUE(h.focusControl());
+    QTest::keyClicks(&a, QStringLiteral("abcde~"));
+    typeCharacter(&a, QStringLiteral("\u00fc"));
+    QTest::keyClicks(&a, QStringLiteral("fghij"));
+    EXPECT_EQ(a.text(), QStringLiteral("abcdefghij"));
+    EXPECT_EQ(dialogs.beeps, 0);
+
+    // At the limit only typing beeps; the key is still taken.
+    for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete, Qt::Key_Backspace})
+        QTest::keyClick(&a, Qt::Key(key));
+    EXPECT_EQ(dialogs.beeps, 0);
+    EXPECT_EQ(a.text(), QStringLiteral("abcdefghi"));
+    QTest::keyClicks(&a, QStringLiteral("jx"));
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(a.text(), QStringLiteral("abcdefghijx"));
+
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(a.text(), QStringLiteral("abcdefghij"));
+}
+
+TEST(NoteArea, CleansTheNoteAndKeepsItsLineBreaks)
+{
+    FieldHarness<TaNoHighAsciiNoTilde> h;
+    TaNoHighAsciiNoTilde& a = *h.control;
+    const struct {
+        QString note;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("  first line\rsecond~line  "), QStringLiteral("first line\rsecondline")},
+        {QStringLiteral("one\ntwo\n\nthree"), QStringLiteral("one\rtwo\r\rthree")},
+        {QStringLiteral("one\r\ntwo\r\n\r\nthree"), QStringLiteral("one\rtwo\r\rthree")},
+        {QStringLiteral("tab\there\u00e9and\u2013on"), QStringLiteral("tabhereandon")},
+    };
+    for (const auto& c : cases) {
+        a.setText(c.note);
+        ASSERT_TRUE(h.focusControl());
+        ASSERT_TRUE(h.leaveControl());
+        EXPECT_EQ(a.text(), c.expected) << c.note.toStdString();
+    }
+    // The area itself shows every form of break as a line of its own.
+    a.setText(QStringLiteral("a\r\nb\nc\rd"));
+    EXPECT_EQ(a.document()->blockCount(), 4);
+
+    // A line typed with Return travels as a carriage return.
+    a.clear();
+    ASSERT_TRUE(h.focusControl());
+    QTest::keyClicks(&a, QStringLiteral("deck"));
+    QTest::keyClick(&a, Qt::Key_Return);
+    QTest::keyClicks(&a, QStringLiteral("hull"));
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(a.text(), QStringLiteral("deck\rhull"));
+    EXPECT_EQ(a.document()->blockCount(), 2);
+}
+
+TEST(NoteArea, CutsToMaxCharWhenLeft)
+{
+    FieldHarness<TaNoHighAsciiNoTilde> h;
+    TaNoHighAsciiNoTilde& a = *h.control;
+    a.maxChar = 10;
+    a.setText(QStringLiteral("abcdefghij"));
+    ASSERT_TRUE(h.focusControl());
+    QTextCursor start = a.textCursor();
+    start.movePosition(QTextCursor::Start);
+    a.setTextCursor(start);
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(a.text(), QStringLiteral("abcdefghij"));
+    EXPECT_EQ(a.textCursor().position(), 10);
+
+    a.setText(QStringLiteral("abcdefgh  xyz"));
+    ASSERT_TRUE(h.focusControl());
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(a.text(), QStringLiteral("abcdefgh"));
+
+    a.maxChar = 0;
+    ASSERT_TRUE(h.focusControl());
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_TRUE(a.text().isEmpty());
+}

@@ -1,0 +1,234 @@
+#include "FieldHarness.h"
+
+#include "controls/widgets/EditField_PosIntDotHalf.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/Ef_PosIntKgMmCubed.h"
+#include "controls/widgets/Ef_PosIntSquCmMm.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+namespace {
+
+// A length field opened the way a window opens it: limits, value, commit.
+struct LengthField : ::testing::Test {
+    FieldHarness<Ef_PosIntCmMm> h;
+    Ef_PosIntCmMm& f = *h.control;
+    QSignalSpy lostFocus{h.control, &Ef_PosIntCmMm::TellWindowLostFocus};
+
+    LengthField()
+    {
+        f.minAllow = 100;
+        f.maxAllow = 8000;
+        f.Value = 1000;
+        f.OK_Promulgate();
+    }
+};
+
+}  // namespace
+
+TEST_F(LengthField, ReadsClampsAndShowsTypedCentimetres)
+{
+    EXPECT_EQ(f.text(), QStringLiteral("100"));
+    const struct {
+        const char* typed;
+        int value;
+        const char* shown;
+        int change;
+    } cases[] = {{"12", 120, "12", 0}, {"999", 8000, "800", 1}, {"", 100, "10", -1}, {"0450", 4500, "450", 0}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(h.typeAndLeave(QString::fromLatin1(c.typed))) << c.typed;
+        EXPECT_EQ(f.Value, c.value) << c.typed;
+        EXPECT_EQ(f.text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(f.maxMinChange, c.change) << c.typed;
+        // The commit stays with the window.
+        EXPECT_EQ(f.lastValue, 1000) << c.typed;
+    }
+    EXPECT_EQ(lostFocus.count(), int(std::size(cases)));
+}
+
+TEST_F(LengthField, CrossedLimitsEndAtTheMinimum)
+{
+    f.maxAllow = 30;
+    f.minAllow = 40;
+    ASSERT_TRUE(h.typeAndLeave(QStringLiteral("2")));
+    EXPECT_EQ(f.Value, 40);
+    EXPECT_EQ(f.maxMinChange, -1);
+}
+
+TEST_F(LengthField, TabbingThroughWithoutAnEditKeepsACodeSetValue)
+{
+    // 4567 mm shows truncated as 456 cm; reading that back would give 4560.
+    f.Value = 4567;
+    f.OK_Promulgate();
+    EXPECT_EQ(f.text(), QStringLiteral("456"));
+    ASSERT_TRUE(h.focusControl());
+    QTest::keyClick(&f, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h.other->hasFocus(); }, 1000));
+    EXPECT_EQ(f.Value, 4567);
+    EXPECT_EQ(f.lastValue, 4567);
+    EXPECT_EQ(f.text(), QStringLiteral("456"));
+    // The event still comes, so the window sees no change.
+    EXPECT_EQ(lostFocus.count(), 1);
+
+    // Typing the same digits again is an edit, and is read.
+    ASSERT_TRUE(h.typeAndLeave(QStringLiteral("456")));
+    EXPECT_EQ(f.Value, 4560);
+}
+
+TEST_F(LengthField, KeyFilter)
+{
+    ScriptedDialogService dialogs;
+    ASSERT_TRUE(h.focusControl());
+    h.selectAll();
+    QTest::keyClicks(&f, QStringLiteral("1.2-3a"));
+    EXPECT_EQ(f.text(), QStringLiteral("123"));
+    EXPECT_EQ(dialogs.beeps, 3);
+    QTest::keyClick(&f, Qt::Key_Return);
+    QTest::keyClick(&f, Qt::Key_Up);
+    QTest::keyClick(&f, Qt::Key_Delete);
+    EXPECT_EQ(dialogs.beeps, 6);
+    EXPECT_TRUE(f.hasFocus());
+    EXPECT_EQ(lostFocus.count(), 0);
+
+    QTest::keyClick(&f, Qt::Key_Left);
+    QTest::keyClick(&f, Qt::Key_Backspace);
+    EXPECT_EQ(f.text(), QStringLiteral("13"));
+    EXPECT_EQ(dialogs.beeps, 6);
+
+    // Keypad Enter ends the edit at once.
+    QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(f.hasFocus());
+    EXPECT_EQ(lostFocus.count(), 1);
+    EXPECT_EQ(f.Value, 130);
+    EXPECT_EQ(dialogs.beeps, 6);
+}
+
+TEST_F(LengthField, OutOfRangeTextIsClampedBeforeItBecomesAnInteger)
+{
+    // 1e11 cm would overflow a 32-bit number of millimetres.
+    QGuiApplication::clipboard()->setText(QStringLiteral("99999999999"));
+    ASSERT_TRUE(h.focusControl());
+    h.selectAll();
+    QTest::keyClick(&f, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(f.text(), QStringLiteral("99999999999"));
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(f.Value, 8000);
+    EXPECT_EQ(f.maxMinChange, 1);
+
+    f.setText(QStringLiteral("-99999999999"));
+    ASSERT_TRUE(h.focusControl());
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(f.Value, 100);
+    EXPECT_EQ(f.maxMinChange, -1);
+
+    f.setText(QStringLiteral("1e300"));
+    ASSERT_TRUE(h.focusControl());
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(f.Value, 8000);
+}
+
+TEST_F(LengthField, BlankOutShowsNothingUntilTheNextFocusLoss)
+{
+    f.blankOut();
+    EXPECT_EQ(f.Value, -1);
+    EXPECT_TRUE(f.text().isEmpty());
+    EXPECT_EQ(lostFocus.count(), 0);
+    ASSERT_TRUE(h.focusControl());
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(f.Value, 100);
+    EXPECT_EQ(f.text(), QStringLiteral("10"));
+}
+
+TEST(AreaField, SquareCentimetres)
+{
+    FieldHarness<Ef_PosIntSquCmMm> h;
+    Ef_PosIntSquCmMm& f = *h.control;
+    f.minAllow = 0;
+    f.maxAllow = 1000000;
+    f.Value = 4599;
+    f.OK_Promulgate();
+    EXPECT_EQ(f.text(), QStringLiteral("45"));
+    ASSERT_TRUE(h.focusControl());
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(f.Value, 4599);
+    ASSERT_TRUE(h.typeAndLeave(QStringLiteral("45")));
+    EXPECT_EQ(f.Value, 4500);
+    EXPECT_EQ(f.text(), QStringLiteral("45"));
+}
+
+TEST(WeightField, KilogramsLeaveTheLastCommitForTheWindow)
+{
+    FieldHarness<Ef_PosIntKgMmCubed> h;
+    Ef_PosIntKgMmCubed& f = *h.control;
+    QSignalSpy lostFocus(&f, &Ef_PosIntKgMmCubed::TellWindowLostFocus);
+    f.minAllow = 10000;
+    f.maxAllow = 500000;
+    f.value = 70000;
+    f.OK_Promulgate();
+    ASSERT_TRUE(h.typeAndLeave(QStringLiteral("85")));
+    EXPECT_EQ(f.value, 85000);
+    EXPECT_EQ(f.text(), QStringLiteral("85"));
+    EXPECT_EQ(f.lastValue, 70000);
+    EXPECT_EQ(lostFocus.count(), 1);
+    f.OK_Promulgate();
+    EXPECT_EQ(f.lastValue, 85000);
+}
+
+TEST(HalfWidthField, FullWidthInStepsOfTwoMillimetres)
+{
+    FieldHarness<EditField_PosIntDotHalf> h;
+    EditField_PosIntDotHalf& f = *h.control;
+    QSignalSpy lostFocus(&f, &EditField_PosIntDotHalf::TellWindowLostFocus);
+    f.minAllow = 20;
+    f.maxAllow = 400;
+    f.value = 100;
+    f.OK_Promulgate();
+    EXPECT_EQ(f.text(), QStringLiteral("20"));
+    const struct {
+        const char* typed;
+        int value;
+        const char* shown;
+    } cases[] = {{"60", 300, "60"}, {"30.15", 151, "30.2"}, {"30.3", 152, "30.4"},
+                 {"12.", 60, "12"}, {"", 20, "4"},          {"1.2.3", 20, "4"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(h.typeAndLeave(QString::fromLatin1(c.typed))) << c.typed;
+        EXPECT_EQ(f.value, c.value) << c.typed;
+        EXPECT_EQ(f.text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    EXPECT_EQ(lostFocus.count(), int(std::size(cases)));
+}
+
+TEST(IntegerMemoryField, RemembersTheReplacedValue)
+{
+    FieldHarness<EditField_PosIntegerMemory> h;
+    EditField_PosIntegerMemory& f = *h.control;
+    QSignalSpy lostFocus(&f, &EditField_PosIntegerMemory::TellWindowLostFocus);
+    f.minAllow = 5;
+    f.maxAllow = 340;
+    f.assignValue(120);
+    EXPECT_EQ(f.text(), QStringLiteral("120"));
+    f.assignValue(500);
+    EXPECT_EQ(f.value, 340);
+    EXPECT_EQ(f.lastValue, 120);
+
+    ASSERT_TRUE(h.typeAndLeave(QString()));
+    EXPECT_EQ(f.value, 5);
+    EXPECT_EQ(f.text(), QStringLiteral("5"));
+    ASSERT_TRUE(h.typeAndLeave(QStringLiteral("77")));
+    EXPECT_EQ(f.value, 77);
+    EXPECT_EQ(lostFocus.count(), 2);
+
+    f.blankOut();
+    EXPECT_EQ(f.lastValue, 77);
+    EXPECT_EQ(f.value, -1);
+    EXPECT_TRUE(f.text().isEmpty());
+    // A blank field reads as 0, never as the blank value.
+    ASSERT_TRUE(h.focusControl());
+    ASSERT_TRUE(h.leaveControl());
+    EXPECT_EQ(f.value, 5);
+}
