@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// The colour square beside a drawn element: shows myColor with a raised edge.
+// Option-click (Alt or Ctrl) opens the colour picker, Shift-click brings back
+// defaultColor. The owner sets the colours, reads myColor when it draws and
+// handles mouseUp after every click the square handled.
+class squColor : public QWidget {
+    Q_OBJECT
+public:
+    // The colour picker: the starting colour and the prompt; nothing when the
+    // user cancels. Tests replace it so no dialog blocks.
+    using Picker = std::function<std::optional<QColor>(const QColor& start, const QString& prompt)>;
+    static Picker& colorPicker();
+
+    explicit squColor(QWidget* parent = nullptr);
+
+    QColor myColor = QColor(0, 0, 0);
+    QColor defaultColor = QColor(0, 0, 0);
+    bool showing = false;
+
+    void Event_Paint();
+    // Reads the keyboard state of the moment; true when it finished.
+    bool Event_MouseDown(int x, int y);
+    void turnMyColor();
+    void restoreDefaultColor();
+
+    const QImage& image() const { return face; }
+
+signals:
+    void mouseUp(QPoint pixel);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool mouseDown(Qt::KeyboardModifiers modifiers);
+
+    QImage face;
+    bool handledPress = false;
+};

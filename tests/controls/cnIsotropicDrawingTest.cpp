@@ -1,0 +1,331 @@
+#include "controls/cnIsotropic.h"
+
+#include "core/CheckedFailure.h"
+#include "core/TwoSingleArray.h"
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+
+// A canvas at one pixel per millimetre. The first box puts world (0, 0) in
+// the bottom left corner (row 50), the centred one in the middle (50, 25).
+class IsoCanvas : public testing::Test {
+protected:
+    void SetUp() override { box(0, 100, 0, 50); }
+
+    void box(int xMin, int xMax, int yMin, int yMax)
+    {
+        c.setImageSize(QSize(101, 51));
+        c.xMin = xMin;
+        c.xMax = xMax;
+        c.yMin = yMin;
+        c.yMax = yMax;
+        c.InitialDimension();
+        c.WhiteBackground();
+    }
+
+    void centred() { box(-50, 50, -25, 25); }
+
+    QColor at(int x, int y) const { return c.pixel(x, y); }
+
+    int countNotWhite() const
+    {
+        int n = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                n += c.pixel(x, y) != white ? 1 : 0;
+        return n;
+    }
+
+    ScriptedDialogService dialogs;
+    cnIsotropic c;
+};
+
+}  // namespace
+
+TEST_F(IsoCanvas, LineCoversBothEndPixelsAndNoMore)
+{
+    ASSERT_DOUBLE_EQ(c.xToPixel, 1.0);
+    ASSERT_EQ(c.yZeroPix, 50);
+    c.DrawRealLine(10, 10, 40, 10);
+    EXPECT_EQ(at(10, 40), black);
+    EXPECT_EQ(at(40, 40), black);
+    EXPECT_EQ(at(9, 40), white);
+    EXPECT_EQ(at(41, 40), white);
+    EXPECT_EQ(at(25, 39), white);
+    EXPECT_EQ(countNotWhite(), 31);
+}
+
+TEST_F(IsoCanvas, MirrorsAboutTheirOwnAxes)
+{
+    centred();
+    c.setForeColor(red);
+    c.DrawRealLineXM(10, 10, 40, 10);  // about world y = 0: rows 15 and 35
+    EXPECT_EQ(at(60, 15), red);
+    EXPECT_EQ(at(60, 35), red);
+    EXPECT_EQ(at(40, 15), white);
+
+    c.WhiteBackground();
+    c.DrawRealLineYM(10, 0, 10, 20);  // about world x = 0: columns 60 and 40
+    EXPECT_EQ(at(60, 10), black);
+    EXPECT_EQ(at(40, 10), black);
+    EXPECT_EQ(at(60, 35), white);
+
+    c.WhiteBackground();
+    c.D2A.myRedim(2);
+    c.D2A.set(0, 0, 10);
+    c.D2A.set(1, 20, 10);
+    c.D2A.set(2, 20, 0);
+    c.DrawD2A_OnlyMirror();
+    EXPECT_EQ(at(35, 15), black);
+    EXPECT_EQ(at(65, 15), white);
+    c.DrawD2A_AndReflection();
+    EXPECT_EQ(at(65, 15), black);
+    EXPECT_EQ(at(65, 35), black);
+    EXPECT_EQ(at(70, 30), black);  // the last segment, reflected
+}
+
+TEST_F(IsoCanvas, GuideLineFloorsWhereALineRounds)
+{
+    c.DrawVerticalLine(2.5, red);
+    c.DrawRealLine(2.5, 0, 2.5, 10);
+    EXPECT_EQ(at(2, 0), red);
+    EXPECT_EQ(at(2, 50), red);
+    EXPECT_EQ(at(3, 45), red);  // the guide line's colour stays set
+    EXPECT_EQ(at(3, 30), white);
+}
+
+TEST_F(IsoCanvas, CircleBoxes)
+{
+    c.DrawCircleCenterRadius(50, 25, 10);  // box left 40, top 15, 20 by 20
+    EXPECT_EQ(at(40, 25), black);
+    EXPECT_EQ(at(39, 25), white);
+    EXPECT_EQ(at(50, 15), black);
+    EXPECT_EQ(at(50, 25), white);
+
+    c.WhiteBackground();
+    c.DrawFillCircleCenterRadius(50, 25, 10);  // box left 39, top 14
+    EXPECT_EQ(at(49, 24), black);
+    EXPECT_EQ(at(39, 24), black);
+    EXPECT_EQ(at(38, 24), white);
+    EXPECT_EQ(at(49, 13), white);
+}
+
+TEST_F(IsoCanvas, BandsAbut)
+{
+    c.DrawStartStopVerticalBlock(10, 19, red);
+    c.DrawStartStopVerticalBlock(20, 29, blue);
+    EXPECT_EQ(at(9, 20), white);
+    EXPECT_EQ(at(10, 0), red);
+    EXPECT_EQ(at(19, 50), red);
+    EXPECT_EQ(at(20, 20), blue);
+    EXPECT_EQ(at(29, 20), blue);
+    EXPECT_EQ(at(30, 20), white);
+}
+
+TEST_F(IsoCanvas, FilledPolygonsCoverTheirInside)
+{
+    c.DrawFill4VertexPoly(10, 10, 40, 10, 40, 30, 10, 30, red);
+    EXPECT_EQ(at(25, 30), red);  // world (25, 20)
+    EXPECT_EQ(at(45, 30), white);
+
+    c.DrawFillPolyOneArray({-1, 0, 0, 100, 0, 0, 100}, blue);  // index 0 unread
+    EXPECT_EQ(at(5, 45), blue);   // world (5, 5)
+    EXPECT_EQ(at(90, 10), white);  // world (90, 40) lies outside the triangle
+
+    EXPECT_THROW(c.DrawFillPolyOneArray({0, 1, 2, 3}, red), CheckedFailure);
+    EXPECT_EQ(c.foreColor(), blue);
+
+    TwoSingleArray poly(2);
+    poly.set(0, 60, 0);
+    poly.set(1, 100, 0);
+    poly.set(2, 100, 40);
+    c.DrawFillPoly(poly, red);
+    EXPECT_EQ(at(95, 45), red);
+    EXPECT_EQ(at(65, 5), white);
+}
+
+TEST_F(IsoCanvas, EdgeLettersReachTheBorders)
+{
+    centred();
+    c.DrawFill4VertexPolyEdge("L", "B", "R", "B", "R", "0", "L", "0", blue);
+    EXPECT_EQ(at(0, 25), blue);
+    EXPECT_EQ(at(100, 50), blue);
+    EXPECT_EQ(at(50, 24), white);
+}
+
+TEST_F(IsoCanvas, OpaqueFanCoversWhatWasBehindAndOutlinesInBlack)
+{
+    centred();
+    c.ColorBackground(blue);
+    c.D2A.myRedim(2);
+    c.D2A.set(0, 0, -20);
+    c.D2A.set(1, 20, -20);
+    c.D2A.set(2, 20, 0);
+    c.DrawD2A_AndMirrorOpaque(0, 0);
+    EXPECT_EQ(at(60, 40), white);  // world (10, -15), right half
+    EXPECT_EQ(at(40, 40), white);  // its mirror
+    EXPECT_EQ(at(60, 45), black);  // the outline at world y = -20
+    EXPECT_EQ(at(40, 45), black);
+    EXPECT_EQ(at(80, 40), blue);
+    EXPECT_EQ(c.foreColor(), black);
+}
+
+TEST_F(IsoCanvas, OpaqueOfTooFewPointsDrawsNothingAndLeavesBlack)
+{
+    for (int last : {-1, 0}) {
+        c.D2A.myRedim(last);
+        c.setForeColor(red);
+        c.DrawD2A_Opaque(0, 0);
+        EXPECT_EQ(c.foreColor(), black);
+        EXPECT_EQ(countNotWhite(), 0);
+    }
+}
+
+TEST_F(IsoCanvas, LowerHalfCircle)
+{
+    c.setForeColor(red);
+    c.DrawDownHemiCircleCenterRadius(50, 50, 20);  // centre pixel (50, 0)
+    EXPECT_EQ(at(30, 0), red);
+    EXPECT_EQ(at(50, 20), red);
+    EXPECT_EQ(at(70, 0), red);
+    EXPECT_EQ(at(50, 10), white);
+    c.DrawFillDownHemiCircleCenterRadius(50, 50, 20);
+    EXPECT_EQ(at(50, 10), red);
+    EXPECT_EQ(at(50, 22), white);
+    EXPECT_EQ(c.foreColor(), red);
+}
+
+TEST_F(IsoCanvas, ForegroundColourLeftByEachOperation)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        QColor after;
+    };
+    TwoSingleArray empty;
+    const Case cases[] = {
+        {"WhiteBackground", [&] { c.WhiteBackground(); }, black},
+        {"LightGrayBackground", [&] { c.LightGrayBackground(); }, black},
+        {"ColorBackground", [&] { c.ColorBackground(red); }, black},
+        {"DrawWaterRect", [&] { c.DrawWaterRect(red); }, red},
+        {"DrawVerticalLine", [&] { c.DrawVerticalLine(5, red); }, red},
+        {"DrawHorizontalLine", [&] { c.DrawHorizontalLine(5, red); }, red},
+        {"DrawStartStopVerticalBlock", [&] { c.DrawStartStopVerticalBlock(1, 2, red); }, red},
+        {"DrawRealLineColor", [&] { c.DrawRealLineColor(0, 0, 5, 5, red); }, red},
+        {"DrawRealLine", [&] { c.DrawRealLine(0, 0, 5, 5); }, blue},
+        {"DrawFillTriangle", [&] { c.DrawFillTriangle(0, 0, 5, 0, 0, 5, red); }, red},
+        {"DrawFillPoly (empty)", [&] { c.DrawFillPoly(empty, red); }, red},
+        {"DrawD2A_Opaque", [&] { c.DrawD2A_Opaque(0, 0); }, black},
+        {"DrawText", [&] { c.DrawText("System", 10, red, 5, 5, "x"); }, black},
+        {"drawFillCircleCenterPixelColor", [&] { c.drawFillCircleCenterPixelColor(5, 5, 3, red); }, blue},
+        {"DrawDot", [&] { c.DrawDot(5, 5, red); }, blue},
+        {"DrawID_Star", [&] { c.DrawID_Star(5, 5, red); }, blue},
+        {"drawDotSmallSize", [&] { c.drawDotSmallSize(5, 5, 7, red); }, blue},
+        {"DrawFillDownHemiCircleCenterRadius", [&] { c.DrawFillDownHemiCircleCenterRadius(5, 5, 3); }, blue},
+    };
+    for (const Case& k : cases) {
+        c.setForeColor(blue);
+        k.draw();
+        EXPECT_EQ(c.foreColor(), k.after) << k.name;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(IsoCanvas, SmallDotSizes)
+{
+    const int expected[] = {1, 1, 5, 5, 13, 13, 29, 29};
+    for (int d = 1; d <= 8; ++d) {
+        c.WhiteBackground();
+        c.drawDotSmallSize(50, 25, d, red);
+        EXPECT_EQ(countNotWhite(), expected[d - 1]) << d;
+    }
+    c.WhiteBackground();
+    for (int d : {0, 9, 10, -1})
+        c.drawDotSmallSize(50, 25, d, red);
+    EXPECT_EQ(countNotWhite(), 0);
+    EXPECT_EQ(dialogs.messages.size(), 4);
+    EXPECT_EQ(dialogs.messages.value(0),
+              "Logical Problem CLASS: cnIsotropic * METHOD: drawDotSmallSize has not been written for this diameter");
+}
+
+TEST_F(IsoCanvas, SmallDotFloorsItsColumnWhereOtherMarksRound)
+{
+    c.drawDotSmallSize(12.5, 25, 1, red);
+    c.DrawDot(12.5, 25, blue);
+    EXPECT_EQ(at(12, 25), red);
+    EXPECT_EQ(at(13, 25), blue);
+
+    // -12.5 goes to -13 both ways; shift the zero so it is on the canvas.
+    c.xZeroPix = 50;
+    c.drawDotSmallSize(-12.5, 10, 1, red);
+    c.DrawDot(-12.5, 20, blue);
+    EXPECT_EQ(at(37, 40), red);
+    EXPECT_EQ(at(37, 30), blue);
+}
+
+TEST_F(IsoCanvas, GlyphsLeaveTheirMiddleAlone)
+{
+    c.DrawDot(50, 25, blue);
+    c.DrawID_Star(50, 25, red);
+    EXPECT_EQ(at(50, 25), blue);
+    EXPECT_EQ(at(57, 25), red);
+    EXPECT_EQ(at(55, 20), red);
+    EXPECT_EQ(at(56, 19), white);
+    EXPECT_EQ(countNotWhite(), 49);
+
+    c.WhiteBackground();
+    c.DrawDot(50, 25, blue);
+    c.DrawID_SquareNine(50, 25, red);
+    EXPECT_EQ(countNotWhite(), 17);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            EXPECT_EQ(at(50 + dx, 25 + dy), dx == 0 && dy == 0 ? blue : white);
+    EXPECT_EQ(at(48, 23), red);
+}
+
+TEST_F(IsoCanvas, CornerTextNeedsRoom)
+{
+    c.setImageSize(QSize(100, 51));
+    c.DrawTextLeftUpperCorner("System", 10, red, "Hello");
+    EXPECT_EQ(dialogs.messages, QStringList("Canvas to small to draw text in- cnIsotropic:  DrawTextLeftUpperCorner"));
+    EXPECT_EQ(countNotWhite(), 0);
+
+    c.setImageSize(QSize(101, 51));
+    c.setForeColor(blue);
+    c.DrawTextLeftUpperCorner("System", 10, red, "Hello");
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_GT(countNotWhite(), 0);
+    EXPECT_EQ(c.foreColor(), black);
+}
+
+TEST_F(IsoCanvas, NonFiniteWorldValueIsAFailureNotAPixel)
+{
+    EXPECT_THROW(c.DrawRealLine(std::nan(""), 0, 5, 5), CheckedFailure);
+    c.DrawRealLineColor(std::nan(""), 0, 5, 5, red);
+    EXPECT_EQ(dialogs.messages, QStringList("Exception: cnIsotropic DrawRealLineColor"));
+    EXPECT_EQ(countNotWhite(), 0);
+}
+
+TEST(TwoSingleArray, ReadsAndReportsOutsideRows)
+{
+    ScriptedDialogService dialogs;
+    TwoSingleArray a(1);
+    a.set(1, 2.5f, -3.5f);
+    EXPECT_EQ(a.uBound(), 1);
+    EXPECT_FLOAT_EQ(a.get1(1), 2.5f);
+    EXPECT_FLOAT_EQ(a.get2(1), -3.5f);
+    EXPECT_FLOAT_EQ(a.get1(0), 0.0f);
+    EXPECT_EQ(a.get1(2), 0.0f);
+    EXPECT_EQ(a.get2(-1), 0.0f);
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception:TwoSingleArray:get1", "Exception:TwoSingleArray:get2"}));
+    EXPECT_EQ(TwoSingleArray().uBound(), -1);
+}

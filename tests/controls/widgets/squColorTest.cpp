@@ -1,0 +1,112 @@
+#include "controls/widgets/squColor.h"
+
+#include "support/ScriptedDialogService.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+const QColor green(0, 128, 0);
+
+// Answers the colour picker from the test and counts its openings.
+class ColourSquare : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = squColor::colorPicker();
+        squColor::colorPicker() = [this](const QColor& start, const QString& prompt) {
+            ++opened;
+            lastStart = start;
+            lastPrompt = prompt;
+            return answer;
+        };
+        square.resize(15, 15);
+        square.myColor = green;
+        square.defaultColor = green;
+        square.showing = true;
+        QObject::connect(&square, &squColor::mouseUp, [this] { ++mouseUps; });
+    }
+    void TearDown() override { squColor::colorPicker() = saved; }
+
+    void click(Qt::KeyboardModifiers modifiers)
+    {
+        QTest::mouseClick(&square, Qt::LeftButton, modifiers, QPoint(7, 7));
+    }
+
+    ScriptedDialogService dialogs;
+    squColor::Picker saved;
+    squColor square;
+    std::optional<QColor> answer;
+    int opened = 0;
+    int mouseUps = 0;
+    QColor lastStart;
+    QString lastPrompt;
+};
+
+}  // namespace
+
+TEST_F(ColourSquare, PaintsARaisedEdge)
+{
+    square.myColor = red;
+    square.turnMyColor();
+    const QImage& face = square.image();
+    EXPECT_EQ(face.pixelColor(7, 7), red);
+    for (QPoint light : {QPoint(0, 0), QPoint(0, 14), QPoint(14, 0), QPoint(7, 0), QPoint(0, 7)})
+        EXPECT_EQ(face.pixelColor(light), QColor(200, 200, 200)) << light.x() << "," << light.y();
+    for (QPoint dark : {QPoint(14, 14), QPoint(7, 14), QPoint(14, 7)})
+        EXPECT_EQ(face.pixelColor(dark), QColor(70, 70, 70)) << dark.x() << "," << dark.y();
+    EXPECT_EQ(square.grab().toImage().pixelColor(7, 7), red);
+}
+
+TEST_F(ColourSquare, OptionClickPicksAndCancelKeeps)
+{
+    answer = blue;
+    click(Qt::AltModifier);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(lastStart, green);
+    EXPECT_EQ(lastPrompt, "Pick Color");
+    EXPECT_EQ(square.myColor, blue);
+    EXPECT_EQ(square.image().pixelColor(7, 7), blue);
+
+    answer.reset();
+    click(Qt::ControlModifier);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(square.myColor, blue);
+    EXPECT_EQ(mouseUps, 2);
+}
+
+TEST_F(ColourSquare, ShiftClickRestoresTheDefaultEvenAfterAPick)
+{
+    square.myColor = red;
+    click(Qt::ShiftModifier);
+    EXPECT_EQ(square.myColor, green);
+
+    answer = blue;
+    click(Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(square.myColor, green);
+    EXPECT_TRUE(square.showing);
+}
+
+TEST_F(ColourSquare, PlainClickChangesNothingButIsHandled)
+{
+    square.myColor = red;
+    click(Qt::NoModifier);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(square.myColor, red);
+    EXPECT_EQ(mouseUps, 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ColourSquare, UnsetSquareRestoresToBlack)
+{
+    squColor fresh;
+    fresh.resize(14, 14);
+    fresh.restoreDefaultColor();
+    EXPECT_EQ(fresh.myColor, QColor(0, 0, 0));
+    EXPECT_EQ(fresh.image().pixelColor(7, 7), QColor(0, 0, 0));
+    EXPECT_FALSE(fresh.showing);
+}
