@@ -1,95 +1,26 @@
 #include "controls/widgets/EditField_PosIntDotHalf.h"
 
-#include "controls/EntryKeys.h"
 #include "controls/EntryText.h"
-#include "core/DialogService.h"
-#include "core/FailureReporter.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-
-#include <exception>
-
+// The scale is unused: the half-width conversion replaces the plain one.
 EditField_PosIntDotHalf::EditField_PosIntDotHalf(QWidget* parent)
-    : QLineEdit(parent)
+    : WholeUnitField(1, QStringLiteral("EditField_PosIntDotHalf"), true, parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
 
-void EditField_PosIntDotHalf::MaxMin()
+QString EditField_PosIntDotHalf::textForValue(int amount) const
 {
-    if (maxAllow < value)
-        value = maxAllow;
-    if (value < minAllow)
-        value = minAllow;
+    return EntryText::halfWidthText(amount);
 }
 
-void EditField_PosIntDotHalf::value2Text()
+int EditField_PosIntDotHalf::valueFromText(const QString& text) const
 {
-    setText(EntryText::halfWidthText(value));
-    textShowsValue = true;
+    return EntryText::halfWidthFromText(text);
 }
 
-void EditField_PosIntDotHalf::blankOut()
+void EditField_PosIntDotHalf::tidyEditedText()
 {
-    value = -1;
-    setText(QString());
-    textShowsValue = true;
-}
-
-void EditField_PosIntDotHalf::OK_Promulgate()
-{
-    lastValue = value;
-    value2Text();
-}
-
-void EditField_PosIntDotHalf::text2Value()
-{
-    value = EntryText::halfWidthFromText(text());
-}
-
-bool EditField_PosIntDotHalf::Event_KeyDown(const QKeyEvent& event)
-{
-    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), true)) {
-        DialogService::instance().beep();
-        return true;
-    }
-    if (EntryKeys::endsEdit(event.key()))
-        clearFocus();
-    return false;
-}
-
-void EditField_PosIntDotHalf::Event_LostFocus()
-{
-    if (!textShowsValue) {
-        const QString cleaned = EntryText::keepOneAfterPoint(text());
-        if (cleaned != text())
-            setText(cleaned);
-        text2Value();
-    }
-    MaxMin();
-    value2Text();
-    emit TellWindowLostFocus();
-}
-
-void EditField_PosIntDotHalf::keyPressEvent(QKeyEvent* event)
-{
-    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void EditField_PosIntDotHalf::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
-        return;
-    try {
-        Event_LostFocus();
-    } catch (const std::exception&) {
-        FailureReporter::report(
-            FailureReporter::exceptionText(QStringLiteral("EditField_PosIntDotHalf"), QStringLiteral("LostFocus")));
-    }
+    const QString cleaned = EntryText::keepOneAfterPoint(text());
+    if (cleaned != text())
+        setText(cleaned);
 }

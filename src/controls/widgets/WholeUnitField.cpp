@@ -1,0 +1,114 @@
+#include "controls/widgets/WholeUnitField.h"
+
+#include "controls/EntryKeys.h"
+#include "controls/EntryText.h"
+#include "core/DialogService.h"
+#include "core/FailureReporter.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <exception>
+
+WholeUnitField::WholeUnitField(int scale, const QString& className, bool allowPoint, QWidget* parent)
+    : QLineEdit(parent)
+    , scale(scale)
+    , className(className)
+    , allowPoint(allowPoint)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
+}
+
+void WholeUnitField::clampToLimits()
+{
+    clampChange = 0;
+    if (maxAllow < number) {
+        number = maxAllow;
+        clampChange = 1;
+    }
+    if (number < minAllow) {
+        number = minAllow;
+        clampChange = -1;
+    }
+}
+
+QString WholeUnitField::textForValue(int value) const
+{
+    return EntryText::wholeUnitsText(value, scale);
+}
+
+int WholeUnitField::valueFromText(const QString& text) const
+{
+    return EntryText::wholeUnitsFromText(text, scale);
+}
+
+void WholeUnitField::tidyEditedText()
+{
+}
+
+void WholeUnitField::value2Text()
+{
+    setText(textForValue(number));
+    textShowsValue = true;
+}
+
+void WholeUnitField::blankOut()
+{
+    number = -1;
+    setText(QString());
+    textShowsValue = true;
+}
+
+void WholeUnitField::text2Value()
+{
+    number = valueFromText(text());
+}
+
+void WholeUnitField::OK_Promulgate()
+{
+    lastValue = number;
+    value2Text();
+}
+
+bool WholeUnitField::Event_KeyDown(const QKeyEvent& event)
+{
+    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), allowPoint)) {
+        DialogService::instance().beep();
+        return true;
+    }
+    if (EntryKeys::endsEdit(event.key()))
+        clearFocus();
+    return false;
+}
+
+void WholeUnitField::Event_LostFocus()
+{
+    if (!textShowsValue) {
+        tidyEditedText();
+        text2Value();
+    }
+    clampToLimits();
+    value2Text();
+    emit TellWindowLostFocus();
+}
+
+void WholeUnitField::keyPressEvent(QKeyEvent* event)
+{
+    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void WholeUnitField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!EntryKeys::focusLossCommits(event->reason()))
+        return;
+    try {
+        Event_LostFocus();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText(className, QStringLiteral("LostFocus")));
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+class QKeyEvent;
+
+// The shared mechanics of the positive number fields that hold a whole number
+// of small units and show it in larger ones: the key filter (digits, and the
+// point where the field allows it; Tab and keypad Enter end the edit), the
+// focus-loss read/clamp/show/TellWindowLostFocus sequence, blanking and
+// committing. A field chooses the display scale (or its own conversion) and
+// the class name used in failure texts, and exposes the value and the clamp
+// under its own names.
+//
+// A focus loss reads the text only when it was edited (typed, pasted or set by
+// code), so a value the display cannot show exactly is never replaced by its
+// truncated display.
+class WholeUnitField : public QLineEdit {
+    Q_OBJECT
+public:
+    int maxAllow = 0;
+    int minAllow = 0;
+    // The last committed value.
+    int lastValue = 0;
+
+    void value2Text();
+    // Value -1 and empty text, without an event.
+    void blankOut();
+    void text2Value();
+    // Commits: lastValue = the value, then value2Text.
+    void OK_Promulgate();
+
+signals:
+    void TellWindowLostFocus();
+
+protected:
+    // scale: small units per displayed unit; className: used in failure texts;
+    // allowPoint: whether "." may be typed.
+    WholeUnitField(int scale, const QString& className, bool allowPoint, QWidget* parent);
+
+    // The value in small units; -1 is the blank value (empty text).
+    int number = 0;
+    // The outcome of the last clamp: 1 lowered to maxAllow, -1 raised to
+    // minAllow, 0 left alone.
+    int clampChange = 0;
+
+    // Brings the value inside [minAllow, maxAllow], the maximum first.
+    void clampToLimits();
+
+    virtual QString textForValue(int value) const;
+    virtual int valueFromText(const QString& text) const;
+    // Called on a focus loss before an edited text is read.
+    virtual void tidyEditedText();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // True swallows the key.
+    bool Event_KeyDown(const QKeyEvent& event);
+    void Event_LostFocus();
+
+private:
+    int scale;
+    QString className;
+    bool allowPoint;
+    // True while the text is what value2Text or blankOut last wrote.
+    bool textShowsValue = false;
+};
