@@ -27,6 +27,13 @@ public:
 
     std::unique_ptr<TwkSmWthBez> smWthTwk;
 
+    // How far aft of the entry (bow) and forward of the exit (stern) the
+    // waterline half-width is taken for the half angles, mm.
+    int iBowDistHalfAng = 1000;
+    int iSternDistHalfAng = 1000;
+    // When set, HalfAngleAutoCalc chooses both distances itself.
+    bool fAutoBowSternAngle = true;
+
 private:
     Kayak& owner;
 };
