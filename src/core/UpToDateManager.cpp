@@ -4,6 +4,7 @@
 #include "core/Kayak.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
@@ -14,11 +15,32 @@ UpToDateManager::UpToDateManager(Kayak& owner)
 {
 }
 
+void UpToDateManager::ItemChanged(const QString& key)
+{
+    if (key.compare(QStringLiteral("iMaxWL_Wth"), Qt::CaseInsensitive) == 0) {
+        allXS_Up2D = false;
+        CF_Up2D = false;
+        halfAngEntryUp2D = false;
+        halfAngExitUp2D = false;
+        seamWaterOverlapUp2D = false;
+    }
+    if (totalVolumeUp2D) {
+        totalVolumeUp2D = false;
+        owner.PolyVorn->totalDisplacementKG = 0.0;
+        owner.PolyVorn->TotalVolumeCM3 = 0;
+    }
+}
+
 void UpToDateManager::UpdateIfNecessary(const QString& key)
 {
     if (key.compare(QStringLiteral("deck"), Qt::CaseInsensitive) == 0) {
         if (!highestDeckUp2D)
             owner.SV->HighestDeckDetermine();
+    } else if (key.compare(QStringLiteral("allXS"), Qt::CaseInsensitive) == 0) {
+        if (!allXS_Up2D) {
+            owner.XG->UpdateAllXS();
+            allXS_Up2D = true;
+        }
     }
 }
 

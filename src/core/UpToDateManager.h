@@ -14,8 +14,12 @@ public:
     explicit UpToDateManager(Kayak& owner);
     virtual ~UpToDateManager() = default;
 
+    // Clears the flags of the results that depend on the changed parameter.
+    // Only "iMaxWL_Wth" (the greatest waterline width) is known so far; the
+    // rest of the change table comes with the update-tracking work.
+    virtual void ItemChanged(const QString& key);
     // Runs the computation named by the result key when its flag is false.
-    // Keys ignore letter case; "deck" is the one the design object asks for.
+    // Keys ignore letter case; "deck" and "allXS" are the ones asked for so far.
     virtual void UpdateIfNecessary(const QString& key);
     // Clears every flag, then recomputes every derived result in the fixed
     // order. A failure is reported here; the computations after it do not run.
