@@ -6,6 +6,7 @@
 #include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
 
 #include <exception>
 
@@ -37,6 +38,14 @@ void XsecGroup::UpdateAllXS()
 {
     if (!owner.UM->dimXG_Up2D)
         myRedim();
-    if (!owner.UM->allXS_Up2D)
+    if (!owner.UM->allXS_Up2D) {
+        // Each section takes its seam and waterline half widths from the plan
+        // curves at its station; solving the rest of a section comes with the
+        // section-solver work.
+        for (CrossSection& section : axXS) {
+            section.rSeamHalfWth = owner.BV->rSeamWidthHalfAtPoint(section.iPoint);
+            section.rWatHalfWth = owner.BV->rWatWthHalfAtPoint(section.iPoint);
+        }
         owner.UM->allXS_Up2D = true;
+    }
 }
