@@ -98,10 +98,16 @@ CurveArea::Inputs CurveArea::readInputs() const
 }
 
 
+double CurveArea::areaAt(const Inputs& in, int station)
+{
+    return WriteReadCore::rGetAreaAtPoint(station, in.length, in.enter, in.leave, in.locMaxArea, in.maxArea, in.B,
+                                          in.mB, in.mS, in.S);
+}
+
 double CurveArea::rAreaAtPoint(int station)
 {
     const Inputs in = readInputs();
-    return WriteReadCore::rGetAreaAtPoint(station, in.length, in.enter, in.leave, in.locMaxArea, in.maxArea, in.B, in.mB, in.mS, in.S);
+    return areaAt(in, station);
 }
 
 void CurveArea::DisplacementFromMaxArea()
@@ -110,9 +116,7 @@ void CurveArea::DisplacementFromMaxArea()
     double displacement = 0.0;
     double previous = 0.0;
     for (int station = in.enter + 1; station <= in.leave; ++station) {
-        const double area =
-            WriteReadCore::rGetAreaAtPoint(station, in.length, in.enter, in.leave, in.locMaxArea, in.maxArea, in.B, in.mB, in.mS, in.S) *
-            0.01;
+        const double area = areaAt(in, station) * 0.01;
         // Mean area of the 1 mm slice in cm² times its thickness in cm.
         displacement += (previous + area) * 0.05;
         previous = area;
