@@ -23,6 +23,9 @@ public:
     // stern, from the open design's length, waterline ends and end seam
     // heights.
     virtual void setNearPointBoundaries();
+    // The curve's height at the station, mm above the waterline; 0 until the
+    // curve itself is written.
+    virtual double rY_AtPointX(int) { return 0.0; }
 
     // The curve's points: station in mm (ai1), height in mm (ai2).
     Int2Array bezXY_Rock;

@@ -22,6 +22,9 @@ public:
     // The station limits of the points near the bow and the stern, from the
     // open design's length.
     virtual void setNearPointBoundaries();
+    // The curve's seam half-width at the station, mm. The curve itself comes
+    // with the tweak-curve work; until then it reads 0.
+    virtual double rY_AtPointX(int /*station*/) { return 0.0; }
 
     // The curve's points: station in mm (ai1), seam half-width in mm (ai2).
     Int2Array bezXY_SmWth;
