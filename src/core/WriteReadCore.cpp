@@ -19,6 +19,9 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "persistence/DesignFileReader.h"
+#include "persistence/DesignFileWriter.h"
+#include "persistence/DesignFolders.h"
+#include "persistence/DesignOpener.h"
 #include "persistence/ProDesignReader.h"
 
 #include <QDateTime>
@@ -306,9 +309,39 @@ void WriteReadCore::openPro(QTextStream& stream)
     ProDesignReader::openPro(*this, stream);
 }
 
-void WriteReadCore::openSP(const QString& fileName)
+bool WriteReadCore::openProFile(const QString& fileName)
 {
-    DesignFileReader::openSP(*this, fileName);
+    return ProDesignReader::openProFile(*this, fileName);
+}
+
+bool WriteReadCore::openSP(const QString& fileName)
+{
+    return DesignFileReader::openSP(*this, fileName);
+}
+
+bool WriteReadCore::saveCurrentKayakData(const QString& fileName)
+{
+    return DesignFileWriter::saveCurrentKayakData(*this, fileName);
+}
+
+int WriteReadCore::openKayakFromDisk()
+{
+    return DesignOpener::openKayakFromDisk(*this);
+}
+
+QString WriteReadCore::rfolderHalvorenLT()
+{
+    return DesignFolders::rfolderHalvorenLT();
+}
+
+QString WriteReadCore::rfolderHalvorenDesigns()
+{
+    return DesignFolders::rfolderHalvorenDesigns();
+}
+
+bool WriteReadCore::rfIsDesignInDesignFolder(const QString& fileName)
+{
+    return DesignFolders::rfIsDesignInDesignFolder(fileName);
 }
 
 void WriteReadCore::UpdateSnapAndStartAfterSave()
