@@ -614,3 +614,22 @@ void WriteReadCore::displayCoreDeck()
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("displayCoreDeck")));
     }
 }
+
+int WriteReadCore::openKayakFromDisk()
+{
+    // The open dialog comes with the design files; until then no file is
+    // chosen.
+    return 1;
+}
+
+bool WriteReadCore::saveDesign()
+{
+    // The design file writer comes with the design files; until then nothing
+    // is written, and saying so keeps the design counted as changed.
+    return false;
+}
+
+void WriteReadCore::saveSnapshot(int)
+{
+    // Snapshots come with the design files.
+}

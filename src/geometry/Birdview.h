@@ -24,6 +24,10 @@ public:
     virtual void CalcWaterplane();
     // The half angles of entry and exit.
     virtual void HalfAngleAutoCalc();
+    // Keeps the waterline inside the seam line at every section.
+    virtual void PreventSeamWaterOverlap();
+    // Commits the seam-width tweak's points to the "now" copy.
+    virtual void seamProfileTransferToNowCore();
 
     std::unique_ptr<TwkSmWthBez> smWthTwk;
 

@@ -32,6 +32,8 @@ public:
     virtual void HighestDeckDetermine();
     // Lateral plane area and its centre.
     virtual void CalcLateralPlane();
+    // Commits the rocker tweak's points to the "now" copy.
+    virtual void rockerProfileTransferToNowCore();
 
     std::unique_ptr<BezierStartEndY0> deckBL;
     std::unique_ptr<TwkRckBez> rockerTwk;
