@@ -5,24 +5,6 @@
 
 namespace {
 
-QImage drawAxis()
-{
-    QImage image(67, 173, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(236, 236, 236));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const int centres[] = {33, 86, 140};
-    for (int y : centres) {
-        painter.setPen(QPen(QColor(150, 150, 150), 1.0));
-        painter.setBrush(QColor(250, 250, 250));
-        painter.drawEllipse(QPointF(33.0, y), 20.0, 20.0);
-        painter.setPen(QPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
-        painter.drawLine(QPointF(13.0, y), QPointF(53.0, y));
-        painter.drawLine(QPointF(33.0, y - 20.0), QPointF(33.0, y + 20.0));
-    }
-    return image;
-}
-
 QImage drawIcon()
 {
     QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
@@ -52,7 +34,9 @@ QImage drawIcon()
 
 const QImage& BundlePictures::Axis()
 {
-    static const QImage picture = drawAxis();
+    static QImage picture;
+    if (picture.isNull())
+        picture = QImage(QStringLiteral(":/3Axis.png"));
     return picture;
 }
 

@@ -36,7 +36,7 @@ RecordDump::Outcome RecordDump::write(const Layout& layout, int lastRow,
     if (!QFileInfo(folder).isDir())
         return Outcome::NoFolder;
 
-    const QString path = QDir(folder).filePath(fileName(GeneralMethods::rsAlphaDateTime(4), layout));
+    const QString path = QDir(folder).filePath(fileName(GeneralMethods::rsAlphaDateTime(layout.stampKind), layout));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         throw CheckedFailure("cannot create the dump " + path.toStdString());

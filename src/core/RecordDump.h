@@ -6,7 +6,8 @@
 #include <functional>
 
 // Writes a record container's debug dump: a tab-separated text file in the
-// per-user "DeBug" folder, named by the second (kind-4 stamp), an optional
+// per-user "DeBug" folder, named by the second (a kind-4 stamp, or the stamp
+// kind the layout asks for), an optional
 // letter pair, the class's tag and the container's debug name, cleaned and cut
 // to 35 characters. Lines: the class label, the debug name, [the note], the
 // header "index" and the column titles, [a second header of the caller's
@@ -17,6 +18,8 @@ public:
         QString classLabel;
         QString tag;
         QString letterPair;
+        // The kind of GeneralMethods::rsAlphaDateTime that stamps the name.
+        int stampKind = 4;
         QString debugName;
         QStringList columnTitles;
         // Pattern of the index field; empty for plain decimal text.
@@ -35,6 +38,6 @@ public:
     // nothing was written. A file that cannot be written throws CheckedFailure.
     static Outcome write(const Layout& layout, int lastRow, const std::function<QStringList(int)>& rowFields);
 
-    // The file name for a stamp (rsAlphaDateTime kind 4).
+    // The file name for a stamp (rsAlphaDateTime of the layout's kind).
     static QString fileName(const QString& stamp, const Layout& layout);
 };

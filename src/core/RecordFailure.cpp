@@ -14,8 +14,18 @@ QString RecordFailure::Policy::text() const
         return FailureReporter::classMethodText(c, m);
     case Form::Packed:
         return FailureReporter::containerText(c, m);
+    case Form::Block:
+        return FailureReporter::blockText(c, methodLine ? QString::fromLatin1(methodLine) : m) + QLatin1Char('\n')
+               + c + QLatin1Char('.') + m;
     }
     return FailureReporter::exceptionText(c, m);
+}
+
+QString RecordFailure::Policy::logLine() const
+{
+    if (form == Form::Block)
+        return QStringLiteral("Exception - %1.%2").arg(QString::fromLatin1(className), QString::fromLatin1(method));
+    return text();
 }
 
 void RecordFailure::handle(const Policy& policy)
@@ -27,7 +37,8 @@ void RecordFailure::handle(const Policy& policy)
         FailureReporter::show(policy.text());
         return;
     case Mode::Report:
-        FailureReporter::report(policy.text());
+        FailureReporter::log(policy.logLine());
+        FailureReporter::show(policy.text());
         return;
     case Mode::Quiet:
         return;

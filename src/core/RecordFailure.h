@@ -24,6 +24,10 @@ public:
         Spaced,       // "Exception: CLASS METHOD"
         ClassMethod,  // "Exception - CLASS: CLASS * METHOD: METHOD"
         Packed,       // "Exception:CLASS:METHOD"
+        // The block of four lines "--- Exception ---", "CLASS: CLASS",
+        // "METHOD: METHOD" (or the method line, where given) and
+        // "CLASS.METHOD"; its debug-log line is "Exception - CLASS.METHOD".
+        Block,
     };
 
     struct Policy {
@@ -31,8 +35,14 @@ public:
         Form form;
         const char* className;
         const char* method;
+        // Block form only: what the METHOD line names, when it differs from
+        // the method.
+        const char* methodLine = nullptr;
 
+        // The text shown (and, except for the block form, logged).
         QString text() const;
+        // The debug-log line.
+        QString logLine() const;
     };
 
     // The "no value" marker of the integer reads that failed.

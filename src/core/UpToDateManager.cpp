@@ -8,15 +8,136 @@
 #include "geometry/XsecGroup.h"
 
 #include <exception>
+#include <initializer_list>
+
+namespace {
+
+using Flag = bool UpToDateManager::*;
+
+constexpr int MaxKeys = 4;
+constexpr int MaxFlags = 11;
+
+// One row of the dependency table: the change keys that name a parameter (or
+// a group of parameters that affect the same results) and the flags of the
+// results that depend on it. Unused slots are null.
+struct Dependency {
+    const char* keys[MaxKeys];
+    Flag clears[MaxFlags];
+};
+
+constexpr Flag dimXG = &UpToDateManager::dimXG_Up2D;
+constexpr Flag allXS = &UpToDateManager::allXS_Up2D;
+constexpr Flag specificXS = &UpToDateManager::specificXS_Up2D;
+constexpr Flag CB = &UpToDateManager::CB_Up2D;
+constexpr Flag CF = &UpToDateManager::CF_Up2D;
+constexpr Flag CLA = &UpToDateManager::CLA_Up2D;
+constexpr Flag entryAng = &UpToDateManager::halfAngEntryUp2D;
+constexpr Flag exitAng = &UpToDateManager::halfAngExitUp2D;
+constexpr Flag seamWater = &UpToDateManager::seamWaterOverlapUp2D;
+constexpr Flag highestDeck = &UpToDateManager::highestDeckUp2D;
+constexpr Flag totalVolume = &UpToDateManager::totalVolumeUp2D;
+
+// Every edit that moves the hull's surface makes the solved sections (all of
+// them and the single one at the chosen station) stale.
+const Dependency Dependencies[] = {
+    {{"iLen"}, {dimXG, allXS, specificXS, CB, CF, CLA, entryAng, exitAng, seamWater}},
+    // The waterline's ends bound the hull polygons' volume at either end.
+    {{"iEnter"}, {allXS, specificXS, CB, CF, CLA, entryAng, exitAng, seamWater, totalVolume}},
+    {{"iLeave"}, {allXS, specificXS, CB, CF, CLA, entryAng, exitAng, seamWater, totalVolume}},
+    {{"iLocMaxArea"}, {allXS, specificXS, CB, totalVolume}},
+    {{"iMaxArea", "rDisplacement"}, {allXS, specificXS}},
+    {{"iAb", "iAmb", "iAms", "iAs"}, {allXS, specificXS}},
+    {{"iWb", "iWmb"}, {allXS, specificXS, CF, entryAng, seamWater}},
+    {{"iWms", "iWs"}, {allXS, specificXS, CF, exitAng, seamWater}},
+    {{"iPb", "iPmb", "iPms", "iPs"}, {allXS, specificXS, seamWater}},
+    {{"iMaxWL_Wth"}, {allXS, specificXS, CF, entryAng, exitAng, seamWater}},
+    {{"iLocMaxWL_Wth"}, {allXS, specificXS, CF, entryAng, exitAng, seamWater}},
+    {{"iMaxSeamWth"}, {allXS, specificXS, seamWater}},
+    {{"iLocMaxSeamWth"}, {allXS, specificXS, seamWater}},
+    {{"iMinSeamHalf"}, {allXS, specificXS}},
+    {{"iMinKeelHalf"}, {allXS, specificXS}},
+    {{"twkSmWth"}, {allXS, specificXS, CLA}},
+    {{"iDft"}, {allXS, specificXS, CLA}},
+    {{"iLocLowRk"}, {allXS, specificXS, CLA}},
+    {{"twkRock"}, {allXS, specificXS, CLA}},
+    {{"iSb", "iSmb", "iSms", "iSs"}, {allXS, specificXS}},
+    {{"iRb", "iRmb", "iRms", "iRs"}, {allXS, specificXS, CLA}},
+    {{"iLocSeamHtLow"}, {allXS, specificXS}},
+    {{"iSeamHtLow"}, {allXS, specificXS}},
+    // The deck line's end anchors follow the end seam heights, and the
+    // rocker's start steps follow them too, so the lateral plane moves.
+    {{"iSeamHtBow"}, {allXS, specificXS, highestDeck, CLA}},
+    {{"iSeamHtStern"}, {allXS, specificXS, highestDeck, CLA}},
+    {{"deck"}, {allXS, specificXS, highestDeck}},
+    {{"rMaxWatAng", "rMaxKeelAng", "iAddAngSide"}, {allXS, specificXS}},
+};
+
+bool sameKey(const QString& key, const char* name)
+{
+    return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+bool isOneOf(const QString& key, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (sameKey(key, name))
+            return true;
+    }
+    return false;
+}
+
+const Dependency* dependencyOf(const QString& key)
+{
+    for (const Dependency& row : Dependencies) {
+        for (const char* name : row.keys) {
+            if (name && sameKey(key, name))
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 UpToDateManager::UpToDateManager(Kayak& owner)
     : owner(owner)
 {
 }
 
+void UpToDateManager::ItemChanged(const QString& key)
+{
+    // An unknown key clears nothing: every sender uses a key of the table.
+    const Dependency* row = dependencyOf(key);
+    if (!row)
+        return;
+    for (Flag flag : row->clears) {
+        if (flag)
+            this->*flag = false;
+    }
+}
+
 void UpToDateManager::UpdateIfNecessary(const QString& key)
 {
-    if (key.compare(QStringLiteral("deck"), Qt::CaseInsensitive) == 0) {
+    if (sameKey(key, "dimXG")) {
+        if (!dimXG_Up2D)
+            owner.XG->myRedim();
+    } else if (sameKey(key, "allXS")) {
+        if (!allXS_Up2D)
+            owner.XG->UpdateAllXS();
+    } else if (sameKey(key, "CB")) {
+        if (!CB_Up2D)
+            owner.CA->CalcDispPrisCOB();
+    } else if (sameKey(key, "CLA")) {
+        if (!CLA_Up2D)
+            owner.SV->CalcLateralPlane();
+    } else if (isOneOf(key, {"CF", "iWb", "iWmb", "iWms", "iWs"})) {
+        if (!CF_Up2D)
+            owner.BV->CalcWaterplane();
+    } else if (isOneOf(key, {"halfAngleEntry", "halfAngleExit"})) {
+        // One computation gives both angles.
+        if (!halfAngEntryUp2D || !halfAngExitUp2D)
+            owner.BV->HalfAngleAutoCalc();
+    } else if (sameKey(key, "deck")) {
         if (!highestDeckUp2D)
             owner.SV->HighestDeckDetermine();
     }
@@ -24,6 +145,10 @@ void UpToDateManager::UpdateIfNecessary(const QString& key)
 
 void UpToDateManager::UpdateEverything()
 {
+    const auto report = [] {
+        FailureReporter::show(
+            FailureReporter::exceptionText(QStringLiteral("UpToDateManager"), QStringLiteral("UpdateEverything")));
+    };
     try {
         CB_Up2D = false;
         CF_Up2D = false;
@@ -45,7 +170,8 @@ void UpToDateManager::UpdateEverything()
         owner.BV->HalfAngleAutoCalc();
         owner.SV->HighestDeckDetermine();
     } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("UpToDateManager"),
-                                                             QStringLiteral("UpdateEverything")));
+        report();
+    } catch (...) {
+        report();
     }
 }

@@ -7,15 +7,22 @@ class Kayak;
 // The up-to-date flags of the design's derived results: true while a result
 // is current, false once something it depends on has changed. The tracker
 // holds no results; each computation sets its own flag when it finishes.
+// Windows and the design core read and clear the flags directly, so they stay
+// public.
 //
-// It reaches the computations through the design object that owns it.
+// It reaches the computations through the design object that owns it. Keys
+// (change keys and result keys) are compared without regard to letter case.
 class UpToDateManager {
 public:
     explicit UpToDateManager(Kayak& owner);
     virtual ~UpToDateManager() = default;
 
+    // An edit announces the parameter it changed: clears the flag of every
+    // result that depends on it. Starts no computation and never sets a flag;
+    // a key that names no parameter clears nothing.
+    virtual void ItemChanged(const QString& key);
     // Runs the computation named by the result key when its flag is false.
-    // Keys ignore letter case; "deck" is the one the design object asks for.
+    // A key that names no result does nothing. A failure passes to the caller.
     virtual void UpdateIfNecessary(const QString& key);
     // Clears every flag, then recomputes every derived result in the fixed
     // order. A failure is reported here; the computations after it do not run.

@@ -1,26 +1,129 @@
 #pragma once
 
+#include <QString>
+
+class Kayak;
+
 // One cross section of the hull, at station iPoint.
 //
-// Only the fields that the design object reads exist so far; the solver fills
-// them when the section-solving work arrives.
+// Coordinates are those of the right half: x the half-breadth from the
+// centreline, y the height relative to the waterline (negative below), mm;
+// areas mm², angles radians. The keel is a flat of half-width rMinHalfKeel at
+// depth rDraft; the underwater quadrant is the rectangle beside it, out to
+// rWatHalfWth and up to the waterline. The quadrant frame measures x from the
+// outer edge of the keel flat. rArea and rWetSurOneSec cover both halves.
+//
+// A solve (UpdateProperties) reads the section's hex points, area, keel and
+// angle limits from the design, finds the reference figures of the quadrant,
+// classifies the bottom type and runs that type's solver, which writes the
+// fitted arc (types 1-5, 7-11) or corner point (types 6, 12, 13, with
+// rRadius -1), the water angle and the girth. Fields the current type does not
+// write keep their earlier values: readers choose by iTypeBottom.
 class CrossSection {
 public:
     CrossSection() = default;
-    explicit CrossSection(int station) : iPoint(station) {}
+    // A section of the design at the station; the design supplies the curves
+    // and the stored limits its solve reads.
+    CrossSection(Kayak* design, int station) : iPoint(station), design(design) {}
     virtual ~CrossSection() = default;
 
-    // Deck and seam heights above the waterline, keel depth below it, mm.
+    // Legs, iso point, chord, angles and the three boundary areas of the
+    // underwater quadrant.
+    virtual void UnderwaterQuadAssignBasicProperties();
+    // Makes the angle limits consistent with the quadrant and finds the
+    // intersection point of the keel-angle and water-angle lines.
+    virtual void GetIntersectionPoint();
+    // A classifier that answers instead of storing; it also knows -4 (the
+    // keel limit cuts the quadrant) and -5 (the water limit cuts it).
+    virtual int iWhichBottom(double keelTest, double keelAngle, double waterAngle);
+    // Hex points, area, keel half-width and angle limits from the design.
+    virtual void UpdateHexPoints();
+    // Shows the section's working values in one message box.
+    virtual void DisplayParameters();
+    // Re-solves the section for its station. Callers reset rActualWatAng and
+    // rWetSurOneSec to -1 first.
+    virtual void UpdateProperties();
+    // Sets iTypeBottom from the required area and the reference areas.
+    virtual void DetermineBottomType();
+
+    // The bottom solvers, one per bottom type.
+    virtual void Bot01LessSquare();
+    virtual void Bot02SquareDiagonal();
+    virtual void Bot03SlideDiagonalLess();
+    virtual void Bot04DiagonalLeast();
+    virtual void Bot05DiagonalLess();
+    virtual void Bot06ExactDiagonal();
+    virtual void Bot07DiagonalMore();
+    virtual void Bot08DiagonalMost();
+    virtual void Bot09SlideDiagonalMore();
+    virtual void Bot10SquareDiagonal();
+    virtual void Bot11LessSquare();
+    virtual void Bot12Maximum();
+    virtual void Bot13TooBig();
+
+    // Steps 2 to 5 of UpdateProperties: everything after the hex points, on
+    // the dimensions, area, keel and limits the section holds now.
+    void SolveFromHexPoints();
+    // The 25-line text DisplayParameters shows.
+    QString rsParameterText() const;
+
+    // Deck height at the centreline and seam height above the waterline, keel
+    // depth below it (negative where the keel lies above it), mm.
     double rDeckHt = 0.0;
     double rSeamHt = 0.0;
     double rDraft = 0.0;
     // Half-breadths at the seam and at the waterline, mm.
     double rSeamHalfWth = 0.0;
     double rWatHalfWth = 0.0;
+    // 3: the keel leg is at least as long as the water leg; 4: it is shorter.
+    int iTypeIntersection = 0;
+    double Y_ip = 0.0;
+    // The iso point, quadrant frame.
+    double X_sp = 0.0;
+    double Y_sp = 0.0;
+    // The quadrant figures; -1 (rIsoAngle 0) while not computed.
+    double rQuadChord = 0.0;
+    double rQuadAngle = 0.0;
+    double rQuadArea = 0.0;
+    double rQuadDiaArcArea = 0.0;
+    double rQuadIsoArcArea = 0.0;
+    double rIsoAngle = 0.0;
+    double rQuadNearCorner = 0.0;
     // Required underwater area of the whole section, mm².
     double rArea = 0.0;
+    // 0 no area, -1 and -2 the keel flat alone, 1 to 13 the hull figures.
+    int iTypeBottom = 0;
     // Station, mm from the bow.
     int iPoint = 0;
-    // Wetted girth of the whole section, mm; -1 until the section is solved.
-    double rWetSurOneSec = -1.0;
+    double rMinHalfKeel = 0.0;
+    // Keel angle limit from the vertical, water angle limit from the
+    // horizontal; 1.570796326794897 means no limit.
+    double rMaxKeelAng = 0.0;
+    double rMaxWatAng = 0.0;
+    // Angle of the solved hull at the waterline, from the horizontal, and the
+    // wetted girth of both halves, mm; -1 while not solved.
+    double rActualWatAng = 0.0;
+    double rWetSurOneSec = 0.0;
+    // The intersection point, quadrant frame.
+    double X_ip = 0.0;
+    double rQuadFarCorner = 0.0;
+    // Corner point of a straight-line outline (types 6, 12, 13).
+    double xFirst = 0.0;
+    double yFirst = 0.0;
+    // The fitted arc: centre, radius (-1 for the straight-line outlines) and
+    // the angles it sweeps counterclockwise from angStart to angEnd.
+    double xCenter = 0.0;
+    double yCenter = 0.0;
+    double rRadius = 0.0;
+    double angStart = 0.0;
+    double angEnd = 0.0;
+
+    // Set by the last solve when its solver could not settle or fit its arc
+    // and wrote its best estimate instead; sSolveNote then says why (empty
+    // where the trouble has no message of its own).
+    bool fUnsettled = false;
+    QString sSolveNote;
+
+private:
+    Kayak* design = nullptr;
 };

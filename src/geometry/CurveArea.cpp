@@ -1,9 +1,69 @@
 #include "geometry/CurveArea.h"
 
 #include "app/App.h"
+#include "controls/CanvasSurface.h"
+#include "core/CheckedFailure.h"
+#include "core/GeneralMethods.h"
 #include "core/Kayak.h"
+#include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/QuarterArc.h"
+
+#include <QColor>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Steps of the arc parameter per half when the curve is walked.
+constexpr int kWalkSteps = 100;
+
+enum StoreIndex {
+    iLength = 1,
+    iEnter = 2,
+    iLeave = 3,
+    iLocMaxArea = 4,
+    iMaxArea = 5,
+    iCA_B = 6,
+    iCA_mB = 7,
+    iCA_mS = 8,
+    iCA_S = 9
+};
+
+int nearest(double value, const char* what)
+{
+    return RealToInt::round(value, QString::fromLatin1(what));
+}
+
+}  // namespace
+
+// The nine values of the design store that define the curve.
+struct CurveArea::Inputs {
+    int length = 0;
+    int enter = 0;
+    int leave = 0;
+    int locMaxArea = 0;
+    int maxArea = 0;
+    int B = 0;
+    int mB = 0;
+    int mS = 0;
+    int S = 0;
+};
+
+// The sums of one walk along the curve: lengths in cm times area fractions.
+struct CurveArea::Integral {
+    double bow = 0.0;
+    double stern = 0.0;
+    double moment = 0.0;
+    // The whole-centimetre stations the walk used.
+    double enterCM = 0.0;
+    double locMaxCM = 0.0;
+    double leaveCM = 0.0;
+
+    double total() const { return bow + stern; }
+};
 
 CurveArea::CurveArea(Kayak& owner)
     : owner(owner)
@@ -12,19 +72,232 @@ CurveArea::CurveArea(Kayak& owner)
         iDispOrMaxArea = App::instance().Prefer->Disp_MaxArea;
 }
 
+int CurveArea::stored(int index) const
+{
+    if (!owner.kayakCore)
+        throw CheckedFailure("There is no open design for the curve of areas");
+    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    if (index < 0 || index > store.uBound())
+        throw CheckedFailure("The design store holds no value " + std::to_string(index) + " for the curve of areas");
+    return store.get2(index);
+}
+
+CurveArea::Inputs CurveArea::readInputs() const
+{
+    Inputs in;
+    in.length = stored(iLength);
+    in.enter = stored(iEnter);
+    in.leave = stored(iLeave);
+    in.locMaxArea = stored(iLocMaxArea);
+    in.maxArea = stored(iMaxArea);
+    in.B = stored(iCA_B);
+    in.mB = stored(iCA_mB);
+    in.mS = stored(iCA_mS);
+    in.S = stored(iCA_S);
+    return in;
+}
+
+
+double CurveArea::areaAt(const Inputs& in, int station)
+{
+    return WriteReadCore::rGetAreaAtPoint(station, in.length, in.enter, in.leave, in.locMaxArea, in.maxArea, in.B,
+                                          in.mB, in.mS, in.S);
+}
+
 double CurveArea::rAreaAtPoint(int station)
 {
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
-    return WriteReadCore::rGetAreaAtPoint(station, store.get2(1), store.get2(2), store.get2(3), store.get2(4),
-                                          store.get2(5), store.get2(6), store.get2(7), store.get2(8),
-                                          store.get2(9));
+    const Inputs in = readInputs();
+    return areaAt(in, station);
 }
 
 void CurveArea::DisplacementFromMaxArea()
 {
+    const Inputs in = readInputs();
+    double displacement = 0.0;
+    double previous = 0.0;
+    for (int station = in.enter + 1; station <= in.leave; ++station) {
+        const double area = areaAt(in, station) * 0.01;
+        // Mean area of the 1 mm slice in cm² times its thickness in cm.
+        displacement += (previous + area) * 0.05;
+        previous = area;
+    }
+    rDisplacement = displacement;
+}
+
+double CurveArea::rPrismaticCoefficient()
+{
+    const Inputs in = readInputs();
+    const double prism = static_cast<double>(in.maxArea) * static_cast<double>(in.leave - in.enter);
+    if (prism == 0.0)
+        return 0.0;
+    return rDisplacement * 1000 / prism;
+}
+
+CurveArea::Integral CurveArea::integrate(const Inputs& in, CanvasSurface* canvas) const
+{
+    Integral sums;
+    const int lengthCM = nearest(in.length * 0.1, "length in centimetres");
+    const int m = nearest(in.locMaxArea * 0.1, "station of the largest area in centimetres");
+    const double e = in.enter * 0.1;
+    const double v = in.leave * 0.1;
+    const int bowSpan = nearest(m - e, "bow span in centimetres");
+    const int sternSpan = nearest(v - m, "stern span in centimetres");
+    sums.enterCM = e;
+    sums.locMaxCM = m;
+    sums.leaveCM = v;
+
+    double scale = 0.0;
+    int bottomRow = 0;
+    if (canvas) {
+        if (lengthCM <= 0)
+            throw CheckedFailure("The curve of areas cannot be drawn for a length under one centimetre");
+        scale = (canvas->width() - 1) / static_cast<double>(lengthCM);
+        bottomRow = canvas->height() - 1;
+    }
+    const auto column = [&](double x) { return nearest(x * scale, "column of the curve of areas"); };
+    const auto row = [&](double f) { return nearest(bottomRow * (1 - f), "row of the curve of areas"); };
+
+    const double dt = QuarterArc::kHalfPi / kWalkSteps;
+
+    // Bow half: from the waterline's bow end up to the largest section.
+    int penX = canvas ? column(e) : 0;
+    int penY = bottomRow;
+    double previousX = e;
+    double previousF = 0.0;
+    for (int i = 0; i <= kWalkSteps; ++i) {
+        const double t = i * dt;
+        const double x = e + (bowSpan - bowSpan * GeneralMethods::rCosRadianExp(t, in.mB));
+        const double f = GeneralMethods::rSinRadianExp(t, in.B);
+        if (canvas) {
+            const int toX = column(x);
+            const int toY = row(f);
+            canvas->pixLine(penX, penY, toX, toY);
+            penX = toX;
+            penY = toY;
+        }
+        const double slice = (x - previousX) * (f + previousF) / 2;
+        sums.bow += slice;
+        sums.moment += (x + previousX) / 2 * slice;
+        previousX = x;
+        previousF = f;
+    }
+
+    // Stern half: from the waterline's stern end forward to the largest section.
+    penX = canvas ? column(v) : 0;
+    penY = bottomRow;
+    previousX = m + sternSpan;
+    previousF = 0.0;
+    for (int j = 0; j <= kWalkSteps; ++j) {
+        const double t = j * dt;
+        const double x = m + sternSpan * GeneralMethods::rCosRadianExp(t, in.mS);
+        const double f = GeneralMethods::rSinRadianExp(t, in.S);
+        if (canvas) {
+            const int toX = column(x);
+            const int toY = row(f);
+            canvas->pixLine(penX, penY, toX, toY);
+            penX = toX;
+            penY = toY;
+        }
+        const double slice = (previousX - x) * (f + previousF) / 2;
+        sums.stern += slice;
+        sums.moment += (x + previousX) / 2 * slice;
+        previousX = x;
+        previousF = f;
+    }
+    return sums;
+}
+
+void CurveArea::storeCentreAndPrismatics(const Inputs& in, const Integral& sums)
+{
+    const double total = sums.total();
+    // A curve that encloses nothing has no centroid: its centre is taken
+    // midway along the waterline rather than divided by zero.
+    const int centre = total != 0.0 ? nearest(sums.moment / total * 10, "centre of buoyancy")
+                                    : nearest((in.enter + in.leave) / 2.0, "centre of buoyancy");
+    const double bowLength = sums.locMaxCM - sums.enterCM;
+    const double sternLength = sums.leaveCM - sums.locMaxCM;
+    const double bow = bowLength != 0.0 ? sums.bow / bowLength : 0.0;
+    const double stern = sternLength != 0.0 ? sums.stern / sternLength : 0.0;
+
+    iCenterBuoy = centre;
+    owner.UM->CB_Up2D = true;
+    rBowPrismatic = bow;
+    rSternPrismatic = stern;
 }
 
 void CurveArea::CalcDispPrisCOB()
 {
-    owner.UM->CB_Up2D = true;
+    const Inputs in = readInputs();
+    storeCentreAndPrismatics(in, integrate(in, nullptr));
+}
+
+void CurveArea::DrawCurveOfAreas(CanvasSurface& canvas)
+{
+    const Inputs in = readInputs();
+    if (in.length <= 0)
+        throw CheckedFailure("The curve of areas cannot be drawn for a length of 0");
+    canvas.setForeColor(QColor(0, 0, 0));
+    const double scale = (canvas.width() - 1) / static_cast<double>(in.length);
+    const int bottomRow = canvas.height() - 1;
+    const auto column = [&](double x) { return nearest(x * scale, "column of the curve of areas"); };
+    const auto row = [&](double f) { return nearest(bottomRow * (1 - f), "row of the curve of areas"); };
+    const double dt = QuarterArc::kHalfPi / kWalkSteps;
+    const int bowSpan = in.locMaxArea - in.enter;
+    const int sternSpan = in.leave - in.locMaxArea;
+
+    int penX = column(in.enter);
+    int penY = bottomRow;
+    for (int i = 0; i <= kWalkSteps; ++i) {
+        const double t = i * dt;
+        const double x = bowSpan - bowSpan * GeneralMethods::rCosRadianExp(t, in.mB) + in.enter;
+        const int toX = column(x);
+        const int toY = row(GeneralMethods::rSinRadianExp(t, in.B));
+        canvas.pixLine(penX, penY, toX, toY);
+        penX = toX;
+        penY = toY;
+    }
+
+    penX = column(in.leave);
+    penY = bottomRow;
+    for (int j = 0; j <= kWalkSteps; ++j) {
+        const double t = j * dt;
+        const double x = in.locMaxArea + sternSpan * GeneralMethods::rCosRadianExp(t, in.mS);
+        const int toX = column(x);
+        const int toY = row(GeneralMethods::rSinRadianExp(t, in.S));
+        canvas.pixLine(penX, penY, toX, toY);
+        penX = toX;
+        penY = toY;
+    }
+}
+
+void CurveArea::DrawCurveOfAreas_CalcAlso(CanvasSurface& canvas)
+{
+    const Inputs in = readInputs();
+
+    // The new curve replaces the old one instead of being drawn over it.
+    const QColor pen = canvas.foreColor();
+    canvas.setForeColor(QColor(255, 255, 255));
+    canvas.pixFillRect(0, 0, canvas.width(), canvas.height());
+    canvas.setForeColor(pen);
+
+    const Integral sums = integrate(in, &canvas);
+    storeCentreAndPrismatics(in, sums);
+    if (iDispOrMaxArea != 0)
+        rDisplacement = in.maxArea * 0.01 * sums.total();
+}
+
+void CurveArea::MaxAreaFollowsDisplacement()
+{
+    if (iDispOrMaxArea != 0)
+        return;
+    const Inputs in = readInputs();
+    const double total = integrate(in, nullptr).total();
+    if (!(total > 0.0))
+        throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
+    const int computed = nearest(rDisplacement / total * 100, "largest area");
+    const int old = in.maxArea;
+    // A change below one part in ten thousand is rounding, not an edit.
+    if (old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001)
+        return;
+    owner.kayakCore->coreNow_Int.set2(iMaxArea, computed);
 }

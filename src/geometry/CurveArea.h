@@ -1,35 +1,75 @@
 #pragma once
 
+class CanvasSurface;
 class Kayak;
 
 // The curve of sectional areas along the hull: the underwater area of every
 // section, the displacement, the prismatic coefficients and the centre of
-// buoyancy.
+// buoyancy, and the curve's drawing.
 //
-// The area at a station is evaluated already; the integrations
-// (displacement, prismatic coefficients, centre of buoyancy) come with the
-// curve-of-areas work and for now only mark their result current.
+// The curve is two quarter arcs (bow and stern) meeting at the station of
+// the largest section; every value comes from the design store of the owning
+// design at the moment of the call, nothing read from it is kept.
 class CurveArea {
 public:
     explicit CurveArea(Kayak& owner);
     virtual ~CurveArea() = default;
+    CurveArea(const CurveArea&) = delete;
+    CurveArea& operator=(const CurveArea&) = delete;
 
     // The underwater area of the whole section at the station (mm from the
-    // bow), mm², from the stored curve of areas.
+    // bow), mm²: 0 at and outside the waterline ends, the largest area at its
+    // own station. Throws CheckedFailure when the design store cannot be read.
     virtual double rAreaAtPoint(int station);
-    // Recomputes rDisplacement from the stored curve of areas.
+    // Draws the shape of the curve in black, the bow end on the left edge and
+    // the largest area on the top row. Computes and writes nothing.
+    virtual void DrawCurveOfAreas(CanvasSurface& canvas);
+    // Clears the canvas, draws the same curve in the canvas's current colour
+    // and, from the points drawn, computes the centre of buoyancy and the bow
+    // and stern prismatic coefficients (marking them current). When the
+    // largest area is the edited value it also recomputes rDisplacement. It
+    // never writes the design store.
+    virtual void DrawCurveOfAreas_CalcAlso(CanvasSurface& canvas);
+    // Recomputes rDisplacement from the stored curve, 1 mm slices along the
+    // waterline. Throws CheckedFailure (rDisplacement unchanged) when the
+    // design store cannot be read.
     virtual void DisplacementFromMaxArea();
-    // Recomputes the prismatic coefficients and iCenterBuoy and marks them
-    // current in the update tracker.
+    // The prismatic coefficient of the whole waterline from rDisplacement;
+    // 0 when the waterline or the largest area is 0.
+    virtual double rPrismaticCoefficient();
+    // Recomputes iCenterBuoy, rBowPrismatic and rSternPrismatic and marks them
+    // current. rDisplacement is not touched.
     virtual void CalcDispPrisCOB();
+    // Run after a committed edit of the length, the waterline ends, the
+    // station of the largest area or a shape factor: while the displacement
+    // is the edited value, the largest area is rewritten so the curve keeps
+    // that displacement (a change below one part in ten thousand keeps the
+    // stored value). While the largest area is the edited value it does
+    // nothing.
+    virtual void MaxAreaFollowsDisplacement();
 
-    // Which value the user edits: 0 the displacement, 1 the largest area.
-    int iDispOrMaxArea = 0;
-    // Displacement, cm³ of water.
-    double rDisplacement = 0.0;
     // Longitudinal centre of buoyancy, mm from the bow.
     int iCenterBuoy = 0;
+    // Displacement, cm³ of water.
+    double rDisplacement = 0.0;
+    // Prismatic coefficients of the part ahead of and abaft the largest section.
+    double rBowPrismatic = 0.0;
+    double rSternPrismatic = 0.0;
+    // Which value the user edits: 0 the displacement, 1 the largest area.
+    int iDispOrMaxArea = 0;
 
 private:
+    struct Inputs;
+    static double areaAt(const Inputs& in, int station);
+    struct Integral;
+
+    Inputs readInputs() const;
+    int stored(int index) const;
+    // Walks both halves of the curve in equal steps of the arc parameter, in
+    // whole centimetres, and integrates it; draws each step's segment when a
+    // canvas is given.
+    Integral integrate(const Inputs& in, CanvasSurface* canvas) const;
+    void storeCentreAndPrismatics(const Inputs& in, const Integral& sums);
+
     Kayak& owner;
 };

@@ -1,11 +1,110 @@
 #include "geometry/Sideview.h"
 
+#include "controls/CanvasSurface.h"
+#include "controls/cnIsotropic.h"
+#include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
 #include "core/Kayak.h"
+#include "core/MathMethods.h"
+#include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/QuarterArc.h"
 
+#include <QtGlobal>
+
+#include <cmath>
 #include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString className = QStringLiteral("Sideview");
+const QColor black(0, 0, 0);
+
+// Design store indices of the profile.
+enum StoreIndex {
+    iLength = 1,
+    iEnter = 2,
+    iLeave = 3,
+    iSeamHtBow = 22,
+    iSeamLocHtLow = 23,
+    iSeamHtLow = 24,
+    iSeamHtStern = 25,
+    iSeamHt_B = 26,
+    iSeamHt_mB = 27,
+    iSeamHt_mS = 28,
+    iSeamHt_S = 29,
+    iRockLocMaxDrft = 30,
+    iRockMaxDrft = 31,
+    iRock_B = 32,
+    iRock_mB = 33,
+    iRock_mS = 34,
+    iRock_S = 35,
+    iTwkRockInUse = 56
+};
+
+// Station tolerance of the rocker and seam searches, mm, and their caps.
+constexpr double kStationTolerance = 0.01;
+constexpr int kRockerEvaluations = 20;
+constexpr int kSeamEvaluations = 21;
+// Steps of the arc parameter along a whole quarter arc.
+constexpr int kArcSteps = 100;
+// Steps of the Bezier parameter along a rocker end curve, and chords of an
+// older-deck segment.
+constexpr int kEndCurveSteps = 33;
+constexpr int kDeckChords = 20;
+// The deck line holds at most 30 points, two of them its end anchors.
+constexpr int kMostDeckPoints = 28;
+// A deck point list's failed read.
+constexpr int kNoValue = -99999;
+
+int nearest(double value)
+{
+    return RealToInt::round(value, QStringLiteral("profile pixel"));
+}
+
+// Waterline row of a plain canvas whose waterline lies the percentage of its
+// height above the bottom edge.
+int waterlineRow(const CanvasSurface& canvas, int percent)
+{
+    return nearest(canvas.height() * (1 - percent / 100.0));
+}
+
+}  // namespace
+
+// The eleven inputs of the untweaked rocker (letters as the formulas use them).
+struct Sideview::Rocker {
+    int N = 0;   // length: station of the stern tip
+    int C = 0;   // enter: bow waterline station
+    int I = 0;   // leave: stern waterline station
+    int O = 0;   // station of the greatest draft
+    int V = 0;   // greatest draft
+    int B = 0;   // bow value factor
+    int mB = 0;  // bow station factor
+    int mS = 0;  // stern station factor
+    int S = 0;   // stern value factor
+    int Hb = 0;  // seam height at the bow tip
+    int Hs = 0;  // seam height at the stern tip
+
+    QuarterArc bowArc() const { return QuarterArc(C, 0.0, O, V, mB, B); }
+    QuarterArc sternArc() const { return QuarterArc(I, 0.0, O, V, mS, S); }
+};
+
+// The straight rocker ends next to the waterline stations: run and drop of
+// each, its angle and the arc parameter where the arc takes over.
+struct Sideview::TangentEnds {
+    double tb = 0.0;
+    double dxb = 0.0;
+    double dyb = 0.0;
+    double ab = 0.0;
+    double ts = 0.0;
+    double dxs = 0.0;
+    double dys = 0.0;
+    double as = 0.0;
+};
 
 Sideview::Sideview(Kayak& owner)
     : deckBL(std::make_unique<BezierStartEndY0>())
@@ -14,15 +113,875 @@ Sideview::Sideview(Kayak& owner)
 {
 }
 
-double Sideview::rDraftAtPoint(int)
+bool Sideview::_Untitled_Action()
 {
-    return 0.0;
+    return true;
 }
 
-double Sideview::rSeamHeightAtPoint(int)
+int Sideview::stored(int index) const
 {
-    return 0.0;
+    if (!owner.kayakCore)
+        throw CheckedFailure("There is no open design for the profile");
+    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    if (index < 0 || index > store.uBound())
+        throw CheckedFailure("The design store holds no value " + std::to_string(index) + " for the profile");
+    return store.get2(index);
 }
+
+// ---------------------------------------------------------------- rocker
+
+Sideview::Rocker Sideview::readRocker() const
+{
+    Rocker r;
+    r.N = stored(iLength);
+    r.C = stored(iEnter);
+    r.I = stored(iLeave);
+    r.O = stored(iRockLocMaxDrft);
+    r.V = stored(iRockMaxDrft);
+    r.B = stored(iRock_B);
+    r.mB = stored(iRock_mB);
+    r.mS = stored(iRock_mS);
+    r.S = stored(iRock_S);
+    r.Hb = stored(iSeamHtBow);
+    r.Hs = stored(iSeamHtStern);
+    return r;
+}
+
+Sideview::SearchKey Sideview::searchKey(const Rocker& r) const
+{
+    return {r.N, r.C, r.I, r.O, r.V, r.B, r.mB, r.mS, r.S, r.Hb, r.Hs, iPercentHtEnd, iStopDistance};
+}
+
+bool Sideview::isTweakActive()
+{
+    try {
+        return stored(iTwkRockInUse) == 1;
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("isTweakActive")));
+        return false;
+    }
+}
+
+double Sideview::rDraftAtPoint(int station)
+{
+    try {
+        if (isTweakActive())
+            return rDraftAtPointTweak(station);
+        return rDraftAtPointOrig(station);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rDraftAtPoint")));
+        return 0.0;
+    }
+}
+
+double Sideview::rDraftAtPointTweak(int station)
+{
+    try {
+        return -rockerTwk->rY_AtPointX(station);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rDraftAtPointTweak")));
+        return 0.0;
+    }
+}
+
+int Sideview::startStep(const Rocker& r, int runBase, int stationFactor, int valueFactor, int endHeight,
+                        int overhang) const
+{
+    const double k = QuarterArc::kStep;
+    int e = valueFactor;
+    double fraction = iPercentHtEnd / 100.0;
+    int step = 0;
+    int pass = 0;
+    for (;;) {
+        ++pass;
+        ++step;
+        double t = step * k;
+        if (step == 99) {
+            // No step passed: relax both terms once and try from the start.
+            step = 1;
+            fraction = fraction + (1 - fraction) / 5;
+            e = RealToInt::round(e * 0.8, QStringLiteral("relaxed rocker factor"));
+            t = k;
+        }
+        const double run = runBase - runBase * GeneralMethods::rCosRadianExp(t, stationFactor);
+        const double drop = r.V * GeneralMethods::rSinRadianExp(t, e);
+        const bool passes = iStopDistance < MathMethods::rHypo(run, drop) &&
+                            drop / run < fraction * endHeight / static_cast<double>(overhang);
+        if (passes || pass > 100)
+            break;
+    }
+    return pass > 99 ? 98 : step;
+}
+
+void Sideview::DetermineStartEndAngleRocker()
+{
+    const Rocker r = readRocker();
+    const SearchKey key = searchKey(r);
+    // The steps belong to the inputs they were searched for: any change of
+    // those inputs searches again, not only an explicit reset to -1.
+    if (iStartBowMultiplyDelta != -1 && iStartSternMultiplyDelta != -1 && searchedFor == key)
+        return;
+    searchedFor.reset();
+    iStartBowMultiplyDelta = startStep(r, r.O - r.C, r.mB, r.B, r.Hb, r.C);
+    iStartSternMultiplyDelta = startStep(r, r.I - r.O, r.mS, r.S, r.Hs, r.N - r.I);
+    searchedFor = key;
+}
+
+Sideview::TangentEnds Sideview::tangentEnds(const Rocker& r) const
+{
+    TangentEnds ends;
+    const double bowRun = r.O - r.C;
+    const double sternRun = r.I - r.O;
+    ends.tb = iStartBowMultiplyDelta * QuarterArc::kStep;
+    ends.dxb = bowRun - bowRun * GeneralMethods::rCosRadianExp(ends.tb, r.mB);
+    ends.dyb = r.V * GeneralMethods::rSinRadianExp(ends.tb, r.B);
+    ends.ab = std::atan(ends.dyb / ends.dxb);
+    ends.ts = iStartSternMultiplyDelta * QuarterArc::kStep;
+    ends.dxs = sternRun - sternRun * GeneralMethods::rCosRadianExp(ends.ts, r.mS);
+    ends.dys = r.V * GeneralMethods::rSinRadianExp(ends.ts, r.S);
+    ends.as = std::atan(ends.dys / ends.dxs);
+    return ends;
+}
+
+namespace {
+
+// The handle of an above-water end curve: 0.4 of the shortest of the run
+// along the tangent, the rise along it and the end's own seam height.
+double endHandle(double overhang, double height, double angle)
+{
+    const double g = std::abs(angle - QuarterArc::kHalfPi) < 0.0001 ? overhang / 0.0001 : overhang / std::cos(angle);
+    const double f = std::abs(angle) < 0.0001 ? height / 0.0001 : height / std::sin(angle);
+    double base = g;
+    if (f < g)
+        base = f;
+    if (height < base)
+        base = height;
+    return 0.4 * base;
+}
+
+}  // namespace
+
+// In (station, height above the waterline): from the bow tip down to Enter,
+// leaving the tip vertically and meeting the tangent end with its slope.
+Sideview::Segment Sideview::bowEndCurve(const Rocker& r, const TangentEnds& ends)
+{
+    const double h = endHandle(r.C, r.Hb, ends.ab);
+    Segment s;
+    s.E1 = {0.0, static_cast<double>(r.Hb)};
+    s.C1 = {0.0, r.Hb - h};
+    s.C2 = {r.C - h * std::cos(ends.ab), h * std::sin(ends.ab)};
+    s.E2 = {static_cast<double>(r.C), 0.0};
+    return s;
+}
+
+// From Leave up to the stern tip, continuing the tangent end and arriving
+// at the tip vertically.
+Sideview::Segment Sideview::sternEndCurve(const Rocker& r, const TangentEnds& ends)
+{
+    const double h = endHandle(r.N - r.I, r.Hs, ends.as);
+    Segment s;
+    s.E1 = {static_cast<double>(r.I), 0.0};
+    s.C1 = {r.I + h * std::cos(ends.as), h * std::sin(ends.as)};
+    s.C2 = {static_cast<double>(r.N), r.Hs - h};
+    s.E2 = {static_cast<double>(r.N), static_cast<double>(r.Hs)};
+    return s;
+}
+
+double Sideview::draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station) const
+{
+    const QuarterArc arc = bowArc ? r.bowArc() : r.sternArc();
+    return arc.valueAtStation(station, kStationTolerance, kRockerEvaluations, startParameter);
+}
+
+double Sideview::rDraftAtPointOrig(int station)
+{
+    try {
+        const Rocker r = readRocker();
+        if (station == 0)
+            return -r.Hb;
+        if (station == r.C)
+            return 0.0;
+        if (station == r.O)
+            return r.V;
+        if (station == r.I)
+            return 0.0;
+        if (station == r.N)
+            return -r.Hs;
+
+        DetermineStartEndAngleRocker();
+        const TangentEnds ends = tangentEnds(r);
+        const double x = station;
+
+        if (r.C < x && x <= r.C + ends.dxb)
+            return ends.dyb * (x - r.C) / ends.dxb;
+        if (r.I - ends.dxs <= x && x < r.I)
+            return ends.dys * (r.I - x) / ends.dxs;
+        if (r.C + ends.dxb < x && x < r.O)
+            return draftOnArc(r, true, ends.tb, station);
+        if (r.O < x && x < r.I - ends.dxs)
+            return draftOnArc(r, false, ends.ts, station);
+        if (x < r.C) {
+            if (std::abs(r.C) < 1e-10)
+                FailureReporter::show(QStringLiteral(
+                    "rDraftAtPoint is passing equal valued X endpoints (0 and pEnter with pEnter = 0) which is not right"));
+            const Segment s = bowEndCurve(r, ends);
+            return -MathMethods::rBezierY_FromKnownX(s.E1.x, s.E1.y, s.E2.x, s.E2.y, s.C1.x, s.C1.y, s.C2.x, s.C2.y, x);
+        }
+        if (r.I < x) {
+            if (std::abs(r.I - r.N) < 1e-10)
+                FailureReporter::show(
+                    QStringLiteral("rDraftAtPoint is passing equal valued X endpoints (pLeave = pLength) which is not right"));
+            const Segment s = sternEndCurve(r, ends);
+            return -MathMethods::rBezierY_FromKnownX(s.E1.x, s.E1.y, s.E2.x, s.E2.y, s.C1.x, s.C1.y, s.C2.x, s.C2.y, x);
+        }
+        return 0.0;
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rDraftAtPointOrig")));
+        return 0.0;
+    }
+}
+
+// ---------------------------------------------------------------- lateral plane
+
+void Sideview::CalcLateralPlane()
+{
+    const int C = stored(iEnter);
+    const int I = stored(iLeave);
+
+    double area = 0.0;
+    double moment = 0.0;
+    const int first = (C / 10) * 10 + 10;
+    const double bowTriangle = rDraftAtPoint(first) * (first - C) / 2;
+    area += bowTriangle;
+    moment += bowTriangle * (first + C) / 2;
+    const int last = (I / 10) * 10;
+    const double sternTriangle = rDraftAtPoint(last) * (I - last) / 2;
+    area += sternTriangle;
+    moment += sternTriangle * (I + last) / 2;
+
+    double previous = rDraftAtPoint(first);
+    for (int x = first + 10; x <= last; x += 10) {
+        const double d = rDraftAtPoint(x);
+        const double strip = (d + previous) / 2 * 10;
+        moment += strip * (x - 5);
+        area += strip;
+        previous = d;
+    }
+
+    // A keel line with no draft anywhere has no centroid: its centre is taken
+    // midway along the waterline rather than divided by zero.
+    iCenterLateralArea = area != 0.0 ? RealToInt::round(moment / area, QStringLiteral("centre of lateral area"))
+                                     : RealToInt::round((C + I) / 2.0, QStringLiteral("centre of lateral area"));
+    rLateralPlaneArea = area;
+    owner.UM->CLA_Up2D = true;
+}
+
+// ---------------------------------------------------------------- seam height
+
+double Sideview::rSeamHeightAtPoint(int station)
+{
+    const int L = stored(iLength);
+    const int Hb = stored(iSeamHtBow);
+    const int P = stored(iSeamLocHtLow);
+    const int Hl = stored(iSeamHtLow);
+    const int Hs = stored(iSeamHtStern);
+    const int B = stored(iSeamHt_B);
+    const int mB = stored(iSeamHt_mB);
+    const int mS = stored(iSeamHt_mS);
+    const int S = stored(iSeamHt_S);
+
+    if (station == 0)
+        return Hb;
+    if (station == P)
+        return Hl;
+    if (station == L)
+        return Hs;
+    const QuarterArc arc = station < P ? QuarterArc(0.0, Hb, P, Hl, mB, B) : QuarterArc(L, Hs, P, Hl, mS, S);
+    return arc.valueAtStation(station, kStationTolerance, kSeamEvaluations);
+}
+
+void Sideview::walkSeam(const SeamSink& line) const
+{
+    const int L = stored(iLength);
+    const int Hb = stored(iSeamHtBow);
+    const int P = stored(iSeamLocHtLow);
+    const int Hl = stored(iSeamHtLow);
+    const int Hs = stored(iSeamHtStern);
+    const int B = stored(iSeamHt_B);
+    const int mB = stored(iSeamHt_mB);
+    const int mS = stored(iSeamHt_mS);
+    const int S = stored(iSeamHt_S);
+
+    // Each half starts 1 mm below its end height and walks to the low point.
+    const auto half = [&](int endStation, int endHeight, int stationFactor, int valueFactor) {
+        const double drop = endHeight - Hl;
+        const QuarterArc arc(endStation, 0.0, P, 0.0, stationFactor, valueFactor);
+        double x = endStation;
+        double offset = 1.0;
+        for (int i = 1; i <= kArcSteps; ++i) {
+            const double t = i * QuarterArc::kStep;
+            const double nextX = arc.stationAt(t);
+            const double nextOffset = drop * GeneralMethods::rSinRadianExp(t, valueFactor);
+            line(x, endHeight, offset, nextX, endHeight, nextOffset);
+            x = nextX;
+            offset = nextOffset;
+        }
+    };
+    half(0, Hb, mB, B);
+    half(L, Hs, mS, S);
+}
+
+double Sideview::plainScale(const CanvasSurface& canvas, int length, int maxDraft) const
+{
+    const qint64 depth = static_cast<qint64>(iHighestDeck) + maxDraft;
+    const qint64 w = canvas.width() - 1;
+    const qint64 h = canvas.height() - 1;
+    if (depth * w < static_cast<qint64>(length) * h)
+        return static_cast<double>(w) / length;
+    return static_cast<double>(h) / depth;
+}
+
+void Sideview::DrawSideSeamline(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
+{
+    const int L = stored(iLength);
+    const double s = plainScale(canvas, L, stored(iRockMaxDrft));
+    const int yW = waterlineRow(canvas, waterlinePercent);
+    const auto row = [&](int endHeight, double offset) { return yW - nearest(s * endHeight) + nearest(s * offset); };
+    canvas.setForeColor(colour);
+    walkSeam([&](double x1, int h1, double o1, double x2, int h2, double o2) {
+        canvas.pixLine(nearest(s * x1), row(h1, o1), nearest(s * x2), row(h2, o2));
+    });
+    canvas.setForeColor(black);
+}
+
+void Sideview::DrawSideSeamIso(cnIsotropic& canvas, const QColor& colour)
+{
+    canvas.setForeColor(colour);
+    walkSeam([&](double x1, int h1, double o1, double x2, int h2, double o2) {
+        canvas.DrawRealLine(x1, h1 - o1, x2, h2 - o2);
+    });
+    canvas.setForeColor(black);
+}
+
+// ---------------------------------------------------------------- rocker drawing
+
+void Sideview::walkRocker(const LineSink& line)
+{
+    const Rocker r = readRocker();
+    DetermineStartEndAngleRocker();
+    const TangentEnds ends = tangentEnds(r);
+
+    // Tangent end, arc from the start step to the low point, closing line.
+    const auto arcWalk = [&](const QuarterArc& arc, int fromStep) {
+        double x = arc.endStation;
+        double d = 0.0;
+        for (int i = fromStep; i <= kArcSteps; ++i) {
+            const double t = i * QuarterArc::kStep;
+            const double nextX = arc.stationAt(t);
+            const double nextD = arc.valueAt(t);
+            line(x, d, nextX, nextD);
+            x = nextX;
+            d = nextD;
+        }
+        line(x, d, r.O, r.V);
+    };
+    arcWalk(r.bowArc(), iStartBowMultiplyDelta);
+    arcWalk(r.sternArc(), iStartSternMultiplyDelta);
+
+    // The end curves in equal steps of their Bezier parameter; a draft is the
+    // height negated.
+    const auto endWalk = [&](const Segment& s) {
+        double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
+        MathMethods::bezier(Ax, Bx, Cx, Dx, s.E1.x, s.E2.x, s.C1.x, s.C2.x);
+        MathMethods::bezier(Ay, By, Cy, Dy, -s.E1.y, -s.E2.y, -s.C1.y, -s.C2.y);
+        double x = s.E1.x;
+        double d = -s.E1.y;
+        for (int m = 0; m <= kEndCurveSteps; ++m) {
+            const double t = static_cast<double>(m) / kEndCurveSteps;
+            const double nextX = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
+            const double nextD = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t);
+            line(x, d, nextX, nextD);
+            x = nextX;
+            d = nextD;
+        }
+    };
+    endWalk(bowEndCurve(r, ends));
+    endWalk(sternEndCurve(r, ends));
+}
+
+void Sideview::drawRockerCanvasOrig(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
+{
+    try {
+        canvas.setForeColor(colour);
+        const int W = waterlineRow(canvas, waterlinePercent);
+        const double s = plainScale(canvas, stored(iLength), stored(iRockMaxDrft));
+        walkRocker([&](double x1, double d1, double x2, double d2) {
+            canvas.pixLine(nearest(x1 * s), W + nearest(d1 * s), nearest(x2 * s), W + nearest(d2 * s));
+        });
+        canvas.setForeColor(black);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("drawRockerCanvasOrig")));
+    }
+}
+
+void Sideview::drawRockerIsoOrig(cnIsotropic& canvas, const QColor& colour)
+{
+    try {
+        canvas.setForeColor(colour);
+        walkRocker([&](double x1, double d1, double x2, double d2) { canvas.DrawRealLine(x1, -d1, x2, -d2); });
+        canvas.setForeColor(black);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("drawRockerIsoOrig")));
+    }
+}
+
+void Sideview::SlowDrawRocker(CanvasSurface& canvas, const QColor& colour)
+{
+    const int N = stored(iLength);
+    const int Hb = stored(iSeamHtBow);
+    if (N <= 0)
+        throw CheckedFailure("The rocker cannot be drawn for a length of 0");
+    canvas.setForeColor(colour);
+    const int half = canvas.height() / 2;
+    const double s = (canvas.width() - 1) / static_cast<double>(N);
+    int column = 0;
+    int offset = nearest(-Hb * s);
+    for (int x = 0; x <= N; x += 10) {
+        const double d = rDraftAtPoint(x);
+        const int nextColumn = nearest(x * s);
+        const int nextOffset = nearest(d * s);
+        canvas.pixLine(column, half + offset, nextColumn, half + nextOffset);
+        column = nextColumn;
+        offset = nextOffset;
+    }
+    canvas.setForeColor(black);
+}
+
+// ---------------------------------------------------------------- drawing dispatch
+
+void Sideview::drawRockerCanvas(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
+{
+    try {
+        if (isTweakActive())
+            drawRockerCanvasTweak(canvas, colour, waterlinePercent);
+        else
+            drawRockerCanvasOrig(canvas, colour, waterlinePercent);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("drawRockerCanvas")));
+    }
+}
+
+void Sideview::drawRockerIso(cnIsotropic& canvas, const QColor& colour)
+{
+    try {
+        if (isTweakActive())
+            drawRockerIsoTweak(canvas, colour);
+        else
+            drawRockerIsoOrig(canvas, colour);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("drawRockerIso")));
+    }
+}
+
+void Sideview::DrawSideview(CanvasSurface& canvas, const QColor& deckColour, const QColor& seamColour,
+                            const QColor& rockerColour)
+{
+    FailureReporter::show(QStringLiteral("Do not expect to be calling this."));
+    DrawDeckPro(canvas, deckColour, 30);
+    DrawSideSeamline(canvas, seamColour, 30);
+    drawRockerCanvas(canvas, rockerColour, 30);
+}
+
+void Sideview::DrawSideIso(cnIsotropic& canvas, const QColor& deckColour, const QColor& seamColour,
+                           const QColor& rockerColour)
+{
+    BezDrawDeckIso(canvas, deckColour);
+    DrawSideSeamIso(canvas, seamColour);
+    drawRockerIso(canvas, rockerColour);
+}
+
+// ---------------------------------------------------------------- rocker tweak
+
+void Sideview::drawRockerCanvasTweak(CanvasSurface&, const QColor&, int)
+{
+}
+
+void Sideview::drawRockerIsoTweak(cnIsotropic& canvas, const QColor& colour)
+{
+    try {
+        bezDrawTwkRocker(canvas, colour);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("drawRockerIsoTweak")));
+    }
+}
+
+void Sideview::bezDrawTwkRocker(cnIsotropic& canvas, const QColor& colour)
+{
+    // The tweak curve's pieces are drawn once the curve itself exists.
+    canvas.setForeColor(colour);
+}
+
+// ---------------------------------------------------------------- older deck model
+
+QString Sideview::rsProDeckPointsFault()
+{
+    const int L = stored(iLength);
+    const TwoIntArray& deck = owner.kayakCore->coreNowDeck;
+    const int last = deck.UBound();
+    if (last + 1 > kMostDeckPoints)
+        return QStringLiteral("The design has %1 deck points; at most %2 are possible.").arg(last + 1).arg(kMostDeckPoints);
+    if (L <= 0)
+        return QStringLiteral("The design has no length for its deck points.");
+    int previous = 0;
+    for (int i = 0; i <= last; ++i) {
+        const int x = deck.get1(i);
+        if (x < 0 || x > L)
+            return QStringLiteral("Deck point %1 lies at %2 mm, outside the hull (0 to %3 mm).").arg(i + 1).arg(x).arg(L);
+        if (x < previous)
+            return QStringLiteral("Deck point %1 lies ahead of the deck point before it.").arg(i + 1);
+        previous = x;
+    }
+    return QString();
+}
+
+namespace {
+
+struct Corner {
+    int x = 0;
+    int y = 0;
+};
+
+// The midpoints of consecutive corners: each sum formed as an integer, then
+// halved as a real.
+struct Midpoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+Midpoint midpoint(const Corner& a, const Corner& b)
+{
+    return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
+}
+
+// A point of the way from p toward the corner q.
+Midpoint toward(const Midpoint& p, const Corner& q, double f)
+{
+    return {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)};
+}
+
+}  // namespace
+
+double Sideview::rDeckHeightAtPointPro(int station)
+{
+    const QString fault = rsProDeckPointsFault();
+    if (!fault.isEmpty())
+        throw CheckedFailure(fault.toStdString());
+
+    const WriteReadCore& core = *owner.kayakCore;
+    const TwoIntArray& deck = core.coreNowDeck;
+    const int m = deck.UBound();
+    const int Hb = stored(iSeamHtBow);
+    const int Hs = stored(iSeamHtStern);
+    if (station == 0)
+        return Hb;
+    const int L = stored(iLength);
+    if (station == L)
+        return Hs;
+    const Corner bowTop{0, Hb + 10};
+    const Corner sternTop{L, Hs + 10};
+
+    if (m == -1) {
+        const qint64 rise = static_cast<qint64>(sternTop.y - bowTop.y) * station;
+        return bowTop.y + static_cast<double>(rise) / L;
+    }
+
+    const int softness = core.proDeckSoft;
+    if (softness == 10) {
+        Corner left = bowTop;
+        Corner right = sternTop;
+        bool found = false;
+        for (int i = 0; i <= m; ++i) {
+            const Corner p{deck.get1(i), deck.get2(i)};
+            if (p.x >= station) {
+                right = p;
+                found = true;
+                break;
+            }
+            left = p;
+        }
+        if (!found)
+            left = Corner{deck.get1(m), deck.get2(m)};
+        const int run = right.x - left.x;
+        // Two corners at one station: the line is vertical there.
+        if (run == 0)
+            return right.y;
+        const qint64 rise = static_cast<qint64>(right.y - left.y) * (station - left.x);
+        return left.y + static_cast<double>(rise) / run;
+    }
+
+    // The smoothed chain through the midpoints between the corners.
+    const double f = softness / 10.0 + 0.09;
+    std::vector<Corner> points(static_cast<size_t>(m + 1));
+    std::vector<Midpoint> mids(static_cast<size_t>(m + 2));
+    Corner previous = bowTop;
+    for (int i = 0; i <= m; ++i) {
+        points[static_cast<size_t>(i)] = Corner{deck.get1(i), deck.get2(i)};
+        const Midpoint mid = midpoint(previous, points[static_cast<size_t>(i)]);
+        if (std::abs(station - mid.x) < 0.00001)
+            return mid.y;
+        mids[static_cast<size_t>(i)] = mid;
+        previous = points[static_cast<size_t>(i)];
+    }
+    const Midpoint lastMid = midpoint(sternTop, points[static_cast<size_t>(m)]);
+    if (std::abs(station - lastMid.x) < 0.00001)
+        return lastMid.y;
+    mids[static_cast<size_t>(m + 1)] = lastMid;
+
+    int k = m + 2;
+    for (int j = 0; j <= m + 1; ++j) {
+        if (station < mids[static_cast<size_t>(j)].x) {
+            k = j;
+            break;
+        }
+    }
+
+    Segment s;
+    if (k == 0) {
+        const Midpoint& m0 = mids[0];
+        s.E1 = {0.0, static_cast<double>(Hb)};
+        s.C1 = {0.0, bowTop.y + 10 * f};
+        s.C2 = {m0.x - f * m0.x, m0.y - f * (m0.y - bowTop.y)};
+        s.E2 = {m0.x, m0.y};
+    } else if (k == m + 2) {
+        const Midpoint& last = mids[static_cast<size_t>(m + 1)];
+        const Midpoint c1 = toward(last, sternTop, f);
+        s.E1 = {last.x, last.y};
+        s.C1 = {c1.x, c1.y};
+        s.C2 = {static_cast<double>(L), sternTop.y + 10 * f};
+        s.E2 = {static_cast<double>(L), static_cast<double>(sternTop.y)};
+    } else {
+        const Corner& corner = points[static_cast<size_t>(k - 1)];
+        const Midpoint& before = mids[static_cast<size_t>(k - 1)];
+        const Midpoint& after = mids[static_cast<size_t>(k)];
+        const Midpoint c1 = toward(before, corner, f);
+        const Midpoint c2 = toward(after, corner, f);
+        s.E1 = {before.x, before.y};
+        s.C1 = {c1.x, c1.y};
+        s.C2 = {c2.x, c2.y};
+        s.E2 = {after.x, after.y};
+    }
+    if (std::abs(s.E1.x - s.E2.x) < 1e-10)
+        FailureReporter::show(QStringLiteral("rDeckHeightAtPointPro is passing equal valued X endpoints which is not right"));
+    return MathMethods::rBezierY_FromKnownX(s.E1.x, s.E1.y, s.E2.x, s.E2.y, s.C1.x, s.C1.y, s.C2.x, s.C2.y, station);
+}
+
+namespace {
+
+// Draws a cubic segment as chords from the pen, then the line to its end;
+// the pen ends on the segment's end.
+template <typename Line>
+Midpoint drawChords(const Midpoint& pen, const Midpoint& E1, const Midpoint& C1, const Midpoint& C2,
+                    const Midpoint& E2, const Line& line)
+{
+    Midpoint previous = pen;
+    for (int j = 0; j < kDeckChords; ++j) {
+        const double t = static_cast<double>(j) / kDeckChords;
+        const Midpoint next{MathMethods::rBezierX_From_t(E1.x, E2.x, C1.x, C2.x, t),
+                            MathMethods::rBezierY_From_t(E1.y, E2.y, C1.y, C2.y, t)};
+        line(previous, next);
+        previous = next;
+    }
+    line(previous, E2);
+    return E2;
+}
+
+Midpoint asMid(const Corner& c)
+{
+    return {static_cast<double>(c.x), static_cast<double>(c.y)};
+}
+
+}  // namespace
+
+void Sideview::DrawDeckPro(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
+{
+    try {
+        const WriteReadCore& core = *owner.kayakCore;
+        const TwoIntArray& deck = core.coreNowDeck;
+        const int L = stored(iLength);
+        const int V = stored(iRockMaxDrft);
+        const int Hb = stored(iSeamHtBow);
+        const int Hs = stored(iSeamHtStern);
+        const int S = core.proDeckSoft;
+        const double f = S / 10.0 + 0.09;
+        const int m = deck.UBound();
+        const Corner bowSeam{0, Hb};
+        const Corner bowTop{0, Hb + 10};
+        const Corner sternTop{L, Hs + 10};
+        const Corner sternSeam{L, Hs};
+
+        const int w = waterlineRow(canvas, waterlinePercent);
+        canvas.setForeColor(colour);
+        const double s = plainScale(canvas, L, V);
+        const auto line = [&](const Midpoint& a, const Midpoint& b) {
+            canvas.pixLine(nearest(s * a.x), w + nearest(s * -a.y), nearest(s * b.x), w + nearest(s * -b.y));
+        };
+
+        if (m == -1) {
+            line(asMid(bowSeam), asMid(bowTop));
+            line(asMid(bowTop), asMid(sternTop));
+            line(asMid(sternTop), asMid(sternSeam));
+        }
+        if (S == 10 && m >= 0) {
+            line(asMid(bowSeam), asMid(bowTop));
+            Midpoint previous = asMid(bowTop);
+            for (int i = 0; i <= m; ++i) {
+                const Midpoint p = asMid(Corner{deck.get1(i), deck.get2(i)});
+                line(previous, p);
+                previous = p;
+            }
+            line(previous, asMid(sternTop));
+            line(asMid(sternTop), asMid(sternSeam));
+        }
+        if (0 < S && S < 10) {
+            line(asMid(bowSeam), asMid(bowTop));
+            std::vector<Corner> corners{bowTop};
+            for (int i = 0; i <= m; ++i)
+                corners.push_back(Corner{deck.get1(i), deck.get2(i)});
+            corners.push_back(sternTop);
+            const size_t n = static_cast<size_t>(m + 1);
+            std::vector<Midpoint> mids;
+            for (size_t i = 0; i <= n; ++i)
+                mids.push_back(midpoint(corners[i], corners[i + 1]));
+
+            const Midpoint& m0 = mids[0];
+            Midpoint pen = drawChords(asMid(bowTop), asMid(bowTop), Midpoint{0.0, bowTop.y + 30 * f},
+                                      toward(m0, bowTop, f), m0, line);
+            for (size_t k = 1; k <= n; ++k) {
+                const Corner& corner = corners[k];
+                pen = drawChords(pen, mids[k - 1], toward(mids[k - 1], corner, f), toward(mids[k], corner, f),
+                                 mids[k], line);
+            }
+            drawChords(pen, mids[n], toward(mids[n], sternTop, f), Midpoint{static_cast<double>(L), sternTop.y + 30 * f},
+                       asMid(sternTop), line);
+            canvas.setForeColor(QColor(200, 133, 133));
+            line(asMid(sternTop), asMid(sternSeam));
+        }
+        canvas.setForeColor(black);
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("DrawDeckPro")));
+    }
+}
+
+void Sideview::DrawDeckIsoPro(cnIsotropic& canvas, const QColor& colour)
+{
+    try {
+        const WriteReadCore& core = *owner.kayakCore;
+        const TwoIntArray& original = core.proDeckOriginal;
+        const int r = original.UBound();
+        // The older-file reader always ends the list with the stern end.
+        if (r < 0)
+            return;
+        const Corner sternSeam{original.get1(r), original.get2(r)};
+        const Corner sternTop{sternSeam.x, sternSeam.y + 10};
+        const int Hb = stored(iSeamHtBow);
+        const Corner bowSeam{0, Hb};
+        const Corner bowTop{0, Hb + 10};
+        const int S = core.proDeckSoft;
+        const double f = S / 10.0 + 0.09;
+        canvas.setForeColor(colour);
+        const auto line = [&](const Midpoint& a, const Midpoint& b) { canvas.DrawRealLine(a.x, a.y, b.x, b.y); };
+
+        if (r == 0 || S == 10) {
+            line(asMid(bowSeam), asMid(bowTop));
+            Midpoint previous = asMid(bowTop);
+            for (int i = 0; i < r; ++i) {
+                const Midpoint p = asMid(Corner{original.get1(i), original.get2(i)});
+                line(previous, p);
+                previous = p;
+            }
+            line(previous, asMid(sternTop));
+            line(asMid(sternTop), asMid(sternSeam));
+            canvas.setForeColor(black);
+            return;
+        }
+        if (0 < S && S < 10) {
+            std::vector<Corner> corners{bowTop};
+            for (int i = 0; i < r; ++i)
+                corners.push_back(Corner{original.get1(i), original.get2(i)});
+            corners.push_back(sternTop);
+            const size_t n = static_cast<size_t>(r);
+            std::vector<Midpoint> mids;
+            for (size_t i = 0; i <= n; ++i)
+                mids.push_back(midpoint(corners[i], corners[i + 1]));
+
+            const Midpoint& m0 = mids[0];
+            Midpoint pen = drawChords(asMid(bowSeam), asMid(bowSeam), Midpoint{0.0, Hb + 10 * f},
+                                      toward(m0, bowTop, f), m0, line);
+            for (size_t k = 1; k <= n; ++k) {
+                const Corner& corner = corners[k];
+                pen = drawChords(pen, mids[k - 1], toward(mids[k - 1], corner, f), toward(mids[k], corner, f),
+                                 mids[k], line);
+            }
+            // The stern handle rises 10 x f above the stern top, as the bow's
+            // above the bow seam.
+            drawChords(pen, mids[n], toward(mids[n], sternTop, f),
+                       Midpoint{static_cast<double>(sternTop.x), sternTop.y + 10 * f}, asMid(sternTop), line);
+            line(asMid(sternTop), asMid(sternSeam));
+        }
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("DrawDeckIsoPro")));
+    }
+}
+
+// ---------------------------------------------------------------- Bezier deck line queries
+
+void Sideview::HighestDeckDetermineFast()
+{
+    try {
+        const int highest = deckBL->BezXY.maxTwo();
+        // A deck line without points has no highest point to know.
+        if (highest == kNoValue)
+            return;
+        iHighestDeck = highest;
+        owner.UM->highestDeckUp2D = true;
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("HighestDeckDetermineFast")));
+    }
+}
+
+double Sideview::rDeckLocOfHt_1LocA2LocB3Ht(double a, double b, double h)
+{
+    if (std::abs(a - b) < 0.01)
+        return a;
+    const auto heightAt = [&](double x) {
+        return rBezDeckHeightAtPoint(RealToInt::truncate(x, QStringLiteral("deck station")));
+    };
+    const double ha = heightAt(a);
+    const double hb = heightAt(b);
+    double high = hb < ha ? a : b;
+    double low = hb < ha ? b : a;
+    if (h > qMax(ha, hb) || h < qMin(ha, hb))
+        return kNoValue;
+
+    double mid = 0.0;
+    int iteration = 0;
+    for (;;) {
+        ++iteration;
+        mid = (high + low) / 2;
+        const double H = heightAt(mid);
+        if (H < h)
+            low = mid;
+        else
+            high = mid;
+        if (std::abs(H - h) < 0.01 || iteration >= 21)
+            break;
+    }
+    if (iteration >= 21)
+        FailureReporter::show(QStringLiteral("Problem with loop in SV.rDeckLocOfHt_1LocA2LocB3Ht"));
+    return mid;
+}
+
+// ---------------------------------------------------------------- Bezier deck line
 
 double Sideview::rBezDeckHeightAtPoint(int)
 {
@@ -44,7 +1003,7 @@ void Sideview::BezDeckUpdate()
         deckBL->BezXY = line;
         deckBL->numBez = last + 3;
     } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("Sideview"), QStringLiteral("BezDeckUpdate")));
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("BezDeckUpdate")));
     }
 }
 
@@ -53,9 +1012,14 @@ void Sideview::HighestDeckDetermine()
     owner.UM->highestDeckUp2D = true;
 }
 
-void Sideview::CalcLateralPlane()
+void Sideview::BezDrawDeckIso(cnIsotropic& canvas, const QColor& colour)
 {
-    owner.UM->CLA_Up2D = true;
+    try {
+        // The deck line's curve is drawn once its control points exist.
+        canvas.setForeColor(colour);
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("BezDrawDeckIso")));
+    }
 }
 
 void Sideview::rockerProfileTransferToNowCore()

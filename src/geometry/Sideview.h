@@ -3,46 +3,171 @@
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/TwkRckBez.h"
 
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class CanvasSurface;
 class Kayak;
+class cnIsotropic;
 
-// The profile curves: rocker, seam height, the Bezier deck line, the lateral
-// plane and the rocker tweak curve.
+// The profile of the design: the keel line (rocker) with its straight tangent
+// ends and above-water end curves, the seam height, the deck line (the Bezier
+// deck line and the older point-to-point deck model), the lateral plane, and
+// their drawings on plain and equal-scale canvases.
 //
-// The deck line is rebuilt from the stored deck points with its two end
-// anchors; the curve evaluations and computations come with the profile work
-// and for now read 0 or only mark their results current.
+// Stations are mm from the bow; a draft is mm below the waterline (negative
+// above it); seam and deck heights are mm above the waterline. Every value
+// comes from the owning design's store at the moment of the call. The only
+// thing kept between calls is the pair of rocker start steps, a cache of a
+// search over the rocker's inputs.
+//
+// Plain-canvas drawings place the waterline at a percentage p of the canvas
+// height above its bottom edge and fit the profile (deepest draft to highest
+// deck) into the canvas; the bow is on the left edge.
 class Sideview {
 public:
     explicit Sideview(Kayak& owner);
     virtual ~Sideview() = default;
+    Sideview(const Sideview&) = delete;
+    Sideview& operator=(const Sideview&) = delete;
 
-    // Keel depth below the waterline at the station, mm.
+    // Does nothing; true.
+    virtual bool _Untitled_Action();
+
+    // Draft at the station: the rocker tweak curve's while the tweak is in
+    // use, else the untweaked rocker's. 0 after a reported failure.
     virtual double rDraftAtPoint(int station);
-    // Seam height above the waterline at the station, mm.
+    // The untweaked rocker's draft. 0 after a reported failure.
+    virtual double rDraftAtPointOrig(int station);
+    // Finds the two rocker start steps (1 to 98) when either is -1 or when
+    // an input of the search changed since they were found.
+    virtual void DetermineStartEndAngleRocker();
+
+    // Seam height at the station, mm above the waterline.
     virtual double rSeamHeightAtPoint(int station);
-    // Deck height above the waterline at the station, mm.
+
+    // Area of the lateral plane and its centre, then marks them current.
+    virtual void CalcLateralPlane();
+
+    // The seam line, 100 arc steps per half.
+    virtual void DrawSideSeamline(CanvasSurface& canvas, const QColor& colour, int waterlinePercent);
+    virtual void DrawSideSeamIso(cnIsotropic& canvas, const QColor& colour);
+
+    // The untweaked rocker, walked by its arc parameters.
+    virtual void drawRockerCanvasOrig(CanvasSurface& canvas, const QColor& colour, int waterlinePercent);
+    virtual void drawRockerIsoOrig(cnIsotropic& canvas, const QColor& colour);
+    // The rocker in force, sampled every 10 mm through rDraftAtPoint, across
+    // the middle of the canvas.
+    virtual void SlowDrawRocker(CanvasSurface& canvas, const QColor& colour);
+
+    // The rocker in force: the tweak drawing while the tweak is in use, else
+    // the untweaked one.
+    virtual void drawRockerCanvas(CanvasSurface& canvas, const QColor& colour, int waterlinePercent);
+    virtual void drawRockerIso(cnIsotropic& canvas, const QColor& colour);
+    // Deck, seam and rocker at once. The plain one draws the older deck
+    // model, the equal-scale one the Bezier deck line.
+    virtual void DrawSideview(CanvasSurface& canvas, const QColor& deckColour, const QColor& seamColour,
+                              const QColor& rockerColour);
+    virtual void DrawSideIso(cnIsotropic& canvas, const QColor& deckColour, const QColor& seamColour,
+                             const QColor& rockerColour);
+
+    // Height of the older point-to-point deck line at the station, from the
+    // current deck points and the deck softness of an older design file.
+    // Throws CheckedFailure when the deck points fail rsProDeckPointsFault.
+    virtual double rDeckHeightAtPointPro(int station);
+    // Why the current deck points cannot carry the older deck model (empty
+    // when they can): too many points, a station outside the hull, or
+    // stations that go backwards. The older-file readers refuse such a file.
+    virtual QString rsProDeckPointsFault();
+    // The older deck line: from the current deck points on a plain canvas,
+    // from the deck points as read from the older file on an equal-scale one.
+    virtual void DrawDeckPro(CanvasSurface& canvas, const QColor& colour, int waterlinePercent);
+    virtual void DrawDeckIsoPro(cnIsotropic& canvas, const QColor& colour);
+
+    // The greatest height among the deck line's points into iHighestDeck,
+    // marked current. A deck line without points changes nothing.
+    virtual void HighestDeckDetermineFast();
+    // The station between a and b where the deck line has the height h;
+    // -99999 when h lies outside the heights at a and b.
+    virtual double rDeckLocOfHt_1LocA2LocB3Ht(double a, double b, double h);
+
+    // The Bezier deck line: its height at a station, its rebuild from the
+    // design's deck points, its highest point and its drawing.
     virtual double rBezDeckHeightAtPoint(int station);
     // Rebuilds the deck line from the edited copy's deck points, with an
     // anchor at the bow end (station 0) and one at the stern end (the length),
     // each 10 mm above its seam height.
     virtual void BezDeckUpdate();
-    // The highest point of the deck line.
     virtual void HighestDeckDetermine();
-    // Lateral plane area and its centre.
-    virtual void CalcLateralPlane();
     // Commits the rocker tweak's points to the "now" copy.
     virtual void rockerProfileTransferToNowCore();
+    virtual void BezDrawDeckIso(cnIsotropic& canvas, const QColor& colour);
 
-    std::unique_ptr<BezierStartEndY0> deckBL;
-    std::unique_ptr<TwkRckBez> rockerTwk;
-    // The rocker's end-angle steps; -1 means not determined yet.
+    // The rocker tweak: whether it is in use, its draft and its drawings.
+    virtual bool isTweakActive();
+    virtual double rDraftAtPointTweak(int station);
+    virtual void drawRockerCanvasTweak(CanvasSurface& canvas, const QColor& colour, int waterlinePercent);
+    virtual void drawRockerIsoTweak(cnIsotropic& canvas, const QColor& colour);
+    virtual void bezDrawTwkRocker(cnIsotropic& canvas, const QColor& colour);
+
+    // A rocker tangent end gives way to its arc where the arc becomes flatter
+    // than this percentage of the overhang's slope.
+    int iPercentHtEnd = 50;
+    // Least chord of a tangent end, mm.
+    int iStopDistance = 10;
+    // The rocker's start steps (steps of pi/200 along each arc); -1 means
+    // not determined yet.
     int iStartBowMultiplyDelta = -1;
     int iStartSternMultiplyDelta = -1;
     // Height of the deck line's highest point, mm.
     int iHighestDeck = 0;
+    // Centre of the lateral plane, mm from the bow, and its area, mm².
+    int iCenterLateralArea = 0;
+    double rLateralPlaneArea = 0.0;
+
+    std::unique_ptr<BezierStartEndY0> deckBL;
+    std::unique_ptr<TwkRckBez> rockerTwk;
 
 private:
+    struct Rocker;
+    struct TangentEnds;
+    struct Point {
+        double x = 0.0;
+        double y = 0.0;
+    };
+    struct Segment {
+        Point E1;
+        Point C1;
+        Point C2;
+        Point E2;
+    };
+    using SearchKey = std::array<int, 13>;
+    // Receives one line of a profile drawing between two points.
+    using LineSink = std::function<void(double, double, double, double)>;
+
+    int stored(int index) const;
+    Rocker readRocker() const;
+    SearchKey searchKey(const Rocker& r) const;
+    int startStep(const Rocker& r, int runBase, int stationFactor, int valueFactor, int endHeight,
+                  int overhang) const;
+    TangentEnds tangentEnds(const Rocker& r) const;
+    static Segment bowEndCurve(const Rocker& r, const TangentEnds& ends);
+    static Segment sternEndCurve(const Rocker& r, const TangentEnds& ends);
+    double draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station) const;
+    // Walks the untweaked rocker as lines in (station, draft).
+    void walkRocker(const LineSink& line);
+    // The seam line as lines between (station, end height, offset) points.
+    using SeamSink = std::function<void(double, int, double, double, int, double)>;
+    void walkSeam(const SeamSink& line) const;
+    // The plain-canvas scale shared by every plain profile drawing.
+    double plainScale(const CanvasSurface& canvas, int length, int maxDraft) const;
+
     Kayak& owner;
+    // The inputs of the search that found the current start steps.
+    std::optional<SearchKey> searchedFor;
 };

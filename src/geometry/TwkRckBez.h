@@ -12,6 +12,10 @@ public:
     TwkRckBez() = default;
     virtual ~TwkRckBez() = default;
 
+    // The curve's height at the station, mm above the waterline; 0 until the
+    // curve itself is written.
+    virtual double rY_AtPointX(int) { return 0.0; }
+
     // The curve's points: station in mm (ai1), height in mm (ai2).
     Int2Array bezXY_Rock;
     // The number of rows of bezXY_Rock, kept by whoever changes them.

@@ -16,4 +16,8 @@ public:
     Int2Array bezXY_SmWth;
     // The number of rows of bezXY_SmWth, kept by whoever changes them.
     int numTwkSmWthBez = 0;
+
+    // The curve's seam half-width at the station, mm. The curve itself comes
+    // with the tweak-curve work; until then it reads 0.
+    virtual double rY_AtPointX(int /*station*/) { return 0.0; }
 };

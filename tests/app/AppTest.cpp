@@ -269,16 +269,18 @@ TEST(FileTypesTest, DesignFilesAreRecognisedByTheirFirstLines)
     EXPECT_FALSE(FileTypes::admits(QStringLiteral("KayakMac"), folder.filePath(QStringLiteral("missing"))));
 }
 
-TEST(BundlePicturesTest, EachPictureIsDrawnOnceAtItsSize)
+TEST(BundlePicturesTest, TheIconIsDrawnOnceAtItsSize)
 {
-    const QImage& axis = BundlePictures::Axis();
-    EXPECT_EQ(axis.size(), QSize(67, 173));
-    EXPECT_EQ(&axis, &BundlePictures::Axis());
     const QImage& icon = BundlePictures::HalvorenIcon48();
     EXPECT_EQ(icon.size(), QSize(48, 48));
     EXPECT_EQ(&icon, &BundlePictures::HalvorenIcon48());
-    // The circles on which the handles move are part of the picture.
-    EXPECT_NE(axis.pixelColor(33, 33 - 20), axis.pixelColor(5, 5));
+    EXPECT_NE(icon.pixelColor(24, 24), icon.pixelColor(0, 0)) << "the picture is not blank";
+}
+
+// Without the rotation control's resource there is no picture, and no failure.
+TEST(BundlePicturesTest, NoAxisPictureWithoutItsResource)
+{
+    EXPECT_TRUE(BundlePictures::Axis().isNull());
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(Kayak, ALoadedDesignIsReadiedAndTheProfileShown)
     EXPECT_FALSE(kayak.fDirty);
     EXPECT_EQ(kayak.XG->iLenCM, 500);
     ASSERT_EQ(kayak.XG->axXS.size(), 501u);
-    EXPECT_EQ(kayak.XG->axXS.back().iPoint, 5000);
+    EXPECT_EQ(kayak.XG->axXS.back().iPoint, 4995);  // no section stands beyond the hull
     EXPECT_EQ(kayak.XG->iSideConstraint, 1);
     EXPECT_EQ(kayak.PolyVorn->polyNum, 0);
     EXPECT_EQ(kayak.PolyVorn->TotalVolumeCM3, 0);

@@ -89,6 +89,10 @@ AppShell::AppShell(App& app)
     _ApplicationAddMenuHandlers();
 
     app.showSideview = [] { showWindow(winSideview::instance()); };
+    winPref::showWindowOfCode = [](int code) {
+        if (QWidget* window = windowOfCode(code))
+            showWindow(window);
+    };
     app.WM->hooks.setWindowTitle = [](int code, const QString& title) {
         if (QWidget* window = windowOfCode(code)) {
             showWindow(window);
@@ -102,6 +106,7 @@ AppShell::~AppShell()
 {
     qApp->removeEventFilter(this);
     app.showSideview = nullptr;
+    winPref::showWindowOfCode = nullptr;
     app.WM->hooks.setWindowTitle = nullptr;
     if (running == this)
         running = nullptr;

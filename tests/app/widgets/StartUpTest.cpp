@@ -2,6 +2,7 @@
 #include "app/BundlePictures.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WindowList.h"
+#include "controls/widgets/ThreeAxis.h"
 #include "core/AppFolders.h"
 #include "core/WriteReadCore.h"
 #include "persistence/MemoryDatabase.h"
@@ -63,6 +64,16 @@ TEST(StartUp, TheStartWindowOpensOnTheSharedObjects)
         EXPECT_FALSE(app.menuItem(QStringLiteral("DesignCurveOfAreas"))->isEnabled());
         closeAllWindows();
     }
+}
+
+// The rotation control's picture, once its resource is there, is the one
+// picture of the run.
+TEST(StartUp, TheAxisPictureComesFromTheRotationControlsResource)
+{
+    ThreeAxis::bundlePicture();
+    const QImage& axis = BundlePictures::Axis();
+    EXPECT_EQ(axis.size(), QSize(67, 173));
+    EXPECT_EQ(&axis, &BundlePictures::Axis());
 }
 
 // The program quits from the File menu's Quit item through its event loop:

@@ -1,0 +1,104 @@
+// Every edit re-solves one cross section per centimetre of hull, so a full
+// pass must stay well inside one 60 Hz frame.
+//
+// BM_UpdateAllXS_Tutor runs the whole pass (hex points from the curves, then
+// the solvers) over the tutor design. BM_SolveSections_Representative solves
+// 521 sections of a 5.2 m hull whose dimensions are set directly, with the
+// fullness swept along the hull so that every bottom type, the searching ones
+// included, takes its share.
+
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/CrossSection.h"
+#include "geometry/XsecGroup.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The design object opens its per-user files; keep them out of the real home.
+void usePrivateHome()
+{
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/halvoren-bench-XXXXXX"));
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DESKTOP_DIR", (home.path() + QStringLiteral("/Desktop")).toUtf8());
+}
+
+std::vector<CrossSection> representativeHull()
+{
+    const double length = 5200;
+    const double kDegToRad = 0.017453293;
+    std::vector<CrossSection> sections;
+    for (int i = 0; i <= 520; ++i) {
+        CrossSection xs(nullptr, i * 10);
+        const double u = (i * 10) / length;
+        // The waterline from 5 to 95 percent of the length.
+        const double across = 1 - std::pow((u - 0.5) / 0.45, 2);
+        const double shape = across > 0 ? across : 0;
+        xs.rWatHalfWth = 270 * std::pow(shape, 0.7);
+        xs.rDraft = 20 + 140 * std::pow(shape, 0.5);
+        xs.rMinHalfKeel = i % 3 == 0 ? 0 : 15 * shape;
+        // From a fifth of the box up to a little beyond it, back and forth.
+        const double fill = 0.2 + 0.85 * (0.5 + 0.5 * std::sin(20 * 3.141592653589793 * u));
+        xs.rArea = 2 * xs.rWatHalfWth * xs.rDraft * fill;
+        const bool limited = i % 2 == 0;
+        xs.rMaxKeelAng = (limited ? 80 : 90) * kDegToRad;
+        xs.rMaxWatAng = (limited ? 75 : 90) * kDegToRad;
+        sections.push_back(xs);
+    }
+    return sections;
+}
+
+}  // namespace
+
+static void BM_UpdateAllXS_Tutor(benchmark::State& state)
+{
+    usePrivateHome();
+    Kayak kayak;
+    kayak.defaultKayak();
+    kayak.UM->UpdateEverything();
+    for (auto _ : state) {
+        kayak.UM->allXS_Up2D = false;
+        kayak.XG->UpdateAllXS();
+        benchmark::DoNotOptimize(kayak.XG->axXS.back().rWetSurOneSec);
+    }
+    state.counters["sections"] = static_cast<double>(kayak.XG->axXS.size());
+}
+BENCHMARK(BM_UpdateAllXS_Tutor)->Unit(benchmark::kMicrosecond);
+
+static void BM_SolveSections_Representative(benchmark::State& state)
+{
+    const std::vector<CrossSection> hull = representativeHull();
+    std::vector<CrossSection> work = hull;
+    for (auto _ : state) {
+        for (size_t i = 0; i < hull.size(); ++i) {
+            CrossSection& xs = work[i];
+            xs.rMaxKeelAng = hull[i].rMaxKeelAng;
+            xs.rMaxWatAng = hull[i].rMaxWatAng;
+            xs.rActualWatAng = -1;
+            xs.rWetSurOneSec = -1;
+            xs.SolveFromHexPoints();
+        }
+        benchmark::DoNotOptimize(work.back().rWetSurOneSec);
+    }
+    int types[14] = {};
+    for (const CrossSection& xs : work) {
+        if (xs.iTypeBottom >= 0 && xs.iTypeBottom <= 13)
+            ++types[xs.iTypeBottom];
+    }
+    state.counters["sections"] = static_cast<double>(work.size());
+    state.counters["searching types 3, 5, 7, 9"] = types[3] + types[5] + types[7] + types[9];
+}
+BENCHMARK(BM_SolveSections_Representative)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,56 @@
+#pragma once
+
+// One quarter arc, the curve primitive of every hull line and of the curve of
+// areas. It runs from an end station, where the line has its end value, to the
+// extreme station, where it has its extreme value, traced by the parameter t
+// from 0 (the end) to pi/2 (the extreme):
+//
+//   station(t) = extreme + (end - extreme) * rCosRadianExp(t, stationFactor)
+//   value(t)   = endValue + (extremeValue - endValue) * rSinRadianExp(t, valueFactor)
+//
+// A bow quarter has its end before the extreme (the station grows with t), a
+// stern quarter after it (the station falls as t grows). An arc whose end lies
+// on the extreme counts as a bow quarter.
+//
+// The value at a given station is found by bisection of t. The lines differ in
+// the tolerance, the cap on evaluations and where the parameter range starts,
+// so these are arguments of the solve rather than properties of the arc.
+class QuarterArc {
+public:
+    // pi/2 as the hull lines have always written it.
+    static constexpr double kHalfPi = 1.570796326794897;
+    // pi/200: the step of t for drawings and integrations that walk the arc in
+    // 100 equal steps.
+    static constexpr double kStep = 0.01570796326794897;
+
+    struct Solution {
+        double t = 0.0;      // the parameter of the last evaluation
+        double value = 0.0;  // value(t)
+        int evaluations = 0; // how many stations were evaluated
+    };
+
+    QuarterArc(double endStation, double endValue, double extremeStation, double extremeValue, int stationFactor,
+               int valueFactor);
+
+    double stationAt(double t) const;
+    double valueAt(double t) const;
+    bool isBowQuarter() const { return endStation <= extremeStation; }
+
+    // Bisection of t from [tStart, pi/2] for the station: each evaluation takes
+    // the middle of the bounds, narrows them, and stops after maxEvaluations
+    // or as soon as the station lies strictly within tolerance of the one
+    // sought. The value is taken at the t of the last evaluation, not at the
+    // middle of the final bounds. maxEvaluations below 1 counts as 1.
+    Solution solve(double station, double tolerance, int maxEvaluations, double tStart = 0.0) const;
+    double valueAtStation(double station, double tolerance, int maxEvaluations, double tStart = 0.0) const
+    {
+        return solve(station, tolerance, maxEvaluations, tStart).value;
+    }
+
+    double endStation;
+    double endValue;
+    double extremeStation;
+    double extremeValue;
+    int stationFactor;
+    int valueFactor;
+};

@@ -1,0 +1,87 @@
+#include "geometry/SectionSolveReport.h"
+
+#include "core/FailureReporter.h"
+#include "geometry/CrossSection.h"
+
+#include <QStringList>
+
+namespace {
+
+// The one solver failure that also shows the section's working values.
+const QString isoArcFitFailure = QStringLiteral("bug in Bot10: circle intersections not two: Type 4, POINT: ");
+
+}  // namespace
+
+void SectionSolveReport::add(const CrossSection& section)
+{
+    if (section.sSolveNote.isEmpty())
+        return;
+    for (Note& note : notes) {
+        if (note.text == section.sSolveNote) {
+            note.stations.append(section.iPoint);
+            return;
+        }
+    }
+    notes.append({section.sSolveNote, {section.iPoint}});
+    if (section.sSolveNote == isoArcFitFailure && parameterText.isEmpty())
+        parameterText = section.rsParameterText();
+}
+
+void SectionSolveReport::addFailure(int station)
+{
+    failedStations.append(station);
+}
+
+bool SectionSolveReport::isEmpty() const
+{
+    return notes.isEmpty() && failedStations.isEmpty();
+}
+
+bool SectionSolveReport::hasFailures() const
+{
+    return !failedStations.isEmpty();
+}
+
+QString SectionSolveReport::text() const
+{
+    QStringList lines;
+    for (const Note& note : notes) {
+        // The texts that name their station end with a blank before it.
+        const QString joint = note.text.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" -- stations (mm): ");
+        lines.append(note.text + joint + rsStations(note.stations));
+    }
+    if (!failedStations.isEmpty()) {
+        lines.append(FailureReporter::exceptionText(QStringLiteral("CrossSection"), QStringLiteral("UpdateProperties"))
+                     + QStringLiteral(" -- stations (mm): ") + rsStations(failedStations));
+    }
+    QString text = lines.join(QLatin1Char('\n'));
+    if (!parameterText.isEmpty())
+        text += QStringLiteral("\n\n") + parameterText;
+    return text;
+}
+
+void SectionSolveReport::show() const
+{
+    if (isEmpty())
+        return;
+    if (!failedStations.isEmpty())
+        FailureReporter::log(text());
+    FailureReporter::show(text());
+}
+
+QString SectionSolveReport::rsStations(const QList<int>& stations)
+{
+    QStringList runs;
+    int i = 0;
+    while (i < stations.size()) {
+        int j = i;
+        while (j + 1 < stations.size() && stations[j + 1] > stations[j] && stations[j + 1] - stations[j] <= 10)
+            ++j;
+        if (j == i)
+            runs.append(QString::number(stations[i]));
+        else
+            runs.append(QString::number(stations[i]) + QLatin1Char('-') + QString::number(stations[j]));
+        i = j + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}

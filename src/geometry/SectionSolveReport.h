@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class CrossSection;
+
+// Gathers the trouble of a pass over many sections so that it is shown once,
+// with the stations, instead of one blocking box per section: the solvers'
+// notes (a search that did not settle, an arc that could not be fitted) and
+// the stations whose solve failed outright.
+class SectionSolveReport {
+public:
+    // Takes the section's note, if its last solve left one.
+    void add(const CrossSection& section);
+    // A station whose solve ended in a failure.
+    void addFailure(int station);
+
+    bool isEmpty() const;
+    // True when some station's solve failed outright.
+    bool hasFailures() const;
+    // One line per note (and one for the failures) with the stations, each
+    // run of neighbouring stations shown as "first-last"; after them the
+    // working values of the first section whose type-10 fit failed.
+    QString text() const;
+    // Shows the text in one message box when there is anything to say.
+    void show() const;
+
+    // Stations as text, runs 10 mm apart joined into "first-last".
+    static QString rsStations(const QList<int>& stations);
+
+private:
+    struct Note {
+        QString text;
+        QList<int> stations;
+    };
+    QList<Note> notes;
+    QList<int> failedStations;
+    QString parameterText;
+};

@@ -1,0 +1,68 @@
+#include "geometry/bottom/TooBigBottom.h"
+
+#include "core/math/NumericPrimitives.h"
+#include "core/math/PlaneGeometry.h"
+#include "geometry/CrossSection.h"
+#include "geometry/bottom/BottomCommon.h"
+
+#include <QString>
+
+#include <cmath>
+
+namespace BottomSolvers {
+
+void Bot13TooBig(CrossSection& xs)
+{
+    const double d = xs.rDraft;
+    const double W = xs.rWatHalfWth;
+    const double k = xs.rMinHalfKeel;
+    const double halfArea = xs.rArea / 2;
+    xs.rRadius = -1;
+
+    if (d < 1e-10) {
+        // No depth to hold any area: the outline stays at the keel's level out
+        // to the waterline's half-breadth.
+        xs.xFirst = W;
+        xs.yFirst = -d;
+        xs.rWetSurOneSec = 2 * (W + std::fabs(d));
+        xs.rActualWatAng = kHalfPi;
+        markUnsettled(xs, QString());
+        return;
+    }
+
+    if (halfArea < d * W) {
+        // The rectangle from the centreline out to W holds more than half the
+        // area: the triangles K, (W, -d), P and (W, -d), Wp, P together take
+        // out the shortfall e, with P on the line through (W, -d) rising to
+        // the left with slope t.
+        const double e = d * W - halfArea;
+        const double f = 2 * e;
+        double m = 0;
+        double o = 0;
+        if (W - xs.X_ip > 0.0001) {
+            const double t = (d - xs.Y_ip) / (W - xs.X_ip);
+            m = f / (d + t * (W - k));
+            o = t * m;
+        } else if (W - k > 1e-10) {
+            o = f / (W - k);
+        } else {
+            markUnsettled(xs, QString());
+        }
+        xs.xFirst = W - m;
+        xs.yFirst = -d + o;
+        // Keel flat, K to P, P to the waterline point.
+        xs.rWetSurOneSec = 2 * (k + MathMethods::rHypo(W - m - k, o) + MathMethods::rHypo(m, d - o));
+        xs.rActualWatAng = MathMethods::realEqualZero(m) ? kHalfPi : std::atan((d - o) / m);
+        return;
+    }
+
+    // Half the area fills the rectangle or more: the flat bottom is carried out
+    // to W - f (f zero or negative) and rises straight to the waterline point.
+    const double f = 2 * (d * W - halfArea) / d;
+    xs.xFirst = W - f;
+    xs.yFirst = -d;
+    xs.rWetSurOneSec = 2 * ((W - f) + MathMethods::rHypo(f, d));
+    xs.rActualWatAng = kHalfPi;
+}
+
+}  // namespace BottomSolvers

@@ -1,0 +1,195 @@
+#include "geometry/CurveArea.h"
+
+#include "app/App.h"
+#include "controls/CanvasSurface.h"
+#include "core/CheckedFailure.h"
+#include "core/UpToDateManager.h"
+#include "TutorDesign.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+
+class CurveOfAreas : public TutorDesign {
+protected:
+    CurveArea& ca() { return *kayak.CA; }
+};
+
+}  // namespace
+
+TEST_F(CurveOfAreas, AreasAtTheTutorStations)
+{
+    EXPECT_NEAR(ca().rAreaAtPoint(2000), 34100, 10);
+    EXPECT_NEAR(ca().rAreaAtPoint(4000), 34300, 10);
+    EXPECT_EQ(ca().rAreaAtPoint(3200), 51000.0);
+    for (int station : {-10, 199, 200, 4950, 4951, 6000})
+        EXPECT_EQ(ca().rAreaAtPoint(station), 0.0) << station;
+    // The area rises toward the largest section from both ends.
+    EXPECT_LT(ca().rAreaAtPoint(1000), ca().rAreaAtPoint(2000));
+    EXPECT_GT(ca().rAreaAtPoint(4000), ca().rAreaAtPoint(4500));
+}
+
+TEST_F(CurveOfAreas, WithBothBowFactorsAt100TheBowHalfIsAQuarterEllipse)
+{
+    store(6, 100);
+    store(7, 100);
+    // Midway between Enter and the largest section the ellipse is at sin 60°.
+    EXPECT_NEAR(ca().rAreaAtPoint(1700), 51000 * 0.8660254, 15);
+}
+
+TEST_F(CurveOfAreas, DisplacementAndPrismaticCoefficient)
+{
+    ca().DisplacementFromMaxArea();
+    EXPECT_NEAR(ca().rDisplacement, 130080, 15);
+    EXPECT_NEAR(ca().rPrismaticCoefficient(), 0.537, 0.0005);
+
+    store(3, 200);  // Leave on Enter: no waterline to sum over
+    ca().DisplacementFromMaxArea();
+    EXPECT_EQ(ca().rDisplacement, 0.0);
+    EXPECT_EQ(ca().rPrismaticCoefficient(), 0.0);
+}
+
+TEST_F(CurveOfAreas, CentreOfBuoyancyAndHalfPrismatics)
+{
+    kayak.UM->CB_Up2D = false;
+    ca().rDisplacement = 12345.0;
+    ca().CalcDispPrisCOB();
+    EXPECT_EQ(ca().iCenterBuoy, 2877);
+    EXPECT_NEAR(ca().rBowPrismatic, 0.514, 0.0005);
+    EXPECT_NEAR(ca().rSternPrismatic, 0.576, 0.0005);
+    EXPECT_TRUE(kayak.UM->CB_Up2D);
+    EXPECT_EQ(ca().rDisplacement, 12345.0);
+
+    // The largest area cancels out of all three.
+    store(5, 20000);
+    ca().CalcDispPrisCOB();
+    EXPECT_EQ(ca().iCenterBuoy, 2877);
+    EXPECT_NEAR(ca().rBowPrismatic, 0.514, 0.0005);
+    EXPECT_NEAR(ca().rSternPrismatic, 0.576, 0.0005);
+}
+
+TEST_F(CurveOfAreas, ACurveThatEnclosesNothingDividesByNothing)
+{
+    store(2, 2500);
+    store(3, 2500);
+    store(4, 2500);
+    ca().CalcDispPrisCOB();
+    EXPECT_EQ(ca().iCenterBuoy, 2500);
+    EXPECT_EQ(ca().rBowPrismatic, 0.0);
+    EXPECT_EQ(ca().rSternPrismatic, 0.0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(CurveOfAreas, AFailedStoreReadIsAFailureNotAValue)
+{
+    ca().rDisplacement = 777.0;
+    shortenStoreBelow(9);
+    EXPECT_THROW(ca().rAreaAtPoint(2000), CheckedFailure);
+    EXPECT_THROW(ca().DisplacementFromMaxArea(), CheckedFailure);
+    EXPECT_EQ(ca().rDisplacement, 777.0);
+    EXPECT_THROW(ca().CalcDispPrisCOB(), CheckedFailure);
+}
+
+TEST_F(CurveOfAreas, WithoutADesignCoreNothingIsComputed)
+{
+    ca().rDisplacement = 777.0;
+    kayak.kayakCore.reset();
+    EXPECT_THROW(ca().rAreaAtPoint(3200), CheckedFailure);
+    EXPECT_THROW(ca().DisplacementFromMaxArea(), CheckedFailure);
+    EXPECT_EQ(ca().rDisplacement, 777.0);
+}
+
+TEST(CurveAreaConstruction, TheEditedValueFollowsThePreference)
+{
+    ScriptedDialogService dialogs;
+    App app;
+    EXPECT_EQ(app.Vorn->CA->iDispOrMaxArea, 0);
+    app.Prefer->Disp_MaxArea = 1;
+    app.Vorn->Constructor();
+    EXPECT_EQ(app.Vorn->CA->iDispOrMaxArea, 1);
+}
+
+class CurveOfAreasDrawing : public CurveOfAreas {
+protected:
+    CurveOfAreasDrawing() { canvas.setImageSize(QSize(1016, 275)); }
+
+    QColor at(int x, int y) const { return canvas.pixel(x, y); }
+
+    CanvasSurface canvas;
+};
+
+TEST_F(CurveOfAreasDrawing, ThePlainDrawingIsBlackWithTheBowOnTheLeft)
+{
+    canvas.setForeColor(red);
+    ca().DrawCurveOfAreas(canvas);
+    for (const QPoint& p : {QPoint(41, 274), QPoint(1005, 274), QPoint(650, 0), QPoint(233, 202)})
+        EXPECT_EQ(at(p.x(), p.y()), black) << p.x() << "," << p.y();
+    EXPECT_EQ(at(300, 10), white);
+    EXPECT_EQ(canvas.foreColor(), black);
+    EXPECT_FALSE(kayak.UM->CB_Up2D);
+}
+
+TEST_F(CurveOfAreasDrawing, TheComputingDrawingClearsFirstAndDrawsInThePensColour)
+{
+    canvas.setForeColor(blue);
+    canvas.pixFillRect(0, 0, 100, 100);
+    canvas.setForeColor(red);
+    kayak.UM->CB_Up2D = false;
+
+    ca().DrawCurveOfAreas_CalcAlso(canvas);
+
+    for (const QPoint& p : {QPoint(41, 274), QPoint(1005, 274), QPoint(650, 0), QPoint(233, 202)})
+        EXPECT_EQ(at(p.x(), p.y()), red) << p.x() << "," << p.y();
+    EXPECT_EQ(at(10, 10), white);
+    EXPECT_EQ(ca().iCenterBuoy, 2877);
+    EXPECT_NEAR(ca().rBowPrismatic, 0.514, 0.0005);
+    EXPECT_NEAR(ca().rSternPrismatic, 0.576, 0.0005);
+    EXPECT_TRUE(kayak.UM->CB_Up2D);
+}
+
+TEST_F(CurveOfAreasDrawing, DrawingNeverWritesTheDesignStore)
+{
+    ca().iDispOrMaxArea = 0;
+    ca().rDisplacement = 100000.0;  // far from what 51000 mm² holds
+    ca().DrawCurveOfAreas_CalcAlso(canvas);
+    EXPECT_EQ(stored(5), 51000);
+    EXPECT_EQ(ca().rDisplacement, 100000.0);
+}
+
+TEST_F(CurveOfAreasDrawing, WhileTheLargestAreaIsEditedTheDisplacementFollowsIt)
+{
+    ca().iDispOrMaxArea = 1;
+    ca().DrawCurveOfAreas_CalcAlso(canvas);
+    EXPECT_NEAR(ca().rDisplacement, 130075, 10);
+    EXPECT_EQ(stored(5), 51000);
+
+    ca().MaxAreaFollowsDisplacement();
+    EXPECT_EQ(stored(5), 51000);
+}
+
+TEST_F(CurveOfAreas, AfterAnEditTheLargestAreaKeepsTheDisplacement)
+{
+    ca().iDispOrMaxArea = 0;
+    ca().DisplacementFromMaxArea();
+    ca().MaxAreaFollowsDisplacement();
+    EXPECT_EQ(stored(5), 51000);
+
+    // The integrated length of the curve, cm, from its half prismatics.
+    ca().CalcDispPrisCOB();
+    const double length = ca().rBowPrismatic * (320 - 20) + ca().rSternPrismatic * (495 - 320);
+    const struct {
+        int target;
+        int stored;
+    } cases[] = {{51005, 51000}, {50995, 51000}, {51006, 51006}, {50994, 50994}, {40000, 40000}};
+    for (const auto& c : cases) {
+        store(5, 51000);
+        ca().rDisplacement = c.target * length / 100;
+        ca().MaxAreaFollowsDisplacement();
+        EXPECT_EQ(stored(5), c.stored) << c.target;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Kayak.h"
+#include "core/WriteReadCore.h"
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+// A design object holding the tutor design, with a dialog service that
+// records every message from then on.
+class TutorDesign : public testing::Test {
+protected:
+    TutorDesign()
+    {
+        dialogs.messages.clear();  // the missing memory file
+        kayak.defaultKayak();
+    }
+
+    int stored(int index) const { return kayak.kayakCore->coreNow_Int.get2(index); }
+    void store(int index, int value) { kayak.kayakCore->coreNow_Int.set2(index, value); }
+    // Leaves the design store too short to hold the index.
+    void shortenStoreBelow(int index) { kayak.kayakCore->coreNow_Int.myRedim(index - 1); }
+
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+};

@@ -1,0 +1,416 @@
+#include "geometry/XsecGroup.h"
+
+#include "core/CheckedFailure.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
+#include "geometry/SectionSolveReport.h"
+#include "geometry/Sideview.h"
+
+#include "support/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const double kEndAngle = 1.48352986419518;
+const double kPi = 3.141592653589793;
+
+// Plan, profile and area curves that answer what a test sets, the same at
+// every station unless a function is given.
+class FakeBirdview : public Birdview {
+public:
+    using Birdview::Birdview;
+    double rSeamWidthHalfAtPoint(int) override { return seamHalf; }
+    double rWatWthHalfAtPoint(int) override { return waterHalf; }
+    double seamHalf = 300;
+    double waterHalf = 250;
+};
+
+class FakeSideview : public Sideview {
+public:
+    using Sideview::Sideview;
+    double rDraftAtPoint(int station) override
+    {
+        if (failAt && failAt(station))
+            throw CheckedFailure("no draft here");
+        return draft;
+    }
+    double rSeamHeightAtPoint(int) override { return seamHeight; }
+    double rBezDeckHeightAtPoint(int) override { return deckHeight; }
+    double draft = 150;
+    double seamHeight = 200;
+    double deckHeight = 320;
+    std::function<bool(int)> failAt;
+};
+
+class FakeCurveArea : public CurveArea {
+public:
+    using CurveArea::CurveArea;
+    double rAreaAtPoint(int station) override
+    {
+        asked.push_back(station);
+        return areaAt ? areaAt(station) : area;
+    }
+    double area = 75000;
+    std::function<double(int)> areaAt;
+    std::vector<int> asked;
+};
+
+// The tutor design with its curves replaced by the fakes.
+struct Design {
+    Design()
+    {
+        dialogs.messages.clear();  // the missing memory file
+        kayak.defaultKayak();
+        auto bv = std::make_unique<FakeBirdview>(kayak);
+        auto sv = std::make_unique<FakeSideview>(kayak);
+        auto ca = std::make_unique<FakeCurveArea>(kayak);
+        plan = bv.get();
+        profile = sv.get();
+        areas = ca.get();
+        kayak.BV = std::move(bv);
+        kayak.SV = std::move(sv);
+        kayak.CA = std::move(ca);
+    }
+    void store(int index, int value) { kayak.kayakCore->coreNow_Int.set2(index, value); }
+    XsecGroup& group() { return *kayak.XG; }
+    CrossSection& at(int k) { return kayak.XG->axXS[static_cast<size_t>(k)]; }
+
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    FakeBirdview* plan = nullptr;
+    FakeSideview* profile = nullptr;
+    FakeCurveArea* areas = nullptr;
+};
+
+}  // namespace
+
+TEST(XsecGroup, ASectionEveryCentimetreButNoneBeyondTheHull)
+{
+    Design design;
+    const int cases[][3] = {{5000, 500, 5000}, {5004, 500, 5000}, {5005, 501, 5005}, {5006, 501, 5006}};
+    for (const auto& c : cases) {
+        design.store(WriteReadCore::iLength, c[0]);
+        design.group().myRedim();
+        EXPECT_EQ(design.group().iLenCM, c[1]) << c[0];
+        ASSERT_EQ(design.group().axXS.size(), static_cast<size_t>(c[1]) + 1) << c[0];
+        EXPECT_EQ(design.group().axXS.back().iPoint, c[2]) << c[0];
+        EXPECT_EQ(design.at(c[1] - 1).iPoint, (c[1] - 1) * 10) << c[0];
+        EXPECT_TRUE(design.kayak.UM->dimXG_Up2D);
+    }
+}
+
+TEST(XsecGroup, UpdateAllSolvesOnlyWhenTheSectionsAreStale)
+{
+    Design design;
+    design.group().UpdateAllXS();
+    EXPECT_TRUE(design.kayak.UM->dimXG_Up2D);
+    EXPECT_TRUE(design.kayak.UM->allXS_Up2D);
+    ASSERT_EQ(design.areas->asked.size(), 501u);
+    for (size_t k = 0; k < 501; ++k)
+        ASSERT_EQ(design.areas->asked[k], static_cast<int>(k) * 10) << "solved from the bow";
+
+    design.areas->asked.clear();
+    design.group().UpdateAllXS();
+    EXPECT_TRUE(design.areas->asked.empty());
+
+    design.kayak.UM->allXS_Up2D = false;
+    design.group().UpdateAllXS();
+    EXPECT_EQ(design.areas->asked.size(), 501u);
+}
+
+TEST(XsecGroup, ABoxHullSolvesEndToEnd)
+{
+    // 250 mm half-breadth, 150 mm deep, area of the full rectangle: every
+    // section is the two legs of the free limits, girth 2 × (250 + 150).
+    Design design;
+    design.group().UpdateAllXS();
+    for (const CrossSection& section : design.group().axXS) {
+        ASSERT_EQ(section.iTypeBottom, 12) << section.iPoint;
+        ASSERT_NEAR(section.rWetSurOneSec, 800, 1e-9) << section.iPoint;
+    }
+    // Strips of 1 cm, 80 cm of mean girth; the first strip also climbs from
+    // radius 0 to the equal-area half circle's radius.
+    const double radius = std::sqrt(2 * 75000 / kPi) * 0.1;
+    EXPECT_NEAR(design.group().rTotalWettedSurface(), 80 * (std::hypot(1, radius) + 499), 1e-6);
+    EXPECT_TRUE(design.dialogs.messages.isEmpty());
+}
+
+TEST(XsecGroup, TheTutorDesignSolvesEndToEnd)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    kayak.defaultKayak();
+    dialogs.messages.clear();
+    kayak.UM->UpdateEverything();
+    ASSERT_EQ(kayak.XG->axXS.size(), 501u);
+    for (const CrossSection& section : kayak.XG->axXS) {
+        EXPECT_TRUE(section.iTypeBottom >= -2 && section.iTypeBottom <= 13) << section.iPoint;
+        EXPECT_GE(section.rWetSurOneSec, 0) << section.iPoint;
+        EXPECT_GE(section.rActualWatAng, 0) << section.iPoint;
+    }
+    const double total = kayak.XG->rTotalWettedSurface();
+    EXPECT_TRUE(std::isfinite(total));
+    EXPECT_GE(total, 0);
+    EXPECT_TRUE(kayak.UM->allXS_Up2D);
+}
+
+TEST(XsecGroup, HexPointsComeFromTheCurvesAndTheStore)
+{
+    Design design;
+    design.group().myRedim();
+    CrossSection& section = design.at(200);
+    section.UpdateHexPoints();
+    EXPECT_EQ(section.rDeckHt, 320);
+    EXPECT_EQ(section.rSeamHt, 200);
+    EXPECT_EQ(section.rSeamHalfWth, 300);
+    EXPECT_EQ(section.rWatHalfWth, 250);
+    EXPECT_EQ(section.rDraft, 150);
+    EXPECT_EQ(section.rArea, 75000);
+    EXPECT_EQ(section.rMinHalfKeel, 0);
+    EXPECT_NEAR(section.rMaxKeelAng, 90 * 0.017453293, 1e-15);
+
+    // A keel flat that would hold more than the area is narrowed a hair
+    // below it, and the section is keel only.
+    design.store(45, 300);
+    section.rActualWatAng = -1;
+    section.rWetSurOneSec = -1;
+    section.UpdateProperties();
+    EXPECT_NEAR(section.rMinHalfKeel, 75000 / 300.0 - 0.000001, 1e-12);
+    EXPECT_EQ(section.iTypeBottom, -1);
+    EXPECT_EQ(section.rWetSurOneSec, 2 * (150 + 250));
+
+    // The side-angle limit: no steeper than the side from the waterline
+    // point to the seam point, less the stored margin.
+    design.store(45, 0);
+    design.store(49, 5);
+    design.group().iSideConstraint = 1;
+    section.UpdateHexPoints();
+    EXPECT_NEAR(section.rMaxWatAng, std::atan(200.0 / 50) - 5 * 0.017453293, 1e-12);
+    design.areas->area = 1500;  // not above the threshold of 1500 mm²
+    section.UpdateHexPoints();
+    EXPECT_NEAR(section.rMaxWatAng, 90 * 0.017453293, 1e-15);
+}
+
+TEST(XsecGroup, EndAnglesBlendFromEightyFiveDegrees)
+{
+    Design design;
+    design.group().myRedim();
+    const int N = design.group().iLenCM;
+    for (CrossSection& section : design.group().axXS) {
+        section.rArea = 10000;
+        section.rActualWatAng = 0.5;
+    }
+    design.at(0).rArea = 0;
+    for (int k = 1; k <= 3; ++k)
+        design.at(k).rArea = 1000;
+    design.at(3).rArea = 1500;  // equal to the threshold: too small
+    design.at(N - 1).rArea = 1400;
+    design.group().SetEndWaterAngles();
+    EXPECT_EQ(design.at(0).rActualWatAng, 0.5);
+    EXPECT_EQ(design.at(1).rActualWatAng, 0.5);
+    EXPECT_NEAR(design.at(2).rActualWatAng, kEndAngle + (0.5 - kEndAngle) / 3, 1e-15);
+    EXPECT_NEAR(design.at(3).rActualWatAng, kEndAngle + 2 * (0.5 - kEndAngle) / 3, 1e-15);
+    EXPECT_EQ(design.at(4).rActualWatAng, 0.5);
+    // One too-small section at the stern end: nothing to blend.
+    EXPECT_EQ(design.at(N - 1).rActualWatAng, 0.5);
+    EXPECT_EQ(design.at(N - 2).rActualWatAng, 0.5);
+
+    // The angle the blend runs to was never solved: the blend holds the end
+    // angle instead of running towards the marker.
+    design.at(4).rActualWatAng = -1;
+    design.group().SetEndWaterAngles();
+    EXPECT_EQ(design.at(2).rActualWatAng, kEndAngle);
+    EXPECT_EQ(design.at(3).rActualWatAng, kEndAngle);
+}
+
+TEST(XsecGroup, TheExtraSectionBlendsOnlyNearTheEnds)
+{
+    Design design;
+    design.store(WriteReadCore::iCA_LocMaxArea, 2600);
+    // Areas rise from 0 at the bow; sections under 1500 mm² lie ahead of
+    // station 150 mm.
+    design.areas->areaAt = [](int station) { return station * 10.0; };
+    design.group().iPointXS = -99999;
+    design.group().UpdateSpecificXS();
+    EXPECT_FALSE(design.kayak.UM->specificXS_Up2D);
+    EXPECT_TRUE(design.areas->asked.empty());
+
+    design.group().iPointXS = 2600;  // the station of the largest area
+    design.group().UpdateSpecificXS();
+    EXPECT_TRUE(design.kayak.UM->specificXS_Up2D);
+    EXPECT_EQ(design.areas->asked, std::vector<int>{2600}) << "the grid is not touched";
+
+    design.areas->asked.clear();
+    design.group().UpdateSpecificXS();
+    EXPECT_TRUE(design.areas->asked.empty()) << "already current";
+
+    design.kayak.UM->specificXS_Up2D = false;
+    design.group().iPointXS = 75;
+    design.group().UpdateSpecificXS();
+    const CrossSection& firstLarge = design.at(16);
+    EXPECT_NEAR(design.group().SpecificXS.rActualWatAng,
+                kEndAngle + (firstLarge.rActualWatAng - kEndAngle) * 75 / 160, 1e-12);
+    EXPECT_TRUE(design.kayak.UM->allXS_Up2D) << "the grid was brought up to date first";
+}
+
+TEST(XsecGroup, TotalsSumTheStripsBetweenSections)
+{
+    Design design;
+    design.group().myRedim();
+    for (CrossSection& section : design.group().axXS) {
+        section.rArea = 0;
+        section.rWetSurOneSec = 0;
+    }
+    EXPECT_EQ(design.group().rTotalWettedSurface(), 0);
+    EXPECT_EQ(design.group().rTotalWettedHemicircle(), 0);
+
+    // Half-circle sections: the hull and its reference agree.
+    for (CrossSection& section : design.group().axXS) {
+        const double s = section.iPoint / 5000.0;
+        section.rArea = 60000 * std::sin(kPi * s);
+        section.rWetSurOneSec = kPi * std::sqrt(2 * section.rArea / kPi);
+    }
+    design.at(0).rArea = 0;
+    design.at(0).rWetSurOneSec = 0;
+    const double reference = design.group().rTotalWettedHemicircle();
+    EXPECT_GT(reference, 0);
+    EXPECT_NEAR(design.group().rTotalWettedSurface(), reference, 1e-9 * reference);
+
+    // Sections whose solve failed hold the marker -1; they count with their
+    // half circles instead.
+    for (CrossSection& section : design.group().axXS)
+        section.rWetSurOneSec = -1;
+    EXPECT_NEAR(design.group().rTotalWettedSurface(), reference, 1e-9 * reference);
+}
+
+TEST(XsecGroup, AFailingPassIsReportedOnceWithItsStations)
+{
+    Design design;
+    design.profile->failAt = [](int station) { return station >= 1000 && station <= 1100; };
+    design.group().UpdateAllXS();
+    ASSERT_EQ(design.dialogs.messages.size(), 1);
+    EXPECT_EQ(design.dialogs.messages[0],
+              "Exception: CrossSection UpdateProperties -- stations (mm): 1000-1100");
+    EXPECT_FALSE(design.kayak.UM->allXS_Up2D) << "the next request tries again";
+    EXPECT_EQ(design.at(99).iTypeBottom, 12) << "the sections on either side are solved";
+    EXPECT_EQ(design.at(111).iTypeBottom, 12);
+    EXPECT_GT(design.group().rTotalWettedSurface(), 0);
+
+    design.profile->failAt = nullptr;
+    design.dialogs.messages.clear();
+    design.group().UpdateAllXS();
+    EXPECT_TRUE(design.dialogs.messages.isEmpty());
+    EXPECT_TRUE(design.kayak.UM->allXS_Up2D);
+}
+
+TEST(XsecGroup, SolverNotesAreGatheredByTextWithTheirStations)
+{
+    SectionSolveReport report;
+    const auto noted = [](int station, const char* note) {
+        CrossSection section(nullptr, station);
+        section.sSolveNote = QString::fromLatin1(note);
+        return section;
+    };
+    for (int station : {120, 130, 140, 300})
+        report.add(noted(station, "Not converging properly Bot09 TYPE 3  "));
+    report.add(noted(500, "bug in Bot05DiagonalLess"));
+    report.add(noted(510, ""));
+    EXPECT_EQ(report.text(),
+              "Not converging properly Bot09 TYPE 3  120-140, 300\n"
+              "bug in Bot05DiagonalLess -- stations (mm): 500");
+
+    ScriptedDialogService dialogs;
+    report.show();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    SectionSolveReport().show();
+    EXPECT_EQ(dialogs.messages.size(), 1) << "nothing to say, nothing shown";
+}
+
+TEST(XsecGroup, FamiliesAreNamedFromTheStore)
+{
+    Design design;
+    const std::pair<int, const char*> sides[] = {{0, "Hollow"}, {1, "Straight"}, {2, "Bezier"}, {3, "Sponson"},
+                                                 {4, "Unspecified"}};
+    for (const auto& [value, name] : sides) {
+        design.store(36, value);
+        EXPECT_EQ(design.group().rsSideType(), name);
+    }
+    const std::pair<int, const char*> decks[] = {{0, "SemiEllipse"}, {1, "Arch"}, {2, "Bezier"}, {3, "Unspecified"}};
+    for (const auto& [value, name] : decks) {
+        design.store(40, value);
+        EXPECT_EQ(design.group().rsDeckType(), name);
+    }
+}
+
+TEST(SectionDisplay, ShowsTwentyFiveLinesOfWorkingValues)
+{
+    ScriptedDialogService dialogs;
+    CrossSection section(nullptr, 3200);
+    section.X_ip = -40;
+    section.rMaxKeelAng = 90 * 0.017453293;
+    section.rQuadChord = -1;
+    section.rActualWatAng = -1;
+    section.DisplayParameters();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString text = dialogs.messages[0];
+    EXPECT_EQ(text.count(QLatin1Char('\r')), 25);
+    EXPECT_TRUE(text.endsWith(QLatin1Char('\r')));
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    EXPECT_EQ(lines[0], "iPoint (mm) 3200");
+    EXPECT_EQ(lines[1], "iPoint (cm) 320");
+    EXPECT_EQ(lines[10], "rQuadChord -1.0");
+    EXPECT_EQ(lines[15], "X_ip -40.0");
+    EXPECT_EQ(lines[21], "ActualWatAngle -1");
+    EXPECT_EQ(lines[24], "Max Keel Angle 1.57079637");
+}
+
+TEST(SectionFile, WritesEverySectionBesideTheDesktopNeverOverAnother)
+{
+    Design design;
+    design.kayak.kayakCore->coreNow_Str.set2(0, QStringLiteral("../Raziv Evoza:2"));
+    design.group().UpdateAllXS();
+    const QDateTime at(QDate(2024, 3, 15), QTime(9, 42));
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    const QString first = design.group().XS_ParametersFileAt(at);
+    EXPECT_EQ(first, QDir(desktop).filePath("240315_0942Rovev____Raziv_Evoza_2"));
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.takeLast(), "");
+    ASSERT_EQ(lines.size(), 500 + 3);
+    EXPECT_TRUE(lines[0].startsWith("iPoint (mm) \tiPoint (cm) \t"));
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.endsWith(QLatin1Char('\t')));
+        EXPECT_EQ(line.count(QLatin1Char('\t')), 35);
+    }
+    const QStringList midships = lines[1 + 250].split(QLatin1Char('\t'));
+    EXPECT_EQ(midships[0], "2500");
+    EXPECT_EQ(midships[1], "250");
+    EXPECT_EQ(midships[20], "12");
+    EXPECT_EQ(midships[23], "800.0");
+    EXPECT_EQ(midships[24], "90.0");
+    EXPECT_EQ(midships[26], "1.6");
+    // The extra section was never solved: its initial values.
+    EXPECT_TRUE(lines.last().startsWith("0\t0\t0.0\t"));
+
+    // A second request in the same minute keeps the first file.
+    const QString second = design.group().XS_ParametersFileAt(at);
+    EXPECT_EQ(second, first + "_2");
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(design.dialogs.messages.isEmpty());
+}
