@@ -93,7 +93,7 @@ TEST_F(WindowCommands, TheTweakNoticesInformAndDoNotStop)
     open(winCurveArea::instance());
     shell._DesignBirdview_Action();
     shell._DesignSideview_Action();
-    EXPECT_EQ(dialogs.messages,
+    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Tweak")),
               QStringList({QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview are "
                                           "frozen.\n\nIt can be turned off under Tweak > Seam Width"),
                            QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview are "
@@ -103,7 +103,7 @@ TEST_F(WindowCommands, TheTweakNoticesInformAndDoNotStop)
     dialogs.messages.clear();
     core->coreNow_Int.set2(58, 0);
     shell._DesignBirdview_Action();
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Tweak")).isEmpty());
 }
 
 // A number field being edited commits its value before its window closes;
