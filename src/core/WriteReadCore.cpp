@@ -1,7 +1,5 @@
 #include "core/WriteReadCore.h"
 
-#include "geometry/QuarterArc.h"
-
 #include "app/App.h"
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
@@ -25,6 +23,7 @@
 #include "persistence/ProDesignReader.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -625,4 +624,29 @@ void WriteReadCore::displayCoreDeck()
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("displayCoreDeck")));
     }
+}
+
+bool WriteReadCore::saveDesign()
+{
+    const QString folder = rfolderHalvorenDesigns();
+    if (folder.isEmpty())
+        return false;
+    // Only letters, digits, blanks, "-", "_" and "." reach the file name, and
+    // never a leading ".", so the file stays inside the designs folder.
+    QString name = coreNow_Str.get2(0).trimmed();
+    for (QChar& c : name) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')
+              || c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+    }
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("Kayak") + GeneralMethods::rsAlphaDateTime(5);
+    return saveCurrentKayakData(QDir(folder).filePath(name));
+}
+
+void WriteReadCore::saveSnapshot(int)
+{
+    // Snapshots come with the design files.
 }

@@ -109,6 +109,13 @@ public:
     virtual void UpdateCoreDeckDataFromSV_DeckBL();
     // Shows the three deck point lists side by side (a developer aid).
     virtual void displayCoreDeck();
+    // Writes "now" as a design file into the designs folder under a safe form
+    // of the design's name. True only when the file was written; the copies
+    // are left as they are either way.
+    virtual bool saveDesign();
+    // Writes "now" as a snapshot of the kind: 0 time elapsed, 1 changes not
+    // saved, 2 saved, 3 the start copy, 4 an older professional file opened.
+    virtual void saveSnapshot(int kind);
 
     // The underwater area in mm² at the station of the curve of areas given by
     // the arguments (stations in mm, area in mm², shape factors).

@@ -1021,3 +1021,18 @@ void Sideview::BezDrawDeckIso(cnIsotropic& canvas, const QColor& colour)
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("BezDrawDeckIso")));
     }
 }
+
+void Sideview::rockerProfileTransferToNowCore()
+{
+    // The tweak rules come with the tweak-curve work; until then the points
+    // are committed as they are.
+    try {
+        const int count = rockerTwk->bezXY_Rock.uBound() + 1;
+        if (count <= 0)
+            return;
+        owner.kayakCore->coreNow_Int.set2(51, count);
+    } catch (const std::exception&) {
+        FailureReporter::log(
+            FailureReporter::classMethodText(QStringLiteral("Sideview"), QStringLiteral("rockerProfileTransferToNowCore")));
+    }
+}

@@ -104,6 +104,8 @@ public:
     // each 10 mm above its seam height.
     virtual void BezDeckUpdate();
     virtual void HighestDeckDetermine();
+    // Commits the rocker tweak's points to the "now" copy.
+    virtual void rockerProfileTransferToNowCore();
     virtual void BezDrawDeckIso(cnIsotropic& canvas, const QColor& colour);
 
     // The rocker tweak: whether it is in use, its draft and its drawings.
