@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/widgets/WidgetDialogService.h"
 #include "core/AppFolders.h"
+#include "persistence/widgets/WidgetDesignFileChooser.h"
 #include "windows/widgets/winBegin.h"
 
 #include <QApplication>
@@ -30,10 +31,13 @@ int main(int argc, char* argv[])
 
     WidgetDialogService dialogs;
     DialogService::install(&dialogs);
+    WidgetDesignFileChooser chooser;
+    DesignFileChooser::install(&chooser);
     App app;
 
     winBegin::instance()->show();
     const int result = QApplication::exec();
+    DesignFileChooser::install(nullptr);
     DialogService::install(nullptr);
     return result;
 }
