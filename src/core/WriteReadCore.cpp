@@ -519,6 +519,7 @@ void WriteReadCore::readyDesignObject()
     design.readyForKayak();
     design.redundantUpdate();
     design.SV->BezDeckUpdate();
+    keepRepairedDeckAsLoaded();
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
     design.XG->UpdateAllXS();
@@ -560,6 +561,18 @@ bool WriteReadCore::GetNewKayakReady()
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("GetNewKayakReady")));
         return false;
     }
+}
+
+void WriteReadCore::keepRepairedDeckAsLoaded()
+{
+    const int count = coreNowDeck.UBound() + 1;
+    coreNow_Int.set2(iTotDeckPoint, count);
+    if (iTotDeckPoint < coreStart_Int.size())
+        coreStart_Int[iTotDeckPoint] = count;
+    if (iTotDeckPoint < coreSnap_Int.size())
+        coreSnap_Int[iTotDeckPoint] = count;
+    coreStartDeck = coreNowDeck;
+    coreSnapDeck = coreNowDeck;
 }
 
 void WriteReadCore::UpdateCoreDeckDataFromSV_DeckBL()

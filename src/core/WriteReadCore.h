@@ -107,6 +107,11 @@ public:
     // Writes the profile deck line's points, without its two end anchors,
     // into the "now" deck points and their count.
     virtual void UpdateCoreDeckDataFromSV_DeckBL();
+    // The profile repairs the deck points of a design as it is readied (end
+    // zones, spacing, height cap); the repaired points are the design as
+    // loaded, so "start" and "snap" take them too and the design does not
+    // count as changed before the user has changed anything.
+    void keepRepairedDeckAsLoaded();
     // Shows the three deck point lists side by side (a developer aid).
     virtual void displayCoreDeck();
     // Writes "now" as a design file into the designs folder under a safe form

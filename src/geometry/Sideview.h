@@ -13,6 +13,7 @@
 
 class CanvasSurface;
 class Kayak;
+class cnGraph;
 class cnIsotropic;
 
 // The profile of the design: the keel line (rocker) with its straight tangent
@@ -98,15 +99,46 @@ public:
 
     // The Bezier deck line: its height at a station, its rebuild from the
     // design's deck points, its highest point and its drawing.
+    //
+    // Deck height at the station, mm above the waterline. Station 0 and the
+    // length answer 10 mm above their seam heights. An empty deck line or a
+    // station outside the hull is reported and gives -1; any other failure is
+    // reported and gives 0. Where a segment's control points lie beyond its
+    // ends, the answer is still the height where the curve itself reaches
+    // the station. The control points are read as they stand.
     virtual double rBezDeckHeightAtPoint(int station);
-    // Rebuilds the deck line from the edited copy's deck points, with an
-    // anchor at the bow end (station 0) and one at the stern end (the length),
-    // each 10 mm above its seam height.
+    // Repairs the design's deck points in place (height cap, one point in
+    // each 50 mm end zone, 20 mm spacing, at most 28 points), then rebuilds
+    // the deck line from them between the bow end (0, seam height at the
+    // bow) and the stern end (length, seam height at the stern), with its
+    // limits and smooth control points.
     virtual void BezDeckUpdate();
+    // The deck line's highest height, rounded up, into iHighestDeck, marked
+    // current. When the deck line cannot be evaluated it is reported once and
+    // the highest deck is left marked stale.
     virtual void HighestDeckDetermine();
     // Commits the rocker tweak's points to the "now" copy.
     virtual void rockerProfileTransferToNowCore();
+    // Moves the deck line's stern part to a new hull length and hands the
+    // deck points back to the design.
+    virtual void DeckProfileDealWithLengthChange();
+    // The deck line in the colour, through its smooth control points; the
+    // canvas keeps the colour.
     virtual void BezDrawDeckIso(cnIsotropic& canvas, const QColor& colour);
+    // The deck line in the canvas's colour, through the control points as
+    // they stand: 30 pieces per segment.
+    virtual void BezDrawCurveNoSlopeIso(cnIsotropic& canvas);
+    // A square at every interior point, a red star at the chosen point.
+    virtual void BezDeckSquaresAtPoints(cnIsotropic& canvas, const QColor& colour);
+    // The deck line on a plain canvas with the plain-canvas mapping, through
+    // its smooth control points; leaves the pen black.
+    virtual void BezDrawDeckGenericCanvas(CanvasSurface& canvas, const QColor& colour, int waterlinePercent);
+    virtual void BezDrawCurveNoSlopeGenericCanvas(CanvasSurface& canvas, int waterlinePercent);
+    // The control polygon: chords, base line and control handles.
+    virtual void BezDeckDrawStraight(cnIsotropic& canvas);
+    // The deck line in the canvas's colour and, on the graph, the angle of
+    // its slope from bow to stern with a red zero line.
+    virtual void BezDrawCurve(cnIsotropic& canvas, cnGraph& graph);
 
     // The rocker tweak: whether it is in use, its draft and its drawings.
     virtual bool isTweakActive();
@@ -164,6 +196,13 @@ private:
     // The seam line as lines between (station, end height, offset) points.
     using SeamSink = std::function<void(double, int, double, double, int, double)>;
     void walkSeam(const SeamSink& line) const;
+    // The deck height at the station; throws DeckRefusal or a std::exception
+    // instead of reporting.
+    struct DeckRefusal;
+    double deckHeightAt(int station) const;
+    // Walks the deck line's segments as 30 straight pieces each, through the
+    // control points as they stand.
+    void walkDeck(const LineSink& line) const;
     // The plain-canvas scale shared by every plain profile drawing.
     double plainScale(const CanvasSurface& canvas, int length, int maxDraft) const;
 

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "geometry/Sideview.h"
 
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
@@ -75,6 +76,7 @@ TEST(AppStartUp, LeavingTheProfileBringsTheDeckUpToDate)
     ScriptedDialogService dialogs;
     App app;
     app.Vorn->defaultKayak();
+    app.Vorn->SV->BezDeckUpdate();
     app.WM->NewWindowIs(3);
     app.Vorn->UM->highestDeckUp2D = false;
     app.Vorn->UM->totalVolumeUp2D = true;

@@ -150,8 +150,9 @@ TEST(Kayak, ALoadedDesignIsReadiedAndTheProfileShown)
     EXPECT_TRUE(kayak.UM->highestDeckUp2D);
     EXPECT_FALSE(kayak.UM->specificXS_Up2D);
     EXPECT_FALSE(kayak.UM->totalVolumeUp2D);
-    // The deck line was rebuilt from the loaded deck points and the anchors.
-    EXPECT_EQ(kayak.SV->deckBL->BezXY.UBound(), 7);
+    // The deck line was rebuilt from the loaded deck points and the anchors;
+    // the tutor's first point stands at 50 mm, so a bow point came before it.
+    EXPECT_EQ(kayak.SV->deckBL->BezXY.UBound(), 8);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

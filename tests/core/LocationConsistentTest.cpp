@@ -17,6 +17,9 @@ protected:
     {
         kayak.defaultKayak();
         kayak.SV->BezDeckUpdate();
+        // The rebuild put a bow point (5 mm) before the tutor's first deck
+        // point (50 mm): seven deck points, taken as the design's start.
+        kayak.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
         kayak.SV->deckBL->BezXY.set(0, 0, 1);  // a mark that only a rebuild removes
     }
 
@@ -44,7 +47,7 @@ TEST_F(LocationConsistent, TheTutorDesignPassesUnchanged)
     EXPECT_EQ(value(23), 2900);
     EXPECT_EQ(value(30), 2700);
     EXPECT_EQ(value(50), 6);
-    EXPECT_EQ(kayak.kayakCore->coreNowDeck.UBound(), 5);
+    EXPECT_EQ(kayak.kayakCore->coreNowDeck.UBound(), 6);
     EXPECT_FALSE(deckLineRebuilt());
     EXPECT_EQ(kayak.iLocation, 2500);
     EXPECT_EQ(kayak.LOC->iLocation, 2500);
@@ -63,7 +66,10 @@ TEST_F(LocationConsistent, ShorteningTheHullDropsTheDeckPointsBeyondIt)
     EXPECT_EQ(value(16), 3000);
     EXPECT_EQ(value(23), 2900);
     EXPECT_EQ(value(30), 2700);
-    EXPECT_EQ(kayak.kayakCore->coreNowDeck.UBound(), 4);
+    // The point at 4980 went; the rebuild added a stern point at 3995 (the
+    // count in the store is left to the write-back from the deck line).
+    EXPECT_EQ(kayak.kayakCore->coreNowDeck.UBound(), 6);
+    EXPECT_EQ(kayak.kayakCore->coreNowDeck.get1(6), 3995);
     EXPECT_EQ(value(50), 5);
     EXPECT_TRUE(deckLineRebuilt());
     EXPECT_EQ(kayak.iLocation, 2000);
@@ -86,8 +92,10 @@ TEST_F(LocationConsistent, ARaisedLengthIsStoredBeforeTheDeckLineIsRebuilt)
     EXPECT_EQ(value(10), 200);
     EXPECT_EQ(value(4), 290);
     const TwoIntArray& line = kayak.SV->deckBL->BezXY;
-    ASSERT_EQ(line.UBound(), 2);
-    EXPECT_EQ(line.get1(2), 400);  // the stern anchor stands at the new length
+    // Bow point, the point at 150, a stern point, and the two anchors.
+    ASSERT_EQ(line.UBound(), 4);
+    EXPECT_EQ(line.get1(3), 395);
+    EXPECT_EQ(line.get1(4), 400);  // the stern anchor stands at the new length
 }
 
 struct StationCase {
@@ -144,18 +152,20 @@ TEST_F(LocationConsistent, KeyStationsStayInsideTheirRanges)
 TEST_F(LocationConsistent, DeckPointsBeyondTwoMillimetresBeforeTheSternAreDropped)
 {
     TwoIntArray& deck = kayak.kayakCore->coreNowDeck;
-    deck.set(5, 4998, 200);
+    deck.set(6, 4998, 200);
     kayak.LocationConsistent();
-    EXPECT_EQ(deck.UBound(), 5);
+    EXPECT_EQ(deck.UBound(), 6);
     EXPECT_FALSE(deckLineRebuilt());
 
-    deck.set(5, 4999, 200);
+    deck.set(6, 4999, 200);
     deck.Append(5003, 180);
     deck.Append(5001, 170);
-    setValue(50, 8);
+    setValue(50, 9);
     kayak.LocationConsistent();
-    EXPECT_EQ(deck.UBound(), 4);
-    EXPECT_EQ(value(50), 5);
+    EXPECT_EQ(value(50), 6);
+    // The rebuild gave the stern its own point again.
+    EXPECT_EQ(deck.UBound(), 6);
+    EXPECT_EQ(deck.get1(6), 4995);
     EXPECT_TRUE(deckLineRebuilt());
 }
 

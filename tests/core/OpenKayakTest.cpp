@@ -2,6 +2,7 @@
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
 #include "support/ScriptedDialogService.h"
@@ -17,7 +18,7 @@ namespace {
 // A core whose readers note what they were handed and load the tutor design.
 class RecordingCore : public WriteReadCore {
 public:
-    explicit RecordingCore(Kayak* owner) : WriteReadCore(owner) {}
+    explicit RecordingCore(Kayak* owner) : WriteReadCore(owner), design(owner) {}
 
     bool openSP(const QString& fileName) override
     {
@@ -46,7 +47,11 @@ private:
         defaultCore();
         coreNow_Int.set2(1, 4500);
         UpdateSnapAndStartAfterSave();
+        // As the design readers do: the deck line follows the loaded points.
+        design->SV->BezDeckUpdate();
     }
+
+    Kayak* design;
 };
 
 class OpenKayak : public ::testing::Test {

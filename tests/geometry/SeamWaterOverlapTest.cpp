@@ -2,6 +2,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
 #include "support/ScriptedDialogService.h"
@@ -55,6 +56,7 @@ protected:
     {
         dialogs.messages.clear();  // the missing memory file
         kayak.kayakCore->defaultCore();
+        kayak.SV->BezDeckUpdate();
         kayak.UM->seamWaterOverlapUp2D = false;
         kayak.UM->allXS_Up2D = false;
     }

@@ -691,6 +691,7 @@ bool AppShell::_ToolRestoreTutor_Action()
         design.kayakCore->defaultCore();
         design.CA->DisplacementFromMaxArea();
         design.SV->BezDeckUpdate();
+        design.kayakCore->keepRepairedDeckAsLoaded();
         design.SV->HighestDeckDetermine();
         design.XG->myRedim();
         design.XG->UpdateAllXS();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "geometry/Sideview.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WindowList.h"
 #include "core/CheckedFailure.h"
@@ -95,6 +96,9 @@ protected:
     void loadDesign(const QString& name = QStringLiteral("Tern"))
     {
         app.Vorn->defaultKayak();
+        // The deck line is built as readying a loaded design builds it.
+        app.Vorn->SV->BezDeckUpdate();
+        core->keepRepairedDeckAsLoaded();
         core->coreNow_Str.set2(0, name);
         core->copyCore(QStringLiteral("now"), QStringLiteral("start"));
         core->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
