@@ -3,6 +3,8 @@
 #include <QString>
 
 class Kayak;
+class cnIsotropic;
+class Dou2Array;
 
 // One cross section of the hull, at station iPoint.
 //
@@ -60,6 +62,37 @@ public:
     virtual void Bot11LessSquare();
     virtual void Bot12Maximum();
     virtual void Bot13TooBig();
+
+    // The underwater half outline: height at a half-breadth and half-breadth
+    // at a height; -99999 where the outline has no point.
+    virtual double rHullY_X(double x) const;
+    virtual double rHullX_Y(double y) const;
+
+    // The hull outline as points: the canvas form fills the canvas's list
+    // (20 points for an arc), the list form fills the caller's list from the
+    // keel point to the waterline point, n points for an arc.
+    virtual void ProvideHullDrawArray(cnIsotropic& canvas) const;
+    virtual void rtrnHullArray(Dou2Array& list, int n) const;
+
+    // The semi-ellipse and Bezier decks, from the seam point to the
+    // centreline point: functions, canvas forms (21 points) and list forms
+    // (every row of the caller's list, the last the centreline point).
+    virtual double rEllipseDeckY_X(double x) const;
+    virtual double rEllipseDeckX_Y(double y) const;
+    virtual double rBezierDeckY_X(double x) const;
+    virtual double rBezierDeckX_Y(double y) const;
+    virtual void ProvideDeckArrayEllipse(cnIsotropic& canvas) const;
+    virtual void ProvideDeckArrayBezier(cnIsotropic& canvas) const;
+    virtual void rtrnDeckArrayEllipse(Dou2Array& list) const;
+    virtual void rtrnDeckArrayBezier(Dou2Array& list) const;
+
+    // The design this section reads its family choices from; sections of a
+    // group know theirs, others read the open design.
+    void attachDesign(Kayak* owner) { design = owner; }
+    // A value of the design store of that design.
+    int storeValue(int index) const;
+    // True at station 0 and at the station of the hull's length.
+    bool atTip() const;
 
     // Steps 2 to 5 of UpdateProperties: everything after the hex points, on
     // the dimensions, area, keel and limits the section holds now.

@@ -1,0 +1,200 @@
+// The semi-ellipse and Bezier decks: one construction each, read by the
+// height and half-breadth functions and by both point-list forms.
+#include "geometry/CrossSection.h"
+
+#include "controls/cnIsotropic.h"
+#include "core/Dou2Array.h"
+#include "core/FailureReporter.h"
+#include "core/math/BezierMath.h"
+#include "geometry/outline/OutlineReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+const double kNoPoint = -99999;
+const double kHalfPi = 1.570796326794897;
+const int iDeckCP = 43;
+
+// The Bezier deck: from the seam point, leaving it vertically, to the
+// centreline point, arriving level.
+struct BezierDeck {
+    double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
+    BezierDeck(double W, double Hs, double Hd, double k)
+    {
+        MathMethods::bezier(Ax, Bx, Cx, Dx, W, 0, W, k * W);
+        MathMethods::bezier(Ay, By, Cy, Dy, Hs, Hd, Hs + k * (Hd - Hs), Hd);
+    }
+    double x(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t); }
+    double y(double t) const { return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t); }
+};
+
+void tipMessage(const char* method)
+{
+    FailureReporter::show(QString("CrossSection %1 was called at the tips of the boat which is unexpected.").arg(method));
+}
+
+}  // namespace
+
+double CrossSection::rEllipseDeckY_X(double x) const
+{
+    try {
+        if (x < 0 || x > rSeamHalfWth)
+            return kNoPoint;
+        if (std::fabs(x) < 0.0000000001)
+            return rDeckHt;
+        if (x == rSeamHalfWth)
+            return rSeamHt;
+        return rSeamHt + (rDeckHt - rSeamHt) * std::sin(std::acos(std::clamp(x / rSeamHalfWth, -1.0, 1.0)));
+    } catch (const std::exception&) {
+        FailureReporter::reportModule("CrossSection", "rEllipseDeckY_X");
+        return 0;
+    }
+}
+
+double CrossSection::rEllipseDeckX_Y(double y) const
+{
+    try {
+        if (y < rSeamHt || y > rDeckHt)
+            return kNoPoint;
+        if (y == rSeamHt)
+            return rSeamHalfWth;
+        if (y == rDeckHt)
+            return 0;
+        return rSeamHalfWth * std::cos(std::asin(std::clamp((y - rSeamHt) / (rDeckHt - rSeamHt), -1.0, 1.0)));
+    } catch (const std::exception&) {
+        FailureReporter::reportModule("CrossSection", "rEllipseDeckX_Y");
+        return 0;
+    }
+}
+
+double CrossSection::rBezierDeckY_X(double x) const
+{
+    const double W = rSeamHalfWth;
+    if (x == W)
+        return rSeamHt;
+    if (std::fabs(x) < 0.0000000001)
+        return rDeckHt;
+    if (x < 0 || x > W)
+        return kNoPoint;
+    const BezierDeck c(W, rSeamHt, rDeckHt, storeValue(iDeckCP) / 10.0);
+    double lo = 0, hi = 1, t = 0, xt = 0;
+    int count = 0;
+    do {
+        ++count;
+        t = (hi + lo) / 2;
+        xt = c.x(t);
+        if (xt < x)
+            hi = t;
+        else
+            lo = t;
+    } while (!(std::fabs(xt - x) < 0.01 || count > 20));
+    if (count > 20) {
+        OutlineReport::failure("Could not get out of loop: rBezierDeckY_X");
+        return kNoPoint;
+    }
+    return c.y(t);
+}
+
+double CrossSection::rBezierDeckX_Y(double y) const
+{
+    if (y < rSeamHt || y > rDeckHt)
+        return kNoPoint;
+    if (y == rSeamHt)
+        return rSeamHalfWth;
+    if (y == rDeckHt)
+        return 0;
+    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(iDeckCP) / 10.0);
+    double lo = 0, hi = 1, t = 0, yt = 0;
+    int count = 0;
+    do {
+        ++count;
+        t = (hi + lo) / 2;
+        yt = c.y(t);
+        if (yt < y)
+            lo = t;
+        else
+            hi = t;
+    } while (!(std::fabs(yt - y) < 0.01 || count > 20));
+    if (count > 20) {
+        OutlineReport::failure("Could not get out of loop: rBezierDeckX_Y");
+        return kNoPoint;
+    }
+    return c.x(t);
+}
+
+void CrossSection::ProvideDeckArrayEllipse(cnIsotropic& canvas) const
+{
+    Dou2Array& list = canvas.D2A;
+    if (atTip()) {
+        list.myRedim(-1);
+        return;
+    }
+    const double r = rDeckHt - rSeamHt;
+    const double step = kHalfPi / 20;
+    list.myRedim(20);
+    for (int i = 0; i <= 20; ++i) {
+        const double theta = step * i;
+        list.set1(i, rSeamHalfWth * std::cos(theta));
+        list.set2(i, rSeamHt + r * std::sin(theta));
+    }
+}
+
+void CrossSection::rtrnDeckArrayEllipse(Dou2Array& list) const
+{
+    try {
+        if (atTip()) {
+            tipMessage("rtrnDeckArrayEllipse");
+            return;
+        }
+        const int n = list.uBound();
+        const double r = rDeckHt - rSeamHt;
+        const double step = kHalfPi / n;
+        double theta = 0;
+        for (int i = 0; i < n; ++i) {
+            list.set(i, rSeamHalfWth * std::cos(theta), rSeamHt + r * std::sin(theta));
+            theta += step;
+        }
+        list.set(n, 0, rDeckHt);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText("CrossSection", "rtrnDeckArrayEllipse"));
+    }
+}
+
+void CrossSection::ProvideDeckArrayBezier(cnIsotropic& canvas) const
+{
+    Dou2Array& list = canvas.D2A;
+    // The same tip rule as every other outline: a tip section has no deck.
+    if (atTip()) {
+        list.myRedim(-1);
+        return;
+    }
+    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(iDeckCP) / 10.0);
+    list.myRedim(20);
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        list.set1(i, c.x(t));
+        list.set2(i, c.y(t));
+    }
+}
+
+void CrossSection::rtrnDeckArrayBezier(Dou2Array& list) const
+{
+    try {
+        if (atTip()) {
+            tipMessage("rtrnDeckArrayBezier");
+            return;
+        }
+        const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(iDeckCP) / 10.0);
+        const int n = list.uBound();
+        for (int i = 0; i < n; ++i) {
+            const double t = static_cast<double>(i) / n;
+            list.set(i, c.x(t), c.y(t));
+        }
+        list.set(n, 0, rDeckHt);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText("CrossSection", "rtrnDeckArrayBezier"));
+    }
+}

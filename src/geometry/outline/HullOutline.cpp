@@ -1,0 +1,130 @@
+// The underwater hull outline of a section: functions and point lists, both
+// read from HullShape.
+#include "geometry/CrossSection.h"
+
+#include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "core/Dou2Array.h"
+#include "core/FailureReporter.h"
+#include "core/Kayak.h"
+#include "core/WriteReadCore.h"
+#include "core/math/ArcPoints.h"
+#include "geometry/outline/HullShape.h"
+
+#include <QList>
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+const double kTol = 0.00001;
+const double kNoPoint = -99999;
+const int iLength = 1;
+const int iSeamHtBow = 22;
+const int iSeamHtStern = 25;
+
+}  // namespace
+
+int CrossSection::storeValue(int index) const
+{
+    Kayak* owner = design ? design : App::instance().Vorn.get();
+    return owner->kayakCore->coreNow_Int.get2(index);
+}
+
+bool CrossSection::atTip() const
+{
+    return iPoint == 0 || iPoint == storeValue(iLength);
+}
+
+double CrossSection::rHullY_X(double x) const
+{
+    if (iPoint == 0 && std::fabs(x) < kTol)
+        return storeValue(iSeamHtBow);
+    if (iPoint == storeValue(iLength) && std::fabs(x) <= kTol)
+        return storeValue(iSeamHtStern);
+    return HullShape(*this).y_x(x);
+}
+
+double CrossSection::rHullX_Y(double y) const
+{
+    if (iPoint == 0)
+        return std::fabs(storeValue(iSeamHtBow) - y) < kTol ? 0 : kNoPoint;
+    if (iPoint == storeValue(iLength))
+        return std::fabs(storeValue(iSeamHtStern) - y) <= kTol ? 0 : kNoPoint;
+    return HullShape(*this).x_y(y);
+}
+
+namespace {
+
+// The hull outline from the keel point to the waterline point, with m points
+// on an arc; empty where the section has no underwater outline.
+QList<QPointF> hullPoints(const CrossSection& s, int m)
+{
+    const HullShape h(s);
+    const QPointF keel(0, -h.d), corner(h.k, -h.d), water(h.W, 0);
+    if (std::fabs(h.d) < 1e-10 && h.W > 0)
+        return {QPointF(0, 0), water};
+    switch (h.kind) {
+    case HullShape::Kind::KeelOnly:
+        return {keel, corner, QPointF(h.k, 0), water};
+    case HullShape::Kind::Diagonal:
+        return {keel, corner, water};
+    case HullShape::Kind::Corner:
+    case HullShape::Kind::FlatBeyond:
+        return {keel, corner, QPointF(h.px, h.py), water};
+    case HullShape::Kind::Concave:
+    case HullShape::Kind::Convex: {
+        QList<double> xs, ys;
+        MathMethods::PointOnArc(m, h.a0, h.a1, h.xc, h.yc, h.r, xs, ys);
+        QList<QPointF> points{keel, corner};
+        const bool concave = h.kind == HullShape::Kind::Concave;
+        for (qsizetype i = 0; i < xs.size(); ++i) {
+            const qsizetype j = concave ? xs.size() - 1 - i : i;
+            points.append(QPointF(xs[j], ys[j]));
+        }
+        points.append(water);
+        return points;
+    }
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+void CrossSection::ProvideHullDrawArray(cnIsotropic& canvas) const
+{
+    Dou2Array& list = canvas.D2A;
+    QList<QPointF> points;
+    if (!atTip())
+        points = hullPoints(*this, 17);
+    // The canvas form runs from the waterline for every shape but the convex
+    // arcs and the type-12 corner, as the drawing code has always had it.
+    const bool keelFirst = (iTypeBottom >= 7 && iTypeBottom <= 12) && !(std::fabs(rDraft) < 1e-10 && rWatHalfWth > 0);
+    if (!keelFirst)
+        std::reverse(points.begin(), points.end());
+    list.myRedim(static_cast<int>(points.size()) - 1);
+    for (int i = 0; i < points.size(); ++i) {
+        list.set1(i, points[i].x());
+        list.set2(i, points[i].y());
+    }
+}
+
+void CrossSection::rtrnHullArray(Dou2Array& list, int n) const
+{
+    try {
+        if (atTip()) {
+            list.myRedim(-1);
+            return;
+        }
+        const QList<QPointF> points = hullPoints(*this, n - 3);
+        list.myRedim(static_cast<int>(points.size()) - 1);
+        for (int i = 0; i < points.size(); ++i)
+            list.set(i, points[i].x(), points[i].y());
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText("CrossSection", "rtrnHullArray"));
+    }
+}
