@@ -144,10 +144,11 @@ void MemoryDatabase::openMemory()
 
     if (found.isEmpty()) {
         releaseConnection();
-        FailureReporter::show(
-            QStringLiteral("A file, HVMemory or HVMemory.rsd, is expected to be sitting in the folder "
-                           "~Library\\Application Support\\HalvorenLT. This file is not located so I will have no "
-                           "memory of past events.\nThe program will still function OK"));
+        // The notice names the real folder, wherever the platform keeps it.
+        FailureReporter::show(QStringLiteral("A file, HVMemory or HVMemory.rsd, is expected to be sitting in the folder ")
+                              + QDir::toNativeSeparators(folder.path())
+                              + QStringLiteral(". This file is not located so I will have no memory of past "
+                                               "events.\nThe program will still function OK"));
         return;
     }
 
@@ -179,8 +180,9 @@ void MemoryDatabase::createMemory()
             if (result == Build::StepFailed)
                 return;
             if (result == Build::Built)
-                FailureReporter::show(QStringLiteral(
-                    "Created Database -- HVMemory -- and put it in the folder ~Library\\Application Support\\HalvorenLT"));
+                FailureReporter::show(
+                    QStringLiteral("Created Database -- HVMemory -- and put it in the folder ")
+                    + QDir::toNativeSeparators(QFileInfo(memoryFile).absolutePath()));
         }
     }
     openMemory();

@@ -1,6 +1,7 @@
 #include "persistence/MemoryDatabase.h"
 
 #include "MemoryFolder.h"
+#include "core/AppFolders.h"
 #include "persistence/KaperSeed.h"
 #include "persistence/MemorySchema.h"
 #include "support/ScriptedDialogService.h"
@@ -8,18 +9,26 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
 
-const QString missingNotice = QStringLiteral(
-    "A file, HVMemory or HVMemory.rsd, is expected to be sitting in the folder ~Library\\Application "
-    "Support\\HalvorenLT. This file is not located so I will have no memory of past events.\nThe program will "
-    "still function OK");
-const QString createdNotice =
-    QStringLiteral("Created Database -- HVMemory -- and put it in the folder ~Library\\Application Support\\HalvorenLT");
+// The notices name the real data folder (here the tests' temporary one).
+QString missingNotice()
+{
+    return QStringLiteral("A file, HVMemory or HVMemory.rsd, is expected to be sitting in the folder ")
+           + AppFolders::dataFolder()
+           + QStringLiteral(". This file is not located so I will have no memory of past events.\nThe program "
+                            "will still function OK");
+}
+
+QString createdNotice()
+{
+    return QStringLiteral("Created Database -- HVMemory -- and put it in the folder ") + AppFolders::dataFolder();
+}
 
 QByteArray contentsOf(const QString& name)
 {
@@ -71,13 +80,13 @@ TEST_F(MemoryDatabaseTest, FirstRunCreatesTheFileWithItsTablesAndReferenceRows)
     MemoryFolder::writeFile(QStringLiteral("HVMemory.creating"), "left by an interrupted creation");
     MemoryDatabase memory;
     memory.openMemory();
-    EXPECT_EQ(dialogs.messages, QStringList{missingNotice});
+    EXPECT_EQ(dialogs.messages, QStringList{missingNotice()});
     EXPECT_FALSE(memory.hasDatabaseFile());
     EXPECT_TRUE(memory.needsCreating());
     EXPECT_EQ(memory.dbf(), MemoryFolder::path(QStringLiteral("HVMemory.rsd")));
 
     memory.createMemory();
-    EXPECT_EQ(dialogs.messages, QStringList({missingNotice, createdNotice}));
+    EXPECT_EQ(dialogs.messages, QStringList({missingNotice(), createdNotice()}));
     EXPECT_EQ(memory.dbf(), MemoryFolder::path(QStringLiteral("HVMemory")));
     EXPECT_EQ(memory.rsqlDB().databaseName(), MemoryFolder::path(QStringLiteral("HVMemory")));
     EXPECT_TRUE(memory.isUsable());
@@ -140,7 +149,7 @@ TEST_F(MemoryDatabaseTest, SecondRunNeitherRecreatesNorReseeds)
     {
         MemoryDatabase first;
         first.createMemory();
-        ASSERT_EQ(dialogs.messages, QStringList{createdNotice});
+        ASSERT_EQ(dialogs.messages, QStringList{createdNotice()});
         seeded = rowCount(first.rsqlDB(), QStringLiteral("Kaper"));
         ASSERT_GT(seeded, 0);
         QSqlQuery query(first.rsqlDB());
@@ -220,7 +229,7 @@ TEST_F(MemoryDatabaseTest, AFileThatCannotBeUsedIsReportedAndSetAside)
         MemoryFolder::writeFile(QStringLiteral("HVMemory-journal"), "a journal of the old file");
         memory.createMemory();
         ASSERT_EQ(dialogs.messages.size(), 2);
-        EXPECT_EQ(dialogs.messages[1], createdNotice);
+        EXPECT_EQ(dialogs.messages[1], createdNotice());
         EXPECT_TRUE(memory.isUsable());
         EXPECT_GT(rowCount(memory.rsqlDB(), QStringLiteral("Kaper")), 0);
 
@@ -257,7 +266,7 @@ TEST_F(MemoryDatabaseTest, TheOlderFileNameIsUsedOnlyWithoutHVMemory)
     const QByteArray olderContents = contentsOf(QStringLiteral("HVMemory.rsd"));
     MemoryDatabase both;
     both.createMemory();
-    EXPECT_EQ(dialogs.messages, QStringList{createdNotice});
+    EXPECT_EQ(dialogs.messages, QStringList{createdNotice()});
     EXPECT_EQ(both.dbf(), MemoryFolder::path(QStringLiteral("HVMemory")));
     EXPECT_TRUE(both.isUsable());
     EXPECT_EQ(contentsOf(QStringLiteral("HVMemory.rsd")), olderContents);
@@ -298,7 +307,7 @@ TEST_F(MemoryDatabaseTest, AFailedTableLeavesNoFileBehind)
     dialogs.messages.clear();
     MemoryDatabase memory;
     memory.createMemory();
-    EXPECT_EQ(dialogs.messages, QStringList{createdNotice});
+    EXPECT_EQ(dialogs.messages, QStringList{createdNotice()});
     EXPECT_TRUE(memory.isUsable());
 }
 
