@@ -1,23 +1,48 @@
 #include "app/App.h"
 
+#include "app/MenuTable.h"
 #include "core/CheckedFailure.h"
+#include "core/FailureReporter.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
+
+#include <exception>
 
 namespace {
+
 App* current = nullptr;
+
+const QString tutorName = QStringLiteral("RazivEvoza");
+
+QAction::MenuRole roleOf(MenuTable::Kind kind)
+{
+    switch (kind) {
+    case MenuTable::Kind::About:
+        return QAction::AboutRole;
+    case MenuTable::Kind::Preferences:
+        return QAction::PreferencesRole;
+    case MenuTable::Kind::Quit:
+        return QAction::QuitRole;
+    default:
+        return QAction::NoRole;
+    }
 }
+
+}  // namespace
 
 App::App()
 {
     // The parts of the design reach the preferences through the application
-    // object while they are built, and find Vorn still empty.
+    // object while they are built, so the object is reachable first.
     App* previous = current;
     current = this;
     try {
-        Prefer = std::make_unique<Pref>();
-        Vorn = std::make_unique<Kayak>();
-        WM = std::make_unique<WindowManager>();
+        Event_Open();
     } catch (...) {
         current = previous;
         throw;
@@ -45,4 +70,150 @@ bool App::exists()
 QString App::ShortVersion() const
 {
     return QCoreApplication::applicationVersion();
+}
+
+void App::Event_Open()
+{
+    Prefer = std::make_unique<Pref>();
+    Vorn = std::make_unique<Kayak>();
+    WM = std::make_unique<WindowManager>();
+    connectWindowManager();
+    OldStable = std::make_unique<PriorStability>();
+    initializeMemoryBank();
+}
+
+void App::connectWindowManager()
+{
+    // The hooks read Vorn when they run: restoring the tutor design rebuilds
+    // its parts in place.
+    WindowManager::Hooks& hooks = WM->hooks;
+    hooks.locationConsistent = [this] { Vorn->LocationConsistent(); };
+    hooks.preventSeamWaterOverlap = [this] { Vorn->BV->PreventSeamWaterOverlap(); };
+    hooks.clearTotalVolumeUpToDate = [this] { Vorn->UM->totalVolumeUp2D = false; };
+    hooks.updateDeck = [this] { Vorn->UM->UpdateIfNecessary(QStringLiteral("deck")); };
+    hooks.designName = [this] { return designName(); };
+}
+
+void App::initializeMemoryBank()
+{
+    try {
+        memoryBank = QMap<QString, int>();
+        memoryBank.insert(QStringLiteral("ca_cbLimit_State"), 0);
+        memoryBank.insert(QStringLiteral("xSec_Start"), 5);
+        memoryBank.insert(QStringLiteral("xSec_Interval"), 5);
+        memoryBank.insert(QStringLiteral("xSec_Stop"), 0);
+        memoryBank.insert(QStringLiteral("xSec_cbShowLocation_State"), 1);
+        memoryBank.insert(QStringLiteral("w3D_Start"), 5);
+        memoryBank.insert(QStringLiteral("w3D_Interval"), 10);
+        memoryBank.insert(QStringLiteral("w3D_Stop"), 0);
+    } catch (const std::exception&) {
+        FailureReporter::reportModule(QStringLiteral("App"), QStringLiteral("initializeMemoryBank"));
+    }
+}
+
+bool App::isTutorName(const QString& name)
+{
+    return name.compare(tutorName, Qt::CaseInsensitive) == 0;
+}
+
+QString App::designName() const
+{
+    return Vorn->kayakCore->coreNow_Str.get2(0);
+}
+
+WindowManager::MenuItemStates App::defaultMenuStates()
+{
+    WindowManager::MenuItemStates states;
+    for (const QString& name : WindowManager::managedMenuItems()) {
+        const MenuTable::Item* item = MenuTable::item(name);
+        states.insert(name, item && item->autoEnable);
+    }
+    return states;
+}
+
+void App::Event_EnableMenuItems()
+{
+    WindowManager::MenuItemStates states = defaultMenuStates();
+    try {
+        // Read once: the stability worker may change it at any moment.
+        const int status = WM->menuEnableStatus.load();
+        if (status == -1) {
+            WM->DisableAllMenuItems(states);
+        } else if (WM->getCurrentWindow() == WindowManager::Begin) {
+            states.insert(QStringLiteral("FilePref"), true);
+        } else {
+            enableForDesign(states);
+            WM->DisableWindowSpecificMenuItems(states);
+        }
+    } catch (const std::exception&) {
+        // The items decided before the failure keep their new states.
+        FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"),
+                                                               QStringLiteral("App: EnableMenuItems")));
+    }
+    menuStates = states;
+    applyMenuStates();
+}
+
+void App::enableForDesign(WindowManager::MenuItemStates& states)
+{
+    const auto enable = [&states](std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            states.insert(QLatin1String(name), true);
+    };
+    WriteReadCore& core = *Vorn->kayakCore;
+
+    enable({"FileOpen", "FileNew", "FileRecent", "FileAboutHalvorenLT"});
+    if (!core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")) && !isTutorName(designName()))
+        enable({"FileSave"});
+    const bool tutor = isTutorName(designName());
+    if (!tutor)
+        enable({"FileSaveAs"});
+    enable({"FileOutput", "FilePref", "FileQuit", "ToolDefaultColor", "ToolDragSpreadsheet", "ToolParticular",
+            "ToolConstrainCrossSection"});
+    if (tutor)
+        enable({"ToolRestoreTutor"});
+    enable({"ToolWettedSurface", "DesignCurveOfAreas", "DesignBirdview", "DesignSideview", "DesignCrossX",
+            "VisualizeSlice", "VisualizeThreeD", "AnalysisStable", "AnalysisStableCompare",
+            "AnalysisCB_VeloCompare", "AnalysisFrictionCompare", "AnalysisKAPER"});
+    if (core.proDeckSoft == 0) {
+        enable({"TweakRocker", "TweakBirdSeamline"});
+        states.insert(QStringLiteral("TweakSideSeamline"), false);
+        states.insert(QStringLiteral("TweakBirdWaterline"), false);
+        states.insert(QStringLiteral("TweakCurveArea"), false);
+    }
+}
+
+QAction* App::menuItem(const QString& name)
+{
+    if (actions.isEmpty())
+        createMenuItems();
+    return actions.value(name, nullptr);
+}
+
+void App::createMenuItems()
+{
+    actionOwner = std::make_unique<QObject>();
+    for (const MenuTable::Item& item : MenuTable::items()) {
+        auto* action = new QAction(item.caption, actionOwner.get());
+        action->setObjectName(item.name);
+        if (item.kind == MenuTable::Kind::Separator)
+            action->setSeparator(true);
+        if (!item.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(item.shortcut));
+        action->setMenuRole(roleOf(item.kind));
+        action->setEnabled(item.autoEnable);
+        actions.insert(item.name, action);
+    }
+    if (!menuStates.isEmpty())
+        applyMenuStates();
+}
+
+void App::applyMenuStates()
+{
+    if (actions.isEmpty())
+        return;
+    for (auto it = menuStates.cbegin(); it != menuStates.cend(); ++it) {
+        if (QAction* action = actions.value(it.key(), nullptr))
+            action->setEnabled(it.value());
+    }
 }

@@ -9,7 +9,11 @@
 // questions keep the negative answer.
 class DialogService {
 public:
-    enum class Question { YesNo, OKCancel };
+    // YesNo and OKCancel answer through fGlobalBoolean. ConfirmQuit and
+    // ConfirmOpen are the unsaved-changes windows before quitting and before
+    // opening or starting another design: they list the changed parameters and
+    // answer through iGlobalInteger (0 Cancel, 1 Save, 2 Don't Save).
+    enum class Question { YesNo, OKCancel, ConfirmQuit, ConfirmOpen };
 
     virtual ~DialogService() = default;
 

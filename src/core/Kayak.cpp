@@ -11,8 +11,10 @@
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "persistence/DesignFileKind.h"
+#include "persistence/DesignFileLayout.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QTextStream>
 
 #include <exception>
@@ -88,35 +90,31 @@ void Kayak::LocationValuesSimplyRead()
 void Kayak::openKayak(const QString& fileName)
 {
     try {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            FailureReporter::show(QStringLiteral("This is not a kayak file - you have opened a non-text file"));
+        const std::optional<QString> text = DesignFileKind::readText(fileName, DesignFileLayout::maxFileBytes);
+        if (!text) {
+            FailureReporter::show(DesignFileKind::nonTextFileMessage());
             return;
         }
-        // Files of the older editions end their lines with carriage returns;
-        // every line end reads the same. (The device's text mode would drop a
-        // lone carriage return instead of ending the line there.)
-        QString text = QTextStream(&file).readAll();
-        file.close();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QTextStream lines(&text, QIODevice::ReadOnly);
+        QString content = *text;
+        QTextStream lines(&content, QIODevice::ReadOnly);
+        const QString first = lines.readLine();
 
-        QString first = lines.readLine();
-        first.remove(QLatin1Char('"'));
-
-        if (first.contains(QStringLiteral("<!--HalvorenLT"), Qt::CaseInsensitive)) {
-            kayakCore->openSP(fileName);
-        } else if (first.compare(QStringLiteral("Zelvana"), Qt::CaseInsensitive) == 0) {
-            FailureReporter::show(QStringLiteral(
-                "This is a Halvoren Classic kayak file. This can be opened by Halvoren Classic or HalvorenPro but "
-                "not by HalvorenLT. You could convert it using HalvorenPro to a HalvorenPro file which could be "
-                "opened by HalvorenLT"));
-            return;
-        } else if (first.compare(QStringLiteral("ZelvanaPro"), Qt::CaseInsensitive) == 0) {
+        // Only the first line is examined here.
+        switch (DesignFileKind::classify(first, QString(), DesignFileKind::MarkerLines::FirstOnly)) {
+        case DesignFileKind::DesignFile:
+            // A file that could not be read has been reported and changed
+            // nothing.
+            if (!kayakCore->openSP(fileName))
+                return;
+            break;
+        case DesignFileKind::ProFile:
             kayakCore->openPro(lines);
-        } else {
-            FailureReporter::show(QStringLiteral("This is not a kayak file"));
+            break;
+        case DesignFileKind::ClassicFile:
+            FailureReporter::show(DesignFileKind::classicFileMessage());
+            return;
+        case DesignFileKind::NotKayakFile:
+            FailureReporter::show(DesignFileKind::notKayakFileMessage());
             return;
         }
         readAfterRecognition();

@@ -13,12 +13,17 @@
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
+#include "geometry/QuarterArc.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "persistence/DesignFileReader.h"
+#include "persistence/DesignFileWriter.h"
+#include "persistence/DesignFolders.h"
+#include "persistence/DesignOpener.h"
 #include "persistence/ProDesignReader.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -303,9 +308,39 @@ void WriteReadCore::openPro(QTextStream& stream)
     ProDesignReader::openPro(*this, stream);
 }
 
-void WriteReadCore::openSP(const QString& fileName)
+bool WriteReadCore::openProFile(const QString& fileName)
 {
-    DesignFileReader::openSP(*this, fileName);
+    return ProDesignReader::openProFile(*this, fileName);
+}
+
+bool WriteReadCore::openSP(const QString& fileName)
+{
+    return DesignFileReader::openSP(*this, fileName);
+}
+
+bool WriteReadCore::saveCurrentKayakData(const QString& fileName)
+{
+    return DesignFileWriter::saveCurrentKayakData(*this, fileName);
+}
+
+int WriteReadCore::openKayakFromDisk()
+{
+    return DesignOpener::openKayakFromDisk(*this);
+}
+
+QString WriteReadCore::rfolderHalvorenLT()
+{
+    return DesignFolders::rfolderHalvorenLT();
+}
+
+QString WriteReadCore::rfolderHalvorenDesigns()
+{
+    return DesignFolders::rfolderHalvorenDesigns();
+}
+
+bool WriteReadCore::rfIsDesignInDesignFolder(const QString& fileName)
+{
+    return DesignFolders::rfIsDesignInDesignFolder(fileName);
 }
 
 void WriteReadCore::UpdateSnapAndStartAfterSave()
@@ -452,38 +487,14 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
 double WriteReadCore::rGetAreaAtPoint(int station, int length, int enter, int leave, int locMaxArea, int maxArea,
                                       int B, int mB, int mS, int S)
 {
-    if (station <= enter)
-        return 0.0;
-    if (leave <= station)
+    if (station <= enter || station >= leave)
         return 0.0;
     if (station == locMaxArea)
         return maxArea;
-
-    const double tolerance = length * 0.0001;
-    double lo = 0.0;
-    double hi = 1.570796326794897;
-    double t = 0.0;
-    const bool bowSide = station < locMaxArea;
-    for (int iteration = 1; iteration <= 20; ++iteration) {
-        t = (lo + hi) / 2;
-        double x;
-        if (bowSide) {
-            x = locMaxArea - (locMaxArea - enter) * GeneralMethods::rCosRadianExp(t, mB);
-            if (station < x)
-                hi = t;
-            else
-                lo = t;
-        } else {
-            x = locMaxArea + (leave - locMaxArea) * GeneralMethods::rCosRadianExp(t, mS);
-            if (station < x)
-                lo = t;
-            else
-                hi = t;
-        }
-        if (station - tolerance < x && x < station + tolerance)
-            break;
-    }
-    return maxArea * GeneralMethods::rSinRadianExp(t, bowSide ? B : S);
+    const bool bowHalf = station < locMaxArea;
+    const QuarterArc arc(bowHalf ? enter : leave, 0.0, locMaxArea, maxArea, bowHalf ? mB : mS, bowHalf ? B : S);
+    // At most 20 evaluations of the station before the area is taken as found.
+    return arc.valueAtStation(station, length * 0.0001, 20);
 }
 
 int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave, int locMaxArea, int B, int mB,
@@ -613,4 +624,29 @@ void WriteReadCore::displayCoreDeck()
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("displayCoreDeck")));
     }
+}
+
+bool WriteReadCore::saveDesign()
+{
+    const QString folder = rfolderHalvorenDesigns();
+    if (folder.isEmpty())
+        return false;
+    // Only letters, digits, blanks, "-", "_" and "." reach the file name, and
+    // never a leading ".", so the file stays inside the designs folder.
+    QString name = coreNow_Str.get2(0).trimmed();
+    for (QChar& c : name) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')
+              || c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+    }
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("Kayak") + GeneralMethods::rsAlphaDateTime(5);
+    return saveCurrentKayakData(QDir(folder).filePath(name));
+}
+
+void WriteReadCore::saveSnapshot(int)
+{
+    // Snapshots come with the design files.
 }

@@ -65,8 +65,29 @@ public:
     // Reads an older professional design file from a stream standing behind
     // its first line.
     virtual void openPro(QTextStream& stream);
+    // Reads an older professional design file, testing its first line
+    // itself; failures are reported. True when the design was read.
+    virtual bool openProFile(const QString& fileName);
     // Reads an XML design file into "now" and makes "start" and "snap" equal.
-    virtual void openSP(const QString& fileName);
+    // A file that cannot be read completely is reported and changes nothing;
+    // false then.
+    virtual bool openSP(const QString& fileName);
+    // Writes "now", with the open design's tweak points, as an XML design
+    // file. False (reported) when the file could not be written; the caller
+    // then must not count the design as saved.
+    virtual bool saveCurrentKayakData(const QString& fileName);
+    // The open dialog: the user chooses a file, which is read when it is a
+    // design file or an older professional design file. 0 when a design was
+    // read (the caller then rebuilds the derived design), 1 no file chosen,
+    // 2 not a kayak file, 3 an older classic file, 4 a kayak file that could
+    // not be read.
+    virtual int openKayakFromDisk();
+    // The application-data folder and the designs folder inside it, created
+    // when missing; the empty path (reported) when one cannot be had.
+    static QString rfolderHalvorenLT();
+    static QString rfolderHalvorenDesigns();
+    // True when the designs folder holds an entry of that file name.
+    static bool rfIsDesignInDesignFolder(const QString& fileName);
     // Copies "now" to "start" and to "snap" and restarts the snapshot clock.
     virtual void UpdateSnapAndStartAfterSave();
     // Gives the "now" tables their fixed sizes and makes "start" and "snap"
@@ -88,6 +109,13 @@ public:
     virtual void UpdateCoreDeckDataFromSV_DeckBL();
     // Shows the three deck point lists side by side (a developer aid).
     virtual void displayCoreDeck();
+    // Writes "now" as a design file into the designs folder under a safe form
+    // of the design's name. True only when the file was written; the copies
+    // are left as they are either way.
+    virtual bool saveDesign();
+    // Writes "now" as a snapshot of the kind: 0 time elapsed, 1 changes not
+    // saved, 2 saved, 3 the start copy, 4 an older professional file opened.
+    virtual void saveSnapshot(int kind);
 
     // The underwater area in mm² at the station of the curve of areas given by
     // the arguments (stations in mm, area in mm², shape factors).
@@ -119,13 +147,16 @@ public:
     int proDeckSoft = 0;
     bool designCameFromHalvorenDesigns = false;
 
+    // The open design's tweak curves, reached through the design object;
+    // nullptr while there is none.
+    TwkRckBez* rockerCurve() const;
+    TwkSmWthBez* seamWidthCurve() const;
+
 private:
     enum class Copy { None, Now, Start, Snap };
     struct CopyParts;
 
     static Copy copyNamed(const QString& name);
-    TwkRckBez* rockerCurve() const;
-    TwkSmWthBez* seamWidthCurve() const;
     bool tweakCurvesExist() const;
     CopyParts readCopy(Copy which, bool withNowTweaks) const;
     void writeCopy(Copy which, const CopyParts& parts, bool withNowTweaks);

@@ -525,3 +525,18 @@ void Birdview::PreventSeamWaterOverlap()
     }
     flags.seamWaterOverlapUp2D = true;
 }
+
+void Birdview::seamProfileTransferToNowCore()
+{
+    // The tweak rules come with the tweak-curve work; until then the points
+    // are committed as they are.
+    try {
+        const int count = smWthTwk->bezXY_SmWth.uBound() + 1;
+        if (count <= 0)
+            return;
+        owner.kayakCore->coreNow_Int.set2(53, count);
+    } catch (const std::exception&) {
+        FailureReporter::log(
+            FailureReporter::classMethodText(QStringLiteral("Birdview"), QStringLiteral("seamProfileTransferToNowCore")));
+    }
+}

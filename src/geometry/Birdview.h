@@ -50,6 +50,8 @@ public:
     // Narrows WtrLnMaxWth until the waterline lies inside the seam at every
     // section, or until narrowing no longer helps.
     virtual void PreventSeamWaterOverlap();
+    // Commits the seam-width tweak's points to the "now" copy.
+    virtual void seamProfileTransferToNowCore();
     // The untweaked seam in world mm, whatever the tweak state.
     virtual void drawBirdSeamIsoOrig(cnIsotropic& canvas, const QColor& curve, const QColor& ends);
     // True while the seam-width tweak is in use (twkSmWthInUse is 1).

@@ -17,8 +17,6 @@
 
 namespace {
 
-// Evaluations of the station before the area at a station is taken as found.
-constexpr int kAreaSearchEvaluations = 20;
 // Steps of the arc parameter per half when the curve is walked.
 constexpr int kWalkSteps = 100;
 
@@ -99,26 +97,17 @@ CurveArea::Inputs CurveArea::readInputs() const
     return in;
 }
 
-namespace {
 
-double areaAt(int station, int length, int enter, int leave, int locMaxArea, int maxArea, int B, int mB, int mS,
-              int S)
+double CurveArea::areaAt(const Inputs& in, int station)
 {
-    if (station <= enter || station >= leave)
-        return 0.0;
-    if (station == locMaxArea)
-        return maxArea;
-    const bool bowHalf = station < locMaxArea;
-    const QuarterArc arc(bowHalf ? enter : leave, 0.0, locMaxArea, maxArea, bowHalf ? mB : mS, bowHalf ? B : S);
-    return arc.valueAtStation(station, length * 0.0001, kAreaSearchEvaluations);
+    return WriteReadCore::rGetAreaAtPoint(station, in.length, in.enter, in.leave, in.locMaxArea, in.maxArea, in.B,
+                                          in.mB, in.mS, in.S);
 }
-
-}  // namespace
 
 double CurveArea::rAreaAtPoint(int station)
 {
     const Inputs in = readInputs();
-    return areaAt(station, in.length, in.enter, in.leave, in.locMaxArea, in.maxArea, in.B, in.mB, in.mS, in.S);
+    return areaAt(in, station);
 }
 
 void CurveArea::DisplacementFromMaxArea()
@@ -127,9 +116,7 @@ void CurveArea::DisplacementFromMaxArea()
     double displacement = 0.0;
     double previous = 0.0;
     for (int station = in.enter + 1; station <= in.leave; ++station) {
-        const double area =
-            areaAt(station, in.length, in.enter, in.leave, in.locMaxArea, in.maxArea, in.B, in.mB, in.mS, in.S) *
-            0.01;
+        const double area = areaAt(in, station) * 0.01;
         // Mean area of the 1 mm slice in cm² times its thickness in cm.
         displacement += (previous + area) * 0.05;
         previous = area;

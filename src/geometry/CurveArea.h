@@ -60,6 +60,7 @@ public:
 
 private:
     struct Inputs;
+    static double areaAt(const Inputs& in, int station);
     struct Integral;
 
     Inputs readInputs() const;

@@ -109,6 +109,8 @@ public:
     int maxNumBowAreaPoints = 0;
     int maxNumSternAreaPoints = 0;
     Dou8Array curveHair;
+    // The points changed since the control points were last computed.
+    bool needToRecalcCP = true;
 
     // Passes of the initial-point refinement at most; each adds one point.
     static constexpr int maxRefinementPasses = 200;
@@ -124,7 +126,6 @@ private:
     // The point of segment j (anchor j-1 to anchor j) at parameter t.
     void segmentPoint(int j, double t, double& x, double& y);
 
-    bool needToRecalcCP = true;
     int chosenRockIndex = -1;
     Kayak* owner = nullptr;
 

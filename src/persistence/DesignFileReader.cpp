@@ -1,8 +1,481 @@
 #include "persistence/DesignFileReader.h"
 
-#include "core/CheckedFailure.h"
+#include "core/FailureReporter.h"
+#include "core/WriteReadCore.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
+#include "persistence/DesignFileLayout.h"
+#include "persistence/DesignFolders.h"
+#include "persistence/SQL_Strings.h"
+#include "persistence/XmlTree.h"
 
-void DesignFileReader::openSP(WriteReadCore&, const QString&)
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+using Layout = DesignFileLayout::Layout;
+using Section = DesignFileLayout::Section;
+using Node = XmlTree::Node;
+
+// Why a file cannot be read; caught by read().
+struct BadFile {
+    QString reason;
+};
+
+[[noreturn]] void fail(const QString& reason)
 {
-    throw CheckedFailure("Design files cannot be read yet");
+    throw BadFile{reason};
+}
+
+// The settings of the section families, kept to the ranges the program edits
+// them in; a file from elsewhere may hold anything.
+struct Range {
+    int row;
+    int lowest;
+    int highest;
+};
+constexpr Range familyRanges[] = {{36, 0, 3}, {37, 10, 100}, {39, 1, 9}, {40, 0, 2},
+                                  {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
+
+QString quoted(const QString& text)
+{
+    const int shown = 40;
+    return QStringLiteral("\"") + (text.size() > shown ? text.left(shown) + QStringLiteral("...") : text)
+        + QStringLiteral("\"");
+}
+
+class Parser {
+public:
+    explicit Parser(const Node& root) : root(root) {}
+
+    DesignFileContent parse()
+    {
+        detectLayout();
+        content.values[WriteReadCore::iDaysSince2010] = dayNumber;
+        description();
+        content.values[WriteReadCore::iFileVersion] = layout == Layout::Version1 ? 1 : 0;
+        for (const Section section : {Section::Fundamental, Section::CurveArea, Section::BirdVw}) {
+            fixedSection(section);
+            if (section == Section::Fundamental)
+                checkLength();
+        }
+        for (const Section section : {Section::SideVw, Section::XSection, Section::NoKnifeEdge, Section::Constraint}) {
+            if (DesignFileLayout::position(layout, section) >= 0)
+                fixedSection(section);
+        }
+        deckPoints();
+        rockerPoints();
+        flagSection(Section::SeamHtPoint, QStringLiteral("totSeamHtPt"), 52, QStringLiteral("twkSmHtInUse"), 57);
+        seamWidthPoints();
+        flagSection(Section::WtrPoint, QStringLiteral("totWtrPt"), 54, QStringLiteral("twkWtrInUse"), 59);
+        flagSection(Section::CrvArPoint, QStringLiteral("totCrvArPt"), 55, QStringLiteral("twkCrvArInUse"), 60);
+        clampFamilies();
+        return content;
+    }
+
+private:
+    const Node& child(const Node& parent, int position, const QString& path) const
+    {
+        const Node* node = parent.child(position);
+        if (!node)
+            fail(QStringLiteral("The design file is incomplete: %1 is missing.").arg(path));
+        return *node;
+    }
+
+    const Node& section(Section which) const
+    {
+        return child(root, DesignFileLayout::position(layout, which), DesignFileLayout::sectionName(which));
+    }
+
+    static int number(const Node& leaf, const QString& path)
+    {
+        const Node* text = leaf.child(0);
+        if (!text || text->kind != Node::Kind::Text)
+            fail(QStringLiteral("The design file is incomplete: %1 holds no value.").arg(path));
+        const QString digits = text->text.trimmed();
+        bool ok = false;
+        const int value = digits.toInt(&ok, 10);
+        if (ok)
+            return value;
+        // Whole numbers are all this program writes; a fraction is rounded.
+        const double real = QLocale::c().toDouble(digits, &ok);
+        if (ok && std::isfinite(real) && std::abs(real) < 2147483647.0)
+            return static_cast<int>(std::lround(real));
+        fail(QStringLiteral("The design file holds %1 in %2, which is not a whole number.").arg(quoted(digits), path));
+    }
+
+    int leaf(const Node& parent, int position, const QString& path) const
+    {
+        return number(child(parent, position, path), path);
+    }
+
+    void detectLayout()
+    {
+        const Node& candidate = child(root, 1, QStringLiteral("whenSaved"));
+        if (!candidate.isElement() || candidate.name != QLatin1String("whenSaved")) {
+            layout = Layout::LegacyWithoutWhenSaved;
+            return;
+        }
+        const QString first = QStringLiteral("whenSaved/fileVersion");
+        const Node& head = child(candidate, 0, first);
+        int version = 0;
+        if (head.isElement() && head.name == QLatin1String("fileVersion")) {
+            version = number(head, first);
+            dayNumber = leaf(candidate, 1, QStringLiteral("whenSaved/daysSince2010"));
+        } else {
+            dayNumber = number(head, QStringLiteral("whenSaved/daysSince2010"));
+        }
+        layout = version == 1 ? Layout::Version1 : Layout::LegacyWithWhenSaved;
+    }
+
+    void description()
+    {
+        const Node& element = section(Section::Description);
+        const QString namePath = QStringLiteral("description/name");
+        const Node* name = child(element, 0, namePath).child(0);
+        if (!name || name->kind != Node::Kind::Text)
+            fail(QStringLiteral("The design file is incomplete: %1 holds no value.").arg(namePath));
+        content.name = name->text;
+        // The note may be empty.
+        const Node* note = child(element, 1, QStringLiteral("description/designNote")).child(0);
+        content.note = note && note->kind == Node::Kind::Text ? note->text : QString();
+    }
+
+    void fixedSection(Section which)
+    {
+        const Node& element = section(which);
+        fixedChildren(element, DesignFileLayout::fixedChildren(which, layout), DesignFileLayout::sectionName(which));
+    }
+
+    void fixedChildren(const Node& parent, const QList<DesignFileLayout::Element>& children, const QString& path)
+    {
+        for (int i = 0; i < children.size(); ++i) {
+            const auto& expected = children[i];
+            const QString childPath = path + QStringLiteral("/") + expected.name;
+            const Node& node = child(parent, i, childPath);
+            if (expected.row < 0) {
+                fixedChildren(node, expected.children, childPath);
+                continue;
+            }
+            int value = number(node, childPath);
+            // The largest widths are even everywhere in the program.
+            if (expected.row == 11 || expected.row == 17)
+                value = value % 2 != 0 && value < 2147483647 ? value + 1 : value;
+            content.values[static_cast<size_t>(expected.row)] = value;
+        }
+    }
+
+    void checkLength() const
+    {
+        const int length = content.values[WriteReadCore::iLength];
+        if (length < 1 || length > DesignFileLayout::maxLength)
+            fail(QStringLiteral("The design file gives the length %1 mm; a design is 1 to %2 mm long.")
+                     .arg(length)
+                     .arg(DesignFileLayout::maxLength));
+    }
+
+    // The count of a point section and its points, checked against the
+    // points present and the hull.
+    QList<QPoint> points(const Node& element, const QString& sectionName, const QString& countName,
+                         int firstPair, const QString& stationName, const QString& valueName,
+                         const QString& what) const
+    {
+        const int count = leaf(element, 0, sectionName + QStringLiteral("/") + countName);
+        if (count < 0)
+            fail(QStringLiteral("The design file lists %1 %2s; a count cannot be negative.").arg(count).arg(what));
+        if (count > DesignFileLayout::maxPointCount)
+            fail(QStringLiteral("The design file lists %1 %2s; a design holds at most %3.")
+                     .arg(count)
+                     .arg(what)
+                     .arg(DesignFileLayout::maxPointCount));
+        const int present = std::max(0, (element.childCount() - firstPair) / 2);
+        if (count > present)
+            fail(QStringLiteral("The design file lists %1 %2s but holds only %3.").arg(count).arg(what).arg(present));
+
+        const int length = content.values[WriteReadCore::iLength];
+        QList<QPoint> list;
+        for (int k = 0; k < count; ++k) {
+            const QString pointPath = QStringLiteral(" of %1 %2").arg(what).arg(k + 1);
+            const int station = leaf(element, firstPair + 2 * k, sectionName + QStringLiteral("/") + stationName + pointPath);
+            const int value = leaf(element, firstPair + 2 * k + 1, sectionName + QStringLiteral("/") + valueName + pointPath);
+            if (station < 0 || station > length)
+                fail(QStringLiteral("The design file puts %1 %2 at station %3 mm, outside the hull (0 to %4 mm).")
+                         .arg(what)
+                         .arg(k + 1)
+                         .arg(station)
+                         .arg(length));
+            list.append(QPoint(station, value));
+        }
+        return list;
+    }
+
+    // The in-use flag at position 1, 0 when the section has none.
+    int flag(const Node& element, const QString& path) const
+    {
+        return element.child(1) ? leaf(element, 1, path) : 0;
+    }
+
+    void deckPoints()
+    {
+        const Node& element = section(Section::DeckPoint);
+        content.deck = points(element, QStringLiteral("deckPoint"), QStringLiteral("totDeckPt"), 1,
+                              QStringLiteral("deckLoc"), QStringLiteral("deckHt"), QStringLiteral("deck point"));
+        content.values[WriteReadCore::iTotDeckPoint] = static_cast<int>(content.deck.size());
+    }
+
+    void rockerPoints()
+    {
+        const Node& element = section(Section::RockPoint);
+        content.rocker = points(element, QStringLiteral("rockPoint"), QStringLiteral("totRckPt"), 2,
+                                QStringLiteral("twkRockLoc"), QStringLiteral("twkRockHt"),
+                                QStringLiteral("rocker tweak point"));
+        content.values[51] = static_cast<int>(content.rocker.size());
+        content.values[56] = flag(element, QStringLiteral("rockPoint/twkRockInUse"));
+        // The curve's deepest point is held level; without it the curve
+        // cannot be computed, so a tweak in use is switched off.
+        if (!content.rocker.isEmpty() && firstAt(content.rocker, content.values[WriteReadCore::iRockLocMaxDrft]) < 0
+            && content.values[56] == 1) {
+            content.values[56] = 0;
+            content.rockerSwitchedOff = true;
+        }
+    }
+
+    void seamWidthPoints()
+    {
+        const Node& element = section(Section::SeamWthPoint);
+        content.seamWidth = points(element, QStringLiteral("seamWthPoint"), QStringLiteral("totSeamWthPt"), 2,
+                                   QStringLiteral("twkSeamWthLoc"), QStringLiteral("twkSeamWth"),
+                                   QStringLiteral("seam width tweak point"));
+        content.values[53] = static_cast<int>(content.seamWidth.size());
+        content.values[58] = flag(element, QStringLiteral("seamWthPoint/twkSmWthInUse"));
+        if (!content.seamWidth.isEmpty()
+            && firstAt(content.seamWidth, content.values[WriteReadCore::iSeamLocMaxWth]) < 0
+            && content.values[58] == 1) {
+            content.values[58] = 0;
+            content.seamWidthSwitchedOff = true;
+        }
+    }
+
+    // A section of a tweak that the program only carries: a count and a flag,
+    // stored as they are.
+    void flagSection(Section which, const QString& countName, int countRow, const QString& flagName, int flagRow)
+    {
+        const Node& element = section(which);
+        const QString name = DesignFileLayout::sectionName(which);
+        content.values[static_cast<size_t>(countRow)] = leaf(element, 0, name + QStringLiteral("/") + countName);
+        content.values[static_cast<size_t>(flagRow)] = flag(element, name + QStringLiteral("/") + flagName);
+    }
+
+    void clampFamilies()
+    {
+        for (const Range& range : familyRanges) {
+            int& value = content.values[static_cast<size_t>(range.row)];
+            const int kept = std::clamp(value, range.lowest, range.highest);
+            if (kept != value) {
+                FailureReporter::log(QStringLiteral("Design file: %1 %2 kept to %3")
+                                         .arg(WriteReadCore::parameterName(range.row))
+                                         .arg(value)
+                                         .arg(kept));
+                value = kept;
+            }
+        }
+    }
+
+    static int firstAt(const QList<QPoint>& list, int station)
+    {
+        for (int i = 0; i < list.size(); ++i) {
+            if (list[i].x() == station)
+                return i;
+        }
+        return -1;
+    }
+
+    const Node& root;
+    Layout layout = Layout::Version1;
+    int dayNumber = 0;
+    DesignFileContent content;
+};
+
+QString errorCode(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code.isEmpty() ? QStringLiteral("0") : code;
+}
+
+// Notes in the memory database that the design was opened: only for a file
+// that really lies in the designs folder, and only when the design has its
+// one row there.
+void recordOpening(WriteReadCore& core, const QString& fileName)
+{
+    if (!core.rsqlDB.isUsable() || !DesignFolders::liesInDesignsFolder(fileName))
+        return;
+    QSqlDatabase db = core.rsqlDB.rsqlDB();
+    const QString design = QFileInfo(fileName).fileName();
+
+    QSqlQuery select(db);
+    if (!SQL_Strings::sqlDesignOpenSave(design).exec(select)) {
+        FailureReporter::show(QStringLiteral("Database Error: ") + errorCode(select.lastError()));
+        return;
+    }
+    QVariantList keys;
+    while (select.next())
+        keys.append(select.value(QStringLiteral("opID")));
+    select.finish();
+    if (keys.isEmpty())
+        return;
+    if (keys.size() > 1) {
+        FailureReporter::show(QStringLiteral("There should not be more than one design with the same name"));
+        return;
+    }
+
+    if (!db.transaction()) {
+        FailureReporter::show(QStringLiteral("Database Error: ") + errorCode(db.lastError()));
+        return;
+    }
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QSqlQuery update(db);
+    const SqlStatement statement(QStringLiteral("UPDATE OpenSave SET LastOpen = ?, InDesignFolder = 1 WHERE opID = ?"),
+                                 {now, keys.first()});
+    if (!statement.exec(update)) {
+        FailureReporter::show(QStringLiteral("Database Error: ") + errorCode(update.lastError()));
+        db.rollback();
+        return;
+    }
+    if (!db.commit()) {
+        FailureReporter::show(QStringLiteral("Commitment failed - method: openSP"));
+        db.rollback();
+    }
+}
+
+}  // namespace
+
+DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
+{
+    Outcome outcome;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.failure = QStringLiteral("The file could not be opened: %1").arg(file.errorString());
+        return outcome;
+    }
+    if (file.size() > DesignFileLayout::maxFileBytes) {
+        outcome.failure = QStringLiteral("The file is far larger than a design file (%1 bytes).").arg(file.size());
+        return outcome;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    const XmlTree tree(bytes);
+    if (!tree.root()) {
+        outcome.failure = QStringLiteral("The file is not a readable XML document: %1").arg(tree.errorText());
+        return outcome;
+    }
+    try {
+        outcome.content = Parser(*tree.root()).parse();
+    } catch (const BadFile& bad) {
+        outcome.failure = bad.reason;
+    }
+    return outcome;
+}
+
+void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& content, const QString& fileName)
+{
+    TwkRckBez* rocker = core.rockerCurve();
+    TwkSmWthBez* seamWidth = core.seamWidthCurve();
+
+    // The tables keep their own names; each is built whole before it
+    // replaces the old one.
+    Str1Int1Array values = core.coreNow_Int;
+    values.myRedim(WriteReadCore::iLastParameter);
+    for (int i = 0; i <= WriteReadCore::iLastParameter; ++i)
+        values.set(i, WriteReadCore::parameterName(i), content.values[static_cast<size_t>(i)]);
+    Str2Array texts = core.coreNow_Str;
+    texts.myRedim(1);
+    texts.set(0, QStringLiteral("Name"), content.name);
+    texts.set(1, QStringLiteral("DesignNote"), content.note);
+    TwoIntArray deck = core.coreNowDeck;
+    deck.myRedim(static_cast<int>(content.deck.size()) - 1);
+    for (int k = 0; k < content.deck.size(); ++k)
+        deck.set(k, content.deck[k].x(), content.deck[k].y());
+
+    core.coreNow_Int = values;
+    core.coreNow_Str = texts;
+    core.coreNowDeck = deck;
+    core.proDeckSoft = 0;
+    core.proDeckOriginal.myRedim(-1);
+
+    if (rocker) {
+        Int2Array points = rocker->bezXY_Rock;
+        points.myRedim(-1);
+        for (const QPoint& p : content.rocker)
+            points.append(p.x(), p.y());
+        rocker->bezXY_Rock = points;
+        rocker->numTwkRockBez = static_cast<int>(content.rocker.size());
+        if (!content.rocker.isEmpty()) {
+            rocker->fixEntryIndex = points.findValue(1, content.values[WriteReadCore::iEnter]);
+            rocker->fixLowIndex = points.findValue(1, content.values[WriteReadCore::iRockLocMaxDrft]);
+            rocker->fixLeaveIndex = points.findValue(1, content.values[WriteReadCore::iLeave]);
+            rocker->setNeedToRecalcCP(true);
+            // The smooth curve holds its deepest point level and needs it.
+            if (rocker->fixLowIndex >= 0)
+                rocker->calcAllControlPointsSmooth();
+            rocker->setNearPointBoundaries();
+        }
+    }
+    if (seamWidth) {
+        Int2Array points = seamWidth->bezXY_SmWth;
+        points.myRedim(-1);
+        for (const QPoint& p : content.seamWidth)
+            points.append(p.x(), p.y());
+        seamWidth->bezXY_SmWth = points;
+        seamWidth->numTwkSmWthBez = static_cast<int>(content.seamWidth.size());
+        if (!content.seamWidth.isEmpty()) {
+            seamWidth->fixWideIndex = points.findValue(1, content.values[WriteReadCore::iSeamLocMaxWth]);
+            seamWidth->setNeedToRecalcCP(true);
+            // The widest point gets the level tangent and must exist.
+            if (seamWidth->fixWideIndex >= 0)
+                seamWidth->calcAllControlPointsSmoothKnife();
+            seamWidth->setNearPointBoundaries();
+        }
+    }
+    if (content.rockerSwitchedOff)
+        FailureReporter::show(QStringLiteral("The rocker tweak of this design has no point at the station of greatest "
+                                             "draft, so the rocker tweak has been switched off."));
+    if (content.seamWidthSwitchedOff)
+        FailureReporter::show(QStringLiteral("The seam width tweak of this design has no point at the station of "
+                                             "greatest seam width, so the seam width tweak has been switched off."));
+
+    core.UpdateSnapAndStartAfterSave();
+    recordOpening(core, fileName);
+}
+
+DesignFileReader::Outcome DesignFileReader::readFor(const WriteReadCore& core, const QString& fileName)
+{
+    if (!core.rockerCurve() || !core.seamWidthCurve())
+        return Outcome{std::nullopt, QStringLiteral("The design has no tweak curves to read into.")};
+    return read(fileName);
+}
+
+bool DesignFileReader::openSP(WriteReadCore& core, const QString& fileName)
+{
+    const Outcome outcome = readFor(core, fileName);
+    if (!outcome.content) {
+        FailureReporter::show(failureMessage(outcome.failure));
+        return false;
+    }
+    apply(core, *outcome.content, fileName);
+    return true;
+}
+
+QString DesignFileReader::failureMessage(const QString& reason)
+{
+    return FailureReporter::exceptionText(QStringLiteral("WriteReadCore"), QStringLiteral("openSP"))
+        + QStringLiteral("\n") + reason;
 }

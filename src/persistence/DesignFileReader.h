@@ -1,16 +1,40 @@
 #pragma once
 
+#include "persistence/DesignFileContent.h"
+
 #include <QString>
+
+#include <optional>
 
 class WriteReadCore;
 
-// Reads an XML design file into the design core's "now" copy and makes the
-// "start" and "snap" copies equal to it. It computes no derived result.
+// Reads an XML design file (the version-1 layout or either legacy layout)
+// and makes it the open design: the design core's "now" copy, the points of
+// the two tweak curves, then the "start" and "snap" copies, and the
+// design's row in the memory database. It computes no derived result; the
+// caller rebuilds those.
 //
-// The element readers are not written yet: until they are, a read fails with
-// a CheckedFailure and changes nothing, so no caller takes an unread file for
-// an opened design.
+// The file is read completely into a scratch design first. Only when every
+// part of it was read and checked does it replace anything, so a bad or
+// truncated file leaves the open design as it was.
 class DesignFileReader {
 public:
-    static void openSP(WriteReadCore& core, const QString& fileName);
+    struct Outcome {
+        // The file's design, when it was read completely.
+        std::optional<DesignFileContent> content;
+        // Why it was not, in words for the user.
+        QString failure;
+    };
+
+    // Reads and checks the file; changes nothing.
+    static Outcome read(const QString& fileName);
+    // The same, for a core that must have tweak curves to read into.
+    static Outcome readFor(const WriteReadCore& core, const QString& fileName);
+    // Makes a completely read design the open design of the core.
+    static void apply(WriteReadCore& core, const DesignFileContent& content, const QString& fileName);
+    // Reads the file and, when it was read completely, applies it. A failure
+    // is reported with its reason and leaves the design untouched.
+    static bool openSP(WriteReadCore& core, const QString& fileName);
+    // The message of a failed read.
+    static QString failureMessage(const QString& reason);
 };

@@ -19,13 +19,14 @@ class RecordingCore : public WriteReadCore {
 public:
     explicit RecordingCore(Kayak* owner) : WriteReadCore(owner) {}
 
-    void openSP(const QString& fileName) override
+    bool openSP(const QString& fileName) override
     {
         if (fail)
             throw CheckedFailure("unreadable");
         reader = "xml";
         file = fileName;
         load();
+        return true;
     }
     void openPro(QTextStream& stream) override
     {

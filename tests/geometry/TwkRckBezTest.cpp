@@ -309,8 +309,9 @@ TEST_F(RockerTweak, CurvatureCombCountsAndLengths)
     for (int i = 0; i < hairs; ++i) {
         ASSERT_TRUE(std::isfinite(twk().curveHair.get5(i)));
         ASSERT_TRUE(std::isfinite(twk().curveHair.get6(i)));
-        if (i > 0)
+        if (i > 0) {
             ASSERT_GT(twk().curveHair.get8(i), twk().curveHair.get8(i - 1));
+        }
     }
 
     twk().createCurveHair();

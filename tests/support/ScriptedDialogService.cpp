@@ -22,6 +22,11 @@ void ScriptedDialogService::runQuestion(Question kind)
 {
     ModalDialogChannel& channel = ModalDialogChannel::instance();
     questions.append({kind, channel.sGlobalMessage, channel.sGlobalWindowTitle, channel.iGlobalInteger});
+    if (kind == Question::ConfirmQuit || kind == Question::ConfirmOpen) {
+        if (!confirmations.isEmpty())
+            channel.iGlobalInteger = confirmations.takeFirst();
+        return;
+    }
     if (!answers.isEmpty())
         channel.fGlobalBoolean = answers.takeFirst();
 }

@@ -6,8 +6,11 @@
 #include <QStringList>
 
 // The dialog service of the tests: records every message and question and
-// answers questions from a script (false when the script is empty), the way
-// the question windows answer, through the modal-dialog channel.
+// answers questions from a script, the way the question windows answer,
+// through the modal-dialog channel. Yes/no and OK/cancel questions take the
+// next scripted flag (false when there is none); the unsaved-changes windows
+// take the next scripted answer code (the channel's integer is left as the
+// caller set it when there is none).
 class ScriptedDialogService final : public DialogService {
 public:
     struct AskedQuestion {
@@ -27,6 +30,8 @@ public:
     void beep() override;
 
     void answerNext(bool answer) { answers.append(answer); }
+    // 0 Cancel, 1 Save, 2 Don't Save.
+    void answerNextConfirmation(int code) { confirmations.append(code); }
 
     QStringList messages;
     QList<AskedQuestion> questions;
@@ -34,4 +39,5 @@ public:
 
 private:
     QList<bool> answers;
+    QList<int> confirmations;
 };

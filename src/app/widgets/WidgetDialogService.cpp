@@ -2,6 +2,8 @@
 
 #include "core/widgets/WinYesNo.h"
 #include "core/widgets/winOKCancel.h"
+#include "windows/widgets/winConfirmOpen.h"
+#include "windows/widgets/winConfirmQuit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,6 +25,16 @@ void WidgetDialogService::runQuestion(Question kind)
     }
     case Question::OKCancel: {
         winOKCancel window;
+        window.exec();
+        break;
+    }
+    case Question::ConfirmQuit: {
+        winConfirmQuit window;
+        window.exec();
+        break;
+    }
+    case Question::ConfirmOpen: {
+        winConfirmOpen window;
         window.exec();
         break;
     }

@@ -1,7 +1,9 @@
 #include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/widgets/AppShell.h"
 #include "app/widgets/WidgetDialogService.h"
 #include "core/AppFolders.h"
-#include "windows/widgets/winBegin.h"
+#include "persistence/widgets/WidgetDesignFileChooser.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -30,10 +32,21 @@ int main(int argc, char* argv[])
 
     WidgetDialogService dialogs;
     DialogService::install(&dialogs);
-    App app;
+    WidgetDesignFileChooser chooser;
+    DesignFileChooser::install(&chooser);
 
-    winBegin::instance()->show();
-    const int result = QApplication::exec();
+    // The start routine: the design file types, the application object (its
+    // Open event creates the shared objects before any window exists), the
+    // menu actions with their commands, then the start window.
+    FileTypes::registerTypes();
+    int result = 0;
+    {
+        App app;
+        AppShell shell(app);
+        shell.createDefaultWindow();
+        result = QApplication::exec();
+    }
+    DesignFileChooser::install(nullptr);
     DialogService::install(nullptr);
     return result;
 }

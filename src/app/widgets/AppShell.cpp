@@ -1,0 +1,705 @@
+#include "app/widgets/AppShell.h"
+
+#include "analysis/widgets/winCB_Vel.h"
+#include "analysis/widgets/winDragSpreadsheet.h"
+#include "analysis/widgets/winFriction.h"
+#include "analysis/widgets/winKaper.h"
+#include "analysis/widgets/winParticular.h"
+#include "analysis/widgets/winStable.h"
+#include "analysis/widgets/winStableCompare.h"
+#include "analysis/widgets/winWettedSurface.h"
+#include "app/App.h"
+#include "app/widgets/Menu.h"
+#include "app/widgets/WindowList.h"
+#include "controls/widgets/AquaAboutBox.h"
+#include "controls/widgets/squColor.h"
+#include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "core/widgets/WindowPresence.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+#include "output/widgets/winOutput.h"
+#include "persistence/widgets/winSave.h"
+#include "visual/widgets/win3D.h"
+#include "visual/widgets/winSlice.h"
+#include "windows/widgets/winBegin.h"
+#include "windows/widgets/winBirdview.h"
+#include "windows/widgets/winConstraint.h"
+#include "windows/widgets/winCrossX.h"
+#include "windows/widgets/winCurveArea.h"
+#include "windows/widgets/winPref.h"
+#include "windows/widgets/winSideview.h"
+#include "windows/widgets/winTweakRocker.h"
+#include "windows/widgets/winTweakSmWth.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+AppShell* running = nullptr;
+
+const QString now = QStringLiteral("now");
+const QString start = QStringLiteral("start");
+const QString snap = QStringLiteral("snap");
+
+// Snapshot kinds written by the file commands.
+constexpr int snapshotNotSaved = 1;
+constexpr int snapshotSaved = 2;
+constexpr int snapshotStart = 3;
+
+// Design store indices of the two tweak switches.
+constexpr int twkRockInUse = 56;
+constexpr int twkSmWthInUse = 58;
+
+// The focused control loses the focus; a number field being edited thereby
+// finishes its edit and commits its value.
+void clearKeyboardFocus()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+}
+
+void showWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+AppShell::AppShell(App& app)
+    : QObject(nullptr)
+    , app(app)
+{
+    running = this;
+    WindowList::instance();
+    // Creates the one set of menu actions that every window's bar shows.
+    app.menuItem(QStringLiteral("FileOpen"));
+    _ApplicationAddMenuHandlers();
+
+    app.showSideview = [] { showWindow(winSideview::instance()); };
+    winPref::showWindowOfCode = [](int code) {
+        if (QWidget* window = windowOfCode(code))
+            showWindow(window);
+    };
+    app.WM->hooks.setWindowTitle = [](int code, const QString& title) {
+        if (QWidget* window = windowOfCode(code)) {
+            showWindow(window);
+            window->setWindowTitle(title);
+        }
+    };
+    qApp->installEventFilter(this);
+}
+
+AppShell::~AppShell()
+{
+    qApp->removeEventFilter(this);
+    app.showSideview = nullptr;
+    winPref::showWindowOfCode = nullptr;
+    app.WM->hooks.setWindowTitle = nullptr;
+    if (running == this)
+        running = nullptr;
+}
+
+AppShell* AppShell::instance()
+{
+    return running;
+}
+
+void AppShell::createDefaultWindow()
+{
+    showWindow(winBegin::instance());
+    Menu::EnableMenuItems();
+}
+
+QWidget* AppShell::windowOfCode(int code)
+{
+    switch (code) {
+    case WindowManager::CurveArea:
+        return winCurveArea::instance();
+    case WindowManager::Birdview:
+        return winBirdview::instance();
+    case WindowManager::Sideview:
+        return winSideview::instance();
+    case WindowManager::CrossX:
+        return winCrossX::instance();
+    case WindowManager::Constraint:
+        return winConstraint::instance();
+    case WindowManager::DragSpreadsheet:
+        return winDragSpreadsheet::instance();
+    case WindowManager::Particular:
+        return winParticular::instance();
+    case WindowManager::Slice:
+        return winSlice::instance();
+    case WindowManager::WettedSurface:
+        return winWettedSurface::instance();
+    case WindowManager::Output:
+        return winOutput::instance();
+    case WindowManager::Preferences:
+        return winPref::instance();
+    case WindowManager::ThreeD:
+        return win3D::instance();
+    case WindowManager::Stable:
+        return winStable::instance();
+    case WindowManager::StableCompare:
+        return winStableCompare::instance();
+    case WindowManager::Kaper:
+        return winKaper::instance();
+    case WindowManager::CB_Vel:
+        return winCB_Vel::instance();
+    case WindowManager::Friction:
+        return winFriction::instance();
+    case WindowManager::TweakRocker:
+        return winTweakRocker::instance();
+    case WindowManager::TweakSmWth:
+        return winTweakSmWth::instance();
+    case WindowManager::Begin:
+        return winBegin::instance();
+    default:
+        return nullptr;
+    }
+}
+
+void AppShell::_ApplicationAddMenuHandlers()
+{
+    const struct {
+        const char* item;
+        bool (AppShell::*handler)();
+    } bindings[] = {
+        {"ToolDefaultColor", &AppShell::_ToolDefaultColor_Action},
+        {"ToolDragSpreadsheet", &AppShell::_ToolDragSpreadsheet_Action},
+        {"ToolParticular", &AppShell::_ToolParticular_Action},
+        {"FileSave", &AppShell::_FileSave_Action},
+        {"ToolConstrainCrossSection", &AppShell::_ToolConstrainCrossSection_Action},
+        {"FileOpen", &AppShell::_FileOpen_Action},
+        {"ToolRestoreTutor", &AppShell::_ToolRestoreTutor_Action},
+        {"FileOutput", &AppShell::_FileOutput_Action},
+        {"FileSaveAs", &AppShell::_FileSaveAs_Action},
+        {"VisualizeSlice", &AppShell::_VisualizeSlice_Action},
+        {"DesignCurveOfAreas", &AppShell::_DesignCurveOfAreas_Action},
+        {"DesignBirdview", &AppShell::_DesignBirdview_Action},
+        {"DesignSideview", &AppShell::_DesignSideview_Action},
+        {"DesignCrossX", &AppShell::_DesignCrossX_Action},
+        {"FileQuit", &AppShell::_FileQuit_Action},
+        {"FilePref", &AppShell::_FilePref_Action},
+        {"VisualizeThreeD", &AppShell::_VisualizeThreeD_Action},
+        {"ToolWettedSurface", &AppShell::_ToolWettedSurface_Action},
+        {"FileNew", &AppShell::_FileNew_Action},
+        {"FileRecent", &AppShell::_FileRecent_Action},
+        {"FileAboutHalvorenLT", &AppShell::_FileAboutHalvorenLT_Action},
+        {"AnalysisStable", &AppShell::_AnalysisStable_Action},
+        {"AnalysisFrictionCompare", &AppShell::_AnalysisFrictionCompare_Action},
+        {"AnalysisCB_VeloCompare", &AppShell::_AnalysisCB_VeloCompare_Action},
+        {"AnalysisKAPER", &AppShell::_AnalysisKAPER_Action},
+        {"AnalysisStableCompare", &AppShell::_AnalysisStableCompare_Action},
+        {"TweakBirdSeamline", &AppShell::_TweakBirdSeamline_Action},
+        {"TweakRocker", &AppShell::_TweakRocker_Action},
+    };
+    for (const auto& binding : bindings) {
+        QAction* action = app.menuItem(QLatin1String(binding.item));
+        const auto handler = binding.handler;
+        connect(action, &QAction::triggered, this, [this, handler] {
+            (this->*handler)();
+            // A command changes what the menus offer.
+            Menu::EnableMenuItems();
+        });
+    }
+    // The quit item is the platform's: after its handler the platform asks
+    // whether the program may quit.
+    connect(app.menuItem(QStringLiteral("FileQuit")), &QAction::triggered, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+
+    // The Edit items act on the focused text field.
+    const struct {
+        const char* item;
+        const char* slot;
+    } edits[] = {{"EditUndo", "undo"}, {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}};
+    for (const auto& edit : edits) {
+        const char* slot = edit.slot;
+        connect(app.menuItem(QLatin1String(edit.item)), &QAction::triggered, this, [this, slot] { editCommand(slot); });
+    }
+    connect(app.menuItem(QStringLiteral("EditClear")), &QAction::triggered, this, [] {
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(focus, &press);
+        }
+    });
+}
+
+void AppShell::editCommand(const char* slot)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        QMetaObject::invokeMethod(focus, slot);
+}
+
+bool AppShell::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Quit:
+        if (watched == qApp && Event_CancelClose()) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::ShortcutOverride:
+        // The shortcut keys must find the items in their current states.
+        Menu::EnableMenuItems();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void AppShell::runCommand(const QString& item, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"), item));
+    }
+}
+
+void AppShell::closeFrontWindow()
+{
+    if (QWidget* front = WindowList::front())
+        front->close();
+}
+
+void AppShell::updateAllSections()
+{
+    app.Vorn->UM->UpdateIfNecessary(QStringLiteral("allXS"));
+}
+
+template <class Window>
+void AppShell::switchTo(Sections sections)
+{
+    clearKeyboardFocus();
+    if (sections == Sections::BeforeClosing)
+        updateAllSections();
+    closeFrontWindow();
+    if (sections == Sections::AfterClosing)
+        updateAllSections();
+    showWindow(Window::instance());
+}
+
+// Window-opening commands.
+
+bool AppShell::_DesignCurveOfAreas_Action()
+{
+    runCommand(QStringLiteral("DesignCurveOfAreas"), [this] { switchTo<winCurveArea>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_DesignBirdview_Action()
+{
+    runCommand(QStringLiteral("DesignBirdview"), [this] {
+        if (app.Vorn->kayakCore->coreNow_Int.get2(twkSmWthInUse) == 1)
+            FailureReporter::show(QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview "
+                                                 "are frozen.\n\nIt can be turned off under Tweak > Seam Width"));
+        switchTo<winBirdview>(Sections::NotNeeded);
+    });
+    return false;
+}
+
+bool AppShell::_DesignSideview_Action()
+{
+    runCommand(QStringLiteral("DesignSideview"), [this] {
+        if (app.Vorn->kayakCore->coreNow_Int.get2(twkRockInUse) == 1)
+            FailureReporter::show(QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview "
+                                                 "are frozen\n\nIt can be turned off under Tweak > Rocker"));
+        switchTo<winSideview>(Sections::NotNeeded);
+    });
+    return false;
+}
+
+bool AppShell::_DesignCrossX_Action()
+{
+    runCommand(QStringLiteral("DesignCrossX"), [this] { switchTo<winCrossX>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_ToolDragSpreadsheet_Action()
+{
+    runCommand(QStringLiteral("ToolDragSpreadsheet"), [this] { switchTo<winDragSpreadsheet>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_ToolParticular_Action()
+{
+    runCommand(QStringLiteral("ToolParticular"), [this] { switchTo<winParticular>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_ToolConstrainCrossSection_Action()
+{
+    runCommand(QStringLiteral("ToolConstrainCrossSection"), [this] {
+        clearKeyboardFocus();
+        closeFrontWindow();
+        updateAllSections();
+        app.WindowCompletelyOpen = false;
+        showWindow(winConstraint::instance());
+    });
+    return false;
+}
+
+bool AppShell::_ToolWettedSurface_Action()
+{
+    runCommand(QStringLiteral("ToolWettedSurface"), [this] { switchTo<winWettedSurface>(Sections::AfterClosing); });
+    return false;
+}
+
+bool AppShell::_FileOutput_Action()
+{
+    runCommand(QStringLiteral("FileOutput"), [this] { switchTo<winOutput>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_FilePref_Action()
+{
+    // The focus stays where it is: the preferences window replaces the front
+    // window without committing a field being edited.
+    runCommand(QStringLiteral("FilePref"), [this] {
+        closeFrontWindow();
+        showWindow(winPref::instance());
+    });
+    return false;
+}
+
+bool AppShell::_VisualizeSlice_Action()
+{
+    runCommand(QStringLiteral("VisualizeSlice"), [this] { switchTo<winSlice>(Sections::BeforeClosing); });
+    return false;
+}
+
+bool AppShell::_VisualizeThreeD_Action()
+{
+    runCommand(QStringLiteral("VisualizeThreeD"), [this] { switchTo<win3D>(Sections::AfterClosing); });
+    return false;
+}
+
+bool AppShell::_AnalysisStable_Action()
+{
+    runCommand(QStringLiteral("AnalysisStable"), [this] { switchTo<winStable>(Sections::BeforeClosing); });
+    return false;
+}
+
+bool AppShell::_AnalysisStableCompare_Action()
+{
+    runCommand(QStringLiteral("AnalysisStableCompare"), [this] { switchTo<winStableCompare>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_AnalysisCB_VeloCompare_Action()
+{
+    runCommand(QStringLiteral("AnalysisCB_VeloCompare"), [this] { switchTo<winCB_Vel>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_AnalysisFrictionCompare_Action()
+{
+    runCommand(QStringLiteral("AnalysisFrictionCompare"), [this] { switchTo<winFriction>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_AnalysisKAPER_Action()
+{
+    runCommand(QStringLiteral("AnalysisKAPER"), [this] { switchTo<winKaper>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_TweakRocker_Action()
+{
+    runCommand(QStringLiteral("TweakRocker"), [this] { switchTo<winTweakRocker>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_TweakBirdSeamline_Action()
+{
+    runCommand(QStringLiteral("TweakBirdSeamline"), [this] { switchTo<winTweakSmWth>(Sections::NotNeeded); });
+    return false;
+}
+
+bool AppShell::_FileAboutHalvorenLT_Action()
+{
+    // Over the current window: nothing closes and no window code changes.
+    runCommand(QStringLiteral("FileAboutHalvorenLT"), [] { showWindow(AquaAboutBox::instance()); });
+    return false;
+}
+
+// Save commands.
+
+bool AppShell::_FileSave_Action()
+{
+    runCommand(QStringLiteral("FileSave"), [this] {
+        // A field being edited commits its value first, so the save holds
+        // what the user sees.
+        clearKeyboardFocus();
+        WriteReadCore& core = *app.Vorn->kayakCore;
+        const QString nameBefore = app.designName();
+        core.UpdateCoreDeckDataFromSV_DeckBL();
+        const bool changed = !core.rfCoreOneEqualsCoreTwo(now, start);
+        const bool snapHoldsNow = core.rfCoreOneEqualsCoreTwo(snap, now);
+        if (!changed)
+            return;
+        // A design that was not written keeps counting as changed.
+        if (!core.saveDesign())
+            return;
+        core.secondKayakSnap = static_cast<double>(QDateTime::currentSecsSinceEpoch());
+        if (!snapHoldsNow) {
+            core.saveSnapshot(snapshotSaved);
+            core.UpdateSnapAndStartAfterSave();
+        } else if (!core.rfCoreOneEqualsCoreTwo(snap, start)) {
+            // The last snapshot already holds this version: the snapshot
+            // written now keeps the state the design had before this save.
+            core.copyCore(now, snap);
+            core.copyCore(start, now);
+            core.saveSnapshot(snapshotStart);
+            core.copyCore(snap, now);
+            core.UpdateSnapAndStartAfterSave();
+        }
+        // Saving may have made the name unique.
+        if (app.designName() != nameBefore)
+            app.WM->RefreshWindowTitle();
+    });
+    return false;
+}
+
+bool AppShell::_FileSaveAs_Action()
+{
+    runCommand(QStringLiteral("FileSaveAs"), [] {
+        clearKeyboardFocus();
+        QPointer<winSave> window = new winSave;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->exec();
+        if (window)
+            window->close();
+    });
+    return false;
+}
+
+// Open, new and quit.
+
+AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window, const QString& tail)
+{
+    WriteReadCore& core = *app.Vorn->kayakCore;
+    const QString name = app.designName();
+    if (core.rfCoreOneEqualsCoreTwo(now, start) || App::isTutorName(name))
+        return Answer::NotAsked;
+
+    ModalDialogChannel& channel = app.channel;
+    channel.sGlobalMessage =
+        QStringLiteral("Changes have been made to the design - ") + name + tail + QStringLiteral("\n\n");
+    // Only a button writes an answer: a window that goes away otherwise keeps
+    // the changes.
+    channel.iGlobalInteger = 0;
+    DialogService::instance().runQuestion(window);
+
+    switch (channel.iGlobalInteger) {
+    case 1:
+        core.saveSnapshot(snapshotSaved);
+        if (!core.saveDesign())
+            return Answer::SaveFailed;
+        // Saved: the design no longer counts as changed.
+        core.UpdateSnapAndStartAfterSave();
+        return Answer::Saved;
+    case 2:
+        core.saveSnapshot(snapshotNotSaved);
+        return Answer::NotSaved;
+    default:
+        return Answer::Cancelled;
+    }
+}
+
+void AppShell::commitFrontWindowEdits()
+{
+    Kayak& design = *app.Vorn;
+    switch (app.WM->getCurrentWindow()) {
+    case WindowManager::Sideview:
+        winSideview::instance()->deckProfileTransferToNowCoreDeck();
+        break;
+    case WindowManager::TweakRocker:
+        design.SV->rockerProfileTransferToNowCore();
+        break;
+    case WindowManager::TweakSmWth:
+        design.BV->seamProfileTransferToNowCore();
+        break;
+    default:
+        break;
+    }
+}
+
+void AppShell::openKayakDesign()
+{
+    clearKeyboardFocus();
+    commitFrontWindowEdits();
+    const Answer answer = askAboutUnsavedChanges(
+        DialogService::Question::ConfirmOpen,
+        QStringLiteral(" - which will be lost if you open a new kayak before saving the current one."));
+    if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
+        return;
+    // The changes are dropped only by reading the other design: a cancelled
+    // open dialog leaves them in place.
+    WriteReadCore& core = *app.Vorn->kayakCore;
+    if (core.openKayakFromDisk() == 0)
+        core.GetNewKayakReady();
+}
+
+void AppShell::newKayakDesign()
+{
+    try {
+        clearKeyboardFocus();
+        commitFrontWindowEdits();
+        const Answer answer = askAboutUnsavedChanges(
+            DialogService::Question::ConfirmOpen,
+            QStringLiteral(" - which will be lost if you start a new kayak before saving the current one."));
+        if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
+            return;
+        if (answer == Answer::NotSaved)
+            app.Vorn->kayakCore->copyCore(start, now);
+        showWindow(winBegin::instance());
+        if (QWidget* previous = WindowList::at(1))
+            previous->close();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"), QStringLiteral("newKayakDesign")));
+    }
+}
+
+bool AppShell::_FileOpen_Action()
+{
+    runCommand(QStringLiteral("FileOpen"), [this] { openKayakDesign(); });
+    return false;
+}
+
+bool AppShell::_FileNew_Action()
+{
+    runCommand(QStringLiteral("FileNew"), [this] { newKayakDesign(); });
+    return false;
+}
+
+bool AppShell::_FileRecent_Action()
+{
+    // The start window lists the recent designs.
+    runCommand(QStringLiteral("FileRecent"), [this] { newKayakDesign(); });
+    return false;
+}
+
+bool AppShell::_FileQuit_Action()
+{
+    // Quitting itself is the platform's, which then asks Event_CancelClose.
+    return false;
+}
+
+bool AppShell::Event_CancelClose()
+{
+    try {
+        return QuitRequestedByUser();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"), QStringLiteral("CancelClose")));
+        return refuseQuitAfterFailure();
+    }
+}
+
+bool AppShell::QuitRequestedByUser()
+{
+    try {
+        clearKeyboardFocus();
+        // Its own closing work commits what the front window holds.
+        closeFrontWindow();
+        const Answer answer = askAboutUnsavedChanges(
+            DialogService::Question::ConfirmQuit, QStringLiteral(" - which will be lost if you quit without saving."));
+        if (answer == Answer::Cancelled || answer == Answer::SaveFailed) {
+            showCurveAreaInstead();
+            return true;
+        }
+        return false;
+    } catch (const std::exception&) {
+        FailureReporter::report(
+            FailureReporter::exceptionText(QStringLiteral("App"), QStringLiteral("QuitRequestedByUser")));
+        return refuseQuitAfterFailure();
+    }
+}
+
+bool AppShell::refuseQuitAfterFailure()
+{
+    bool nothingToLose = false;
+    try {
+        nothingToLose = app.Vorn->kayakCore->rfCoreOneEqualsCoreTwo(now, start) || App::isTutorName(app.designName());
+    } catch (const std::exception&) {
+        nothingToLose = false;
+    }
+    if (nothingToLose)
+        return false;
+    showCurveAreaInstead();
+    return true;
+}
+
+void AppShell::showCurveAreaInstead()
+{
+    try {
+        showWindow(winCurveArea::instance());
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"), QStringLiteral("FileQuit")));
+    }
+}
+
+// Restore commands.
+
+bool AppShell::_ToolDefaultColor_Action()
+{
+    runCommand(QStringLiteral("ToolDefaultColor"), [this] {
+        app.Vorn->PAL->Constructor();
+        if (GeneralMethods::CurveAreaWindowIsOpen()) {
+            winCurveArea* window = winCurveArea::instance();
+            for (squColor* square : {window->cnOrig, window->cnLocMaxArea, window->cnCB, window->cnStraightLine,
+                                     window->cnFaintBirdSeam, window->cnFaintBirdWaterline, window->cnFaintRocker,
+                                     window->cnFaintSideSeam, window->cnFaintDeck, window->cnLimit,
+                                     window->cnLocation})
+                square->restoreDefaultColor();
+            window->DrawElement(window->cnMainCurveArea);
+        }
+        if (GeneralMethods::SideviewWindowIsOpen()) {
+            winSideview* window = winSideview::instance();
+            window->cnWater->restoreDefaultColor();
+            window->DrawElement(window->cnMainSideIso);
+        }
+    });
+    return false;
+}
+
+bool AppShell::_ToolRestoreTutor_Action()
+{
+    runCommand(QStringLiteral("ToolRestoreTutor"), [this] {
+        clearKeyboardFocus();
+        if (!GeneralMethods::fOKCancel(
+                QStringLiteral("Are you sure that you wish to restore the original Tutor Kayak values?"), 2,
+                QStringLiteral("Decide Whether to Restore Tutor Kayak parameters")))
+            return;
+        Kayak& design = *app.Vorn;
+        design.Constructor();
+        design.kayakCore->defaultCore();
+        design.CA->DisplacementFromMaxArea();
+        design.SV->BezDeckUpdate();
+        design.SV->HighestDeckDetermine();
+        design.XG->myRedim();
+        design.XG->UpdateAllXS();
+        showWindow(winCurveArea::instance());
+        if (QWidget* behind = WindowList::at(1))
+            behind->close();
+        if (QWidget* front = WindowList::at(0))
+            front->close();
+        showWindow(winCurveArea::instance());
+    });
+    return false;
+}

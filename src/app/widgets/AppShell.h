@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/DialogService.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class App;
+class QWidget;
+
+// The application's menu commands and its answer to the platform's quit
+// request: the part of the application object that works with windows. One
+// exists beside the application object for the whole run.
+//
+// Every command runs on the event loop and catches its own failures; each
+// one reports them naming the menu item it serves.
+class AppShell : public QObject {
+    Q_OBJECT
+public:
+    // Start-up after the application object exists: the menu actions are
+    // created, the commands bound to them by item name, the windows followed
+    // front to back, and the platform's quit request and shortcut keys routed
+    // through the application.
+    explicit AppShell(App& app);
+    ~AppShell() override;
+    AppShell(const AppShell&) = delete;
+    AppShell& operator=(const AppShell&) = delete;
+
+    // The running shell, or nullptr.
+    static AppShell* instance();
+
+    // Creates the start window, the default window of the program.
+    void createDefaultWindow();
+
+    // The single instance of the window that announces the code, created when
+    // none is open; nullptr for a code without a window of its own.
+    static QWidget* windowOfCode(int code);
+
+    // Binds each command item's name to its handler.
+    void _ApplicationAddMenuHandlers();
+
+    // The platform asks whether the program may quit: true refuses.
+    bool Event_CancelClose();
+    // Closes the front window and, when the design has unsaved changes, asks
+    // whether to save them: true refuses the quit.
+    bool QuitRequestedByUser();
+    // Lets the user open another design, asking first about unsaved changes.
+    void openKayakDesign();
+    // Brings back the start window for a new design, asking first about
+    // unsaved changes.
+    void newKayakDesign();
+
+    // The menu commands; each returns false.
+    bool _ToolDefaultColor_Action();
+    bool _ToolDragSpreadsheet_Action();
+    bool _ToolParticular_Action();
+    bool _FileSave_Action();
+    bool _ToolConstrainCrossSection_Action();
+    bool _FileOpen_Action();
+    bool _ToolRestoreTutor_Action();
+    bool _FileOutput_Action();
+    bool _FileSaveAs_Action();
+    bool _VisualizeSlice_Action();
+    bool _DesignCurveOfAreas_Action();
+    bool _DesignBirdview_Action();
+    bool _DesignSideview_Action();
+    bool _DesignCrossX_Action();
+    bool _FileQuit_Action();
+    bool _FilePref_Action();
+    bool _VisualizeThreeD_Action();
+    bool _ToolWettedSurface_Action();
+    bool _FileNew_Action();
+    bool _FileRecent_Action();
+    bool _FileAboutHalvorenLT_Action();
+    bool _AnalysisStable_Action();
+    bool _AnalysisFrictionCompare_Action();
+    bool _AnalysisCB_VeloCompare_Action();
+    bool _AnalysisKAPER_Action();
+    bool _AnalysisStableCompare_Action();
+    bool _TweakBirdSeamline_Action();
+    bool _TweakRocker_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // When a window-opening command makes all sections current.
+    enum class Sections { NotNeeded, BeforeClosing, AfterClosing };
+    // What became of the unsaved-changes question.
+    enum class Answer { NotAsked, Cancelled, Saved, SaveFailed, NotSaved };
+
+    // Runs a command, reporting a failure as "Exception: App ITEM".
+    void runCommand(const QString& item, const std::function<void()>& command);
+    template <class Window>
+    void switchTo(Sections sections);
+    void closeFrontWindow();
+    void updateAllSections();
+    // Commits what the design or tweak window in front holds uncommitted.
+    void commitFrontWindowEdits();
+    Answer askAboutUnsavedChanges(DialogService::Question window, const QString& tail);
+    // After a failure on the way out: the quit goes on only when nothing
+    // would be lost.
+    bool refuseQuitAfterFailure();
+    void showCurveAreaInstead();
+    void editCommand(const char* slot);
+
+    App& app;
+};

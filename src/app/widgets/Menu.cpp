@@ -1,0 +1,97 @@
+#include "app/widgets/Menu.h"
+
+#include "app/App.h"
+#include "app/MenuTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+Menu::Menu(QWidget* parent)
+    : QMenuBar(parent)
+{
+    setObjectName(QStringLiteral("Menu"));
+    // Each window shows its bar inside the window, also where the platform
+    // has a bar of its own for the whole application.
+    setNativeMenuBar(false);
+    Constructor();
+}
+
+void Menu::Constructor()
+{
+    Untitled0();
+    Untitled1();
+    Untitled3();
+    Untitled4();
+    Untitled5();
+    Untitled7();
+    Untitled8();
+}
+
+void Menu::Untitled0()
+{
+    build(QStringLiteral("UntitledMenu0"));
+}
+
+void Menu::Untitled1()
+{
+    build(QStringLiteral("UntitledMenu3"));
+}
+
+void Menu::Untitled3()
+{
+    build(QStringLiteral("mbTool"));
+}
+
+void Menu::Untitled4()
+{
+    build(QStringLiteral("mbDesign"));
+}
+
+void Menu::Untitled5()
+{
+    build(QStringLiteral("mbVisualize"));
+}
+
+void Menu::Untitled7()
+{
+    build(QStringLiteral("mbAnalysis"));
+}
+
+void Menu::Untitled8()
+{
+    build(QStringLiteral("mbTweak"));
+}
+
+void Menu::build(const QString& menuName)
+{
+    QString caption;
+    for (const MenuTable::Menu& m : MenuTable::menus()) {
+        if (m.name == menuName)
+            caption = m.caption;
+    }
+    QMenu* menu = addMenu(caption);
+    menu->setObjectName(menuName);
+    App& app = App::instance();
+    for (const MenuTable::Item& item : MenuTable::itemsOf(menuName))
+        menu->addAction(app.menuItem(item.name));
+    connect(menu, &QMenu::aboutToShow, this, &Menu::EnableMenuItems);
+}
+
+void Menu::EnableMenuItems()
+{
+    if (!App::exists())
+        return;
+    App& app = App::instance();
+    app.Event_EnableMenuItems();
+
+    const QWidget* focus = QApplication::focusWidget();
+    const bool textField = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
+                           || qobject_cast<const QPlainTextEdit*>(focus);
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) {
+        if (QAction* action = app.menuItem(QLatin1String(name)))
+            action->setEnabled(textField);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMenuBar>
+
+// The menu bar of a window: the seven menus, left to right, holding the
+// application's one set of menu actions, so every window's bar offers the
+// same items in the same states. Bringing a menu up runs the menu-enabling
+// pass first.
+class Menu : public QMenuBar {
+    Q_OBJECT
+public:
+    explicit Menu(QWidget* parent = nullptr);
+
+    // One enabling pass over every item: the application's rules for the
+    // managed items, and the Edit items offered while a text field has the
+    // keyboard focus.
+    static void EnableMenuItems();
+
+private:
+    void Constructor();
+    // One builder per menu, in the left-to-right order of the bar.
+    void Untitled0();
+    void Untitled1();
+    void Untitled3();
+    void Untitled4();
+    void Untitled5();
+    void Untitled7();
+    void Untitled8();
+    void build(const QString& menuName);
+};

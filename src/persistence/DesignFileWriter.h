@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class WriteReadCore;
+
+// Writes the "now" copy of a design core, with the open design's tweak
+// points, as an XML design file in the version-1 layout. The document is
+// complete in memory before the file is touched, and it replaces the file in
+// one step: the file holds either the whole new design or what it held
+// before.
+class DesignFileWriter {
+public:
+    // True when the file holds the design. A failure is reported here (and
+    // leaves the file as it was); the caller must then not record the design
+    // as saved. The point counts of the design store are brought in line with
+    // the point lists written, whether or not the write succeeds.
+    static bool saveCurrentKayakData(WriteReadCore& core, const QString& fileName);
+};

@@ -1,0 +1,72 @@
+#include "persistence/DesignOpener.h"
+
+#include "core/AppFolders.h"
+#include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
+#include "core/WriteReadCore.h"
+#include "persistence/DesignFileChooser.h"
+#include "persistence/DesignFileKind.h"
+#include "persistence/DesignFileReader.h"
+#include "persistence/DesignFolders.h"
+
+namespace {
+
+QString chooseFile()
+{
+    DesignFileChooser& chooser = DesignFileChooser::instance();
+    QString file = chooser.chooseDesignFile(AppFolders::dataFolder(),
+                                            QStringLiteral("Select a HalvorenLT or HalvorenPro Design File"));
+    if (!file.isEmpty())
+        return file;
+    const QString message = QStringLiteral("If you could not find or access the kayak design that you wanted, I could "
+                                           "remove some filters ")
+        + QStringLiteral("that are designed to prevent opening inappropriate files. Occasionally the filters "
+                         "prevent opening ")
+        + QStringLiteral("a kayak design, usually one created on another computer. ")
+        + QStringLiteral("Would you like a second chance?  ");
+    if (GeneralMethods::fYesNo(message, 1, QStringLiteral("Loosen Restrictions on Files")))
+        file = chooser.chooseAnyFile();
+    return file;
+}
+
+}  // namespace
+
+int DesignOpener::openKayakFromDisk(WriteReadCore& core)
+{
+    const QString file = chooseFile();
+    if (file.isEmpty())
+        return NoFileChosen;
+
+    const std::optional<QString> text = DesignFileKind::readText(file, DesignFileKind::recognitionBytes);
+    if (!text) {
+        FailureReporter::show(DesignFileKind::nonTextFileMessage());
+        return NotKayakFile;
+    }
+    const auto kind = DesignFileKind::classify(DesignFileKind::line(*text, 0), DesignFileKind::line(*text, 1),
+                                               DesignFileKind::MarkerLines::FirstTwo);
+    switch (kind) {
+    case DesignFileKind::DesignFile: {
+        const DesignFileReader::Outcome outcome = DesignFileReader::readFor(core, file);
+        if (!outcome.content) {
+            FailureReporter::show(DesignFileReader::failureMessage(outcome.failure));
+            return ReadFailed;
+        }
+        DesignFileChooser::instance().closeFrontWindow();
+        core.designCameFromHalvorenDesigns = DesignFolders::liesInDesignsFolder(file);
+        DesignFileReader::apply(core, *outcome.content, file);
+        return Opened;
+    }
+    case DesignFileKind::ProFile:
+        if (!core.openProFile(file))
+            return ReadFailed;
+        DesignFileChooser::instance().closeFrontWindow();
+        return Opened;
+    case DesignFileKind::ClassicFile:
+        FailureReporter::show(DesignFileKind::classicFileMessage());
+        return ClassicFile;
+    case DesignFileKind::NotKayakFile:
+        break;
+    }
+    FailureReporter::show(DesignFileKind::notKayakFileMessage());
+    return NotKayakFile;
+}

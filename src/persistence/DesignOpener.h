@@ -1,0 +1,27 @@
+#pragma once
+
+class WriteReadCore;
+
+// File > Open and the start window's open button: the user chooses a file,
+// its kind is recognised from its first two lines, and a design file or an
+// older professional design file becomes the open design. The window the
+// command came from is closed only once the design has been read.
+class DesignOpener {
+public:
+    enum Result {
+        // A design was read; the caller rebuilds the derived design.
+        Opened = 0,
+        // The user chose no file.
+        NoFileChosen = 1,
+        // Not a kayak file (not text, or no marker).
+        NotKayakFile = 2,
+        // A design of the older classic product line, which is refused.
+        ClassicFile = 3,
+        // A kayak file that could not be read (reported); nothing changed.
+        ReadFailed = 4
+    };
+
+    // One of the results above. Failures inside pass to the caller; the
+    // readers report their own.
+    static int openKayakFromDisk(WriteReadCore& core);
+};

@@ -1,0 +1,75 @@
+#include "windows/widgets/ShellWindow.h"
+
+#include "app/App.h"
+#include "app/widgets/Menu.h"
+#include "core/FailureReporter.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <exception>
+
+ShellWindow::ShellWindow(int code, const QString& title, Title kind, bool withMenuBar)
+    : QWidget(nullptr, Qt::Window)
+    , code(code)
+    , title(title)
+    , kind(kind)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(1020, 722);
+    if (withMenuBar) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setMenuBar(new Menu(this));
+        layout->addStretch();
+    }
+}
+
+QString ShellWindow::titleText() const
+{
+    if (kind == Title::Fixed)
+        return title;
+    return App::instance().designName() + title;
+}
+
+void ShellWindow::Event_Open()
+{
+    App& app = App::instance();
+    app.WM->NewWindowIs(code);
+    const QSize remembered = app.WM->rememberedSize(code);
+    if (remembered.isValid())
+        resize(remembered);
+    setWindowTitle(titleText());
+}
+
+void ShellWindow::Event_Close()
+{
+    App::instance().WM->rememberSize(code, size());
+}
+
+void ShellWindow::showEvent(QShowEvent* event)
+{
+    if (!opened) {
+        opened = true;
+        try {
+            Event_Open();
+        } catch (const std::exception&) {
+            FailureReporter::report(
+                FailureReporter::exceptionText(QLatin1String(metaObject()->className()), QStringLiteral("Event_Open")));
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void ShellWindow::closeEvent(QCloseEvent* event)
+{
+    try {
+        Event_Close();
+    } catch (const std::exception&) {
+        FailureReporter::report(
+            FailureReporter::exceptionText(QLatin1String(metaObject()->className()), QStringLiteral("Event_Close")));
+    }
+    closing = true;
+    event->accept();
+}

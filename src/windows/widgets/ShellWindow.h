@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// What every window of the one-window-at-a-time flow does when it opens and
+// closes: on opening it announces its window code to the window manager,
+// takes its remembered size (where its kind has one) and its title; on
+// closing it stores its size. Windows that show the menu bar get their own
+// bar built from the application's menu actions.
+//
+// Each window class keeps its single instance and creates it anew once the
+// previous one has closed (closing deletes the window).
+class ShellWindow : public QWidget {
+    Q_OBJECT
+public:
+    int windowCode() const { return code; }
+    // True from the moment the window accepted its closing.
+    bool isClosing() const { return closing; }
+    // True when the instance can be handed out again.
+    static bool isLive(const ShellWindow* window) { return window && !window->isClosing(); }
+
+protected:
+    enum class Title { AfterDesignName, Fixed };
+
+    // The title is the suffix put after the design's name, or the whole
+    // title for a window that carries no design name.
+    ShellWindow(int code, const QString& title, Title kind, bool withMenuBar);
+
+    // The window's Open event (once, before it is first shown).
+    virtual void Event_Open();
+    // The window's Close event.
+    virtual void Event_Close();
+    // The title of the moment: the design name followed by the suffix, or
+    // the fixed title.
+    QString titleText() const;
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    int code;
+    QString title;
+    Title kind;
+    bool opened = false;
+    bool closing = false;
+};

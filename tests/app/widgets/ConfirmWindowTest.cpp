@@ -1,0 +1,93 @@
+#include "ShellFixture.h"
+
+#include "windows/widgets/winConfirmOpen.h"
+#include "windows/widgets/winConfirmQuit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using ConfirmWindows = ShellFixture;
+
+std::unique_ptr<ConfirmWindow> make(bool quit)
+{
+    if (quit)
+        return std::make_unique<winConfirmQuit>();
+    return std::make_unique<winConfirmOpen>();
+}
+
+TEST_F(ConfirmWindows, ShowTheMessageTheQuestionAndTheChangedParameters)
+{
+    loadDesign();
+    const int original = length();
+    edit();
+    app.channel.sGlobalMessage = QStringLiteral("Changes have been made to the design - Tern\n\n");
+    const struct {
+        bool quit;
+        const char* title;
+        const char* instruction;
+        const char* noSave;
+    } windows[] = {
+        {true, "Confirm Quit", "Save changes before quitting?", "pbQuitNoSaveCurrent"},
+        {false, "Confirm Open New Design", "Save changes before opening new design?", "pbOpenNoSaveCurrent"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.title);
+        std::unique_ptr<ConfirmWindow> window = make(w.quit);
+        EXPECT_EQ(window->windowTitle(), QLatin1String(w.title));
+        EXPECT_EQ(window->stMessage()->text(), app.channel.sGlobalMessage);
+        EXPECT_EQ(window->stInstruction()->text(), QLatin1String(w.instruction));
+        EXPECT_EQ(window->pbNoSave()->objectName(), QLatin1String(w.noSave));
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+
+        QTreeWidget* list = window->lbChange();
+        EXPECT_EQ(list->headerItem()->text(0), QStringLiteral("Parameter"));
+        EXPECT_EQ(list->headerItem()->text(1), QStringLiteral("Original"));
+        EXPECT_EQ(list->headerItem()->text(2), QStringLiteral("Current"));
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_EQ(list->topLevelItem(0)->text(0), WriteReadCore::parameterName(1));
+        EXPECT_EQ(list->topLevelItem(0)->text(1), QString::number(original));
+        EXPECT_EQ(list->topLevelItem(0)->text(2), QString::number(original + 20));
+    }
+}
+
+// Return saves rather than throwing the changes away; every other way out
+// than the two answer buttons cancels. No button marks the design saved.
+TEST_F(ConfirmWindows, AnswersGoIntoTheChannel)
+{
+    loadDesign();
+    edit();
+    const struct {
+        const char* what;
+        std::function<void(ConfirmWindow&)> act;
+        int answer;
+    } cases[] = {
+        {"Don't Save", [](ConfirmWindow& w) { w.pbNoSave()->click(); }, 2},
+        {"Cancel", [](ConfirmWindow& w) { w.pbCancel()->click(); }, 0},
+        {"Save", [](ConfirmWindow& w) { w.pbSave()->click(); }, 1},
+        {"Return", [](ConfirmWindow& w) { QTest::keyClick(&w, Qt::Key_Return); }, 1},
+        {"Escape", [](ConfirmWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }, 0},
+    };
+    for (bool quit : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (quit ? " quit" : " open"));
+            std::unique_ptr<ConfirmWindow> window = make(quit);
+            window->show();
+            QApplication::setActiveWindow(window.get());
+            QApplication::processEvents();
+            app.channel.iGlobalInteger = 2;
+            c.act(*window);
+            EXPECT_EQ(app.channel.iGlobalInteger, c.answer);
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_TRUE(unsaved());
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+#include "ShellFixture.h"
+
+#include "geometry/Sideview.h"
+#include "windows/widgets/winBegin.h"
+#include "windows/widgets/winCurveArea.h"
+#include "windows/widgets/winTweakRocker.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+using Question = DialogService::Question;
+
+const QString Cancel = QStringLiteral("cancel");
+
+QString questionText(const QString& name, const char* tail)
+{
+    return QStringLiteral("Changes have been made to the design - ") + name + QLatin1String(tail)
+           + QStringLiteral("\n\n");
+}
+
+const char* QuitTail = " - which will be lost if you quit without saving.";
+const char* OpenTail = " - which will be lost if you open a new kayak before saving the current one.";
+const char* NewTail = " - which will be lost if you start a new kayak before saving the current one.";
+
+using FileCommands = ShellFixture;
+
+// ---- quit ------------------------------------------------------------------
+
+struct QuitCase {
+    const char* what;
+    int answer;
+    bool saveSucceeds;
+    bool refused;
+    QStringList calls;
+    bool changedAfter;
+};
+
+const std::vector<QuitCase> QuitCases = {
+    {"Cancel", 0, true, true, {}, true},
+    {"Save", 1, true, false, {"saveSnapshot 2", "saveDesign"}, false},
+    {"Save that fails: nothing is lost", 1, false, true, {"saveSnapshot 2", "saveDesign"}, true},
+    {"Don't Save", 2, true, false, {"saveSnapshot 1"}, true},
+};
+
+TEST_F(FileCommands, QuittingAsksAboutUnsavedChanges)
+{
+    for (const QuitCase& c : QuitCases) {
+        SCOPED_TRACE(c.what);
+        loadDesign();
+        edit();
+        core->calls.clear();
+        core->saveSucceeds = c.saveSucceeds;
+        dialogs.questions.clear();
+        open(winCurveArea::instance());
+        dialogs.answerNextConfirmation(c.answer);
+
+        EXPECT_EQ(shell.Event_CancelClose(), c.refused);
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        EXPECT_EQ(dialogs.questions[0].kind, Question::ConfirmQuit);
+        EXPECT_EQ(dialogs.questions[0].message, questionText(QStringLiteral("Tern"), QuitTail));
+        EXPECT_EQ(core->calls, c.calls);
+        EXPECT_EQ(unsaved(), c.changedAfter);
+        // A refused quit leaves the curve-of-areas window in front; the
+        // window that was in front has closed either way.
+        if (c.refused) {
+            EXPECT_EQ(openWindowClasses(), QStringList{QStringLiteral("winCurveArea")});
+        } else {
+            EXPECT_TRUE(openWindowClasses().isEmpty());
+        }
+        closeAllWindows();
+    }
+}
+
+TEST_F(FileCommands, NothingToLoseNoQuestion)
+{
+    const struct {
+        const char* what;
+        const char* name;
+        bool edited;
+    } cases[] = {
+        {"unchanged design", "Tern", false},
+        {"edited tutor design", "RazivEvoza", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadDesign(QLatin1String(c.name));
+        if (c.edited)
+            edit();
+        core->calls.clear();
+        EXPECT_FALSE(shell.QuitRequestedByUser());
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+        EXPECT_TRUE(core->calls.isEmpty());
+    }
+}
+
+TEST_F(FileCommands, AFailureOnTheWayOutRefusesTheQuitWhenChangesWouldBeLost)
+{
+    loadDesign();
+    edit();
+    core->failComparisons = true;
+    EXPECT_TRUE(shell.Event_CancelClose());
+    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")),
+              QStringList{QStringLiteral("Exception: App QuitRequestedByUser")});
+    EXPECT_EQ(openWindowClasses(), QStringList{QStringLiteral("winCurveArea")});
+    EXPECT_TRUE(unsaved());
+}
+
+// ---- open ------------------------------------------------------------------
+
+struct OpenCase {
+    const char* what;
+    int answer;
+    bool saveSucceeds;
+    int openResult;
+    QStringList calls;
+    const char* nameAfter;
+    bool changedAfter;
+};
+
+const std::vector<OpenCase> OpenCases = {
+    {"Cancel: no open dialog", 0, true, 0, {}, "Tern", true},
+    {"Don't Save, then the dialog is cancelled: the edits stay",
+     2, true, 1, {"saveSnapshot 1", "openKayakFromDisk"}, "Tern", true},
+    {"Don't Save, then a design is read", 2, true, 0, {"saveSnapshot 1", "openKayakFromDisk"}, "Petrel", false},
+    {"Save, then the dialog is cancelled: saved and no longer changed",
+     1, true, 1, {"saveSnapshot 2", "saveDesign", "openKayakFromDisk"}, "Tern", false},
+    {"Save that fails: no open dialog", 1, false, 0, {"saveSnapshot 2", "saveDesign"}, "Tern", true},
+};
+
+TEST_F(FileCommands, OpeningAsksAboutUnsavedChangesAndLosesNothingOnCancel)
+{
+    for (const OpenCase& c : OpenCases) {
+        SCOPED_TRACE(c.what);
+        loadDesign();
+        edit();
+        const int editedLength = length();
+        core->calls.clear();
+        core->saveSucceeds = c.saveSucceeds;
+        core->openResult = c.openResult;
+        dialogs.questions.clear();
+        open(winCurveArea::instance());
+        app.WM->NewWindowIs(1);
+        dialogs.answerNextConfirmation(c.answer);
+
+        shell._FileOpen_Action();
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        EXPECT_EQ(dialogs.questions[0].kind, Question::ConfirmOpen);
+        EXPECT_EQ(dialogs.questions[0].message, questionText(QStringLiteral("Tern"), OpenTail));
+        EXPECT_EQ(core->calls, c.calls);
+        EXPECT_EQ(app.designName(), QLatin1String(c.nameAfter));
+        EXPECT_EQ(unsaved(), c.changedAfter);
+        if (QLatin1String(c.nameAfter) == QLatin1String("Tern")) {
+            EXPECT_EQ(length(), editedLength) << "the edits are still in the design";
+        }
+        closeAllWindows();
+    }
+}
+
+TEST_F(FileCommands, AReadDesignIsReadiedAndShownInTheProfile)
+{
+    loadDesign();
+    core->openResult = 0;
+    shell._FileOpen_Action();
+    QApplication::processEvents();
+    EXPECT_EQ(app.designName(), QStringLiteral("Petrel"));
+    EXPECT_EQ(openWindowClasses(), QStringList{QStringLiteral("winSideview")});
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+// Open from a tweak window commits the tweak before the comparison, as New
+// does: the committed point count is a change the question lists.
+TEST_F(FileCommands, OpenFromTheRockerTweakCommitsTheTweakFirst)
+{
+    loadDesign();
+    open(winTweakRocker::instance());
+    ASSERT_EQ(app.WM->getCurrentWindow(), 60);
+    Int2Array& points = app.Vorn->SV->rockerTwk->bezXY_Rock;
+    points.append(0, 10);
+    points.append(2000, 0);
+    points.append(4000, 10);
+    app.Vorn->SV->rockerTwk->numTwkRockBez = 3;
+    const int before = core->coreNow_Int.get2(51);
+    ASSERT_NE(before, 3);
+    dialogs.answerNextConfirmation(0);
+
+    shell._FileOpen_Action();
+    EXPECT_EQ(core->coreNow_Int.get2(51), 3);
+    ASSERT_EQ(dialogs.questions.size(), 1) << "the committed tweak counts as a change";
+}
+
+// ---- new -------------------------------------------------------------------
+
+TEST_F(FileCommands, NewAsksThenBringsBackTheStartWindow)
+{
+    const struct {
+        const char* what;
+        int answer;
+        QStringList calls;
+        bool startWindow;
+        bool changedAfter;
+    } cases[] = {
+        {"Cancel: the start window is not shown", 0, {}, false, true},
+        {"Don't Save: the changes are dropped", 2, {"saveSnapshot 1"}, true, false},
+        {"Save", 1, {"saveSnapshot 2", "saveDesign"}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        loadDesign();
+        edit();
+        core->calls.clear();
+        dialogs.questions.clear();
+        open(winCurveArea::instance());
+        app.WM->NewWindowIs(1);
+        dialogs.answerNextConfirmation(c.answer);
+
+        shell._FileNew_Action();
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        EXPECT_EQ(dialogs.questions[0].message, questionText(QStringLiteral("Tern"), NewTail));
+        EXPECT_EQ(core->calls, c.calls);
+        EXPECT_EQ(unsaved(), c.changedAfter);
+        EXPECT_EQ(openWindowClasses(),
+                  QStringList{c.startWindow ? QStringLiteral("winBegin") : QStringLiteral("winCurveArea")});
+        closeAllWindows();
+    }
+}
+
+// ---- save ------------------------------------------------------------------
+
+TEST_F(FileCommands, SaveWritesOnlyAChangedDesign)
+{
+    loadDesign();
+    open(winCurveArea::instance());
+    shell._FileSave_Action();
+    EXPECT_TRUE(core->calls.isEmpty());
+    EXPECT_EQ(core->secondKayakSnap, 0.0);
+
+    edit();
+    shell._FileSave_Action();
+    EXPECT_EQ(core->calls, QStringList({QStringLiteral("saveDesign"), QStringLiteral("saveSnapshot 2")}));
+    EXPECT_FALSE(unsaved());
+    EXPECT_TRUE(core->WriteReadCore::rfCoreOneEqualsCoreTwo(QStringLiteral("snap"), QStringLiteral("now")));
+    EXPECT_GT(core->secondKayakSnap, 0.0);
+}
+
+// Right after a timed snapshot the snapshot written keeps the design as last
+// saved, while the file holds the version being saved.
+TEST_F(FileCommands, SaveAfterATimedSnapshotKeepsTheStartState)
+{
+    loadDesign();
+    const int savedLength = length();
+    edit();
+    core->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+    const int editedLength = length();
+
+    shell._FileSave_Action();
+    EXPECT_EQ(core->calls, QStringList({QStringLiteral("saveDesign"), QStringLiteral("saveSnapshot 3")}));
+    EXPECT_EQ(core->savedLengths, QList<int>{editedLength});
+    EXPECT_EQ(core->snapshotLengths, QList<int>{savedLength});
+    EXPECT_EQ(length(), editedLength);
+    EXPECT_FALSE(unsaved());
+}
+
+TEST_F(FileCommands, AFailedSaveLeavesTheDesignChanged)
+{
+    loadDesign();
+    edit();
+    core->saveSucceeds = false;
+    shell._FileSave_Action();
+    EXPECT_EQ(core->calls, QStringList{QStringLiteral("saveDesign")});
+    EXPECT_TRUE(unsaved());
+    EXPECT_EQ(core->secondKayakSnap, 0.0);
+}
+
+// Save finishes the edit of the focused field first and retitles the window
+// when saving gave the design a new name.
+TEST_F(FileCommands, SaveCommitsTheFieldAndRefreshesTheTitle)
+{
+    loadDesign();
+    winCurveArea* window = winCurveArea::instance();
+    auto* field = new QLineEdit(window);
+    open(window);
+    QApplication::setActiveWindow(window);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("5"));
+    QApplication::processEvents();
+    ASSERT_EQ(window->windowTitle(), QStringLiteral("Tern: Curve of Areas"));
+    // The field's edit reaches the design only when the field loses focus.
+    QObject::connect(field, &QLineEdit::editingFinished, [this] { edit(); });
+    core->uniqueName = QStringLiteral("Tern_1");
+
+    shell._FileSave_Action();
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(core->calls.value(0), QStringLiteral("saveDesign"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tern_1: Curve of Areas"));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "app/widgets/WindowList.h"
+#include "core/CheckedFailure.h"
+#include "core/WriteReadCore.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
+// A design core that records what the file commands ask of it and answers as
+// the test says: whether saving works, what the open dialog gives, and
+// whether comparing copies fails.
+class RecordingCore : public WriteReadCore {
+public:
+    explicit RecordingCore(Kayak* owner)
+        : WriteReadCore(owner)
+    {
+    }
+
+    int openKayakFromDisk() override
+    {
+        calls << QStringLiteral("openKayakFromDisk");
+        if (openResult == 0) {
+            // Another design read from a file: all three copies hold it.
+            coreNow_Str.set2(0, QStringLiteral("Petrel"));
+            coreNow_Int.set2(1, coreNow_Int.get2(1) + 100);
+            copyCore(QStringLiteral("now"), QStringLiteral("start"));
+            copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+        }
+        return openResult;
+    }
+
+    bool saveDesign() override
+    {
+        calls << QStringLiteral("saveDesign");
+        if (saveSucceeds && !uniqueName.isEmpty())
+            coreNow_Str.set2(0, uniqueName);
+        savedLengths << coreNow_Int.get2(1);
+        return saveSucceeds;
+    }
+
+    void saveSnapshot(int kind) override
+    {
+        calls << QStringLiteral("saveSnapshot %1").arg(kind);
+        snapshotLengths << coreNow_Int.get2(1);
+    }
+
+    bool rfCoreOneEqualsCoreTwo(const QString& one, const QString& two) override
+    {
+        if (failComparisons)
+            throw CheckedFailure("comparison failed");
+        return WriteReadCore::rfCoreOneEqualsCoreTwo(one, two);
+    }
+
+    QStringList calls;
+    QList<int> savedLengths;
+    QList<int> snapshotLengths;
+    bool saveSucceeds = true;
+    int openResult = 1;
+    QString uniqueName;
+    bool failComparisons = false;
+};
+
+// The application object with its shell, a scripted dialog service and a
+// recording design core holding the design "Tern" (the tutor design renamed,
+// saved state = current state).
+class ShellFixture : public ::testing::Test {
+protected:
+    ShellFixture()
+    {
+        app.Vorn->kayakCore = std::make_unique<RecordingCore>(app.Vorn.get());
+        core = static_cast<RecordingCore*>(app.Vorn->kayakCore.get());
+    }
+
+    ~ShellFixture() override { closeAllWindows(); }
+
+    void loadDesign(const QString& name = QStringLiteral("Tern"))
+    {
+        app.Vorn->defaultKayak();
+        core->coreNow_Str.set2(0, name);
+        core->copyCore(QStringLiteral("now"), QStringLiteral("start"));
+        core->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+    }
+
+    // One unsaved change: the hull 20 mm longer.
+    void edit()
+    {
+        core->coreNow_Int.set2(1, core->coreNow_Int.get2(1) + 20);
+        ++edits;
+    }
+
+    int length() const { return core->coreNow_Int.get2(1); }
+    bool unsaved() const
+    {
+        return !core->WriteReadCore::rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
+    }
+
+    // Shows a window and lets it announce itself.
+    void open(QWidget* window)
+    {
+        window->show();
+        QApplication::processEvents();
+    }
+
+    QAction* item(const char* name) { return app.menuItem(QLatin1String(name)); }
+
+    static void closeAllWindows()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QStringList openWindowClasses()
+    {
+        QStringList names;
+        for (QWidget* window : WindowList::windows())
+            names << QLatin1String(window->metaObject()->className());
+        return names;
+    }
+
+    ScriptedDialogService dialogs;
+    App app;
+    AppShell shell{app};
+    RecordingCore* core = nullptr;
+    int edits = 0;
+};

@@ -1,0 +1,414 @@
+#include "app/App.h"
+#include "core/GeneralMethods.h"
+#include "core/WriteReadCore.h"
+#include "geometry/CurveArea.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
+
+#include "DesignFixtures.h"
+#include "DesignState.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using DesignFixtures::Form;
+
+class DesignFileWriteRead : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dialogs.messages.clear();  // the missing memory file
+        core.defaultCore();
+        core.UpdateSnapAndStartAfterSave();
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QString writeFixture(const QByteArray& bytes, const QString& name = QStringLiteral("fixture"))
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    }
+
+    static QByteArray contents(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Puts another design in the core, so a read has to replace everything.
+    void loadSomethingElse()
+    {
+        core.beginCore(QStringLiteral("Elsewhere"), QStringLiteral("another note"), 4300, 3, 90000);
+        rocker().bezXY_Rock.myRedim(-1);
+        rocker().bezXY_Rock.append(100, -5);
+        rocker().numTwkRockBez = 1;
+        seamWidth().bezXY_SmWth.myRedim(-1);
+        seamWidth().numTwkSmWthBez = 0;
+    }
+
+    void setRocker(const QList<QPoint>& points)
+    {
+        rocker().bezXY_Rock.myRedim(-1);
+        for (const QPoint& p : points)
+            rocker().bezXY_Rock.append(p.x(), p.y());
+        rocker().numTwkRockBez = static_cast<int>(points.size());
+    }
+
+    void setSeamWidth(const QList<QPoint>& points)
+    {
+        seamWidth().bezXY_SmWth.myRedim(-1);
+        for (const QPoint& p : points)
+            seamWidth().bezXY_SmWth.append(p.x(), p.y());
+        seamWidth().numTwkSmWthBez = static_cast<int>(points.size());
+    }
+
+    TwkRckBez& rocker() { return *core.rockerCurve(); }
+    TwkSmWthBez& seamWidth() { return *core.seamWidthCurve(); }
+
+    // Every row but the day of saving, names included.
+    static void expectSameRows(const DesignState& read, const DesignState& written)
+    {
+        ASSERT_EQ(read.values.size(), 61);
+        for (int i = 0; i <= 60; ++i) {
+            if (i == WriteReadCore::iDaysSince2010)
+                continue;
+            EXPECT_EQ(read.values[i], written.values[i]) << "row " << i;
+            EXPECT_EQ(read.names[i], WriteReadCore::parameterName(i)) << "row " << i;
+        }
+    }
+
+    ScriptedDialogService dialogs;
+    App app;
+    WriteReadCore& core = *app.Vorn->kayakCore;
+    QTemporaryDir folder;
+};
+
+TEST_F(DesignFileWriteRead, TheTutorDesignComesBackWhole)
+{
+    ASSERT_TRUE(core.saveCurrentKayakData(path("tutor")));
+    const DesignState written = DesignState::of(core);
+
+    loadSomethingElse();
+    ASSERT_TRUE(core.openSP(path("tutor")));
+    const DesignState read = DesignState::of(core);
+
+    expectSameRows(read, written);
+    EXPECT_EQ(read.values[WriteReadCore::iDaysSince2010], GeneralMethods::riDaysSince2010());
+    EXPECT_EQ(read.names[WriteReadCore::iDaysSince2010], "DaysSince2010");
+    EXPECT_EQ(read.texts, QStringList({"RazivEvoza", "This is the Tutor design"}));
+    EXPECT_EQ(read.deck, written.deck);
+    EXPECT_TRUE(read.rocker.isEmpty());
+    EXPECT_EQ(read.rockerCount, 0);
+    EXPECT_TRUE(read.seamWidth.isEmpty());
+    // The design read is the design as opened: nothing to save.
+    EXPECT_EQ(read.start, read.values);
+    EXPECT_EQ(read.snap, read.values);
+    EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
+{
+    // The deck points of a new design stand about the centre of buoyancy.
+    app.Vorn->CA->iCenterBuoy = 2900;
+    core.beginCore(QStringLiteral("Skerry"), QStringLiteral("A new hull\nwith two lines"), 5200, 2, 110000);
+    const auto value = [&](int row) { return core.coreNow_Int.get2(row); };
+    // Odd largest widths are made even on reading.
+    core.coreNow_Int.set2(11, 579);
+    core.coreNow_Int.set2(17, -3);
+    // The tweaks the program only carries keep whatever they hold.
+    for (int row : {52, 54, 55, 57, 59, 60})
+        core.coreNow_Int.set2(row, row - 45);
+    core.coreNow_Int.set2(56, 1);
+    core.coreNow_Int.set2(58, 1);
+    setRocker({{value(2), 0}, {1500, -60}, {value(30), -value(31)}, {value(3), 0}});
+    setSeamWidth({{0, 20}, {value(10), 290}, {value(1), 20}});
+    ASSERT_TRUE(core.saveCurrentKayakData(path("skerry")));
+    const DesignState written = DesignState::of(core);
+
+    loadSomethingElse();
+    ASSERT_TRUE(core.openSP(path("skerry"))) << dialogs.messages.join("|").toStdString();
+    DesignState read = DesignState::of(core);
+
+    EXPECT_EQ(read.values[11], 580);
+    EXPECT_EQ(read.values[17], -2);
+    read.values[11] = 579;
+    read.values[17] = -3;
+    expectSameRows(read, written);
+    EXPECT_EQ(read.values[51], 4);
+    EXPECT_EQ(read.values[53], 3);
+    EXPECT_EQ(read.texts, QStringList({"Skerry", "A new hull\nwith two lines"}));
+    EXPECT_EQ(read.deck, written.deck);
+    EXPECT_EQ(read.rocker, written.rocker);
+    EXPECT_EQ(read.rockerCount, 4);
+    EXPECT_EQ(read.seamWidth, written.seamWidth);
+    EXPECT_EQ(read.seamWidthCount, 3);
+    EXPECT_EQ(rocker().fixEntryIndex, 0);
+    EXPECT_EQ(rocker().fixLowIndex, 2);
+    EXPECT_EQ(rocker().fixLeaveIndex, 3);
+    // Read points get their control points at once.
+    EXPECT_FALSE(rocker().needToRecalcCP);
+    EXPECT_EQ(rocker().CP_LXY_RXY.uBound(), 3);
+    EXPECT_EQ(seamWidth().fixWideIndex, 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(DesignFileWriteRead, ReadingSetsTheNearEndLimitsFromTheFile)
+{
+    // Length 5000, Enter 200, Leave 4950, SeamHtBow 330 and SeamHtStern 180.
+    setRocker({{200, 0}, {2700, -140}, {4950, 0}});
+    setSeamWidth({{0, 0}, {3200, 290}, {5000, 0}});
+    ASSERT_TRUE(core.saveCurrentKayakData(path("tutor")));
+    loadSomethingElse();
+    ASSERT_TRUE(core.openSP(path("tutor")));
+
+    EXPECT_EQ(rocker().npBowMinX, 5);
+    EXPECT_EQ(rocker().npBowMaxX, 50);
+    EXPECT_EQ(rocker().npBowMinY, 1);
+    EXPECT_EQ(rocker().npBowMaxY, 320);
+    EXPECT_EQ(rocker().npSternMinX, 4955);
+    EXPECT_EQ(rocker().npSternMaxX, 4995);
+    EXPECT_EQ(rocker().npSternMinY, 1);
+    EXPECT_EQ(rocker().npSternMaxY, 170);
+    EXPECT_EQ(seamWidth().npBowMinX, 5);
+    EXPECT_EQ(seamWidth().npBowMaxX, 50);
+    EXPECT_EQ(seamWidth().npSternMinX, 4950);
+    EXPECT_EQ(seamWidth().npSternMaxX, 4995);
+}
+
+TEST_F(DesignFileWriteRead, TheDocumentHasItsCommentsSectionsAndVersion)
+{
+    // A design read from an older file still writes version 1 and today's day.
+    core.coreNow_Int.set(0, QStringLiteral("FileVersion"), 0);
+    core.coreNow_Int.set(44, QStringLiteral("DaysSince2010"), 17);
+    core.coreNow_Str.set2(1, QString());
+    setRocker({{200, 0}, {2700, -140}});
+    ASSERT_TRUE(core.saveCurrentKayakData(path("tutor")));
+    const QByteArray bytes = contents(path("tutor"));
+
+    EXPECT_TRUE(bytes.split('\n').value(1).startsWith("<!--HalvorenLT"));
+    EXPECT_TRUE(bytes.contains("<!--HalvorenLT\nVersion: Major 1 Minor 17\rHalvoren Software\rDeveloper: "));
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(bytes.contains(("HalvorenLT Design\rMeasurements are in MM\rDate Saved (American): "
+                                + today.toString(QStringLiteral("MM/dd/yy")) + "\rDate Saved (International): "
+                                + today.toString(QStringLiteral("yyyy.MM.dd")) + "\rTime Saved: ")
+                                   .toUtf8()));
+    EXPECT_TRUE(bytes.contains("<twkRockHt>-140</twkRockHt>"));
+    EXPECT_TRUE(bytes.contains("<twkRockHt>0</twkRockHt>"));
+
+    QXmlStreamReader xml(bytes);
+    QStringList open;
+    QStringList sections;
+    QStringList leaves;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            open << xml.name().toString();
+            if (open.size() == 2)
+                sections << open.last();
+        } else if (xml.isEndElement()) {
+            open.removeLast();
+        } else if (xml.isCharacters() && !xml.isWhitespace()) {
+            leaves << open.last() + QStringLiteral("=") + xml.text().toString();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(sections, QStringList({"whenSaved", "description", "fundamental", "curveArea", "birdVw", "sideVw",
+                                     "xSection", "noKnifeEdge", "constraint", "deckPoint", "rockPoint", "seamHtPoint",
+                                     "seamWthPoint", "wtrPoint", "crvArPoint"}));
+    EXPECT_TRUE(bytes.contains("<designNote/>") || bytes.contains("<designNote></designNote>"));
+    EXPECT_TRUE(leaves.filter(QRegularExpression(QStringLiteral("^designNote="))).isEmpty());
+    EXPECT_TRUE(leaves.contains(QStringLiteral("fileVersion=1")));
+    EXPECT_TRUE(leaves.contains(QStringLiteral("daysSince2010=%1").arg(GeneralMethods::riDaysSince2010())));
+    const QStringList deckLeaves = leaves.filter(QRegularExpression(QStringLiteral("^deckLoc|^deckHt|^totDeck")));
+    EXPECT_EQ(deckLeaves, QStringList({"totDeckPt=6", "deckLoc=50", "deckHt=390", "deckLoc=1800", "deckHt=220", "deckLoc=2350",
+                                       "deckHt=260", "deckLoc=2800", "deckHt=190", "deckLoc=3000", "deckHt=270",
+                                       "deckLoc=4980", "deckHt=200"}));
+}
+
+TEST_F(DesignFileWriteRead, TextsTravelUnchanged)
+{
+    const QString name = QStringLiteral(" Odd <&> \"name\" ");
+    const QString note = QStringLiteral("line 1\r\nline 2\rline 3\n\ttabbed  ");
+    core.coreNow_Str.set2(0, name);
+    core.coreNow_Str.set2(1, note);
+    ASSERT_TRUE(core.saveCurrentKayakData(path("texts")));
+    loadSomethingElse();
+    ASSERT_TRUE(core.openSP(path("texts")));
+    EXPECT_EQ(core.coreNow_Str.get2(0), name);
+    EXPECT_EQ(core.coreNow_Str.get2(1), note);
+}
+
+TEST_F(DesignFileWriteRead, TheCountsWrittenAreThoseOfThePointsThatExist)
+{
+    core.coreNow_Int.set2(WriteReadCore::iTotDeckPoint, 7);
+    setRocker({{200, 0}, {2700, -140}, {4950, 0}});
+    rocker().numTwkRockBez = 5;
+    setSeamWidth({{0, 0}, {3200, 290}});
+    seamWidth().numTwkSmWthBez = 0;
+    ASSERT_TRUE(core.saveCurrentKayakData(path("counts")));
+
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"METHOD: saveCurrentKayakData -- A disconnect has developed between the CJ_TOTAL_DECK_POINT "
+                           "and the actual number of deck points stored",
+                           "Logical error rock points - CLASS: WriteReadCore * METHOD: saveCurrentKayakData",
+                           "Logical error seam width points - CLASS: WriteReadCore * METHOD: saveCurrentKayakData"}));
+    EXPECT_EQ(core.coreNow_Int.get2(50), 6);
+    EXPECT_EQ(core.coreNow_Int.get2(51), 3);
+    EXPECT_EQ(core.coreNow_Int.get2(53), 2);
+    const QByteArray bytes = contents(path("counts"));
+    EXPECT_TRUE(bytes.contains("<totDeckPt>6</totDeckPt>"));
+    EXPECT_TRUE(bytes.contains("<totRckPt>3</totRckPt>"));
+    EXPECT_EQ(bytes.count("<twkRockLoc>"), 3);
+    EXPECT_TRUE(bytes.contains("<totSeamWthPt>2</totSeamWthPt>"));
+    EXPECT_EQ(bytes.count("<twkSeamWthLoc>"), 2);
+
+    // A store count that merely lags the curve is brought in line silently.
+    dialogs.messages.clear();
+    core.coreNow_Int.set2(51, 9);
+    rocker().numTwkRockBez = 3;
+    seamWidth().numTwkSmWthBez = 2;
+    ASSERT_TRUE(core.saveCurrentKayakData(path("counts")));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(core.coreNow_Int.get2(51), 3);
+}
+
+TEST_F(DesignFileWriteRead, AFailedWriteIsReportedAndTheDesignStaysChanged)
+{
+    core.coreNow_Int.set2(1, 5100);
+    const QString target = path("missing/folder/design");
+    EXPECT_FALSE(core.saveCurrentKayakData(target));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        "Exception - CLASS: WriteReadCore * METHOD: saveCurrentKayakData\nThe file could not be opened for writing"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+}
+
+TEST_F(DesignFileWriteRead, AFailedWriteLeavesTheOldFileWhole)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    const QString target = path("keep");
+    ASSERT_TRUE(core.saveCurrentKayakData(target));
+    const QByteArray before = contents(target);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    core.coreNow_Str.set2(0, QStringLiteral("Changed"));
+    EXPECT_FALSE(core.saveCurrentKayakData(target));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(contents(target), before);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)
+{
+    DesignFixtures::Design design = DesignFixtures::tutor();
+    design.rocker = {{200, 0}, {2700, -140}, {4950, 0}};
+    design.seamWidth = {{0, 5}, {3200, 290}, {5000, 5}};
+    design.values[38] = 12;  // the two smallest half widths change place in the older form
+    design.values[45] = 34;
+    design.values[56] = 1;
+    design.values[59] = 7;
+
+    ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1), "v1")));
+    const DesignState version1 = DesignState::of(core);
+    EXPECT_EQ(version1.values[0], 1);
+    EXPECT_EQ(version1.values[44], 4321);
+    EXPECT_EQ(version1.values[38], 12);
+    EXPECT_EQ(version1.values[45], 34);
+    EXPECT_EQ(version1.values[59], 7);
+    EXPECT_EQ(version1.rocker, design.rocker);
+
+    const struct {
+        const char* label;
+        QByteArray document;
+        int day;
+    } older[] = {
+        {"with whenSaved", DesignFixtures::document(design, Form::LegacyWithWhenSaved, 0), 4321},
+        {"version 2", DesignFixtures::document(design, Form::LegacyWithWhenSaved, 2), 4321},
+        {"without whenSaved", DesignFixtures::document(design, Form::LegacyWithoutWhenSaved), 0},
+        {"day first", DesignFixtures::document(design, Form::LegacyWithWhenSaved, 0).replace(
+                          "<whenSaved><fileVersion>0</fileVersion><daysSince2010>4321</daysSince2010></whenSaved>",
+                          "<whenSaved><daysSince2010>77</daysSince2010></whenSaved>"),
+         77},
+    };
+    for (const auto& c : older) {
+        loadSomethingElse();
+        ASSERT_TRUE(core.openSP(writeFixture(c.document, c.label))) << c.label;
+        const DesignState read = DesignState::of(core);
+        for (int i = 1; i <= 60; ++i) {
+            if (i == 44)
+                continue;
+            EXPECT_EQ(read.values[i], version1.values[i]) << c.label << " row " << i;
+        }
+        EXPECT_EQ(read.values[0], 0) << c.label;
+        EXPECT_EQ(read.values[44], c.day) << c.label;
+        EXPECT_EQ(read.texts, version1.texts) << c.label;
+        EXPECT_EQ(read.deck, version1.deck) << c.label;
+        EXPECT_EQ(read.rocker, version1.rocker) << c.label;
+        EXPECT_EQ(read.seamWidth, version1.seamWidth) << c.label;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+
+    // Saved again, an older design is written in the version-1 layout.
+    ASSERT_TRUE(core.saveCurrentKayakData(path("again")));
+    EXPECT_TRUE(contents(path("again")).contains("<fileVersion>1</fileVersion>"));
+}
+
+TEST_F(DesignFileWriteRead, ATweakWithoutItsFixedPointIsSwitchedOff)
+{
+    DesignFixtures::Design design = DesignFixtures::tutor();
+    design.rocker = {{200, 0}, {2600, -140}, {4950, 0}};    // RockLocMaxDrft is 2700
+    design.seamWidth = {{0, 5}, {3100, 290}, {5000, 5}};     // SeamLocMaxWth is 3200
+    design.values[56] = 1;
+    design.values[58] = 1;
+    ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"The rocker tweak of this design has no point at the station of greatest draft, so the "
+                           "rocker tweak has been switched off.",
+                           "The seam width tweak of this design has no point at the station of greatest seam width, "
+                           "so the seam width tweak has been switched off."}));
+    EXPECT_EQ(core.coreNow_Int.get2(56), 0);
+    EXPECT_EQ(core.coreNow_Int.get2(58), 0);
+    EXPECT_EQ(rocker().fixLowIndex, -1);
+    EXPECT_EQ(seamWidth().fixWideIndex, -1);
+    // The points are kept for the designer.
+    EXPECT_EQ(DesignState::points(rocker().bezXY_Rock), design.rocker);
+
+    // A tweak that is off stays off without a word.
+    dialogs.messages.clear();
+    design.values[56] = 0;
+    design.values[58] = 0;
+    ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(DesignFileWriteRead, SectionFamilySettingsAreKeptInTheirRanges)
+{
+    DesignFixtures::Design design = DesignFixtures::tutor();
+    const struct {
+        int row;
+        int inFile;
+        int kept;
+    } cases[] = {{36, 9, 3}, {37, 0, 10}, {39, 0, 1}, {40, -2, 0}, {41, 45, 30}, {42, 1000, 100}, {43, 12, 9}};
+    for (const auto& c : cases)
+        design.values[static_cast<size_t>(c.row)] = c.inFile;
+    ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
+    for (const auto& c : cases)
+        EXPECT_EQ(core.coreNow_Int.get2(c.row), c.kept) << "row " << c.row;
+}
+
+}  // namespace
