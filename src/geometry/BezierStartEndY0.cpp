@@ -8,6 +8,7 @@
 #include "core/RecordFailure.h"
 #include "core/WriteReadCore.h"
 #include "core/math/BezierMath.h"
+#include "core/math/BisectorTangent.h"
 #include "core/math/PlaneGeometry.h"
 
 #include <algorithm>
@@ -92,21 +93,6 @@ int limitedFactor(int n)
 void show(const char* text)
 {
     FailureReporter::show(QString::fromLatin1(text));
-}
-
-// The slope of a tangent perpendicular to the bisector of the angle at (xk,
-// yk) between the chords to its neighbours; level when the bisector stands
-// (nearly) vertical, where the perpendicular is undefined or level anyway.
-double bisectorSlope(double xm, double ym, double xk, double yk, double xp, double yp)
-{
-    const double dL = MathMethods::rHypo(xk - xm, yk - ym);
-    const double dR = MathMethods::rHypo(xk - xp, yk - yp);
-    const double r = dL / dR;
-    const double mx = (r * xp + xm) / (r + 1);
-    const double my = (r * yp + ym) / (r + 1);
-    if (std::abs(xk - mx) < levelTest)
-        return 0.0;
-    return -1 / ((yk - my) / (xk - mx));
 }
 
 }  // namespace
@@ -476,7 +462,7 @@ void BezierStartEndY0::CalcAllControlPointsSmooth()
         for (int k = 1; k <= n - 2; ++k) {
             const double dL = MathMethods::rHypo(x[k] - x[k - 1], y[k] - y[k - 1]);
             const double dR = MathMethods::rHypo(x[k] - x[k + 1], y[k] - y[k + 1]);
-            const double s = bisectorSlope(x[k - 1], y[k - 1], x[k], y[k], x[k + 1], y[k + 1]);
+            const double s = MathMethods::rBisectorTangentSlope(x[k - 1], y[k - 1], x[k], y[k], x[k + 1], y[k + 1]);
             const double b = y[k] - x[k] * s;
             handleLeft[k] = dL / pt;
             handleRight[k] = dR / pt;
@@ -789,7 +775,7 @@ void BezierStartEndY0::calcAllControlPointsOnePass(Scheme scheme)
         const double dR = MathMethods::rHypo(xk - xp, yk - yp);
         double s = 0.0;
         if (scheme == Scheme::Bisector)
-            s = bisectorSlope(xm, ym, xk, yk, xp, yp);
+            s = MathMethods::rBisectorTangentSlope(xm, ym, xk, yk, xp, yp);
         else if (std::abs(xp - xm) >= levelTest)
             s = (yp - ym) / (xp - xm);  // neighbours at one station leave the tangent level
         const double b = yk - xk * s;

@@ -4,6 +4,7 @@
 #include "controls/cnGraph.h"
 #include "controls/cnIsotropic.h"
 #include "core/CheckedFailure.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/Kayak.h"
@@ -45,6 +46,7 @@ enum StoreIndex {
     iRock_mB = 33,
     iRock_mS = 34,
     iRock_S = 35,
+    iTotRockPoint = 51,
     iTwkRockInUse = 56
 };
 
@@ -60,6 +62,12 @@ constexpr int kEndCurveSteps = 33;
 constexpr int kDeckChords = 20;
 // The deck line holds at most 30 points, two of them its end anchors.
 constexpr int kMostDeckPoints = 28;
+// Samples per segment of the tweak rocker's rule check and drawing.
+constexpr int kTweakRuleSamples = 30;
+constexpr int kTweakDrawSteps = 30;
+// A sample may lie this far behind the one before it before it counts as a
+// loop (rounding at the joins of segments), mm.
+constexpr double kTweakLoopTolerance = 1e-6;
 // A deck point list's failed read.
 constexpr int kNoValue = -99999;
 
@@ -110,7 +118,7 @@ struct Sideview::TangentEnds {
 
 Sideview::Sideview(Kayak& owner)
     : deckBL(std::make_unique<BezierStartEndY0>())
-    , rockerTwk(std::make_unique<TwkRckBez>())
+    , rockerTwk(std::make_unique<TwkRckBez>(&owner))
     , owner(owner)
 {
 }
@@ -179,7 +187,12 @@ double Sideview::rDraftAtPoint(int station)
 double Sideview::rDraftAtPointTweak(int station)
 {
     try {
-        return -rockerTwk->rY_AtPointX(station);
+        // A height the curve could not give is not a draft: the untweaked
+        // rocker stands in for it (the curve has reported the failure).
+        const double h = rockerTwk->rY_AtPointX(station);
+        if (rockerTwk->isLastLookupFailed())
+            return rDraftAtPointOrig(station);
+        return -h;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rDraftAtPointTweak")));
         return 0.0;
@@ -604,8 +617,20 @@ void Sideview::DrawSideIso(cnIsotropic& canvas, const QColor& deckColour, const 
 
 // ---------------------------------------------------------------- rocker tweak
 
-void Sideview::drawRockerCanvasTweak(CanvasSurface&, const QColor&, int)
+void Sideview::drawRockerCanvasTweak(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
 {
+    try {
+        rockerTwk->calcAllControlPointsSmooth();
+        canvas.setForeColor(colour);
+        const int W = waterlineRow(canvas, waterlinePercent);
+        const double s = plainScale(canvas, stored(iLength), stored(iRockMaxDrft));
+        walkTweakRocker([&](double x1, double h1, double x2, double h2) {
+            canvas.pixLine(nearest(x1 * s), W + nearest(-h1 * s), nearest(x2 * s), W + nearest(-h2 * s));
+        });
+        canvas.setForeColor(black);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("drawRockerCanvasTweak")));
+    }
 }
 
 void Sideview::drawRockerIsoTweak(cnIsotropic& canvas, const QColor& colour)
@@ -619,8 +644,125 @@ void Sideview::drawRockerIsoTweak(cnIsotropic& canvas, const QColor& colour)
 
 void Sideview::bezDrawTwkRocker(cnIsotropic& canvas, const QColor& colour)
 {
-    // The tweak curve's pieces are drawn once the curve itself exists.
+    rockerTwk->calcAllControlPointsSmooth();
     canvas.setForeColor(colour);
+    walkTweakRocker([&](double x1, double h1, double x2, double h2) { canvas.DrawRealLine(x1, h1, x2, h2); });
+    canvas.setForeColor(black);
+}
+
+void Sideview::walkTweakRocker(const LineSink& line)
+{
+    TwkRckBez& c = *rockerTwk;
+    for (int i = 1; i < c.numTwkRockBez; ++i) {
+        double ax, bx, cx, dx, ay, by, cy, dy;
+        MathMethods::bezier(ax, bx, cx, dx, c.getRockX(i - 1), c.getRockX(i), c.getCP_RtX(i - 1), c.getCP_LtX(i));
+        MathMethods::bezier(ay, by, cy, dy, c.getRockY(i - 1), c.getRockY(i), c.getCP_RtY(i - 1), c.getCP_LtY(i));
+        double px = dx, py = dy;
+        for (int k = 1; k <= kTweakDrawSteps; ++k) {
+            const double t = k / static_cast<double>(kTweakDrawSteps);
+            const double x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t);
+            const double y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t);
+            line(px, py, x, y);
+            px = x;
+            py = y;
+        }
+    }
+}
+
+void Sideview::rockerProfileTransferToNowCore()
+{
+    try {
+        TwkRckBez& c = *rockerTwk;
+        if (c.bezXY_Rock.uBound() == -1)
+            return;
+        enforceReasonableTweakRock();
+        if (c.numTwkRockBez == 0) {
+            owner.kayakCore->coreNow_Int.set2(iTwkRockInUse, 0);
+            c.bezXY_Rock.myRedim(-1);
+        } else if (isRuleViolationTweakRock()) {
+            // The points stay for the designer to mend; only the tweak is
+            // taken out of force, and the reason is shown.
+            if (isTweakActive())
+                setTweakActive(false);
+            int location = 0;
+            const int code = c.whichRuleViolated(location);
+            QString text = QStringLiteral("Rocker tweak not in use: ");
+            if (code > 0)
+                text += TwkRckBez::rsRuleText(code) + QStringLiteral(" -- Location: ") + QString::number(location);
+            else
+                text += QStringLiteral("the rocker breaks a rule of the profile");
+            FailureReporter::show(text);
+        }
+        owner.kayakCore->coreNow_Int.set2(iTotRockPoint, c.numTwkRockBez);
+    } catch (const std::exception&) {
+        FailureReporter::report(
+            FailureReporter::classMethodText(className, QStringLiteral("rockerProfileTransferToNowCore")));
+    }
+}
+
+void Sideview::syncTwkRockWithKayakCore()
+{
+}
+
+void Sideview::setTweakActive(bool on)
+{
+    try {
+        owner.kayakCore->coreNow_Int.set2(iTwkRockInUse, on ? 1 : 0);
+        if (owner.UM)
+            owner.UM->ItemChanged(QStringLiteral("twkRock"));
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("setTweakActive")));
+    }
+}
+
+void Sideview::enforceReasonableTweakRock()
+{
+}
+
+bool Sideview::isRuleViolationTweakRock()
+{
+    bool broken = false;
+    try {
+        TwkRckBez& c = *rockerTwk;
+        const int L = stored(iLength), enter = stored(iEnter), leave = stored(iLeave);
+        const double lowLimit = -stored(iRockMaxDrft) - 0.5;
+        const int n = c.numTwkRockBez;
+        double previous = n > 0 ? c.getRockX(0) : 0.0;
+        for (int i = 1; i <= n - 1 && !broken; ++i) {
+            double ax, bx, cx, dx, ay, by, cy, dy;
+            MathMethods::bezier(ax, bx, cx, dx, c.getRockX(i - 1), c.getRockX(i), c.getCP_RtX(i - 1), c.getCP_LtX(i));
+            MathMethods::bezier(ay, by, cy, dy, c.getRockY(i - 1), c.getRockY(i), c.getCP_RtY(i - 1), c.getCP_LtY(i));
+            for (int k = 0; k <= kTweakRuleSamples; ++k) {
+                const double t = k / static_cast<double>(kTweakRuleSamples);
+                const double x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t);
+                const double y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t);
+                if (!std::isfinite(x) || !std::isfinite(y))
+                    throw CheckedFailure("A rocker tweak sample is not a number");
+                const bool isLow = (k == 0 && i - 1 == c.fixLowIndex) || (k == kTweakRuleSamples && i == c.fixLowIndex);
+                const bool overhang = x < enter || (leave <= x && x < L);
+                // Rounding at a segment join is not a loop.
+                if (x < previous - kTweakLoopTolerance)
+                    broken = true;
+                else if (!isLow && y <= lowLimit)
+                    broken = true;
+                else if (overhang && y > rSeamHeightAtPoint(RealToInt::round(x, QStringLiteral("tweak rocker station"))) + 0.5)
+                    broken = true;
+                else if (overhang && y < -0.5)
+                    broken = true;
+                else if (enter <= x && x < leave && y > 0.5)
+                    broken = true;
+                if (broken)
+                    break;
+                previous = std::max(previous, x);
+            }
+        }
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("isRuleViolationTweakRock")));
+        broken = true;
+    }
+    if (broken)
+        DialogService::instance().beep();
+    return broken;
 }
 
 // ---------------------------------------------------------------- older deck model
@@ -1491,20 +1633,5 @@ void Sideview::BezDrawCurve(cnIsotropic& canvas, cnGraph& graph)
         graph.DrawD2A();
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("BezDrawCurve")));
-    }
-}
-
-void Sideview::rockerProfileTransferToNowCore()
-{
-    // The tweak rules come with the tweak-curve work; until then the points
-    // are committed as they are.
-    try {
-        const int count = rockerTwk->bezXY_Rock.uBound() + 1;
-        if (count <= 0)
-            return;
-        owner.kayakCore->coreNow_Int.set2(51, count);
-    } catch (const std::exception&) {
-        FailureReporter::log(
-            FailureReporter::classMethodText(QStringLiteral("Sideview"), QStringLiteral("rockerProfileTransferToNowCore")));
     }
 }

@@ -117,8 +117,6 @@ public:
     // current. When the deck line cannot be evaluated it is reported once and
     // the highest deck is left marked stale.
     virtual void HighestDeckDetermine();
-    // Commits the rocker tweak's points to the "now" copy.
-    virtual void rockerProfileTransferToNowCore();
     // Moves the deck line's stern part to a new hull length and hands the
     // deck points back to the design.
     virtual void DeckProfileDealWithLengthChange();
@@ -146,6 +144,18 @@ public:
     virtual void drawRockerCanvasTweak(CanvasSurface& canvas, const QColor& colour, int waterlinePercent);
     virtual void drawRockerIsoTweak(cnIsotropic& canvas, const QColor& colour);
     virtual void bezDrawTwkRocker(cnIsotropic& canvas, const QColor& colour);
+    // Commits the rocker tweak: repairs and checks the points and writes their
+    // count. A curve that breaks a rule is kept but switched off, and the
+    // rule and its station are shown.
+    virtual void rockerProfileTransferToNowCore();
+    virtual void syncTwkRockWithKayakCore();
+    // The bow and stern bulge repairs, then the waterline and low-point one.
+    virtual void enforceReasonableTweakRock();
+    // Whether the tweak curve breaks a rule of the profile; a check that
+    // cannot be completed counts as broken. Beeps once when broken.
+    virtual bool isRuleViolationTweakRock();
+    // Switches the rocker tweak on or off and marks the sections stale.
+    virtual void setTweakActive(bool on);
 
     // A rocker tangent end gives way to its arc where the arc becomes flatter
     // than this percentage of the overhang's slope.
@@ -193,6 +203,8 @@ private:
     double draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station) const;
     // Walks the untweaked rocker as lines in (station, draft).
     void walkRocker(const LineSink& line);
+    // Walks the rocker tweak curve as lines in (station, height).
+    void walkTweakRocker(const LineSink& line);
     // The seam line as lines between (station, end height, offset) points.
     using SeamSink = std::function<void(double, int, double, double, int, double)>;
     void walkSeam(const SeamSink& line) const;

@@ -2,43 +2,943 @@
 
 #include "app/App.h"
 #include "core/CheckedFailure.h"
+#include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
+#include "core/Kayak.h"
+#include "core/MathMethods.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
 
-#include <algorithm>
+#include <QList>
+
+#include <cmath>
 #include <exception>
+#include <functional>
 
-void TwkRckBez::setNeedToRecalcCP(bool need)
+namespace {
+
+const QString className = QStringLiteral("TwkRckBez");
+
+enum StoreIndex {
+    iLength = 1,
+    iEnter = 2,
+    iLeave = 3,
+    iSeamHtBow = 22,
+    iSeamHtStern = 25,
+    iRockLocMaxDrft = 30,
+    iRockMaxDrft = 31,
+    iTotRockPoint = 51
+};
+
+constexpr int noChosenPoint = 1999999999;
+// Every handle is this share of the distance to its neighbour.
+constexpr double handleFactor = 0.33;
+constexpr double foldTest = 0.001;
+// Samples per segment of the rule check and of the comb.
+constexpr int ruleSamples = 60;
+constexpr int hairSamples = 60;
+// A hair is this number divided by the radius long, mm.
+constexpr double hairScale = 200000.0;
+
+// Runs the body; a failure is logged and shown in the one-line form and the
+// fallback is returned.
+template <typename T>
+T guarded(const char* method, T fallback, const std::function<T()>& body)
 {
-    needToRecalcCP = need;
+    try {
+        return body();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QString::fromLatin1(method)));
+        return fallback;
+    }
 }
+
+void guardedVoid(const char* method, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QString::fromLatin1(method)));
+    }
+}
+
+// The comb's and the rule check's failure form: the log line "Exception -
+// TwkRckBez.METHOD" and the four-line box.
+bool blockGuarded(const char* method, const char* methodText, const std::function<void()>& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const std::exception&) {
+        const QString m = QString::fromLatin1(method);
+        FailureReporter::log(QStringLiteral("Exception - TwkRckBez.") + m);
+        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: TwkRckBez\nMETHOD: ") +
+                              QString::fromLatin1(methodText) + QStringLiteral("\nTwkRckBez.") + m);
+        return false;
+    }
+}
+
+void logicalError(const QString& text)
+{
+    FailureReporter::show(QStringLiteral("Logical Error - CLASS: TwkRckBez * METHOD: ") + text);
+}
+
+int roundToInt(double v)
+{
+    if (!std::isfinite(v) || std::abs(v) > 2.0e9)
+        throw CheckedFailure("A rocker value is not a usable number");
+    return static_cast<int>(std::lround(v));
+}
+
+}  // namespace
+
+TwkRckBez::TwkRckBez(Kayak* owner)
+    : owner(owner)
+{
+}
+
+Kayak& TwkRckBez::design() const
+{
+    if (owner)
+        return *owner;
+    App& app = App::instance();
+    if (!app.Vorn)
+        throw CheckedFailure("There is no open design for the rocker tweak");
+    return *app.Vorn;
+}
+
+int TwkRckBez::stored(int index) const
+{
+    Kayak& k = design();
+    if (!k.kayakCore)
+        throw CheckedFailure("There is no design store for the rocker tweak");
+    return k.kayakCore->coreNow_Int.get2(index);
+}
+
+int TwkRckBez::untweakedHeight(int station) const
+{
+    Kayak& k = design();
+    if (!k.SV)
+        throw CheckedFailure("There is no profile for the rocker tweak");
+    return roundToInt(-k.SV->rDraftAtPoint(station));
+}
+
+void TwkRckBez::segmentPoint(int j, double t, double& x, double& y)
+{
+    double ax, bx, cx, dx, ay, by, cy, dy;
+    MathMethods::bezier(ax, bx, cx, dx, getRockX(j - 1), getRockX(j), getCP_RtX(j - 1), getCP_LtX(j));
+    MathMethods::bezier(ay, by, cy, dy, getRockY(j - 1), getRockY(j), getCP_RtY(j - 1), getCP_LtY(j));
+    x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t);
+    y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t);
+}
+
+// ---------------------------------------------------------------------------
+// Smooth control points
 
 void TwkRckBez::calcAllControlPointsSmooth()
 {
-    // The control points themselves come with the tweak-curve work; until
-    // then they stay marked stale.
+    const int n = numTwkRockBez;
+    if (n == 0 || !needToRecalcCP)
+        return;
+    needToRecalcCP = false;
+    guardedVoid("calcAllControlPointsSmooth", [&] {
+        CP_LXY_RXY.myRedim(n - 1);
+        const int L = n - 1;
+        if (n == 1) {
+            // A lone point has nothing to lean towards: both controls on it.
+            const double x0 = getRockX(0), y0 = getRockY(0);
+            CP_LXY_RXY.set(0, x0, y0, x0, y0);
+            return;
+        }
+        {
+            const double x0 = getRockX(0), y0 = getRockY(0), y1 = getRockY(1);
+            CP_LXY_RXY.set(0, x0, y0, x0, y0 + handleFactor * (y1 - y0));
+            const double xL = getRockX(L), yL = getRockY(L), yP = getRockY(L - 1);
+            CP_LXY_RXY.set(L, xL, yL + handleFactor * (yP - yL), xL, yL);
+        }
+        Dou2Array handles;
+        handles.myRedim(n - 2);
+        Dou4Array probes;
+        probes.myRedim(n - 2);
+
+        for (int i = 1; i <= n - 2; ++i) {
+            const double xp = getRockX(i - 1), yp = getRockY(i - 1);
+            const double xi = getRockX(i), yi = getRockY(i);
+            const double xq = getRockX(i + 1), yq = getRockY(i + 1);
+            const double dP = MathMethods::rHypo(xi - xp, yi - yp);
+            const double dQ = MathMethods::rHypo(xi - xq, yi - yq);
+            const double s = MathMethods::rBisectorTangentSlope(xp, yp, xi, yi, xq, yq);
+            const double b = yi - xi * s;
+            const double lh = handleFactor * dP;
+            const double rh = handleFactor * dQ;
+            const double a = std::atan(s);
+            double lx = xi - lh * std::cos(a);
+            double ly = s * lx + b;
+            double rx = xi + rh * std::cos(a);
+            double ry = s * rx + b;
+            handles.set(i, lh, rh);
+            if (lx < xp) {
+                lx = xp;
+                ly = s * xp + b;
+            }
+            if (xq < rx) {
+                rx = xq;
+                ry = s * xq + b;
+            }
+            CP_LXY_RXY.set(i, lx, ly, rx, ry);
+        }
+
+        const auto refine = [&](double tLeft, double tRight) {
+            for (int j = 1; j <= n - 1; ++j) {
+                double x, y;
+                if (j <= n - 2) {
+                    segmentPoint(j, tLeft, x, y);
+                    probes.set1(j, x);
+                    probes.set2(j, y);
+                }
+                if (j - 1 >= 1) {
+                    segmentPoint(j, tRight, x, y);
+                    probes.set3(j - 1, x);
+                    probes.set4(j - 1, y);
+                }
+            }
+            for (int c = 1; c <= n - 2; ++c) {
+                const double xc = getRockX(c), yc = getRockY(c);
+                const double lh = handles.get1(c), rh = handles.get2(c);
+                const double d = probes.get3(c) - probes.get1(c);
+                if (d < foldTest) {
+                    CP_LXY_RXY.set(c, xc, yc - lh, xc, yc + rh);
+                } else {
+                    const double s = (probes.get4(c) - probes.get2(c)) / d;
+                    const double dx = std::sqrt(lh * lh / (s * s + 1));
+                    const double dxr = std::sqrt(rh * rh / (s * s + 1));
+                    CP_LXY_RXY.set1(c, xc - dx);
+                    CP_LXY_RXY.set2(c, yc - s * dx);
+                    CP_LXY_RXY.set3(c, xc + dxr);
+                    CP_LXY_RXY.set4(c, yc + s * dxr);
+                }
+            }
+        };
+        refine(0.6, 0.4);
+        refine(0.9, 0.1);
+
+        const double h = getRockY(fixLowIndex);
+        CP_LXY_RXY.set2(fixLowIndex, h);
+        CP_LXY_RXY.set4(fixLowIndex, h);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Points and editing
+
+int TwkRckBez::getRockX(int index)
+{
+    return guarded<int>("getRockX", 0, [&] { return bezXY_Rock.get1(index); });
+}
+
+int TwkRckBez::getRockY(int index)
+{
+    return guarded<int>("getRockY", 0, [&] { return bezXY_Rock.get2(index); });
+}
+
+double TwkRckBez::getCP_LtX(int index)
+{
+    return guarded<double>("getCP_LtX", 0.0, [&] { return CP_LXY_RXY.get1(index); });
+}
+
+double TwkRckBez::getCP_LtY(int index)
+{
+    return guarded<double>("getCP_LtY", 0.0, [&] { return CP_LXY_RXY.get2(index); });
+}
+
+double TwkRckBez::getCP_RtX(int index)
+{
+    return guarded<double>("getCP_RtX", 0.0, [&] { return CP_LXY_RXY.get3(index); });
+}
+
+double TwkRckBez::getCP_RtY(int index)
+{
+    return guarded<double>("getCP_RtY", 0.0, [&] { return CP_LXY_RXY.get4(index); });
+}
+
+void TwkRckBez::constructor()
+{
+    guardedVoid("constructor", [&] {
+        bezXY_Rock = Int2Array();
+        CP_LXY_RXY = Dou4Array();
+        curveHair = Dou8Array();
+        needToRecalcCP = true;
+        numTwkRockBez = 0;
+        chosenRockIndex = -1;
+        fixEntryIndex = fixLowIndex = fixLeaveIndex = 0;
+        npBowMinX = npBowMaxX = npBowMinY = npBowMaxY = 0;
+        npSternMaxX = npSternMinX = npSternMaxY = npSternMinY = 0;
+        maxNumBowAreaPoints = maxNumSternAreaPoints = 0;
+    });
+}
+
+bool TwkRckBez::isProposedXY_Conceivable(int x, int y)
+{
+    return guarded<bool>("isProposedXY_Conceivable", false, [&] {
+        const int last = numTwkRockBez - 1;
+        const int bx = getRockX(0), by = getRockY(0);
+        const int sx = getRockX(last), sy = getRockY(last);
+        const int ex = getRockX(fixEntryIndex);
+        const int lx = getRockX(fixLowIndex), ly = getRockY(fixLowIndex);
+        const int vx = getRockX(fixLeaveIndex);
+        if (x <= bx || x >= sx || y <= ly)
+            return false;
+        if (x == ex || x == lx || x == vx)
+            return false;
+        if (x < ex)
+            return 0 < y && y < by;
+        if (x < vx)
+            return ly < y && y < 0;
+        return 0 < y && y < sy;
+    });
+}
+
+void TwkRckBez::initialValues()
+{
+    guardedVoid("initialValues", [&] {
+        FailureReporter::show(QStringLiteral("Code Not Supposed to be in use - CLASS: TwkRckBez * METHOD: initialValues"));
+        if (numTwkRockBez >= 5)
+            return;
+        bezXY_Rock.myRedim(4);
+        bezXY_Rock.set(0, 0, stored(iSeamHtBow));
+        bezXY_Rock.set(1, stored(iEnter), 0);
+        bezXY_Rock.set(2, stored(iRockLocMaxDrft), -stored(iRockMaxDrft));
+        bezXY_Rock.set(3, stored(iLeave), 0);
+        bezXY_Rock.set(4, stored(iLength), stored(iSeamHtStern));
+        fixEntryIndex = 1;
+        fixLowIndex = 2;
+        fixLeaveIndex = 3;
+        numTwkRockBez = 5;
+        chosenRockIndex = -1;
+    });
+}
+
+int TwkRckBez::addRockerPoint(int x, int y)
+{
+    return guarded<int>("addRockerPoint", 0, [&] {
+        if (!isProposedXY_Conceivable(x, y))
+            return -1;
+        if (bezXY_Rock.findValue(1, x) >= 0)
+            return -1;
+        const int k = bezXY_Rock.insertInRightPlace(x, y);
+        needToRecalcCP = true;
+        ++numTwkRockBez;
+        if (fixEntryIndex >= k)
+            ++fixEntryIndex;
+        if (fixLowIndex >= k)
+            ++fixLowIndex;
+        if (fixLeaveIndex >= k)
+            ++fixLeaveIndex;
+        // At once, so nothing evaluates the new anchors with the old controls.
+        calcAllControlPointsSmooth();
+        return k;
+    });
 }
 
 void TwkRckBez::setNearPointBoundaries()
 {
-    try {
-        const Kayak* design = App::instance().Vorn.get();
-        if (!design || !design->kayakCore)
-            throw CheckedFailure("There is no open design");
-        const Str1Int1Array& store = design->kayakCore->coreNow_Int;
-        const int length = store.get2(WriteReadCore::iLength);
-        const int enter = store.get2(WriteReadCore::iEnter);
-        const int leave = store.get2(WriteReadCore::iLeave);
+    guardedVoid("setNearPointBoundaries", [&] {
+        const int length = stored(iLength);
         npBowMinX = 5;
-        npBowMaxX = std::min(50, enter - 5);
+        npBowMaxX = MathMethods::iMin(50, stored(iEnter) - 5);
         npBowMinY = 1;
-        npBowMaxY = store.get2(22) - 10;
-        npSternMinX = std::max(length - 50, leave + 5);
+        npBowMaxY = stored(iSeamHtBow) - 10;
         npSternMaxX = length - 5;
+        npSternMinX = MathMethods::iMax(length - 50, stored(iLeave) + 5);
+        npSternMaxY = stored(iSeamHtStern) - 10;
         npSternMinY = 1;
-        npSternMaxY = store.get2(25) - 10;
+    });
+}
+
+void TwkRckBez::setMaxPointsBowStern()
+{
+    guardedVoid("setMaxPointsBowStern", [&] {
+        FailureReporter::show(
+            QStringLiteral("This code is not supposed to be in use CLASS: TwkRckBez * METHOD: setMaxPointsBowStern"));
+        const auto count = [](int run) { return run < 30 ? 1 : (run < 60 ? 2 : 3); };
+        maxNumBowAreaPoints = count(stored(iEnter));
+        maxNumSternAreaPoints = count(stored(iLength) - stored(iLeave));
+    });
+}
+
+void TwkRckBez::initialValuesProposed()
+{
+    guardedVoid("initialValuesProposed", [&] {
+        setNearPointBoundaries();
+        if (numTwkRockBez > 0)
+            return;
+        if (npBowMaxX == 0) {
+            logicalError(QStringLiteral("initialValuesProposed expects near point boundaries have been assigned"));
+            return;
+        }
+        const int length = stored(iLength), enter = stored(iEnter), leave = stored(iLeave);
+        const int xB = roundToInt((npBowMinX + npBowMaxX) / 2.0);
+        const int xS = roundToInt((npSternMinX + npSternMaxX) / 2.0);
+        bezXY_Rock.myRedim(8);
+        bezXY_Rock.set(0, 0, stored(iSeamHtBow));
+        bezXY_Rock.set(1, xB, untweakedHeight(xB));
+        bezXY_Rock.set(2, enter, 0);
+        bezXY_Rock.set(3, enter + 40, untweakedHeight(enter + 40));
+        bezXY_Rock.set(4, stored(iRockLocMaxDrft), -stored(iRockMaxDrft));
+        bezXY_Rock.set(5, leave - 40, untweakedHeight(leave - 40));
+        bezXY_Rock.set(6, leave, 0);
+        bezXY_Rock.set(7, xS, untweakedHeight(xS));
+        bezXY_Rock.set(8, length, stored(iSeamHtStern));
+        fixEntryIndex = 2;
+        fixLowIndex = 4;
+        fixLeaveIndex = 6;
+        numTwkRockBez = 9;
+        needToRecalcCP = true;
+        calcAllControlPointsSmooth();
+        chosenRockIndex = -1;
+
+        // Add the station of the largest deviation from the untweaked rocker
+        // until the curve keeps within 5 mm of it. A refused addition would
+        // only find the same station again, so it ends the refinement; the
+        // passes are capped besides.
+        const int candidates = (leave - enter) / 10;
+        int ct = 0;
+        for (int pass = 0; pass < maxRefinementPasses; ++pass) {
+            double largest = 0.0;
+            for (int k = 1; k <= candidates; ++k) {
+                const int s = enter + 10 * k;
+                if (isProposedLocationCrowded(s))
+                    continue;
+                const double deviation = std::abs(design().SV->rDraftAtPoint(s) + rY_AtPointX(s));
+                if (deviation > largest) {
+                    largest = deviation;
+                    ct = s;
+                }
+            }
+            const int added = addRockerPoint(ct, untweakedHeight(ct));
+            calcAllControlPointsSmooth();
+            if (largest < 5.0 || added < 0)
+                break;
+        }
+    });
+}
+
+double TwkRckBez::rY_AtPointX(int x)
+{
+    bool ok = false;
+    const double y = heightAt(x, ok);
+    lookupFailed = !ok;
+    return y;
+}
+
+double TwkRckBez::heightAt(int x, bool& ok)
+{
+    ok = false;
+    try {
+        const int n = numTwkRockBez;
+        if (n == 0) {
+            logicalError(QStringLiteral("rY_AtPointX asked for a rocker value when BezXY_Rock not initialized"));
+            return -1.0;
+        }
+        const int length = stored(iLength);
+        if (x == 0) {
+            ok = true;
+            return stored(iSeamHtBow);
+        }
+        if (x == length) {
+            ok = true;
+            return stored(iSeamHtStern);
+        }
+        if (x < 0) {
+            logicalError(QStringLiteral("rY_AtPointX passed an invalid parameter (cannot be less than zero)"));
+            return -1.0;
+        }
+        if (x > length) {
+            logicalError(QStringLiteral(
+                "rY_AtPointX passed an invalid parameter (cannot be greater than the length of the kayak.)"));
+            return -1.0;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (bezXY_Rock.get1(i) == x) {
+                ok = true;
+                return bezXY_Rock.get2(i);
+            }
+        }
+        int left = 0, right = 0;
+        for (int r = 0; r < n; ++r) {
+            if (bezXY_Rock.get1(r) > x) {
+                // A first point after station 0 leaves no left point: the
+                // segment search then has nothing to evaluate.
+                left = r > 0 ? r - 1 : 0;
+                right = r;
+                break;
+            }
+        }
+        const double lx = bezXY_Rock.get1(left), rx = bezXY_Rock.get1(right);
+        if (std::abs(rx - lx) < 1e-10)
+            logicalError(QStringLiteral("rY_AtPointX is passing equal valued X endpoints which is not right"));
+        bool found = false;
+        double y = MathMethods::rBezierY_FromKnownX(lx, bezXY_Rock.get2(left), rx, bezXY_Rock.get2(right),
+                                                     CP_LXY_RXY.get3(left), CP_LXY_RXY.get4(left),
+                                                     CP_LXY_RXY.get1(right), CP_LXY_RXY.get2(right), x, &found);
+        if (!found)
+            return 0.0;
+        const int enter = stored(iEnter), leave = stored(iLeave), maxDraft = stored(iRockMaxDrft);
+        if (x < enter) {
+            if (y < 0 && std::abs(y) < 1)
+                y = 0.01;
+        } else if (x < leave) {
+            if (y > 0 && std::abs(y) < 1)
+                y = -0.01;
+            if (y < -maxDraft && std::abs(y + maxDraft) < 1)
+                y = -maxDraft + 0.01;
+        } else if (x < length) {
+            if (y < 0 && std::abs(y) < 1)
+                y = 0.01;
+        }
+        ok = true;
+        return y;
     } catch (const std::exception&) {
-        FailureReporter::report(
-            FailureReporter::classMethodText(QStringLiteral("TwkRckBez"), QStringLiteral("setNearPointBoundaries")));
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rY_AtPointX")));
+        ok = false;
+        return 0.0;
+    }
+}
+
+int TwkRckBez::getChosenRockIndex()
+{
+    return chosenRockIndex;
+}
+
+int TwkRckBez::getChosenRockX()
+{
+    if (chosenRockIndex == -1) {
+        logicalError(QStringLiteral("getChosenRockX"));
+        return noChosenPoint;
+    }
+    return guarded<int>("getChosenRockX", 0, [&] { return bezXY_Rock.get1(chosenRockIndex); });
+}
+
+int TwkRckBez::getChosenRockY()
+{
+    if (chosenRockIndex == -1) {
+        logicalError(QStringLiteral("getChosenRockY"));
+        return noChosenPoint;
+    }
+    return guarded<int>("getChosenRockY", 0, [&] { return bezXY_Rock.get2(chosenRockIndex); });
+}
+
+bool TwkRckBez::isProposedLocationCrowded(int x)
+{
+    return guarded<bool>("isProposedLocationCrowded", false, [&] {
+        const int length = stored(iLength), enter = stored(iEnter), low = stored(iRockLocMaxDrft),
+                  leave = stored(iLeave);
+        if (x <= 0 || x == enter || x == low || x == leave || x >= length)
+            return true;
+        const auto near = [&](int from, int to, int distance) {
+            for (int i = from; i <= to; ++i) {
+                if (std::abs(getRockX(i) - x) < distance)
+                    return true;
+            }
+            return false;
+        };
+        if (x < enter)
+            return near(0, fixEntryIndex, 20);
+        if (x < leave)
+            return near(fixEntryIndex, fixLeaveIndex, 30);
+        return near(fixLeaveIndex, numTwkRockBez - 1, 20);
+    });
+}
+
+void TwkRckBez::setChosenRockIndex(int index)
+{
+    chosenRockIndex = index;
+}
+
+void TwkRckBez::removeChosenRockerPoint()
+{
+    guardedVoid("removeChosenRockerPoint", [&] {
+        const int i = chosenRockIndex;
+        const int n = numTwkRockBez;
+        if (i == -1 || i < 2 || i > n - 3 || i == fixEntryIndex || i == fixLowIndex || i == fixLeaveIndex)
+            return;
+        const int x = getChosenRockX();
+        const int enter = stored(iEnter), low = stored(iRockLocMaxDrft), leave = stored(iLeave);
+
+        TwkRckBez trial(*this);
+        const auto removeFrom = [&](TwkRckBez& c) {
+            c.bezXY_Rock.remove(i);
+            c.numTwkRockBez = n - 1;
+            c.chosenRockIndex = -1;
+            if (x < enter) {
+                --c.fixEntryIndex;
+                --c.fixLowIndex;
+                --c.fixLeaveIndex;
+            } else if (x < low) {
+                --c.fixLowIndex;
+                --c.fixLeaveIndex;
+            } else if (x < leave) {
+                --c.fixLeaveIndex;
+            }
+        };
+        removeFrom(trial);
+        trial.reDoControlPoints();
+        int location = 0;
+        const int code = trial.whichRuleViolated(location);
+        if (code != noRuleBroken) {
+            FailureReporter::show(QStringLiteral("Point not removed: ") + rsRuleText(code) +
+                                  QStringLiteral(" -- Location: ") + QString::number(location));
+            return;
+        }
+
+        removeFrom(*this);
+        design().kayakCore->coreNow_Int.set2(iTotRockPoint, numTwkRockBez);
+        // The commit checks the curve as drawn, so its controls must be
+        // those of the remaining points.
+        reDoControlPoints();
+        Kayak& k = design();
+        if (k.SV && k.SV->rockerTwk.get() == this)
+            k.SV->rockerProfileTransferToNowCore();
+    });
+}
+
+bool TwkRckBez::isIndexFixed(int index)
+{
+    return guarded<bool>("isIndexFixed", false, [&] {
+        return index == 0 || index == numTwkRockBez - 1 || index == fixEntryIndex || index == fixLowIndex ||
+               index == fixLeaveIndex;
+    });
+}
+
+void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
+{
+    guardedVoid("chosenRockHeightChange", [&] {
+        if (chosenRockIndex == -1)
+            return;
+        if (highest < lowest) {
+            FailureReporter::show(QStringLiteral("LogicalError - CLASS: TwkRckBez * METHOD: chosenRockHeightChange"));
+            return;
+        }
+        int v = bezXY_Rock.get2(chosenRockIndex) + step;
+        if (v > highest)
+            v = highest;
+        if (v < lowest)
+            v = lowest;
+        bezXY_Rock.set2(chosenRockIndex, v);
+        reDoControlPoints();
+    });
+}
+
+void TwkRckBez::chosenRockLocationChange(int step, int lowest, int highest)
+{
+    guardedVoid("chosenRockLocationChange", [&] {
+        if (chosenRockIndex == -1)
+            return;
+        if (highest < lowest) {
+            FailureReporter::show(
+                QStringLiteral("LogicalError - CLASS: TwkRckBez * METHOD: chosenRockLocationChange"));
+            return;
+        }
+        int v = bezXY_Rock.get1(chosenRockIndex) + step;
+        if (v > highest)
+            v = highest;
+        if (v < lowest)
+            v = lowest;
+        bezXY_Rock.set1(chosenRockIndex, v);
+        needToRecalcCP = true;
+        calcAllControlPointsSmooth();
+    });
+}
+
+void TwkRckBez::setNeedToRecalcCP(bool flag)
+{
+    needToRecalcCP = flag;
+}
+
+void TwkRckBez::rockX_Change(int index, int amount)
+{
+    guardedVoid("rockX_Change", [&] { bezXY_Rock.set1(index, bezXY_Rock.get1(index) + amount); });
+}
+
+void TwkRckBez::rockY_Change(int index, int amount)
+{
+    guardedVoid("rockY_Change", [&] { bezXY_Rock.set2(index, bezXY_Rock.get2(index) + amount); });
+}
+
+void TwkRckBez::reDoControlPoints()
+{
+    guardedVoid("reDoControlPoints", [&] {
+        needToRecalcCP = true;
+        calcAllControlPointsSmooth();
+    });
+}
+
+bool TwkRckBez::isFixedPointsMatchFundamentals()
+{
+    return guarded<bool>("isFixedPointsMatchFundamentals", false, [&] {
+        const int n = numTwkRockBez;
+        if (n == 0)
+            return false;
+        return getRockX(0) == 0 && getRockY(0) == stored(iSeamHtBow) && getRockX(fixEntryIndex) == stored(iEnter) &&
+               getRockY(fixEntryIndex) == 0 && getRockX(fixLowIndex) == stored(iRockLocMaxDrft) &&
+               getRockY(fixLowIndex) == -stored(iRockMaxDrft) && getRockX(fixLeaveIndex) == stored(iLeave) &&
+               getRockY(fixLeaveIndex) == 0 && getRockX(n - 1) == stored(iLength) &&
+               getRockY(n - 1) == stored(iSeamHtStern);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Curvature comb
+
+void TwkRckBez::createCurveHair()
+{
+    blockGuarded("createCurveHair", "createCurveHair", [&] {
+        const int n = numTwkRockBez;
+        curveHair.myRedim(-1);
+        if (n < 1)
+            return;
+        curveHair.myRedim((n - 1) * hairSamples);
+        curveHair.set1(0, getRockX(0));
+        curveHair.set2(0, getRockY(0));
+        int row = 1;
+        for (int t = 1; t <= n - 1; ++t) {
+            for (int u = 1; u <= hairSamples; ++u) {
+                double x, y;
+                segmentPoint(t, u / 60.0, x, y);
+                curveHair.set1(row, x);
+                curveHair.set2(row, y);
+                ++row;
+            }
+        }
+    });
+}
+
+void TwkRckBez::calcDistanceBetweenHair_()
+{
+    blockGuarded("calcDistanceBetweenHair_", "calcDistanceBetweenHair_", [&] {
+        const int e = curveHair.uBound();
+        for (int i = 0; i < e; ++i)
+            curveHair.set8(i, MathMethods::rHypo(curveHair.get1(i + 1) - curveHair.get1(i),
+                                                 curveHair.get2(i + 1) - curveHair.get2(i)));
+        if (e >= 0)
+            curveHair.set8(e, -1.0);
+    });
+}
+
+double TwkRckBez::approxTotalLengthLine_()
+{
+    double total = 0.0;
+    if (!blockGuarded("approxTotalLengthLine_", "approxTotalLengthLine_", [&] {
+            const int e = curveHair.uBound();
+            for (int i = 0; i < e; ++i)
+                total += curveHair.get8(i);
+        }))
+        return 0.0;
+    return total;
+}
+
+void TwkRckBez::calcDistanceHairToBow()
+{
+    blockGuarded("calcDistanceHairToBow", "CalcDistanceHairToBow", [&] {
+        const int e = curveHair.uBound();
+        if (e < 0)
+            return;
+        curveHair.set8(0, 0.0);
+        for (int i = 1; i <= e; ++i)
+            curveHair.set8(i, curveHair.get8(i - 1) + std::sqrt(std::pow(curveHair.get1(i) - curveHair.get1(i - 1), 2) +
+                                                                std::pow(curveHair.get2(i) - curveHair.get2(i - 1), 2)));
+    });
+}
+
+void TwkRckBez::selectActualHair(int width)
+{
+    blockGuarded("selectActualHair", "selectActualHair", [&] {
+        const int e = curveHair.uBound();
+        if (e < 0)
+            return;
+        const double L = curveHair.get8(e);
+        const int k = MathMethods::iMin(width / 5, (e + 1) / 8);
+        if (k < 2)
+            return;
+        const double g = L / k;
+        QList<int> chosen(k - 1, 0);
+        double target = g;
+        int start = 1;
+        int filled = 0;
+        while (filled < k - 1) {
+            double best = L;
+            bool stopped = false;
+            for (int j = start; j <= e; ++j) {
+                const double d = std::abs(target - curveHair.get8(j));
+                if (d < best) {
+                    best = d;
+                    continue;
+                }
+                chosen[filled] = j - 1;
+                start = j;
+                stopped = true;
+                break;
+            }
+            if (!stopped)
+                break;  // every later target would find nothing either
+            ++filled;
+            target += g;
+        }
+        for (int row : chosen)
+            curveHair.set7(row, 1.0);
+    });
+}
+
+void TwkRckBez::calcCircumcircleData()
+{
+    blockGuarded("calcCircumcircleData", "calcCircumcircleData", [&] {
+        const int e = curveHair.uBound();
+        int out = 0;
+        for (int b = 1; b <= e; ++b) {
+            if (std::lround(curveHair.get7(b)) != 1 || b + 1 > e)
+                continue;
+            const double x0 = curveHair.get1(b - 1), y0 = curveHair.get2(b - 1);
+            const double x1 = curveHair.get1(b), y1 = curveHair.get2(b);
+            const double x2 = curveHair.get1(b + 1), y2 = curveHair.get2(b + 1);
+            const double along = curveHair.get8(b);
+            double cx = 0, cy = 0, r = 0;
+            MathMethods::circleCircumscribeTriangle(cx, cy, r, x0, y0, x1, y1, x2, y2);
+            double tipX = x1, tipY = y1;
+            if (std::isfinite(cx) && std::isfinite(cy) && std::isfinite(r) && r > 0) {
+                tipX = x1 + (x1 - cx) * hairScale / (r * r);
+                tipY = y1 + (y1 - cy) * hairScale / (r * r);
+            } else {
+                // Collinear samples: no curvature, so a hair of no length.
+                // The centre is kept on the point and the radius 0 marks it.
+                cx = x1;
+                cy = y1;
+                r = 0.0;
+            }
+            curveHair.set(out, x1, y1, cx, cy, tipX, tipY, r, along);
+            ++out;
+        }
+        curveHair.myRedim(out - 1);
+        curveHair.diskAllDebug();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Rule check
+
+int TwkRckBez::whichRuleViolated(int& location)
+{
+    int code = noRuleBroken;
+    int where = 0;
+    const bool done = blockGuarded("whichRuleViolated", "whichRuleViolated", [&] {
+        Kayak& k = design();
+        if (!k.SV)
+            throw CheckedFailure("There is no profile for the rocker tweak");
+        const int length = stored(iLength), enter = stored(iEnter), leave = stored(iLeave),
+                  maxDraft = stored(iRockMaxDrft);
+        const int n = numTwkRockBez;
+        if (n < 1)
+            return;
+        double previous = getRockX(0);
+        for (int i = 1; i <= n - 1; ++i) {
+            for (int j = 0; j <= ruleSamples; ++j) {
+                double x, y;
+                segmentPoint(i, j / 60.0, x, y);
+                int broken = noRuleBroken;
+                const bool isLowPoint = (j == 0 && i - 1 == fixLowIndex) || (j == ruleSamples && i == fixLowIndex);
+                if (x < 0)
+                    broken = 1;
+                else if (x > length)
+                    broken = 2;
+                else if (x < previous)
+                    broken = 9;
+                else if (!isLowPoint && y <= -maxDraft - 0.5)
+                    broken = 7;
+                else if (x < enter) {
+                    const double s = k.SV->rSeamHeightAtPoint(roundToInt(x));
+                    if (y > s + 0.5)
+                        broken = 3;
+                    else if (y < -0.5)
+                        broken = 5;
+                } else if (x < leave) {
+                    if (y > 0.5)
+                        broken = 8;
+                } else if (x < length) {
+                    const double s = k.SV->rSeamHeightAtPoint(roundToInt(x));
+                    if (y > s + 0.5)
+                        broken = 4;
+                    else if (y < -0.5)
+                        broken = 6;
+                }
+                if (broken != noRuleBroken) {
+                    code = broken;
+                    where = roundToInt(x / 10.0);
+                    return;
+                }
+                previous = x;
+            }
+        }
+    });
+    if (!done)
+        return failedCheck;
+    if (code != noRuleBroken)
+        location = where;
+    return code;
+}
+
+QString TwkRckBez::rsRuleText(int code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("the rocker extends ahead of the bow seam");
+    case 2:
+        return QStringLiteral("the rocker extends aft of the stern seam");
+    case 3:
+        return QStringLiteral("the rocker rises above the seam ahead of the waterline");
+    case 4:
+        return QStringLiteral("the rocker rises above the seam aft of the waterline");
+    case 5:
+        return QStringLiteral("the rocker dips below the waterline at the bow");
+    case 6:
+        return QStringLiteral("the rocker dips below the waterline at the stern");
+    case 7:
+        return QStringLiteral("the rocker reaches below the deepest draft");
+    case 8:
+        return QStringLiteral("the rocker rises above the waterline between entry and leave");
+    case 9:
+        return QStringLiteral("a loop was present");
+    case failedCheck:
+        return QStringLiteral("the rocker could not be checked");
+    default:
+        return QString();
+    }
+}
+
+QString TwkRckBez::rsPointsFault()
+{
+    try {
+        const int n = numTwkRockBez;
+        if (n != bezXY_Rock.uBound() + 1)
+            return QStringLiteral("the point count does not match the points");
+        if (n < 5)
+            return QStringLiteral("fewer than five points");
+        const int length = stored(iLength);
+        for (int i = 0; i < n; ++i) {
+            const int x = bezXY_Rock.get1(i);
+            if (x < 0 || x > length)
+                return QStringLiteral("a station lies outside the hull");
+            if (i > 0 && x <= bezXY_Rock.get1(i - 1))
+                return QStringLiteral("the stations do not ascend");
+        }
+        if (bezXY_Rock.get1(0) != 0 || bezXY_Rock.get1(n - 1) != length)
+            return QStringLiteral("the end points are missing");
+        const int entry = bezXY_Rock.findValue(1, stored(iEnter));
+        const int low = bezXY_Rock.findValue(1, stored(iRockLocMaxDrft));
+        const int leave = bezXY_Rock.findValue(1, stored(iLeave));
+        if (entry <= 0 || low <= entry || leave <= low || leave >= n - 1)
+            return QStringLiteral("the entry, low or leave point is missing");
+        return QString();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rsPointsFault")));
+        return QStringLiteral("the points could not be checked");
     }
 }

@@ -1,49 +1,141 @@
 #pragma once
 
+#include "core/Dou4Array.h"
+#include "core/Dou8Array.h"
 #include "core/Int2Array.h"
 
-// The rocker tweak curve: a Bezier curve through integer points that replaces
-// the rocker's quarter arcs while its tweak is in use.
+#include <QString>
+
+class Kayak;
+
+// The rocker tweak curve: a chain of cubic Bezier segments through whole-mm
+// points (station from the bow, height above the waterline) that replaces the
+// parametric rocker while the tweak is in use.
 //
-// Only the point list, its count, the fixed points and the near-end limits
-// exist so far; the control points, the curve's rules and its editing come
-// with the tweak-curve work.
+// Point 0 is the bow end, the last point the stern end; the entry, low and
+// leave points sit at fixEntryIndex, fixLowIndex and fixLeaveIndex. Points 1
+// and n-2 are the bow and stern near points. Stations strictly ascend.
+//
+// Control points are kept in CP_LXY_RXY (one row per anchor: left x, left y,
+// right x, right y) and recomputed only while needToRecalcCP is set; every
+// evaluation reads them as stored.
+//
+// The design store is read through the owning design; without one, through
+// the application's open design.
 class TwkRckBez {
 public:
-    TwkRckBez() = default;
+    // Rule codes of whichRuleViolated; failedCheck means the check itself
+    // could not be completed and must not be taken for a pass.
+    static constexpr int noRuleBroken = 0;
+    static constexpr int failedCheck = -1;
+
+    explicit TwkRckBez(Kayak* owner = nullptr);
     virtual ~TwkRckBez() = default;
+    TwkRckBez(const TwkRckBez&) = default;
+    TwkRckBez& operator=(const TwkRckBez&) = default;
 
-    // Marks the control points stale (true) or current.
-    virtual void setNeedToRecalcCP(bool need);
-    // Recomputes the control points when they are stale and the curve has
-    // points; the point at fixLowIndex is held level, so that index must be a
-    // point of the curve.
     virtual void calcAllControlPointsSmooth();
-    // The station and height limits of the points near the bow and the
-    // stern, from the open design's length, waterline ends and end seam
-    // heights.
+    virtual int getRockX(int index);
+    virtual int getRockY(int index);
+    virtual double getCP_LtX(int index);
+    virtual double getCP_LtY(int index);
+    virtual double getCP_RtX(int index);
+    virtual double getCP_RtY(int index);
+    virtual void constructor();
+    // Older five-point start; announces that it is not in use.
+    virtual void initialValues();
+    // Inserts the point in station order and recomputes the control points;
+    // its index, or -1 when the point cannot exist or its station is taken.
+    virtual int addRockerPoint(int x, int y);
     virtual void setNearPointBoundaries();
-    // The curve's height at the station, mm above the waterline; 0 until the
-    // curve itself is written.
-    virtual double rY_AtPointX(int) { return 0.0; }
+    // Nine points on the untweaked rocker, refined where the curve strays
+    // from it by 5 mm or more. Only an empty curve is filled.
+    virtual void initialValuesProposed();
+    // Height of the curve at the station, mm; -1 or 0 after a reported
+    // failure.
+    virtual double rY_AtPointX(int x);
+    virtual int getChosenRockIndex();
+    virtual int getChosenRockX();
+    virtual int getChosenRockY();
+    virtual bool isProposedLocationCrowded(int x);
+    virtual void setChosenRockIndex(int index);
+    // Removes the chosen free point. The removal is tried on a copy first; a
+    // removal that would leave a curve breaking a rule is refused with the
+    // rule and its station, and the curve is left whole.
+    virtual void removeChosenRockerPoint();
+    virtual bool isIndexFixed(int index);
+    virtual void chosenRockHeightChange(int step, int lowest, int highest);
+    virtual void chosenRockLocationChange(int step, int lowest, int highest);
+    virtual void setNeedToRecalcCP(bool flag);
+    virtual void rockX_Change(int index, int amount);
+    virtual void rockY_Change(int index, int amount);
+    virtual void reDoControlPoints();
+    virtual bool isFixedPointsMatchFundamentals();
+    // The curvature comb, built in the order createCurveHair,
+    // calcDistanceHairToBow, selectActualHair, calcCircumcircleData.
+    virtual void createCurveHair();
+    virtual void calcDistanceBetweenHair_();
+    virtual double approxTotalLengthLine_();
+    virtual void calcDistanceHairToBow();
+    virtual void selectActualHair(int width);
+    virtual void calcCircumcircleData();
+    // The first rule the drawn curve breaks, walking from bow to stern (0
+    // none, 1 to 9 a rule, failedCheck when the check itself failed); on a
+    // broken rule the location becomes its station in whole cm.
+    virtual int whichRuleViolated(int& location);
 
-    // The curve's points: station in mm (ai1), height in mm (ai2).
+    // Why a point list (as read from a design file) cannot be used as it
+    // stands, empty when it can: too few points, stations not strictly
+    // ascending or outside the hull, or fixed points missing from their
+    // stations. The fixed indices are not changed.
+    virtual QString rsPointsFault();
+    // The rule of a code of whichRuleViolated, in words.
+    static QString rsRuleText(int code);
+
     Int2Array bezXY_Rock;
-    // The number of rows of bezXY_Rock, kept by whoever changes them.
+    Dou4Array CP_LXY_RXY;
     int numTwkRockBez = 0;
-    // The points fixed at Enter, RockLocMaxDrft and Leave; -1 when no point
-    // lies at that station.
     int fixEntryIndex = 0;
     int fixLowIndex = 0;
     int fixLeaveIndex = 0;
-    bool needToRecalcCP = true;
-    // Limits of the points near the ends, mm.
     int npBowMinX = 0;
     int npBowMaxX = 0;
     int npBowMinY = 0;
     int npBowMaxY = 0;
-    int npSternMinX = 0;
     int npSternMaxX = 0;
-    int npSternMinY = 0;
+    int npSternMinX = 0;
     int npSternMaxY = 0;
+    int npSternMinY = 0;
+    int maxNumBowAreaPoints = 0;
+    int maxNumSternAreaPoints = 0;
+    Dou8Array curveHair;
+    // The points changed since the control points were last computed.
+    bool needToRecalcCP = true;
+
+    // Passes of the initial-point refinement at most; each adds one point.
+    static constexpr int maxRefinementPasses = 200;
+
+private:
+    bool isProposedXY_Conceivable(int x, int y);
+    void setMaxPointsBowStern();
+
+    Kayak& design() const;
+    int stored(int index) const;
+    // The untweaked rocker's height at the station, whole mm.
+    int untweakedHeight(int station) const;
+    // The point of segment j (anchor j-1 to anchor j) at parameter t.
+    void segmentPoint(int j, double t, double& x, double& y);
+
+    int chosenRockIndex = -1;
+    Kayak* owner = nullptr;
+
+public:
+    bool isNeedToRecalcCP() const { return needToRecalcCP; }
+    // Whether the last rY_AtPointX gave a failure value (-1 or 0 after its
+    // message) instead of a height.
+    bool isLastLookupFailed() const { return lookupFailed; }
+
+private:
+    double heightAt(int x, bool& ok);
+    bool lookupFailed = false;
 };

@@ -158,7 +158,9 @@ TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
     EXPECT_EQ(rocker().fixEntryIndex, 0);
     EXPECT_EQ(rocker().fixLowIndex, 2);
     EXPECT_EQ(rocker().fixLeaveIndex, 3);
-    EXPECT_TRUE(rocker().needToRecalcCP);
+    // Read points get their control points at once.
+    EXPECT_FALSE(rocker().needToRecalcCP);
+    EXPECT_EQ(rocker().CP_LXY_RXY.uBound(), 3);
     EXPECT_EQ(seamWidth().fixWideIndex, 1);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 }

@@ -182,6 +182,7 @@ TEST_F(FileCommands, OpenFromTheRockerTweakCommitsTheTweakFirst)
     points.append(0, 10);
     points.append(2000, 0);
     points.append(4000, 10);
+    app.Vorn->SV->rockerTwk->numTwkRockBez = 3;
     const int before = core->coreNow_Int.get2(51);
     ASSERT_NE(before, 3);
     dialogs.answerNextConfirmation(0);

@@ -1,0 +1,373 @@
+#include "geometry/TwkRckBez.h"
+
+#include "core/UpToDateManager.h"
+#include "geometry/Sideview.h"
+#include "TutorDesign.h"
+
+#include <cmath>
+
+namespace {
+
+enum { iLength = 1, iEnter = 2, iLeave = 3, iRockLocMaxDrft = 30, iRockMaxDrft = 31, iTotRock = 51, iInUse = 56 };
+
+class RockerTweak : public TutorDesign {
+protected:
+    TwkRckBez& twk() { return *kayak.SV->rockerTwk; }
+
+    // Replaces the curve's points; fixLow names the low point.
+    void setPoints(std::initializer_list<std::pair<int, int>> points, int entry, int low, int leave)
+    {
+        twk().bezXY_Rock.myRedim(-1);
+        for (const auto& p : points)
+            twk().bezXY_Rock.append(p.first, p.second);
+        twk().numTwkRockBez = static_cast<int>(points.size());
+        twk().fixEntryIndex = entry;
+        twk().fixLowIndex = low;
+        twk().fixLeaveIndex = leave;
+        twk().reDoControlPoints();
+    }
+
+    // A nine-point curve on the tutor design's fundamentals: bow end, bow
+    // near, entry, free, low, free, leave, stern near, stern end.
+    void nineTutorPoints()
+    {
+        setPoints({{0, 330}, {40, 280}, {200, 0}, {1000, -100}, {2700, -140}, {4000, -80}, {4950, 0}, {4990, 150},
+                   {5000, 180}},
+                  2, 4, 6);
+    }
+
+    void expectRow(int i, double lx, double ly, double rx, double ry)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(twk().getCP_LtX(i), lx, 0.001);
+        EXPECT_NEAR(twk().getCP_LtY(i), ly, 0.001);
+        EXPECT_NEAR(twk().getCP_RtX(i), rx, 0.001);
+        EXPECT_NEAR(twk().getCP_RtY(i), ry, 0.001);
+    }
+};
+
+}  // namespace
+
+TEST_F(RockerTweak, SmoothControlPointsMatchTheWorkedCurves)
+{
+    setPoints({{0, 0}, {1000, -100}, {2000, 0}}, 0, 1, 0);
+    expectRow(0, 0, 0, 0, -33);
+    expectRow(1, 668.354, -100, 1331.646, -100);
+    expectRow(2, 2000, -33, 2000, 0);
+
+    setPoints({{0, 200}, {500, 20}, {2000, -100}, {4000, 150}}, 0, 2, 0);
+    expectRow(0, 0, 200, 0, 140.6);
+    expectRow(1, 327.382, 50.927, 988.798, -67.576);
+    expectRow(2, 1503.834, -100, 2664.580, -100);
+    expectRow(3, 4000, 67.5, 4000, 150);
+}
+
+TEST_F(RockerTweak, ControlPointsAreLazyAndAnEmptyCurveComputesNothing)
+{
+    EXPECT_TRUE(twk().isNeedToRecalcCP());
+    twk().reDoControlPoints();
+    EXPECT_TRUE(twk().isNeedToRecalcCP());
+
+    setPoints({{0, 0}, {1000, -100}, {2000, 0}}, 0, 1, 0);
+    const double before = twk().getCP_LtX(1);
+    twk().rockY_Change(1, 50);
+    twk().calcAllControlPointsSmooth();
+    EXPECT_DOUBLE_EQ(twk().getCP_LtX(1), before);
+    EXPECT_EQ(twk().getRockY(1), -50);
+}
+
+TEST_F(RockerTweak, FixedPointsAndProtectedRemovals)
+{
+    nineTutorPoints();
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_EQ(twk().isIndexFixed(i), i % 2 == 0) << i;
+
+    for (int i : {-1, 1, 2, 4, 6, 7}) {
+        twk().setChosenRockIndex(i);
+        twk().removeChosenRockerPoint();
+        EXPECT_EQ(twk().numTwkRockBez, 9) << i;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(RockerTweak, RemovingAFreePointKeepsTheFixedIndicesRight)
+{
+    nineTutorPoints();
+    store(iInUse, 1);
+    setPoints({{0, 330}, {40, 280}, {200, 0}, {1000, -100}, {1500, -125}, {2700, -140}, {4000, -80}, {4950, 0},
+               {4990, 150}, {5000, 180}},
+              2, 5, 7);
+    twk().setChosenRockIndex(4);  // between the entry point and the low point
+    twk().removeChosenRockerPoint();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(twk().numTwkRockBez, 9);
+    EXPECT_EQ(twk().getChosenRockIndex(), -1);
+    EXPECT_EQ(twk().fixEntryIndex, 2);
+    EXPECT_EQ(twk().fixLowIndex, 4);
+    EXPECT_EQ(twk().fixLeaveIndex, 6);
+    EXPECT_EQ(stored(iTotRock), 9);
+    EXPECT_EQ(stored(iInUse), 1);
+    EXPECT_TRUE(twk().isFixedPointsMatchFundamentals());
+
+    // Without its last free point the curve would dip below the deepest
+    // draft: the removal is refused and the curve stays whole.
+    twk().setChosenRockIndex(5);
+    twk().removeChosenRockerPoint();
+    EXPECT_EQ(twk().numTwkRockBez, 9);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Point not removed: the rocker reaches below the deepest draft -- Location: "));
+}
+
+TEST_F(RockerTweak, AddingAPointIsCheckedAndRecomputesAtOnce)
+{
+    nineTutorPoints();
+    struct Case {
+        int x, y;
+    };
+    for (const Case c : {Case{0, 100}, Case{5000, 100}, Case{200, 50}, Case{2700, -50}, Case{4950, 50},
+                         Case{100, 0}, Case{100, 330}, Case{2000, 0}, Case{2000, -140}, Case{4960, -1},
+                         Case{1000, -50}}) {
+        EXPECT_EQ(twk().addRockerPoint(c.x, c.y), -1) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(twk().numTwkRockBez, 9);
+
+    const int k = twk().addRockerPoint(100, 40);
+    EXPECT_EQ(k, 2);
+    EXPECT_EQ(twk().numTwkRockBez, 10);
+    EXPECT_EQ(twk().fixEntryIndex, 3);
+    EXPECT_EQ(twk().fixLowIndex, 5);
+    EXPECT_EQ(twk().fixLeaveIndex, 7);
+    EXPECT_FALSE(twk().isNeedToRecalcCP());
+    EXPECT_EQ(twk().CP_LXY_RXY.uBound(), 9);
+
+    EXPECT_EQ(twk().addRockerPoint(3500, -120), 6);
+    EXPECT_EQ(twk().fixLowIndex, 5);
+    EXPECT_EQ(twk().fixLeaveIndex, 8);
+}
+
+TEST_F(RockerTweak, CrowdingDistancesByRegion)
+{
+    nineTutorPoints();
+    const int enter = stored(iEnter);
+    EXPECT_TRUE(twk().isProposedLocationCrowded(enter - 19));
+    EXPECT_FALSE(twk().isProposedLocationCrowded(enter - 20 - 60));
+    EXPECT_TRUE(twk().isProposedLocationCrowded(1000 + 29));
+    EXPECT_FALSE(twk().isProposedLocationCrowded(1000 + 30));
+    for (int x : {-5, 0, stored(iLength), enter, stored(iRockLocMaxDrft), stored(iLeave)})
+        EXPECT_TRUE(twk().isProposedLocationCrowded(x)) << x;
+}
+
+TEST_F(RockerTweak, MovingTheChosenPointKeepsToItsLimits)
+{
+    nineTutorPoints();
+    twk().setChosenRockIndex(7);
+    twk().chosenRockHeightChange(10, 1, 35);
+    EXPECT_EQ(twk().getChosenRockY(), 35);
+    twk().bezXY_Rock.set2(7, 5);
+    twk().chosenRockHeightChange(-10, 1, 35);
+    EXPECT_EQ(twk().getChosenRockY(), 1);
+    twk().chosenRockHeightChange(-10, 40, 35);
+    EXPECT_EQ(twk().getChosenRockY(), 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], "LogicalError - CLASS: TwkRckBez * METHOD: chosenRockHeightChange");
+
+    twk().setChosenRockIndex(-1);
+    EXPECT_EQ(twk().getChosenRockX(), 1999999999);
+    EXPECT_EQ(dialogs.messages.last(), "Logical Error - CLASS: TwkRckBez * METHOD: getChosenRockX");
+}
+
+TEST_F(RockerTweak, HeightAtAStation)
+{
+    EXPECT_DOUBLE_EQ(twk().rY_AtPointX(0), -1.0);
+    EXPECT_EQ(dialogs.messages.last(),
+              "Logical Error - CLASS: TwkRckBez * METHOD: rY_AtPointX asked for a rocker value when BezXY_Rock not "
+              "initialized");
+
+    nineTutorPoints();
+    twk().bezXY_Rock.set2(0, 300);  // the design's seam height wins at the ends
+    EXPECT_DOUBLE_EQ(twk().rY_AtPointX(0), 330.0);
+    EXPECT_DOUBLE_EQ(twk().rY_AtPointX(5000), 180.0);
+    EXPECT_DOUBLE_EQ(twk().rY_AtPointX(1000), -100.0);
+    const double mid = twk().rY_AtPointX(1800);
+    EXPECT_LT(mid, -100.0);
+    EXPECT_GT(mid, -140.0);
+    EXPECT_FALSE(twk().isLastLookupFailed());
+
+    EXPECT_DOUBLE_EQ(twk().rY_AtPointX(-1), -1.0);
+    EXPECT_EQ(dialogs.messages.last(),
+              "Logical Error - CLASS: TwkRckBez * METHOD: rY_AtPointX passed an invalid parameter (cannot be less "
+              "than zero)");
+    EXPECT_TRUE(twk().isLastLookupFailed());
+    EXPECT_DOUBLE_EQ(twk().rY_AtPointX(5001), -1.0);
+}
+
+TEST_F(RockerTweak, AFailedHeightNeverBecomesADraft)
+{
+    store(iInUse, 1);
+    const double untweaked = kayak.SV->rDraftAtPointOrig(1000);
+    dialogs.messages.clear();
+    // No points: the curve reports once and the untweaked rocker answers.
+    EXPECT_DOUBLE_EQ(kayak.SV->rDraftAtPoint(1000), untweaked);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+
+    nineTutorPoints();
+    EXPECT_DOUBLE_EQ(kayak.SV->rDraftAtPoint(1000), 100.0);
+    EXPECT_DOUBLE_EQ(kayak.SV->rDraftAtPoint(0), -330.0);
+}
+
+TEST_F(RockerTweak, ProposalFollowsTheUntweakedRockerAndEnds)
+{
+    twk().initialValuesProposed();
+    EXPECT_EQ(twk().npBowMinX, 5);
+    EXPECT_EQ(twk().npBowMaxX, 50);
+    EXPECT_EQ(twk().npBowMinY, 1);
+    EXPECT_EQ(twk().npBowMaxY, 320);
+    EXPECT_EQ(twk().npSternMinX, 4955);
+    EXPECT_EQ(twk().npSternMaxX, 4995);
+    EXPECT_EQ(twk().npSternMinY, 1);
+    EXPECT_EQ(twk().npSternMaxY, 170);
+
+    const int n = twk().numTwkRockBez;
+    ASSERT_GE(n, 9);
+    EXPECT_LE(n, 9 + TwkRckBez::maxRefinementPasses);
+    EXPECT_EQ(twk().bezXY_Rock.uBound(), n - 1);
+    for (int x : {0, 28, 200, 240, 2700, 4910, 4950, 4975, 5000})
+        EXPECT_GE(twk().bezXY_Rock.findValue(1, x), 0) << x;
+    EXPECT_EQ(twk().fixEntryIndex, 2);
+    EXPECT_EQ(twk().getRockX(twk().fixLowIndex), 2700);
+    EXPECT_EQ(twk().fixLeaveIndex, n - 3);
+    EXPECT_EQ(twk().getChosenRockIndex(), -1);
+    EXPECT_TRUE(twk().isFixedPointsMatchFundamentals());
+    EXPECT_TRUE(twk().rsPointsFault().isEmpty());
+
+    // Asking again with points only resets the boxes.
+    twk().initialValuesProposed();
+    EXPECT_EQ(twk().numTwkRockBez, n);
+
+    store(iEnter, 36);
+    EXPECT_FALSE(twk().isFixedPointsMatchFundamentals());
+    twk().setNearPointBoundaries();
+    EXPECT_EQ(twk().npBowMaxX, 31);
+}
+
+TEST_F(RockerTweak, RuleCodesAndLocations)
+{
+    nineTutorPoints();
+    int location = -7;
+    EXPECT_EQ(twk().whichRuleViolated(location), 0);
+    EXPECT_EQ(location, -7);
+
+    // A free point in the middle lifted above the waterline.
+    twk().bezXY_Rock.set2(3, 20);
+    twk().reDoControlPoints();
+    EXPECT_EQ(twk().whichRuleViolated(location), 8);
+    EXPECT_GT(location, 20);
+    EXPECT_LE(location, 100);
+
+    // A free point driven below the deepest draft.
+    nineTutorPoints();
+    twk().bezXY_Rock.set2(5, -200);
+    twk().reDoControlPoints();
+    EXPECT_EQ(twk().whichRuleViolated(location), 7);
+}
+
+TEST(RockerTweakAlone, AFailedRuleCheckIsNotAPass)
+{
+    ScriptedDialogService dialogs;
+    TwkRckBez lone;  // no design to read
+    int location = 5;
+    EXPECT_EQ(lone.whichRuleViolated(location), TwkRckBez::failedCheck);
+    EXPECT_EQ(location, 5);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages.last(),
+              "--- Exception ---\nCLASS: TwkRckBez\nMETHOD: whichRuleViolated\nTwkRckBez.whichRuleViolated");
+}
+
+TEST_F(RockerTweak, CurvatureCombCountsAndLengths)
+{
+    nineTutorPoints();
+    twk().createCurveHair();
+    ASSERT_EQ(twk().curveHair.uBound(), 480);
+    EXPECT_NEAR(twk().curveHair.get1(60), 40, 1e-6);
+    EXPECT_NEAR(twk().curveHair.get1(480), 5000, 1e-6);
+    twk().calcDistanceHairToBow();
+    const double length = twk().curveHair.get8(480);
+    EXPECT_DOUBLE_EQ(twk().curveHair.get8(0), 0.0);
+    for (int i = 1; i <= 480; ++i)
+        ASSERT_GE(twk().curveHair.get8(i), twk().curveHair.get8(i - 1));
+
+    const Dou8Array copy = twk().curveHair;
+    twk().calcDistanceBetweenHair_();
+    EXPECT_NEAR(twk().approxTotalLengthLine_(), length, 1e-6);
+    twk().curveHair = copy;
+
+    twk().selectActualHair(900);
+    twk().calcCircumcircleData();
+    const int hairs = twk().curveHair.uBound() + 1;
+    EXPECT_GT(hairs, 50);
+    EXPECT_LE(hairs, 59);
+    for (int i = 0; i < hairs; ++i) {
+        ASSERT_TRUE(std::isfinite(twk().curveHair.get5(i)));
+        ASSERT_TRUE(std::isfinite(twk().curveHair.get6(i)));
+        if (i > 0) {
+            ASSERT_GT(twk().curveHair.get8(i), twk().curveHair.get8(i - 1));
+        }
+    }
+
+    twk().createCurveHair();
+    twk().calcDistanceHairToBow();
+    twk().selectActualHair(9);
+    twk().calcCircumcircleData();
+    EXPECT_EQ(twk().curveHair.uBound(), -1);
+}
+
+TEST_F(RockerTweak, CollinearSamplesGiveAHairOfNoLength)
+{
+    // One level segment: the anchors and their controls all at one height.
+    setPoints({{0, -50}, {1000, -50}}, 0, 0, 0);
+    twk().createCurveHair();
+    twk().calcDistanceHairToBow();
+    twk().selectActualHair(900);
+    twk().calcCircumcircleData();
+    ASSERT_GT(twk().curveHair.uBound(), 0);
+    for (int i = 0; i <= twk().curveHair.uBound(); ++i) {
+        EXPECT_DOUBLE_EQ(twk().curveHair.get5(i), twk().curveHair.get1(i));
+        EXPECT_DOUBLE_EQ(twk().curveHair.get6(i), twk().curveHair.get2(i));
+    }
+}
+
+TEST_F(RockerTweak, CommitKeepsBrokenPointsButTakesThemOutOfForce)
+{
+    nineTutorPoints();
+    store(iInUse, 1);
+    kayak.UM->allXS_Up2D = true;
+    twk().bezXY_Rock.set2(3, 20);
+    twk().reDoControlPoints();
+    kayak.SV->rockerProfileTransferToNowCore();
+    EXPECT_EQ(stored(iInUse), 0);
+    EXPECT_EQ(stored(iTotRock), 9);
+    EXPECT_EQ(twk().numTwkRockBez, 9);
+    EXPECT_FALSE(kayak.UM->allXS_Up2D);
+    EXPECT_EQ(dialogs.beeps, 1);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.last().contains(" -- Location: ")) << dialogs.messages.last().toStdString();
+
+    nineTutorPoints();
+    dialogs.beeps = 0;
+    kayak.SV->rockerProfileTransferToNowCore();
+    EXPECT_EQ(dialogs.beeps, 0);
+    EXPECT_EQ(stored(iTotRock), 9);
+}
+
+TEST_F(RockerTweak, PointsFromAFileAreChecked)
+{
+    nineTutorPoints();
+    EXPECT_TRUE(twk().rsPointsFault().isEmpty());
+    twk().bezXY_Rock.set1(3, 100);  // before the entry point
+    EXPECT_FALSE(twk().rsPointsFault().isEmpty());
+    nineTutorPoints();
+    twk().bezXY_Rock.set1(4, 2600);  // the low point is gone from its station
+    EXPECT_FALSE(twk().rsPointsFault().isEmpty());
+    twk().numTwkRockBez = 3;
+    EXPECT_FALSE(twk().rsPointsFault().isEmpty());
+}
