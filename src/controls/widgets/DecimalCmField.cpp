@@ -1,0 +1,95 @@
+#include "controls/widgets/DecimalCmField.h"
+
+#include "controls/EntryKeys.h"
+#include "controls/EntryText.h"
+#include "core/DialogService.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <exception>
+
+DecimalCmField::DecimalCmField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
+}
+
+void DecimalCmField::blankOut()
+{
+    value = -1;
+    setText(QString());
+    textShowsValue = true;
+}
+
+void DecimalCmField::value2Text()
+{
+    setText(EntryText::tenthsText(value));
+    textShowsValue = true;
+}
+
+void DecimalCmField::commit()
+{
+    lastValue = value;
+    value2Text();
+}
+
+bool DecimalCmField::Event_KeyDown(const QKeyEvent& event)
+{
+    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), true)) {
+        DialogService::instance().beep();
+        return true;
+    }
+    return false;
+}
+
+void DecimalCmField::Event_LostFocus()
+{
+    if (!textShowsValue) {
+        const QString cleaned = EntryText::keepOneAfterPoint(text());
+        if (cleaned != text())
+            setText(cleaned);
+    }
+    if (text().isEmpty()) {
+        if (lastValue != -1) {
+            value = lastValue;
+            value2Text();
+            return;
+        }
+        value = -1;
+    } else if (!textShowsValue) {
+        value = typedValue(EntryText::tenthsFromText(text()));
+    }
+    if (value < 0)
+        value = maxAllow;
+    // Crossed limits hold the value at maxAllow; the limits themselves stay
+    // as the window set them.
+    if (maxAllow < value)
+        value = maxAllow;
+    const int lowest = qMin(minAllow, maxAllow);
+    if (value < lowest)
+        value = lowest;
+    value2Text();
+    emit TellWindowLostFocus();
+}
+
+void DecimalCmField::keyPressEvent(QKeyEvent* event)
+{
+    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DecimalCmField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!EntryKeys::focusLossCommits(event->reason()))
+        return;
+    try {
+        Event_LostFocus();
+    } catch (const std::exception&) {
+        reportLostFocusFailure();
+    }
+}
