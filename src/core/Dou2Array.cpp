@@ -229,9 +229,7 @@ void Dou2Array::copyIntoMe(int which, const QList<double>& values)
             FailureReporter::show(QStringLiteral("copyIntoMe passed a <which> value that is out of bounds"));
             return;
         }
-        const int last = std::min(uBound(), static_cast<int>(values.size()) - 1);
-        for (int r = 0; r <= last; ++r)
-            rows.setCellOf(which, r, values[r]);
+        rows.fillColumnOf(which, values);
     });
 }
 
@@ -244,8 +242,7 @@ void Dou2Array::copyToInternal(int /*destination*/, int source)
             return;
         }
         const int destination = source == 1 ? 2 : 1;
-        for (int r = 0; r <= uBound(); ++r)
-            rows.setCellOf(destination, r, rows.cellOf(source, r));
+        rows.copyColumnOf(destination, source);
     });
 }
 

@@ -91,9 +91,7 @@ void Dou4Array::copyIntoMe(int column, const QList<double>& source)
     RecordFailure::attempt(copyIntoMeFailure, [&] {
         if (!isColumnNumber(column))
             return;
-        const int last = std::min(uBound(), static_cast<int>(source.size()) - 1);
-        for (int r = 0; r <= last; ++r)
-            rows.setCellOf(column, r, source[r]);
+        rows.fillColumnOf(column, source);
     });
 }
 
@@ -111,8 +109,7 @@ void Dou4Array::copyToInternal(int destination, int source)
             FailureReporter::show(QStringLiteral("dou4Array:copyToInternal passed a <source> that is out of range"));
             return;
         }
-        for (int r = 0; r <= uBound(); ++r)
-            rows.setCellOf(destination, r, rows.cellOf(source, r));
+        rows.copyColumnOf(destination, source);
     });
 }
 

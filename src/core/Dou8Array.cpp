@@ -107,9 +107,7 @@ void Dou8Array::copyIntoMe(int which, const QList<double>& values)
             FailureReporter::show(QStringLiteral("copyIntoMe passed a <which> value that is out of bounds"));
             return;
         }
-        const int last = std::min(uBound(), static_cast<int>(values.size()) - 1);
-        for (int r = 0; r <= last; ++r)
-            rows.setCellOf(which, r, values[r]);
+        rows.fillColumnOf(which, values);
     });
 }
 
@@ -127,8 +125,7 @@ void Dou8Array::copyToInternal(int destination, int source)
             FailureReporter::show(QStringLiteral("Dou8Array:copyToInternal passed a <source> that is out of range"));
             return;
         }
-        for (int r = 0; r <= uBound(); ++r)
-            rows.setCellOf(destination, r, rows.cellOf(source, r));
+        rows.copyColumnOf(destination, source);
     });
 }
 

@@ -92,9 +92,7 @@ void Int2Array::copyIntoMe(int which, const QList<int>& values)
             FailureReporter::show(QStringLiteral("copyIntoMe passed a <which> value that is out of bounds"));
             return;
         }
-        const int last = std::min(uBound(), static_cast<int>(values.size()) - 1);
-        for (int r = 0; r <= last; ++r)
-            rows.setCellOf(which, r, values[r]);
+        rows.fillColumnOf(which, values);
     });
 }
 
@@ -112,8 +110,7 @@ void Int2Array::copyToInternal(int destination, int source)
             FailureReporter::show(QStringLiteral("Int2Array:copyToInternal passed a <source> that is out of range"));
             return;
         }
-        for (int r = 0; r <= uBound(); ++r)
-            rows.setCellOf(destination, r, rows.cellOf(source, r));
+        rows.copyColumnOf(destination, source);
     });
 }
 

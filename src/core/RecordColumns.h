@@ -3,6 +3,8 @@
 #include "core/CheckedFailure.h"
 #include "core/RecordAlgorithms.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <array>
 #include <concepts>
@@ -131,6 +133,23 @@ public:
     {
         checkRow(i);
         (*pickColumn(columns, number))[static_cast<std::size_t>(i)] = value;
+    }
+
+    // Column number takes the first values, as many as both have rows.
+    template <typename T = Cell<0>>
+        requires(std::same_as<T, Ts> && ...)
+    void fillColumnOf(int number, const QList<T>& values)
+    {
+        const int last = std::min(lastIndex(), static_cast<int>(values.size()) - 1);
+        for (int r = 0; r <= last; ++r)
+            setCellOf(number, r, values[r]);
+    }
+
+    // Column destination becomes a copy of column source.
+    void copyColumnOf(int destination, int source)
+    {
+        for (int r = 0; r <= lastIndex(); ++r)
+            setCellOf(destination, r, cellOf(source, r));
     }
 
 private:
