@@ -3,6 +3,7 @@
 #include "geometry/Birdview.h"
 #include "TutorDesign.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -316,14 +317,28 @@ TEST_F(SeamTweak, TheTutorsProposedInitialPoints)
 
 TEST_F(SeamTweak, TheProposalEndsWhenTheWorstStationIsRefused)
 {
-    // An odd greatest width: the widest point is 290 whole, while the seam
-    // next to it reaches 290.5 and rounds to 291, which no point may exceed.
-    store(iSeamMaxWth, 581);
+    // Ends wider than the widest point: the seam between them stands above
+    // 290 mm, where no point may go, so the worst station is refused again
+    // and again while the curve still strays 3 mm or more from the seam.
+    store(iMinSeamHalf, 300);
     twk().initialValuesProposed();
-    const int n = twk().numTwkSmWthBez;
-    EXPECT_GE(n, 5);
-    EXPECT_LE(n, 5 + TwkSmWthBez::maxRefinementPasses);
-    EXPECT_EQ(twk().getSmWthY(twk().fixWideIndex), 290);
+    EXPECT_EQ(twk().numTwkSmWthBez, 5);
+    double worst = 0.0;
+    for (int x = 10; x < 5000; x += 10) {
+        if (!twk().isProposedLocationCrowdedTSW(x))
+            worst = std::max(worst, std::abs(twk().rY_AtPointX(x) - untweaked(x)));
+    }
+    EXPECT_GE(worst, 3.0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(SeamTweak, OnlyAHullLongerThan30300MmBeepsDuringTheProposal)
+{
+    store(iLength, 31000);
+    store(iSeamLocMaxWth, 15000);
+    twk().initialValuesProposed();
+    EXPECT_GE(dialogs.beeps, 1);
+    EXPECT_TRUE(twk().rsPointsFault().isEmpty());
 }
 
 TEST_F(SeamTweak, PointsFromAFileAreChecked)
