@@ -93,25 +93,27 @@ TEST_F(BezierSide, RaisedEndsEaseTheControlFraction)
         int sideCP;
         double draft;
         double g;
+        double B;
     } cases[] = {
-        {5, -30, 0.1 + 0.4 * 120 / 150},  // 0.42
-        {5, -150, 0.1},                   // keel at the lower end seam height
-        {9, -160, 0.1},
-        {1, -30, 0.1},
-        {5, 40, 0.5},  // drawing water: SideCP/10 as it is
+        {5, -30, 0.1 + 0.4 * 120 / 150, 60},  // 0.42
+        {5, -30, 0.42, 200},  // the seam height, from the waterline, limits the tangent
+        {5, -150, 0.1, 60},   // keel at the lower end seam height
+        {9, -160, 0.1, 60},
+        {1, -30, 0.1, 60},
+        {5, 40, 0.5, 60},  // drawing water: SideCP/10 as it is
     };
     for (const Case& c : cases) {
         store(39, c.sideCP);
-        const CrossSection s = make(20, 60, 170, c.draft, 0.9);
+        const CrossSection s = make(20, c.B, 170, c.draft, 0.9);
         const double y0 = c.draft > 0 ? 0 : -c.draft;
-        const double L = std::min(40 / std::cos(0.9), 170 / std::sin(0.9));
+        const double L = std::min((c.B - 20) / std::cos(0.9), 170 / std::sin(0.9));
         const double p1x = 20 + c.g * L * std::cos(0.9), p1y = y0 + c.g * L * std::sin(0.9);
         const double p2y = 170 - c.g * 170;
         Dou2Array list(8);
         s.rtrnSideArrayBezier(list);
         for (int i = 0; i <= 8; ++i) {
             const double t = i / 8.0;
-            EXPECT_NEAR(list.get1(i), bernstein(20, p1x, 60, 60, t), 1e-9) << c.draft << " row " << i;
+            EXPECT_NEAR(list.get1(i), bernstein(20, p1x, c.B, c.B, t), 1e-9) << c.draft << " row " << i;
             EXPECT_NEAR(list.get2(i), bernstein(y0, p1y, p2y, 170, t), 1e-9) << c.draft << " row " << i;
         }
     }
@@ -179,6 +181,13 @@ TEST_F(BezierSide, FailuresGiveNoPointAndAreReportedOncePerPass)
     }
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "Exception:CrossSection:rBezierSideX_Y (5 times)");
+
+    // The list form reports its own failure and returns.
+    dialogs.messages.clear();
+    Dou2Array list(20);
+    detached.rtrnSideArrayBezier(list);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], "Exception: CrossSection rtrnSideArrayBezier");
 }
 
 TEST_F(BezierSide, FunctionsAndListAgreeAtEveryStationOfTheTutor)

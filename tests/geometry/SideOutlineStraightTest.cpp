@@ -248,6 +248,14 @@ TEST_F(StraightSide, EndsKeelFlatAndOutsidePoints)
     EXPECT_EQ(s.rStraightSideY_X(250.005), 0);
     EXPECT_EQ(s.rStraightSideY_X(289.995), 150);
     EXPECT_EQ(s.rStraightSideX_Y(149.995), 290);
+
+    // A section that reaches no design: the list form reports and returns.
+    dialogs.messages.clear();
+    CrossSection detached;
+    detached.iPoint = 2000;
+    detached.rtrnSideArrayStraight(list);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], "Exception: CrossSection rtrnSideArrayStraight");
 }
 
 TEST_F(StraightSide, WithoutFairingOrRoomTheSideIsTheChord)
