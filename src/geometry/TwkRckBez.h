@@ -123,6 +123,9 @@ private:
     int stored(int index) const;
     // The untweaked rocker's height at the station, whole mm.
     int untweakedHeight(int station) const;
+    // Tells the design's update tracker that the rocker in force may have
+    // changed ("twkRock"), so the sections are solved again.
+    void pointsChanged();
     // The point of segment j (anchor j-1 to anchor j) at parameter t.
     void segmentPoint(int j, double t, double& x, double& y);
 
