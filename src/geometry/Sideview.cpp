@@ -728,7 +728,12 @@ void Sideview::rockerProfileTransferToNowCore()
         if (!c.bezXY_Rock.rfSameAsAnother(before) && owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkRock"));
         if (c.numTwkRockBez == 0) {
-            owner.kayakCore->coreNow_Int.set2(iTwkRockInUse, 0);
+            // Rows without a count cannot be trusted: the tweak goes out of
+            // force (the sections with it) and the rows are dropped.
+            if (isTweakActive())
+                setTweakActive(false);
+            else
+                owner.kayakCore->coreNow_Int.set2(iTwkRockInUse, 0);
             c.bezXY_Rock.myRedim(-1);
         } else if (isRuleViolationTweakRock()) {
             // The points stay for the designer to mend; only the tweak is
