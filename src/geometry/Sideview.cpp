@@ -783,8 +783,8 @@ void Sideview::enforceReasonableTweakRock()
 {
     try {
         TwkRckBez& c = *rockerTwk;
-        if (c.numTwkRockBez == 0)
-            return;
+        if (c.numTwkRockBez < 2)
+            return;  // no segment to repair
         // The repairs judge the curve as it is drawn, so stale control
         // points are brought up to date first.
         c.calcAllControlPointsSmooth();
@@ -855,7 +855,8 @@ void Sideview::enforceEndBulge(bool stern)
         double previous = stern ? c.getRockX(nearPoint) : 0.0;
         bool bulge = false;
         for (int k = 0; k <= kTweakRuleSamples; ++k) {
-            const double x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(a, b, cc, d, k / static_cast<double>(kTweakRuleSamples));
+            const double t = k / static_cast<double>(kTweakRuleSamples);
+            const double x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(a, b, cc, d, t);
             if (x < previous) {
                 bulge = true;
                 break;

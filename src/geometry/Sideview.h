@@ -151,7 +151,8 @@ public:
     virtual void bezTwkRockCircleAtControlPoints(cnIsotropic& canvas, const QColor& colour);
     // Commits the rocker tweak: repairs and checks the points and writes their
     // count. A curve that breaks a rule is kept but switched off, and the
-    // rule and its station are shown.
+    // rule and its station are shown. Points the repairs moved mark the
+    // sections stale.
     virtual void rockerProfileTransferToNowCore();
     virtual void syncTwkRockWithKayakCore();
     // The bow and stern bulge repairs, then the waterline and low-point one.

@@ -21,7 +21,8 @@ class Kayak;
 // evaluation reads them as stored.
 //
 // The design store is read through the owning design; without one, through
-// the application's open design.
+// the application's open design. Adding, moving and removing points and the
+// proposal of initial points tell that design's update tracker ("twkRock").
 class TwkRckBez {
 public:
     // Rule codes of whichRuleViolated; failedCheck means the check itself

@@ -4,6 +4,7 @@
 #include "RockerTweakFixture.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -323,7 +324,9 @@ TEST_F(RockerTweak, CommitKeepsBrokenPointsButTakesThemOutOfForce)
     EXPECT_FALSE(kayak.UM->allXS_Up2D);
     EXPECT_EQ(dialogs.beeps, 1);
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.messages.last().contains(" -- Location: ")) << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        "Rocker tweak not in use: the rocker rises above the waterline between entry and leave -- Location: "))
+        << dialogs.messages.last().toStdString();
 
     nineTutorPoints();
     dialogs.beeps = 0;
@@ -343,4 +346,42 @@ TEST_F(RockerTweak, PointsFromAFileAreChecked)
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
     twk().numTwkRockBez = 3;
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
+}
+
+namespace {
+
+// A curve that always lies far from the untweaked rocker, so the proposal's
+// refinement never reaches its 5 mm, and whose additions the test decides.
+class StrayCurve : public TwkRckBez {
+public:
+    explicit StrayCurve(Kayak* owner, bool accept)
+        : TwkRckBez(owner)
+        , accept(accept)
+    {
+    }
+    double rY_AtPointX(int) override { return 100.0; }
+    // An accepted addition changes nothing, so the same station comes up again.
+    int addRockerPoint(int, int) override
+    {
+        ++additions;
+        return accept ? 5 : -1;
+    }
+    bool accept;
+    int additions = 0;
+};
+
+}  // namespace
+
+TEST_F(RockerTweak, TheRefinementEndsWhenItCannotGetCloser)
+{
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        auto curve = std::make_unique<StrayCurve>(&kayak, accept);
+        StrayCurve& c = *curve;
+        kayak.SV->rockerTwk = std::move(curve);
+        c.initialValuesProposed();
+        // A refused addition ends it at once; otherwise the passes are capped.
+        EXPECT_EQ(c.additions, accept ? TwkRckBez::maxRefinementPasses : 1);
+        EXPECT_EQ(c.numTwkRockBez, 9);
+    }
 }
