@@ -7,18 +7,29 @@
 
 namespace {
 
-// The tutor design with its proposed rocker tweak in force, built once.
+// The tutor design with its proposed rocker tweak switched on and committed,
+// as the rocker tweak window leaves it, built once.
 Kayak& tweakedTutor()
 {
     static Kayak* kayak = [] {
         auto* k = new Kayak();
         k->defaultKayak();
-        k->kayakCore->coreNow_Int.set2(56, 0);
         k->SV->rockerTwk->initialValuesProposed();
-        k->kayakCore->coreNow_Int.set2(56, 1);
+        k->SV->setTweakActive(true);
+        k->SV->rockerProfileTransferToNowCore();
         return k;
     }();
     return *kayak;
+}
+
+// A committed curve that broke a rule would leave the untweaked rocker in
+// force, and the benchmark would time the wrong path.
+bool tweakInForce(benchmark::State& state, Kayak& kayak)
+{
+    if (kayak.SV->isTweakActive())
+        return true;
+    state.SkipWithError("The tutor's proposed rocker tweak did not stay in force");
+    return false;
 }
 
 }  // namespace
@@ -27,6 +38,8 @@ Kayak& tweakedTutor()
 static void BM_TweakedDraft(benchmark::State& state)
 {
     Kayak& kayak = tweakedTutor();
+    if (!tweakInForce(state, kayak))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(kayak.SV->rDraftAtPoint(1234));
 }
@@ -36,6 +49,8 @@ BENCHMARK(BM_TweakedDraft);
 static void BM_TweakedDraftWholeHull(benchmark::State& state)
 {
     Kayak& kayak = tweakedTutor();
+    if (!tweakInForce(state, kayak))
+        return;
     const int length = kayak.kayakCore->coreNow_Int.get2(1);
     for (auto _ : state) {
         double sum = 0.0;

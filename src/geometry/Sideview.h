@@ -144,13 +144,29 @@ public:
     virtual void drawRockerCanvasTweak(CanvasSurface& canvas, const QColor& colour, int waterlinePercent);
     virtual void drawRockerIsoTweak(cnIsotropic& canvas, const QColor& colour);
     virtual void bezDrawTwkRocker(cnIsotropic& canvas, const QColor& colour);
+    // A red star at the chosen point, a 7-pixel dot at the entry, low and
+    // leave points and a square at every other interior point.
+    virtual void bezTwkRockSquaresAtPoints(cnIsotropic& canvas, const QColor& colour);
+    // A 5-pixel dot at both control points of every point.
+    virtual void bezTwkRockCircleAtControlPoints(cnIsotropic& canvas, const QColor& colour);
     // Commits the rocker tweak: repairs and checks the points and writes their
     // count. A curve that breaks a rule is kept but switched off, and the
-    // rule and its station are shown.
+    // rule and its station are shown. Points the repairs moved mark the
+    // sections stale.
     virtual void rockerProfileTransferToNowCore();
     virtual void syncTwkRockWithKayakCore();
     // The bow and stern bulge repairs, then the waterline and low-point one.
     virtual void enforceReasonableTweakRock();
+    // Where the tweak curve's end segment runs backwards along the hull,
+    // nudges the free points next to that end 1 mm per pass (the near point
+    // aft or forward and up, the second near point down) until the segment
+    // runs forward, every move has reached its limit, or 51 passes have run.
+    virtual void enforceBowBulge();
+    virtual void enforceSternBulge();
+    // Lifts free points 1 mm per pass until the overhangs keep at or above
+    // the waterline and the stretch between entry and leave no deeper than
+    // the greatest draft; at most 71 passes for each of the three ranges.
+    virtual void enforceAboveWaterlineAndLowPoint();
     // Whether the tweak curve breaks a rule of the profile; a check that
     // cannot be completed counts as broken. Beeps once when broken.
     virtual bool isRuleViolationTweakRock();
@@ -205,6 +221,14 @@ private:
     void walkRocker(const LineSink& line);
     // Walks the rocker tweak curve as lines in (station, height).
     void walkTweakRocker(const LineSink& line);
+    // One end's bulge repair; the stern's when stern is true.
+    void enforceEndBulge(bool stern);
+    // Whether the tweak curve's indices and tables agree, so that the repairs
+    // can read every point they name.
+    bool isTweakCurveWhole() const;
+    // Lifts the free ends of the first segment of first..last that sags
+    // below the floor, pass by pass.
+    void liftSegmentsAbove(int first, int last, double floor);
     // The seam line as lines between (station, end height, offset) points.
     using SeamSink = std::function<void(double, int, double, double, int, double)>;
     void walkSeam(const SeamSink& line) const;

@@ -6,6 +6,7 @@
 #include "core/GeneralMethods.h"
 #include "core/Kayak.h"
 #include "core/MathMethods.h"
+#include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
 
@@ -120,6 +121,22 @@ int TwkRckBez::untweakedHeight(int station) const
     if (!k.SV)
         throw CheckedFailure("There is no profile for the rocker tweak");
     return roundToInt(-k.SV->rDraftAtPoint(station));
+}
+
+void TwkRckBez::pointsChanged()
+{
+    // The sections take their draft from this curve while the tweak is in
+    // use. A curve with no design behind it has no sections to mark.
+    Kayak* k = owner;
+    if (!k) {
+        try {
+            k = App::instance().Vorn.get();
+        } catch (const std::exception&) {
+            return;
+        }
+    }
+    if (k && k->UM)
+        k->UM->ItemChanged(QStringLiteral("twkRock"));
 }
 
 void TwkRckBez::segmentPoint(int j, double t, double& x, double& y)
@@ -271,6 +288,7 @@ int TwkRckBez::addRockerPoint(int x, int y)
             ++fixLeaveIndex;
         // At once, so nothing evaluates the new anchors with the old controls.
         calcAllControlPointsSmooth();
+        pointsChanged();
         return k;
     });
 }
@@ -331,6 +349,7 @@ void TwkRckBez::initialValuesProposed()
         needToRecalcCP = true;
         calcAllControlPointsSmooth();
         chosenRockIndex = -1;
+        pointsChanged();
 
         // Add the station of the largest deviation from the untweaked rocker
         // until the curve keeps within 5 mm of it. A refused addition would
@@ -518,6 +537,7 @@ void TwkRckBez::removeChosenRockerPoint()
 
         removeFrom(*this);
         design().kayakCore->coreNow_Int.set2(iTotRockPoint, numTwkRockBez);
+        pointsChanged();
         // The commit checks the curve as drawn, so its controls must be
         // those of the remaining points.
         reDoControlPoints();
@@ -544,13 +564,16 @@ void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
             FailureReporter::show(QStringLiteral("LogicalError - CLASS: TwkRckBez * METHOD: chosenRockHeightChange"));
             return;
         }
-        int v = bezXY_Rock.get2(chosenRockIndex) + step;
+        const int before = bezXY_Rock.get2(chosenRockIndex);
+        int v = before + step;
         if (v > highest)
             v = highest;
         if (v < lowest)
             v = lowest;
         bezXY_Rock.set2(chosenRockIndex, v);
         reDoControlPoints();
+        if (v != before)
+            pointsChanged();
     });
 }
 
@@ -564,7 +587,8 @@ void TwkRckBez::chosenRockLocationChange(int step, int lowest, int highest)
                 QStringLiteral("LogicalError - CLASS: TwkRckBez * METHOD: chosenRockLocationChange"));
             return;
         }
-        int v = bezXY_Rock.get1(chosenRockIndex) + step;
+        const int before = bezXY_Rock.get1(chosenRockIndex);
+        int v = before + step;
         if (v > highest)
             v = highest;
         if (v < lowest)
@@ -572,6 +596,8 @@ void TwkRckBez::chosenRockLocationChange(int step, int lowest, int highest)
         bezXY_Rock.set1(chosenRockIndex, v);
         needToRecalcCP = true;
         calcAllControlPointsSmooth();
+        if (v != before)
+            pointsChanged();
     });
 }
 

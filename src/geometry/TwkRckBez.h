@@ -21,7 +21,8 @@ class Kayak;
 // evaluation reads them as stored.
 //
 // The design store is read through the owning design; without one, through
-// the application's open design.
+// the application's open design. Adding, moving and removing points and the
+// proposal of initial points tell that design's update tracker ("twkRock").
 class TwkRckBez {
 public:
     // Rule codes of whichRuleViolated; failedCheck means the check itself
@@ -123,6 +124,9 @@ private:
     int stored(int index) const;
     // The untweaked rocker's height at the station, whole mm.
     int untweakedHeight(int station) const;
+    // Tells the design's update tracker that the rocker in force may have
+    // changed ("twkRock"), so the sections are solved again.
+    void pointsChanged();
     // The point of segment j (anchor j-1 to anchor j) at parameter t.
     void segmentPoint(int j, double t, double& x, double& y);
 

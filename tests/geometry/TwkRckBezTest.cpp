@@ -1,41 +1,15 @@
 #include "geometry/TwkRckBez.h"
 
 #include "core/UpToDateManager.h"
-#include "geometry/Sideview.h"
-#include "TutorDesign.h"
+#include "RockerTweakFixture.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
-enum { iLength = 1, iEnter = 2, iLeave = 3, iRockLocMaxDrft = 30, iRockMaxDrft = 31, iTotRock = 51, iInUse = 56 };
-
-class RockerTweak : public TutorDesign {
+class RockerTweak : public RockerTweakFixture {
 protected:
-    TwkRckBez& twk() { return *kayak.SV->rockerTwk; }
-
-    // Replaces the curve's points; fixLow names the low point.
-    void setPoints(std::initializer_list<std::pair<int, int>> points, int entry, int low, int leave)
-    {
-        twk().bezXY_Rock.myRedim(-1);
-        for (const auto& p : points)
-            twk().bezXY_Rock.append(p.first, p.second);
-        twk().numTwkRockBez = static_cast<int>(points.size());
-        twk().fixEntryIndex = entry;
-        twk().fixLowIndex = low;
-        twk().fixLeaveIndex = leave;
-        twk().reDoControlPoints();
-    }
-
-    // A nine-point curve on the tutor design's fundamentals: bow end, bow
-    // near, entry, free, low, free, leave, stern near, stern end.
-    void nineTutorPoints()
-    {
-        setPoints({{0, 330}, {40, 280}, {200, 0}, {1000, -100}, {2700, -140}, {4000, -80}, {4950, 0}, {4990, 150},
-                   {5000, 180}},
-                  2, 4, 6);
-    }
-
     void expectRow(int i, double lx, double ly, double rx, double ry)
     {
         SCOPED_TRACE(i);
@@ -350,7 +324,9 @@ TEST_F(RockerTweak, CommitKeepsBrokenPointsButTakesThemOutOfForce)
     EXPECT_FALSE(kayak.UM->allXS_Up2D);
     EXPECT_EQ(dialogs.beeps, 1);
     ASSERT_FALSE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.messages.last().contains(" -- Location: ")) << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(dialogs.messages.last().startsWith(
+        "Rocker tweak not in use: the rocker rises above the waterline between entry and leave -- Location: "))
+        << dialogs.messages.last().toStdString();
 
     nineTutorPoints();
     dialogs.beeps = 0;
@@ -370,4 +346,42 @@ TEST_F(RockerTweak, PointsFromAFileAreChecked)
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
     twk().numTwkRockBez = 3;
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
+}
+
+namespace {
+
+// A curve that always lies far from the untweaked rocker, so the proposal's
+// refinement never reaches its 5 mm, and whose additions the test decides.
+class StrayCurve : public TwkRckBez {
+public:
+    explicit StrayCurve(Kayak* owner, bool accept)
+        : TwkRckBez(owner)
+        , accept(accept)
+    {
+    }
+    double rY_AtPointX(int) override { return 100.0; }
+    // An accepted addition changes nothing, so the same station comes up again.
+    int addRockerPoint(int, int) override
+    {
+        ++additions;
+        return accept ? 5 : -1;
+    }
+    bool accept;
+    int additions = 0;
+};
+
+}  // namespace
+
+TEST_F(RockerTweak, TheRefinementEndsWhenItCannotGetCloser)
+{
+    for (bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        auto curve = std::make_unique<StrayCurve>(&kayak, accept);
+        StrayCurve& c = *curve;
+        kayak.SV->rockerTwk = std::move(curve);
+        c.initialValuesProposed();
+        // A refused addition ends it at once; otherwise the passes are capped.
+        EXPECT_EQ(c.additions, accept ? TwkRckBez::maxRefinementPasses : 1);
+        EXPECT_EQ(c.numTwkRockBez, 9);
+    }
 }
