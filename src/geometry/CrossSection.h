@@ -86,6 +86,26 @@ public:
     virtual void rtrnDeckArrayEllipse(Dou2Array& list) const;
     virtual void rtrnDeckArrayBezier(Dou2Array& list) const;
 
+    // The side and deck families the design chooses (design store 36 and 40),
+    // behind one name each; a family code outside the table gives -99999,
+    // reported once. The joined pair answers from the underwater hull strictly
+    // inside the waterline half-breadth or below the waterline, from the side
+    // elsewhere.
+    virtual double rChosenDeckY_X(double x) const;
+    virtual double rChosenDeckX_Y(double y) const;
+    virtual double rChosenSideY_X(double x) const;
+    virtual double rChosenSideX_Y(double y) const;
+    virtual double rChosenSideHullY_X(double x) const;
+    virtual double rChosenSideHullX_Y(double y) const;
+
+    // Canvas forms of the seam line (2 points), the skeleton through the hex
+    // points (5 points) and the whole half outline from the keel point to the
+    // deck's centreline point: hull, side and deck parts joined as their
+    // canvas forms give them; an unknown family adds no part.
+    virtual void ProvideSeamArray(cnIsotropic& canvas) const;
+    virtual void ProvideHexArray(cnIsotropic& canvas) const;
+    virtual void ProvideTotalArray(int sideType, int deckType, cnIsotropic& canvas) const;
+
     // The design this section reads its family choices from; sections of a
     // group know theirs, others read the open design.
     void attachDesign(Kayak* owner) { design = owner; }
