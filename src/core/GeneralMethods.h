@@ -8,4 +8,5 @@
 #include "core/general/Questions.h"
 #include "core/general/SequenceSearch.h"
 #include "core/general/TextCleanup.h"
+#include "core/general/TweakPointsFault.h"
 #include "core/general/UnitText.h"

@@ -7,3 +7,5 @@
 #include "core/math/CircleGeometry.h"
 #include "core/math/NumericPrimitives.h"
 #include "core/math/PlaneGeometry.h"
+#include "core/math/SmoothHandles.h"
+#include "core/math/WorstStationRefinement.h"

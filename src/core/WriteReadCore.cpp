@@ -192,6 +192,10 @@ void WriteReadCore::writeCopy(Copy which, const CopyParts& parts, bool withNowTw
             rocker->numTwkRockBez = parts.rocker.uBound() + 1;
             seamWidth->bezXY_SmWth = parts.seamWidth;
             seamWidth->numTwkSmWthBez = parts.seamWidth.uBound() + 1;
+            // New points, perhaps as many as before: controls computed for
+            // the old ones must not be paired with them.
+            rocker->setNeedToRecalcCP(true);
+            seamWidth->setNeedToRecalcCP(true);
         }
         coreNowDeck = parts.deck;
         coreNow_Int = values;

@@ -15,6 +15,7 @@
 #include "geometry/QuarterArc.h"
 #include "geometry/XsecGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -39,6 +40,7 @@ enum Param {
     WtrLnWth_S = 21,
     MinSeamHalf = 38,
     MinKeelHalf = 45,
+    totSmWthPoint = 53,
     twkSmWthInUse = 58
 };
 
@@ -48,6 +50,32 @@ constexpr int kMaxEvaluations = 21;
 constexpr double kRadianToDegree = 57.29577951;
 
 const QColor black(0, 0, 0);
+const QColor red(255, 0, 0);
+
+// Steps per segment of the tweak curve's drawing, its repair and its check.
+constexpr int kTweakSamples = 30;
+// The repair lowers points while a sample rises more than this above half the
+// greatest seam width, mm; the check refuses more than kWideAllowance.
+constexpr double kRepairAllowance = 0.1;
+constexpr double kWideAllowance = 0.5;
+constexpr int kMostRepairPasses = 71;
+// Samples this close to either end are not held to the midline rule, mm.
+constexpr int kMidlineEndZone = 20;
+// A station that falls back by less than this is rounding at a segment join,
+// not a loop, mm.
+constexpr double kLoopRounding = 1e-6;
+
+// One segment of a tweak curve (point j-1 to point j) in power form.
+struct TweakSegment {
+    double ax, bx, cx, dx, ay, by, cy, dy;
+    TweakSegment(TwkSmWthBez& c, int j)
+    {
+        MathMethods::bezier(ax, bx, cx, dx, c.getSmWthX(j - 1), c.getSmWthX(j), c.getCP_RtX(j - 1), c.getCP_LtX(j));
+        MathMethods::bezier(ay, by, cy, dy, c.getSmWthY(j - 1), c.getSmWthY(j), c.getCP_RtY(j - 1), c.getCP_LtY(j));
+    }
+    double x(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t); }
+    double y(double t) const { return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t); }
+};
 
 QString failureText(const char* method)
 {
@@ -77,7 +105,7 @@ struct Birdview::Line {
 };
 
 Birdview::Birdview(Kayak& owner)
-    : smWthTwk(std::make_unique<TwkSmWthBez>())
+    : smWthTwk(std::make_unique<TwkSmWthBez>(&owner))
     , owner(owner)
 {
 }
@@ -335,7 +363,7 @@ void Birdview::drawIso(cnIsotropic& canvas, const Line& line, const QColor& curv
     canvas.setForeColor(black);
 }
 
-void Birdview::drawFitted(CanvasSurface& canvas, const Line& line, const QColor& curve, const QColor& ends)
+double Birdview::plainScale(const CanvasSurface& canvas) const
 {
     const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
     const int length = store.get2(Length);
@@ -345,9 +373,14 @@ void Birdview::drawFitted(CanvasSurface& canvas, const Line& line, const QColor&
 
     // The whole length fills the width unless the full seam width would then
     // overflow the height; both curves take the seam's scale.
-    const double scale = qint64(seamWidth) * (wc - 1) < qint64(length) * (h - 1) ? double(wc - 1) / length
-                                                                                   : double(h - 1) / seamWidth;
-    const int middle = h / 2;
+    return qint64(seamWidth) * (wc - 1) < qint64(length) * (h - 1) ? double(wc - 1) / length
+                                                                     : double(h - 1) / seamWidth;
+}
+
+void Birdview::drawFitted(CanvasSurface& canvas, const Line& line, const QColor& curve, const QColor& ends)
+{
+    const double scale = plainScale(canvas);
+    const int middle = canvas.height() / 2;
     const auto px = [scale](double v) { return RealToInt::round(scale * v, QStringLiteral("pixel")); };
 
     if (line.endHalf != 0) {
@@ -432,14 +465,106 @@ void Birdview::DrawBirdWaterIso(cnIsotropic& canvas, const QColor& curve, const 
     drawIso(canvas, waterline(), curve, ends);
 }
 
-void Birdview::drawBirdSeamIsoTweak(cnIsotropic& /*canvas*/, const QColor& /*curve*/, const QColor& /*ends*/)
+void Birdview::drawBirdSeamIsoTweak(cnIsotropic& canvas, const QColor& curve, const QColor& ends)
 {
-    // The tweak curve's drawing comes with the seam-width tweak work.
+    try {
+        bezDrawSmTwk(canvas, curve, ends);
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("drawBirdSeamIsoTweak"));
+    }
 }
 
-void Birdview::drawBirdSeamCanvasTweak(CanvasSurface& /*canvas*/, const QColor& /*curve*/, const QColor& /*ends*/)
+void Birdview::drawBirdSeamCanvasTweak(CanvasSurface& canvas, const QColor& curve, const QColor& ends)
 {
-    // The tweak curve's drawing comes with the seam-width tweak work.
+    try {
+        TwkSmWthBez& c = *smWthTwk;
+        c.calcAllControlPointsSmoothKnife();
+        const double scale = plainScale(canvas);
+        const int middle = canvas.height() / 2;
+        const auto px = [scale](double v) { return RealToInt::round(scale * v, QStringLiteral("pixel")); };
+        const int n = c.numTwkSmWthBez;
+        if (n > 0) {
+            // The end lines of the seam, as the untweaked drawing has them.
+            canvas.setForeColor(ends);
+            for (int i : {0, n - 1}) {
+                const int k = px(c.getSmWthY(i));
+                if (c.getSmWthY(i) != 0)
+                    canvas.pixLine(px(c.getSmWthX(i)), middle + k, px(c.getSmWthX(i)), middle - k);
+            }
+        }
+        canvas.setForeColor(curve);
+        walkTweakSeam([&](double x1, double y1, double x2, double y2) {
+            canvas.pixLine(px(x1), middle + px(y1), px(x2), middle + px(y2));
+            canvas.pixLine(px(x1), middle - px(y1), px(x2), middle - px(y2));
+        });
+        canvas.setForeColor(black);
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("drawBirdSeamCanvasTweak"));
+    }
+}
+
+void Birdview::walkTweakSeam(const std::function<void(double, double, double, double)>& line)
+{
+    TwkSmWthBez& c = *smWthTwk;
+    const int n = c.numTwkSmWthBez;
+    if (n < 1)
+        return;
+    double px = c.getSmWthX(0);
+    double py = c.getSmWthY(0);
+    for (int i = 1; i <= n - 1; ++i) {
+        const TweakSegment segment(c, i);
+        for (int k = 0; k <= kTweakSamples; ++k) {
+            const double t = k / static_cast<double>(kTweakSamples);
+            const double x = segment.x(t);
+            const double y = segment.y(t);
+            line(px, py, x, y);
+            px = x;
+            py = y;
+        }
+    }
+}
+
+void Birdview::bezDrawSmTwk(cnIsotropic& canvas, const QColor& curve, const QColor& /*second*/)
+{
+    try {
+        canvas.setForeColor(curve);
+        smWthTwk->calcAllControlPointsSmoothKnife();
+        walkTweakSeam([&](double x1, double y1, double x2, double y2) { canvas.DrawRealLineXM(x1, -y1, x2, -y2); });
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("bezDrawSmTwk"));
+    }
+}
+
+void Birdview::bezSmTwkSquaresAtPoints(cnIsotropic& canvas, const QColor& mark)
+{
+    try {
+        TwkSmWthBez& c = *smWthTwk;
+        const int n = c.numTwkSmWthBez;
+        if (c.getChosenSmWthIndex() != -1)
+            canvas.DrawID_Star(c.getChosenSmWthX(), c.getChosenSmWthY(), red);
+        for (int i = 1; i <= n - 2; ++i) {
+            if (i == c.fixWideIndex)
+                canvas.drawDotSmallSize(c.getSmWthX(i), c.getSmWthY(i), 7, mark);
+            else
+                canvas.DrawID_SquareNine(c.getSmWthX(i), c.getSmWthY(i), mark);
+        }
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("bezSmTwkSquaresAtPoints"));
+    }
+}
+
+void Birdview::bezSmTwkCircleAtControlPoints(cnIsotropic& canvas, const QColor& mark)
+{
+    try {
+        TwkSmWthBez& c = *smWthTwk;
+        const int last = c.CP_LXY_RXY.uBound();
+        for (int i = 0; i <= last; ++i) {
+            canvas.drawDotSmallSize(c.getCP_LtX(i), c.getCP_LtY(i), 5, mark);
+            canvas.drawDotSmallSize(c.getCP_RtX(i), c.getCP_RtY(i), 5, mark);
+        }
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("bezSmTwkCircleAtControlPoints"));
+    }
 }
 
 // ---- Seam and waterline overlap ----
@@ -526,17 +651,183 @@ void Birdview::PreventSeamWaterOverlap()
     flags.seamWaterOverlapUp2D = true;
 }
 
+// ---- Seam-width tweak rules and commit ----
+
+void Birdview::enforceReasonableSmWthTwk()
+{
+    try {
+        enforceLessThanMaxSeamWidth();
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("enforceReasonableSmWthTwk"));
+    }
+}
+
+void Birdview::enforceLessThanMaxSeamWidth()
+{
+    try {
+        lowerSeamTweakUnderMaxWidth(*smWthTwk);
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("enforceLessThanMaxSeamWidth"));
+    }
+}
+
+void Birdview::lowerSeamTweakUnderMaxWidth(TwkSmWthBez& c)
+{
+    const int h = RealToInt::truncate(owner.kayakCore->coreNow_Int.get2(SeamMaxWth) / 2.0,
+                                      QStringLiteral("half the greatest seam width"));
+    const double limit = h + kRepairAllowance;
+    for (int pass = 0; pass < kMostRepairPasses; ++pass) {
+        // Stations play no part: only the half widths are held to the limit.
+        int offending = 0;
+        const int n = c.numTwkSmWthBez;
+        for (int j = 1; j <= n - 1 && offending == 0; ++j) {
+            double ay, by, cy, dy;
+            MathMethods::bezier(ay, by, cy, dy, c.getSmWthY(j - 1), c.getSmWthY(j), c.getCP_RtY(j - 1),
+                                c.getCP_LtY(j));
+            for (int k = 0; k <= kTweakSamples; ++k) {
+                const double y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, k / double(kTweakSamples));
+                if (y > limit) {
+                    offending = j;
+                    break;
+                }
+            }
+        }
+        if (offending == 0)
+            return;
+        for (int i : {offending - 1, offending}) {
+            if (!c.isIndexFixed(i))
+                c.smWthY_Change(i, -1);
+        }
+        c.reDoControlPoints();
+    }
+}
+
+int Birdview::smWthRuleBroken(TwkSmWthBez& c, double& station)
+{
+    try {
+        const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+        const int L = store.get2(Length);
+        const int H = RealToInt::truncate(std::floor(store.get2(SeamMaxWth) / 2.0),
+                                          QStringLiteral("half the greatest seam width"));
+        const int n = c.numTwkSmWthBez;
+        const int w = c.fixWideIndex;
+        if (n < 1)
+            return noSmWthRuleBroken;
+        double previous = c.getSmWthX(0);
+        for (int j = 1; j <= n - 1; ++j) {
+            const TweakSegment segment(c, j);
+            for (int k = 0; k <= kTweakSamples; ++k) {
+                const double t = k / static_cast<double>(kTweakSamples);
+                const double x = segment.x(t);
+                const double y = segment.y(t);
+                if (!std::isfinite(x) || !std::isfinite(y))
+                    throw CheckedFailure("A seam-width tweak sample is not a number");
+                station = x;
+                if (x < previous - kLoopRounding)
+                    return smWthLoop;
+                const bool atWidest = (j - 1 == w && k == 0) || (j == w && k == kTweakSamples);
+                if (!atWidest && y > H + kWideAllowance)
+                    return smWthWide;
+                if (kMidlineEndZone < x && x < L - kMidlineEndZone) {
+                    const int s = RealToInt::truncate(x, QStringLiteral("tweak seam station"));
+                    const int o = RealToInt::truncate(rSeamWidthHalfAtPointOrig(s),
+                                                      QStringLiteral("untweaked seam half width"));
+                    if (y < o * 0.5)
+                        return smWthMidline;
+                }
+                previous = std::max(previous, x);
+            }
+        }
+        return noSmWthRuleBroken;
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("isRuleViolationSmWthTwk"));
+        return smWthCheckFailed;
+    }
+}
+
+QString Birdview::rsSmWthRuleText(int code)
+{
+    switch (code) {
+    case smWthLoop:
+        return QStringLiteral("A loop was present, reverted to initial points -- Location: ");
+    case smWthWide:
+        return QStringLiteral("A location was wider than the designated wide point, reverted to initial points -- "
+                              "Location: ");
+    case smWthMidline:
+        return QStringLiteral("A location was too close to the midline, reverted to initial points -- Location: ");
+    default:
+        return QString();
+    }
+}
+
+QString Birdview::rsSmWthRuleReason(int code)
+{
+    switch (code) {
+    case smWthLoop:
+        return QStringLiteral("the seam would loop back");
+    case smWthWide:
+        return QStringLiteral("the seam would be wider than the designated wide point");
+    case smWthMidline:
+        return QStringLiteral("the seam would come too close to the midline");
+    case smWthCheckFailed:
+        return QStringLiteral("the seam could not be checked");
+    default:
+        return QString();
+    }
+}
+
+bool Birdview::isRuleViolationSmWthTwk()
+{
+    double station = 0.0;
+    const int code = smWthRuleBroken(*smWthTwk, station);
+    if (code == noSmWthRuleBroken) {
+        fRuleViolation = false;
+        return false;
+    }
+    // A check that could not be completed has been reported; it is no pass.
+    if (code != smWthCheckFailed) {
+        DialogService::instance().beep();
+        FailureReporter::show(rsSmWthRuleText(code) + NumberFormat::format(station, QStringLiteral("-#####.00")));
+    }
+    fRuleViolation = true;
+    return true;
+}
+
+void Birdview::setTweakSmWthActive(bool on)
+{
+    try {
+        owner.kayakCore->coreNow_Int.set2(twkSmWthInUse, on ? 1 : 0);
+        if (owner.UM)
+            owner.UM->ItemChanged(QStringLiteral("twkSmWth"));
+    } catch (const std::exception&) {
+        FailureReporter::report(failureText("setTweakSmWthActive"));
+    }
+}
+
 void Birdview::seamProfileTransferToNowCore()
 {
-    // The tweak rules come with the tweak-curve work; until then the points
-    // are committed as they are.
     try {
-        const int count = smWthTwk->bezXY_SmWth.uBound() + 1;
-        if (count <= 0)
+        TwkSmWthBez& c = *smWthTwk;
+        if (c.bezXY_SmWth.uBound() == -1)
             return;
-        owner.kayakCore->coreNow_Int.set2(53, count);
+        const Int2Array before = c.bezXY_SmWth;
+        enforceReasonableSmWthTwk();
+        const bool broken = isRuleViolationSmWthTwk();
+        Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+        if (broken || c.numTwkSmWthBez == 0) {
+            // Switching a tweak in force off changes the seam of every section.
+            if (isTweakSmWthActive())
+                setTweakSmWthActive(false);
+            else
+                store.set2(twkSmWthInUse, 0);
+            c.numTwkSmWthBez = 0;
+            c.bezXY_SmWth.myRedim(-1);
+        } else if (isTweakSmWthActive() && !before.rfSameAsAnother(c.bezXY_SmWth) && owner.UM) {
+            // The repair moved points of the seam in force.
+            owner.UM->ItemChanged(QStringLiteral("twkSmWth"));
+        }
+        store.set2(totSmWthPoint, c.numTwkSmWthBez);
     } catch (const std::exception&) {
-        FailureReporter::log(
-            FailureReporter::classMethodText(QStringLiteral("Birdview"), QStringLiteral("seamProfileTransferToNowCore")));
+        FailureReporter::report(failureText("seamProfileTransferToNowCore"));
     }
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CanvasSurface;
@@ -69,6 +70,47 @@ public:
     // The width when even, else the next higher integer.
     virtual int iMustHaveEvenMaxSeamWidth(int width);
 
+    // The seam-width tweak curve on an equal-scale canvas, on both sides of
+    // the centreline, in the curve colour (left set); the second colour is
+    // not used.
+    virtual void bezDrawSmTwk(cnIsotropic& canvas, const QColor& curve, const QColor& second);
+    // A red star at the chosen point, a hollow square at every inner point
+    // and a dot at the widest point, on the +y side only.
+    virtual void bezSmTwkSquaresAtPoints(cnIsotropic& canvas, const QColor& mark);
+    // A small dot at every control point as it stands, on the +y side only.
+    virtual void bezSmTwkCircleAtControlPoints(cnIsotropic& canvas, const QColor& mark);
+    // The repair before the rule check: enforceLessThanMaxSeamWidth.
+    virtual void enforceReasonableSmWthTwk();
+    // Lowers the free points of every segment that rises more than 0.1 mm
+    // above half the greatest seam width, at most 71 passes.
+    virtual void enforceLessThanMaxSeamWidth();
+    // Whether the tweak curve loops back, bulges past the widest point or
+    // comes too close to the centreline; shows the first broken rule with its
+    // station and sets fRuleViolation. A check that cannot be completed
+    // counts as broken.
+    virtual bool isRuleViolationSmWthTwk();
+    // Switches the seam-width tweak on or off and marks the sections stale.
+    virtual void setTweakSmWthActive(bool on);
+
+    // The rule checks of a seam-width tweak curve, for the curve in force or
+    // for a trial copy of it.
+    static constexpr int noSmWthRuleBroken = 0;
+    static constexpr int smWthLoop = 1;
+    static constexpr int smWthWide = 2;
+    static constexpr int smWthMidline = 3;
+    static constexpr int smWthCheckFailed = -1;
+    // The first rule the curve breaks, from the bow, and the station of the
+    // offending sample; smWthCheckFailed (after its report) when the check
+    // could not be completed.
+    int smWthRuleBroken(TwkSmWthBez& curve, double& station);
+    // The repair of enforceLessThanMaxSeamWidth on any curve; throws on a
+    // failure.
+    void lowerSeamTweakUnderMaxWidth(TwkSmWthBez& curve);
+    // The message of a broken rule, followed by its station when shown.
+    static QString rsSmWthRuleText(int code);
+    // A broken rule in words, for a refused edit.
+    static QString rsSmWthRuleReason(int code);
+
     // What a half angle shows when no distance gives one.
     static const QString sAngleUnavailable;
 
@@ -86,6 +128,9 @@ public:
     QString sHalfAngleEntry;
     QString sHalfAngleExit;
     std::unique_ptr<TwkSmWthBez> smWthTwk;
+    // Set by the last rule check of the seam-width tweak when it found a
+    // broken rule.
+    bool fRuleViolation = false;
 
 private:
     struct Line;
@@ -96,6 +141,11 @@ private:
     void drawFitted(CanvasSurface& canvas, const Line& line, const QColor& curve, const QColor& ends);
     int searchDistance(int end, int grid, int gridExtreme, int keel, bool bow);
     QString halfAngleText(int station, int distance, int keel);
+    // The plain-canvas scale of the plan drawings, pixels per mm.
+    double plainScale(const CanvasSurface& canvas) const;
+    // Walks the tweak curve as 31 straight steps per segment, the first of
+    // each of no length, in (station, half width).
+    void walkTweakSeam(const std::function<void(double, double, double, double)>& line);
 
     Kayak& owner;
 };

@@ -86,6 +86,26 @@ public:
     virtual void rtrnDeckArrayEllipse(Dou2Array& list) const;
     virtual void rtrnDeckArrayBezier(Dou2Array& list) const;
 
+    // Bezier and straight sides, start point to seam point: functions (-99999 where no point), canvas and list forms.
+    virtual double rBezierSideY_X(double x) const;
+    virtual double rBezierSideX_Y(double y) const;
+    virtual void ProvideSideArrayBezier(cnIsotropic& canvas) const;
+    virtual void rtrnSideArrayBezier(Dou2Array& list) const;
+    virtual double rStraightSideY_X(double x) const;
+    virtual double rStraightSideX_Y(double y) const;
+    virtual void ProvideSideArrayStraight(cnIsotropic& canvas) const;
+    virtual void rtrnSideArrayStraight(Dou2Array& list) const;
+
+    // Hollow and sponson sides (two cubics through a third point): functions, canvas forms (20 points), list forms.
+    virtual double rHollowSideY_X(double x) const;
+    virtual double rHollowSideX_Y(double y) const;
+    virtual void ProvideSideArrayHollow(cnIsotropic& canvas) const;
+    virtual void rtrnSideArrayHollow(Dou2Array& list) const;
+    virtual double rSponsonSideY_X(double x) const;
+    virtual double rSponsonSideX_Y(double y) const;
+    virtual void ProvideSideArraySponson(cnIsotropic& canvas) const;
+    virtual void rtrnSideArraySponson(Dou2Array& list) const;
+
     // The side and deck families the design chooses (design store 36 and 40),
     // behind one name each; a family code outside the table gives -99999,
     // reported once. The joined pair answers from the underwater hull strictly

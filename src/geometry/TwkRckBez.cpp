@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "core/CheckedFailure.h"
-#include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
 #include "core/Kayak.h"
 #include "core/MathMethods.h"
 #include "core/WriteReadCore.h"
@@ -33,7 +33,6 @@ enum StoreIndex {
 constexpr int noChosenPoint = 1999999999;
 // Every handle is this share of the distance to its neighbour.
 constexpr double handleFactor = 0.33;
-constexpr double foldTest = 0.001;
 // Samples per segment of the rule check and of the comb.
 constexpr int ruleSamples = 60;
 constexpr int hairSamples = 60;
@@ -156,71 +155,7 @@ void TwkRckBez::calcAllControlPointsSmooth()
             const double xL = getRockX(L), yL = getRockY(L), yP = getRockY(L - 1);
             CP_LXY_RXY.set(L, xL, yL + handleFactor * (yP - yL), xL, yL);
         }
-        Dou2Array handles;
-        handles.myRedim(n - 2);
-        Dou4Array probes;
-        probes.myRedim(n - 2);
-
-        for (int i = 1; i <= n - 2; ++i) {
-            const double xp = getRockX(i - 1), yp = getRockY(i - 1);
-            const double xi = getRockX(i), yi = getRockY(i);
-            const double xq = getRockX(i + 1), yq = getRockY(i + 1);
-            const double dP = MathMethods::rHypo(xi - xp, yi - yp);
-            const double dQ = MathMethods::rHypo(xi - xq, yi - yq);
-            const double s = MathMethods::rBisectorTangentSlope(xp, yp, xi, yi, xq, yq);
-            const double b = yi - xi * s;
-            const double lh = handleFactor * dP;
-            const double rh = handleFactor * dQ;
-            const double a = std::atan(s);
-            double lx = xi - lh * std::cos(a);
-            double ly = s * lx + b;
-            double rx = xi + rh * std::cos(a);
-            double ry = s * rx + b;
-            handles.set(i, lh, rh);
-            if (lx < xp) {
-                lx = xp;
-                ly = s * xp + b;
-            }
-            if (xq < rx) {
-                rx = xq;
-                ry = s * xq + b;
-            }
-            CP_LXY_RXY.set(i, lx, ly, rx, ry);
-        }
-
-        const auto refine = [&](double tLeft, double tRight) {
-            for (int j = 1; j <= n - 1; ++j) {
-                double x, y;
-                if (j <= n - 2) {
-                    segmentPoint(j, tLeft, x, y);
-                    probes.set1(j, x);
-                    probes.set2(j, y);
-                }
-                if (j - 1 >= 1) {
-                    segmentPoint(j, tRight, x, y);
-                    probes.set3(j - 1, x);
-                    probes.set4(j - 1, y);
-                }
-            }
-            for (int c = 1; c <= n - 2; ++c) {
-                const double xc = getRockX(c), yc = getRockY(c);
-                const double lh = handles.get1(c), rh = handles.get2(c);
-                const double d = probes.get3(c) - probes.get1(c);
-                if (d < foldTest) {
-                    CP_LXY_RXY.set(c, xc, yc - lh, xc, yc + rh);
-                } else {
-                    const double s = (probes.get4(c) - probes.get2(c)) / d;
-                    const double dx = std::sqrt(lh * lh / (s * s + 1));
-                    const double dxr = std::sqrt(rh * rh / (s * s + 1));
-                    CP_LXY_RXY.set1(c, xc - dx);
-                    CP_LXY_RXY.set2(c, yc - s * dx);
-                    CP_LXY_RXY.set3(c, xc + dxr);
-                    CP_LXY_RXY.set4(c, yc + s * dxr);
-                }
-            }
-        };
-        refine(0.6, 0.4);
-        refine(0.9, 0.1);
+        MathMethods::smoothInnerHandles(bezXY_Rock, n, CP_LXY_RXY, handleFactor);
 
         const double h = getRockY(fixLowIndex);
         CP_LXY_RXY.set2(fixLowIndex, h);
@@ -401,25 +336,15 @@ void TwkRckBez::initialValuesProposed()
         // until the curve keeps within 5 mm of it. A refused addition would
         // only find the same station again, so it ends the refinement; the
         // passes are capped besides.
-        const int candidates = (leave - enter) / 10;
-        int ct = 0;
-        for (int pass = 0; pass < maxRefinementPasses; ++pass) {
-            double largest = 0.0;
-            for (int k = 1; k <= candidates; ++k) {
-                const int s = enter + 10 * k;
-                if (isProposedLocationCrowded(s))
-                    continue;
-                const double deviation = std::abs(design().SV->rDraftAtPoint(s) + rY_AtPointX(s));
-                if (deviation > largest) {
-                    largest = deviation;
-                    ct = s;
-                }
-            }
-            const int added = addRockerPoint(ct, untweakedHeight(ct));
-            calcAllControlPointsSmooth();
-            if (largest < 5.0 || added < 0)
-                break;
-        }
+        MathMethods::refineAtWorstStations(
+            enter + 10, 10, (leave - enter) / 10, 5.0, maxRefinementPasses,
+            [&](int s) { return isProposedLocationCrowded(s); },
+            [&](int s) { return std::abs(design().SV->rDraftAtPoint(s) + rY_AtPointX(s)); },
+            [&](int s) {
+                const int added = addRockerPoint(s, untweakedHeight(s));
+                calcAllControlPointsSmooth();
+                return added >= 0;
+            });
     });
 }
 
@@ -917,20 +842,9 @@ QString TwkRckBez::rsPointsFault()
 {
     try {
         const int n = numTwkRockBez;
-        if (n != bezXY_Rock.uBound() + 1)
-            return QStringLiteral("the point count does not match the points");
-        if (n < 5)
-            return QStringLiteral("fewer than five points");
-        const int length = stored(iLength);
-        for (int i = 0; i < n; ++i) {
-            const int x = bezXY_Rock.get1(i);
-            if (x < 0 || x > length)
-                return QStringLiteral("a station lies outside the hull");
-            if (i > 0 && x <= bezXY_Rock.get1(i - 1))
-                return QStringLiteral("the stations do not ascend");
-        }
-        if (bezXY_Rock.get1(0) != 0 || bezXY_Rock.get1(n - 1) != length)
-            return QStringLiteral("the end points are missing");
+        const QString common = GeneralMethods::rsTweakPointsFault(bezXY_Rock, n, 5, stored(iLength));
+        if (!common.isEmpty())
+            return common;
         const int entry = bezXY_Rock.findValue(1, stored(iEnter));
         const int low = bezXY_Rock.findValue(1, stored(iRockLocMaxDrft));
         const int leave = bezXY_Rock.findValue(1, stored(iLeave));

@@ -1,41 +1,101 @@
 #pragma once
 
+#include "core/Dou4Array.h"
 #include "core/Int2Array.h"
 
-// The seam-width tweak curve: a Bezier curve through integer points that
-// replaces the seam's half-width curve while its tweak is in use.
+#include <QString>
+
+class Kayak;
+
+// The seam-width tweak curve: a chain of cubic Bezier segments through
+// whole-mm points (station from the bow, seam half-width) that replaces the
+// parametric seam line while the tweak is in use.
 //
-// Only the point list, its count, the fixed widest point and the near-end
-// limits exist so far; the control points, the curve's rules and its editing
-// come with the tweak-curve work.
+// Point 0 is the bow end at station 0, the last point the stern end at the
+// hull's length; the widest point sits at fixWideIndex, at the station of the
+// greatest seam width with half that width. Points 1 and n-2 are the bow and
+// stern near points. Stations strictly ascend.
+//
+// Control points are kept in CP_LXY_RXY (one row per anchor: left x, left y,
+// right x, right y). The ends get knife handles along the chord to their
+// neighbour; the inner points smooth handles; the widest point level ones.
+//
+// The design store is read through the owning design; without one, through
+// the application's open design.
 class TwkSmWthBez {
 public:
-    TwkSmWthBez() = default;
+    explicit TwkSmWthBez(Kayak* owner = nullptr);
     virtual ~TwkSmWthBez() = default;
+    TwkSmWthBez(const TwkSmWthBez&) = default;
+    TwkSmWthBez& operator=(const TwkSmWthBez&) = default;
 
-    // Marks the control points stale (true) or current.
-    virtual void setNeedToRecalcCP(bool need);
-    // Recomputes the control points when they are stale and the curve has
-    // points; the point at fixWideIndex gets a level tangent, so that index
-    // must be a point of the curve.
+    // Inserts the point in station order and recomputes the control points;
+    // its index, or -1 when the point cannot exist or its station is taken.
+    virtual int addSmWthPoint(int x, int y);
+    virtual int getChosenSmWthIndex();
+    virtual int getChosenSmWthX();
+    virtual int getChosenSmWthY();
+    virtual int getSmWthX(int i);
+    virtual int getSmWthY(int i);
+    virtual void chosenSmWth_WidthChange(int step, int minimum, int maximum);
+    virtual void chosenSmWth_LocationChange(int step, int minimum, int maximum);
+    virtual void constructor();
+    virtual double getCP_LtX(int i);
+    virtual double getCP_LtY(int i);
+    virtual double getCP_RtX(int i);
+    virtual double getCP_RtY(int i);
+    // Five points on the untweaked seam line, refined where the curve strays
+    // from it by 3 mm or more. Only an empty curve is filled.
+    virtual void initialValuesProposed();
+    virtual bool isIndexFixed(int i);
+    virtual bool isProposedLocationCrowdedTSW(int x);
+    // Removes the chosen free point and commits the curve. The removal is
+    // tried on a copy first; a removal that would leave a curve breaking a
+    // rule of the plan is refused with the rule and its station, and the
+    // curve is left whole.
+    virtual void removeChosenSmWthPoint();
     virtual void calcAllControlPointsSmoothKnife();
-    // The station limits of the points near the bow and the stern, from the
-    // open design's length.
+    // Half-width of the curve at the station, mm; -1 or 0 after a reported
+    // failure.
+    virtual double rY_AtPointX(int x);
+    virtual void setNeedToRecalcCP(bool flag);
+    virtual void setChosenSmWthIndex(int i);
+    virtual void smWthX_Change(int i, int delta);
+    virtual void smWthY_Change(int i, int delta);
+    virtual void reDoControlPoints();
     virtual void setNearPointBoundaries();
-    // The curve's seam half-width at the station, mm. The curve itself comes
-    // with the tweak-curve work; until then it reads 0.
-    virtual double rY_AtPointX(int /*station*/) { return 0.0; }
+    virtual bool isFixedPointsMatchFundamentals();
 
-    // The curve's points: station in mm (ai1), seam half-width in mm (ai2).
+    // Why the point list (as read from a design file) cannot be used as it
+    // stands, empty when it can: too few points, stations not strictly
+    // ascending or outside the hull, or the end or widest point missing from
+    // its station. fixWideIndex is not changed.
+    virtual QString rsPointsFault();
+
     Int2Array bezXY_SmWth;
-    // The number of rows of bezXY_SmWth, kept by whoever changes them.
-    int numTwkSmWthBez = 0;
-    // The point fixed at the station of the widest seam; -1 when none.
+    Dou4Array CP_LXY_RXY;
     int fixWideIndex = 0;
+    // The points changed since the control points were last computed.
     bool needToRecalcCP_TSW = true;
-    // Station limits of the points near the ends, mm.
-    int npBowMinX = 0;
+    int numTwkSmWthBez = 0;
     int npBowMaxX = 0;
-    int npSternMinX = 0;
+    int npBowMinX = 0;
     int npSternMaxX = 0;
+    int npSternMinX = 0;
+
+    // Passes of the initial-point refinement at most; each adds one point.
+    static constexpr int maxRefinementPasses = 200;
+    // Least distance between two points, mm.
+    static constexpr int crowdingDistance = 40;
+
+private:
+    bool isProposedXY_ConceivableTSW(int x, int y);
+
+    Kayak& design() const;
+    int stored(int index) const;
+    // The untweaked seam's half-width at the station, mm.
+    double untweakedHalfWidth(int station) const;
+
+    int chosenSmWthIndex = -1;
+    Kayak* owner = nullptr;
 };

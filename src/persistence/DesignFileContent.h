@@ -16,8 +16,4 @@ struct DesignFileContent {
     QList<QPoint> deck;
     QList<QPoint> rocker;
     QList<QPoint> seamWidth;
-    // A tweak that was in use in the file but lacks its fixed point; the
-    // reader switches it off and says so.
-    bool rockerSwitchedOff = false;
-    bool seamWidthSwitchedOff = false;
 };

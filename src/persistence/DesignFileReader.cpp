@@ -239,13 +239,6 @@ private:
                                 QStringLiteral("rocker tweak point"));
         content.values[51] = static_cast<int>(content.rocker.size());
         content.values[56] = flag(element, QStringLiteral("rockPoint/twkRockInUse"));
-        // The curve's deepest point is held level; without it the curve
-        // cannot be computed, so a tweak in use is switched off.
-        if (!content.rocker.isEmpty() && firstAt(content.rocker, content.values[WriteReadCore::iRockLocMaxDrft]) < 0
-            && content.values[56] == 1) {
-            content.values[56] = 0;
-            content.rockerSwitchedOff = true;
-        }
     }
 
     void seamWidthPoints()
@@ -256,12 +249,6 @@ private:
                                    QStringLiteral("seam width tweak point"));
         content.values[53] = static_cast<int>(content.seamWidth.size());
         content.values[58] = flag(element, QStringLiteral("seamWthPoint/twkSmWthInUse"));
-        if (!content.seamWidth.isEmpty()
-            && firstAt(content.seamWidth, content.values[WriteReadCore::iSeamLocMaxWth]) < 0
-            && content.values[58] == 1) {
-            content.values[58] = 0;
-            content.seamWidthSwitchedOff = true;
-        }
     }
 
     // A section of a tweak that the program only carries: a count and a flag,
@@ -289,20 +276,28 @@ private:
         }
     }
 
-    static int firstAt(const QList<QPoint>& list, int station)
-    {
-        for (int i = 0; i < list.size(); ++i) {
-            if (list[i].x() == station)
-                return i;
-        }
-        return -1;
-    }
-
     const Node& root;
     Layout layout = Layout::Version1;
     int dayNumber = 0;
     DesignFileContent content;
 };
+
+// Design store rows of the tweak curves' counts and switches.
+constexpr int iTotRockPoint = 51;
+constexpr int iTotSmWthPoint = 53;
+constexpr int iTwkRockInUse = 56;
+constexpr int iTwkSmWthInUse = 58;
+
+// A tweak whose points cannot carry a curve: its count and switch go to 0 and
+// the designer is told why. The caller empties the curve.
+void refuseTweak(WriteReadCore& core, const QString& tweak, const QString& fault, int countRow, int flagRow)
+{
+    core.coreNow_Int.set2(countRow, 0);
+    core.coreNow_Int.set2(flagRow, 0);
+    FailureReporter::show(QStringLiteral("The %1 tweak points of this design cannot be used: %2. They have been left "
+                                         "out and the %1 tweak is off.")
+                              .arg(tweak, fault));
+}
 
 QString errorCode(const QSqlError& error)
 {
@@ -411,6 +406,9 @@ void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& conte
     core.proDeckSoft = 0;
     core.proDeckOriginal.myRedim(-1);
 
+    // Tweak points are checked before either curve is used: a curve that
+    // cannot be computed or evaluated is left out, with its reason, and its
+    // tweak is switched off.
     if (rocker) {
         Int2Array points = rocker->bezXY_Rock;
         points.myRedim(-1);
@@ -418,14 +416,18 @@ void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& conte
             points.append(p.x(), p.y());
         rocker->bezXY_Rock = points;
         rocker->numTwkRockBez = static_cast<int>(content.rocker.size());
-        if (!content.rocker.isEmpty()) {
+        rocker->setChosenRockIndex(-1);
+        const QString fault = content.rocker.isEmpty() ? QString() : rocker->rsPointsFault();
+        if (!fault.isEmpty()) {
+            refuseTweak(core, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
+            rocker->bezXY_Rock.myRedim(-1);
+            rocker->numTwkRockBez = 0;
+        } else if (!content.rocker.isEmpty()) {
             rocker->fixEntryIndex = points.findValue(1, content.values[WriteReadCore::iEnter]);
             rocker->fixLowIndex = points.findValue(1, content.values[WriteReadCore::iRockLocMaxDrft]);
             rocker->fixLeaveIndex = points.findValue(1, content.values[WriteReadCore::iLeave]);
             rocker->setNeedToRecalcCP(true);
-            // The smooth curve holds its deepest point level and needs it.
-            if (rocker->fixLowIndex >= 0)
-                rocker->calcAllControlPointsSmooth();
+            rocker->calcAllControlPointsSmooth();
             rocker->setNearPointBoundaries();
         }
     }
@@ -436,21 +438,19 @@ void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& conte
             points.append(p.x(), p.y());
         seamWidth->bezXY_SmWth = points;
         seamWidth->numTwkSmWthBez = static_cast<int>(content.seamWidth.size());
-        if (!content.seamWidth.isEmpty()) {
+        seamWidth->setChosenSmWthIndex(-1);
+        const QString fault = content.seamWidth.isEmpty() ? QString() : seamWidth->rsPointsFault();
+        if (!fault.isEmpty()) {
+            refuseTweak(core, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
+            seamWidth->bezXY_SmWth.myRedim(-1);
+            seamWidth->numTwkSmWthBez = 0;
+        } else if (!content.seamWidth.isEmpty()) {
             seamWidth->fixWideIndex = points.findValue(1, content.values[WriteReadCore::iSeamLocMaxWth]);
             seamWidth->setNeedToRecalcCP(true);
-            // The widest point gets the level tangent and must exist.
-            if (seamWidth->fixWideIndex >= 0)
-                seamWidth->calcAllControlPointsSmoothKnife();
+            seamWidth->calcAllControlPointsSmoothKnife();
             seamWidth->setNearPointBoundaries();
         }
     }
-    if (content.rockerSwitchedOff)
-        FailureReporter::show(QStringLiteral("The rocker tweak of this design has no point at the station of greatest "
-                                             "draft, so the rocker tweak has been switched off."));
-    if (content.seamWidthSwitchedOff)
-        FailureReporter::show(QStringLiteral("The seam width tweak of this design has no point at the station of "
-                                             "greatest seam width, so the seam width tweak has been switched off."));
 
     core.UpdateSnapAndStartAfterSave();
     recordOpening(core, fileName);

@@ -2,6 +2,8 @@
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
 
 #include "support/ScriptedDialogService.h"
 
@@ -185,4 +187,37 @@ TEST(CopyCoreWithoutDesignObject, CopiesAndComparesAllButTheTweakPoints)
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("start", "snap"));
     EXPECT_GT(core.secondKayakSnap, 0.0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// Restoring a copy whose tweak curves have as many points as the curves in
+// use must not evaluate the restored points with the old controls.
+TEST(CopyCoreTweakCurves, RestoredPointsGetTheirOwnControls)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    kayak.defaultKayak();
+    TwkRckBez& rocker = *kayak.SV->rockerTwk;
+    TwkSmWthBez& seamWidth = *kayak.BV->smWthTwk;
+    rocker.initialValuesProposed();
+    seamWidth.initialValuesProposed();
+    kayak.kayakCore->copyCore("now", "snap");
+
+    const int rockerMid = (rocker.bezXY_Rock.get1(1) + rocker.bezXY_Rock.get1(2)) / 2;
+    const int seamMid = (seamWidth.bezXY_SmWth.get1(1) + seamWidth.bezXY_SmWth.get1(2)) / 2;
+    const double rockerBefore = rocker.rY_AtPointX(rockerMid);
+    const double seamBefore = seamWidth.rY_AtPointX(seamMid);
+
+    // Other heights and widths at the same stations, controls recomputed.
+    for (int i = 1; i < rocker.numTwkRockBez - 1; ++i)
+        rocker.bezXY_Rock.set2(i, rocker.bezXY_Rock.get2(i) + 40);
+    for (int i = 1; i < seamWidth.numTwkSmWthBez - 1; ++i)
+        seamWidth.bezXY_SmWth.set2(i, seamWidth.bezXY_SmWth.get2(i) - 30);
+    rocker.setNeedToRecalcCP(true);
+    seamWidth.setNeedToRecalcCP(true);
+    ASSERT_NE(rocker.rY_AtPointX(rockerMid), rockerBefore);
+    ASSERT_NE(seamWidth.rY_AtPointX(seamMid), seamBefore);
+
+    kayak.kayakCore->copyCore("snap", "now");
+    EXPECT_NEAR(rocker.rY_AtPointX(rockerMid), rockerBefore, 1e-9);
+    EXPECT_NEAR(seamWidth.rY_AtPointX(seamMid), seamBefore, 1e-9);
 }

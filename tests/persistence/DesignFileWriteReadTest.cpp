@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "core/GeneralMethods.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
@@ -133,7 +134,12 @@ TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
         core.coreNow_Int.set2(row, row - 45);
     core.coreNow_Int.set2(56, 1);
     core.coreNow_Int.set2(58, 1);
-    setRocker({{value(2), 0}, {1500, -60}, {value(30), -value(31)}, {value(3), 0}});
+    setRocker({{0, value(22)},
+               {value(2), 0},
+               {1500, -60},
+               {value(30), -value(31)},
+               {value(3), 0},
+               {value(1), value(25)}});
     setSeamWidth({{0, 20}, {value(10), 290}, {value(1), 20}});
     ASSERT_TRUE(core.saveCurrentKayakData(path("skerry")));
     const DesignState written = DesignState::of(core);
@@ -147,28 +153,30 @@ TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
     read.values[11] = 579;
     read.values[17] = -3;
     expectSameRows(read, written);
-    EXPECT_EQ(read.values[51], 4);
+    EXPECT_EQ(read.values[51], 6);
     EXPECT_EQ(read.values[53], 3);
     EXPECT_EQ(read.texts, QStringList({"Skerry", "A new hull\nwith two lines"}));
     EXPECT_EQ(read.deck, written.deck);
     EXPECT_EQ(read.rocker, written.rocker);
-    EXPECT_EQ(read.rockerCount, 4);
+    EXPECT_EQ(read.rockerCount, 6);
     EXPECT_EQ(read.seamWidth, written.seamWidth);
     EXPECT_EQ(read.seamWidthCount, 3);
-    EXPECT_EQ(rocker().fixEntryIndex, 0);
-    EXPECT_EQ(rocker().fixLowIndex, 2);
-    EXPECT_EQ(rocker().fixLeaveIndex, 3);
+    EXPECT_EQ(rocker().fixEntryIndex, 1);
+    EXPECT_EQ(rocker().fixLowIndex, 3);
+    EXPECT_EQ(rocker().fixLeaveIndex, 4);
     // Read points get their control points at once.
     EXPECT_FALSE(rocker().needToRecalcCP);
-    EXPECT_EQ(rocker().CP_LXY_RXY.uBound(), 3);
+    EXPECT_EQ(rocker().CP_LXY_RXY.uBound(), 5);
     EXPECT_EQ(seamWidth().fixWideIndex, 1);
+    EXPECT_FALSE(seamWidth().needToRecalcCP_TSW);
+    EXPECT_EQ(seamWidth().CP_LXY_RXY.uBound(), 2);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 }
 
 TEST_F(DesignFileWriteRead, ReadingSetsTheNearEndLimitsFromTheFile)
 {
     // Length 5000, Enter 200, Leave 4950, SeamHtBow 330 and SeamHtStern 180.
-    setRocker({{200, 0}, {2700, -140}, {4950, 0}});
+    setRocker({{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}});
     setSeamWidth({{0, 0}, {3200, 290}, {5000, 0}});
     ASSERT_TRUE(core.saveCurrentKayakData(path("tutor")));
     loadSomethingElse();
@@ -316,7 +324,7 @@ TEST_F(DesignFileWriteRead, AFailedWriteLeavesTheOldFileWhole)
 TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)
 {
     DesignFixtures::Design design = DesignFixtures::tutor();
-    design.rocker = {{200, 0}, {2700, -140}, {4950, 0}};
+    design.rocker = {{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}};
     design.seamWidth = {{0, 5}, {3200, 290}, {5000, 5}};
     design.values[38] = 12;  // the two smallest half widths change place in the older form
     design.values[45] = 34;
@@ -368,32 +376,60 @@ TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)
     EXPECT_TRUE(contents(path("again")).contains("<fileVersion>1</fileVersion>"));
 }
 
-TEST_F(DesignFileWriteRead, ATweakWithoutItsFixedPointIsSwitchedOff)
+TEST_F(DesignFileWriteRead, TweakPointsThatCannotCarryACurveAreLeftOutAndSwitchedOff)
 {
-    DesignFixtures::Design design = DesignFixtures::tutor();
-    design.rocker = {{200, 0}, {2600, -140}, {4950, 0}};    // RockLocMaxDrft is 2700
-    design.seamWidth = {{0, 5}, {3100, 290}, {5000, 5}};     // SeamLocMaxWth is 3200
-    design.values[56] = 1;
-    design.values[58] = 1;
-    ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
-    EXPECT_EQ(dialogs.messages,
-              QStringList({"The rocker tweak of this design has no point at the station of greatest draft, so the "
-                           "rocker tweak has been switched off.",
-                           "The seam width tweak of this design has no point at the station of greatest seam width, "
-                           "so the seam width tweak has been switched off."}));
-    EXPECT_EQ(core.coreNow_Int.get2(56), 0);
-    EXPECT_EQ(core.coreNow_Int.get2(58), 0);
-    EXPECT_EQ(rocker().fixLowIndex, -1);
-    EXPECT_EQ(seamWidth().fixWideIndex, -1);
-    // The points are kept for the designer.
-    EXPECT_EQ(DesignState::points(rocker().bezXY_Rock), design.rocker);
+    const QList<QPoint> goodRocker = {{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}};
+    const QList<QPoint> goodSeam = {{0, 0}, {28, 60}, {3200, 290}, {4973, 40}, {5000, 0}};
+    const QString rockerText = QStringLiteral("The rocker tweak points of this design cannot be used: %1. They have "
+                                              "been left out and the rocker tweak is off.");
+    const QString seamText = QStringLiteral("The seam width tweak points of this design cannot be used: %1. They "
+                                            "have been left out and the seam width tweak is off.");
+    const struct {
+        const char* what;
+        QList<QPoint> rocker;
+        QList<QPoint> seamWidth;
+        int inUse;
+        QStringList messages;
+    } cases[] = {
+        {"no low point (RockLocMaxDrft is 2700)",
+         {{0, 330}, {200, 0}, {2600, -140}, {4950, 0}, {5000, 180}}, goodSeam, 1,
+         {rockerText.arg("the entry, low or leave point is missing")}},
+        {"no widest point (SeamLocMaxWth is 3200)", goodRocker, {{0, 0}, {28, 60}, {3100, 290}, {4973, 40}, {5000, 0}},
+         1, {seamText.arg("the widest point is missing")}},
+        {"stations going back", goodRocker, {{0, 0}, {3200, 290}, {2000, 270}, {4973, 40}, {5000, 0}}, 1,
+         {seamText.arg("the stations do not ascend")}},
+        {"no ends", {{200, 0}, {2700, -140}, {4950, 0}}, {{28, 60}, {3200, 290}, {4973, 40}}, 0,
+         {rockerText.arg("fewer than 5 points"), seamText.arg("the end points are missing")}},
+        {"too few", goodRocker, {{0, 0}, {5000, 0}}, 0, {seamText.arg("fewer than 3 points")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignFixtures::Design design = DesignFixtures::tutor();
+        design.rocker = c.rocker;
+        design.seamWidth = c.seamWidth;
+        design.values[56] = c.inUse;
+        design.values[58] = c.inUse;
+        dialogs.messages.clear();
+        ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
+        EXPECT_EQ(dialogs.messages, c.messages);
 
-    // A tweak that is off stays off without a word.
-    dialogs.messages.clear();
-    design.values[56] = 0;
-    design.values[58] = 0;
-    ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+        const bool rockerRefused = c.rocker != goodRocker;
+        const bool seamRefused = c.seamWidth != goodSeam;
+        EXPECT_EQ(core.coreNow_Int.get2(56), rockerRefused ? 0 : c.inUse);
+        EXPECT_EQ(core.coreNow_Int.get2(58), seamRefused ? 0 : c.inUse);
+        EXPECT_EQ(core.coreNow_Int.get2(51), rockerRefused ? 0 : 5);
+        EXPECT_EQ(core.coreNow_Int.get2(53), seamRefused ? 0 : 5);
+        EXPECT_EQ(rocker().numTwkRockBez, rockerRefused ? 0 : 5);
+        EXPECT_EQ(rocker().bezXY_Rock.uBound(), rockerRefused ? -1 : 4);
+        EXPECT_EQ(seamWidth().numTwkSmWthBez, seamRefused ? 0 : 5);
+        EXPECT_EQ(seamWidth().bezXY_SmWth.uBound(), seamRefused ? -1 : 4);
+        // The design as opened has nothing to save.
+        EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+        // A refused seam width tweak is never used: the seam is the untweaked one.
+        if (seamRefused) {
+            EXPECT_EQ(app.Vorn->BV->rSeamWidthHalfAtPoint(1000), app.Vorn->BV->rSeamWidthHalfAtPointOrig(1000));
+        }
+    }
 }
 
 TEST_F(DesignFileWriteRead, SectionFamilySettingsAreKeptInTheirRanges)

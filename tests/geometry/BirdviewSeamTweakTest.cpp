@@ -1,0 +1,423 @@
+#include "controls/CanvasSurface.h"
+#include "controls/cnIsotropic.h"
+#include "core/UpToDateManager.h"
+#include "geometry/Birdview.h"
+#include "geometry/TwkSmWthBez.h"
+#include "TutorDesign.h"
+
+#include <QList>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+enum { iTotSmWth = 53, iInUse = 58 };
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor red(255, 0, 0);
+const QColor green(0, 128, 64);
+const QColor blue(0, 0, 255);
+
+// An equal-scale canvas that records its mirrored lines and its marks.
+class RecordingCanvas : public cnIsotropic {
+public:
+    struct Line {
+        double x1, y1, x2, y2;
+        QColor colour;
+    };
+    struct Mark {
+        QString kind;
+        double x, y;
+        int size;
+        QColor colour;
+    };
+    void DrawRealLineXM(double x1, double y1, double x2, double y2) override
+    {
+        lines.append({x1, y1, x2, y2, foreColor()});
+    }
+    void DrawID_Star(double x, double y, const QColor& colour) override { marks.append({"star", x, y, 0, colour}); }
+    void DrawID_SquareNine(double x, double y, const QColor& colour) override
+    {
+        marks.append({"square", x, y, 0, colour});
+    }
+    void drawDotSmallSize(double x, double y, int diameter, const QColor& colour) override
+    {
+        marks.append({"dot", x, y, diameter, colour});
+    }
+    QList<Line> lines;
+    QList<Mark> marks;
+};
+
+// The tutor design (Length 5000, SeamLocMaxWth 3200, SeamMaxWth 580,
+// MinSeamHalf 0) and its plan view's seam-width tweak curve.
+class PlanSeamTweak : public TutorDesign {
+protected:
+    Birdview& bv() { return *kayak.BV; }
+    TwkSmWthBez& twk() { return *kayak.BV->smWthTwk; }
+
+    void setPoints(const QList<std::pair<int, int>>& points, int wide)
+    {
+        twk().bezXY_SmWth.myRedim(-1);
+        for (const auto& p : points)
+            twk().bezXY_SmWth.append(p.first, p.second);
+        twk().numTwkSmWthBez = static_cast<int>(points.size());
+        twk().fixWideIndex = wide;
+        twk().reDoControlPoints();
+    }
+
+    // Controls a third of the way along each chord: every segment is the
+    // straight line between its points, sampled at equal steps.
+    void makeStraight()
+    {
+        TwkSmWthBez& c = twk();
+        const int n = c.numTwkSmWthBez;
+        c.CP_LXY_RXY.myRedim(n - 1);
+        for (int i = 0; i < n; ++i) {
+            const double x = c.getSmWthX(i), y = c.getSmWthY(i);
+            double lx = x, ly = y, rx = x, ry = y;
+            if (i > 0) {
+                lx = x + (c.getSmWthX(i - 1) - x) / 3.0;
+                ly = y + (c.getSmWthY(i - 1) - y) / 3.0;
+            }
+            if (i < n - 1) {
+                rx = x + (c.getSmWthX(i + 1) - x) / 3.0;
+                ry = y + (c.getSmWthY(i + 1) - y) / 3.0;
+            }
+            c.CP_LXY_RXY.set(i, lx, ly, rx, ry);
+        }
+        c.needToRecalcCP_TSW = false;
+    }
+
+    // Points on the untweaked seam, dense near the ends, straight between.
+    QList<std::pair<int, int>> seamPoints()
+    {
+        QList<int> stations = {0, 10, 20, 40, 70, 100, 150, 200};
+        for (int x = 300; x <= 4800; x += 100)
+            stations.append(x);
+        stations << 4850 << 4900 << 4950 << 4980 << 4990 << 5000;
+        QList<std::pair<int, int>> points;
+        for (int x : stations)
+            points.append({x, static_cast<int>(std::lround(bv().rSeamWidthHalfAtPointOrig(x)))});
+        return points;
+    }
+    int indexOf(const QList<std::pair<int, int>>& points, int station)
+    {
+        for (int i = 0; i < points.size(); ++i) {
+            if (points[i].first == station)
+                return i;
+        }
+        return -1;
+    }
+    void straightSeam(QList<std::pair<int, int>> points)
+    {
+        setPoints(points, indexOf(points, 3200));
+        makeStraight();
+    }
+
+    static QString at(double station) { return QString::number(station, 'f', 2); }
+
+    // The first of the 31 samples of the straight segment a..b where the half
+    // width breaks the test, and its station.
+    template <typename Test>
+    static double firstSample(std::pair<int, int> a, std::pair<int, int> b, Test test)
+    {
+        for (int k = 0; k <= 30; ++k) {
+            const double x = a.first + (b.first - a.first) * (k / 30.0);
+            const double y = a.second + (b.second - a.second) * (k / 30.0);
+            if (test(x, y))
+                return x;
+        }
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+};
+
+}  // namespace
+
+// ---- drawing ----
+
+TEST_F(PlanSeamTweak, TheCurveIsDrawnOnBothSidesInThirtyStepsPerSegment)
+{
+    setPoints({{0, 0}, {28, 60}, {3200, 290}, {4973, 40}, {5000, 0}}, 2);
+    RecordingCanvas canvas;
+    canvas.setForeColor(red);
+    bv().bezDrawSmTwk(canvas, blue, red);
+
+    ASSERT_EQ(canvas.lines.size(), 4 * 31);
+    // Each segment starts with a step of no length at its first point.
+    for (int s = 0; s < 4; ++s) {
+        const auto& first = canvas.lines[31 * s];
+        EXPECT_DOUBLE_EQ(first.x1, first.x2) << s;
+        EXPECT_DOUBLE_EQ(first.y1, first.y2) << s;
+    }
+    EXPECT_NEAR(canvas.lines[31 + 30].x2, 3200.0, 1e-9);
+    EXPECT_NEAR(canvas.lines[31 + 30].y2, -290.0, 1e-9);
+    EXPECT_NEAR(canvas.lines.last().x2, 5000.0, 1e-9);
+    for (const auto& line : canvas.lines)
+        ASSERT_EQ(line.colour, blue);
+    // The canvas keeps the curve colour.
+    EXPECT_EQ(canvas.foreColor(), blue);
+
+    // In use, the plan's seam drawing is the tweak's.
+    RecordingCanvas plan;
+    store(iInUse, 1);
+    bv().DrawBirdSeamIso(plan, blue, red);
+    EXPECT_EQ(plan.lines.size(), 4 * 31);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(PlanSeamTweak, PointMarksAndControlPointMarks)
+{
+    setPoints({{0, 0}, {28, 60}, {3200, 290}, {4973, 40}, {5000, 0}}, 2);
+    RecordingCanvas canvas;
+    bv().bezSmTwkSquaresAtPoints(canvas, green);
+    ASSERT_EQ(canvas.marks.size(), 3);
+    EXPECT_EQ(canvas.marks[0].kind, "square");
+    EXPECT_DOUBLE_EQ(canvas.marks[0].x, 28);
+    EXPECT_DOUBLE_EQ(canvas.marks[0].y, 60);
+    EXPECT_EQ(canvas.marks[1].kind, "dot");
+    EXPECT_EQ(canvas.marks[1].size, 7);
+    EXPECT_DOUBLE_EQ(canvas.marks[1].x, 3200);
+    EXPECT_EQ(canvas.marks[2].kind, "square");
+    for (const auto& m : canvas.marks)
+        EXPECT_EQ(m.colour, green);
+
+    // The chosen point gets a red star first, even at the bow end.
+    canvas.marks.clear();
+    twk().setChosenSmWthIndex(0);
+    bv().bezSmTwkSquaresAtPoints(canvas, green);
+    ASSERT_EQ(canvas.marks.size(), 4);
+    EXPECT_EQ(canvas.marks[0].kind, "star");
+    EXPECT_EQ(canvas.marks[0].colour, red);
+    EXPECT_DOUBLE_EQ(canvas.marks[0].x, 0);
+
+    canvas.marks.clear();
+    bv().bezSmTwkCircleAtControlPoints(canvas, green);
+    ASSERT_EQ(canvas.marks.size(), 10);
+    EXPECT_DOUBLE_EQ(canvas.marks[1].x, twk().getCP_RtX(0));
+    EXPECT_EQ(canvas.marks[1].size, 5);
+
+    // One point: no segment, no inner point.
+    setPoints({{0, 0}}, 0);
+    twk().setChosenSmWthIndex(-1);
+    canvas.lines.clear();
+    canvas.marks.clear();
+    bv().bezDrawSmTwk(canvas, blue, red);
+    bv().bezSmTwkSquaresAtPoints(canvas, green);
+    EXPECT_TRUE(canvas.lines.isEmpty());
+    EXPECT_TRUE(canvas.marks.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(PlanSeamTweak, APlainCanvasShowsTheTweakedSeamWhileInUse)
+{
+    // 1015 / 5000 = 0.203 pixels per mm, centre row 137.
+    straightSeam({{0, 0}, {28, 60}, {1000, 100}, {3200, 290}, {4973, 40}, {5000, 0}});
+    store(iInUse, 1);
+    CanvasSurface surface;
+    surface.setImageSize(QSize(1016, 275));
+    bv().DrawBirdview(surface, green, blue, red, red);
+
+    // The tweak's point at (1000, 100) is 20 pixels from the centre row.
+    EXPECT_EQ(surface.pixel(203, 117), green);
+    EXPECT_EQ(surface.pixel(203, 157), green);
+    // The untweaked seam there, 208.9 mm (42 pixels), is not drawn.
+    EXPECT_NE(surface.pixel(203, 95), green);
+    EXPECT_EQ(surface.foreColor(), black);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+// ---- rules ----
+
+TEST_F(PlanSeamTweak, ASeamFollowingCurveBreaksNoRule)
+{
+    straightSeam(seamPoints());
+    EXPECT_FALSE(bv().isRuleViolationSmWthTwk());
+    EXPECT_FALSE(bv().fRuleViolation);
+    EXPECT_EQ(dialogs.beeps, 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(PlanSeamTweak, EachRuleIsShownWithItsStation)
+{
+    const QList<std::pair<int, int>> seam = seamPoints();
+    const int i2000 = indexOf(seam, 2000);
+    const auto before = seam[i2000 - 1];
+    const int H = 290;
+
+    struct Case {
+        const char* what;
+        std::pair<int, int> moved;
+        QString text;
+        double station;
+    };
+    const std::pair<int, int> wide{2000, 300};
+    const std::pair<int, int> low{2000, 100};
+    const std::pair<int, int> back{1890, seam[i2000].second};
+    const Case cases[] = {
+        {"wide", wide, "A location was wider than the designated wide point, reverted to initial points -- Location: ",
+         firstSample(before, wide, [&](double, double y) { return y > H + 0.5; })},
+        {"midline", low, "A location was too close to the midline, reverted to initial points -- Location: ",
+         firstSample(before, low, [&](double x, double y) {
+             return y < std::trunc(bv().rSeamWidthHalfAtPointOrig(static_cast<int>(x))) * 0.5;
+         })},
+        // A station that falls back by a third of a millimetre is a loop.
+        {"loop", back, "A loop was present, reverted to initial points -- Location: ", 1900 - 10 / 30.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(std::isnan(c.station));
+        QList<std::pair<int, int>> points = seam;
+        points[i2000] = c.moved;
+        straightSeam(points);
+        dialogs.messages.clear();
+        dialogs.beeps = 0;
+        EXPECT_TRUE(bv().isRuleViolationSmWthTwk());
+        EXPECT_TRUE(bv().fRuleViolation);
+        EXPECT_EQ(dialogs.beeps, 1);
+        EXPECT_EQ(dialogs.messages, QStringList(c.text + at(c.station)));
+    }
+}
+
+TEST_F(PlanSeamTweak, TheEndZonesAreFreeOfTheMidlineRule)
+{
+    // Flat on the centreline up to station 20: not tested there; the first
+    // sample past it is.
+    QList<std::pair<int, int>> points = seamPoints();
+    points[1].second = 0;
+    points[2].second = 0;
+    straightSeam(points);
+    EXPECT_TRUE(bv().isRuleViolationSmWthTwk());
+    EXPECT_EQ(dialogs.messages,
+              QStringList("A location was too close to the midline, reverted to initial points -- Location: " +
+                          at(20 + 20 / 30.0)));
+}
+
+TEST_F(PlanSeamTweak, AFailedCheckIsNoPass)
+{
+    straightSeam(seamPoints());
+    twk().CP_LXY_RXY.set3(5, std::numeric_limits<double>::quiet_NaN());
+    bv().fRuleViolation = false;
+    EXPECT_TRUE(bv().isRuleViolationSmWthTwk());
+    EXPECT_TRUE(bv().fRuleViolation);
+    EXPECT_EQ(dialogs.messages, QStringList("Exception - CLASS: Birdview * METHOD: isRuleViolationSmWthTwk"));
+}
+
+// ---- commit ----
+
+TEST_F(PlanSeamTweak, CommitOfNothingAndOfOnePoint)
+{
+    store(iTotSmWth, 9);
+    bv().seamProfileTransferToNowCore();
+    EXPECT_EQ(stored(iTotSmWth), 9);
+
+    setPoints({{0, 0}}, 0);
+    bv().seamProfileTransferToNowCore();
+    EXPECT_EQ(stored(iTotSmWth), 1);
+    EXPECT_FALSE(bv().fRuleViolation);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(PlanSeamTweak, ABrokenCurveIsSwitchedOffEmptiedAndAnnounced)
+{
+    QList<std::pair<int, int>> points = seamPoints();
+    points[indexOf(points, 2000)].second = 100;
+    straightSeam(points);
+    store(iInUse, 1);
+    kayak.UM->allXS_Up2D = true;
+    bv().seamProfileTransferToNowCore();
+
+    EXPECT_EQ(stored(iInUse), 0);
+    EXPECT_EQ(stored(iTotSmWth), 0);
+    EXPECT_EQ(twk().numTwkSmWthBez, 0);
+    EXPECT_EQ(twk().bezXY_SmWth.uBound(), -1);
+    EXPECT_TRUE(bv().fRuleViolation);
+    EXPECT_FALSE(kayak.UM->allXS_Up2D);
+    EXPECT_EQ(dialogs.beeps, 1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("A location was too close to the midline, reverted to initial points"));
+    // The seam is the untweaked one again.
+    EXPECT_DOUBLE_EQ(bv().rSeamWidthHalfAtPoint(1000), bv().rSeamWidthHalfAtPointOrig(1000));
+}
+
+TEST_F(PlanSeamTweak, TheCommitPullsAWideCurveUnderTheLimit)
+{
+    twk().initialValuesProposed();
+    const int n = twk().numTwkSmWthBez;
+    // The free point next to the widest point, pushed 5 mm past it.
+    const int free = twk().fixWideIndex - 1;
+    ASSERT_GE(free, 2);
+    twk().bezXY_SmWth.set2(free, 295);
+    twk().reDoControlPoints();
+    store(iInUse, 1);
+    kayak.UM->allXS_Up2D = true;
+    bv().seamProfileTransferToNowCore();
+
+    EXPECT_FALSE(bv().fRuleViolation);
+    EXPECT_EQ(stored(iTotSmWth), n);
+    EXPECT_EQ(stored(iInUse), 1);
+    EXPECT_LE(twk().getSmWthY(free), 290);
+    EXPECT_EQ(twk().getSmWthY(twk().fixWideIndex), 290);
+    for (int x = 10; x < 5000; x += 10)
+        ASSERT_LE(twk().rY_AtPointX(x), 290.1 + 1e-9) << x;
+    // The seam in force changed.
+    EXPECT_FALSE(kayak.UM->allXS_Up2D);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+// ---- removing a point ----
+
+TEST_F(PlanSeamTweak, RemovingAFreePointCommitsTheShorterCurve)
+{
+    twk().initialValuesProposed();
+    store(iInUse, 1);
+    const int n = twk().numTwkSmWthBez;
+    const int wide = twk().fixWideIndex;
+    ASSERT_GT(wide, 2);
+
+    for (int i : {-1, 0, 1, wide, n - 2, n - 1}) {
+        twk().setChosenSmWthIndex(i);
+        twk().removeChosenSmWthPoint();
+        EXPECT_EQ(twk().numTwkSmWthBez, n) << i;
+        EXPECT_EQ(twk().getChosenSmWthIndex(), i);
+    }
+
+    const int x = twk().getSmWthX(2);
+    twk().setChosenSmWthIndex(2);
+    twk().removeChosenSmWthPoint();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(twk().numTwkSmWthBez, n - 1);
+    EXPECT_EQ(twk().bezXY_SmWth.findValue(1, x), -1);
+    EXPECT_EQ(twk().fixWideIndex, wide - 1);
+    EXPECT_EQ(twk().getChosenSmWthIndex(), -1);
+    EXPECT_EQ(stored(iTotSmWth), n - 1);
+    EXPECT_EQ(stored(iInUse), 1);
+    EXPECT_FALSE(bv().fRuleViolation);
+    EXPECT_EQ(twk().CP_LXY_RXY.uBound(), n - 2);
+    EXPECT_TRUE(twk().isFixedPointsMatchFundamentals());
+}
+
+TEST_F(PlanSeamTweak, ARemovalThatWouldBreakARuleIsRefusedAndTheCurveKept)
+{
+    // A curve that already dips too close to the midline at 2000: removing
+    // another point would commit a broken curve and lose every point.
+    QList<std::pair<int, int>> points = seamPoints();
+    points[indexOf(points, 2000)].second = 100;
+    setPoints(points, indexOf(points, 3200));
+    store(iInUse, 1);
+    store(iTotSmWth, points.size());
+    const Int2Array kept = twk().bezXY_SmWth;
+
+    twk().setChosenSmWthIndex(indexOf(points, 1000));
+    twk().removeChosenSmWthPoint();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        "Point not removed: the seam would come too close to the midline -- Location: "))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(kept.rfSameAsAnother(twk().bezXY_SmWth));
+    EXPECT_EQ(twk().numTwkSmWthBez, points.size());
+    EXPECT_EQ(stored(iInUse), 1);
+    EXPECT_EQ(stored(iTotSmWth), points.size());
+    EXPECT_EQ(dialogs.beeps, 0);
+}
