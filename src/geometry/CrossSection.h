@@ -95,6 +95,16 @@ public:
     virtual void ProvideDeckArrayArch(cnIsotropic& canvas) const;
     virtual void rtrnDeckArrayArch(Dou2Array& list) const;
 
+    // Hollow and sponson sides (two cubics through a third point): functions, canvas forms (20 points), list forms.
+    virtual double rHollowSideY_X(double x) const;
+    virtual double rHollowSideX_Y(double y) const;
+    virtual void ProvideSideArrayHollow(cnIsotropic& canvas) const;
+    virtual void rtrnSideArrayHollow(Dou2Array& list) const;
+    virtual double rSponsonSideY_X(double x) const;
+    virtual double rSponsonSideX_Y(double y) const;
+    virtual void ProvideSideArraySponson(cnIsotropic& canvas) const;
+    virtual void rtrnSideArraySponson(Dou2Array& list) const;
+
     // The design this section reads its family choices from; sections of a
     // group know theirs, others read the open design.
     void attachDesign(Kayak* owner) { design = owner; }

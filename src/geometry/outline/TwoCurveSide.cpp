@@ -1,0 +1,173 @@
+#include "geometry/outline/TwoCurveSide.h"
+
+#include "core/Dou2Array.h"
+#include "core/math/BezierMath.h"
+#include "geometry/CrossSection.h"
+
+#include <cmath>
+
+namespace {
+
+const double kTol = 0.01;
+const int kMaxSteps = 20;
+const double kMinRun = 0.000001;
+const double kPi = 3.141592653589793;
+
+// Parameter of row i among `rows` rows spread over one piece. A piece with a
+// single row takes its far end for the upper piece and its start for the
+// lower one, so a very short list still runs from the waterline to the seam
+// instead of holding 0/0.
+double rowParameter(int i, int rows, bool upperPiece)
+{
+    if (rows < 2)
+        return upperPiece ? 1.0 : 0.0;
+    return static_cast<double>(i) / (rows - 1);
+}
+
+}  // namespace
+
+void TwoCurveSide::Piece::setUp(double e1x, double e1y, double c1x, double c1y, double c2x, double c2y, double e2x,
+                                double e2y)
+{
+    MathMethods::bezier(Ax, Bx, Cx, Dx, e1x, e2x, c1x, c2x);
+    MathMethods::bezier(Ay, By, Cy, Dy, e1y, e2y, c1y, c2y);
+}
+
+double TwoCurveSide::Piece::x(double t) const
+{
+    return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
+}
+
+double TwoCurveSide::Piece::y(double t) const
+{
+    return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t);
+}
+
+double TwoCurveSide::sponsonFactor(const CrossSection& s)
+{
+    const double r = s.rSeamHt / (s.rSeamHalfWth * 2);
+    double q = 0;
+    // A ratio that is no number (a seam of no breadth and no height) takes the
+    // flat end of the ramp.
+    if (!(r > 0.1))
+        q = 0;
+    else if (r > 0.8)
+        q = 1;
+    else
+        q = (std::sin(((r - 0.1) / 0.7000000000000001) * 3.141592653589793 - 1.5707963267948966) + 1) / 2;
+    return q * 0.49999999999999994 + 0.2;
+}
+
+void TwoCurveSide::lowerEnd(const CrossSection& s, double& x0, double& y0)
+{
+    if (s.rDraft < 0) {
+        x0 = s.rMinHalfKeel;
+        y0 = -s.rDraft;
+    } else {
+        x0 = s.rWatHalfWth;
+        y0 = 0;
+    }
+}
+
+TwoCurveSide::TwoCurveSide(const CrossSection& s, double tangentFactor)
+{
+    const double a = s.rActualWatAng;
+    if (s.rDraft > 0) {
+        xa = s.rWatHalfWth;
+        ya = 0;
+        dx = s.rSeamHalfWth - s.rWatHalfWth;
+        dy = s.rSeamHt;
+    } else {
+        xa = s.rMinHalfKeel;
+        ya = -s.rDraft;
+        dx = s.rSeamHalfWth - s.rMinHalfKeel;
+        dy = s.rSeamHt + s.rDraft;
+    }
+    if (dx < kMinRun)
+        dx = kMinRun;
+    const double half = 0.5 * dx;
+    xm = xa + half;
+    ym = ya + 0.6 * dy;
+    const double theta = std::atan(tangentFactor * (0.4 * dy) / half);
+    k = std::tan(theta) * half;
+    const double phi = std::atan((0.6 * dy - k) / half);
+    // The ray along the water angle meets the guide line only while the
+    // triangle's third angle is positive; a water angle that leaves it behind
+    // (a + phi >= pi, or a steep unsolved angle) gets no handle, so the lower
+    // piece stays finite instead of flying off to infinity.
+    const double opposite = std::sin((kPi - a) - phi);
+    handle = opposite > 1e-9 ? 0.7 * ((half * std::sin(phi)) / opposite) : 0.0;
+
+    lower.setUp(s.rWatHalfWth, ya, s.rWatHalfWth + handle * std::cos(a), ya + handle * std::sin(a),
+                xm - 0.8 * half, ym - 0.8 * k, xm, ym);
+    upper.setUp(xm, ym, xm + 0.4 * half, ym + 0.4 * k, s.rSeamHalfWth, s.rSeamHt - 0.8 * (0.4 * dy - k),
+                s.rSeamHalfWth, s.rSeamHt);
+}
+
+bool TwoCurveSide::searchOnY(const Piece& p, double y, double& x)
+{
+    double lo = 0, hi = 1, t = 0, v = 0;
+    int count = 0;
+    do {
+        ++count;
+        t = (hi + lo) / 2;
+        v = p.y(t);
+        if (v < y)
+            lo = t;
+        else
+            hi = t;
+    } while (!(std::fabs(v - y) < kTol || count > kMaxSteps));
+    if (count > kMaxSteps)
+        return false;
+    x = p.x(t);
+    return true;
+}
+
+bool TwoCurveSide::searchOnX(const Piece& p, double x, double& y)
+{
+    double lo = 0, hi = 1, t = 0, v = 0;
+    int count = 0;
+    do {
+        ++count;
+        t = (hi + lo) / 2;
+        v = p.x(t);
+        if (v < x)
+            lo = t;
+        else
+            hi = t;
+    } while (!(std::fabs(v - x) < kTol || count > kMaxSteps));
+    if (count > kMaxSteps)
+        return false;
+    y = p.y(t);
+    return true;
+}
+
+void TwoCurveSide::fillCanvas(Dou2Array& list) const
+{
+    list.myRedim(19);
+    for (int i = 0; i <= 9; ++i) {
+        const double t = i / 9.0;
+        list.set1(i, lower.x(t));
+        list.set2(i, lower.y(t));
+    }
+    for (int i = 0; i <= 9; ++i) {
+        const double t = i / 9.0;
+        list.set1(10 + i, upper.x(t));
+        list.set2(10 + i, upper.y(t));
+    }
+}
+
+void TwoCurveSide::fillList(Dou2Array& list) const
+{
+    const int n = list.uBound() + 1;
+    const int m1 = n / 2;
+    const int m2 = n - m1;
+    for (int i = 0; i < m1; ++i) {
+        const double t = rowParameter(i, m1, false);
+        list.set(i, lower.x(t), lower.y(t));
+    }
+    for (int i = 0; i < m2; ++i) {
+        const double t = rowParameter(i, m2, true);
+        list.set(m1 + i, upper.x(t), upper.y(t));
+    }
+}

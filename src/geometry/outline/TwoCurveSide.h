@@ -1,0 +1,52 @@
+#pragma once
+
+class CrossSection;
+class Dou2Array;
+
+// The two-curve topside shared by the hollow and the sponson sides: a lower
+// cubic from the waterline, leaving it along the solved water angle, to a
+// third point at half the run and 0.6 of the rise, and an upper cubic from
+// there along the same tangent to the seam point, arriving vertically. The
+// tangent factor sets how steeply the common tangent rises through the third
+// point (0.7 for the hollow side, 0.2 to 0.7 for the sponson side). The
+// height and half-breadth functions and both point-list forms of the two
+// families read this one construction.
+struct TwoCurveSide {
+    // One cubic in power form per coordinate; t runs 0 to 1.
+    struct Piece {
+        double Ax = 0, Bx = 0, Cx = 0, Dx = 0;
+        double Ay = 0, By = 0, Cy = 0, Dy = 0;
+        void setUp(double e1x, double e1y, double c1x, double c1y, double c2x, double c2y, double e2x, double e2y);
+        double x(double t) const;
+        double y(double t) const;
+    };
+
+    static constexpr double kHollowFactor = 0.7;
+    // The sponson's factor from the seam's height over its full breadth.
+    static double sponsonFactor(const CrossSection& s);
+
+    TwoCurveSide(const CrossSection& s, double tangentFactor);
+
+    // The lower end of the side for the exact-point and range tests: the
+    // waterline point, or the keel's outer corner where the keel lies above
+    // the water.
+    static void lowerEnd(const CrossSection& s, double& x0, double& y0);
+
+    // Base point, run and rise the construction measures from.
+    double xa = 0, ya = 0, dx = 0, dy = 0;
+    // Third point, tangent rise over half the run, and the waterline handle.
+    double xm = 0, ym = 0, k = 0, handle = 0;
+    Piece lower, upper;
+
+    // Bisection on one coordinate of a piece (rising with t): the other
+    // coordinate where it meets the target within 0.01, or false after 20
+    // steps without a match.
+    static bool searchOnY(const Piece& p, double y, double& x);
+    static bool searchOnX(const Piece& p, double x, double& y);
+
+    // The canvas form: 20 points, ten per piece.
+    void fillCanvas(Dou2Array& list) const;
+    // The list form: every row of the caller's list, half of them (the
+    // smaller half) on the lower piece.
+    void fillList(Dou2Array& list) const;
+};
