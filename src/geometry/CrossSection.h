@@ -86,6 +86,15 @@ public:
     virtual void rtrnDeckArrayEllipse(Dou2Array& list) const;
     virtual void rtrnDeckArrayBezier(Dou2Array& list) const;
 
+    // The arch deck: seam and crown fillets joined by an arch arc, or by a
+    // straight flank when DeckPeak is 30 or more. Functions as above; the
+    // canvas form writes 20 points (10 for the flank), the list form every
+    // row of the caller's list (at least 8), the last the centreline point.
+    virtual double rArchDeckY_X(double x) const;
+    virtual double rArchDeckX_Y(double y) const;
+    virtual void ProvideDeckArrayArch(cnIsotropic& canvas) const;
+    virtual void rtrnDeckArrayArch(Dou2Array& list) const;
+
     // Bezier and straight sides, start point to seam point: functions (-99999 where no point), canvas and list forms.
     virtual double rBezierSideY_X(double x) const;
     virtual double rBezierSideX_Y(double y) const;
