@@ -2,6 +2,7 @@
 
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
+#include "core/UpToDateManager.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
 
