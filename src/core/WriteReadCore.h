@@ -40,6 +40,8 @@ public:
         iWtrLnLocMaxWth = 16,
         iSeamLocHtLow = 23,
         iRockLocMaxDrft = 30,
+        iSideType = 36,
+        iDeckType = 40,
         iDaysSince2010 = 44,
         iAddAngSide = 49,
         iTotDeckPoint = 50,

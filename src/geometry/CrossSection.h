@@ -86,6 +86,15 @@ public:
     virtual void rtrnDeckArrayEllipse(Dou2Array& list) const;
     virtual void rtrnDeckArrayBezier(Dou2Array& list) const;
 
+    // The arch deck: seam and crown fillets joined by an arch arc, or by a
+    // straight flank when DeckPeak is 30 or more. Functions as above; the
+    // canvas form writes 20 points (10 for the flank), the list form every
+    // row of the caller's list (at least 8), the last the centreline point.
+    virtual double rArchDeckY_X(double x) const;
+    virtual double rArchDeckX_Y(double y) const;
+    virtual void ProvideDeckArrayArch(cnIsotropic& canvas) const;
+    virtual void rtrnDeckArrayArch(Dou2Array& list) const;
+
     // Bezier and straight sides, start point to seam point: functions (-99999 where no point), canvas and list forms.
     virtual double rBezierSideY_X(double x) const;
     virtual double rBezierSideX_Y(double y) const;
@@ -105,6 +114,26 @@ public:
     virtual double rSponsonSideX_Y(double y) const;
     virtual void ProvideSideArraySponson(cnIsotropic& canvas) const;
     virtual void rtrnSideArraySponson(Dou2Array& list) const;
+
+    // The side and deck families the design chooses (design store 36 and 40),
+    // behind one name each; a family code outside the table gives -99999,
+    // reported once. The joined pair answers from the underwater hull strictly
+    // inside the waterline half-breadth or below the waterline, from the side
+    // elsewhere.
+    virtual double rChosenDeckY_X(double x) const;
+    virtual double rChosenDeckX_Y(double y) const;
+    virtual double rChosenSideY_X(double x) const;
+    virtual double rChosenSideX_Y(double y) const;
+    virtual double rChosenSideHullY_X(double x) const;
+    virtual double rChosenSideHullX_Y(double y) const;
+
+    // Canvas forms of the seam line (2 points), the skeleton through the hex
+    // points (5 points) and the whole half outline from the keel point to the
+    // deck's centreline point: hull, side and deck parts joined as their
+    // canvas forms give them; an unknown family adds no part.
+    virtual void ProvideSeamArray(cnIsotropic& canvas) const;
+    virtual void ProvideHexArray(cnIsotropic& canvas) const;
+    virtual void ProvideTotalArray(int sideType, int deckType, cnIsotropic& canvas) const;
 
     // The design this section reads its family choices from; sections of a
     // group know theirs, others read the open design.
