@@ -315,9 +315,7 @@ TEST_F(ArchDeck, DegenerateDecksAndShortListsGiveNoNaN)
 
 TEST_F(ArchDeck, EveryTutorSectionGivesAFiniteDeckOnTheFunctions)
 {
-    kayak.SV->BezDeckUpdate();
-    kayak.UM->UpdateEverything();
-    ASSERT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+    solveTutor();
     for (int peak : {0, 15, 30}) {
         store(iDeckPeak, peak);
         for (const CrossSection& s : kayak.XG->axXS) {

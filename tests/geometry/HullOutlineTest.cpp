@@ -129,7 +129,7 @@ TEST_F(HullOutline, TooBigCornerHoldsTheSolvedArea)
 
 TEST_F(HullOutline, FunctionAndListsAgreeAndHoldTheRequiredAreaAtEveryStation)
 {
-    kayak.XG->UpdateAllXS();
+    solveTutor();
     int checked = 0;
     for (const CrossSection& s : kayak.XG->axXS) {
         if (s.iTypeBottom < 1 || s.iTypeBottom > 13 || s.iPoint == 0 || s.iPoint == stored(1))

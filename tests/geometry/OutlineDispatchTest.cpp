@@ -18,10 +18,9 @@ class OutlineDispatch : public TutorDesign {
 protected:
     OutlineDispatch()
     {
-        kayak.UM->UpdateEverything();
+        solveTutor();
         xs = kayak.XG->axXS[kayak.XG->axXS.size() / 2];
         xs.attachDesign(&kayak);
-        dialogs.messages.clear();
     }
 
     void provideSide(int sideType, cnIsotropic& canvas) const

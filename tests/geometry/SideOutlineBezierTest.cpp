@@ -192,8 +192,7 @@ TEST_F(BezierSide, FailuresGiveNoPointAndAreReportedOncePerPass)
 
 TEST_F(BezierSide, FunctionsAndListAgreeAtEveryStationOfTheTutor)
 {
-    kayak.XG->UpdateAllXS();
-    dialogs.messages.clear();  // the profile's own notices while solving
+    solveTutor();
     int checked = 0;
     for (const CrossSection& s : kayak.XG->axXS) {
         if (s.iPoint == 0 || s.iPoint == stored(1) || s.rDraft <= 0 || s.rSeamHalfWth - s.rWatHalfWth < 1)

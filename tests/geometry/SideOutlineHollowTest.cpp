@@ -212,8 +212,7 @@ TEST_F(HollowSide, FailedSearchesReturnNoPointAndAreReportedOncePerPass)
 
 TEST_F(HollowSide, EverySectionOfTheTutorDesignAgreesWithItsList)
 {
-    kayak.UM->UpdateEverything();
-    dialogs.messages.clear();
+    solveTutor();
     int checked = 0;
     for (const CrossSection& s : kayak.XG->axXS) {
         if (s.atTip() || s.rSeamHalfWth < s.rWatHalfWth + 1)

@@ -219,8 +219,7 @@ TEST_F(SponsonSide, FailedSearchesReturnNoPointAndAreReportedOncePerPass)
 
 TEST_F(SponsonSide, EverySectionOfTheTutorDesignAgreesWithItsList)
 {
-    kayak.UM->UpdateEverything();
-    dialogs.messages.clear();
+    solveTutor();
     int checked = 0;
     for (const CrossSection& s : kayak.XG->axXS) {
         if (s.atTip() || s.rSeamHalfWth < s.rWatHalfWth + 1)

@@ -284,8 +284,7 @@ TEST_F(StraightSide, WithoutFairingOrRoomTheSideIsTheChord)
 
 TEST_F(StraightSide, FunctionsAndListAgreeAtEveryStationOfTheTutor)
 {
-    kayak.XG->UpdateAllXS();
-    dialogs.messages.clear();  // the profile's own notices while solving
+    solveTutor();
     int checked = 0;
     for (const CrossSection& s : kayak.XG->axXS) {
         if (s.iPoint == 0 || s.iPoint == stored(1))

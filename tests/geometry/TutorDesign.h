@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Kayak.h"
+#include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,15 @@ protected:
     {
         dialogs.messages.clear();  // the missing memory file
         kayak.defaultKayak();
+    }
+
+    // Builds the deck line and brings every derived result up to date, as the
+    // program does after loading a design; the solve must show nothing.
+    void solveTutor()
+    {
+        kayak.SV->BezDeckUpdate();
+        kayak.UM->UpdateEverything();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
     }
 
     int stored(int index) const { return kayak.kayakCore->coreNow_Int.get2(index); }
