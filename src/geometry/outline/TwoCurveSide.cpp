@@ -1,8 +1,10 @@
 #include "geometry/outline/TwoCurveSide.h"
 
+#include "core/DialogService.h"
 #include "core/Dou2Array.h"
 #include "core/math/BezierMath.h"
 #include "geometry/CrossSection.h"
+#include "geometry/outline/OutlineReport.h"
 
 #include <cmath>
 
@@ -12,6 +14,10 @@ const double kTol = 0.01;
 const int kMaxSteps = 20;
 const double kMinRun = 0.000001;
 const double kPi = 3.141592653589793;
+const double kNoPoint = -99999;
+const int iLength = 1;
+const int iSeamHtBow = 22;
+const int iSeamHtStern = 25;
 
 // Parameter of row i among `rows` rows spread over one piece. A piece with a
 // single row takes its far end for the upper piece and its start for the
@@ -170,4 +176,70 @@ void TwoCurveSide::fillList(Dou2Array& list) const
         const double t = rowParameter(i, m2, true);
         list.set(m1 + i, upper.x(t), upper.y(t));
     }
+}
+
+double TwoCurveSide::halfBreadthAt(const CrossSection& s, double tangentFactor, double y, const QString& method)
+{
+    double x0 = 0, y0 = 0;
+    lowerEnd(s, x0, y0);
+    if (s.iPoint == 0)
+        return std::fabs(y - s.storeValue(iSeamHtBow)) < kTol ? 0 : kNoPoint;
+    if (s.iPoint == s.storeValue(iLength))
+        return std::fabs(y - s.storeValue(iSeamHtStern)) < kTol ? 0 : kNoPoint;
+    if (std::fabs(y - y0) < kTol)
+        return x0;
+    if (std::fabs(y - s.rSeamHt) < kTol)
+        return s.rSeamHalfWth;
+    if (y < y0 || y > s.rSeamHt)
+        return kNoPoint;
+    const TwoCurveSide side(s, tangentFactor);
+    if (std::fabs(y - side.ym) < kTol)
+        return side.xm;
+    double x = 0;
+    if (y < side.ym) {
+        if (searchOnY(side.lower, y, x))
+            return x;
+        OutlineReport::failure("Could not get out of loop: " + method + " water to third point");
+        return kNoPoint;
+    }
+    if (searchOnY(side.upper, y, x))
+        return x;
+    OutlineReport::failure("Could not get out of loop: " + method + " third point to seam");
+    return kNoPoint;
+}
+
+double TwoCurveSide::heightAt(const CrossSection& s, double tangentFactor, double x, const QString& method,
+                              bool beepOnMiss)
+{
+    const auto miss = [beepOnMiss] {
+        if (beepOnMiss)
+            DialogService::instance().beep();
+        return kNoPoint;
+    };
+    double x0 = 0, y0 = 0;
+    lowerEnd(s, x0, y0);
+    if (s.iPoint == 0)
+        return std::fabs(x) < kTol ? s.storeValue(iSeamHtBow) : miss();
+    if (s.iPoint == s.storeValue(iLength))
+        return std::fabs(x) < kTol ? s.storeValue(iSeamHtStern) : miss();
+    if (std::fabs(x - x0) < kTol)
+        return y0;
+    if (std::fabs(x - s.rSeamHalfWth) < kTol)
+        return s.rSeamHt;
+    if (x > s.rSeamHalfWth || x < x0)
+        return miss();
+    const TwoCurveSide side(s, tangentFactor);
+    if (std::fabs(x - side.xm) < kTol)
+        return side.ym;
+    double y = 0;
+    if (x < side.xm) {
+        if (searchOnX(side.lower, x, y))
+            return y;
+        OutlineReport::failure("Could not get out of loop: " + method + " water to third point");
+        return kNoPoint;
+    }
+    if (searchOnX(side.upper, x, y))
+        return y;
+    OutlineReport::failure("Could not get out of loop: " + method + " thirdpoint to seam");
+    return kNoPoint;
 }

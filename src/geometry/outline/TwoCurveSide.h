@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CrossSection;
 class Dou2Array;
 
@@ -37,6 +39,14 @@ struct TwoCurveSide {
     // Third point, tangent rise over half the run, and the waterline handle.
     double xm = 0, ym = 0, k = 0, handle = 0;
     Piece lower, upper;
+
+    // The side's half-breadth at a height and height at a half-breadth, with
+    // the end stations, the exact end and third points and the range tests
+    // before any search; -99999 where the side has no point (after a beep
+    // when beepOnMiss), a failed search reported under the method's name.
+    static double halfBreadthAt(const CrossSection& s, double tangentFactor, double y, const QString& method);
+    static double heightAt(const CrossSection& s, double tangentFactor, double x, const QString& method,
+                           bool beepOnMiss);
 
     // Bisection on one coordinate of a piece (rising with t): the other
     // coordinate where it meets the target within 0.01, or false after 20
