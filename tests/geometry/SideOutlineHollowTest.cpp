@@ -213,24 +213,7 @@ TEST_F(HollowSide, FailedSearchesReturnNoPointAndAreReportedOncePerPass)
 TEST_F(HollowSide, EverySectionOfTheTutorDesignAgreesWithItsList)
 {
     solveTutor();
-    int checked = 0;
-    for (const CrossSection& s : kayak.XG->axXS) {
-        if (s.atTip() || s.rSeamHalfWth < s.rWatHalfWth + 1)
-            continue;
-        SCOPED_TRACE(s.iPoint);
-        Dou2Array list(120);
-        s.rtrnSideArrayHollow(list);
-        // Where the keel lies above the water the functions' lower end is the
-        // keel corner, while the list starts at the waterline breadth.
-        for (int i = s.rDraft < 0 ? 8 : 0; i <= 120; i += 8) {
-            const double x = list.get1(i), y = list.get2(i);
-            const double dx = std::fabs(s.rHollowSideX_Y(y) - x);
-            const double dy = std::fabs(s.rHollowSideY_X(x) - y);
-            EXPECT_LT(std::min(dx, dy), 0.012) << "row " << i;
-        }
-        ++checked;
-    }
-    EXPECT_GT(checked, 300);
+    TwoCurveSideChecks::everySectionAgreesWithItsList(kayak.XG->axXS, kHollow);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

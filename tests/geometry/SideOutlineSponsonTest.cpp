@@ -220,24 +220,7 @@ TEST_F(SponsonSide, FailedSearchesReturnNoPointAndAreReportedOncePerPass)
 TEST_F(SponsonSide, EverySectionOfTheTutorDesignAgreesWithItsList)
 {
     solveTutor();
-    int checked = 0;
-    for (const CrossSection& s : kayak.XG->axXS) {
-        if (s.atTip() || s.rSeamHalfWth < s.rWatHalfWth + 1)
-            continue;
-        SCOPED_TRACE(s.iPoint);
-        Dou2Array list(120);
-        s.rtrnSideArraySponson(list);
-        // Where the keel lies above the water the functions' lower end is the
-        // keel corner, while the list starts at the waterline breadth.
-        for (int i = s.rDraft < 0 ? 8 : 0; i <= 120; i += 8) {
-            const double x = list.get1(i), y = list.get2(i);
-            const double dx = std::fabs(s.rSponsonSideX_Y(y) - x);
-            const double dy = std::fabs(s.rSponsonSideY_X(x) - y);
-            EXPECT_LT(std::min(dx, dy), 0.012) << "row " << i;
-        }
-        ++checked;
-    }
-    EXPECT_GT(checked, 300);
+    TwoCurveSideChecks::everySectionAgreesWithItsList(kayak.XG->axXS, kSponson);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

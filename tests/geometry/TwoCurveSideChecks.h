@@ -76,4 +76,29 @@ inline void canvasMatchesList(const CrossSection& s, const Family& f)
     }
 }
 
+// Every solved section with a side above the water: sampled rows of a
+// 121-row list lie on the functions. Where the keel lies above the water the
+// functions' lower end is the keel corner while the list starts at the
+// waterline breadth, so row 0 is left out there.
+template <typename Sections>
+void everySectionAgreesWithItsList(const Sections& sections, const Family& f)
+{
+    int checked = 0;
+    for (const CrossSection& s : sections) {
+        if (s.atTip() || s.rSeamHalfWth < s.rWatHalfWth + 1)
+            continue;
+        SCOPED_TRACE(s.iPoint);
+        Dou2Array list(120);
+        (s.*f.listForm)(list);
+        for (int i = s.rDraft < 0 ? 8 : 0; i <= 120; i += 8) {
+            const double x = list.get1(i), y = list.get2(i);
+            const double dx = std::fabs((s.*f.xOfY)(y) - x);
+            const double dy = std::fabs((s.*f.yOfX)(x) - y);
+            EXPECT_LT(std::min(dx, dy), 0.012) << "row " << i;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 300);
+}
+
 }  // namespace TwoCurveSideChecks
