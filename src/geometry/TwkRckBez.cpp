@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
+#include "core/GuardedCall.h"
 #include "core/GeneralMethods.h"
 #include "core/Kayak.h"
 #include "core/MathMethods.h"
@@ -39,28 +40,6 @@ constexpr int ruleSamples = 60;
 constexpr int hairSamples = 60;
 // A hair is this number divided by the radius long, mm.
 constexpr double hairScale = 200000.0;
-
-// Runs the body; a failure is logged and shown in the one-line form and the
-// fallback is returned.
-template <typename T>
-T guarded(const char* method, T fallback, const std::function<T()>& body)
-{
-    try {
-        return body();
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::classMethodText(className, QString::fromLatin1(method)));
-        return fallback;
-    }
-}
-
-void guardedVoid(const char* method, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::classMethodText(className, QString::fromLatin1(method)));
-    }
-}
 
 // The comb's and the rule check's failure form: the log line "Exception -
 // TwkRckBez.METHOD" and the four-line box.
@@ -157,7 +136,7 @@ void TwkRckBez::calcAllControlPointsSmooth()
     if (n == 0 || !needToRecalcCP)
         return;
     needToRecalcCP = false;
-    guardedVoid("calcAllControlPointsSmooth", [&] {
+    GuardedCall::run(className, "calcAllControlPointsSmooth", [&] {
         CP_LXY_RXY.myRedim(n - 1);
         const int L = n - 1;
         if (n == 1) {
@@ -185,37 +164,37 @@ void TwkRckBez::calcAllControlPointsSmooth()
 
 int TwkRckBez::getRockX(int index)
 {
-    return guarded<int>("getRockX", 0, [&] { return bezXY_Rock.get1(index); });
+    return GuardedCall::value<int>(className, "getRockX", 0, [&] { return bezXY_Rock.get1(index); });
 }
 
 int TwkRckBez::getRockY(int index)
 {
-    return guarded<int>("getRockY", 0, [&] { return bezXY_Rock.get2(index); });
+    return GuardedCall::value<int>(className, "getRockY", 0, [&] { return bezXY_Rock.get2(index); });
 }
 
 double TwkRckBez::getCP_LtX(int index)
 {
-    return guarded<double>("getCP_LtX", 0.0, [&] { return CP_LXY_RXY.get1(index); });
+    return GuardedCall::value<double>(className, "getCP_LtX", 0.0, [&] { return CP_LXY_RXY.get1(index); });
 }
 
 double TwkRckBez::getCP_LtY(int index)
 {
-    return guarded<double>("getCP_LtY", 0.0, [&] { return CP_LXY_RXY.get2(index); });
+    return GuardedCall::value<double>(className, "getCP_LtY", 0.0, [&] { return CP_LXY_RXY.get2(index); });
 }
 
 double TwkRckBez::getCP_RtX(int index)
 {
-    return guarded<double>("getCP_RtX", 0.0, [&] { return CP_LXY_RXY.get3(index); });
+    return GuardedCall::value<double>(className, "getCP_RtX", 0.0, [&] { return CP_LXY_RXY.get3(index); });
 }
 
 double TwkRckBez::getCP_RtY(int index)
 {
-    return guarded<double>("getCP_RtY", 0.0, [&] { return CP_LXY_RXY.get4(index); });
+    return GuardedCall::value<double>(className, "getCP_RtY", 0.0, [&] { return CP_LXY_RXY.get4(index); });
 }
 
 void TwkRckBez::constructor()
 {
-    guardedVoid("constructor", [&] {
+    GuardedCall::run(className, "constructor", [&] {
         bezXY_Rock = Int2Array();
         CP_LXY_RXY = Dou4Array();
         curveHair = Dou8Array();
@@ -231,7 +210,7 @@ void TwkRckBez::constructor()
 
 bool TwkRckBez::isProposedXY_Conceivable(int x, int y)
 {
-    return guarded<bool>("isProposedXY_Conceivable", false, [&] {
+    return GuardedCall::value<bool>(className, "isProposedXY_Conceivable", false, [&] {
         const int last = numTwkRockBez - 1;
         const int bx = getRockX(0), by = getRockY(0);
         const int sx = getRockX(last), sy = getRockY(last);
@@ -252,7 +231,7 @@ bool TwkRckBez::isProposedXY_Conceivable(int x, int y)
 
 void TwkRckBez::initialValues()
 {
-    guardedVoid("initialValues", [&] {
+    GuardedCall::run(className, "initialValues", [&] {
         FailureReporter::show(QStringLiteral("Code Not Supposed to be in use - CLASS: TwkRckBez * METHOD: initialValues"));
         if (numTwkRockBez >= 5)
             return;
@@ -272,7 +251,7 @@ void TwkRckBez::initialValues()
 
 int TwkRckBez::addRockerPoint(int x, int y)
 {
-    return guarded<int>("addRockerPoint", 0, [&] {
+    return GuardedCall::value<int>(className, "addRockerPoint", 0, [&] {
         if (!isProposedXY_Conceivable(x, y))
             return -1;
         if (bezXY_Rock.findValue(1, x) >= 0)
@@ -295,7 +274,7 @@ int TwkRckBez::addRockerPoint(int x, int y)
 
 void TwkRckBez::setNearPointBoundaries()
 {
-    guardedVoid("setNearPointBoundaries", [&] {
+    GuardedCall::run(className, "setNearPointBoundaries", [&] {
         const int length = stored(iLength);
         npBowMinX = 5;
         npBowMaxX = MathMethods::iMin(50, stored(iEnter) - 5);
@@ -310,7 +289,7 @@ void TwkRckBez::setNearPointBoundaries()
 
 void TwkRckBez::setMaxPointsBowStern()
 {
-    guardedVoid("setMaxPointsBowStern", [&] {
+    GuardedCall::run(className, "setMaxPointsBowStern", [&] {
         FailureReporter::show(
             QStringLiteral("This code is not supposed to be in use CLASS: TwkRckBez * METHOD: setMaxPointsBowStern"));
         const auto count = [](int run) { return run < 30 ? 1 : (run < 60 ? 2 : 3); };
@@ -321,7 +300,7 @@ void TwkRckBez::setMaxPointsBowStern()
 
 void TwkRckBez::initialValuesProposed()
 {
-    guardedVoid("initialValuesProposed", [&] {
+    GuardedCall::run(className, "initialValuesProposed", [&] {
         setNearPointBoundaries();
         if (numTwkRockBez > 0)
             return;
@@ -460,7 +439,7 @@ int TwkRckBez::getChosenRockX()
         logicalError(QStringLiteral("getChosenRockX"));
         return noChosenPoint;
     }
-    return guarded<int>("getChosenRockX", 0, [&] { return bezXY_Rock.get1(chosenRockIndex); });
+    return GuardedCall::value<int>(className, "getChosenRockX", 0, [&] { return bezXY_Rock.get1(chosenRockIndex); });
 }
 
 int TwkRckBez::getChosenRockY()
@@ -469,12 +448,12 @@ int TwkRckBez::getChosenRockY()
         logicalError(QStringLiteral("getChosenRockY"));
         return noChosenPoint;
     }
-    return guarded<int>("getChosenRockY", 0, [&] { return bezXY_Rock.get2(chosenRockIndex); });
+    return GuardedCall::value<int>(className, "getChosenRockY", 0, [&] { return bezXY_Rock.get2(chosenRockIndex); });
 }
 
 bool TwkRckBez::isProposedLocationCrowded(int x)
 {
-    return guarded<bool>("isProposedLocationCrowded", false, [&] {
+    return GuardedCall::value<bool>(className, "isProposedLocationCrowded", false, [&] {
         const int length = stored(iLength), enter = stored(iEnter), low = stored(iRockLocMaxDrft),
                   leave = stored(iLeave);
         if (x <= 0 || x == enter || x == low || x == leave || x >= length)
@@ -501,7 +480,7 @@ void TwkRckBez::setChosenRockIndex(int index)
 
 void TwkRckBez::removeChosenRockerPoint()
 {
-    guardedVoid("removeChosenRockerPoint", [&] {
+    GuardedCall::run(className, "removeChosenRockerPoint", [&] {
         const int i = chosenRockIndex;
         const int n = numTwkRockBez;
         if (i == -1 || i < 2 || i > n - 3 || i == fixEntryIndex || i == fixLowIndex || i == fixLeaveIndex)
@@ -549,7 +528,7 @@ void TwkRckBez::removeChosenRockerPoint()
 
 bool TwkRckBez::isIndexFixed(int index)
 {
-    return guarded<bool>("isIndexFixed", false, [&] {
+    return GuardedCall::value<bool>(className, "isIndexFixed", false, [&] {
         return index == 0 || index == numTwkRockBez - 1 || index == fixEntryIndex || index == fixLowIndex ||
                index == fixLeaveIndex;
     });
@@ -557,7 +536,7 @@ bool TwkRckBez::isIndexFixed(int index)
 
 void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
 {
-    guardedVoid("chosenRockHeightChange", [&] {
+    GuardedCall::run(className, "chosenRockHeightChange", [&] {
         if (chosenRockIndex == -1)
             return;
         if (highest < lowest) {
@@ -579,7 +558,7 @@ void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
 
 void TwkRckBez::chosenRockLocationChange(int step, int lowest, int highest)
 {
-    guardedVoid("chosenRockLocationChange", [&] {
+    GuardedCall::run(className, "chosenRockLocationChange", [&] {
         if (chosenRockIndex == -1)
             return;
         if (highest < lowest) {
@@ -608,17 +587,17 @@ void TwkRckBez::setNeedToRecalcCP(bool flag)
 
 void TwkRckBez::rockX_Change(int index, int amount)
 {
-    guardedVoid("rockX_Change", [&] { bezXY_Rock.set1(index, bezXY_Rock.get1(index) + amount); });
+    GuardedCall::run(className, "rockX_Change", [&] { bezXY_Rock.set1(index, bezXY_Rock.get1(index) + amount); });
 }
 
 void TwkRckBez::rockY_Change(int index, int amount)
 {
-    guardedVoid("rockY_Change", [&] { bezXY_Rock.set2(index, bezXY_Rock.get2(index) + amount); });
+    GuardedCall::run(className, "rockY_Change", [&] { bezXY_Rock.set2(index, bezXY_Rock.get2(index) + amount); });
 }
 
 void TwkRckBez::reDoControlPoints()
 {
-    guardedVoid("reDoControlPoints", [&] {
+    GuardedCall::run(className, "reDoControlPoints", [&] {
         needToRecalcCP = true;
         calcAllControlPointsSmooth();
     });
@@ -626,7 +605,7 @@ void TwkRckBez::reDoControlPoints()
 
 bool TwkRckBez::isFixedPointsMatchFundamentals()
 {
-    return guarded<bool>("isFixedPointsMatchFundamentals", false, [&] {
+    return GuardedCall::value<bool>(className, "isFixedPointsMatchFundamentals", false, [&] {
         const int n = numTwkRockBez;
         if (n == 0)
             return false;

@@ -4,6 +4,7 @@
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
+#include "core/GuardedCall.h"
 #include "core/GeneralMethods.h"
 #include "core/Kayak.h"
 #include "core/MathMethods.h"
@@ -14,7 +15,6 @@
 
 #include <cmath>
 #include <exception>
-#include <functional>
 
 namespace {
 
@@ -31,26 +31,6 @@ constexpr double handleFactor = 0.33;
 constexpr double refinementLimit = 3.0;
 // The station whose visit by the initial-point refinement sounds the beep.
 constexpr int beepStation = 30300;
-
-template <typename T>
-T guarded(const char* method, T fallback, const std::function<T()>& body)
-{
-    try {
-        return body();
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::classMethodText(className, QString::fromLatin1(method)));
-        return fallback;
-    }
-}
-
-void guardedVoid(const char* method, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::classMethodText(className, QString::fromLatin1(method)));
-    }
-}
 
 void logicalError(const QString& text)
 {
@@ -102,7 +82,7 @@ double TwkSmWthBez::untweakedHalfWidth(int station) const
 
 void TwkSmWthBez::constructor()
 {
-    guardedVoid("constructor", [&] {
+    GuardedCall::run(className, "constructor", [&] {
         bezXY_SmWth = Int2Array();
         CP_LXY_RXY = Dou4Array();
         chosenSmWthIndex = -1;
@@ -115,32 +95,32 @@ void TwkSmWthBez::constructor()
 
 int TwkSmWthBez::getSmWthX(int i)
 {
-    return guarded<int>("getSmWthX", 0, [&] { return bezXY_SmWth.get1(i); });
+    return GuardedCall::value<int>(className, "getSmWthX", 0, [&] { return bezXY_SmWth.get1(i); });
 }
 
 int TwkSmWthBez::getSmWthY(int i)
 {
-    return guarded<int>("getSmWthY", 0, [&] { return bezXY_SmWth.get2(i); });
+    return GuardedCall::value<int>(className, "getSmWthY", 0, [&] { return bezXY_SmWth.get2(i); });
 }
 
 double TwkSmWthBez::getCP_LtX(int i)
 {
-    return guarded<double>("getCP_LtX", 0.0, [&] { return CP_LXY_RXY.get1(i); });
+    return GuardedCall::value<double>(className, "getCP_LtX", 0.0, [&] { return CP_LXY_RXY.get1(i); });
 }
 
 double TwkSmWthBez::getCP_LtY(int i)
 {
-    return guarded<double>("getCP_LtY", 0.0, [&] { return CP_LXY_RXY.get2(i); });
+    return GuardedCall::value<double>(className, "getCP_LtY", 0.0, [&] { return CP_LXY_RXY.get2(i); });
 }
 
 double TwkSmWthBez::getCP_RtX(int i)
 {
-    return guarded<double>("getCP_RtX", 0.0, [&] { return CP_LXY_RXY.get3(i); });
+    return GuardedCall::value<double>(className, "getCP_RtX", 0.0, [&] { return CP_LXY_RXY.get3(i); });
 }
 
 double TwkSmWthBez::getCP_RtY(int i)
 {
-    return guarded<double>("getCP_RtY", 0.0, [&] { return CP_LXY_RXY.get4(i); });
+    return GuardedCall::value<double>(className, "getCP_RtY", 0.0, [&] { return CP_LXY_RXY.get4(i); });
 }
 
 int TwkSmWthBez::getChosenSmWthIndex()
@@ -154,7 +134,7 @@ int TwkSmWthBez::getChosenSmWthX()
         logicalError(QStringLiteral("getChosenSmWthX"));
         return noChosenPoint;
     }
-    return guarded<int>("getChosenSmWthX", 0, [&] { return bezXY_SmWth.get1(chosenSmWthIndex); });
+    return GuardedCall::value<int>(className, "getChosenSmWthX", 0, [&] { return bezXY_SmWth.get1(chosenSmWthIndex); });
 }
 
 int TwkSmWthBez::getChosenSmWthY()
@@ -163,7 +143,7 @@ int TwkSmWthBez::getChosenSmWthY()
         logicalError(QStringLiteral("getChosenSmWthY"));
         return noChosenPoint;
     }
-    return guarded<int>("getChosenSmWthY", 0, [&] { return bezXY_SmWth.get2(chosenSmWthIndex); });
+    return GuardedCall::value<int>(className, "getChosenSmWthY", 0, [&] { return bezXY_SmWth.get2(chosenSmWthIndex); });
 }
 
 void TwkSmWthBez::setChosenSmWthIndex(int i)
@@ -173,13 +153,13 @@ void TwkSmWthBez::setChosenSmWthIndex(int i)
 
 bool TwkSmWthBez::isIndexFixed(int i)
 {
-    return guarded<bool>("isIndexFixed", false,
+    return GuardedCall::value<bool>(className, "isIndexFixed", false,
                          [&] { return i == 0 || i == numTwkSmWthBez - 1 || i == fixWideIndex; });
 }
 
 bool TwkSmWthBez::isProposedXY_ConceivableTSW(int x, int y)
 {
-    return guarded<bool>("isProposedXY_ConceivableTSW", false, [&] {
+    return GuardedCall::value<bool>(className, "isProposedXY_ConceivableTSW", false, [&] {
         const int last = bezXY_SmWth.uBound();
         return x > getSmWthX(0) && x < getSmWthX(last) && y <= getSmWthY(fixWideIndex) &&
                x != getSmWthX(fixWideIndex);
@@ -188,7 +168,7 @@ bool TwkSmWthBez::isProposedXY_ConceivableTSW(int x, int y)
 
 bool TwkSmWthBez::isProposedLocationCrowdedTSW(int x)
 {
-    return guarded<bool>("isProposedLocationCrowdedTSW", false, [&] {
+    return GuardedCall::value<bool>(className, "isProposedLocationCrowdedTSW", false, [&] {
         if (x <= 0 || x == stored(iSeamLocMaxWth) || x >= stored(iLength))
             return true;
         for (int i = 0; i < numTwkSmWthBez; ++i) {
@@ -202,7 +182,7 @@ bool TwkSmWthBez::isProposedLocationCrowdedTSW(int x)
 int TwkSmWthBez::addSmWthPoint(int x, int y)
 {
     // A failure counts as a refusal: the caller must not take it for a row.
-    return guarded<int>("addSmWthPoint", -1, [&] {
+    return GuardedCall::value<int>(className, "addSmWthPoint", -1, [&] {
         if (!isProposedXY_ConceivableTSW(x, y))
             return -1;
         if (bezXY_SmWth.findValue(1, x) >= 0)
@@ -220,7 +200,7 @@ int TwkSmWthBez::addSmWthPoint(int x, int y)
 
 void TwkSmWthBez::removeChosenSmWthPoint()
 {
-    guardedVoid("removeChosenSmWthPoint", [&] {
+    GuardedCall::run(className, "removeChosenSmWthPoint", [&] {
         const int k = chosenSmWthIndex;
         const int n = numTwkSmWthBez;
         if (k == -1 || k < 2 || k > n - 3 || k == fixWideIndex)
@@ -267,7 +247,7 @@ void TwkSmWthBez::removeChosenSmWthPoint()
 
 void TwkSmWthBez::chosenSmWth_WidthChange(int step, int minimum, int maximum)
 {
-    guardedVoid("chosenSmWth_WidthChange", [&] {
+    GuardedCall::run(className, "chosenSmWth_WidthChange", [&] {
         if (chosenSmWthIndex == -1)
             return;
         if (maximum < minimum) {
@@ -287,7 +267,7 @@ void TwkSmWthBez::chosenSmWth_WidthChange(int step, int minimum, int maximum)
 
 void TwkSmWthBez::chosenSmWth_LocationChange(int step, int minimum, int maximum)
 {
-    guardedVoid("chosenSmWth_LocationChange", [&] {
+    GuardedCall::run(className, "chosenSmWth_LocationChange", [&] {
         if (chosenSmWthIndex == -1)
             return;
         if (maximum < minimum) {
@@ -313,17 +293,17 @@ void TwkSmWthBez::setNeedToRecalcCP(bool flag)
 
 void TwkSmWthBez::smWthX_Change(int i, int delta)
 {
-    guardedVoid("smWthX_Change", [&] { bezXY_SmWth.set1(i, bezXY_SmWth.get1(i) + delta); });
+    GuardedCall::run(className, "smWthX_Change", [&] { bezXY_SmWth.set1(i, bezXY_SmWth.get1(i) + delta); });
 }
 
 void TwkSmWthBez::smWthY_Change(int i, int delta)
 {
-    guardedVoid("smWthY_Change", [&] { bezXY_SmWth.set2(i, bezXY_SmWth.get2(i) + delta); });
+    GuardedCall::run(className, "smWthY_Change", [&] { bezXY_SmWth.set2(i, bezXY_SmWth.get2(i) + delta); });
 }
 
 void TwkSmWthBez::reDoControlPoints()
 {
-    guardedVoid("reDoControlPoints", [&] {
+    GuardedCall::run(className, "reDoControlPoints", [&] {
         needToRecalcCP_TSW = true;
         calcAllControlPointsSmoothKnife();
     });
@@ -331,7 +311,7 @@ void TwkSmWthBez::reDoControlPoints()
 
 void TwkSmWthBez::setNearPointBoundaries()
 {
-    guardedVoid("setNearPointBoundaries", [&] {
+    GuardedCall::run(className, "setNearPointBoundaries", [&] {
         const int length = stored(iLength);
         npBowMinX = 5;
         npBowMaxX = 50;
@@ -342,7 +322,7 @@ void TwkSmWthBez::setNearPointBoundaries()
 
 bool TwkSmWthBez::isFixedPointsMatchFundamentals()
 {
-    return guarded<bool>("isFixedPointsMatchFundamentals", false, [&] {
+    return GuardedCall::value<bool>(className, "isFixedPointsMatchFundamentals", false, [&] {
         const int n = numTwkSmWthBez;
         if (n == 0 || fixWideIndex < 0 || fixWideIndex > bezXY_SmWth.uBound() || n - 1 > bezXY_SmWth.uBound())
             return false;
@@ -380,7 +360,7 @@ void TwkSmWthBez::calcAllControlPointsSmoothKnife()
         return;
     needToRecalcCP_TSW = false;
     // The text has always doubled the last word.
-    guardedVoid("calcAllControlPointsSmoothKnifeKnife", [&] {
+    GuardedCall::run(className, "calcAllControlPointsSmoothKnifeKnife", [&] {
         CP_LXY_RXY.myRedim(n - 1);
         if (n == 1) {
             // A lone point has no chord to lie on: both controls on it.
@@ -480,7 +460,7 @@ double TwkSmWthBez::rY_AtPointX(int x)
 
 void TwkSmWthBez::initialValuesProposed()
 {
-    guardedVoid("initialValuesProposed", [&] {
+    GuardedCall::run(className, "initialValuesProposed", [&] {
         setNearPointBoundaries();
         if (numTwkSmWthBez > 0)
             return;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/FailureReporter.h"
+
+#include <QString>
+
+#include <exception>
+
+// Runs a body whose failure is reported in the one-line form "Exception -
+// CLASS: C * METHOD: M" (debug log and box) and then answered with a
+// fallback, so an operation of a class can never pass a failure on to its
+// caller.
+class GuardedCall {
+public:
+    template <typename T, typename Body>
+    static T value(const QString& className, const char* method, T fallback, Body&& body)
+    {
+        try {
+            return body();
+        } catch (const std::exception&) {
+            report(className, method);
+            return fallback;
+        }
+    }
+
+    template <typename Body>
+    static void run(const QString& className, const char* method, Body&& body)
+    {
+        try {
+            body();
+        } catch (const std::exception&) {
+            report(className, method);
+        }
+    }
+
+private:
+    static void report(const QString& className, const char* method)
+    {
+        FailureReporter::report(FailureReporter::classMethodText(className, QString::fromLatin1(method)));
+    }
+};
