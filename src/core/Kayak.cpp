@@ -1,5 +1,6 @@
 #include "core/Kayak.h"
 
+#include "app/App.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/Location.h"
@@ -150,6 +151,23 @@ int Kayak::riStationForWaterline(int d)
     if (d > 40)
         return (d / 200) * 100;
     return (d / 20) * 10;
+}
+
+Kayak& Kayak::ownerOrOpen(Kayak* owner)
+{
+    if (owner)
+        return *owner;
+    App& app = App::instance();
+    if (!app.Vorn)
+        throw CheckedFailure("There is no open design");
+    return *app.Vorn;
+}
+
+int Kayak::storedNow(int index) const
+{
+    if (!kayakCore)
+        throw CheckedFailure("The design has no design store");
+    return kayakCore->coreNow_Int.get2(index);
 }
 
 void Kayak::defaultKayak()

@@ -51,6 +51,11 @@ public:
 
     // The station defaultKayak picks for a waterline d mm long.
     static int riStationForWaterline(int d);
+    // The design a part belongs to, or the open design for a part that
+    // belongs to none; a CheckedFailure when there is neither.
+    static Kayak& ownerOrOpen(Kayak* owner);
+    // A value of the "now" copy of the design store.
+    int storedNow(int index) const;
 
     double rBowWatAng = 0.0;
     double rSternWatAng = 0.0;

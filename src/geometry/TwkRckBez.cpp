@@ -4,6 +4,7 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
+#include "core/RealToInt.h"
 #include "core/GeneralMethods.h"
 #include "core/Kayak.h"
 #include "core/MathMethods.h"
@@ -64,9 +65,7 @@ void logicalError(const QString& text)
 
 int roundToInt(double v)
 {
-    if (!std::isfinite(v) || std::abs(v) > 2.0e9)
-        throw CheckedFailure("A rocker value is not a usable number");
-    return static_cast<int>(std::lround(v));
+    return RealToInt::round(v, QStringLiteral("rocker value"));
 }
 
 }  // namespace
@@ -78,20 +77,12 @@ TwkRckBez::TwkRckBez(Kayak* owner)
 
 Kayak& TwkRckBez::design() const
 {
-    if (owner)
-        return *owner;
-    App& app = App::instance();
-    if (!app.Vorn)
-        throw CheckedFailure("There is no open design for the rocker tweak");
-    return *app.Vorn;
+    return Kayak::ownerOrOpen(owner);
 }
 
 int TwkRckBez::stored(int index) const
 {
-    Kayak& k = design();
-    if (!k.kayakCore)
-        throw CheckedFailure("There is no design store for the rocker tweak");
-    return k.kayakCore->coreNow_Int.get2(index);
+    return design().storedNow(index);
 }
 
 int TwkRckBez::untweakedHeight(int station) const

@@ -51,20 +51,12 @@ TwkSmWthBez::TwkSmWthBez(Kayak* owner)
 
 Kayak& TwkSmWthBez::design() const
 {
-    if (owner)
-        return *owner;
-    App& app = App::instance();
-    if (!app.Vorn)
-        throw CheckedFailure("There is no open design for the seam-width tweak");
-    return *app.Vorn;
+    return Kayak::ownerOrOpen(owner);
 }
 
 int TwkSmWthBez::stored(int index) const
 {
-    Kayak& k = design();
-    if (!k.kayakCore)
-        throw CheckedFailure("There is no design store for the seam-width tweak");
-    return k.kayakCore->coreNow_Int.get2(index);
+    return design().storedNow(index);
 }
 
 double TwkSmWthBez::untweakedHalfWidth(int station) const

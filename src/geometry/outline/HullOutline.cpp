@@ -2,12 +2,10 @@
 // read from HullShape.
 #include "geometry/CrossSection.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
-#include "core/WriteReadCore.h"
 #include "core/math/ArcPoints.h"
 #include "geometry/outline/HullShape.h"
 
@@ -30,8 +28,7 @@ const int iSeamHtStern = 25;
 
 int CrossSection::storeValue(int index) const
 {
-    Kayak* owner = design ? design : App::instance().Vorn.get();
-    return owner->kayakCore->coreNow_Int.get2(index);
+    return Kayak::ownerOrOpen(design).storedNow(index);
 }
 
 bool CrossSection::atTip() const
