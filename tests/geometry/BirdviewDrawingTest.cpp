@@ -3,6 +3,7 @@
 #include "core/Kayak.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "RecordingCanvas.h"
 
 #include "support/ScriptedDialogService.h"
 
@@ -19,21 +20,6 @@ const QColor white(255, 255, 255);
 const QColor red(255, 0, 0);
 const QColor green(0, 160, 0);
 const QColor blue(0, 0, 255);
-
-// An equal-scale canvas that only records its mirrored lines and the colour
-// each was drawn in.
-class RecordingCanvas : public cnIsotropic {
-public:
-    struct Line {
-        double x1, y1, x2, y2;
-        QColor colour;
-    };
-    void DrawRealLineXM(double x1, double y1, double x2, double y2) override
-    {
-        lines.append({x1, y1, x2, y2, foreColor()});
-    }
-    QList<Line> lines;
-};
 
 class PlanDrawing : public testing::Test {
 protected:

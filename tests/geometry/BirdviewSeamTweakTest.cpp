@@ -3,7 +3,8 @@
 #include "core/UpToDateManager.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
-#include "TutorDesign.h"
+#include "RecordingCanvas.h"
+#include "SeamTweakFixture.h"
 
 #include <QList>
 
@@ -20,53 +21,8 @@ const QColor red(255, 0, 0);
 const QColor green(0, 128, 64);
 const QColor blue(0, 0, 255);
 
-// An equal-scale canvas that records its mirrored lines and its marks.
-class RecordingCanvas : public cnIsotropic {
-public:
-    struct Line {
-        double x1, y1, x2, y2;
-        QColor colour;
-    };
-    struct Mark {
-        QString kind;
-        double x, y;
-        int size;
-        QColor colour;
-    };
-    void DrawRealLineXM(double x1, double y1, double x2, double y2) override
-    {
-        lines.append({x1, y1, x2, y2, foreColor()});
-    }
-    void DrawID_Star(double x, double y, const QColor& colour) override { marks.append({"star", x, y, 0, colour}); }
-    void DrawID_SquareNine(double x, double y, const QColor& colour) override
-    {
-        marks.append({"square", x, y, 0, colour});
-    }
-    void drawDotSmallSize(double x, double y, int diameter, const QColor& colour) override
-    {
-        marks.append({"dot", x, y, diameter, colour});
-    }
-    QList<Line> lines;
-    QList<Mark> marks;
-};
-
-// The tutor design (Length 5000, SeamLocMaxWth 3200, SeamMaxWth 580,
-// MinSeamHalf 0) and its plan view's seam-width tweak curve.
-class PlanSeamTweak : public TutorDesign {
+class PlanSeamTweak : public SeamTweakFixture {
 protected:
-    Birdview& bv() { return *kayak.BV; }
-    TwkSmWthBez& twk() { return *kayak.BV->smWthTwk; }
-
-    void setPoints(const QList<std::pair<int, int>>& points, int wide)
-    {
-        twk().bezXY_SmWth.myRedim(-1);
-        for (const auto& p : points)
-            twk().bezXY_SmWth.append(p.first, p.second);
-        twk().numTwkSmWthBez = static_cast<int>(points.size());
-        twk().fixWideIndex = wide;
-        twk().reDoControlPoints();
-    }
-
     // Controls a third of the way along each chord: every segment is the
     // straight line between its points, sampled at equal steps.
     void makeStraight()

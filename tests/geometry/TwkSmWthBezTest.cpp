@@ -1,7 +1,7 @@
 #include "geometry/TwkSmWthBez.h"
 
 #include "geometry/Birdview.h"
-#include "TutorDesign.h"
+#include "SeamTweakFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,22 +17,8 @@ enum {
     iInUse = 58
 };
 
-// The tutor design: Length 5000, SeamLocMaxWth 3200, SeamMaxWth 580,
-// MinSeamHalf 0.
-class SeamTweak : public TutorDesign {
+class SeamTweak : public SeamTweakFixture {
 protected:
-    TwkSmWthBez& twk() { return *kayak.BV->smWthTwk; }
-
-    void setPoints(std::initializer_list<std::pair<int, int>> points, int wide)
-    {
-        twk().bezXY_SmWth.myRedim(-1);
-        for (const auto& p : points)
-            twk().bezXY_SmWth.append(p.first, p.second);
-        twk().numTwkSmWthBez = static_cast<int>(points.size());
-        twk().fixWideIndex = wide;
-        twk().reDoControlPoints();
-    }
-
     // Seven points on the tutor's seam: bow end, bow near, two free points,
     // the widest point, the stern near point, the stern end.
     void sevenPoints()
