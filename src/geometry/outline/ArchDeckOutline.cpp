@@ -6,8 +6,10 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
+#include "core/WriteReadCore.h"
 #include "core/math/ArcPoints.h"
 #include "core/math/PlaneGeometry.h"
+#include "geometry/outline/OutlineGeometry.h"
 
 #include <QList>
 #include <QPointF>
@@ -27,18 +29,6 @@ const double kEndTol = 0.001;
 // centreline and the crown fillet shrinks to the centreline point. One value
 // for the functions and both lists, so they agree on where the pieces join.
 const double kCrownTol = 0.001;
-const int iLength = 1;
-const int iSeamHtBow = 22;
-const int iSeamHtStern = 25;
-const int iDeckPeak = 41;
-const int iFairArchDeck = 42;
-
-// sqrt(c² - a²); at a tangent point rounding can take the difference a hair
-// below zero, which must read as zero, not as NaN.
-double otherSide(double c, double a)
-{
-    return std::sqrt(std::max(0.0, c * c - a * a));
-}
 
 QList<QPointF> arc(int n, double a1, double a2, double cx, double cy, double radius)
 {
@@ -145,23 +135,23 @@ ArchDeck::ArchDeck(double w, double hs, double hd, int peak, double fair) : W(w)
 double ArchDeck::y_x(double x) const
 {
     if (x < t1x)
-        return crownY + otherSide(r, x);
+        return crownY + OutlineGeometry::otherLeg(r, x);
     if (x > t2x)
-        return Hs + otherSide(r, x - seamX);
+        return Hs + OutlineGeometry::otherLeg(r, x - seamX);
     if (straight)
         return t1y - ((x - t1x) / (t2x - t1x)) * (t1y - t2y);
-    return cy + otherSide(R, x - cx);
+    return cy + OutlineGeometry::otherLeg(R, x - cx);
 }
 
 double ArchDeck::x_y(double y) const
 {
     if (y > t1y)
-        return otherSide(r, y - crownY);
+        return OutlineGeometry::otherLeg(r, y - crownY);
     if (y < t2y)
-        return seamX + otherSide(r, y - Hs);
+        return seamX + OutlineGeometry::otherLeg(r, y - Hs);
     if (straight)
         return t1x + ((t1y - y) / (t1y - t2y)) * (t2x - t1x);
-    return cx + otherSide(R, y - cy);
+    return cx + OutlineGeometry::otherLeg(R, y - cy);
 }
 
 // 20 rows for the curved deck (5 on the seam fillet, 11 more on the arch, 4
@@ -215,7 +205,7 @@ void ArchDeck::fillRows(Dou2Array& list) const
 
 ArchDeck archOf(const CrossSection& s)
 {
-    return ArchDeck(s.rSeamHalfWth, s.rSeamHt, s.rDeckHt, s.storeValue(iDeckPeak), s.storeValue(iFairArchDeck));
+    return ArchDeck(s.rSeamHalfWth, s.rSeamHt, s.rDeckHt, s.storeValue(WriteReadCore::iDeckPeak), s.storeValue(WriteReadCore::iFairArchDeck));
 }
 
 }  // namespace
@@ -223,9 +213,9 @@ ArchDeck archOf(const CrossSection& s)
 double CrossSection::rArchDeckY_X(double x) const
 {
     if (iPoint == 0)
-        return std::fabs(x) < kEndTol ? storeValue(iSeamHtBow) : kNoPoint;
-    if (iPoint == storeValue(iLength))
-        return std::fabs(x) < kEndTol ? storeValue(iSeamHtStern) : kNoPoint;
+        return std::fabs(x) < kEndTol ? storeValue(WriteReadCore::iSeamHtBow) : kNoPoint;
+    if (iPoint == storeValue(WriteReadCore::iLength))
+        return std::fabs(x) < kEndTol ? storeValue(WriteReadCore::iSeamHtStern) : kNoPoint;
     if (std::fabs(x) < kEndTol)
         return rDeckHt;
     if (std::fabs(x - rSeamHalfWth) < kEndTol)
@@ -238,9 +228,9 @@ double CrossSection::rArchDeckY_X(double x) const
 double CrossSection::rArchDeckX_Y(double y) const
 {
     if (iPoint == 0)
-        return std::fabs(y - storeValue(iSeamHtBow)) < kEndTol ? 0 : kNoPoint;
-    if (iPoint == storeValue(iLength))
-        return std::fabs(y - storeValue(iSeamHtStern)) < kEndTol ? 0 : kNoPoint;
+        return std::fabs(y - storeValue(WriteReadCore::iSeamHtBow)) < kEndTol ? 0 : kNoPoint;
+    if (iPoint == storeValue(WriteReadCore::iLength))
+        return std::fabs(y - storeValue(WriteReadCore::iSeamHtStern)) < kEndTol ? 0 : kNoPoint;
     if (std::fabs(y - rSeamHt) < kEndTol)
         return rSeamHalfWth;
     if (std::fabs(y - rDeckHt) < kEndTol)

@@ -6,6 +6,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
+#include "core/WriteReadCore.h"
 #include "core/math/BezierMath.h"
 #include "core/math/NumericPrimitives.h"
 #include "geometry/outline/OutlineReport.h"
@@ -18,10 +19,6 @@ namespace {
 const double kNoPoint = -99999;
 const double kTol = 0.01;
 const double kHalfPi = 1.570796326794897;
-const int iLength = 1;
-const int iSeamHtBow = 22;
-const int iSeamHtStern = 25;
-const int iSideCP = 39;
 
 // The side leaves its start point in the direction the solved hull meets the
 // waterline and arrives at the seam running straight up. Along the raised
@@ -35,9 +32,9 @@ struct BezierSide {
     explicit BezierSide(const CrossSection& s)
     {
         const double dx = s.rSeamHalfWth - s.rWatHalfWth;
-        const double m = MathMethods::rSmallerOfTwo(s.storeValue(iSeamHtBow), s.storeValue(iSeamHtStern));
+        const double m = MathMethods::rSmallerOfTwo(s.storeValue(WriteReadCore::iSeamHtBow), s.storeValue(WriteReadCore::iSeamHtStern));
         y0 = s.rDraft > 0 ? 0 : -s.rDraft;
-        double fs = s.storeValue(iSideCP) / 10.0;
+        double fs = s.storeValue(WriteReadCore::iSideCP) / 10.0;
         double fw = fs;
         const double keelHeight = -s.rDraft;
         if (!(keelHeight < m)) {
@@ -96,10 +93,10 @@ void tipMessage(const char* method)
 double CrossSection::rBezierSideX_Y(double y) const
 {
     try {
-        const int length = storeValue(iLength);
-        if (iPoint == 0 && std::fabs(storeValue(iSeamHtBow) - y) < kTol)
+        const int length = storeValue(WriteReadCore::iLength);
+        if (iPoint == 0 && std::fabs(storeValue(WriteReadCore::iSeamHtBow) - y) < kTol)
             return 0;
-        if (iPoint == length && std::fabs(storeValue(iSeamHtStern) - y) <= kTol)
+        if (iPoint == length && std::fabs(storeValue(WriteReadCore::iSeamHtStern) - y) <= kTol)
             return 0;
         // An end section is the single point at the top of its stem.
         if (iPoint == length || iPoint == 0)

@@ -5,6 +5,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
+#include "core/WriteReadCore.h"
 #include "core/math/BezierMath.h"
 #include "geometry/outline/OutlineReport.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 const double kNoPoint = -99999;
 const double kHalfPi = 1.570796326794897;
-const int iDeckCP = 43;
 
 // The Bezier deck: from the seam point, leaving it vertically, to the
 // centreline point, arriving level.
@@ -79,7 +79,7 @@ double CrossSection::rBezierDeckY_X(double x) const
         return rDeckHt;
     if (x < 0 || x > W)
         return kNoPoint;
-    const BezierDeck c(W, rSeamHt, rDeckHt, storeValue(iDeckCP) / 10.0);
+    const BezierDeck c(W, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
     double lo = 0, hi = 1, t = 0, xt = 0;
     int count = 0;
     do {
@@ -106,7 +106,7 @@ double CrossSection::rBezierDeckX_Y(double y) const
         return rSeamHalfWth;
     if (y == rDeckHt)
         return 0;
-    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(iDeckCP) / 10.0);
+    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
     double lo = 0, hi = 1, t = 0, yt = 0;
     int count = 0;
     do {
@@ -171,7 +171,7 @@ void CrossSection::ProvideDeckArrayBezier(cnIsotropic& canvas) const
         list.myRedim(-1);
         return;
     }
-    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(iDeckCP) / 10.0);
+    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
     list.myRedim(20);
     for (int i = 0; i <= 20; ++i) {
         const double t = i / 20.0;
@@ -187,7 +187,7 @@ void CrossSection::rtrnDeckArrayBezier(Dou2Array& list) const
             tipMessage("rtrnDeckArrayBezier");
             return;
         }
-        const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(iDeckCP) / 10.0);
+        const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
         const int n = list.uBound();
         for (int i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / n;

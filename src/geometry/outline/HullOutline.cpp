@@ -6,6 +6,7 @@
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
+#include "core/WriteReadCore.h"
 #include "core/math/ArcPoints.h"
 #include "geometry/outline/HullShape.h"
 
@@ -20,9 +21,6 @@ namespace {
 
 const double kTol = 0.00001;
 const double kNoPoint = -99999;
-const int iLength = 1;
-const int iSeamHtBow = 22;
-const int iSeamHtStern = 25;
 
 }  // namespace
 
@@ -33,24 +31,24 @@ int CrossSection::storeValue(int index) const
 
 bool CrossSection::atTip() const
 {
-    return iPoint == 0 || iPoint == storeValue(iLength);
+    return iPoint == 0 || iPoint == storeValue(WriteReadCore::iLength);
 }
 
 double CrossSection::rHullY_X(double x) const
 {
     if (iPoint == 0 && std::fabs(x) < kTol)
-        return storeValue(iSeamHtBow);
-    if (iPoint == storeValue(iLength) && std::fabs(x) <= kTol)
-        return storeValue(iSeamHtStern);
+        return storeValue(WriteReadCore::iSeamHtBow);
+    if (iPoint == storeValue(WriteReadCore::iLength) && std::fabs(x) <= kTol)
+        return storeValue(WriteReadCore::iSeamHtStern);
     return HullShape(*this).y_x(x);
 }
 
 double CrossSection::rHullX_Y(double y) const
 {
     if (iPoint == 0)
-        return std::fabs(storeValue(iSeamHtBow) - y) < kTol ? 0 : kNoPoint;
-    if (iPoint == storeValue(iLength))
-        return std::fabs(storeValue(iSeamHtStern) - y) <= kTol ? 0 : kNoPoint;
+        return std::fabs(storeValue(WriteReadCore::iSeamHtBow) - y) < kTol ? 0 : kNoPoint;
+    if (iPoint == storeValue(WriteReadCore::iLength))
+        return std::fabs(storeValue(WriteReadCore::iSeamHtStern) - y) <= kTol ? 0 : kNoPoint;
     return HullShape(*this).x_y(y);
 }
 

@@ -8,9 +8,11 @@
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
+#include "core/WriteReadCore.h"
 #include "core/math/ArcPoints.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
+#include "geometry/outline/OutlineGeometry.h"
 
 #include <QList>
 #include <QPointF>
@@ -26,17 +28,6 @@ const double kTol = 0.01;
 const double kPi = 3.141592653589793;
 const double kHalfPi = 1.570796326794897;
 const double kTwoPi = 6.283185307179586;
-const int iLength = 1;
-const int iSeamHtBow = 22;
-const int iSeamHtStern = 25;
-const int iFairStraightSide = 37;
-
-// The other side of a right triangle; rounding at an arc's end never gives
-// the root of a negative number.
-double other(double hyp, double side)
-{
-    return std::sqrt(std::max(0.0, hyp * hyp - side * side));
-}
 
 bool finite(std::initializer_list<double> values)
 {
@@ -66,17 +57,11 @@ struct StraightSide {
 
     explicit StraightSide(const CrossSection& s)
     {
-        if (s.rDraft < 0) {
-            x0 = s.rMinHalfKeel;
-            y0 = -s.rDraft;
-        } else {
-            x0 = s.rWatHalfWth;
-            y0 = 0;
-        }
+        OutlineGeometry::sideStart(s, x0, y0);
         B = s.rSeamHalfWth;
         H = s.rSeamHt;
         w = s.rActualWatAng;
-        const double F = s.storeValue(iFairStraightSide);
+        const double F = s.storeValue(WriteReadCore::iFairStraightSide);
         const double a = MathMethods::rPerfectAngle(F, H - y0, B - x0);
         R = r = F;
         // Keep the two circles of a reverse curve apart.
@@ -151,11 +136,11 @@ struct StraightSide {
     double y_x(double x) const
     {
         if (x > t2x)
-            return H - other(R, x - cx);
+            return H - OutlineGeometry::otherLeg(R, x - cx);
         if (kind == Kind::Reverse && x < t1x)
-            return c1y + other(r, c1x - x);
+            return c1y + OutlineGeometry::otherLeg(r, c1x - x);
         if (kind == Kind::SameTurn && x < t1x)
-            return c1y - other(r, c1x - x);
+            return c1y - OutlineGeometry::otherLeg(r, c1x - x);
         return t1y + (x - t1x) / (t2x - t1x) * (t2y - t1y);
     }
 
@@ -163,11 +148,11 @@ struct StraightSide {
     double x_y(double y) const
     {
         if (y > t2y)
-            return cx + other(R, H - y);
+            return cx + OutlineGeometry::otherLeg(R, H - y);
         if (kind == Kind::Reverse && y < t1y)
-            return c1x - other(r, y - c1y);
+            return c1x - OutlineGeometry::otherLeg(r, y - c1y);
         if (kind == Kind::SameTurn && y < t1y)
-            return c1x + other(r, c1y - y);
+            return c1x + OutlineGeometry::otherLeg(r, c1y - y);
         return t1x + (y - t1y) / (t2y - t1y) * (t2x - t1x);
     }
 };
@@ -208,9 +193,9 @@ double CrossSection::rStraightSideY_X(double x) const
     if (rDraft < 0 && x < rMinHalfKeel + kTol)
         return -rDraft;
     if (iPoint == 0)
-        return std::fabs(x) < kTol ? storeValue(iSeamHtBow) : outside();
-    if (iPoint == storeValue(iLength))
-        return std::fabs(x) < kTol ? storeValue(iSeamHtStern) : outside();
+        return std::fabs(x) < kTol ? storeValue(WriteReadCore::iSeamHtBow) : outside();
+    if (iPoint == storeValue(WriteReadCore::iLength))
+        return std::fabs(x) < kTol ? storeValue(WriteReadCore::iSeamHtStern) : outside();
     const StraightSide c(*this);
     if (std::fabs(x - c.x0) < kTol)
         return c.y0;
@@ -224,9 +209,9 @@ double CrossSection::rStraightSideY_X(double x) const
 double CrossSection::rStraightSideX_Y(double y) const
 {
     if (iPoint == 0)
-        return std::fabs(y - storeValue(iSeamHtBow)) < kTol ? 0 : kNoPoint;
-    if (iPoint == storeValue(iLength))
-        return std::fabs(y - storeValue(iSeamHtStern)) < kTol ? 0 : kNoPoint;
+        return std::fabs(y - storeValue(WriteReadCore::iSeamHtBow)) < kTol ? 0 : kNoPoint;
+    if (iPoint == storeValue(WriteReadCore::iLength))
+        return std::fabs(y - storeValue(WriteReadCore::iSeamHtStern)) < kTol ? 0 : kNoPoint;
     const StraightSide c(*this);
     if (std::fabs(y - c.y0) < kTol)
         return c.x0;

@@ -2,8 +2,10 @@
 
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
+#include "core/WriteReadCore.h"
 #include "core/math/BezierMath.h"
 #include "geometry/CrossSection.h"
+#include "geometry/outline/OutlineGeometry.h"
 #include "geometry/outline/OutlineReport.h"
 
 #include <cmath>
@@ -15,9 +17,6 @@ const int kMaxSteps = 20;
 const double kMinRun = 0.000001;
 const double kPi = 3.141592653589793;
 const double kNoPoint = -99999;
-const int iLength = 1;
-const int iSeamHtBow = 22;
-const int iSeamHtStern = 25;
 
 // Parameter of row i among `rows` rows spread over one piece. A piece with a
 // single row takes its far end for the upper piece and its start for the
@@ -62,17 +61,6 @@ double TwoCurveSide::sponsonFactor(const CrossSection& s)
     else
         q = (std::sin(((r - 0.1) / 0.7000000000000001) * 3.141592653589793 - 1.5707963267948966) + 1) / 2;
     return q * 0.49999999999999994 + 0.2;
-}
-
-void TwoCurveSide::lowerEnd(const CrossSection& s, double& x0, double& y0)
-{
-    if (s.rDraft < 0) {
-        x0 = s.rMinHalfKeel;
-        y0 = -s.rDraft;
-    } else {
-        x0 = s.rWatHalfWth;
-        y0 = 0;
-    }
 }
 
 TwoCurveSide::TwoCurveSide(const CrossSection& s, double tangentFactor)
@@ -181,11 +169,11 @@ void TwoCurveSide::fillList(Dou2Array& list) const
 double TwoCurveSide::halfBreadthAt(const CrossSection& s, double tangentFactor, double y, const QString& method)
 {
     double x0 = 0, y0 = 0;
-    lowerEnd(s, x0, y0);
+    OutlineGeometry::sideStart(s, x0, y0);
     if (s.iPoint == 0)
-        return std::fabs(y - s.storeValue(iSeamHtBow)) < kTol ? 0 : kNoPoint;
-    if (s.iPoint == s.storeValue(iLength))
-        return std::fabs(y - s.storeValue(iSeamHtStern)) < kTol ? 0 : kNoPoint;
+        return std::fabs(y - s.storeValue(WriteReadCore::iSeamHtBow)) < kTol ? 0 : kNoPoint;
+    if (s.iPoint == s.storeValue(WriteReadCore::iLength))
+        return std::fabs(y - s.storeValue(WriteReadCore::iSeamHtStern)) < kTol ? 0 : kNoPoint;
     if (std::fabs(y - y0) < kTol)
         return x0;
     if (std::fabs(y - s.rSeamHt) < kTol)
@@ -217,11 +205,11 @@ double TwoCurveSide::heightAt(const CrossSection& s, double tangentFactor, doubl
         return kNoPoint;
     };
     double x0 = 0, y0 = 0;
-    lowerEnd(s, x0, y0);
+    OutlineGeometry::sideStart(s, x0, y0);
     if (s.iPoint == 0)
-        return std::fabs(x) < kTol ? s.storeValue(iSeamHtBow) : miss();
-    if (s.iPoint == s.storeValue(iLength))
-        return std::fabs(x) < kTol ? s.storeValue(iSeamHtStern) : miss();
+        return std::fabs(x) < kTol ? s.storeValue(WriteReadCore::iSeamHtBow) : miss();
+    if (s.iPoint == s.storeValue(WriteReadCore::iLength))
+        return std::fabs(x) < kTol ? s.storeValue(WriteReadCore::iSeamHtStern) : miss();
     if (std::fabs(x - x0) < kTol)
         return y0;
     if (std::fabs(x - s.rSeamHalfWth) < kTol)

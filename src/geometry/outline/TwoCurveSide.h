@@ -29,11 +29,6 @@ struct TwoCurveSide {
 
     TwoCurveSide(const CrossSection& s, double tangentFactor);
 
-    // The lower end of the side for the exact-point and range tests: the
-    // waterline point, or the keel's outer corner where the keel lies above
-    // the water.
-    static void lowerEnd(const CrossSection& s, double& x0, double& y0);
-
     // Base point, run and rise the construction measures from.
     double xa = 0, ya = 0, dx = 0, dy = 0;
     // Third point, tangent rise over half the run, and the waterline handle.
