@@ -7,6 +7,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/CrossSection.h"
+#include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
 #include <QByteArray>
@@ -28,6 +29,7 @@ Kayak& solvedTutor()
         qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
         auto* k = new Kayak();
         k->defaultKayak();
+        k->SV->BezDeckUpdate();
         k->UM->UpdateEverything();
         return k;
     }();

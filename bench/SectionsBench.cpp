@@ -11,6 +11,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/CrossSection.h"
+#include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
 #include <QByteArray>
@@ -68,6 +69,7 @@ static void BM_UpdateAllXS_Tutor(benchmark::State& state)
     usePrivateHome();
     Kayak kayak;
     kayak.defaultKayak();
+    kayak.SV->BezDeckUpdate();
     kayak.UM->UpdateEverything();
     for (auto _ : state) {
         kayak.UM->allXS_Up2D = false;
