@@ -5,6 +5,7 @@
 #include "core/NumberFormat.h"
 #include "core/RecordDisplay.h"
 #include "core/RecordDump.h"
+#include "core/RecordColumnCopy.h"
 #include "core/RecordFailure.h"
 
 #include <algorithm>
@@ -224,26 +225,15 @@ void Dou2Array::copyAnotherIntoMe(const Dou2Array& other)
 
 void Dou2Array::copyIntoMe(int which, const QList<double>& values)
 {
-    RecordFailure::attempt(copyIntoMeFailure, [&] {
-        if (which != 1 && which != 2) {
-            FailureReporter::show(QStringLiteral("copyIntoMe passed a <which> value that is out of bounds"));
-            return;
-        }
-        rows.fillColumnOf(which, values);
-    });
+    RecordFailure::attempt(copyIntoMeFailure, [&] { RecordColumnCopy::fill(rows, which, values, true); });
 }
 
 void Dou2Array::copyToInternal(int /*destination*/, int source)
 {
     // With two columns the destination is always the other one.
-    RecordFailure::attempt(copyToInternalFailure, [&] {
-        if (source != 1 && source != 2) {
-            FailureReporter::show(QStringLiteral("Dou2Array:copyToInternal passed a <source> that is out of range"));
-            return;
-        }
-        const int destination = source == 1 ? 2 : 1;
-        rows.copyColumnOf(destination, source);
-    });
+    const int destination = source == 1 ? 2 : 1;
+    RecordFailure::attempt(copyToInternalFailure,
+                           [&] { RecordColumnCopy::within(rows, destination, source, QStringLiteral("Dou2Array")); });
 }
 
 void Dou2Array::diskAllDebugLimited(int n) const

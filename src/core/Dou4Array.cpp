@@ -5,6 +5,7 @@
 #include "core/NumberFormat.h"
 #include "core/RecordDisplay.h"
 #include "core/RecordDump.h"
+#include "core/RecordColumnCopy.h"
 #include "core/RecordFailure.h"
 
 #include <algorithm>
@@ -88,29 +89,13 @@ void Dou4Array::append(double leftX, double leftY, double rightX, double rightY)
 
 void Dou4Array::copyIntoMe(int column, const QList<double>& source)
 {
-    RecordFailure::attempt(copyIntoMeFailure, [&] {
-        if (!isColumnNumber(column))
-            return;
-        rows.fillColumnOf(column, source);
-    });
+    RecordFailure::attempt(copyIntoMeFailure, [&] { RecordColumnCopy::fill(rows, column, source, false); });
 }
 
 void Dou4Array::copyToInternal(int destination, int source)
 {
-    RecordFailure::attempt(copyToInternalFailure, [&] {
-        if (destination == source)
-            return;
-        if (!isColumnNumber(destination)) {
-            FailureReporter::show(
-                QStringLiteral("dou4Array:copyToInternal passed a <destination> that is out of range"));
-            return;
-        }
-        if (!isColumnNumber(source)) {
-            FailureReporter::show(QStringLiteral("dou4Array:copyToInternal passed a <source> that is out of range"));
-            return;
-        }
-        rows.copyColumnOf(destination, source);
-    });
+    RecordFailure::attempt(copyToInternalFailure,
+                           [&] { RecordColumnCopy::within(rows, destination, source, QStringLiteral("dou4Array")); });
 }
 
 void Dou4Array::diskAllDebug() const

@@ -6,6 +6,7 @@
 #include "core/NumberFormat.h"
 #include "core/RecordDisplay.h"
 #include "core/RecordDump.h"
+#include "core/RecordColumnCopy.h"
 #include "core/RecordFailure.h"
 #include "core/math/NumericPrimitives.h"
 
@@ -102,31 +103,13 @@ void Dou8Array::append(double v1, double v2, double v3, double v4, double v5, do
 
 void Dou8Array::copyIntoMe(int which, const QList<double>& values)
 {
-    RecordFailure::attempt(copyIntoMeFailure, [&] {
-        if (!isColumnNumber(which)) {
-            FailureReporter::show(QStringLiteral("copyIntoMe passed a <which> value that is out of bounds"));
-            return;
-        }
-        rows.fillColumnOf(which, values);
-    });
+    RecordFailure::attempt(copyIntoMeFailure, [&] { RecordColumnCopy::fill(rows, which, values, true); });
 }
 
 void Dou8Array::copyToInternal(int destination, int source)
 {
-    RecordFailure::attempt(copyToInternalFailure, [&] {
-        if (destination == source)
-            return;
-        if (!isColumnNumber(destination)) {
-            FailureReporter::show(
-                QStringLiteral("Dou8Array:copyToInternal passed a <destination> that is out of range"));
-            return;
-        }
-        if (!isColumnNumber(source)) {
-            FailureReporter::show(QStringLiteral("Dou8Array:copyToInternal passed a <source> that is out of range"));
-            return;
-        }
-        rows.copyColumnOf(destination, source);
-    });
+    RecordFailure::attempt(copyToInternalFailure,
+                           [&] { RecordColumnCopy::within(rows, destination, source, QStringLiteral("Dou8Array")); });
 }
 
 void Dou8Array::diskAllDebug() const

@@ -5,6 +5,7 @@
 #include "core/NumberFormat.h"
 #include "core/RecordDisplay.h"
 #include "core/RecordDump.h"
+#include "core/RecordColumnCopy.h"
 #include "core/RecordFailure.h"
 
 #include <algorithm>
@@ -87,31 +88,13 @@ void Int2Array::copyAnotherIntoMe(const Int2Array& other)
 
 void Int2Array::copyIntoMe(int which, const QList<int>& values)
 {
-    RecordFailure::attempt(copyIntoMeFailure, [&] {
-        if (!isColumnCode(which)) {
-            FailureReporter::show(QStringLiteral("copyIntoMe passed a <which> value that is out of bounds"));
-            return;
-        }
-        rows.fillColumnOf(which, values);
-    });
+    RecordFailure::attempt(copyIntoMeFailure, [&] { RecordColumnCopy::fill(rows, which, values, true); });
 }
 
 void Int2Array::copyToInternal(int destination, int source)
 {
-    RecordFailure::attempt(copyToInternalFailure, [&] {
-        if (destination == source)
-            return;
-        if (!isColumnCode(destination)) {
-            FailureReporter::show(
-                QStringLiteral("Int2Array:copyToInternal passed a <destination> that is out of range"));
-            return;
-        }
-        if (!isColumnCode(source)) {
-            FailureReporter::show(QStringLiteral("Int2Array:copyToInternal passed a <source> that is out of range"));
-            return;
-        }
-        rows.copyColumnOf(destination, source);
-    });
+    RecordFailure::attempt(copyToInternalFailure,
+                           [&] { RecordColumnCopy::within(rows, destination, source, QStringLiteral("Int2Array")); });
 }
 
 void Int2Array::diskAllDebug() const
