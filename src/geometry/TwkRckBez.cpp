@@ -11,6 +11,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/TweakPointEdit.h"
 
 #include <QList>
 
@@ -33,7 +34,6 @@ enum StoreIndex {
     iTotRockPoint = 51
 };
 
-constexpr int noChosenPoint = 1999999999;
 // Every handle is this share of the distance to its neighbour.
 constexpr double handleFactor = 0.33;
 // Samples per segment of the rule check and of the comb.
@@ -426,20 +426,12 @@ int TwkRckBez::getChosenRockIndex()
 
 int TwkRckBez::getChosenRockX()
 {
-    if (chosenRockIndex == -1) {
-        logicalError(QStringLiteral("getChosenRockX"));
-        return noChosenPoint;
-    }
-    return GuardedCall::value<int>(className, "getChosenRockX", 0, [&] { return bezXY_Rock.get1(chosenRockIndex); });
+    return TweakPointEdit::chosenValue(bezXY_Rock, chosenRockIndex, 1, className, "getChosenRockX");
 }
 
 int TwkRckBez::getChosenRockY()
 {
-    if (chosenRockIndex == -1) {
-        logicalError(QStringLiteral("getChosenRockY"));
-        return noChosenPoint;
-    }
-    return GuardedCall::value<int>(className, "getChosenRockY", 0, [&] { return bezXY_Rock.get2(chosenRockIndex); });
+    return TweakPointEdit::chosenValue(bezXY_Rock, chosenRockIndex, 2, className, "getChosenRockY");
 }
 
 bool TwkRckBez::isProposedLocationCrowded(int x)
@@ -528,21 +520,13 @@ bool TwkRckBez::isIndexFixed(int index)
 void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
 {
     GuardedCall::run(className, "chosenRockHeightChange", [&] {
-        if (chosenRockIndex == -1)
+        const TweakPointEdit::Step done =
+            TweakPointEdit::stepChosen(bezXY_Rock, chosenRockIndex, 2, step, lowest, highest, className, "chosenRockHeightChange");
+        if (done == TweakPointEdit::Step::Refused)
             return;
-        if (highest < lowest) {
-            FailureReporter::show(QStringLiteral("LogicalError - CLASS: TwkRckBez * METHOD: chosenRockHeightChange"));
-            return;
-        }
-        const int before = bezXY_Rock.get2(chosenRockIndex);
-        int v = before + step;
-        if (v > highest)
-            v = highest;
-        if (v < lowest)
-            v = lowest;
-        bezXY_Rock.set2(chosenRockIndex, v);
-        reDoControlPoints();
-        if (v != before)
+        needToRecalcCP = true;
+        calcAllControlPointsSmooth();
+        if (done == TweakPointEdit::Step::Changed)
             pointsChanged();
     });
 }
@@ -550,23 +534,13 @@ void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
 void TwkRckBez::chosenRockLocationChange(int step, int lowest, int highest)
 {
     GuardedCall::run(className, "chosenRockLocationChange", [&] {
-        if (chosenRockIndex == -1)
+        const TweakPointEdit::Step done =
+            TweakPointEdit::stepChosen(bezXY_Rock, chosenRockIndex, 1, step, lowest, highest, className, "chosenRockLocationChange");
+        if (done == TweakPointEdit::Step::Refused)
             return;
-        if (highest < lowest) {
-            FailureReporter::show(
-                QStringLiteral("LogicalError - CLASS: TwkRckBez * METHOD: chosenRockLocationChange"));
-            return;
-        }
-        const int before = bezXY_Rock.get1(chosenRockIndex);
-        int v = before + step;
-        if (v > highest)
-            v = highest;
-        if (v < lowest)
-            v = lowest;
-        bezXY_Rock.set1(chosenRockIndex, v);
         needToRecalcCP = true;
         calcAllControlPointsSmooth();
-        if (v != before)
+        if (done == TweakPointEdit::Step::Changed)
             pointsChanged();
     });
 }

@@ -12,6 +12,7 @@
 #include "core/RealToInt.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/TweakPointEdit.h"
 
 #include <cmath>
 #include <exception>
@@ -22,7 +23,6 @@ const QString className = QStringLiteral("TwkSmWthBez");
 
 enum StoreIndex { iLength = 1, iSeamLocMaxWth = 10, iSeamMaxWth = 11, iMinSeamHalf = 38 };
 
-constexpr int noChosenPoint = 1999999999;
 // Every handle is this share of the chord to its neighbour, the knife
 // handles at the ends included.
 constexpr double handleFactor = 0.33;
@@ -122,20 +122,12 @@ int TwkSmWthBez::getChosenSmWthIndex()
 
 int TwkSmWthBez::getChosenSmWthX()
 {
-    if (chosenSmWthIndex == -1) {
-        logicalError(QStringLiteral("getChosenSmWthX"));
-        return noChosenPoint;
-    }
-    return GuardedCall::value<int>(className, "getChosenSmWthX", 0, [&] { return bezXY_SmWth.get1(chosenSmWthIndex); });
+    return TweakPointEdit::chosenValue(bezXY_SmWth, chosenSmWthIndex, 1, className, "getChosenSmWthX");
 }
 
 int TwkSmWthBez::getChosenSmWthY()
 {
-    if (chosenSmWthIndex == -1) {
-        logicalError(QStringLiteral("getChosenSmWthY"));
-        return noChosenPoint;
-    }
-    return GuardedCall::value<int>(className, "getChosenSmWthY", 0, [&] { return bezXY_SmWth.get2(chosenSmWthIndex); });
+    return TweakPointEdit::chosenValue(bezXY_SmWth, chosenSmWthIndex, 2, className, "getChosenSmWthY");
 }
 
 void TwkSmWthBez::setChosenSmWthIndex(int i)
@@ -240,18 +232,9 @@ void TwkSmWthBez::removeChosenSmWthPoint()
 void TwkSmWthBez::chosenSmWth_WidthChange(int step, int minimum, int maximum)
 {
     GuardedCall::run(className, "chosenSmWth_WidthChange", [&] {
-        if (chosenSmWthIndex == -1)
+        if (TweakPointEdit::stepChosen(bezXY_SmWth, chosenSmWthIndex, 2, step, minimum, maximum, className,
+                                       "chosenSmWth_WidthChange") == TweakPointEdit::Step::Refused)
             return;
-        if (maximum < minimum) {
-            FailureReporter::show(QStringLiteral("LogicalError - CLASS: TwkSmWthBez * METHOD: chosenSmWth_WidthChange"));
-            return;
-        }
-        int v = bezXY_SmWth.get2(chosenSmWthIndex) + step;
-        if (v > maximum)
-            v = maximum;
-        if (v < minimum)
-            v = minimum;
-        bezXY_SmWth.set2(chosenSmWthIndex, v);
         needToRecalcCP_TSW = true;
         calcAllControlPointsSmoothKnife();
     });
@@ -260,19 +243,9 @@ void TwkSmWthBez::chosenSmWth_WidthChange(int step, int minimum, int maximum)
 void TwkSmWthBez::chosenSmWth_LocationChange(int step, int minimum, int maximum)
 {
     GuardedCall::run(className, "chosenSmWth_LocationChange", [&] {
-        if (chosenSmWthIndex == -1)
+        if (TweakPointEdit::stepChosen(bezXY_SmWth, chosenSmWthIndex, 1, step, minimum, maximum, className,
+                                       "chosenSmWth_LocationChange") == TweakPointEdit::Step::Refused)
             return;
-        if (maximum < minimum) {
-            FailureReporter::show(
-                QStringLiteral("LogicalError - CLASS: TwkSmWthBez * METHOD: chosenSmWth_LocationChange"));
-            return;
-        }
-        int v = bezXY_SmWth.get1(chosenSmWthIndex) + step;
-        if (v > maximum)
-            v = maximum;
-        if (v < minimum)
-            v = minimum;
-        bezXY_SmWth.set1(chosenSmWthIndex, v);
         needToRecalcCP_TSW = true;
         calcAllControlPointsSmoothKnife();
     });
