@@ -154,19 +154,7 @@ TEST_F(HollowSide, AtATipTheCanvasEmptiesAndTheListIsLeftWithAMessage)
 {
     CrossSection s = make();
     s.iPoint = 5000;
-    cnIsotropic canvas;
-    canvas.D2A.myRedim(3);
-    s.ProvideSideArrayHollow(canvas);
-    EXPECT_EQ(canvas.D2A.uBound(), -1);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-
-    Dou2Array list(2);
-    list.set(1, 7, 8);
-    s.rtrnSideArrayHollow(list);
-    EXPECT_EQ(list.get1(1), 7);
-    EXPECT_EQ(list.get2(1), 8);
-    EXPECT_EQ(dialogs.messages,
-              QStringList({"CrossSection rtrnSideArrayHollow was called at the tips of the boat which is unexpected."}));
+    TwoCurveSideChecks::tipEmptiesCanvasAndLeavesList(s, kHollow, "rtrnSideArrayHollow", dialogs.messages);
 }
 
 TEST_F(HollowSide, FunctionsAndListsDescribeOneCurve)

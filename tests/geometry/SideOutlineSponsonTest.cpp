@@ -171,19 +171,7 @@ TEST_F(SponsonSide, AtATipTheCanvasEmptiesAndTheListIsLeftWithAMessage)
 {
     CrossSection s = make();
     s.iPoint = 0;
-    cnIsotropic canvas;
-    canvas.D2A.myRedim(3);
-    s.ProvideSideArraySponson(canvas);
-    EXPECT_EQ(canvas.D2A.uBound(), -1);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-
-    Dou2Array list(2);
-    list.set(2, 7, 8);
-    s.rtrnSideArraySponson(list);
-    EXPECT_EQ(list.get1(2), 7);
-    EXPECT_EQ(list.get2(2), 8);
-    EXPECT_EQ(dialogs.messages,
-              QStringList({"CrossSection rtrnSideArraySponson was called at the tips of the boat which is unexpected."}));
+    TwoCurveSideChecks::tipEmptiesCanvasAndLeavesList(s, kSponson, "rtrnSideArraySponson", dialogs.messages);
 }
 
 TEST_F(SponsonSide, FunctionsAndListsDescribeOneCurve)

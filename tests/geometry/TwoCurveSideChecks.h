@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,6 +102,26 @@ void everySectionAgreesWithItsList(const Sections& sections, const Family& f)
         ++checked;
     }
     EXPECT_GT(checked, 300);
+}
+
+// At a tip the canvas form empties the canvas's list quietly, while the list
+// form leaves the caller's list as it was and says it was called at a tip.
+inline void tipEmptiesCanvasAndLeavesList(const CrossSection& s, const Family& f, const QString& listMethod,
+                                          const QStringList& messages)
+{
+    cnIsotropic canvas;
+    canvas.D2A.myRedim(3);
+    (s.*f.canvasForm)(canvas);
+    EXPECT_EQ(canvas.D2A.uBound(), -1);
+    EXPECT_TRUE(messages.isEmpty());
+
+    Dou2Array list(2);
+    list.set(1, 7, 8);
+    (s.*f.listForm)(list);
+    EXPECT_EQ(list.get1(1), 7);
+    EXPECT_EQ(list.get2(1), 8);
+    EXPECT_EQ(messages, QStringList({"CrossSection " + listMethod +
+                                     " was called at the tips of the boat which is unexpected."}));
 }
 
 }  // namespace TwoCurveSideChecks
