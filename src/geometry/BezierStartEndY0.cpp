@@ -10,6 +10,7 @@
 #include "core/math/BezierMath.h"
 #include "core/math/BisectorTangent.h"
 #include "core/math/PlaneGeometry.h"
+#include "core/math/PowerCubic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -486,16 +487,15 @@ void BezierStartEndY0::CalcAllControlPointsSmooth()
         // along the parameter from it.
         const auto sample = [&](double tFromPoint) {
             for (int j = 1; j <= n - 1; ++j) {
-                double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
-                MathMethods::bezier(Ax, Bx, Cx, Dx, x[j - 1], x[j], GetCP_RtX(j - 1), GetCP_LtX(j));
-                MathMethods::bezier(Ay, By, Cy, Dy, y[j - 1], y[j], GetCP_RtY(j - 1), GetCP_LtY(j));
+                const PowerCubic segment(x[j - 1], y[j - 1], GetCP_RtX(j - 1), GetCP_RtY(j - 1), GetCP_LtX(j),
+                                         GetCP_LtY(j), x[j], y[j]);
                 if (j <= n - 2) {
-                    ax[j] = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, 1 - tFromPoint);
-                    ay[j] = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, 1 - tFromPoint);
+                    ax[j] = segment.x(1 - tFromPoint);
+                    ay[j] = segment.y(1 - tFromPoint);
                 }
                 if (j >= 2) {
-                    bx[j - 1] = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, tFromPoint);
-                    by[j - 1] = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, tFromPoint);
+                    bx[j - 1] = segment.x(tFromPoint);
+                    by[j - 1] = segment.y(tFromPoint);
                 }
             }
         };

@@ -12,6 +12,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "core/general/ExponentTrig.h"
+#include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
 #include "geometry/XsecGroup.h"
 
@@ -64,18 +65,6 @@ constexpr int kMidlineEndZone = 20;
 // A station that falls back by less than this is rounding at a segment join,
 // not a loop, mm.
 constexpr double kLoopRounding = 1e-6;
-
-// One segment of a tweak curve (point j-1 to point j) in power form.
-struct TweakSegment {
-    double ax, bx, cx, dx, ay, by, cy, dy;
-    TweakSegment(TwkSmWthBez& c, int j)
-    {
-        MathMethods::bezier(ax, bx, cx, dx, c.getSmWthX(j - 1), c.getSmWthX(j), c.getCP_RtX(j - 1), c.getCP_LtX(j));
-        MathMethods::bezier(ay, by, cy, dy, c.getSmWthY(j - 1), c.getSmWthY(j), c.getCP_RtY(j - 1), c.getCP_LtY(j));
-    }
-    double x(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t); }
-    double y(double t) const { return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t); }
-};
 
 QString failureText(const char* method)
 {
@@ -512,7 +501,7 @@ void Birdview::walkTweakSeam(const std::function<void(double, double, double, do
     double px = c.getSmWthX(0);
     double py = c.getSmWthY(0);
     for (int i = 1; i <= n - 1; ++i) {
-        const TweakSegment segment(c, i);
+        const PowerCubic segment = c.segment(i);
         for (int k = 0; k <= kTweakSamples; ++k) {
             const double t = k / static_cast<double>(kTweakSamples);
             const double x = segment.x(t);
@@ -681,11 +670,9 @@ void Birdview::lowerSeamTweakUnderMaxWidth(TwkSmWthBez& c)
         int offending = 0;
         const int n = c.numTwkSmWthBez;
         for (int j = 1; j <= n - 1 && offending == 0; ++j) {
-            double ay, by, cy, dy;
-            MathMethods::bezier(ay, by, cy, dy, c.getSmWthY(j - 1), c.getSmWthY(j), c.getCP_RtY(j - 1),
-                                c.getCP_LtY(j));
+            const PowerCubic segment = c.segment(j);
             for (int k = 0; k <= kTweakSamples; ++k) {
-                const double y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, k / double(kTweakSamples));
+                const double y = segment.y(k / double(kTweakSamples));
                 if (y > limit) {
                     offending = j;
                     break;
@@ -715,7 +702,7 @@ int Birdview::smWthRuleBroken(TwkSmWthBez& c, double& station)
             return noSmWthRuleBroken;
         double previous = c.getSmWthX(0);
         for (int j = 1; j <= n - 1; ++j) {
-            const TweakSegment segment(c, j);
+            const PowerCubic segment = c.segment(j);
             for (int k = 0; k <= kTweakSamples; ++k) {
                 const double t = k / static_cast<double>(kTweakSamples);
                 const double x = segment.x(t);

@@ -12,6 +12,7 @@
 #include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
 
 #include <QtGlobal>
@@ -516,15 +517,13 @@ void Sideview::walkRocker(const LineSink& line)
     // The end curves in equal steps of their Bezier parameter; a draft is the
     // height negated.
     const auto endWalk = [&](const Segment& s) {
-        double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
-        MathMethods::bezier(Ax, Bx, Cx, Dx, s.E1.x, s.E2.x, s.C1.x, s.C2.x);
-        MathMethods::bezier(Ay, By, Cy, Dy, -s.E1.y, -s.E2.y, -s.C1.y, -s.C2.y);
+        const PowerCubic curve(s.E1.x, -s.E1.y, s.C1.x, -s.C1.y, s.C2.x, -s.C2.y, s.E2.x, -s.E2.y);
         double x = s.E1.x;
         double d = -s.E1.y;
         for (int m = 0; m <= kEndCurveSteps; ++m) {
             const double t = static_cast<double>(m) / kEndCurveSteps;
-            const double nextX = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
-            const double nextD = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t);
+            const double nextX = curve.x(t);
+            const double nextD = curve.y(t);
             line(x, d, nextX, nextD);
             x = nextX;
             d = nextD;
@@ -701,14 +700,12 @@ void Sideview::walkTweakRocker(const LineSink& line)
 {
     TwkRckBez& c = *rockerTwk;
     for (int i = 1; i < c.numTwkRockBez; ++i) {
-        double ax, bx, cx, dx, ay, by, cy, dy;
-        MathMethods::bezier(ax, bx, cx, dx, c.getRockX(i - 1), c.getRockX(i), c.getCP_RtX(i - 1), c.getCP_LtX(i));
-        MathMethods::bezier(ay, by, cy, dy, c.getRockY(i - 1), c.getRockY(i), c.getCP_RtY(i - 1), c.getCP_LtY(i));
-        double px = dx, py = dy;
+        const PowerCubic segment = c.segment(i);
+        double px = segment.x(0), py = segment.y(0);
         for (int k = 1; k <= kTweakDrawSteps; ++k) {
             const double t = k / static_cast<double>(kTweakDrawSteps);
-            const double x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t);
-            const double y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t);
+            const double x = segment.x(t);
+            const double y = segment.y(t);
             line(px, py, x, y);
             px = x;
             py = y;
@@ -847,16 +844,13 @@ void Sideview::enforceEndBulge(bool stern)
 
     for (int pass = 0; pass <= kBulgePassLimit; ++pass) {
         // The end segment in the order of its parameter: bow end to near
-        // point, or near point to stern end.
-        const int from = stern ? nearPoint : endPoint;
-        const int to = stern ? endPoint : nearPoint;
-        double a, b, cc, d;
-        MathMethods::bezier(a, b, cc, d, c.getRockX(from), c.getRockX(to), c.getCP_RtX(from), c.getCP_LtX(to));
+        // point, or near point to stern end; it is named by its later point.
+        const PowerCubic segment = c.segment(stern ? endPoint : nearPoint);
         double previous = stern ? c.getRockX(nearPoint) : 0.0;
         bool bulge = false;
         for (int k = 0; k <= kTweakRuleSamples; ++k) {
             const double t = k / static_cast<double>(kTweakRuleSamples);
-            const double x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(a, b, cc, d, t);
+            const double x = segment.x(t);
             if (x < previous) {
                 bulge = true;
                 break;
@@ -921,10 +915,9 @@ void Sideview::liftSegmentsAbove(int first, int last, double floor)
 {
     TwkRckBez& c = *rockerTwk;
     const auto sags = [&](int i) {
-        double a, b, cc, d;
-        MathMethods::bezier(a, b, cc, d, c.getRockY(i - 1), c.getRockY(i), c.getCP_RtY(i - 1), c.getCP_LtY(i));
+        const PowerCubic segment = c.segment(i);
         for (int k = 0; k <= kTweakRuleSamples; ++k) {
-            if (MathMethods::rBezierY_1Ay2By3Cy4Dy5t(a, b, cc, d, k / static_cast<double>(kTweakRuleSamples)) < floor)
+            if (segment.y(k / static_cast<double>(kTweakRuleSamples)) < floor)
                 return true;
         }
         return false;
@@ -970,13 +963,11 @@ bool Sideview::isRuleViolationTweakRock()
             throw CheckedFailure("The rocker tweak's points and control points disagree");
         double previous = n > 0 ? c.getRockX(0) : 0.0;
         for (int i = 1; i <= n - 1 && !broken; ++i) {
-            double ax, bx, cx, dx, ay, by, cy, dy;
-            MathMethods::bezier(ax, bx, cx, dx, c.getRockX(i - 1), c.getRockX(i), c.getCP_RtX(i - 1), c.getCP_LtX(i));
-            MathMethods::bezier(ay, by, cy, dy, c.getRockY(i - 1), c.getRockY(i), c.getCP_RtY(i - 1), c.getCP_LtY(i));
+            const PowerCubic segment = c.segment(i);
             for (int k = 0; k <= kTweakRuleSamples; ++k) {
                 const double t = k / static_cast<double>(kTweakRuleSamples);
-                const double x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t);
-                const double y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t);
+                const double x = segment.x(t);
+                const double y = segment.y(t);
                 if (!std::isfinite(x) || !std::isfinite(y))
                     throw CheckedFailure("A rocker tweak sample is not a number");
                 const bool isLow = (k == 0 && i - 1 == c.fixLowIndex) || (k == kTweakRuleSamples && i == c.fixLowIndex);
@@ -1437,11 +1428,9 @@ namespace {
 double heightAtFirstCrossing(double E1x, double E1y, double E2x, double E2y, double C1x, double C1y, double C2x,
                              double C2y, double x)
 {
-    double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
-    MathMethods::bezier(Ax, Bx, Cx, Dx, E1x, E2x, C1x, C2x);
-    MathMethods::bezier(Ay, By, Cy, Dy, E1y, E2y, C1y, C2y);
-    const auto xAt = [&](double t) { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t) - x; };
-    const auto yAt = [&](double t) { return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t); };
+    const PowerCubic curve(E1x, E1y, C1x, C1y, C2x, C2y, E2x, E2y);
+    const auto xAt = [&](double t) { return curve.x(t) - x; };
+    const auto yAt = [&](double t) { return curve.y(t); };
 
     double lo = 0.0;
     double fLo = xAt(lo);
@@ -1719,15 +1708,12 @@ void Sideview::walkDeck(const LineSink& line) const
     double prevX = bez.GetBezX(0);
     double prevY = bez.GetBezY(0);
     for (int i = 1; i <= n - 1; ++i) {
-        double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
-        MathMethods::bezier(Ax, Bx, Cx, Dx, bez.GetBezX(i - 1), bez.GetBezX(i), bez.GetCP_RtX(i - 1),
-                            bez.GetCP_LtX(i));
-        MathMethods::bezier(Ay, By, Cy, Dy, bez.GetBezY(i - 1), bez.GetBezY(i), bez.GetCP_RtY(i - 1),
-                            bez.GetCP_LtY(i));
+        const PowerCubic segment(bez.GetBezX(i - 1), bez.GetBezY(i - 1), bez.GetCP_RtX(i - 1), bez.GetCP_RtY(i - 1),
+                                 bez.GetCP_LtX(i), bez.GetCP_LtY(i), bez.GetBezX(i), bez.GetBezY(i));
         for (int k = 0; k <= kPiecesPerSegment; ++k) {
             const double t = static_cast<double>(k) / kPiecesPerSegment;
-            const double x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
-            const double y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t);
+            const double x = segment.x(t);
+            const double y = segment.y(t);
             line(prevX, prevY, x, y);
             prevX = x;
             prevY = y;

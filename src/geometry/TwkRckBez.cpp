@@ -10,6 +10,7 @@
 #include "core/MathMethods.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/math/PowerCubic.h"
 #include "geometry/Sideview.h"
 #include "geometry/TweakPointEdit.h"
 
@@ -109,13 +110,10 @@ void TwkRckBez::pointsChanged()
         k->UM->ItemChanged(QStringLiteral("twkRock"));
 }
 
-void TwkRckBez::segmentPoint(int j, double t, double& x, double& y)
+PowerCubic TwkRckBez::segment(int j)
 {
-    double ax, bx, cx, dx, ay, by, cy, dy;
-    MathMethods::bezier(ax, bx, cx, dx, getRockX(j - 1), getRockX(j), getCP_RtX(j - 1), getCP_LtX(j));
-    MathMethods::bezier(ay, by, cy, dy, getRockY(j - 1), getRockY(j), getCP_RtY(j - 1), getCP_LtY(j));
-    x = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(ax, bx, cx, dx, t);
-    y = MathMethods::rBezierY_1Ay2By3Cy4Dy5t(ay, by, cy, dy, t);
+    return PowerCubic(getRockX(j - 1), getRockY(j - 1), getCP_RtX(j - 1), getCP_RtY(j - 1), getCP_LtX(j),
+                      getCP_LtY(j), getRockX(j), getRockY(j));
 }
 
 // ---------------------------------------------------------------------------
@@ -521,7 +519,8 @@ void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
 {
     GuardedCall::run(className, "chosenRockHeightChange", [&] {
         const TweakPointEdit::Step done =
-            TweakPointEdit::stepChosen(bezXY_Rock, chosenRockIndex, 2, step, lowest, highest, className, "chosenRockHeightChange");
+            TweakPointEdit::stepChosen(bezXY_Rock, chosenRockIndex, 2, step, lowest, highest, className,
+                                       "chosenRockHeightChange");
         if (done == TweakPointEdit::Step::Refused)
             return;
         needToRecalcCP = true;
@@ -535,7 +534,8 @@ void TwkRckBez::chosenRockLocationChange(int step, int lowest, int highest)
 {
     GuardedCall::run(className, "chosenRockLocationChange", [&] {
         const TweakPointEdit::Step done =
-            TweakPointEdit::stepChosen(bezXY_Rock, chosenRockIndex, 1, step, lowest, highest, className, "chosenRockLocationChange");
+            TweakPointEdit::stepChosen(bezXY_Rock, chosenRockIndex, 1, step, lowest, highest, className,
+                                       "chosenRockLocationChange");
         if (done == TweakPointEdit::Step::Refused)
             return;
         needToRecalcCP = true;
@@ -597,11 +597,10 @@ void TwkRckBez::createCurveHair()
         curveHair.set2(0, getRockY(0));
         int row = 1;
         for (int t = 1; t <= n - 1; ++t) {
+            const PowerCubic piece = segment(t);
             for (int u = 1; u <= hairSamples; ++u) {
-                double x, y;
-                segmentPoint(t, u / 60.0, x, y);
-                curveHair.set1(row, x);
-                curveHair.set2(row, y);
+                curveHair.set1(row, piece.x(u / 60.0));
+                curveHair.set2(row, piece.y(u / 60.0));
                 ++row;
             }
         }
@@ -735,9 +734,9 @@ int TwkRckBez::whichRuleViolated(int& location)
             return;
         double previous = getRockX(0);
         for (int i = 1; i <= n - 1; ++i) {
+            const PowerCubic piece = segment(i);
             for (int j = 0; j <= ruleSamples; ++j) {
-                double x, y;
-                segmentPoint(i, j / 60.0, x, y);
+                const double x = piece.x(j / 60.0), y = piece.y(j / 60.0);
                 int broken = noRuleBroken;
                 const bool isLowPoint = (j == 0 && i - 1 == fixLowIndex) || (j == ruleSamples && i == fixLowIndex);
                 if (x < 0)

@@ -3,6 +3,7 @@
 #include "core/Dou4Array.h"
 #include "core/Dou8Array.h"
 #include "core/Int2Array.h"
+#include "core/math/PowerCubic.h"
 
 #include <QString>
 
@@ -55,6 +56,8 @@ public:
     // Height of the curve at the station, mm; -1 or 0 after a reported
     // failure.
     virtual double rY_AtPointX(int x);
+    // Segment j of the curve, from point j-1 to point j, with its controls.
+    PowerCubic segment(int j);
     virtual int getChosenRockIndex();
     virtual int getChosenRockX();
     virtual int getChosenRockY();
@@ -127,8 +130,6 @@ private:
     // Tells the design's update tracker that the rocker in force may have
     // changed ("twkRock"), so the sections are solved again.
     void pointsChanged();
-    // The point of segment j (anchor j-1 to anchor j) at parameter t.
-    void segmentPoint(int j, double t, double& x, double& y);
 
     int chosenRockIndex = -1;
     Kayak* owner = nullptr;

@@ -357,6 +357,12 @@ void TwkSmWthBez::calcAllControlPointsSmoothKnife()
 // ---------------------------------------------------------------------------
 // Evaluation
 
+PowerCubic TwkSmWthBez::segment(int j)
+{
+    return PowerCubic(getSmWthX(j - 1), getSmWthY(j - 1), getCP_RtX(j - 1), getCP_RtY(j - 1), getCP_LtX(j),
+                      getCP_LtY(j), getSmWthX(j), getSmWthY(j));
+}
+
 double TwkSmWthBez::rY_AtPointX(int x)
 {
     try {

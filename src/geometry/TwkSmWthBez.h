@@ -2,6 +2,7 @@
 
 #include "core/Dou4Array.h"
 #include "core/Int2Array.h"
+#include "core/math/PowerCubic.h"
 
 #include <QString>
 
@@ -58,6 +59,8 @@ public:
     // Half-width of the curve at the station, mm; -1 or 0 after a reported
     // failure.
     virtual double rY_AtPointX(int x);
+    // Segment j of the curve, from point j-1 to point j, with its controls.
+    PowerCubic segment(int j);
     virtual void setNeedToRecalcCP(bool flag);
     virtual void setChosenSmWthIndex(int i);
     virtual void smWthX_Change(int i, int delta);

@@ -205,7 +205,8 @@ void ArchDeck::fillRows(Dou2Array& list) const
 
 ArchDeck archOf(const CrossSection& s)
 {
-    return ArchDeck(s.rSeamHalfWth, s.rSeamHt, s.rDeckHt, s.storeValue(WriteReadCore::iDeckPeak), s.storeValue(WriteReadCore::iFairArchDeck));
+    return ArchDeck(s.rSeamHalfWth, s.rSeamHt, s.rDeckHt, s.storeValue(WriteReadCore::iDeckPeak),
+                    s.storeValue(WriteReadCore::iFairArchDeck));
 }
 
 }  // namespace
@@ -259,7 +260,7 @@ void CrossSection::rtrnDeckArrayArch(Dou2Array& list) const
 {
     try {
         if (atTip()) {
-            FailureReporter::show("CrossSection rtrnDeckArrayArch was called at the tips of the boat which is unexpected.");
+            OutlineGeometry::reportCallAtTip("rtrnDeckArrayArch");
             return;
         }
         archOf(*this).fillRows(list);

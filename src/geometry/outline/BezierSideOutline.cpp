@@ -9,6 +9,8 @@
 #include "core/WriteReadCore.h"
 #include "core/math/BezierMath.h"
 #include "core/math/NumericPrimitives.h"
+#include "core/math/PowerCubic.h"
+#include "geometry/outline/OutlineGeometry.h"
 #include "geometry/outline/OutlineReport.h"
 
 #include <cmath>
@@ -27,12 +29,13 @@ const double kHalfPi = 1.570796326794897;
 // flattens towards the stems.
 struct BezierSide {
     double y0 = 0;
-    double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
+    PowerCubic curve;
 
     explicit BezierSide(const CrossSection& s)
     {
         const double dx = s.rSeamHalfWth - s.rWatHalfWth;
-        const double m = MathMethods::rSmallerOfTwo(s.storeValue(WriteReadCore::iSeamHtBow), s.storeValue(WriteReadCore::iSeamHtStern));
+        const double m = MathMethods::rSmallerOfTwo(s.storeValue(WriteReadCore::iSeamHtBow),
+                                                    s.storeValue(WriteReadCore::iSeamHtStern));
         y0 = s.rDraft > 0 ? 0 : -s.rDraft;
         double fs = s.storeValue(WriteReadCore::iSideCP) / 10.0;
         double fw = fs;
@@ -56,12 +59,12 @@ struct BezierSide {
         const double waterControlX = s.rWatHalfWth + fw * L * std::cos(a);
         const double waterControlY = y0 + fw * L * std::sin(a);
 
-        MathMethods::bezier(Ax, Bx, Cx, Dx, s.rWatHalfWth, s.rSeamHalfWth, waterControlX, s.rSeamHalfWth);
-        MathMethods::bezier(Ay, By, Cy, Dy, y0, s.rSeamHt, waterControlY, seamControlY);
+        curve = PowerCubic(s.rWatHalfWth, y0, waterControlX, waterControlY, s.rSeamHalfWth, seamControlY,
+                           s.rSeamHalfWth, s.rSeamHt);
     }
 
-    double x(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t); }
-    double y(double t) const { return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t); }
+    double x(double t) const { return curve.x(t); }
+    double y(double t) const { return curve.y(t); }
 
     // The parameter whose coordinate (y when byHeight, else x) lies within
     // the tolerance of the target, taking that coordinate to rise with t;
@@ -82,11 +85,6 @@ struct BezierSide {
         return count <= 20;
     }
 };
-
-void tipMessage(const char* method)
-{
-    FailureReporter::show(QString("CrossSection %1 was called at the tips of the boat which is unexpected.").arg(method));
-}
 
 }  // namespace
 
@@ -165,7 +163,7 @@ void CrossSection::rtrnSideArrayBezier(Dou2Array& list) const
 {
     try {
         if (atTip()) {
-            tipMessage("rtrnSideArrayBezier");
+            OutlineGeometry::reportCallAtTip("rtrnSideArrayBezier");
             return;
         }
         const BezierSide c(*this);

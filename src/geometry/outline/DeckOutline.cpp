@@ -7,6 +7,8 @@
 #include "core/FailureReporter.h"
 #include "core/WriteReadCore.h"
 #include "core/math/BezierMath.h"
+#include "core/math/PowerCubic.h"
+#include "geometry/outline/OutlineGeometry.h"
 #include "geometry/outline/OutlineReport.h"
 
 #include <algorithm>
@@ -20,21 +22,12 @@ const double kHalfPi = 1.570796326794897;
 
 // The Bezier deck: from the seam point, leaving it vertically, to the
 // centreline point, arriving level.
-struct BezierDeck {
-    double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
+struct BezierDeck : PowerCubic {
     BezierDeck(double W, double Hs, double Hd, double k)
+        : PowerCubic(W, Hs, W, Hs + k * (Hd - Hs), k * W, Hd, 0, Hd)
     {
-        MathMethods::bezier(Ax, Bx, Cx, Dx, W, 0, W, k * W);
-        MathMethods::bezier(Ay, By, Cy, Dy, Hs, Hd, Hs + k * (Hd - Hs), Hd);
     }
-    double x(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t); }
-    double y(double t) const { return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t); }
 };
-
-void tipMessage(const char* method)
-{
-    FailureReporter::show(QString("CrossSection %1 was called at the tips of the boat which is unexpected.").arg(method));
-}
 
 }  // namespace
 
@@ -146,7 +139,7 @@ void CrossSection::rtrnDeckArrayEllipse(Dou2Array& list) const
 {
     try {
         if (atTip()) {
-            tipMessage("rtrnDeckArrayEllipse");
+            OutlineGeometry::reportCallAtTip("rtrnDeckArrayEllipse");
             return;
         }
         const int n = list.uBound();
@@ -184,7 +177,7 @@ void CrossSection::rtrnDeckArrayBezier(Dou2Array& list) const
 {
     try {
         if (atTip()) {
-            tipMessage("rtrnDeckArrayBezier");
+            OutlineGeometry::reportCallAtTip("rtrnDeckArrayBezier");
             return;
         }
         const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);

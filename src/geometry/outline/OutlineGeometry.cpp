@@ -1,5 +1,6 @@
 #include "geometry/outline/OutlineGeometry.h"
 
+#include "core/FailureReporter.h"
 #include "geometry/CrossSection.h"
 
 #include <algorithm>
@@ -21,6 +22,12 @@ void sideStart(const CrossSection& s, double& x0, double& y0)
 double otherLeg(double hyp, double leg)
 {
     return std::sqrt(std::max(0.0, hyp * hyp - leg * leg));
+}
+
+void reportCallAtTip(const char* method)
+{
+    FailureReporter::show(QStringLiteral("CrossSection %1 was called at the tips of the boat which is unexpected.")
+                              .arg(QString::fromLatin1(method)));
 }
 
 }  // namespace OutlineGeometry

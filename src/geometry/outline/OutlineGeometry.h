@@ -14,4 +14,8 @@ void sideStart(const CrossSection& s, double& x0, double& y0);
 // never as NaN.
 double otherLeg(double hyp, double leg);
 
+// A list form asked for at a bow or stern tip, where a section has no
+// outline: says so in a box naming the method.
+void reportCallAtTip(const char* method);
+
 }  // namespace OutlineGeometry

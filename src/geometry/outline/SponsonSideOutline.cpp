@@ -6,6 +6,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
+#include "geometry/outline/OutlineGeometry.h"
 #include "geometry/outline/TwoCurveSide.h"
 
 #include <exception>
@@ -33,7 +34,7 @@ void CrossSection::rtrnSideArraySponson(Dou2Array& list) const
 {
     try {
         if (atTip()) {
-            FailureReporter::show("CrossSection rtrnSideArraySponson was called at the tips of the boat which is unexpected.");
+            OutlineGeometry::reportCallAtTip("rtrnSideArraySponson");
             return;
         }
         TwoCurveSide(*this, TwoCurveSide::sponsonFactor(*this)).fillList(list);

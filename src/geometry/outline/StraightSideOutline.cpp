@@ -252,8 +252,7 @@ void CrossSection::rtrnSideArrayStraight(Dou2Array& list) const
 {
     try {
         if (atTip()) {
-            FailureReporter::show(
-                "CrossSection rtrnSideArrayStraight was called at the tips of the boat which is unexpected.");
+            OutlineGeometry::reportCallAtTip("rtrnSideArrayStraight");
             return;
         }
         const StraightSide c(*this);

@@ -31,23 +31,6 @@ double rowParameter(int i, int rows, bool upperPiece)
 
 }  // namespace
 
-void TwoCurveSide::Piece::setUp(double e1x, double e1y, double c1x, double c1y, double c2x, double c2y, double e2x,
-                                double e2y)
-{
-    MathMethods::bezier(Ax, Bx, Cx, Dx, e1x, e2x, c1x, c2x);
-    MathMethods::bezier(Ay, By, Cy, Dy, e1y, e2y, c1y, c2y);
-}
-
-double TwoCurveSide::Piece::x(double t) const
-{
-    return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
-}
-
-double TwoCurveSide::Piece::y(double t) const
-{
-    return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t);
-}
-
 double TwoCurveSide::sponsonFactor(const CrossSection& s)
 {
     const double r = s.rSeamHt / (s.rSeamHalfWth * 2);
@@ -92,9 +75,9 @@ TwoCurveSide::TwoCurveSide(const CrossSection& s, double tangentFactor)
     const double opposite = std::sin((kPi - a) - phi);
     handle = opposite > 1e-9 ? 0.7 * ((half * std::sin(phi)) / opposite) : 0.0;
 
-    lower.setUp(s.rWatHalfWth, ya, s.rWatHalfWth + handle * std::cos(a), ya + handle * std::sin(a),
+    lower = PowerCubic(s.rWatHalfWth, ya, s.rWatHalfWth + handle * std::cos(a), ya + handle * std::sin(a),
                 xm - 0.8 * half, ym - 0.8 * k, xm, ym);
-    upper.setUp(xm, ym, xm + 0.4 * half, ym + 0.4 * k, s.rSeamHalfWth, s.rSeamHt - 0.8 * (0.4 * dy - k),
+    upper = PowerCubic(xm, ym, xm + 0.4 * half, ym + 0.4 * k, s.rSeamHalfWth, s.rSeamHt - 0.8 * (0.4 * dy - k),
                 s.rSeamHalfWth, s.rSeamHt);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/math/PowerCubic.h"
+
 #include <QString>
 
 class CrossSection;
@@ -14,14 +16,8 @@ class Dou2Array;
 // height and half-breadth functions and both point-list forms of the two
 // families read this one construction.
 struct TwoCurveSide {
-    // One cubic in power form per coordinate; t runs 0 to 1.
-    struct Piece {
-        double Ax = 0, Bx = 0, Cx = 0, Dx = 0;
-        double Ay = 0, By = 0, Cy = 0, Dy = 0;
-        void setUp(double e1x, double e1y, double c1x, double c1y, double c2x, double c2y, double e2x, double e2y);
-        double x(double t) const;
-        double y(double t) const;
-    };
+    // One cubic from the waterline or the third point onwards; t runs 0 to 1.
+    using Piece = PowerCubic;
 
     static constexpr double kHollowFactor = 0.7;
     // The sponson's factor from the seam's height over its full breadth.

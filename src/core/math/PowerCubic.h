@@ -1,0 +1,15 @@
+#pragma once
+
+// One cubic Bezier segment in power form, built once from its end points and
+// controls (E1 at t = 0 with its control C1, E2 at t = 1 with C2) and then
+// evaluated at any parameter.
+struct PowerCubic {
+    PowerCubic() = default;
+    PowerCubic(double e1x, double e1y, double c1x, double c1y, double c2x, double c2y, double e2x, double e2y);
+
+    double x(double t) const;
+    double y(double t) const;
+
+    double Ax = 0, Bx = 0, Cx = 0, Dx = 0;
+    double Ay = 0, By = 0, Cy = 0, Dy = 0;
+};
