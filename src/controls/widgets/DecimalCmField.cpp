@@ -4,13 +4,10 @@
 #include "controls/EntryText.h"
 #include "core/DialogService.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <exception>
-
 DecimalCmField::DecimalCmField(QWidget* parent)
-    : QLineEdit(parent)
+    : EntryLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
@@ -71,25 +68,4 @@ void DecimalCmField::Event_LostFocus()
         value = lowest;
     value2Text();
     emit TellWindowLostFocus();
-}
-
-void DecimalCmField::keyPressEvent(QKeyEvent* event)
-{
-    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void DecimalCmField::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
-        return;
-    try {
-        Event_LostFocus();
-    } catch (const std::exception&) {
-        reportLostFocusFailure();
-    }
 }

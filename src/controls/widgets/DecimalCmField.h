@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "controls/widgets/EntryLineEdit.h"
 
 class QKeyEvent;
 
@@ -14,7 +14,7 @@ class QKeyEvent;
 // so no later reader finds the blank value; only a field with nothing
 // committed yet takes its maximum and tells the window. When the window's
 // limits cross, the value ends at maxAllow and the limits stay as they are.
-class DecimalCmField : public QLineEdit {
+class DecimalCmField : public EntryLineEdit {
     Q_OBJECT
 public:
     // value -1 and empty text, without an event.
@@ -32,13 +32,10 @@ protected:
     // The value a typed length in millimetres becomes.
     virtual int typedValue(int mm) const { return mm; }
     // Reports a failure while the focus left.
-    virtual void reportLostFocusFailure() = 0;
 
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     // True swallows the key.
-    bool Event_KeyDown(const QKeyEvent& event);
-    void Event_LostFocus();
+    bool Event_KeyDown(const QKeyEvent& event) override;
+    void Event_LostFocus() override;
 
     // The last committed value.
     int lastValue = 0;

@@ -5,13 +5,10 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <exception>
-
 EditField_PosInteger::EditField_PosInteger(QWidget* parent)
-    : QLineEdit(parent)
+    : EntryLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
@@ -62,24 +59,8 @@ bool EditField_PosInteger::Event_KeyDown(const QKeyEvent& event)
     return false;
 }
 
-void EditField_PosInteger::keyPressEvent(QKeyEvent* event)
+void EditField_PosInteger::reportLostFocusFailure()
 {
-    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void EditField_PosInteger::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
-        return;
-    try {
-        Event_LostFocus();
-    } catch (const std::exception&) {
-        FailureReporter::report(
-            FailureReporter::exceptionText(QStringLiteral("EditField_PosInteger"), QStringLiteral("LostFocus")));
-    }
+    FailureReporter::report(
+        FailureReporter::exceptionText(QStringLiteral("EditField_PosInteger"), QStringLiteral("LostFocus")));
 }

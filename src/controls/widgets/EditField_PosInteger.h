@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "controls/widgets/EntryLineEdit.h"
 
 class QKeyEvent;
 
@@ -9,7 +9,7 @@ class QKeyEvent;
 // edited text (text without a number, the empty text included, reads as 0),
 // clamps it into the limits, the maximum first, shows it, and the field raises
 // TellWindowLostFocus. An unedited text keeps the value its window set.
-class EditField_PosInteger : public QLineEdit {
+class EditField_PosInteger : public EntryLineEdit {
     Q_OBJECT
 public:
     explicit EditField_PosInteger(QWidget* parent = nullptr);
@@ -29,11 +29,10 @@ signals:
     void TellWindowLostFocus();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void Event_LostFocus();
+    void Event_LostFocus() override;
+    void reportLostFocusFailure() override;
     // True swallows the key.
-    bool Event_KeyDown(const QKeyEvent& event);
+    bool Event_KeyDown(const QKeyEvent& event) override;
 
 private:
     // True while the text is what value2Text or blankOut last wrote.

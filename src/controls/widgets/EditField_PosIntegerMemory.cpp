@@ -5,13 +5,10 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <exception>
-
 EditField_PosIntegerMemory::EditField_PosIntegerMemory(QWidget* parent)
-    : QLineEdit(parent)
+    : EntryLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
@@ -80,24 +77,8 @@ void EditField_PosIntegerMemory::Event_LostFocus()
     emit TellWindowLostFocus();
 }
 
-void EditField_PosIntegerMemory::keyPressEvent(QKeyEvent* event)
+void EditField_PosIntegerMemory::reportLostFocusFailure()
 {
-    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void EditField_PosIntegerMemory::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
-        return;
-    try {
-        Event_LostFocus();
-    } catch (const std::exception&) {
-        FailureReporter::report(
-            FailureReporter::exceptionText(QStringLiteral("EditField_PosIntegerMemory"), QStringLiteral("LostFocus")));
-    }
+    FailureReporter::report(
+        FailureReporter::exceptionText(QStringLiteral("EditField_PosIntegerMemory"), QStringLiteral("LostFocus")));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "controls/widgets/EntryLineEdit.h"
 
 class QKeyEvent;
 
@@ -9,7 +9,7 @@ class QKeyEvent;
 // reads an edited text (empty text reads as 0, never blank), clamps it, shows
 // it and raises TellWindowLostFocus. assignValue and blankOut keep the value
 // they replace in lastValue, as OK_Promulgate keeps the committed one.
-class EditField_PosIntegerMemory : public QLineEdit {
+class EditField_PosIntegerMemory : public EntryLineEdit {
     Q_OBJECT
 public:
     explicit EditField_PosIntegerMemory(QWidget* parent = nullptr);
@@ -35,11 +35,10 @@ signals:
     void TellWindowLostFocus();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     // True swallows the key.
-    bool Event_KeyDown(const QKeyEvent& event);
-    void Event_LostFocus();
+    bool Event_KeyDown(const QKeyEvent& event) override;
+    void Event_LostFocus() override;
+    void reportLostFocusFailure() override;
 
 private:
     // True while the text is what value2Text or blankOut last wrote.

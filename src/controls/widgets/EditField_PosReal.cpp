@@ -5,13 +5,10 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <exception>
-
 EditField_PosReal::EditField_PosReal(QWidget* parent)
-    : QLineEdit(parent)
+    : EntryLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
@@ -59,23 +56,7 @@ void EditField_PosReal::Event_LostFocus()
     emit TellWindowLostFocus();
 }
 
-void EditField_PosReal::keyPressEvent(QKeyEvent* event)
+void EditField_PosReal::reportLostFocusFailure()
 {
-    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void EditField_PosReal::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
-        return;
-    try {
-        Event_LostFocus();
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("EditField_PosReal"), QStringLiteral("LostFocus")));
-    }
+    FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("EditField_PosReal"), QStringLiteral("LostFocus")));
 }

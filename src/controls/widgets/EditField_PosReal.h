@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "controls/widgets/EntryLineEdit.h"
 
 class QKeyEvent;
 
@@ -11,7 +11,7 @@ class QKeyEvent;
 // and shown with afterDecimal decimals when it has a fraction and without a
 // point when it is whole; then TellWindowLostFocus is raised. An unedited text
 // keeps the value its window set.
-class EditField_PosReal : public QLineEdit {
+class EditField_PosReal : public EntryLineEdit {
     Q_OBJECT
 public:
     explicit EditField_PosReal(QWidget* parent = nullptr);
@@ -31,11 +31,10 @@ signals:
     void TellWindowLostFocus();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     // True swallows the key.
-    bool Event_KeyDown(const QKeyEvent& event);
-    void Event_LostFocus();
+    bool Event_KeyDown(const QKeyEvent& event) override;
+    void Event_LostFocus() override;
+    void reportLostFocusFailure() override;
 
 private:
     // True while the text is what Value2Text last wrote.

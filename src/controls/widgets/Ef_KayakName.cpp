@@ -1,17 +1,13 @@
 #include "controls/widgets/Ef_KayakName.h"
 
 #include "controls/DesignNameText.h"
-#include "controls/EntryKeys.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <exception>
-
 Ef_KayakName::Ef_KayakName(QWidget* parent)
-    : QLineEdit(parent)
+    : EntryLineEdit(parent)
 {
 }
 
@@ -34,31 +30,7 @@ void Ef_KayakName::Event_LostFocus()
         DialogService::instance().showMessage(DesignNameText::reservedMessage);
 }
 
-void Ef_KayakName::keyPressEvent(QKeyEvent* event)
+void Ef_KayakName::reportLostFocusFailure()
 {
-    bool refused = false;
-    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers())) {
-        try {
-            refused = Event_KeyDown(*event);
-        } catch (const std::exception&) {
-            FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("Ef_KayakName"), QStringLiteral("KeyDown")));
-        }
-    }
-    if (refused) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void Ef_KayakName::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
-        return;
-    try {
-        Event_LostFocus();
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("Ef_KayakName"), QStringLiteral("LostFocus")));
-    }
+    FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("Ef_KayakName"), QStringLiteral("LostFocus")));
 }

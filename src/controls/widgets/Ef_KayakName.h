@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "controls/widgets/EntryLineEdit.h"
 
 class QKeyEvent;
 
@@ -9,15 +9,14 @@ class QKeyEvent;
 // space, an underscore or a digit, and normalises its text when the focus
 // leaves (the reserved tutor name is emptied with a message). The window reads
 // the name from the text.
-class Ef_KayakName : public QLineEdit {
+class Ef_KayakName : public EntryLineEdit {
     Q_OBJECT
 public:
     explicit Ef_KayakName(QWidget* parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     // True refuses the key.
-    bool Event_KeyDown(const QKeyEvent& event);
-    void Event_LostFocus();
+    bool Event_KeyDown(const QKeyEvent& event) override;
+    void Event_LostFocus() override;
+    void reportLostFocusFailure() override;
 };

@@ -5,13 +5,10 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <exception>
-
 WholeUnitField::WholeUnitField(int scale, const QString& className, bool allowPoint, QWidget* parent)
-    : QLineEdit(parent)
+    : EntryLineEdit(parent)
     , scale(scale)
     , className(className)
     , allowPoint(allowPoint)
@@ -92,23 +89,7 @@ void WholeUnitField::Event_LostFocus()
     emit TellWindowLostFocus();
 }
 
-void WholeUnitField::keyPressEvent(QKeyEvent* event)
+void WholeUnitField::reportLostFocusFailure()
 {
-    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void WholeUnitField::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
-        return;
-    try {
-        Event_LostFocus();
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::exceptionText(className, QStringLiteral("LostFocus")));
-    }
+    FailureReporter::report(FailureReporter::exceptionText(className, QStringLiteral("LostFocus")));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "controls/widgets/EntryLineEdit.h"
 #include <QString>
 
 class QKeyEvent;
@@ -16,7 +16,7 @@ class QKeyEvent;
 // A focus loss reads the text only when it was edited (typed, pasted or set by
 // code), so a value the display cannot show exactly is never replaced by its
 // truncated display.
-class WholeUnitField : public QLineEdit {
+class WholeUnitField : public EntryLineEdit {
     Q_OBJECT
 public:
     int maxAllow = 0;
@@ -53,11 +53,10 @@ protected:
     // Called on a focus loss before an edited text is read.
     virtual void tidyEditedText();
 
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     // True swallows the key.
-    bool Event_KeyDown(const QKeyEvent& event);
-    void Event_LostFocus();
+    bool Event_KeyDown(const QKeyEvent& event) override;
+    void Event_LostFocus() override;
+    void reportLostFocusFailure() override;
 
 private:
     int scale;
