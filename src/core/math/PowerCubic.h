@@ -10,6 +10,13 @@ struct PowerCubic {
     double x(double t) const;
     double y(double t) const;
 
+    enum class Axis { X, Y };
+    // The parameter at which one coordinate meets the target within the
+    // tolerance, found by halving 0..1; `rising` tells whether that
+    // coordinate grows with t. False, with the last parameter tried in t,
+    // when maxSteps halvings were not enough.
+    bool parameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps, double& t) const;
+
     double Ax = 0, Bx = 0, Cx = 0, Dx = 0;
     double Ay = 0, By = 0, Cy = 0, Dy = 0;
 };

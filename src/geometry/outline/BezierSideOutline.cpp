@@ -71,18 +71,7 @@ struct BezierSide {
     // false once the search has run past its limit.
     bool find(double target, bool byHeight, double& t) const
     {
-        double lo = 0, hi = 1, v = 0;
-        int count = 0;
-        do {
-            ++count;
-            t = (hi + lo) / 2;
-            v = byHeight ? y(t) : x(t);
-            if (v < target)
-                lo = t;
-            else
-                hi = t;
-        } while (!(std::fabs(v - target) < kTol || count > 20));
-        return count <= 20;
+        return curve.parameterAt(byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, target, true, kTol, 20, t);
     }
 };
 

@@ -73,18 +73,9 @@ double CrossSection::rBezierDeckY_X(double x) const
     if (x < 0 || x > W)
         return kNoPoint;
     const BezierDeck c(W, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
-    double lo = 0, hi = 1, t = 0, xt = 0;
-    int count = 0;
-    do {
-        ++count;
-        t = (hi + lo) / 2;
-        xt = c.x(t);
-        if (xt < x)
-            hi = t;
-        else
-            lo = t;
-    } while (!(std::fabs(xt - x) < 0.01 || count > 20));
-    if (count > 20) {
+    double t = 0;
+    // The deck runs inwards from the seam: x falls as t grows.
+    if (!c.parameterAt(PowerCubic::Axis::X, x, false, 0.01, 20, t)) {
         OutlineReport::failure("Could not get out of loop: rBezierDeckY_X");
         return kNoPoint;
     }
@@ -100,18 +91,8 @@ double CrossSection::rBezierDeckX_Y(double y) const
     if (y == rDeckHt)
         return 0;
     const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
-    double lo = 0, hi = 1, t = 0, yt = 0;
-    int count = 0;
-    do {
-        ++count;
-        t = (hi + lo) / 2;
-        yt = c.y(t);
-        if (yt < y)
-            lo = t;
-        else
-            hi = t;
-    } while (!(std::fabs(yt - y) < 0.01 || count > 20));
-    if (count > 20) {
+    double t = 0;
+    if (!c.parameterAt(PowerCubic::Axis::Y, y, true, 0.01, 20, t)) {
         OutlineReport::failure("Could not get out of loop: rBezierDeckX_Y");
         return kNoPoint;
     }

@@ -81,44 +81,6 @@ TwoCurveSide::TwoCurveSide(const CrossSection& s, double tangentFactor)
                 s.rSeamHalfWth, s.rSeamHt);
 }
 
-bool TwoCurveSide::searchOnY(const Piece& p, double y, double& x)
-{
-    double lo = 0, hi = 1, t = 0, v = 0;
-    int count = 0;
-    do {
-        ++count;
-        t = (hi + lo) / 2;
-        v = p.y(t);
-        if (v < y)
-            lo = t;
-        else
-            hi = t;
-    } while (!(std::fabs(v - y) < kTol || count > kMaxSteps));
-    if (count > kMaxSteps)
-        return false;
-    x = p.x(t);
-    return true;
-}
-
-bool TwoCurveSide::searchOnX(const Piece& p, double x, double& y)
-{
-    double lo = 0, hi = 1, t = 0, v = 0;
-    int count = 0;
-    do {
-        ++count;
-        t = (hi + lo) / 2;
-        v = p.x(t);
-        if (v < x)
-            lo = t;
-        else
-            hi = t;
-    } while (!(std::fabs(v - x) < kTol || count > kMaxSteps));
-    if (count > kMaxSteps)
-        return false;
-    y = p.y(t);
-    return true;
-}
-
 void TwoCurveSide::fillCanvas(Dou2Array& list) const
 {
     list.myRedim(19);
@@ -166,16 +128,13 @@ double TwoCurveSide::halfBreadthAt(const CrossSection& s, double tangentFactor, 
     const TwoCurveSide side(s, tangentFactor);
     if (std::fabs(y - side.ym) < kTol)
         return side.xm;
-    double x = 0;
-    if (y < side.ym) {
-        if (searchOnY(side.lower, y, x))
-            return x;
-        OutlineReport::failure("Could not get out of loop: " + method + " water to third point");
-        return kNoPoint;
-    }
-    if (searchOnY(side.upper, y, x))
-        return x;
-    OutlineReport::failure("Could not get out of loop: " + method + " third point to seam");
+    const bool lower = y < side.ym;
+    const Piece& piece = lower ? side.lower : side.upper;
+    double t = 0;
+    if (piece.parameterAt(PowerCubic::Axis::Y, y, true, kTol, kMaxSteps, t))
+        return piece.x(t);
+    OutlineReport::failure("Could not get out of loop: " + method +
+                           (lower ? " water to third point" : " third point to seam"));
     return kNoPoint;
 }
 
@@ -202,15 +161,12 @@ double TwoCurveSide::heightAt(const CrossSection& s, double tangentFactor, doubl
     const TwoCurveSide side(s, tangentFactor);
     if (std::fabs(x - side.xm) < kTol)
         return side.ym;
-    double y = 0;
-    if (x < side.xm) {
-        if (searchOnX(side.lower, x, y))
-            return y;
-        OutlineReport::failure("Could not get out of loop: " + method + " water to third point");
-        return kNoPoint;
-    }
-    if (searchOnX(side.upper, x, y))
-        return y;
-    OutlineReport::failure("Could not get out of loop: " + method + " thirdpoint to seam");
+    const bool lower = x < side.xm;
+    const Piece& piece = lower ? side.lower : side.upper;
+    double t = 0;
+    if (piece.parameterAt(PowerCubic::Axis::X, x, true, kTol, kMaxSteps, t))
+        return piece.y(t);
+    OutlineReport::failure("Could not get out of loop: " + method +
+                           (lower ? " water to third point" : " thirdpoint to seam"));
     return kNoPoint;
 }

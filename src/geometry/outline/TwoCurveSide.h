@@ -39,12 +39,6 @@ struct TwoCurveSide {
     static double heightAt(const CrossSection& s, double tangentFactor, double x, const QString& method,
                            bool beepOnMiss);
 
-    // Bisection on one coordinate of a piece (rising with t): the other
-    // coordinate where it meets the target within 0.01, or false after 20
-    // steps without a match.
-    static bool searchOnY(const Piece& p, double y, double& x);
-    static bool searchOnX(const Piece& p, double x, double& y);
-
     // The canvas form: 20 points, ten per piece.
     void fillCanvas(Dou2Array& list) const;
     // The list form: every row of the caller's list, half of them (the
