@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "core/PixelFont.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     TestEnvironment::setUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    PixelFont::applyToApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
