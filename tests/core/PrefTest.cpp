@@ -1,7 +1,7 @@
 #include "core/Pref.h"
 
 #include "core/AppFolders.h"
-#include "support/FileSizeLimit.h"
+#include "support/ChildProcess.h"
 #include "support/NamedPipe.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestEnvironment.h"
@@ -134,7 +134,7 @@ TEST_F(PrefFile, ASaveOnAFullDiskFailsAndKeepsTheOldFile)
     Pref p;
     p.Imperial = 0;
     // 0: the save failed and said so; 1: it said nothing.
-    const int outcome = FileSizeLimit::runLimited(0, [&] {
+    const int outcome = ChildProcess::runWithFileSizeLimit(0, [&] {
         dialogs.messages.clear();
         p.SavePref();
         return dialogs.messages.size() == 1

@@ -8,7 +8,7 @@
 
 #include "DesignFixtures.h"
 #include "DesignState.h"
-#include "support/FileSizeLimit.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QDate>
@@ -349,7 +349,7 @@ TEST_F(DesignFileWriteRead, AWriteCutShortByAFullDiskFailsAndKeepsTheOldDesign)
 
     // 0: the save failed and said so; 1: it claimed success; 2: it failed
     // without a word.
-    const int outcome = FileSizeLimit::runLimited(limit, [&] {
+    const int outcome = ChildProcess::runWithFileSizeLimit(limit, [&] {
         dialogs.messages.clear();
         if (core.saveCurrentKayakData(target))
             return 1;
