@@ -114,12 +114,18 @@ FileState examine(QSqlDatabase& db)
     return FileState::Usable;
 }
 
-// Looks at the file read-only and waits only briefly for a lock another
-// program holds: a file in use is reported as such and left alone.
-FileState examineFile(const QString& path)
+// Looks at the file, waiting only briefly for a lock another program holds:
+// a file in use is reported as such and left alone. A look that may write
+// rolls back the journal a program left when it stopped mid-write, so that
+// file is the database it was before; a read-only look leaves a file that is
+// to be set aside exactly as it was found.
+enum class Access { ReadWrite, ReadOnly };
+FileState examineFile(const QString& path, Access access)
 {
-    return withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs),
-                          [](QSqlDatabase& db) { return examine(db); });
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs);
+    if (access == Access::ReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    return withConnection(path, options, [](QSqlDatabase& db) { return examine(db); });
 }
 
 void reportInUse(const QString& found)
@@ -202,7 +208,7 @@ void MemoryDatabase::openMemory()
 
     // Opening alone proves little (the driver opens any file lazily): the
     // file must also read as a database holding the memory tables.
-    const FileState state = examineFile(memoryFile);
+    const FileState state = examineFile(memoryFile, Access::ReadWrite);
     if (state == FileState::InUse) {
         workWithoutMemory();
         reportInUse(found);
@@ -224,7 +230,8 @@ void MemoryDatabase::createMemory()
 {
     memoryFile = QDir(dataFolderOrThrow()).filePath(QLatin1String(fileName));
 
-    const FileState state = QFileInfo::exists(memoryFile) ? examineFile(memoryFile) : FileState::Unusable;
+    const FileState state =
+        QFileInfo::exists(memoryFile) ? examineFile(memoryFile, Access::ReadOnly) : FileState::Unusable;
     if (state == FileState::InUse) {
         // Another program has it open: it is neither replaced nor set aside.
         workWithoutMemory();

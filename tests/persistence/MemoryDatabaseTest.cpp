@@ -4,6 +4,7 @@
 #include "core/AppFolders.h"
 #include "persistence/KaperSeed.h"
 #include "persistence/MemorySchema.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QElapsedTimer>
@@ -302,6 +303,41 @@ TEST_F(MemoryDatabaseTest, AFileInUseByAnotherProgramIsLeftAloneForThisRun)
         other.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+TEST_F(MemoryDatabaseTest, AFileLeftMidWriteIsRolledBackAndUsed)
+{
+    {
+        MemoryDatabase first;
+        first.createMemory();
+        ASSERT_TRUE(first.isUsable());
+    }
+    dialogs.messages.clear();
+    // A program that stops in the middle of a write, with more written than
+    // its cache holds, leaves its journal behind.
+    const int stopped = ChildProcess::run([] { return true; }, [] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stopping"));
+        db.setDatabaseName(MemoryFolder::path(QStringLiteral("HVMemory")));
+        if (!db.open())
+            return 1;
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("PRAGMA cache_size = 1"));
+        query.exec(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 500; ++i)
+            query.exec(QStringLiteral("INSERT INTO OpenSave (Design, DsgnNote) VALUES ('%1', '%2')")
+                           .arg(i)
+                           .arg(QString(400, QLatin1Char('n'))));
+        return 0;
+    });
+    ASSERT_EQ(stopped, 0);
+    ASSERT_TRUE(QFile::exists(MemoryFolder::path(QStringLiteral("HVMemory-journal"))));
+
+    MemoryDatabase memory;
+    memory.openMemory();
+    EXPECT_TRUE(memory.isUsable());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(rowCount(memory.rsqlDB(), QStringLiteral("OpenSave")), 0);
+    EXPECT_EQ(MemoryFolder::memoryFiles(), QStringList{QStringLiteral("HVMemory")});
 }
 
 TEST_F(MemoryDatabaseTest, TheOlderFileNameIsUsedOnlyWithoutHVMemory)
