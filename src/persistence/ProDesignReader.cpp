@@ -9,6 +9,7 @@
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
+#include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
 #include "persistence/NowDesign.h"
 #include "persistence/Snapshots.h"
@@ -187,6 +188,10 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
         throw CheckedFailure("An older design file needs the profile of its design");
     const ProDesign design = readDesign(stream);
     check(design.content);
+    // The snapshot of the reading must have its folder before the design
+    // changes, so a read either completes or changes nothing.
+    if (DesignFolders::rfolderHalvorenSnapshot().isEmpty())
+        throw CheckedFailure("There is no snapshot folder for the snapshot of the older design");
     apply(core, design);
 
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
