@@ -93,8 +93,10 @@ void XsecGroup::UpdateAllXS()
         report.add(section);
     }
     SetEndWaterAngles();
-    report.show();
+    // Marked before the report box, whose event loop may ask for the
+    // sections again.
     tracker.allXS_Up2D = !report.hasFailures();
+    report.show();
 }
 
 void XsecGroup::UpdateSpecificXS()

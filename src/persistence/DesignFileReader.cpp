@@ -38,15 +38,17 @@ struct BadFile {
     throw BadFile{reason};
 }
 
-// The settings of the section families, kept to the ranges the program edits
-// them in; a file from elsewhere may hold anything.
 struct Range {
     int row;
     int lowest;
     int highest;
 };
-constexpr Range familyRanges[] = {{36, 0, 3}, {37, 10, 100}, {39, 1, 9}, {40, 0, 2},
-                                  {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
+// The side and deck family codes that have an outline; a design with any
+// other code cannot be drawn or saved as it was.
+constexpr Range outlineCodes[] = {{36, 0, 4}, {40, 0, 2}};
+// The other settings of the section families, kept to the ranges the program
+// edits them in; a file from elsewhere may hold anything.
+constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
 
 QString quoted(const QString& text)
 {
@@ -80,6 +82,7 @@ public:
         seamWidthPoints();
         flagSection(Section::WtrPoint, QStringLiteral("totWtrPt"), 54, QStringLiteral("twkWtrInUse"), 59);
         flagSection(Section::CrvArPoint, QStringLiteral("totCrvArPt"), 55, QStringLiteral("twkCrvArInUse"), 60);
+        checkOutlineCodes();
         clampFamilies();
         return content;
     }
@@ -288,6 +291,19 @@ private:
         const QString name = DesignFileLayout::sectionName(which);
         content.values[static_cast<size_t>(countRow)] = namedLeaf(element, 0, countName, name);
         content.values[static_cast<size_t>(flagRow)] = flag(element, flagName, name);
+    }
+
+    void checkOutlineCodes() const
+    {
+        for (const Range& range : outlineCodes) {
+            const int value = content.values[static_cast<size_t>(range.row)];
+            if (value < range.lowest || value > range.highest)
+                fail(QStringLiteral("The design file gives %1 %2; the outlines know %1 %3 to %4.")
+                         .arg(WriteReadCore::parameterName(range.row))
+                         .arg(value)
+                         .arg(range.lowest)
+                         .arg(range.highest));
+        }
     }
 
     void clampFamilies()

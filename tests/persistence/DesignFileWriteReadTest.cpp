@@ -478,7 +478,7 @@ TEST_F(DesignFileWriteRead, SectionFamilySettingsAreKeptInTheirRanges)
         int row;
         int inFile;
         int kept;
-    } cases[] = {{36, 9, 3}, {37, 0, 10}, {39, 0, 1}, {40, -2, 0}, {41, 45, 30}, {42, 1000, 100}, {43, 12, 9}};
+    } cases[] = {{37, 0, 10}, {39, 0, 1}, {41, 45, 30}, {42, 1000, 100}, {43, 12, 9}};
     for (const auto& c : cases)
         design.values[static_cast<size_t>(c.row)] = c.inFile;
     ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
