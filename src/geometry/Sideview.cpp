@@ -61,8 +61,6 @@ constexpr int kArcSteps = 100;
 // older-deck segment.
 constexpr int kEndCurveSteps = 33;
 constexpr int kDeckChords = 20;
-// The deck line holds at most 30 points, two of them its end anchors.
-constexpr int kMostDeckPoints = 28;
 // Samples per segment of the tweak rocker's rule check and drawing.
 constexpr int kTweakRuleSamples = 30;
 constexpr int kTweakDrawSteps = 30;
@@ -1004,8 +1002,8 @@ QString Sideview::rsProDeckPointsFault()
     const int L = stored(iLength);
     const TwoIntArray& deck = owner.kayakCore->coreNowDeck;
     const int last = deck.UBound();
-    if (last + 1 > kMostDeckPoints)
-        return QStringLiteral("The design has %1 deck points; at most %2 are possible.").arg(last + 1).arg(kMostDeckPoints);
+    if (last + 1 > Sideview::mostDeckPoints)
+        return QStringLiteral("The design has %1 deck points; at most %2 are possible.").arg(last + 1).arg(Sideview::mostDeckPoints);
     if (L <= 0)
         return QStringLiteral("The design has no length for its deck points.");
     int previous = 0;
@@ -1601,7 +1599,7 @@ void Sideview::BezDeckUpdate()
                 deck.Remove(k);
         }
 
-        while (deck.UBound() + 1 > kMostDeckPoints)
+        while (deck.UBound() + 1 > Sideview::mostDeckPoints)
             deck.Remove(15);
 
         line.BezXY.Append(0, B);

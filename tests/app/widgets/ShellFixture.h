@@ -58,10 +58,11 @@ public:
         return saveSucceeds;
     }
 
-    void saveSnapshot(int kind) override
+    bool saveSnapshot(int kind) override
     {
         calls << QStringLiteral("saveSnapshot %1").arg(kind);
         snapshotLengths << coreNow_Int.get2(1);
+        return realSnapshots ? WriteReadCore::saveSnapshot(kind) : true;
     }
 
     bool rfCoreOneEqualsCoreTwo(const QString& one, const QString& two) override
@@ -78,6 +79,8 @@ public:
     int openResult = 1;
     QString uniqueName;
     bool failComparisons = false;
+    // Snapshots are written into the snapshot folder as well as noted.
+    bool realSnapshots = false;
 };
 
 // The application object with its shell, a scripted dialog service and a
