@@ -80,8 +80,13 @@ void LimitArea::fillTiltTopColumn(CanvasSurface& canvas, double x1, double d1, d
     const int Y1 = pixel(d1 * ky);
     const int X2 = pixel(x2 * kx);
     const int Y2 = pixel(d2 * ky);
-    if (X1 == X2)
-        canvas.pixLine(X1, Y1, X1, 0);
-    else
-        canvas.pixFillPolygon({0, X1, 0, X1, Y1, X2, Y2, X2, 0});
+    // Filled column by column from the top edge down to the tilted edge,
+    // which the column includes: the same pixels as the four-sided figure
+    // (X1, 0), (X1, Y1), (X2, Y2), (X2, 0) with its outline, for a fraction
+    // of the cost of a polygon per column.
+    for (int x = X1; x <= X2; ++x) {
+        const int y = X1 == X2 ? Y1 : Y1 + (Y2 - Y1) * (x - X1) / (X2 - X1);
+        if (y >= 0)
+            canvas.pixFillRect(x, 0, 1, y + 1);
+    }
 }

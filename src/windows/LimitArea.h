@@ -25,7 +25,7 @@ public:
 private:
     // Fills one column from the top edge down to the line from depth d1 at
     // station x1 to depth d2 at x2 (depths are areas measured down from the
-    // top, mm²), or draws a line when both stations fall on one column.
+    // top, mm²); both stations on one column give that column alone.
     static void fillTiltTopColumn(CanvasSurface& canvas, double x1, double d1, double x2, double d2, double spanX,
                                   double spanY);
 };

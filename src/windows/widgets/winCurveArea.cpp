@@ -1368,7 +1368,9 @@ void winCurveArea::DrawVerticalLine(int station, const QColor& colour)
     if (!x)
         return;
     g.setForeColor(colour);
-    g.pixLine(*x, 0, *x, g.height());
+    // The full height of the column: a fill, which is far quicker than a
+    // stroked line.
+    g.pixFillRect(*x, 0, 1, g.height());
     g.setForeColor(Black);
 }
 

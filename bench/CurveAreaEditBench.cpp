@@ -1,0 +1,64 @@
+// A shape-factor edit in the curve-of-areas window redraws and integrates the
+// curve, lets the largest area follow the displacement, re-solves the section
+// on show and, with "Show Max Limit" on, bounds and shades the limit area. It
+// must feel immediate: the goal is under 5 ms.
+
+#include "controls/CanvasSurface.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/CrossSection.h"
+#include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+#include "windows/LimitArea.h"
+
+#include <QColor>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The design object opens its per-user files; keep them out of the real home.
+void usePrivateHome()
+{
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/halvoren-bench-XXXXXX"));
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+}
+
+constexpr int iCA_mB = 7;
+
+}  // namespace
+
+static void BM_ShapeFactorEdit_Tutor(benchmark::State& state)
+{
+    usePrivateHome();
+    Kayak kayak;
+    kayak.defaultKayak();
+    kayak.CA->DisplacementFromMaxArea();
+    kayak.SV->BezDeckUpdate();
+    kayak.UM->UpdateEverything();
+    // The graph at the window's design size.
+    CanvasSurface graph;
+    graph.setImageSize(QSize(1016, 275));
+    const QColor shade(255, 220, 220);
+    CrossSection& shown = kayak.XG->axXS[static_cast<size_t>(kayak.iLocation / 10)];
+    int factor = 91;
+    for (auto _ : state) {
+        factor = factor == 91 ? 92 : 91;
+        kayak.kayakCore->coreNow_Int.set2(iCA_mB, factor);
+        kayak.CA->DrawCurveOfAreas_CalcAlso(graph);
+        kayak.CA->MaxAreaFollowsDisplacement();
+        shown.rActualWatAng = -1;
+        shown.rWetSurOneSec = -1;
+        shown.UpdateProperties();
+        LimitArea::draw(kayak, graph, shade);
+        benchmark::DoNotOptimize(shown.rWetSurOneSec);
+    }
+    state.counters["limit stations"] = static_cast<double>(LimitArea::stations(200, 4950, 5000).size());
+}
+BENCHMARK(BM_ShapeFactorEdit_Tutor)->Unit(benchmark::kMillisecond);
