@@ -1150,7 +1150,10 @@ void winCurveArea::DrawCalc_Refresh()
     CurveArea& ca = *design().CA;
     graph().setForeColor(Black);
     ca.DrawCurveOfAreas_CalcAlso(graph());
-    ca.MaxAreaFollowsDisplacement();
+    // A displacement not yet known keeps the stored largest area rather than
+    // scaling it to nothing.
+    if (ca.rDisplacement > 0)
+        ca.MaxAreaFollowsDisplacement();
     // The integration drew on a cleared canvas: the base picture and the
     // overlays shown come back at the new curve's stations.
     drawBase();

@@ -369,6 +369,15 @@ TEST_F(CurveAreaWindow, AZeroToScaleFromKeepsTheStoredValue)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(CurveAreaWindow, OpeningWithoutAKnownDisplacementKeepsTheLargestArea)
+{
+    app.Vorn->CA->rDisplacement = 0;
+    const int area = stored(5);
+    open();
+    EXPECT_EQ(stored(5), area);
+    EXPECT_TRUE(app.Vorn->kayakCore->rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+}
+
 // ---- shape factors ------------------------------------------------------------
 
 TEST_F(CurveAreaWindow, ShapeFactorsStepAndClamp)
