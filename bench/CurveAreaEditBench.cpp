@@ -3,6 +3,7 @@
 // on show and, with "Show Max Limit" on, bounds and shades the limit area. It
 // must feel immediate: the goal is under 5 ms.
 
+#include "BenchHome.h"
 #include "controls/CanvasSurface.h"
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
@@ -14,21 +15,10 @@
 #include "windows/LimitArea.h"
 
 #include <QColor>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The design object opens its per-user files; keep them out of the real home.
-void usePrivateHome()
-{
-    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/halvoren-bench-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-}
 
 constexpr int iCA_mB = 7;
 
