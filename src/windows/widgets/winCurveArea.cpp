@@ -276,8 +276,10 @@ void winCurveArea::_CreateControls1()
     pbOldCurve = WindowLayout::button(content, nullptr, QStringLiteral("Original Curve"), sys, 632, 342, 115, 20);
     pbOldCurve->setToolTip(QStringLiteral("Curve of Areas at the time this window was opened"));
     cnCB = square(25, 533);
-    cnCB->setToolTip(QStringLiteral(
-        "Click to display the location of the Center of Buoyancy. Shift-Click to change the color of the line."));
+    // Shift-click brings the square's first colour back; the colour is chosen
+    // with Option-click, as on every other square.
+    cnCB->setToolTip(QStringLiteral("Click to display the location of the Center of Buoyancy. Option-Click "
+                                    "(Alt-Click or Ctrl-Click) to change the color of the line."));
     pbStraightLine = WindowLayout::button(content, nullptr, QStringLiteral("Straight Lines"), sys, 632, 374, 115, 20);
     pbStraightLine->setToolTip(QStringLiteral(
         "Draw a midline (midpoint between Enter and Leave) and draws staight lines to the point of maximal area"));

@@ -115,7 +115,7 @@ TEST_F(CurveAreaWindow, ControlsStandAtTheirPlacesWithTheirTextsAndHelp)
     EXPECT_EQ(w->pbRefresh->toolTip(), QStringLiteral("Hitting the spacebar will activate this button."));
     EXPECT_EQ(w->stEnter->toolTip(), QStringLiteral("Cm from the bow that the kayak enters the waer"));
     EXPECT_EQ(w->stWetSur->toolTip(), QStringLiteral("Length of the wetted surface of this particular section"));
-    for (squColor* s : {w->cnLocMaxArea, w->cnFaintBirdSeam, w->cnFaintBirdWaterline})
+    for (squColor* s : {w->cnCB, w->cnLocMaxArea, w->cnFaintBirdSeam, w->cnFaintBirdWaterline})
         EXPECT_TRUE(s->toolTip().contains(QStringLiteral("(Alt-Click or Ctrl-Click)"))) << s->toolTip().toStdString();
     EXPECT_TRUE(w->tiXS->isSingleShot());
     EXPECT_EQ(w->tiXS->interval(), 4000);
