@@ -7,6 +7,7 @@
 // fullness swept along the hull so that every bottom type, the searching ones
 // included, takes its share.
 
+#include "BenchHome.h"
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
@@ -14,10 +15,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -26,16 +24,6 @@
 #include <vector>
 
 namespace {
-
-// The design object opens its per-user files; keep them out of the real home.
-void usePrivateHome()
-{
-    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/halvoren-bench-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DESKTOP_DIR", (home.path() + QStringLiteral("/Desktop")).toUtf8());
-}
 
 std::vector<CrossSection> representativeHull()
 {

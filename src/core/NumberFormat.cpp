@@ -12,17 +12,22 @@ struct Pattern {
     bool grouping = false;
     int decimalZeros = 0;  // "0" places after the point
     int decimalPlaces = 0; // all places after the point
+    bool integerPlaces = false; // any digit place before the point
+    bool percent = false;
 };
 
 Pattern parse(const QString& text)
 {
     Pattern p;
+    p.percent = text.contains(QLatin1Char('%'));
     const int point = text.indexOf(QLatin1Char('.'));
     const QString integerPart = point < 0 ? text : text.left(point);
     bool padding = false;
     for (QChar c : integerPart) {
         if (c == QLatin1Char('0'))
             padding = true;
+        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+            p.integerPlaces = true;
         if ((c == QLatin1Char('0') || c == QLatin1Char('#')) && padding)
             ++p.integerZeros;
         else if (c == QLatin1Char(','))
@@ -63,6 +68,8 @@ QString NumberFormat::format(double value, const QString& pattern)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
     const Pattern p = parse(pattern);
+    if (p.percent)
+        value *= 100;
     const double scale = std::pow(10.0, p.decimalPlaces);
     // Round the magnitude half away from zero at the pattern's places. The
     // small relative nudge keeps values such as 2.675 (stored as 2.67499...)
@@ -86,9 +93,15 @@ QString NumberFormat::format(double value, const QString& pattern)
     while (decimals.size() > p.decimalZeros && decimals.endsWith(QLatin1Char('0')))
         decimals.chop(1);
 
+    // A pattern without a digit place before the point shows no lone zero
+    // there (".000" writes 0.553 as ".553").
+    if (!p.integerPlaces && !decimals.isEmpty() && integerDigits == QLatin1String("0"))
+        integerDigits.clear();
     QString text = p.grouping ? grouped(integerDigits) : integerDigits;
     if (!decimals.isEmpty())
         text += QLatin1Char('.') + decimals;
+    if (p.percent)
+        text += QLatin1Char('%');
 
     const bool isZero = scaled == 0.0;
     if (value < 0 && !isZero)

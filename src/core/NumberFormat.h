@@ -10,6 +10,9 @@
 //   ","  thousands grouping of the integer part
 //   "."  the decimal point; the places after it set the rounding
 //   "-"  a leading minus sign for a negative number
+//   "%"  the number times 100, followed by a percent sign
+// A pattern with no digit place before the point writes no lone zero there
+// (0.553 as ".000" is ".553").
 // Rounding is to the nearest, halves away from zero. The integer part always
 // shows at least one digit, so zero under "#" or "-#" is "0", and digits beyond
 // the pattern's places are all written. A negative number always gets its

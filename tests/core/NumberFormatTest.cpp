@@ -36,4 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{12.34, "-###0.0", "12.3"}, FormatCase{-0.04, "-###0.0", "0.0"},
                       FormatCase{7, "0#", "07"}, FormatCase{12, "0#", "12"}, FormatCase{42, "-0000#", "00042"},
                       FormatCase{2.675, "#.##", "2.68"}, FormatCase{2.5, "#.##", "2.5"},
-                      FormatCase{3, "#.##", "3"}, FormatCase{-5, "#", "-5"}));
+                      FormatCase{3, "#.##", "3"}, FormatCase{-5, "#", "-5"},
+                      FormatCase{0.5527, ".000", ".553"}, FormatCase{0.6873, ".00", ".69"},
+                      FormatCase{1.25, ".00", "1.25"}, FormatCase{0.53, "###%", "53%"},
+                      FormatCase{0.5326, "###%", "53%"}, FormatCase{1.004, "###%", "100%"}));

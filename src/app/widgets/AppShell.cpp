@@ -253,8 +253,12 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::ShortcutOverride:
-        // The shortcut keys must find the items in their current states.
-        Menu::EnableMenuItems();
+        // The shortcut keys must find the items in their current states. Every
+        // shortcut of the menu bar holds Control, so plain typing, which also
+        // passes here, does not run the pass (whose window hooks may take the
+        // focus from the field being typed in).
+        if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            Menu::EnableMenuItems();
         break;
     default:
         break;

@@ -1,12 +1,106 @@
 #include "windows/widgets/winCurveArea.h"
 
 #include "app/App.h"
+#include "controls/CanvasSurface.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/Ef_PosIntKgMmCubed.h"
+#include "controls/widgets/Ef_PosIntSquCmMm.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
+#include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
+#include "core/Kayak.h"
+#include "core/Location.h"
+#include "core/PixelFont.h"
+#include "core/RealToInt.h"
+#include "core/UpToDateManager.h"
 #include "core/WindowManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/CrossSection.h"
+#include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+#include "windows/CurveAreaGraph.h"
+#include "windows/CurveAreaReadout.h"
+#include "windows/LimitArea.h"
 
-#include <QLayout>
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
 
 QPointer<winCurveArea> winCurveArea::single;
+
+namespace {
+
+constexpr int DesignWidth = 1020;
+constexpr int DesignHeight = 722;
+constexpr int CaptionPixels = 11;
+constexpr int FieldPixels = 12;
+// Sections hold every 10 mm of the hull.
+constexpr int SectionSpacing = 10;
+
+const QColor ReadoutRed(127, 0, 0);
+const QColor ImperialGrey(127, 127, 127);
+const QColor OriginalParameterBrown(128, 64, 0);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+
+enum StoreIndex {
+    iLength = 1,
+    iEnter = 2,
+    iLeave = 3,
+    iLocMaxArea = 4,
+    iMaxArea = 5,
+    iCA_B = 6,
+    iCA_mB = 7,
+    iCA_mS = 8,
+    iCA_S = 9,
+    iSeamMaxWth = 11,
+    iWtrLnMaxWth = 17,
+    iRockMaxDrft = 31,
+    iSideType = 36,
+    iDeckType = 40
+};
+
+constexpr int L = WindowLayout::Left;
+constexpr int T = WindowLayout::Top;
+constexpr int R = WindowLayout::Right;
+constexpr int B = WindowLayout::Bottom;
+
+int whole(double value, const char* what)
+{
+    return RealToInt::truncate(value, QString::fromLatin1(what));
+}
+
+int nearest(double value, const char* what)
+{
+    return RealToInt::round(value, QString::fromLatin1(what));
+}
+
+void setIfKnown(QLabel* label, const std::optional<QString>& text)
+{
+    if (text)
+        label->setText(*text);
+}
+
+}  // namespace
 
 winCurveArea* winCurveArea::instance()
 {
@@ -15,61 +109,1535 @@ winCurveArea* winCurveArea::instance()
     return single;
 }
 
+std::function<QSize()>& winCurveArea::availableScreenSize()
+{
+    static std::function<QSize()> room = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableSize() : QSize();
+    };
+    return room;
+}
+
 winCurveArea::winCurveArea()
     : ShellWindow(WindowManager::CurveArea, QStringLiteral(": Curve of Areas"), Title::AfterDesignName, true)
 {
-    cnMainCurveArea = new QWidget(this);
-    cnMainCurveArea->setObjectName(QStringLiteral("cnMainCurveArea"));
-    layout()->addWidget(cnMainCurveArea);
-    cnOrig = square("cnOrig");
-    cnLocMaxArea = square("cnLocMaxArea");
-    cnCB = square("cnCB");
-    cnStraightLine = square("cnStraightLine");
-    cnFaintBirdSeam = square("cnFaintBirdSeam");
-    cnFaintBirdWaterline = square("cnFaintBirdWaterline");
-    cnFaintRocker = square("cnFaintRocker");
-    cnFaintSideSeam = square("cnFaintSideSeam");
-    cnFaintDeck = square("cnFaintDeck");
-    cnLimit = square("cnLimit");
-    cnLocation = square("cnLocation");
+    Layout();
+    CreateControls();
 }
 
-squColor* winCurveArea::square(const char* name)
+// ---- construction -----------------------------------------------------------
+
+void winCurveArea::Layout()
 {
-    auto* s = new squColor(this);
-    s->setObjectName(QLatin1String(name));
-    s->setFixedSize(16, 16);
-    layout()->addWidget(s);
+    // A document window without a close button; it can be minimised,
+    // maximised and resized live.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint);
+    setWindowTitle(QStringLiteral("Curve of Areas"));
+    resize(DesignWidth, DesignHeight);
+    // The controls stand in the content area below the menu bar.
+    content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->resize(DesignWidth, DesignHeight);
+    auto* box = static_cast<QVBoxLayout*>(QWidget::layout());
+    box->insertWidget(0, content, 1);
+    content->installEventFilter(this);
+    layout_ = std::make_unique<WindowLayout>(content);
+}
+
+void winCurveArea::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+    lockAll();
+    setFocusOrder();
+    bindHandlers();
+}
+
+QLabel* winCurveArea::caption(const QString& text, int left, int top, int width, int height, QWidget* group)
+{
+    QLabel* l = WindowLayout::label(group ? group : content, group, text, CaptionPixels, left, top, width, height);
+    l->setFont(PixelFont::system(CaptionPixels, true));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    WindowLayout::setTextColor(l, Black);
+    return l;
+}
+
+QLabel* winCurveArea::readout(const QString& text, int pixels, bool centred, int left, int top, int width,
+                              int height, QWidget* group)
+{
+    QLabel* l = WindowLayout::label(group ? group : content, group, text, pixels, left, top, width, height);
+    l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    WindowLayout::setTextColor(l, ReadoutRed);
+    return l;
+}
+
+QLabel* winCurveArea::imperialLabel(const QString& text, int pixels, int left, int top, int width, int height)
+{
+    QLabel* l = WindowLayout::label(content, nullptr, text, pixels, left, top, width, height);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    WindowLayout::setTextColor(l, ImperialGrey);
+    return l;
+}
+
+squColor* winCurveArea::square(int left, int top, QWidget* group)
+{
+    auto* s = new squColor(group ? group : content);
+    WindowLayout::place(s, group, left, top, 15, 15);
     return s;
 }
 
-void winCurveArea::Event_Open()
+ArrowLimited* winCurveArea::arrows(int left, int top, QWidget* group)
 {
-    const Palette& pal = *App::instance().Vorn->PAL;
+    auto* a = new ArrowLimited(group ? group : content);
+    WindowLayout::place(a, group, left, top, 15, 32);
+    return a;
+}
+
+template <class Field>
+Field* winCurveArea::field(int left, int top, int width, QWidget* group)
+{
+    auto* f = new Field(group ? group : content);
+    f->setFont(PixelFont::system(FieldPixels));
+    WindowLayout::place(f, group, left, top, width, 22);
+    return f;
+}
+
+void winCurveArea::_CreateControls0()
+{
+    const int sys = PixelFont::SystemPixels;
+    stWatWth = caption(QStringLiteral("Waterline Width"), 440, 606, 100, 20);
+    stUnderwaterArea = caption(QStringLiteral("Underwater Area"), 425, 646, 115, 20);
+
+    graphSurface = new CanvasSurface(this);
+    cnMainCurveArea = new CanvasHost(graphSurface, content);
+    WindowLayout::place(cnMainCurveArea, nullptr, 2, 24, 1016, 275);
+
+    pbRefresh = WindowLayout::button(content, nullptr, QStringLiteral("Refresh"), sys, 946, 309, 69, 20);
+    pbRefresh->setToolTip(QStringLiteral("Hitting the spacebar will activate this button."));
+    stLeft = WindowLayout::label(content, nullptr, QStringLiteral("Bow"), sys, 5, 3, 36, 20);
+    stLeft->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    stRight = WindowLayout::label(content, nullptr, QStringLiteral("Stern"), sys, 977, 3, 38, 20);
+    stRight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    stEnter = caption(QStringLiteral("Enter"), 270, 350, 67, 20);
+    stEnter->setToolTip(QStringLiteral("Cm from the bow that the kayak enters the waer"));
+    stEnterImp = imperialLabel(QStringLiteral("Enter"), 12, 391, 350, 46, 20);
+    stLeaveImp = imperialLabel(QStringLiteral("Leave"), 12, 391, 409, 46, 20);
+    stLocMaxArea = caption(QStringLiteral("Location of Max Area"), 194, 380, 141, 18);
+    stLocMaxArea->setToolTip(
+        QStringLiteral("Location where the underwater area is maximal (measured in cm from the bow)"));
+    stLeave = caption(QStringLiteral("Leave"), 270, 409, 67, 20);
+    stLeave->setToolTip(
+        QStringLiteral("Location that the kayak leaves the water at the stern (measured in cm from the bow)"));
+    stLength = caption(QStringLiteral("Length"), 237, 319, 100, 20);
+    stLength->setToolTip(
+        QStringLiteral("Length of the boat from the tip of the bow to the tip of the stern in cm"));
+    stMaxArea = caption(QStringLiteral("Maximum Area (cm^2)"), 190, 472, 147, 20);
+    stMaxArea->setToolTip(QStringLiteral("Largest underwater cross-sectional area measured in cm^2"));
+    stMaxAreaImp = imperialLabel(QStringLiteral("MaxArea"), 12, 391, 472, 56, 20);
+    stLocMaxAreaImp = imperialLabel(QStringLiteral("LocMaxArea"), 12, 391, 380, 46, 20);
+    lzLengthImp = imperialLabel(QStringLiteral("Length"), 12, 391, 319, 46, 20);
+    stDisplacement = caption(QStringLiteral("Displacement (kg)"), 204, 442, 133, 20);
+    stLbsDisplacement = imperialLabel(QStringLiteral("lbs"), sys, 409, 442, 50, 21);
+    stWatLen = caption(QStringLiteral("Waterline Length"), 45, 511, 119, 20);
+    stSecCoef = caption(QStringLiteral("Midship Coefficient (Cm)"), 28, 605, 155, 20);
+    stSecCoef->setToolTip(QStringLiteral("Maximum area cross-section / (draft * maximum waterline width)"));
+    gbPrisCo = WindowLayout::groupBox(content, QStringLiteral("Prismatic Coefficient"), sys, 100, 630, 165, 81);
+    stPrisCoBow = WindowLayout::label(gbPrisCo, gbPrisCo, QStringLiteral("Bow Only"), 12, 120, 665, 65, 20);
+    stPrisCoStern = WindowLayout::label(gbPrisCo, gbPrisCo, QStringLiteral("Stern Only"), 12, 120, 686, 65, 20);
+    for (QLabel* l : {stPrisCoBow, stPrisCoStern}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        WindowLayout::setTextColor(l, Black);
+    }
+    stPrisCo = readout(QStringLiteral("PrisCo"), sys, true, 187, 644, 46, 20, gbPrisCo);
+    stPrisCo->setFont(PixelFont::system(sys, true));
+    stPrisCoBow_ = readout(QStringLiteral("PrisCoBow"), 12, true, 187, 665, 46, 20, gbPrisCo);
+    stPrisCoStern_ = readout(QStringLiteral("PrisCoStern"), 12, true, 187, 686, 46, 20, gbPrisCo);
+    stCB = caption(QStringLiteral("Center of Buoyancy"), 39, 531, 125, 20);
+    stDispLenRatio = caption(QStringLiteral("Displacement : Length Ratio"), 12, 586, 166, 20);
+    stWatLen_ = readout(QStringLiteral("WaterLength"), sys, true, 168, 511, 46, 20);
+    stWatLenImp = imperialLabel(QStringLiteral("WaterLength"), sys, 218, 511, 46, 20);
+}
+
+void winCurveArea::_CreateControls1()
+{
+    const int sys = PixelFont::SystemPixels;
+    stCx = readout(QStringLiteral("SectionalCoefficient"), sys, true, 187, 605, 46, 20);
+    stCB_ = readout(QStringLiteral("CenterBuoy"), sys, true, 168, 531, 46, 20);
+    stCB_PercentWatLen_ = readout(QStringLiteral("CB % WatLen"), sys, true, 265, 531, 46, 20);
+    stCB_PercentWatLen_->setToolTip(QStringLiteral("Center of Buoyancy as % of Waterline Length"));
+    stCB_Imp = imperialLabel(QStringLiteral("CenterBuoy"), sys, 218, 531, 46, 20);
+    stDispLenRatio_ = readout(QStringLiteral("DispLenRatio"), sys, true, 187, 586, 46, 20);
+    stShowMaxArea = readout(QStringLiteral("MaxArea"), 12, true, 341, 472, 46, 20);
+    stShowDisp = readout(QStringLiteral("Displacement"), 12, true, 341, 443, 46, 20);
+    laDisplacement = arrows(391, 437);
+    pbOldCurve = WindowLayout::button(content, nullptr, QStringLiteral("Original Curve"), sys, 632, 342, 115, 20);
+    pbOldCurve->setToolTip(QStringLiteral("Curve of Areas at the time this window was opened"));
+    cnCB = square(25, 533);
+    // Shift-click brings the square's first colour back; the colour is chosen
+    // with Option-click, as on every other square.
+    cnCB->setToolTip(QStringLiteral("Click to display the location of the Center of Buoyancy. Option-Click "
+                                    "(Alt-Click or Ctrl-Click) to change the color of the line."));
+    pbStraightLine = WindowLayout::button(content, nullptr, QStringLiteral("Straight Lines"), sys, 632, 374, 115, 20);
+    pbStraightLine->setToolTip(QStringLiteral(
+        "Draw a midline (midpoint between Enter and Leave) and draws staight lines to the point of maximal area"));
+    cnStraightLine = square(608, 377);
+    tfEnter = field<TfPosDotOneCmMm>(341, 351, 46);
+    cnOrig = square(608, 345);
+    cnLocMaxArea = square(188, 382);
+    cnLocMaxArea->setToolTip(QStringLiteral("Click to display the location of Maximum Area. Option-Click "
+                                            "(Alt-Click or Ctrl-Click) to change the color of the line."));
+    cnLimit = square(608, 410);
+    cbLimit = WindowLayout::checkBox(content, nullptr, QStringLiteral("Show Max Limit"), sys, 632, 408, 125, 20);
+    cbLimit->setToolTip(QStringLiteral(
+        "Shows the maximal area possible with the wdth, depth etc. of the kayak that has been specified"));
+    slLocation = new QSlider(Qt::Horizontal, content);
+    WindowLayout::place(slLocation, nullptr, 435, 520, 200, 29);
+    slLocation->setRange(0, 100);
+    slLocation->setValue(50);
+    slLocation->setSingleStep(1);
+    slLocation->setPageStep(10);
+    slLocation->setTracking(true);
+    slLocation->setTickPosition(QSlider::NoTicks);
+    cnLocation = square(484, 490);
+    tfLocation = field<Ef_PosIntCmMm>(506, 487, 46);
+    laLocation = arrows(556, 482);
+    stDeckHt = caption(QStringLiteral("Deck Height"), 440, 546, 100, 20);
+    stSeamHt = caption(QStringLiteral("Seam Height"), 440, 566, 100, 20);
+    stSeamWth = caption(QStringLiteral("Seam Width"), 440, 586, 100, 20);
+    stDraft = caption(QStringLiteral("Draft"), 440, 626, 100, 20);
+    stDraft_ = readout(QStringLiteral("Draft"), sys, false, 552, 626, 46, 20);
+    stSeamHt_ = readout(QStringLiteral("SeamHt"), sys, false, 552, 566, 46, 20);
+    stSeamWth_ = readout(QStringLiteral("SeamWth"), sys, false, 552, 586, 46, 20);
+    stWatWth_ = readout(QStringLiteral("WaterlineWth"), sys, false, 552, 606, 46, 20);
+    stDeckHt_ = readout(QStringLiteral("DeckHt"), sys, false, 552, 546, 46, 20);
+}
+
+void winCurveArea::_CreateControls2()
+{
+    const int sys = PixelFont::SystemPixels;
+    stDeckHtImp = imperialLabel(QStringLiteral("DeckHtImp"), sys, 600, 546, 46, 20);
+    stLocationImp = imperialLabel(QStringLiteral("LocationImp"), 12, 580, 488, 46, 20);
+    stSeamHtImp = imperialLabel(QStringLiteral("SeamHtImp"), sys, 600, 566, 46, 20);
+    stSeamWthImp = imperialLabel(QStringLiteral("SeamWthImp"), sys, 600, 586, 46, 20);
+    stWatWthImp = imperialLabel(QStringLiteral("WatWthImp"), sys, 600, 606, 46, 20);
+    stDraftImp = imperialLabel(QStringLiteral("DraftImp"), sys, 600, 626, 46, 20);
+    efMaxArea = field<Ef_PosIntSquCmMm>(340, 471, 47);
+    tfDisplacement = field<Ef_PosIntKgMmCubed>(340, 442, 47);
+    stUnderwaterArea_ = readout(QStringLiteral("UnderwaterArea"), sys, false, 552, 646, 46, 20);
+    stUnderwaterAreaImp = imperialLabel(QStringLiteral("UW_AreaImp"), sys, 600, 646, 55, 20);
+
+    sectionSurface = new cnIsotropic(this);
+    cnCA_XS = new CanvasHost(sectionSurface, content);
+    WindowLayout::place(cnCA_XS, nullptr, 670, 450, 340, 250);
+    cnCA_XS->setOpener([this] { sectionSurface->Event_Open(); });
+
+    tfLeave = field<TfPosDotOneCmMm>(341, 409, 46);
+    tfLength = field<Ef_PosIntCmMm>(341, 319, 46);
+    efLocMaxArea = field<TfPosDotOneCmMm>(341, 382, 46);
+
+    tiTitleMessage = new QTimer(this);
+    tiTitleMessage->setSingleShot(true);
+    tiTitleMessage->setInterval(30000);
+    tiXS = new QTimer(this);
+    tiXS->setSingleShot(true);
+    tiXS->setInterval(4000);
+
+    cbShowLocation =
+        WindowLayout::checkBox(content, nullptr, QStringLiteral("Show Location Line"), sys, 464, 456, 150, 25);
+    cbShowLocation->setChecked(true);
+    gbSuperimpose = WindowLayout::groupBox(content, QStringLiteral("Superimpose"), sys, 806, 338, 190, 95);
+    pbDrawBird = WindowLayout::button(gbSuperimpose, gbSuperimpose, QStringLiteral("Birdview"), 13, 885, 368, 100, 20);
+    pbDrawBird->setToolTip(QStringLiteral("Superimpose a birdview of kayak on the curve of areas"));
+    cnFaintBirdSeam = square(858, 371, gbSuperimpose);
+    cnFaintBirdSeam->setToolTip(QStringLiteral("Click to display the birdview of the seamline. Option-Click "
+                                               "(Alt-Click or Ctrl-Click) to change the color of the line."));
+    cnFaintBirdWaterline = square(836, 371, gbSuperimpose);
+    cnFaintBirdWaterline->setToolTip(QStringLiteral("Click to display the birdview of the waterline. Option-Click "
+                                                    "(Alt-Click or Ctrl-Click) to change the color of the line."));
+    pbSideview = WindowLayout::button(gbSuperimpose, gbSuperimpose, QStringLiteral("Sideview"), 13, 885, 398, 100, 20);
+    pbSideview->setToolTip(QStringLiteral("Superimpose a sideview of kayak on the curve of areas"));
+    cnFaintSideSeam = square(836, 403, gbSuperimpose);
+    cnFaintRocker = square(813, 403, gbSuperimpose);
+    cnFaintDeck = square(858, 403, gbSuperimpose);
+    stWetSur = caption(QStringLiteral("Wetted Surface"), 440, 666, 100, 20);
+    stWetSur->setToolTip(QStringLiteral("Length of the wetted surface of this particular section"));
+    stWetSur_ = readout(QStringLiteral("WetSur"), sys, false, 552, 666, 46, 20);
+    stWetSurImp = imperialLabel(QStringLiteral("WetSurImp"), sys, 600, 666, 55, 20);
+    seMenu = new QFrame(content);
+    seMenu->setFrameShape(QFrame::HLine);
+    seMenu->setFrameShadow(QFrame::Plain);
+    WindowLayout::place(seMenu, nullptr, -1, 0, 1091, 1);
+    gbAdjustCA = WindowLayout::groupBox(content, QStringLiteral("Shape Curve"), sys, 12, 311, 135, 164);
+    efAb = field<EditField_PosIntegerMemory>(84, 337, 33, gbAdjustCA);
+    efAb->setMaxLength(3);
+}
+
+void winCurveArea::_CreateControls3()
+{
+    laAmb = arrows(120, 366, gbAdjustCA);
+    efAmb = field<EditField_PosIntegerMemory>(84, 371, 33, gbAdjustCA);
+    efAmb->setMaxLength(3);
+    efAms = field<EditField_PosIntegerMemory>(84, 406, 33, gbAdjustCA);
+    laAms = arrows(120, 401, gbAdjustCA);
+    efAs = field<EditField_PosIntegerMemory>(84, 441, 33, gbAdjustCA);
+    laAs = arrows(120, 436, gbAdjustCA);
+    stBow = caption(QStringLiteral("Bow"), 19, 338, 60, 20, gbAdjustCA);
+    stMidBow = caption(QStringLiteral("Mid-Bow"), 19, 372, 60, 20, gbAdjustCA);
+    stMidStern = caption(QStringLiteral("Mid-Stern"), 12, 406, 67, 22, gbAdjustCA);
+    stStern = caption(QStringLiteral("Stern"), 19, 440, 60, 20, gbAdjustCA);
+    laAb = arrows(120, 332, gbAdjustCA);
+    lzOrigPara = WindowLayout::label(content, nullptr, QStringLiteral("bow, mid-bow, mid-stern, stern, LMA"), 10, 511,
+                                     314, 317, 20);
+    lzOrigPara->setAlignment(Qt::AlignCenter);
+    WindowLayout::setTextColor(lzOrigPara, OriginalParameterBrown);
+    lzOrigPara->hide();
+}
+
+void winCurveArea::lockAll()
+{
+    const struct {
+        QWidget* control;
+        int edges;
+    } locks[] = {
+        {stWatWth, R | B},        {stUnderwaterArea, R | B},  {cnMainCurveArea, L | T | R | B},
+        {pbRefresh, R | B},       {stLeft, L | T},            {stRight, T | R},
+        {stEnter, L | B},         {stEnterImp, L | B},        {stLeaveImp, L | B},
+        {stLocMaxArea, L | B},    {stLeave, L | B},           {stLength, L | B},
+        {stMaxArea, L | B},       {stMaxAreaImp, L | B},      {stLocMaxAreaImp, L | B},
+        {lzLengthImp, L | B},     {stDisplacement, L | B},    {stLbsDisplacement, L | B},
+        {stWatLen, L | B},        {stSecCoef, L | B},         {gbPrisCo, L | B},
+        {stCB, L | B},            {stDispLenRatio, L | B},    {stWatLen_, L | B},
+        {stWatLenImp, L | B},     {stCx, L | B},              {stCB_, L | B},
+        {stCB_PercentWatLen_, L | B}, {stCB_Imp, L | B},      {stDispLenRatio_, L | B},
+        {stShowMaxArea, L | B},   {stShowDisp, L | B},        {laDisplacement, L | B},
+        {pbOldCurve, L | B},      {cnCB, L | B},              {pbStraightLine, L | B},
+        {cnStraightLine, L | B},  {tfEnter, L | B},           {cnOrig, L | B},
+        {cnLocMaxArea, L | B},    {cnLimit, L | B},           {cbLimit, L | B},
+        {slLocation, R | B},      {cnLocation, R | B},        {tfLocation, R | B},
+        {laLocation, R | B},      {stDeckHt, R | B},          {stSeamHt, R | B},
+        {stSeamWth, R | B},       {stDraft, R | B},           {stDraft_, R | B},
+        {stSeamHt_, R | B},       {stSeamWth_, R | B},        {stWatWth_, R | B},
+        {stDeckHt_, R | B},       {stDeckHtImp, R | B},       {stLocationImp, R | B},
+        {stSeamHtImp, R | B},     {stSeamWthImp, R | B},      {stWatWthImp, R | B},
+        {stDraftImp, R | B},      {efMaxArea, L | B},         {tfDisplacement, L | B},
+        {stUnderwaterArea_, R | B}, {stUnderwaterAreaImp, R | B}, {cnCA_XS, R | B},
+        {tfLeave, L | B},         {tfLength, L | B},          {efLocMaxArea, L | B},
+        {cbShowLocation, R | B},  {gbSuperimpose, R | B},     {stWetSur, R | B},
+        {stWetSur_, R | B},       {stWetSurImp, R | B},       {seMenu, L | T | R},
+        {gbAdjustCA, L | B},      {lzOrigPara, L | B},
+    };
+    for (const auto& lock : locks)
+        layout_->lock(lock.control, lock.edges);
+}
+
+void winCurveArea::setFocusOrder()
+{
+    const QList<QWidget*> order = {pbRefresh, pbOldCurve, pbStraightLine, cbLimit,        slLocation,
+                                   tfEnter,   tfLocation, cbShowLocation, pbDrawBird,     pbSideview,
+                                   efAb,      efAmb,      efAms,          efAs,           efMaxArea,
+                                   tfDisplacement, tfLeave, tfLength,     efLocMaxArea};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void winCurveArea::bindHandlers()
+{
+    connect(cnMainCurveArea, &CanvasHost::mouseDown, this, [this](QPoint pixel, bool) {
+        guarded("cnMainCurveArea", "MouseDown", [this, pixel] { cnMainCurveArea_MouseDown(pixel.x()); });
+    });
+    // A new size of the graph is a full redraw.
+    connect(cnMainCurveArea, &CanvasHost::resized, this, [this] {
+        if (isVisible())
+            ClearMainGraphic();
+    });
+    connect(cnCA_XS, &CanvasHost::mouseDown, this, [this] {
+        guarded("cnCA_XS", "MouseDown", [this] {
+            clearStationPanel();
+            DrawLocationCrossSection();
+        });
+    });
+    connect(sectionSurface, &cnIsotropic::TellWindowOpen, this,
+            [this] { guarded("cnCA_XS", "TellWindowOpen", [this] { RedimensionCanvas(); }); });
+
+    const auto onClick = [this](QAbstractButton* button, const char* name, void (winCurveArea::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, name, handler] { guarded(name, "Action", [this, handler] { (this->*handler)(); }); });
+    };
+    onClick(pbRefresh, "pbRefresh", &winCurveArea::pbRefresh_Action);
+    onClick(pbOldCurve, "pbOldCurve", &winCurveArea::pbOldCurve_Action);
+    onClick(cbLimit, "cbLimit", &winCurveArea::cbLimit_Action);
+    onClick(cbShowLocation, "cbShowLocation", &winCurveArea::cbShowLocation_Action);
+    connect(pbStraightLine, &QPushButton::clicked, this, [this] {
+        guarded("pbStraightLine", "Action", [this] {
+            takeFocus();
+            DrawElement(cnStraightLine);
+        });
+    });
+    connect(pbDrawBird, &QPushButton::clicked, this, [this] {
+        guarded("pbDrawBird", "Action", [this] {
+            DrawElement(cnFaintBirdSeam);
+            DrawElement(cnFaintBirdWaterline);
+        });
+    });
+    connect(pbSideview, &QPushButton::clicked, this, [this] {
+        guarded("pbSideview", "Action", [this] {
+            DrawElement(cnFaintRocker);
+            DrawElement(cnFaintSideSeam);
+            DrawElement(cnFaintDeck);
+        });
+    });
+
+    // Squares whose release draws their own overlay.
+    for (squColor* s : {cnCB, cnStraightLine, cnLocMaxArea, cnFaintBirdSeam, cnFaintBirdWaterline, cnFaintRocker,
+                        cnFaintSideSeam}) {
+        connect(s, &squColor::mouseUp, this, [this, s] { guarded("square", "MouseUp", [this, s] { DrawElement(s); }); });
+    }
+    connect(cnOrig, &squColor::mouseUp, this, [this] {
+        guarded("cnOrig", "MouseUp", [this] {
+            DrawElement(cnOrig);
+            showOriginalParameters();
+        });
+    });
+    connect(cnFaintDeck, &squColor::mouseUp, this, [this] {
+        guarded("cnFaintDeck", "MouseUp", [this] {
+            // The older point-to-point deck line beside the Bezier one.
+            design().SV->DrawDeckPro(graph(), cnFaintDeck->myColor, 50);
+            DrawElement(cnFaintDeck);
+        });
+    });
+    connect(cnLimit, &squColor::mouseUp, this, [this] { guarded("cnLimit", "MouseUp", [this] { cnLimit_MouseUp(); }); });
+    connect(cnLocation, &squColor::mouseUp, this,
+            [this] { guarded("cnLocation", "MouseUp", [this] { cnLocation_MouseUp(); }); });
+
+    connect(slLocation, &QSlider::valueChanged, this,
+            [this](int value) { guarded("slLocation", "ValueChanged", [this, value] { slLocation_ValueChanged(value); }); });
+
+    connect(tfLength, &Ef_PosIntCmMm::TellWindowLostFocus, this,
+            [this] { committing("tfLength", [this] { tfLength_TellWindowLostFocus(); }); });
+    connect(tfEnter, &TfPosDotOneCmMm::TellWindowLostFocus, this,
+            [this] { committing("tfEnter", [this] { tfEnter_TellWindowLostFocus(); }); });
+    connect(tfLeave, &TfPosDotOneCmMm::TellWindowLostFocus, this,
+            [this] { committing("tfLeave", [this] { tfLeave_TellWindowLostFocus(); }); });
+    connect(efLocMaxArea, &TfPosDotOneCmMm::TellWindowLostFocus, this,
+            [this] { committing("efLocMaxArea", [this] { efLocMaxArea_TellWindowLostFocus(); }); });
+    connect(efMaxArea, &Ef_PosIntSquCmMm::TellWindowLostFocus, this,
+            [this] { committing("efMaxArea", [this] { efMaxArea_TellWindowLostFocus(); }); });
+    connect(tfDisplacement, &Ef_PosIntKgMmCubed::TellWindowLostFocus, this,
+            [this] { committing("tfDisplacement", [this] { tfDisplacement_TellWindowLostFocus(); }); });
+    connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this,
+            [this] { committing("tfLocation", [this] { tfLocation_TellWindowLostFocus(); }); });
+
+    // Every arrow press first lets a field being edited commit.
+    for (ArrowLimited* a : {laDisplacement, laLocation, laAb, laAmb, laAms, laAs})
+        connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
+    connect(laDisplacement, &ArrowLimited::click, this,
+            [this] { guarded("laDisplacement", "click", [this] { laDisplacement_click(); }); });
+    connect(laLocation, &ArrowLimited::click, this,
+            [this] { guarded("laLocation", "click", [this] { laLocation_click(); }); });
+
+    const struct {
+        EditField_PosIntegerMemory* field;
+        ArrowLimited* steps;
+        int index;
+    } factors[] = {{efAb, laAb, iCA_B}, {efAmb, laAmb, iCA_mB}, {efAms, laAms, iCA_mS}, {efAs, laAs, iCA_S}};
+    for (const auto& f : factors) {
+        connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this, [this, f] {
+            committing("shape factor", [this, f] { shapeFactorCommitted(f.field, f.steps, f.index); });
+        });
+        connect(f.steps, &ArrowLimited::click, this, [this, f] {
+            guarded("shape factor arrows", "click", [this, f] { shapeFactorStepped(f.field, f.steps, f.index); });
+        });
+    }
+
+    connect(tiXS, &QTimer::timeout, this, [this] { guarded("tiXS", "Action", [this] { tiXS_Action(); }); });
+    connect(tiTitleMessage, &QTimer::timeout, this,
+            [this] { guarded("tiTitleMessage", "Action", [this] { setWindowTitle(titleText()); }); });
+}
+
+// ---- failures and focus -----------------------------------------------------
+
+void winCurveArea::guarded(const char* control, const char* event, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::exceptionText(
+            QStringLiteral("winCurveArea"), QLatin1String(control) + QLatin1Char(' ') + QLatin1String(event)));
+    }
+}
+
+void winCurveArea::committing(const char* control, const std::function<void()>& body)
+{
+    const bool outer = !inCommit;
+    inCommit = true;
+    guarded(control, "TellWindowLostFocus", body);
+    if (outer)
+        inCommit = false;
+}
+
+void winCurveArea::takeFocus()
+{
+    // The field that is committing has already given the focus up: taking it
+    // again would pull it from the control the user moved to.
+    if (inCommit)
+        return;
+    setFocus(Qt::OtherFocusReason);
+}
+
+Kayak& winCurveArea::design() const
+{
+    return *App::instance().Vorn;
+}
+
+int winCurveArea::stored(int index) const
+{
+    return design().storedNow(index);
+}
+
+int winCurveArea::imperialMode() const
+{
+    return App::instance().Prefer->Imperial;
+}
+
+// ---- opening and closing ----------------------------------------------------
+
+void winCurveArea::openControls()
+{
+    const Palette& pal = *design().PAL;
+    stLeft_Open();
+    stRight_Open();
+    laDisplacement_Open();
     const struct {
         squColor* square;
         QColor colour;
     } squares[] = {
-        {cnOrig, pal.colorOrig},
-        {cnLocMaxArea, pal.colorLocMaxArea},
         {cnCB, pal.colorCB},
         {cnStraightLine, pal.colorStraightLine},
-        {cnFaintBirdSeam, pal.colorFaintBirdSeam},
-        {cnFaintBirdWaterline, pal.colorFaintBirdWaterline},
-        {cnFaintRocker, pal.colorFaintRocker},
-        {cnFaintSideSeam, pal.colorFaintSideSeam},
-        {cnFaintDeck, pal.colorFaintDeck},
+        {cnOrig, pal.colorOrig},
+        {cnLocMaxArea, pal.colorLocMaxArea},
         {cnLimit, pal.colorLimit},
         {cnLocation, pal.colorLocation},
+        {cnFaintBirdSeam, pal.colorFaintBirdSeam},
+        {cnFaintBirdWaterline, pal.colorFaintBirdWaterline},
+        {cnFaintSideSeam, pal.colorFaintSideSeam},
+        {cnFaintRocker, pal.colorFaintRocker},
+        {cnFaintDeck, pal.colorFaintDeck},
     };
     for (const auto& s : squares) {
         s.square->myColor = s.colour;
         s.square->defaultColor = s.colour;
+        s.square->turnMyColor();
     }
-    ShellWindow::Event_Open();
+    tfEnter_Open();
+    cbLimit_Open();
+    slLocation_Open();
+    tfLocation_Open();
+    laLocation_Open();
+    efMaxArea_Open();
+    tfDisplacement_Open();
+    tfLeave_Open();
+    tfLength_Open();
+    efLocMaxArea_Open();
+    cbShowLocation_Open();
+    seMenu->hide();
+    shapeFactorOpen(efAb, laAb, iCA_B);
+    shapeFactorOpen(efAmb, laAmb, iCA_mB);
+    shapeFactorOpen(efAms, laAms, iCA_mS);
+    shapeFactorOpen(efAs, laAs, iCA_S);
 }
 
-void winCurveArea::DrawElement(QWidget*)
+void winCurveArea::Event_Open()
 {
-    // The curve of areas is drawn by the window's own drawing work.
+    try {
+        App& app = App::instance();
+        openControls();
+        resize(app.WM->CurveWth, app.WM->CurveHt);
+        move(1, 44);
+        setMinimumSize(DesignWidth, DesignHeight);
+        setMaximumSize(3 * DesignWidth, 2 * DesignHeight);
+        CurveArea& ca = *design().CA;
+        windowDisplacementCM = ca.rDisplacement;
+        windowMaxAreaMM = stored(iMaxArea);
+        Imperial(tfDisplacement);
+        Imperial(efMaxArea);
+        MaxAreaVersusDisplacement();
+        DrawCalc_Refresh();
+        setWindowTitle(titleText());
+        orig_iAb = stored(iCA_B);
+        orig_iAmb = stored(iCA_mB);
+        orig_iAms = stored(iCA_mS);
+        orig_iAs = stored(iCA_S);
+        orig_iEnter = stored(iEnter);
+        orig_iLeave = stored(iLeave);
+        orig_iLocMaxArea = stored(iLocMaxArea);
+        orig_iMaxArea = stored(iMaxArea);
+        orig_iLength = stored(iLength);
+        LocalChange = false;
+        if (!design().UM->allXS_Up2D)
+            tiXS->start();
+        LocationSync();
+        ImperialLocation();
+        // What the first paint and activation show: the base picture and the
+        // section at the station.
+        ClearMainGraphic();
+        clearStationPanel();
+        DrawLocationCrossSection();
+        app.WM->NewWindowIs(WindowManager::CurveArea);
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winCurveArea Open"));
+    }
+}
+
+void winCurveArea::Event_Close()
+{
+    try {
+        tiTitleMessage->stop();
+        tiXS->stop();
+        App& app = App::instance();
+        app.Vorn->kayakCore->saveSnapIfEnoughTimeElapsed();
+        const QSize kept = WindowManager::clampedToScreen(size(), availableScreenSize()());
+        app.WM->CurveWth = kept.width();
+        app.WM->CurveHt = kept.height();
+        app.memoryBank.insert(QStringLiteral("ca_cbLimit_State"), cbLimit->isChecked() ? 1 : 0);
+    } catch (const std::exception&) {
+        FailureReporter::report(QStringLiteral("Exception: winCurveArea winCurveArea: Close"));
+    }
+}
+
+void winCurveArea::changeEvent(QEvent* event)
+{
+    ShellWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible())
+        return;
+    guarded("winCurveArea", "Activate", [this] {
+        takeFocus();
+        UpdateOnlyShowingXS_Values();
+        DrawLocationCrossSection();
+    });
+}
+
+bool winCurveArea::event(QEvent* event)
+{
+    // Tab moves the focus before a key handler would see it: the window takes
+    // the focus first, so a field being edited commits.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            takeFocus();
+    }
+    return ShellWindow::event(event);
+}
+
+void winCurveArea::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        pbRefresh->click();
+        return;
+    }
+    ShellWindow::keyPressEvent(event);
+}
+
+bool winCurveArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content && event->type() == QEvent::Resize)
+        layout_->resized(content->size());
+    return ShellWindow::eventFilter(watched, event);
+}
+
+void winCurveArea::EnableMenuItems()
+{
+    guarded("winCurveArea", "EnableMenuItems", [this] {
+        takeFocus();
+        Dirty();
+        if (!LocalChange)
+            return;
+        Kayak& d = design();
+        d.LocationConsistent();
+        reloadDimensionFields();
+        d.BV->PreventSeamWaterOverlap();
+        d.UM->totalVolumeUp2D = false;
+    });
+}
+
+void winCurveArea::Dirty()
+{
+    takeFocus();
+    const int now[] = {stored(iCA_B), stored(iCA_mB), stored(iCA_mS),  stored(iCA_S), stored(iLength),
+                       stored(iEnter), stored(iLeave), stored(iLocMaxArea), stored(iMaxArea)};
+    const int atOpening[] = {orig_iAb,    orig_iAmb,   orig_iAms,        orig_iAs,      orig_iLength,
+                             orig_iEnter, orig_iLeave, orig_iLocMaxArea, orig_iMaxArea};
+    for (int i = 0; i < 9; ++i) {
+        if (now[i] != atOpening[i]) {
+            design().fDirty = true;
+            LocalChange = true;
+            return;
+        }
+    }
+}
+
+void winCurveArea::TitleMessage(const QString& text, int seconds)
+{
+    setWindowTitle(text);
+    tiTitleMessage->setInterval(seconds * 1000);
+    tiTitleMessage->start();
+}
+
+// ---- end labels, check boxes, buttons -----------------------------------------
+
+void winCurveArea::stLeft_Open()
+{
+    stLeft->setText(App::instance().Prefer->BowSternLeftRight == 1 ? QStringLiteral("Stern") : QStringLiteral("Bow"));
+}
+
+void winCurveArea::stRight_Open()
+{
+    stRight->setText(App::instance().Prefer->BowSternLeftRight == 1 ? QStringLiteral("Bow") : QStringLiteral("Stern"));
+}
+
+void winCurveArea::cbLimit_Open()
+{
+    cbLimit->setChecked(App::instance().memoryBank.value(QStringLiteral("ca_cbLimit_State"), 0) != 0);
+}
+
+void winCurveArea::cbLimit_Action()
+{
+    ClearMainGraphic();
+}
+
+void winCurveArea::cnLimit_MouseUp()
+{
+    DrawLimitArea();
+    cbLimit->setChecked(true);
+}
+
+void winCurveArea::cbShowLocation_Open()
+{
+    cbShowLocation->setChecked(design().fLocationLine);
+}
+
+void winCurveArea::cbShowLocation_Action()
+{
+    design().fLocationLine = cbShowLocation->isChecked();
+    ClearMainGraphic();
+}
+
+void winCurveArea::pbRefresh_Action()
+{
+    const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+    if (keys.testFlag(Qt::ShiftModifier) && keys.testFlag(Qt::ControlModifier)) {
+        pbRefreshQuit();
+        return;
+    }
+    ClearMainGraphic();
+    clearStationPanel();
+    DrawLocationCrossSection();
+    lzOrigPara->hide();
+    lzOrigPara->clear();
+}
+
+void winCurveArea::pbRefreshQuit()
+{
+    // The application's own quit, which asks to save a changed design.
+    if (QAction* quit = App::instance().menuItem(QStringLiteral("FileQuit")))
+        quit->trigger();
+}
+
+void winCurveArea::pbOldCurve_Action()
+{
+    DrawElement(cnOrig);
+    showOriginalParameters();
+}
+
+void winCurveArea::showOriginalParameters()
+{
+    WindowLayout::setTextColor(lzOrigPara, cnOrig->myColor);
+    lzOrigPara->setText(CurveAreaReadout::originalParameters(orig_iAb, orig_iAmb, orig_iAms, orig_iAs, orig_iLocMaxArea));
+    lzOrigPara->show();
+}
+
+// ---- dimension fields -------------------------------------------------------
+
+void winCurveArea::tfLength_Open()
+{
+    tfLength->Value = stored(iLength);
+    tfLength->OK_Promulgate();
+    tfLength->maxAllow = 9999;
+    tfLength->minAllow = stored(iLocMaxArea) + 40;
+    Imperial(tfLength);
+}
+
+void winCurveArea::tfEnter_Open()
+{
+    tfEnter->value = stored(iEnter);
+    tfEnter->OK_Promulgate();
+    tfEnter->maxAllow = stored(iLocMaxArea) - 20;
+    tfEnter->minAllow = 10;
+    Imperial(tfEnter);
+}
+
+void winCurveArea::efLocMaxArea_Open()
+{
+    efLocMaxArea->value = stored(iLocMaxArea);
+    efLocMaxArea->OK_Promulgate();
+    efLocMaxArea->maxAllow = stored(iLeave) - 20;
+    efLocMaxArea->minAllow = stored(iEnter) + 20;
+    Imperial(efLocMaxArea);
+}
+
+void winCurveArea::tfLeave_Open()
+{
+    tfLeave->value = stored(iLeave);
+    tfLeave->OK_Promulgate();
+    tfLeave->maxAllow = stored(iLength) - 10;
+    tfLeave->minAllow = stored(iLocMaxArea) + 20;
+    Imperial(tfLeave);
+}
+
+void winCurveArea::reloadDimensionFields()
+{
+    // The consistency rules may have moved any of the four stations.
+    tfLength_Open();
+    tfEnter_Open();
+    efLocMaxArea_Open();
+    tfLeave_Open();
+}
+
+void winCurveArea::tfEnter_TellWindowLostFocus()
+{
+    waterlineEndCommitted(tfEnter, iEnter);
+}
+
+void winCurveArea::tfLeave_TellWindowLostFocus()
+{
+    waterlineEndCommitted(tfLeave, iLeave);
+}
+
+void winCurveArea::waterlineEndCommitted(TfPosDotOneCmMm* field, int index)
+{
+    if (field->value == field->lastValue)
+        return;
+    Kayak& d = design();
+    d.kayakCore->coreNow_Int.set2(index, field->value);
+    d.redundantUpdate();
+    if (index == iEnter)
+        efLocMaxArea->minAllow = stored(iEnter) + 20;
+    else
+        efLocMaxArea->maxAllow = stored(iLeave) - 20;
+    field->OK_Promulgate();
+    Imperial(field);
+    d.LocationConsistent();
+    reloadDimensionFields();
+    curveEdited();
+}
+
+void winCurveArea::efLocMaxArea_TellWindowLostFocus()
+{
+    const int v = efLocMaxArea->value;
+    if (v == efLocMaxArea->lastValue)
+        return;
+    Kayak& d = design();
+    d.kayakCore->coreNow_Int.set2(iLocMaxArea, v);
+    tfEnter->maxAllow = v - 20;
+    tfLeave->minAllow = v + 20;
+    tfLength->minAllow = v + 40;
+    efLocMaxArea->OK_Promulgate();
+    Imperial(efLocMaxArea);
+    d.LocationConsistent();
+    reloadDimensionFields();
+    curveEdited();
+}
+
+void winCurveArea::curveEdited()
+{
+    design().UM->allXS_Up2D = false;
+    tiXS->start();
+    CrossSectionGraphicRecalc();
+    DrawCalc_Refresh();
+}
+
+void winCurveArea::tfLength_TellWindowLostFocus()
+{
+    Kayak& d = design();
+    Str1Int1Array& store = d.kayakCore->coreNow_Int;
+    if (tfLength->maxMinChange < 0) {
+        FailureReporter::show(QStringLiteral("If you want the kayak to be that short, you have to first make the "
+                                             "location of the maximum area a smaller value."));
+        tfLength->Value = stored(iLocMaxArea) + 40;
+        takeFocus();
+        tfLength->maxMinChange = 0;
+    }
+    if (tfLength->maxMinChange > 0)
+        FailureReporter::show(QStringLiteral("Program does not accept kayaks that are that long"));
+    const int length = tfLength->Value;
+    if (length != tfLength->lastValue) {
+        store.set2(iLength, length);
+        d.redundantUpdate();
+        d.UM->ItemChanged(QStringLiteral("iLen"));
+        d.SV->DeckProfileDealWithLengthChange();
+        if (stored(iLeave) >= length) {
+            d.UM->ItemChanged(QStringLiteral("iLeave"));
+            store.set2(iLeave, length - 10);
+            d.redundantUpdate();
+            tfLeave->value = length - 10;
+            tfLeave->OK_Promulgate();
+            efLocMaxArea->maxAllow = stored(iLeave) - 20;
+            Imperial(tfLeave);
+        }
+        if (stored(iLocMaxArea) >= stored(iLeave)) {
+            d.UM->ItemChanged(QStringLiteral("iLocMaxArea"));
+            store.set2(iLocMaxArea, stored(iLeave) - 20);
+            efLocMaxArea->value = stored(iLocMaxArea);
+            efLocMaxArea->OK_Promulgate();
+            tfEnter->maxAllow = stored(iLocMaxArea) - 20;
+            tfLeave->minAllow = stored(iLocMaxArea) + 20;
+            Imperial(efLocMaxArea);
+        }
+        tfLeave->maxAllow = length - 10;
+        Imperial(tfLength);
+        d.LocationConsistent();
+        reloadDimensionFields();
+        d.UM->allXS_Up2D = false;
+        d.XG->myRedim();
+        d.XG->UpdateAllXS();
+        tfLocation->maxAllow = length;
+        tfLocation->Value = d.LOC->iLocation;
+        tfLocation->OK_Promulgate();
+        laLocation->setMaxAllow(length);
+        laLocation->setValue(d.LOC->iLocation);
+        {
+            const QSignalBlocker quiet(slLocation);
+            slLocation->setMaximum(length);
+        }
+        // The consistency rules may have moved the station back inside the
+        // shorter hull.
+        LocationSync();
+        clearStationPanel();
+        DrawLocationCrossSection();
+        DrawCalc_Refresh();
+    }
+    tfLength->OK_Promulgate();
+}
+
+// ---- displacement and largest area ------------------------------------------
+
+void winCurveArea::efMaxArea_Open()
+{
+    efMaxArea->maxAllow = 999999;
+    efMaxArea->minAllow = 1000;
+    efMaxArea->Value = stored(iMaxArea);
+    efMaxArea->OK_Promulgate();
+}
+
+void winCurveArea::tfDisplacement_Open()
+{
+    tfDisplacement->maxAllow = 2550330;
+    tfDisplacement->minAllow = 5000;
+    tfDisplacement->value = whole(design().CA->rDisplacement, "displacement");
+    tfDisplacement->OK_Promulgate();
+}
+
+void winCurveArea::laDisplacement_Open()
+{
+    laDisplacement->setMinAllow(3);
+    laDisplacement->setMaxAllow(2500);
+    laDisplacement->jump = 1;
+    laDisplacement->shiftJump = 5;
+    laDisplacement->shiftControlJump = 10;
+    laDisplacement->setValue(nearest(design().CA->rDisplacement * 0.001, "displacement in kg"));
+}
+
+void winCurveArea::rescaleUnderwaterArea(double ratio)
+{
+    Location& loc = *design().LOC;
+    loc.rUW_Area = loc.rUW_Area * ratio;
+    loc.sUW_Area = Location::rsSquareCentimetres(loc.rUW_Area);
+    stUnderwaterArea_->setText(loc.sUW_Area);
+    setIfKnown(stUnderwaterAreaImp, CurveAreaReadout::imperialArea(imperialMode(), loc.rUW_Area));
+}
+
+void winCurveArea::efMaxArea_TellWindowLostFocus()
+{
+    const int v = efMaxArea->Value;
+    const int previous = efMaxArea->lastValue;
+    windowMaxAreaMM = v;
+    // Without an accepted area to scale from, the displacement stays.
+    if (previous != 0) {
+        windowDisplacementCM = windowDisplacementCM * v / previous;
+        rescaleUnderwaterArea(static_cast<double>(v) / previous);
+    }
+    Imperial(efMaxArea);
+    design().kayakCore->coreNow_Int.set2(iMaxArea, v);
+    design().CA->rDisplacement = windowDisplacementCM;
+    areaCommitTail();
+}
+
+void winCurveArea::rescaleByDisplacement(int displacement, int previous)
+{
+    windowDisplacementCM = displacement;
+    // Without an accepted displacement to scale from, the largest area stays.
+    if (previous != 0) {
+        windowMaxAreaMM = windowMaxAreaMM * displacement / previous;
+        rescaleUnderwaterArea(static_cast<double>(displacement) / previous);
+    }
+    design().CA->rDisplacement = displacement;
+    design().kayakCore->coreNow_Int.set2(iMaxArea, nearest(windowMaxAreaMM, "largest area"));
+}
+
+void winCurveArea::tfDisplacement_TellWindowLostFocus()
+{
+    rescaleByDisplacement(tfDisplacement->value, tfDisplacement->lastValue);
+    areaCommitTail();
+    ShowNewLocationValues();
+}
+
+void winCurveArea::laDisplacement_click()
+{
+    tfDisplacement->value = laDisplacement->value() * 1000;
+    rescaleByDisplacement(tfDisplacement->value, tfDisplacement->lastValue);
+    areaCommitTail();
+}
+
+void winCurveArea::areaCommitTail()
+{
+    DisplacementChanged();
+    design().UM->allXS_Up2D = false;
+    tiXS->start();
+    CrossSectionGraphicRecalc();
+}
+
+// ---- shape factors ----------------------------------------------------------
+
+void winCurveArea::shapeFactorOpen(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
+{
+    field->value = stored(index);
+    field->lastValue = field->value;
+    field->OK_Promulgate();
+    field->maxAllow = 500;
+    field->minAllow = 1;
+    steps->initialValue(stored(index));
+}
+
+void winCurveArea::shapeFactorCommitted(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
+{
+    if (field->value == field->lastValue)
+        return;
+    steps->setValue(field->value);
+    design().kayakCore->coreNow_Int.set2(index, field->value);
+    field->OK_Promulgate();
+    DrawCalc_Refresh();
+    design().UM->allXS_Up2D = false;
+    tiXS->start();
+    CrossSectionGraphicRecalc();
+    ShowNewLocationValues();
+}
+
+void winCurveArea::shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
+{
+    field->value = steps->value();
+    field->OK_Promulgate();
+    design().kayakCore->coreNow_Int.set2(index, field->value);
+    DrawCalc_Refresh();
+    design().UM->allXS_Up2D = false;
+    tiXS->start();
+    CrossSectionGraphicRecalc();
+    ShowNewLocationValues();
+}
+
+// ---- recalculation and read-outs --------------------------------------------
+
+void winCurveArea::DrawCalc_Refresh()
+{
+    CurveArea& ca = *design().CA;
+    graph().setForeColor(Black);
+    ca.DrawCurveOfAreas_CalcAlso(graph());
+    // A displacement not yet known keeps the stored largest area rather than
+    // scaling it to nothing.
+    if (ca.rDisplacement > 0)
+        ca.MaxAreaFollowsDisplacement();
+    // The integration drew on a cleared canvas: the base picture and the
+    // overlays shown come back at the new curve's stations.
+    drawBase();
+    DrawElement(cnMainCurveArea);
+    RefreshAfterCalc();
+}
+
+void winCurveArea::RefreshAfterCalc()
+{
+    CurveArea& ca = *design().CA;
+    const double d = ca.rDisplacement;
+    const int a = stored(iMaxArea);
+    windowDisplacementCM = d;
+    windowMaxAreaMM = a;
+    DisplacementChanged();
+    const int enter = stored(iEnter);
+    const int wl = stored(iLeave) - enter;
+    stWatLen_->setText(CurveAreaReadout::waterlineLength(wl));
+    stPrisCo->setText(CurveAreaReadout::prismatic(d, a, wl));
+    stPrisCoBow_->setText(CurveAreaReadout::coefficient(ca.rBowPrismatic));
+    stPrisCoStern_->setText(CurveAreaReadout::coefficient(ca.rSternPrismatic));
+    stCx->setText(CurveAreaReadout::midship(a, stored(iRockMaxDrft), stored(iWtrLnMaxWth)));
+    stCB_->setText(CurveAreaReadout::centreOfBuoyancy(ca.iCenterBuoy));
+    stCB_PercentWatLen_->setText(CurveAreaReadout::centreShare(ca.iCenterBuoy, enter, wl));
+    stDispLenRatio_->setText(CurveAreaReadout::displacementLengthRatio(d, wl));
+    setIfKnown(stWatLenImp, CurveAreaReadout::imperialLength(imperialMode(), wl));
+    setIfKnown(stCB_Imp, CurveAreaReadout::imperialLength(imperialMode(), ca.iCenterBuoy));
+}
+
+void winCurveArea::DisplacementChanged()
+{
+    CurveArea& ca = *design().CA;
+    efMaxArea->Value = whole(windowMaxAreaMM, "largest area");
+    tfDisplacement->value = whole(windowDisplacementCM, "displacement");
+    laDisplacement->setValue(whole(tfDisplacement->value * 0.001, "displacement in kg"));
+    ca.rDisplacement = tfDisplacement->value;
+    efMaxArea->OK_Promulgate();
+    stShowMaxArea->setText(efMaxArea->text());
+    tfDisplacement->OK_Promulgate();
+    stShowDisp->setText(tfDisplacement->text());
+    Imperial(tfDisplacement);
+    Imperial(efMaxArea);
+    stDispLenRatio_->setText(
+        CurveAreaReadout::displacementLengthRatio(ca.rDisplacement, stored(iLeave) - stored(iEnter)));
+}
+
+void winCurveArea::MaxAreaVersusDisplacement()
+{
+    CurveArea& ca = *design().CA;
+    ca.iDispOrMaxArea = App::instance().Prefer->Disp_MaxArea;
+    const bool displacementEdited = ca.iDispOrMaxArea == 0;
+    stShowDisp->setVisible(!displacementEdited);
+    efMaxArea->setVisible(!displacementEdited);
+    stShowMaxArea->setVisible(displacementEdited);
+    tfDisplacement->setVisible(displacementEdited);
+    laDisplacement->setVisible(displacementEdited);
+}
+
+void winCurveArea::tiXS_Action()
+{
+    design().XG->UpdateAllXS();
+}
+
+// ---- imperial twins ---------------------------------------------------------
+
+void winCurveArea::Imperial(QWidget* field)
+{
+    try {
+        const int mode = imperialMode();
+        if (field == tfEnter)
+            setIfKnown(stEnterImp, CurveAreaReadout::imperialLength(mode, tfEnter->value));
+        else if (field == efLocMaxArea)
+            setIfKnown(stLocMaxAreaImp, CurveAreaReadout::imperialLength(mode, efLocMaxArea->value));
+        else if (field == tfLeave)
+            setIfKnown(stLeaveImp, CurveAreaReadout::imperialLength(mode, tfLeave->value));
+        else if (field == tfLength)
+            setIfKnown(lzLengthImp, CurveAreaReadout::imperialLength(mode, tfLength->Value));
+        else if (field == efMaxArea)
+            setIfKnown(stMaxAreaImp, CurveAreaReadout::imperialArea(mode, efMaxArea->Value));
+        else if (field == tfDisplacement)
+            setIfKnown(stLbsDisplacement, CurveAreaReadout::imperialDisplacement(mode, design().CA->rDisplacement));
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winCurveArea Imperial"));
+    }
+}
+
+void winCurveArea::ImperialLocation()
+{
+    const int mode = imperialMode();
+    const Location& loc = *design().LOC;
+    setIfKnown(stLocationImp, CurveAreaReadout::imperialLength(mode, tfLocation->Value));
+    setIfKnown(stDeckHtImp, CurveAreaReadout::imperialLength(mode, loc.rDeckHt));
+    setIfKnown(stSeamHtImp, CurveAreaReadout::imperialLength(mode, loc.rSeamHt));
+    setIfKnown(stSeamWthImp, CurveAreaReadout::imperialLength(mode, 2 * loc.rSeamWth));
+    setIfKnown(stWatWthImp, CurveAreaReadout::imperialLength(mode, 2 * loc.rWatWth));
+    setIfKnown(stDraftImp, CurveAreaReadout::imperialLength(mode, loc.rDraft));
+    setIfKnown(stUnderwaterAreaImp, CurveAreaReadout::imperialArea(mode, loc.rUW_Area));
+    setIfKnown(stWetSurImp, CurveAreaReadout::imperialLength(mode, loc.rWetSur));
+}
+
+// ---- the graph --------------------------------------------------------------
+
+void winCurveArea::drawBase()
+{
+    CanvasSurface& g = graph();
+    g.setForeColor(White);
+    g.pixFillRect(0, 0, g.width(), g.height());
+    g.setForeColor(Black);
+    if (cbLimit->isChecked())
+        DrawLimitArea();
+    design().CA->DrawCurveOfAreas(g);
+    if (cbShowLocation->isChecked())
+        DrawVerticalLine(design().iLocation, cnLocation->myColor);
+}
+
+void winCurveArea::ClearMainGraphic()
+{
+    try {
+        takeFocus();
+        for (squColor* s : {cnLocMaxArea, cnCB, cnFaintBirdSeam, cnFaintBirdWaterline, cnFaintDeck, cnFaintRocker,
+                            cnFaintSideSeam, cnOrig, cnStraightLine})
+            s->showing = false;
+        drawBase();
+    } catch (const std::exception&) {
+        FailureReporter::log(QStringLiteral("Exception - winCurveArea.ClearMainGraphic"));
+        FailureReporter::show(FailureReporter::blockText(QStringLiteral("winCurveArea"), QStringLiteral("ClearMainGraphic"))
+                              + QStringLiteral("\nwinCurveArea.ClearMainGraphic"));
+    }
+}
+
+void winCurveArea::DrawElement(QWidget* canvas)
+{
+    const bool wholeGraph = canvas == cnMainCurveArea;
+    takeFocus();
+    if (wholeGraph && cbLimit->isChecked())
+        DrawLimitArea();
+    for (squColor* s : {cnLocMaxArea, cnCB, cnStraightLine, cnOrig, cnFaintRocker, cnFaintSideSeam, cnFaintDeck,
+                        cnFaintBirdSeam, cnFaintBirdWaterline, cnLocation}) {
+        if (canvas == s || (wholeGraph && s->showing)) {
+            drawOverlay(s);
+            s->showing = true;
+        }
+    }
+}
+
+void winCurveArea::drawOverlay(squColor* square)
+{
+    Kayak& d = design();
+    const QColor colour = square->myColor;
+    if (square == cnLocMaxArea) {
+        DrawVerticalLine(stored(iLocMaxArea), colour);
+    } else if (square == cnCB) {
+        DrawVerticalLine(d.CA->iCenterBuoy, colour);
+    } else if (square == cnStraightLine) {
+        const int enter = stored(iEnter);
+        const int leave = stored(iLeave);
+        const int peak = stored(iLocMaxArea);
+        const int area = stored(iMaxArea);
+        DrawAnyLine(enter, 0, peak, area, colour);
+        DrawAnyLine(peak, area, leave, 0, colour);
+        DrawVerticalLine(CurveAreaGraph::midline(enter, leave), colour);
+    } else if (square == cnOrig) {
+        DrawOldCurve();
+    } else if (square == cnFaintRocker) {
+        d.SV->drawRockerCanvas(graph(), colour, 50);
+    } else if (square == cnFaintSideSeam) {
+        d.SV->DrawSideSeamline(graph(), colour, 50);
+    } else if (square == cnFaintDeck) {
+        d.SV->BezDrawDeckGenericCanvas(graph(), colour, 50);
+    } else if (square == cnFaintBirdSeam) {
+        d.BV->drawBirdSeamCanvas(graph(), colour, colour);
+    } else if (square == cnFaintBirdWaterline) {
+        d.BV->DrawBirdWaterline(graph(), colour, colour);
+    } else if (square == cnLocation) {
+        DrawVerticalLine(d.iLocation, colour);
+    }
+}
+
+void winCurveArea::DrawOldCurve()
+{
+    takeFocus();
+    CanvasSurface& g = graph();
+    const int length = stored(iLength);
+    if (length == 0)
+        return;
+    g.setForeColor(cnOrig->myColor);
+    const double h1 = g.height() - 1;
+    const double sx = (g.width() - 1) / static_cast<double>(length);
+    const auto half = [&](int from, int shapeAlong, int shapeUp, const std::function<double(double)>& station) {
+        int px = nearest(sx * from, "original curve column");
+        int py = nearest(h1, "original curve row");
+        for (int deg = 0; deg <= 90; ++deg) {
+            const double c = GeneralMethods::rCosDegreeExp(deg, shapeAlong);
+            const double f = GeneralMethods::rSinDegreeExp(deg, shapeUp);
+            const int qx = nearest(sx * station(c), "original curve column");
+            const int qy = nearest(h1 * (1 - f), "original curve row");
+            g.pixLine(px, py, qx, qy);
+            px = qx;
+            py = qy;
+        }
+    };
+    const double e0 = orig_iEnter;
+    const double m0 = orig_iLocMaxArea;
+    const double l0 = orig_iLeave;
+    half(orig_iEnter, orig_iAmb, orig_iAb, [&](double c) { return e0 + (m0 - e0) * (1 - c); });
+    half(orig_iLeave, orig_iAms, orig_iAs, [&](double c) { return m0 + (l0 - m0) * c; });
+    g.setForeColor(Black);
+}
+
+void winCurveArea::DrawVerticalLine(int station, const QColor& colour)
+{
+    takeFocus();
+    CanvasSurface& g = graph();
+    const std::optional<int> x = CurveAreaGraph::column(station, g.width(), stored(iLength));
+    if (!x)
+        return;
+    g.setForeColor(colour);
+    // The full height of the column: a fill, which is far quicker than a
+    // stroked line.
+    g.pixFillRect(*x, 0, 1, g.height());
+    g.setForeColor(Black);
+}
+
+void winCurveArea::DrawAnyLine(int x1, int y1, int x2, int y2, const QColor& colour)
+{
+    CanvasSurface& g = graph();
+    const int length = stored(iLength);
+    const int area = stored(iMaxArea);
+    const auto c1 = CurveAreaGraph::column(x1, g.width(), length);
+    const auto c2 = CurveAreaGraph::column(x2, g.width(), length);
+    const auto r1 = CurveAreaGraph::row(y1, g.height(), area);
+    const auto r2 = CurveAreaGraph::row(y2, g.height(), area);
+    if (!c1 || !c2 || !r1 || !r2)
+        return;
+    g.setForeColor(colour);
+    g.pixLine(*c1, *r1, *c2, *r2);
+    g.setForeColor(Black);
+}
+
+void winCurveArea::DrawLimitArea()
+{
+    LimitArea::draw(design(), graph(), cnLimit->myColor);
+}
+
+// ---- stations ---------------------------------------------------------------
+
+void winCurveArea::cnMainCurveArea_MouseDown(int x)
+{
+    const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    if (cbShowLocation->isChecked() && !shift) {
+        const std::optional<int> s = CurveAreaGraph::clickedStation(x, graph().width(), stored(iLength));
+        if (s) {
+            design().iLocation = *s;
+            LocationSync();
+        }
+    }
+    ClearMainGraphic();
+    clearStationPanel();
+    DrawLocationCrossSection();
+}
+
+void winCurveArea::slLocation_Open()
+{
+    const QSignalBlocker quiet(slLocation);
+    slLocation->setMinimum(10);
+    slLocation->setMaximum(stored(iLength) - 10);
+    slLocation->setValue(design().iLocation);
+}
+
+void winCurveArea::slLocation_ValueChanged(int value)
+{
+    const int station = (value / SectionSpacing) * SectionSpacing;
+    {
+        const QSignalBlocker quiet(slLocation);
+        slLocation->setValue(station);
+    }
+    moveStation(station);
+}
+
+void winCurveArea::tfLocation_Open()
+{
+    tfLocation->maxAllow = stored(iLength) - 10;
+    tfLocation->minAllow = 10;
+    if (design().iLocation < 10)
+        design().iLocation = 10;
+    tfLocation->Value = design().iLocation;
+    tfLocation->OK_Promulgate();
+}
+
+void winCurveArea::tfLocation_TellWindowLostFocus()
+{
+    moveStation(tfLocation->Value);
+}
+
+void winCurveArea::laLocation_Open()
+{
+    laLocation->setMinAllow(10);
+    laLocation->setMaxAllow(stored(iLength) - 10);
+    laLocation->jump = 10;
+    laLocation->shiftJump = 100;
+    laLocation->shiftControlJump = 200;
+    laLocation->setValue(design().iLocation);
+}
+
+void winCurveArea::laLocation_click()
+{
+    takeFocus();
+    moveStation(laLocation->value());
+}
+
+void winCurveArea::moveStation(int station)
+{
+    // Every station control draws the line and the section itself, also when
+    // the station stays where it was.
+    paintOverStationLine();
+    design().iLocation = station;
+    LocationSync();
+    if (cbShowLocation->isChecked())
+        DrawElement(cnLocation);
+    clearStationPanel();
+    DrawLocationCrossSection();
+}
+
+void winCurveArea::paintOverStationLine()
+{
+    if (cbShowLocation->isChecked())
+        DrawVerticalLine(design().iLocation, design().PAL->colorGhostWhite);
+}
+
+void winCurveArea::cnLocation_MouseUp()
+{
+    clearStationPanel();
+    DrawLocationCrossSection();
+    DrawElement(cnLocation);
+    cbShowLocation->setChecked(true);
+    design().fLocationLine = true;
+    lzOrigPara->hide();
+    lzOrigPara->clear();
+}
+
+// ---- station panel ----------------------------------------------------------
+
+CrossSection* winCurveArea::shownSection() const
+{
+    Kayak& d = design();
+    const int k = d.iLocation / SectionSpacing;
+    if (k < 0 || k >= static_cast<int>(d.XG->axXS.size()))
+        return nullptr;
+    return &d.XG->axXS[static_cast<size_t>(k)];
+}
+
+void winCurveArea::RedimensionCanvas()
+{
+    cnIsotropic& c = section();
+    const int h = (stored(iSeamMaxWth) + 2) / 2;
+    c.xMin = -h;
+    c.xMax = h;
+    UpToDateManager& um = *design().UM;
+    if (!um.highestDeckUp2D)
+        um.UpdateIfNecessary(QStringLiteral("deck"));
+    c.yMax = design().SV->iHighestDeck;
+    c.yMin = -stored(iRockMaxDrft);
+    c.InitialDimension();
+}
+
+void winCurveArea::clearStationPanel()
+{
+    cnIsotropic& c = section();
+    c.WhiteBackground();
+    DrawWater();
+}
+
+void winCurveArea::DrawWater()
+{
+    try {
+        section().DrawWaterRect(design().PAL->colorWater);
+    } catch (const std::exception&) {
+        FailureReporter::log(QStringLiteral("Exception - winCurveArea.DrawWater"));
+        FailureReporter::show(FailureReporter::blockText(QStringLiteral("winCurveArea"), QStringLiteral("DrawWater"))
+                              + QStringLiteral("\nwinCurveArea.DrawWater"));
+    }
+}
+
+void winCurveArea::UpdateOnlyShowingXS_Values()
+{
+    Kayak& d = design();
+    UpToDateManager& um = *d.UM;
+    // A group not yet sized for the design gets its sections first.
+    if (!um.dimXG_Up2D) {
+        d.XG->myRedim();
+        um.allXS_Up2D = false;
+    }
+    if (um.allXS_Up2D)
+        return;
+    CrossSection* s = shownSection();
+    if (!s)
+        return;
+    s->rActualWatAng = -1;
+    s->rWetSurOneSec = -1;
+    s->UpdateProperties();
+}
+
+void winCurveArea::DrawLocationCrossSection()
+{
+    const CrossSection* s = shownSection();
+    if (!s)
+        return;
+    cnIsotropic& c = section();
+    const auto drawn = [&] {
+        c.setForeColor(cnLocation->myColor);
+        c.DrawD2A_AndMirror();
+    };
+    s->ProvideHullDrawArray(c);
+    drawn();
+    switch (stored(iSideType)) {
+    case 0:
+        s->ProvideSideArrayHollow(c);
+        break;
+    case 1:
+        s->ProvideSideArrayStraight(c);
+        break;
+    case 2:
+    case 4:
+        s->ProvideSideArrayBezier(c);
+        break;
+    case 3:
+        s->ProvideSideArraySponson(c);
+        break;
+    default:
+        break;
+    }
+    drawn();
+    switch (stored(iDeckType)) {
+    case 0:
+        s->ProvideDeckArrayEllipse(c);
+        break;
+    case 1:
+        s->ProvideDeckArrayArch(c);
+        break;
+    case 2:
+        s->ProvideDeckArrayBezier(c);
+        break;
+    default:
+        break;
+    }
+    drawn();
+}
+
+void winCurveArea::CrossSectionGraphicRecalc()
+{
+    UpdateOnlyShowingXS_Values();
+    DrawLocationCrossSection();
+}
+
+void winCurveArea::ShowNewLocationValues()
+{
+    Kayak& d = design();
+    if (!shownSection())
+        return;
+    d.LocationValuesSimplyRead();
+    const Location& loc = *d.LOC;
+    stDeckHt_->setText(loc.sDeckHt);
+    stDraft_->setText(loc.sDraft);
+    stWatWth_->setText(loc.sWatWth);
+    stSeamWth_->setText(loc.sSeamWth);
+    stSeamHt_->setText(loc.sSeamHt);
+    stUnderwaterArea_->setText(loc.sUW_Area);
+    stWetSur_->setText(loc.sWetSur);
+    ImperialLocation();
+}
+
+void winCurveArea::LocationSync()
+{
+    Kayak& d = design();
+    UpdateOnlyShowingXS_Values();
+    tfLocation->Value = d.iLocation;
+    tfLocation->OK_Promulgate();
+    laLocation->setValue(d.iLocation);
+    {
+        const QSignalBlocker quiet(slLocation);
+        slLocation->setValue(d.iLocation);
+    }
+    d.LOC->iLocation = d.iLocation;
+    ShowNewLocationValues();
 }

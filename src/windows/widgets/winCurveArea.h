@@ -1,44 +1,336 @@
 #pragma once
 
+#include "controls/widgets/CanvasHost.h"
 #include "windows/widgets/ShellWindow.h"
+#include "windows/widgets/WindowLayout.h"
 
-#include <QList>
+#include <QColor>
 #include <QPointer>
+#include <QSize>
 
+#include <functional>
+#include <memory>
+
+class ArrowLimited;
+class CanvasSurface;
+class CrossSection;
+class EditField_PosIntegerMemory;
+class Ef_PosIntCmMm;
+class Ef_PosIntKgMmCubed;
+class Ef_PosIntSquCmMm;
+class Kayak;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+class TfPosDotOneCmMm;
+class cnIsotropic;
 class squColor;
 
-// The curve-of-areas window: the sectional-area curve with its colour squares
-// and main canvas.
+// The curve-of-areas window (window code 1): the open design's curve of
+// sectional areas across the window, the hull length, the waterline's ends,
+// the station and size of the largest section (or the displacement in its
+// place) and the curve's four shape factors; the coefficients that follow
+// from them; a station panel with the section there; and overlays on the
+// graph, each drawn in the colour of its square.
+//
+// Both canvases draw into backing images; painting only shows them. The full
+// redraw of the graph runs on opening, on a resize and on the commands that
+// ask for it, so an overlay stays until the next one. An edit of the curve
+// re-solves the section on show at once and every section 4 s after the last
+// edit. Code writes the slider with its signals blocked; every station
+// control draws the new line and section itself.
 class winCurveArea : public ShellWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
     static winCurveArea* instance();
+    // The room the screen leaves to windows, which a closing window's
+    // remembered size keeps within. Tests replace it.
+    static std::function<QSize()>& availableScreenSize();
 
-    // The colour squares, each showing the palette colour of its element.
+    // Working copies of the displacement (cm³) and the largest section area
+    // (mm²) while the window is open.
+    double windowDisplacementCM = 0.0;
+    double windowMaxAreaMM = 0.0;
+    // Design store values 1 to 9 as they were when the window opened.
+    int orig_iAb = 0;
+    int orig_iAmb = 0;
+    int orig_iAms = 0;
+    int orig_iAs = 0;
+    int orig_iEnter = 0;
+    int orig_iLeave = 0;
+    int orig_iLocMaxArea = 0;
+    int orig_iMaxArea = 0;
+    int orig_iLength = 0;
+    // Set once the change test has found a difference from the opening values.
+    bool LocalChange = false;
+
+    // The controls, by the names the layout gives them.
+    QLabel* stWatWth = nullptr;
+    QLabel* stUnderwaterArea = nullptr;
+    CanvasHost* cnMainCurveArea = nullptr;
+    QPushButton* pbRefresh = nullptr;
+    QLabel* stLeft = nullptr;
+    QLabel* stRight = nullptr;
+    QLabel* stEnter = nullptr;
+    QLabel* stEnterImp = nullptr;
+    QLabel* stLeaveImp = nullptr;
+    QLabel* stLocMaxArea = nullptr;
+    QLabel* stLeave = nullptr;
+    QLabel* stLength = nullptr;
+    QLabel* stMaxArea = nullptr;
+    QLabel* stMaxAreaImp = nullptr;
+    QLabel* stLocMaxAreaImp = nullptr;
+    QLabel* lzLengthImp = nullptr;
+    QLabel* stDisplacement = nullptr;
+    QLabel* stLbsDisplacement = nullptr;
+    QLabel* stWatLen = nullptr;
+    QLabel* stSecCoef = nullptr;
+    QGroupBox* gbPrisCo = nullptr;
+    QLabel* stPrisCoBow = nullptr;
+    QLabel* stPrisCoStern = nullptr;
+    QLabel* stPrisCo = nullptr;
+    QLabel* stPrisCoBow_ = nullptr;
+    QLabel* stPrisCoStern_ = nullptr;
+    QLabel* stCB = nullptr;
+    QLabel* stDispLenRatio = nullptr;
+    QLabel* stWatLen_ = nullptr;
+    QLabel* stWatLenImp = nullptr;
+    QLabel* stCx = nullptr;
+    QLabel* stCB_ = nullptr;
+    QLabel* stCB_PercentWatLen_ = nullptr;
+    QLabel* stCB_Imp = nullptr;
+    QLabel* stDispLenRatio_ = nullptr;
+    QLabel* stShowMaxArea = nullptr;
+    QLabel* stShowDisp = nullptr;
+    ArrowLimited* laDisplacement = nullptr;
+    QPushButton* pbOldCurve = nullptr;
+    squColor* cnCB = nullptr;
+    QPushButton* pbStraightLine = nullptr;
+    squColor* cnStraightLine = nullptr;
+    TfPosDotOneCmMm* tfEnter = nullptr;
     squColor* cnOrig = nullptr;
     squColor* cnLocMaxArea = nullptr;
-    squColor* cnCB = nullptr;
-    squColor* cnStraightLine = nullptr;
+    squColor* cnLimit = nullptr;
+    QCheckBox* cbLimit = nullptr;
+    QSlider* slLocation = nullptr;
+    squColor* cnLocation = nullptr;
+    Ef_PosIntCmMm* tfLocation = nullptr;
+    ArrowLimited* laLocation = nullptr;
+    QLabel* stDeckHt = nullptr;
+    QLabel* stSeamHt = nullptr;
+    QLabel* stSeamWth = nullptr;
+    QLabel* stDraft = nullptr;
+    QLabel* stDraft_ = nullptr;
+    QLabel* stSeamHt_ = nullptr;
+    QLabel* stSeamWth_ = nullptr;
+    QLabel* stWatWth_ = nullptr;
+    QLabel* stDeckHt_ = nullptr;
+    QLabel* stDeckHtImp = nullptr;
+    QLabel* stLocationImp = nullptr;
+    QLabel* stSeamHtImp = nullptr;
+    QLabel* stSeamWthImp = nullptr;
+    QLabel* stWatWthImp = nullptr;
+    QLabel* stDraftImp = nullptr;
+    Ef_PosIntSquCmMm* efMaxArea = nullptr;
+    Ef_PosIntKgMmCubed* tfDisplacement = nullptr;
+    QLabel* stUnderwaterArea_ = nullptr;
+    QLabel* stUnderwaterAreaImp = nullptr;
+    CanvasHost* cnCA_XS = nullptr;
+    TfPosDotOneCmMm* tfLeave = nullptr;
+    Ef_PosIntCmMm* tfLength = nullptr;
+    TfPosDotOneCmMm* efLocMaxArea = nullptr;
+    QTimer* tiTitleMessage = nullptr;
+    QTimer* tiXS = nullptr;
+    QCheckBox* cbShowLocation = nullptr;
+    QGroupBox* gbSuperimpose = nullptr;
+    QPushButton* pbDrawBird = nullptr;
     squColor* cnFaintBirdSeam = nullptr;
     squColor* cnFaintBirdWaterline = nullptr;
-    squColor* cnFaintRocker = nullptr;
+    QPushButton* pbSideview = nullptr;
     squColor* cnFaintSideSeam = nullptr;
+    squColor* cnFaintRocker = nullptr;
     squColor* cnFaintDeck = nullptr;
-    squColor* cnLimit = nullptr;
-    squColor* cnLocation = nullptr;
-    QWidget* cnMainCurveArea = nullptr;
+    QLabel* stWetSur = nullptr;
+    QLabel* stWetSur_ = nullptr;
+    QLabel* stWetSurImp = nullptr;
+    QFrame* seMenu = nullptr;
+    QGroupBox* gbAdjustCA = nullptr;
+    EditField_PosIntegerMemory* efAb = nullptr;
+    ArrowLimited* laAmb = nullptr;
+    EditField_PosIntegerMemory* efAmb = nullptr;
+    EditField_PosIntegerMemory* efAms = nullptr;
+    ArrowLimited* laAms = nullptr;
+    EditField_PosIntegerMemory* efAs = nullptr;
+    ArrowLimited* laAs = nullptr;
+    QLabel* stBow = nullptr;
+    QLabel* stMidBow = nullptr;
+    QLabel* stMidStern = nullptr;
+    QLabel* stStern = nullptr;
+    ArrowLimited* laAb = nullptr;
+    QLabel* lzOrigPara = nullptr;
 
-    // Given a colour square, draws that square's element in its colour; given
-    // the main canvas, redraws every element that is switched on.
+    // The drawing surfaces of the graph and of the station panel's section.
+    CanvasSurface& graph() const { return *graphSurface; }
+    cnIsotropic& section() const { return *sectionSurface; }
+
+    // The window's menu-enabling event: a field being edited commits, the
+    // change test runs, and once a change was seen the design's stations are
+    // made consistent and the total volume marked stale.
+    void EnableMenuItems() override;
+    // Sets LocalChange and the design's dirty mark at the first difference
+    // between design store values 1 to 9 and their values at opening.
+    void Dirty();
+
+    // Draws and integrates the curve, lets the largest area follow the
+    // displacement, and refreshes every coefficient read-out.
+    void DrawCalc_Refresh();
+    void RefreshAfterCalc();
+    // Shows the working displacement and largest area in their fields and
+    // plain labels, with their imperial twins and the displacement : length
+    // ratio.
+    void DisplacementChanged();
+    // Shows the field of the value the preference makes editable.
+    void MaxAreaVersusDisplacement();
+
+    // The full redraw of the graph: white, the limit shading when asked for,
+    // the curve, the station line when asked for. Overlays are marked gone.
+    void ClearMainGraphic();
+    // Given a colour square, draws its overlay on the graph; given the graph,
+    // draws the limit shading (when on) and every overlay showing again.
     void DrawElement(QWidget* canvas);
+    void DrawOldCurve();
+    void DrawVerticalLine(int station, const QColor& colour);
+    void DrawAnyLine(int x1, int y1, int x2, int y2, const QColor& colour);
+    void DrawLimitArea();
+
+    // The imperial twin of one dimension field.
+    void Imperial(QWidget* field);
+    void ImperialLocation();
+
+    // The station panel.
+    void RedimensionCanvas();
+    void DrawWater();
+    void UpdateOnlyShowingXS_Values();
+    void DrawLocationCrossSection();
+    void CrossSectionGraphicRecalc();
+    void ShowNewLocationValues();
+    void LocationSync();
+
+    // Shows the text in the title for the seconds, then the title again.
+    void TitleMessage(const QString& text, int seconds);
 
 protected:
     void Event_Open() override;
+    void Event_Close() override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     winCurveArea();
-    squColor* square(const char* name);
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void setFocusOrder();
+    void bindHandlers();
+    void openControls();
+
+    // Control creators for this window's kinds.
+    QLabel* caption(const QString& text, int left, int top, int width, int height, QWidget* group = nullptr);
+    QLabel* readout(const QString& text, int pixels, bool centred, int left, int top, int width, int height,
+                    QWidget* group = nullptr);
+    QLabel* imperialLabel(const QString& text, int pixels, int left, int top, int width, int height);
+    squColor* square(int left, int top, QWidget* group = nullptr);
+    ArrowLimited* arrows(int left, int top, QWidget* group = nullptr);
+    template <class Field>
+    Field* field(int left, int top, int width, QWidget* group = nullptr);
+    // Locks every control to its edges (a control in a group box moves with
+    // its group box).
+    void lockAll();
+
+    // Runs a handler; a failure is reported as "Exception: winCurveArea
+    // CONTROL EVENT".
+    void guarded(const char* control, const char* event, const std::function<void()>& body);
+    // A lost-focus commit: the window's own focus moves do not cut into it.
+    void committing(const char* control, const std::function<void()>& body);
+    // The window takes the keyboard focus, so a field being edited commits.
+    void takeFocus();
+
+    // Handlers.
+    void cnMainCurveArea_MouseDown(int x);
+    void pbRefresh_Action();
+    void stLeft_Open();
+    void stRight_Open();
+    void laDisplacement_click();
+    void laDisplacement_Open();
+    void pbOldCurve_Action();
+    void showOriginalParameters();
+    void tfEnter_TellWindowLostFocus();
+    void tfEnter_Open();
+    void cnLimit_MouseUp();
+    void cbLimit_Action();
+    void cbLimit_Open();
+    void slLocation_Open();
+    void slLocation_ValueChanged(int value);
+    void cnLocation_MouseUp();
+    void tfLocation_TellWindowLostFocus();
+    void tfLocation_Open();
+    void laLocation_click();
+    void laLocation_Open();
+    void efMaxArea_Open();
+    void efMaxArea_TellWindowLostFocus();
+    void tfDisplacement_Open();
+    void tfDisplacement_TellWindowLostFocus();
+    void tfLeave_TellWindowLostFocus();
+    void tfLeave_Open();
+    void tfLength_Open();
+    void tfLength_TellWindowLostFocus();
+    void efLocMaxArea_Open();
+    void efLocMaxArea_TellWindowLostFocus();
+    void tiXS_Action();
+    void cbShowLocation_Open();
+    void cbShowLocation_Action();
+    void pbRefreshQuit();
+
+    // The shared steps of the edits.
+    void waterlineEndCommitted(TfPosDotOneCmMm* field, int index);
+    void reloadDimensionFields();
+    void curveEdited();
+    void shapeFactorOpen(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
+    void shapeFactorCommitted(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
+    void shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
+    void rescaleByDisplacement(int displacement, int previous);
+    void rescaleUnderwaterArea(double ratio);
+    void areaCommitTail();
+    void moveStation(int station);
+    void clearStationPanel();
+    void paintOverStationLine();
+    // Draws the base picture of the graph without touching the overlays'
+    // marks.
+    void drawBase();
+    void drawOverlay(squColor* square);
+
+    Kayak& design() const;
+    int stored(int index) const;
+    int imperialMode() const;
+    CrossSection* shownSection() const;
+
+    QWidget* content = nullptr;
+    std::unique_ptr<WindowLayout> layout_;
+    CanvasSurface* graphSurface = nullptr;
+    cnIsotropic* sectionSurface = nullptr;
+    // True while a field's lost-focus commit runs.
+    bool inCommit = false;
 
     static QPointer<winCurveArea> single;
 };

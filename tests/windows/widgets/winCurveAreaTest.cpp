@@ -1,0 +1,600 @@
+#include "windows/widgets/CurveAreaWindowFixture.h"
+
+#include "support/TextFit.h"
+#include "windows/CurveAreaGraph.h"
+
+#include "app/widgets/Menu.h"
+#include "app/widgets/WindowList.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/squColor.h"
+#include "core/Location.h"
+#include "core/Palette.h"
+#include "geometry/CrossSection.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+// The content area's origin in window coordinates: the menu bar is above it.
+QRect inContent(const winCurveArea* w, const QWidget* control)
+{
+    const QWidget* content = w->findChild<QWidget*>(QStringLiteral("content"));
+    return QRect(control->mapTo(content, QPoint(0, 0)), control->size());
+}
+
+TEST_F(CurveAreaWindow, OpensOnTheTutorWithItsTitleSizeAndPlace)
+{
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Curve of Areas"));
+    EXPECT_EQ(w->size(), QSize(1020, 722));
+    EXPECT_EQ(w->pos(), QPoint(1, 44));
+    EXPECT_EQ(w->minimumSize(), QSize(1020, 722));
+    EXPECT_EQ(w->maximumSize(), QSize(3060, 1444));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(app.WM->getCurrentWindow(), 1);
+    EXPECT_EQ(winCurveArea::instance(), w.data());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CurveAreaWindow, ControlsStandAtTheirPlacesWithTheirTextsAndHelp)
+{
+    open();
+    // At the design size of the content area every control stands where the
+    // layout puts it.
+    const int menuBar = w->height() - w->findChild<QWidget*>(QStringLiteral("content"))->height();
+    w->setMinimumSize(0, 0);
+    w->resize(1020, 722 + menuBar);
+    QApplication::processEvents();
+    const struct {
+        QWidget* control;
+        QRect place;
+        const char* text;
+        int pixels;
+        bool bold;
+    } controls[] = {
+        {w->cnMainCurveArea, {2, 24, 1016, 275}, "", 0, false},
+        {w->pbRefresh, {946, 309, 69, 20}, "Refresh", 13, false},
+        {w->stLeft, {5, 3, 36, 20}, "Bow", 13, false},
+        {w->stRight, {977, 3, 38, 20}, "Stern", 13, false},
+        {w->stLength, {237, 319, 100, 20}, "Length", 11, true},
+        {w->tfLength, {341, 319, 46, 22}, nullptr, 12, false},
+        {w->stLocMaxArea, {194, 380, 141, 18}, "Location of Max Area", 11, true},
+        {w->cnLocMaxArea, {188, 382, 15, 15}, "", 0, false},
+        {w->tfDisplacement, {340, 442, 47, 22}, nullptr, 12, false},
+        {w->laDisplacement, {391, 437, 15, 32}, "", 0, false},
+        {w->stMaxArea, {190, 472, 147, 20}, "Maximum Area (cm^2)", 11, true},
+        {w->pbOldCurve, {632, 342, 115, 20}, "Original Curve", 13, false},
+        {w->cbLimit, {632, 408, 125, 20}, "Show Max Limit", 13, false},
+        {w->stDispLenRatio, {12, 586, 166, 20}, "Displacement : Length Ratio", 11, true},
+        {w->gbPrisCo, {100, 630, 165, 81}, "Prismatic Coefficient", 13, false},
+        {w->stPrisCoStern_, {187, 686, 46, 20}, nullptr, 12, false},
+        {w->cbShowLocation, {464, 456, 150, 25}, "Show Location Line", 13, false},
+        {w->slLocation, {435, 520, 200, 29}, "", 0, false},
+        {w->stUnderwaterArea, {425, 646, 115, 20}, "Underwater Area", 11, true},
+        {w->stWetSurImp, {600, 666, 55, 20}, nullptr, 13, false},
+        {w->cnCA_XS, {670, 450, 340, 250}, "", 0, false},
+        {w->gbSuperimpose, {806, 338, 190, 95}, "Superimpose", 13, false},
+        {w->pbDrawBird, {885, 368, 100, 20}, "Birdview", 13, false},
+        {w->cnFaintRocker, {813, 403, 15, 15}, "", 0, false},
+        {w->gbAdjustCA, {12, 311, 135, 164}, "Shape Curve", 13, false},
+        {w->stMidStern, {12, 406, 67, 22}, "Mid-Stern", 11, true},
+        {w->efAms, {84, 406, 33, 22}, nullptr, 12, false},
+        {w->laAb, {120, 332, 15, 32}, "", 0, false},
+        {w->lzOrigPara, {511, 314, 317, 20}, nullptr, 10, false},
+    };
+    for (const auto& c : controls) {
+        const QString name = c.control->metaObject()->className();
+        EXPECT_EQ(inContent(w, c.control), c.place) << name.toStdString() << " " << (c.text ? c.text : "");
+        if (c.pixels)
+            EXPECT_EQ(c.control->font().pixelSize(), c.pixels) << (c.text ? c.text : "");
+        if (c.bold)
+            EXPECT_TRUE(c.control->font().bold()) << c.text;
+        if (c.text && *c.text) {
+            QString shown;
+            if (auto* l = qobject_cast<QLabel*>(c.control))
+                shown = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(c.control))
+                shown = b->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(c.control))
+                shown = g->title();
+            EXPECT_EQ(shown, QString::fromLatin1(c.text));
+        }
+    }
+    EXPECT_EQ(w->efAb->maxLength(), 3);
+    EXPECT_EQ(w->efAmb->maxLength(), 3);
+    EXPECT_GT(w->efAs->maxLength(), 3);
+    EXPECT_EQ(w->stCx->palette().color(QPalette::WindowText), QColor(127, 0, 0));
+    EXPECT_EQ(w->stLeaveImp->palette().color(QPalette::WindowText), QColor(127, 127, 127));
+    EXPECT_EQ(w->pbRefresh->toolTip(), QStringLiteral("Hitting the spacebar will activate this button."));
+    EXPECT_EQ(w->stEnter->toolTip(), QStringLiteral("Cm from the bow that the kayak enters the waer"));
+    EXPECT_EQ(w->stWetSur->toolTip(), QStringLiteral("Length of the wetted surface of this particular section"));
+    for (squColor* s : {w->cnCB, w->cnLocMaxArea, w->cnFaintBirdSeam, w->cnFaintBirdWaterline})
+        EXPECT_TRUE(s->toolTip().contains(QStringLiteral("(Alt-Click or Ctrl-Click)"))) << s->toolTip().toStdString();
+    EXPECT_TRUE(w->tiXS->isSingleShot());
+    EXPECT_EQ(w->tiXS->interval(), 4000);
+    EXPECT_EQ(w->tiTitleMessage->interval(), 30000);
+}
+
+TEST_F(CurveAreaWindow, EveryTextFitsInEachImperialModeAndBothEditedValues)
+{
+    for (const int mode : {0, 1, 2}) {
+        for (const int edited : {0, 1}) {
+            SCOPED_TRACE(mode * 10 + edited);
+            app.Prefer->Imperial = mode;
+            app.Prefer->Disp_MaxArea = edited;
+            open();
+            QTest::mouseClick(w->pbOldCurve, Qt::LeftButton);
+            EXPECT_EQ(textsWiderThanControls(w), QStringList());
+            close();
+        }
+    }
+}
+
+TEST_F(CurveAreaWindow, TabFollowsTheFocusOrder)
+{
+    open();
+    const QList<QWidget*> order = {w->tfEnter, w->tfLocation, w->cbShowLocation, w->pbDrawBird,
+                                   w->pbSideview, w->efAb, w->efAmb, w->efAms, w->efAs,
+                                   w->tfDisplacement, w->tfLeave, w->tfLength, w->efLocMaxArea};
+    ASSERT_TRUE(focus(order.first()));
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return order[i]->hasFocus(); }, 500)) << i;
+    }
+}
+
+TEST_F(CurveAreaWindow, ControlsFollowTheirEdgesWhenTheWindowGrows)
+{
+    open();
+    const QRect refresh = inContent(w, w->pbRefresh);
+    const QRect group = inContent(w, w->gbSuperimpose);
+    const QRect shape = inContent(w, w->gbAdjustCA);
+    const QRect graph = inContent(w, w->cnMainCurveArea);
+    const QRect panel = inContent(w, w->cnCA_XS);
+    w->resize(w->width() + 100, w->height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(inContent(w, w->pbRefresh), refresh.translated(100, 100));
+    EXPECT_EQ(inContent(w, w->gbSuperimpose), group.translated(100, 100));
+    EXPECT_EQ(inContent(w, w->gbAdjustCA), shape.translated(0, 100));
+    EXPECT_EQ(inContent(w, w->cnMainCurveArea), graph.adjusted(0, 0, 100, 100));
+    EXPECT_EQ(inContent(w, w->cnCA_XS), panel.translated(100, 100));
+    EXPECT_EQ(w->graph().width(), graph.width() + 100);
+}
+
+TEST_F(CurveAreaWindow, ClosingRemembersTheSizeWithinTheScreenAndTheLimitBox)
+{
+    winCurveArea::availableScreenSize() = [] { return QSize(1280, 778); };
+    open();
+    EXPECT_FALSE(w->cbLimit->isChecked());
+    w->cbLimit->setChecked(true);
+    w->resize(1400, 900);
+    QApplication::processEvents();
+    close();
+    EXPECT_EQ(app.WM->CurveWth, 1280);
+    EXPECT_EQ(app.WM->CurveHt, 778);
+    EXPECT_EQ(app.memoryBank.value(QStringLiteral("ca_cbLimit_State")), 1);
+    open();
+    EXPECT_EQ(w->size(), QSize(1280, 778));
+    EXPECT_TRUE(w->cbLimit->isChecked());
+    winCurveArea::availableScreenSize() = [] { return QGuiApplication::primaryScreen()->availableSize(); };
+}
+
+TEST_F(CurveAreaWindow, ReadOutsShowTheTutorsCoefficientsAndImperialTwins)
+{
+    for (const int mode : {0, 1, 2}) {
+        app.Prefer->Imperial = mode;
+        open();
+        EXPECT_EQ(w->stWatLen_->text(), QStringLiteral("475"));
+        EXPECT_TRUE(w->stPrisCo->text().startsWith(QLatin1Char('.')));
+        const QString feet = mode == 0 ? QString() : mode == 1 ? QStringLiteral("15' 7\"") : QStringLiteral("15.6'");
+        EXPECT_EQ(w->stWatLenImp->text(), feet) << mode;
+        EXPECT_EQ(w->lzLengthImp->text(), mode == 0 ? QString() : mode == 1 ? QStringLiteral("16' 5\"") : QStringLiteral("16.4'"));
+        EXPECT_EQ(w->stLbsDisplacement->text().endsWith(QStringLiteral(" lbs")), mode != 0);
+        EXPECT_EQ(w->stUnderwaterAreaImp->text().isEmpty(), mode == 0);
+        EXPECT_EQ(w->stMaxAreaImp->text().endsWith(mode == 1 ? QStringLiteral("in^2") : QStringLiteral("ft^2")), mode != 0);
+        close();
+    }
+}
+
+TEST_F(CurveAreaWindow, TheDisplacementOrTheLargestAreaIsTheFieldShown)
+{
+    for (const int edited : {0, 1}) {
+        app.Prefer->Disp_MaxArea = edited;
+        open();
+        EXPECT_EQ(w->tfDisplacement->isVisible(), edited == 0);
+        EXPECT_EQ(w->laDisplacement->isVisible(), edited == 0);
+        EXPECT_EQ(w->stShowMaxArea->isVisible(), edited == 0);
+        EXPECT_EQ(w->efMaxArea->isVisible(), edited == 1);
+        EXPECT_EQ(w->stShowDisp->isVisible(), edited == 1);
+        EXPECT_EQ(w->stShowMaxArea->text(), w->efMaxArea->text());
+        close();
+    }
+}
+
+// ---- dimension fields ---------------------------------------------------------
+
+TEST_F(CurveAreaWindow, DimensionFieldsOpenWithTheTutorsRanges)
+{
+    open();
+    EXPECT_EQ(w->tfLength->minAllow, 3240);
+    EXPECT_EQ(w->tfLength->maxAllow, 9999);
+    EXPECT_EQ(w->tfEnter->minAllow, 10);
+    EXPECT_EQ(w->tfEnter->maxAllow, 3180);
+    EXPECT_EQ(w->efLocMaxArea->minAllow, 220);
+    EXPECT_EQ(w->efLocMaxArea->maxAllow, 4930);
+    EXPECT_EQ(w->tfLeave->minAllow, 3220);
+    EXPECT_EQ(w->tfLeave->maxAllow, 4990);
+    EXPECT_EQ(w->tfLength->text(), QStringLiteral("500"));
+    EXPECT_EQ(w->tfLeave->text(), QStringLiteral("495"));
+}
+
+TEST_F(CurveAreaWindow, AShorterHullPullsTheLeaveAndTheStationLimits)
+{
+    open();
+    ASSERT_TRUE(type(w->tfLength, QStringLiteral("400")));
+    EXPECT_EQ(stored(1), 4000);
+    EXPECT_EQ(stored(3), 3990);
+    EXPECT_EQ(w->tfLeave->text(), QStringLiteral("399"));
+    EXPECT_EQ(w->efLocMaxArea->maxAllow, 3970);
+    EXPECT_EQ(w->tfLeave->maxAllow, 3990);
+    EXPECT_EQ(stored(4), 3200);
+    EXPECT_EQ(w->tfLocation->maxAllow, 4000);
+    EXPECT_EQ(w->laLocation->maxAllow(), 4000);
+    EXPECT_EQ(w->slLocation->maximum(), 4000);
+    EXPECT_EQ(static_cast<int>(app.Vorn->XG->axXS.size()), 401);
+    EXPECT_TRUE(app.Vorn->UM->allXS_Up2D);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(CurveAreaWindow, LengthsOutsideTheRangeAreToldAndClamped)
+{
+    open();
+    ASSERT_TRUE(type(w->tfLength, QStringLiteral("100")));
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("If you want the kayak to be that short, you have to first make the location "
+                                         "of the maximum area a smaller value.")});
+    EXPECT_EQ(stored(1), 3240);
+    dialogs.messages.clear();
+    ASSERT_TRUE(type(w->tfLength, QStringLiteral("1000")));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Program does not accept kayaks that are that long")});
+    EXPECT_EQ(stored(1), 9999);
+    EXPECT_EQ(w->tfLength->text(), QStringLiteral("999"));
+}
+
+TEST_F(CurveAreaWindow, TheLargestAreasStationMovesThreeLimits)
+{
+    open();
+    ASSERT_TRUE(type(w->efLocMaxArea, QStringLiteral("300")));
+    EXPECT_EQ(stored(4), 3000);
+    EXPECT_EQ(w->tfEnter->maxAllow, 2980);
+    EXPECT_EQ(w->tfLeave->minAllow, 3020);
+    EXPECT_EQ(w->tfLength->minAllow, 3040);
+    EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
+    EXPECT_TRUE(w->tiXS->isActive());
+}
+
+// The consistency rules may move a station the fields showed: the fields
+// show the design store's values afterwards.
+TEST_F(CurveAreaWindow, FieldsShowWhatTheConsistencyRulesLeft)
+{
+    open();
+    // An Enter 150 mm short of the Leave is pulled back to Leave - 200.
+    store().set2(4, 4900);
+    w->tfEnter->maxAllow = 4880;
+    ASSERT_TRUE(type(w->tfEnter, QStringLiteral("480")));
+    EXPECT_EQ(stored(2), 4750);
+    EXPECT_EQ(w->tfEnter->value, 4750);
+    EXPECT_EQ(w->tfEnter->lastValue, 4750);
+    EXPECT_EQ(w->tfEnter->text(), QStringLiteral("475"));
+    EXPECT_EQ(w->efLocMaxArea->value, stored(4));
+    EXPECT_EQ(w->efLocMaxArea->minAllow, 4770);
+}
+
+// ---- displacement and largest area ------------------------------------------------
+
+TEST_F(CurveAreaWindow, ADisplacementScalesTheLargestArea)
+{
+    open();
+    w->windowMaxAreaMM = 51000;
+    w->tfDisplacement->value = 120000;
+    w->tfDisplacement->OK_Promulgate();
+    ASSERT_TRUE(type(w->tfDisplacement, QStringLiteral("130")));
+    EXPECT_EQ(stored(5), 55250);
+    EXPECT_EQ(w->stShowMaxArea->text(), QStringLiteral("552"));
+    EXPECT_EQ(w->tfDisplacement->lastValue, 130000);
+    EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
+    EXPECT_TRUE(w->tiXS->isActive());
+}
+
+TEST_F(CurveAreaWindow, TheDisplacementArrowsStepWholeKilograms)
+{
+    open();
+    const auto accept = [this](int cm3) {
+        w->windowDisplacementCM = cm3;
+        w->windowMaxAreaMM = 51000;
+        w->DisplacementChanged();
+    };
+    accept(123456);
+    EXPECT_EQ(w->laDisplacement->value(), 123);
+    press(w->laDisplacement, true);
+    EXPECT_EQ(w->tfDisplacement->lastValue, 124000);
+    EXPECT_EQ(stored(5), 51225);  // 51000 x 124000 / 123456 = 51224.7
+    accept(123456);
+    press(w->laDisplacement, false);
+    EXPECT_EQ(w->tfDisplacement->lastValue, 122000);
+
+    accept(2492000);
+    press(w->laDisplacement, true, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(w->laDisplacement->value(), 2497);
+    press(w->laDisplacement, true, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(w->laDisplacement->value(), 2498);
+
+    // At the top the press does not step but commits the whole kilograms.
+    accept(2500400);
+    press(w->laDisplacement, true);
+    EXPECT_EQ(w->tfDisplacement->lastValue, 2500000);
+    EXPECT_EQ(stored(5), 50992);
+}
+
+TEST_F(CurveAreaWindow, AnEmptiedLargestAreaBecomesTheLeast)
+{
+    app.Prefer->Disp_MaxArea = 1;
+    open();
+    ASSERT_TRUE(type(w->efMaxArea, QString()));
+    EXPECT_EQ(stored(5), 1000);
+    EXPECT_EQ(w->efMaxArea->text(), QStringLiteral("10"));
+}
+
+// With no accepted value to scale from, the other value keeps what it had and
+// no read-out shows a number made from a zero divisor.
+TEST_F(CurveAreaWindow, AZeroToScaleFromKeepsTheStoredValue)
+{
+    open();
+    w->tfDisplacement->lastValue = 0;
+    const int area = stored(5);
+    ASSERT_TRUE(type(w->tfDisplacement, QStringLiteral("130")));
+    EXPECT_EQ(stored(5), area);
+    EXPECT_EQ(w->windowDisplacementCM, 130000);
+
+    store().set2(31, 0);
+    w->RefreshAfterCalc();
+    EXPECT_EQ(w->stCx->text(), QString());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(CurveAreaWindow, OpeningWithoutAKnownDisplacementKeepsTheLargestArea)
+{
+    app.Vorn->CA->rDisplacement = 0;
+    const int area = stored(5);
+    open();
+    EXPECT_EQ(stored(5), area);
+    EXPECT_TRUE(app.Vorn->kayakCore->rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+}
+
+// ---- shape factors ------------------------------------------------------------
+
+TEST_F(CurveAreaWindow, ShapeFactorsStepAndClamp)
+{
+    open();
+    const struct {
+        int from;
+        bool up;
+        int to;
+    } steps[] = {{7, false, 2}, {6, false, 5}, {489, true, 499}, {490, true, 495}};
+    for (const auto& s : steps) {
+        w->laAmb->setValue(s.from);
+        press(w->laAmb, s.up, Qt::ShiftModifier | Qt::ControlModifier);
+        EXPECT_EQ(stored(7), s.to) << s.from;
+        EXPECT_EQ(w->efAmb->value, s.to);
+        EXPECT_EQ(w->efAmb->text(), QString::number(s.to));
+    }
+    const struct {
+        EditField_PosIntegerMemory* field;
+        int index;
+        const char* typed;
+        int stored;
+    } typed[] = {{w->efAb, 6, "", 1}, {w->efAb, 6, "0", 1}, {w->efAms, 8, "750", 500}, {w->efAs, 9, "44", 44}};
+    for (const auto& t : typed) {
+        ASSERT_TRUE(type(t.field, QLatin1String(t.typed)));
+        EXPECT_EQ(stored(t.index), t.stored) << t.typed;
+    }
+}
+
+TEST_F(CurveAreaWindow, ABurstOfEditsSolvesEverySectionOnceAfterTheLast)
+{
+    open();
+    ASSERT_TRUE(type(w->efAmb, QStringLiteral("80")));
+    EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
+    QTest::qWait(1500);
+    ASSERT_TRUE(type(w->efAmb, QStringLiteral("85")));
+    EXPECT_GT(w->tiXS->remainingTime(), 3500);
+    QTest::qWait(3000);
+    EXPECT_FALSE(app.Vorn->UM->allXS_Up2D) << "solved before 4 s had passed since the last edit";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return app.Vorn->UM->allXS_Up2D; }, 3000));
+    EXPECT_FALSE(w->tiXS->isActive());
+}
+
+TEST_F(CurveAreaWindow, AnEditFoundAtTheMenuMarksTheDesignChanged)
+{
+    open();
+    Menu::EnableMenuItems();
+    EXPECT_FALSE(w->LocalChange);
+    EXPECT_FALSE(app.Vorn->fDirty);
+    ASSERT_TRUE(focus(w->efAmb));
+    w->efAmb->selectAll();
+    QTest::keyClicks(w->efAmb, QStringLiteral("90"));
+    // The menu commits the field before the change test.
+    Menu::EnableMenuItems();
+    EXPECT_EQ(stored(7), 90);
+    EXPECT_TRUE(w->LocalChange);
+    EXPECT_TRUE(app.Vorn->fDirty);
+    EXPECT_FALSE(app.Vorn->UM->totalVolumeUp2D);
+}
+
+// ---- stations ---------------------------------------------------------------------
+
+TEST_F(CurveAreaWindow, StationControlsMoveTheStation)
+{
+    app.Vorn->fLocationLine = true;
+    open();
+    // The first move of the slider after opening is taken.
+    w->slLocation->setValue(1237);
+    EXPECT_EQ(app.Vorn->iLocation, 1230);
+    EXPECT_EQ(w->slLocation->value(), 1230);
+    EXPECT_EQ(w->tfLocation->text(), QStringLiteral("123"));
+
+    ASSERT_TRUE(type(w->tfLocation, QStringLiteral("250")));
+    EXPECT_EQ(app.Vorn->iLocation, 2500);
+    EXPECT_EQ(w->slLocation->value(), 2500);
+    ASSERT_TRUE(type(w->tfLocation, QStringLiteral("0")));
+    EXPECT_EQ(app.Vorn->iLocation, 10);
+
+    press(w->laLocation, true, Qt::ShiftModifier);
+    EXPECT_EQ(app.Vorn->iLocation, 110);
+
+    // A click picks the nearest 10 mm, inside the hull.
+    QTest::mouseClick(w->cnMainCurveArea, Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));
+    EXPECT_EQ(app.Vorn->iLocation, 2460);
+    QTest::mouseClick(w->cnMainCurveArea, Qt::LeftButton, Qt::NoModifier, QPoint(0, 100));
+    EXPECT_EQ(app.Vorn->iLocation, 10);
+    QTest::mouseClick(w->cnMainCurveArea, Qt::LeftButton, Qt::NoModifier, QPoint(w->graph().width() - 1, 100));
+    EXPECT_EQ(app.Vorn->iLocation, 4990);
+    // With Shift held the station stays.
+    QTest::mouseClick(w->cnMainCurveArea, Qt::LeftButton, Qt::ShiftModifier, QPoint(500, 100));
+    EXPECT_EQ(app.Vorn->iLocation, 4990);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(CurveAreaWindow, AStationLeftAsItWasStillShowsItsLine)
+{
+    app.Vorn->fLocationLine = true;
+    open();
+    const int x = *CurveAreaGraph::column(app.Vorn->iLocation, w->graph().width(), 5000);
+    const QColor line = w->cnLocation->myColor;
+    ASSERT_EQ(graphPixel(x, 10), line);
+    ASSERT_TRUE(type(w->tfLocation, w->tfLocation->text()));
+    EXPECT_EQ(graphPixel(x, 10), line);
+    w->laLocation->setValue(w->laLocation->maxAllow());
+    w->DrawVerticalLine(app.Vorn->iLocation, Qt::white);
+    app.Vorn->iLocation = w->laLocation->maxAllow();
+    press(w->laLocation, true);
+    const int end = *CurveAreaGraph::column(app.Vorn->iLocation, w->graph().width(), 5000);
+    EXPECT_EQ(graphPixel(end, 10), line);
+}
+
+TEST_F(CurveAreaWindow, TheStationPanelDrawsTheSectionBelowTheStation)
+{
+    open();
+    const cnIsotropic& xs = w->section();
+    EXPECT_EQ(xs.xMin, -291);
+    EXPECT_EQ(xs.xMax, 291);
+    EXPECT_EQ(xs.yMin, -140);
+    EXPECT_EQ(xs.yMax, app.Vorn->SV->iHighestDeck);
+
+    app.Vorn->iLocation = 1236;
+    w->LocationSync();
+    const CrossSection& s = app.Vorn->XG->axXS[123];
+    EXPECT_EQ(app.Vorn->LOC->rDraft, s.rDraft);
+    EXPECT_EQ(w->stDraft_->text(), Location::rsCentimetres(s.rDraft));
+    EXPECT_EQ(w->tfLocation->text(), QStringLiteral("123"));
+}
+
+// ---- drawing ----------------------------------------------------------------------
+
+TEST_F(CurveAreaWindow, SquaresTakeThePaletteColoursAndTheOriginalCurveListsItsParameters)
+{
+    open();
+    const Palette& pal = *app.Vorn->PAL;
+    EXPECT_EQ(w->cnOrig->myColor, pal.colorOrig);
+    EXPECT_EQ(w->cnLimit->myColor, pal.colorLimit);
+    EXPECT_EQ(w->cnFaintDeck->defaultColor, pal.colorFaintDeck);
+    EXPECT_EQ(w->cnLocation->myColor, pal.colorLocation);
+    EXPECT_FALSE(w->lzOrigPara->isVisible());
+    store().set2(6, 5);
+    QTest::mouseClick(w->pbOldCurve, Qt::LeftButton);
+    EXPECT_TRUE(w->lzOrigPara->isVisible());
+    EXPECT_EQ(w->lzOrigPara->text(), QStringLiteral("bow 26; mid-bow 91; mid-stern 86; stern 38; LMA 320"));
+    EXPECT_TRUE(w->cnOrig->showing);
+    QTest::mouseClick(w->pbRefresh, Qt::LeftButton);
+    EXPECT_FALSE(w->lzOrigPara->isVisible());
+    EXPECT_TRUE(w->lzOrigPara->text().isEmpty());
+    EXPECT_FALSE(w->cnOrig->showing);
+}
+
+TEST_F(CurveAreaWindow, CurveAndOverlaysLandOnTheirPixels)
+{
+    open();
+    const int width = w->graph().width();
+    const int height = w->graph().height();
+    // The curve's peak touches the top row at the largest area's station.
+    const int peak = *CurveAreaGraph::column(3200, width, 5000);
+    bool top = false;
+    for (int x = peak - 2; x <= peak + 2; ++x)
+        top = top || graphPixel(x, 0) == QColor(Qt::black);
+    EXPECT_TRUE(top);
+
+    store().set2(3, 4951);
+    QTest::mouseClick(w->pbStraightLine, Qt::LeftButton);
+    const QColor straight = w->cnStraightLine->myColor;
+    EXPECT_EQ(graphPixel(*CurveAreaGraph::column(2575, width, 5000), height / 2), straight);
+    EXPECT_TRUE(w->cnStraightLine->showing);
+
+    QTest::mouseClick(w->cnLocMaxArea, Qt::LeftButton);
+    EXPECT_EQ(graphPixel(peak, height / 2), w->cnLocMaxArea->myColor);
+    // A repaint keeps the overlays; a full redraw removes them.
+    w->repaint();
+    EXPECT_EQ(graphPixel(peak, height / 2), w->cnLocMaxArea->myColor);
+    w->ClearMainGraphic();
+    EXPECT_NE(graphPixel(peak, height / 2), w->cnLocMaxArea->myColor);
+    EXPECT_FALSE(w->cnLocMaxArea->showing);
+}
+
+TEST_F(CurveAreaWindow, TheLimitShadingFillsFromTheTopAheadOfTheWaterline)
+{
+    open();
+    const QColor shade = w->cnLimit->myColor;
+    QTest::mouseClick(w->cbLimit, Qt::LeftButton);
+    ASSERT_TRUE(w->cbLimit->isChecked());
+    // Ahead of Enter (200 mm) the whole height is shaded.
+    EXPECT_EQ(graphPixel(10, 5), shade);
+    EXPECT_EQ(graphPixel(10, w->graph().height() - 2), shade);
+    QTest::mouseClick(w->cbLimit, Qt::LeftButton);
+    EXPECT_EQ(graphPixel(10, 5), QColor(Qt::white));
+}
+
+// ---- keys and commands ----------------------------------------------------------
+
+TEST_F(CurveAreaWindow, SpaceRefreshesAndShiftControlRefreshAsksToQuit)
+{
+    open();
+    QTest::mouseClick(w->pbOldCurve, Qt::LeftButton);
+    ASSERT_TRUE(w->lzOrigPara->isVisible());
+    ASSERT_TRUE(focus(w));
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_FALSE(w->lzOrigPara->isVisible());
+
+    int quits = 0;
+    QObject::connect(app.menuItem(QStringLiteral("FileQuit")), &QAction::triggered, [&] { ++quits; });
+    QTest::mouseClick(w->pbRefresh, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(quits, 0);
+    QTest::mouseClick(w->pbRefresh, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(CurveAreaWindow, TheTitleMessageGivesWayToTheTitle)
+{
+    open();
+    w->TitleMessage(QStringLiteral("Saved"), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Saved"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->windowTitle() == QStringLiteral("RazivEvoza: Curve of Areas"); },
+                                2000));
+}
+
+}  // namespace
