@@ -10,14 +10,10 @@
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/math/Angles.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
-
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -27,20 +23,10 @@
 
 namespace {
 
-// The design object opens its per-user files; keep them out of the real home.
-void usePrivateHome()
-{
-    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/halvoren-bench-XXXXXX"));
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DESKTOP_DIR", (home.path() + QStringLiteral("/Desktop")).toUtf8());
-}
-
 std::vector<CrossSection> representativeHull()
 {
     const double length = 5200;
-    const double kDegToRad = 0.017453293;
+    const double kDegToRad = Angles::kDegreeToRadian;
     std::vector<CrossSection> sections;
     for (int i = 0; i <= 520; ++i) {
         CrossSection xs(nullptr, i * 10);
@@ -52,7 +38,7 @@ std::vector<CrossSection> representativeHull()
         xs.rDraft = 20 + 140 * std::pow(shape, 0.5);
         xs.rMinHalfKeel = i % 3 == 0 ? 0 : 15 * shape;
         // From a fifth of the box up to a little beyond it, back and forth.
-        const double fill = 0.2 + 0.85 * (0.5 + 0.5 * std::sin(20 * 3.141592653589793 * u));
+        const double fill = 0.2 + 0.85 * (0.5 + 0.5 * std::sin(20 * Angles::kPi * u));
         xs.rArea = 2 * xs.rWatHalfWth * xs.rDraft * fill;
         const bool limited = i % 2 == 0;
         xs.rMaxKeelAng = (limited ? 80 : 90) * kDegToRad;
@@ -66,7 +52,6 @@ std::vector<CrossSection> representativeHull()
 
 static void BM_UpdateAllXS_Tutor(benchmark::State& state)
 {
-    usePrivateHome();
     Kayak kayak;
     kayak.defaultKayak();
     kayak.SV->BezDeckUpdate();

@@ -87,6 +87,17 @@ public:
         }
     }
 
+    // Exchanges rows a and b; when either does not exist, reports as
+    // reportSwapCells does and changes nothing.
+    template <typename Columns>
+    static void swapOrReport(Columns& rows, int a, int b, std::initializer_list<Policy> cellPolicies)
+    {
+        if (rows.hasRow(a) && rows.hasRow(b))
+            rows.exchangeRows(a, b);
+        else
+            reportSwapCells(rows, a, b, cellPolicies);
+    }
+
     template <typename R, typename Body>
     static R attempt(const Policy& policy, R fallback, Body&& body)
     {
