@@ -143,7 +143,7 @@ void Dou2Array::set2(int i, double y)
 
 void Dou2Array::sort()
 {
-    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](double a, double b) { return a < b; }); });
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<double>()); });
 }
 
 void Dou2Array::swap(int i, int j)
@@ -236,9 +236,7 @@ void Dou2Array::displayOneAfterAnother() const
 
 double Dou2Array::get(int which, int i) const
 {
-    if (!rows.isColumnNumber(which))
-        return 0.0;
-    return RecordFailure::attempt(getFailure, 0.0, [&] { return rows.cellOf(which, i); });
+    return RecordFailure::readColumn(getFailure, rows, which, i);
 }
 
 int Dou2Array::sameAsMe_ar1(int k) const

@@ -123,9 +123,7 @@ void Dou4Array::displayLast(int n) const
 
 double Dou4Array::get(int column, int row) const
 {
-    if (!rows.isColumnNumber(column))
-        return 0.0;
-    return RecordFailure::attempt(getFailure, 0.0, [&] { return rows.cellOf(column, row); });
+    return RecordFailure::readColumn(getFailure, rows, column, row);
 }
 
 double Dou4Array::get1(int row) const
@@ -190,7 +188,7 @@ void Dou4Array::set4(int row, double value)
 
 void Dou4Array::sort()
 {
-    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](double a, double b) { return a < b; }); });
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<double>()); });
 }
 
 void Dou4Array::swap(int a, int b)

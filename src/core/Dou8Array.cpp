@@ -149,9 +149,7 @@ void Dou8Array::displayLast(int n) const
 
 double Dou8Array::get(int which, int i) const
 {
-    if (!rows.isColumnNumber(which))
-        return 0.0;
-    return RecordFailure::attempt(getFailure, 0.0, [&] { return rows.cellOf(which, i); });
+    return RecordFailure::readColumn(getFailure, rows, which, i);
 }
 
 double Dou8Array::get1(int i) const
@@ -218,7 +216,7 @@ void Dou8Array::set4(int i, double value)
 
 void Dou8Array::sort()
 {
-    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](double a, double b) { return a < b; }); });
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<double>()); });
 }
 
 void Dou8Array::swap(int a, int b)

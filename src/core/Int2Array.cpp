@@ -119,9 +119,7 @@ void Int2Array::displayLast(int n) const
 
 int Int2Array::get(int column, int i) const
 {
-    if (!rows.isColumnNumber(column))
-        return 0;
-    return RecordFailure::attempt(getFailure, 0, [&] { return rows.cellOf(column, i); });
+    return RecordFailure::readColumn(getFailure, rows, column, i);
 }
 
 int Int2Array::get1(int i) const
@@ -166,7 +164,7 @@ void Int2Array::reverse()
 
 void Int2Array::sort()
 {
-    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](int a, int b) { return a < b; }); });
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<int>()); });
 }
 
 void Int2Array::swap(int a, int b)

@@ -6,6 +6,8 @@
 #include "core/RecordDump.h"
 #include "core/RecordFailure.h"
 
+#include <functional>
+
 namespace {
 
 using Mode = RecordFailure::Mode;
@@ -146,7 +148,7 @@ int Str1Int1Array::sameOneAsMe(int i) const
 
 void Str1Int1Array::sort2()
 {
-    rows.shellSort<1>([](int a, int b) { return a < b; });
+    rows.shellSort<1>(std::less<int>());
 }
 
 int Str1Int1Array::indexOfInt1(int value) const

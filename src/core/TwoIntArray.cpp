@@ -48,7 +48,7 @@ void TwoIntArray::myRedim(int n)
 
 void TwoIntArray::sort()
 {
-    rows.shellSort<0>([](int a, int b) { return a < b; });
+    rows.shellSort<0>(std::less<int>());
 }
 
 void TwoIntArray::set(int i, int value1, int value2)
