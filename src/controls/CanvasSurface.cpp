@@ -1,21 +1,11 @@
 #include "controls/CanvasSurface.h"
 
+#include "core/PixelFont.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
-
-namespace {
-
-QFont fontOf(const QString& name, int points)
-{
-    QFont font(name);
-    if (points > 0)
-        font.setPointSize(points);
-    return font;
-}
-
-}  // namespace
 
 CanvasSurface::CanvasSurface(QObject* parent) : QObject(parent) {}
 
@@ -38,8 +28,8 @@ void CanvasSurface::setImageSize(const QSize& size)
 int CanvasSurface::textHeight() const
 {
     if (canvasImage.isNull())
-        return QFontMetrics(fontOf(fontName, fontSize)).height();
-    return QFontMetrics(fontOf(fontName, fontSize), &canvasImage).height();
+        return QFontMetrics(PixelFont::named(fontName, fontSize)).height();
+    return QFontMetrics(PixelFont::named(fontName, fontSize), &canvasImage).height();
 }
 
 void CanvasSurface::paint(const std::function<void(QPainter&)>& body)
@@ -136,7 +126,7 @@ QColor CanvasSurface::pixel(int x, int y) const
 void CanvasSurface::pixText(const QString& text, int x, int y, int wrapWidth)
 {
     paint([&](QPainter& p) {
-        const QFont font = fontOf(fontName, fontSize);
+        const QFont font = PixelFont::named(fontName, fontSize);
         p.setFont(font);
         p.setPen(fore);
         const QFontMetrics metrics(font, &canvasImage);

@@ -34,7 +34,7 @@ public:
     QString textFont() const { return fontName; }
     void setTextFont(const QString& name) { fontName = name; }
     int textSize() const { return fontSize; }
-    void setTextSize(int points) { fontSize = points; }
+    void setTextSize(int pixels) { fontSize = pixels; }
     // Height in pixels of a line of text in the current font and size.
     int textHeight() const;
 

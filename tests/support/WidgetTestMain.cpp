@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "core/PixelFont.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         QApplication application(argc, argv);
+        PixelFont::applyToApplication();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

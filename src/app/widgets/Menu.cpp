@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/MenuTable.h"
+#include "app/widgets/WindowList.h"
+#include "windows/widgets/ShellWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +94,8 @@ void Menu::EnableMenuItems()
         return;
     App& app = App::instance();
     app.Event_EnableMenuItems();
+    if (auto* shell = qobject_cast<ShellWindow*>(WindowList::front()))
+        shell->EnableMenuItems();
 
     const QWidget* focus = QApplication::focusWidget();
     const bool textField = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)

@@ -5,6 +5,8 @@
 #include "core/AppFolders.h"
 #include "persistence/widgets/WidgetDesignFileChooser.h"
 
+#include "core/PixelFont.h"
+
 #include <QApplication>
 #include <cstdio>
 
@@ -29,6 +31,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(AppFolders::applicationName));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    PixelFont::applyToApplication();
 
     WidgetDialogService dialogs;
     DialogService::install(&dialogs);

@@ -4,8 +4,8 @@
 #include "controls/widgets/StaticURL.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
+#include "core/PixelFont.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,22 +24,6 @@ namespace {
 [[noreturn]] void rethrowWithTrace(const std::exception& failure, const char* trace)
 {
     throw CheckedFailure(std::string(failure.what()) + "\n" + trace);
-}
-
-QFont systemFont(bool bold)
-{
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    f.setBold(bold);
-    return f;
-}
-
-// The small system font: 11 points where the system font has 13.
-QFont smallSystemFont()
-{
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * 11.0 / 13.0);
-    return f;
 }
 
 void setTextColor(QWidget* w, const QColor& color)
@@ -108,13 +92,13 @@ void AquaAboutBox::Layout()
 
 void AquaAboutBox::CreateControls()
 {
-    const QFont small = smallSystemFont();
+    const QFont small = PixelFont::system(11);
     const QColor black(0, 0, 0);
 
     icon32_ = new QWidget(this);
     icon32_->setGeometry(130, 20, 48, 48);
 
-    name_ = label(this, QRect(24, 84, 267, 19), systemFont(true), black, false);
+    name_ = label(this, QRect(24, 84, 267, 19), PixelFont::system(PixelFont::SystemPixels, true), black, false);
     version_ = label(this, QRect(24, 111, 267, 14), small, QColor(153, 153, 153), false);
     description_ = label(this, QRect(24, 131, 267, 39), small, black, true);
 

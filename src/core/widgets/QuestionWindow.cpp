@@ -1,25 +1,13 @@
 #include "core/widgets/QuestionWindow.h"
 
 #include "core/ModalDialogChannel.h"
+#include "core/PixelFont.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-
-namespace {
-
-QFont systemFont(int pointSize, bool bold)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-}  // namespace
 
 void QuestionWindow::applyWindowSettings(const QString& designTitle, bool resizable)
 {
@@ -59,7 +47,7 @@ QLabel* QuestionWindow::createMessage()
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setFont(systemFont(13, true));
+    label->setFont(PixelFont::system(13, true));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(colours);
@@ -72,7 +60,7 @@ QPushButton* QuestionWindow::createAnswerButton(const QString& caption, const QS
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setGeometry(affirmative ? 310 : 229, 197, 69, 20);
-    button->setFont(systemFont(12, false));
+    button->setFont(PixelFont::system(12));
     // Neither button is a default at design time, and a focused button does
     // not take over Return: only the default-button code decides.
     button->setAutoDefault(false);

@@ -20,6 +20,10 @@ public:
     // True when the instance can be handed out again.
     static bool isLive(const ShellWindow* window) { return window && !window->isClosing(); }
 
+    // The window's menu-enabling event: the shared menu path runs it, after
+    // the application's, while this window is the front window.
+    virtual void EnableMenuItems() {}
+
 protected:
     enum class Title { AfterDesignName, Fixed };
 

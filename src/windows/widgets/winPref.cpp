@@ -1,9 +1,12 @@
 #include "windows/widgets/winPref.h"
 
+#include "windows/widgets/WindowLayout.h"
+
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
+#include "core/PixelFont.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -11,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,60 +29,6 @@ namespace {
 
 constexpr int WindowWidth = 1020;
 constexpr int WindowHeight = 722;
-
-// The system font at the size (points); 0 keeps the platform's default.
-QFont systemFont(int points)
-{
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (points > 0)
-        f.setPointSize(points);
-    return f;
-}
-
-void setTextColor(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
-    w->setPalette(p);
-}
-
-// Places a control at its window position (content-area pixels), also when
-// it sits inside a group box.
-void place(QWidget* control, QWidget* group, int left, int top, int width, int height)
-{
-    QRect r(left, top, width, height);
-    if (group)
-        r.translate(-group->pos());
-    control->setGeometry(r);
-}
-
-QGroupBox* groupBox(QWidget* window, const QString& caption, int left, int top, int width, int height)
-{
-    auto* g = new QGroupBox(caption, window);
-    g->setFont(systemFont(13));
-    place(g, nullptr, left, top, width, height);
-    return g;
-}
-
-QRadioButton* radio(QGroupBox* group, const QString& caption, int left, int top, int width, int height)
-{
-    auto* r = new QRadioButton(caption, group);
-    r->setFont(systemFont(12));
-    place(r, group, left, top, width, height);
-    return r;
-}
-
-QLabel* label(QWidget* parent, QWidget* group, const QString& text, int points, int left, int top, int width,
-              int height)
-{
-    auto* l = new QLabel(text, parent);
-    l->setFont(systemFont(points));
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    l->setWordWrap(false);
-    place(l, group, left, top, width, height);
-    return l;
-}
 
 Birdview& planCurves()
 {
@@ -181,51 +129,50 @@ void winPref::CreateControls()
 
 void winPref::_CreateControls0()
 {
-    gbImperial_ = groupBox(this, QStringLiteral("Imperial Measurements"), 20, 19, 200, 122);
-    rbNone_ = radio(gbImperial_, QStringLiteral("None"), 43, 43, 74, 20);
+    gbImperial_ = WindowLayout::groupBox(this, QStringLiteral("Imperial Measurements"), 13, 20, 19, 200, 122);
+    rbNone_ = WindowLayout::radio(gbImperial_, QStringLiteral("None"), 12, 43, 43, 74, 20);
     rbNone_->setToolTip(QStringLiteral(
         "This program uses metric measurements. If you are most comfortable with Imperial measurements, you can "
         "activate the shadow display of these measurements in the program."));
-    rbFeetInch_ = radio(gbImperial_, QStringLiteral("Feet and Inches"), 43, 75, 115, 21);
-    rbDecimalFeet_ = radio(gbImperial_, QStringLiteral("Decimal Feet"), 43, 107, 99, 20);
+    rbFeetInch_ = WindowLayout::radio(gbImperial_, QStringLiteral("Feet and Inches"), 12, 43, 75, 115, 21);
+    rbDecimalFeet_ = WindowLayout::radio(gbImperial_, QStringLiteral("Decimal Feet"), 12, 43, 107, 99, 20);
 
-    gbBowSternLtRt_ = groupBox(this, QStringLiteral("Bow-Stern Position"), 20, 177, 200, 100);
+    gbBowSternLtRt_ = WindowLayout::groupBox(this, QStringLiteral("Bow-Stern Position"), 13, 20, 177, 200, 100);
     gbBowSternLtRt_->setToolTip(
         QStringLiteral("The graphics can show the bow of the boat on the left or on the right."));
     // The bow side is shown here but chosen nowhere in this window.
-    rbBowLt_ = radio(gbBowSternLtRt_, QStringLiteral("Bow on Left of Screen"), 43, 209, 150, 20);
+    rbBowLt_ = WindowLayout::radio(gbBowSternLtRt_, QStringLiteral("Bow on Left of Screen"), 12, 43, 209, 150, 20);
     rbBowLt_->setEnabled(false);
-    rbBowRt_ = radio(gbBowSternLtRt_, QStringLiteral("Bow on Right of Screen"), 43, 241, 159, 20);
+    rbBowRt_ = WindowLayout::radio(gbBowSternLtRt_, QStringLiteral("Bow on Right of Screen"), 12, 43, 241, 159, 20);
     rbBowRt_->setEnabled(false);
 
-    gbDispOrMaxArea_ = groupBox(this, QStringLiteral("Displacement/Max Area"), 20, 309, 200, 124);
-    rbDisp_ = radio(gbDispOrMaxArea_, QStringLiteral("Displacement"), 43, 347, 120, 20);
-    rbMaxArea_ = radio(gbDispOrMaxArea_, QStringLiteral("Max. Underwater Area"), 43, 384, 160, 20);
+    gbDispOrMaxArea_ = WindowLayout::groupBox(this, QStringLiteral("Displacement/Max Area"), 13, 20, 309, 200, 124);
+    rbDisp_ = WindowLayout::radio(gbDispOrMaxArea_, QStringLiteral("Displacement"), 12, 43, 347, 120, 20);
+    rbMaxArea_ = WindowLayout::radio(gbDispOrMaxArea_, QStringLiteral("Max. Underwater Area"), 12, 43, 384, 160, 20);
 
-    gbHalfAngle_ = groupBox(this, QStringLiteral("Half Angle: Distance Bow / Stern"), 297, 37, 250, 100);
-    stDistBowHalfPoint_ = label(gbHalfAngle_, gbHalfAngle_, QStringLiteral("Bow"), 12, 323, 65, 30, 20);
+    gbHalfAngle_ = WindowLayout::groupBox(this, QStringLiteral("Half Angle: Distance Bow / Stern"), 13, 297, 37, 250, 100);
+    stDistBowHalfPoint_ = WindowLayout::label(gbHalfAngle_, gbHalfAngle_, QStringLiteral("Bow"), 12, 323, 65, 30, 20);
     stDistBowHalfPoint_->setToolTip(QStringLiteral(
         "It is an arbitrary decision how far back from the entry you measure the waterline width to determine the "
         "half angle of entry"));
-    stDistSternHalfPoint_ = label(gbHalfAngle_, gbHalfAngle_, QStringLiteral("Stern"), 12, 323, 104, 30, 20);
+    stDistSternHalfPoint_ = WindowLayout::label(gbHalfAngle_, gbHalfAngle_, QStringLiteral("Stern"), 12, 323, 104, 30, 20);
     stDistSternHalfPoint_->setToolTip(QStringLiteral(
         "It is an arbitrary decision how far forward from the leave point (where boat exits the water) you measure "
         "the waterline width to determine the half angle of exit."));
     for (QLabel* l : {stDistBowHalfPoint_, stDistSternHalfPoint_}) {
-        setTextColor(l, QColor(0, 0, 0));
+        WindowLayout::setTextColor(l, QColor(0, 0, 0));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     efHalfAngBow_ = new Ef_PosIntCmMm(gbHalfAngle_);
-    efHalfAngBow_->setFont(systemFont(12));
-    place(efHalfAngBow_, gbHalfAngle_, 362, 63, 40, 22);
+    efHalfAngBow_->setFont(PixelFont::system(12));
+    WindowLayout::place(efHalfAngBow_, gbHalfAngle_, 362, 63, 40, 22);
     efHalfAngStern_ = new Ef_PosIntCmMm(gbHalfAngle_);
-    efHalfAngStern_->setFont(systemFont(12));
-    place(efHalfAngStern_, gbHalfAngle_, 362, 102, 40, 22);
+    efHalfAngStern_->setFont(PixelFont::system(12));
+    WindowLayout::place(efHalfAngStern_, gbHalfAngle_, 362, 102, 40, 22);
 
-    cbAutoCalcBowSternAng_ = new QCheckBox(QStringLiteral("Autocalculate"), gbHalfAngle_);
-    cbAutoCalcBowSternAng_->setFont(systemFont(13));
-    place(cbAutoCalcBowSternAng_, gbHalfAngle_, 419, 82, 112, 20);
+    cbAutoCalcBowSternAng_ =
+        WindowLayout::checkBox(gbHalfAngle_, gbHalfAngle_, QStringLiteral("Autocalculate"), 13, 419, 82, 112, 20);
     cbAutoCalcBowSternAng_->setToolTip(QStringLiteral(
         "Determines the half-angles using the distance from the bow or stern that will result in the maximal "
         "value."));
@@ -236,16 +183,13 @@ void winPref::_CreateControls0()
     seMenu_->setFrameShape(QFrame::HLine);
     seMenu_->setFrameShadow(QFrame::Plain);
     seMenu_->setLineWidth(1);
-    place(seMenu_, nullptr, -1, 0, 1166, 1);
+    WindowLayout::place(seMenu_, nullptr, -1, 0, 1166, 1);
 
-    pbOK_ = new QPushButton(QStringLiteral("OK"), this);
-    pbOK_->setAutoDefault(false);
-    pbOK_->setDefault(false);
-    place(pbOK_, nullptr, 920, 682, 80, 20);
+    pbOK_ = WindowLayout::button(this, nullptr, QStringLiteral("OK"), 13, 920, 682, 80, 20);
 
-    stAngDist_ = label(this, nullptr, QStringLiteral("Custom values not saved from session to session"), 10, 297,
+    stAngDist_ = WindowLayout::label(this, nullptr, QStringLiteral("Custom values not saved from session to session"), 10, 297,
                        136, 250, 20);
-    setTextColor(stAngDist_, QColor(0xFF, 0x00, 0x00));
+    WindowLayout::setTextColor(stAngDist_, QColor(0xFF, 0x00, 0x00));
     stAngDist_->setAlignment(Qt::AlignCenter);
 
     // A radio button's action stores its number when it is turned on.

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "support/TextFit.h"
 
 #include "windows/widgets/winConfirmOpen.h"
 #include "windows/widgets/winConfirmQuit.h"
@@ -54,6 +55,7 @@ TEST_F(ConfirmWindows, ShowTheMessageTheQuestionAndTheChangedParameters)
         EXPECT_EQ(list->topLevelItem(0)->text(0), WriteReadCore::parameterName(1));
         EXPECT_EQ(list->topLevelItem(0)->text(1), QString::number(original));
         EXPECT_EQ(list->topLevelItem(0)->text(2), QString::number(original + 20));
+        EXPECT_EQ(textsWiderThanControls(window.get()), QStringList());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/TextFit.h"
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/StaticURL.h"
 
@@ -180,6 +181,7 @@ TEST_F(About, OneWindowWithTheLayoutAndTexts)
     EXPECT_EQ(box->credits()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(box->credits()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(box->copyright()->text().startsWith(QChar(0x00A9)));
+    EXPECT_EQ(textsWiderThanControls(box.get()), QStringList());
 }
 
 TEST_F(About, ClosingEndsTheWindowAndTheNextRequestBuildsItAnew)

@@ -1,4 +1,5 @@
 #include "core/widgets/WinYesNo.h"
+#include "support/TextFit.h"
 #include "core/widgets/winOKCancel.h"
 
 #include "app/App.h"
@@ -112,11 +113,11 @@ TEST_P(QuestionWindowTest, HasTheControlsInTheirPlacesAndOrder)
 
     EXPECT_TRUE(message()->wordWrap());
     EXPECT_TRUE(message()->font().bold());
-    EXPECT_EQ(message()->font().pointSize(), 13);
+    EXPECT_EQ(message()->font().pixelSize(), 13);
     EXPECT_EQ(message()->palette().color(QPalette::WindowText), QColor(Qt::black));
     for (QPushButton* button : {affirmative(), negative()}) {
         EXPECT_FALSE(button->font().bold());
-        EXPECT_EQ(button->font().pointSize(), 12);
+        EXPECT_EQ(button->font().pixelSize(), 12);
     }
 
     // Creation order is the tab order.
@@ -125,6 +126,7 @@ TEST_P(QuestionWindowTest, HasTheControlsInTheirPlacesAndOrder)
         order.append(w->objectName());
     EXPECT_EQ(order, kind.creationOrder);
     EXPECT_TRUE(window->isModal());
+    EXPECT_EQ(textsWiderThanControls(window.get()), QStringList());
 }
 
 TEST_P(QuestionWindowTest, ResizingMovesNoControlAndOnlyTheYesNoWindowResizes)

@@ -1,4 +1,5 @@
 #include "windows/widgets/winPref.h"
+#include "support/TextFit.h"
 
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -134,7 +135,7 @@ TEST_F(PrefWindow, ControlsStandAtTheirPlacesWithTheirTexts)
         QWidget* group;
         QRect place;
         const char* text;
-        int points;  // 0: the platform's default
+        int pixels;  // 0: the application's default
     } controls[] = {
         {w->gbImperial(), nullptr, {20, 19, 200, 122}, "Imperial Measurements", 13},
         {w->rbNone(), w->gbImperial(), {43, 43, 74, 20}, "None", 12},
@@ -162,8 +163,8 @@ TEST_F(PrefWindow, ControlsStandAtTheirPlacesWithTheirTexts)
         EXPECT_EQ(QRect(c.control->mapTo(w, QPoint(0, 0)), c.control->size()), c.place) << name;
         EXPECT_EQ(c.control->parentWidget(), c.group ? c.group : w.data()) << name;
         EXPECT_TRUE(c.control->isVisible()) << name;
-        if (c.points > 0) {
-            EXPECT_EQ(c.control->font().pointSize(), c.points) << name;
+        if (c.pixels > 0) {
+            EXPECT_EQ(c.control->font().pixelSize(), c.pixels) << name;
         }
         if (!c.text)
             continue;
@@ -211,6 +212,17 @@ TEST_F(PrefWindow, ControlsStandAtTheirPlacesWithTheirTexts)
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->efHalfAngStern()->hasFocus(); }, 1000));
     QTest::keyClick(w->efHalfAngStern(), Qt::Key_Tab);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->cbAutoCalcBowSternAng()->hasFocus(); }, 1000));
+}
+
+TEST_F(PrefWindow, EveryTextFitsItsControlWithAndWithoutTheDistances)
+{
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        bv.fAutoBowSternAngle = automatic;
+        open();
+        EXPECT_EQ(textsWiderThanControls(w), QStringList());
+        clickOK();
+    }
 }
 
 TEST_F(PrefWindow, OpensOnTheStoredPreferences)

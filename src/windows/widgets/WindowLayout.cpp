@@ -1,0 +1,102 @@
+#include "windows/widgets/WindowLayout.h"
+
+#include "core/PixelFont.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+WindowLayout::WindowLayout(QWidget* window) : window(window), designSize(window->size()) {}
+
+void WindowLayout::place(QWidget* control, QWidget* group, int left, int top, int width, int height)
+{
+    QRect r(left, top, width, height);
+    if (group)
+        r.translate(-group->pos());
+    control->setGeometry(r);
+}
+
+QGroupBox* WindowLayout::groupBox(QWidget* window, const QString& caption, int pixels, int left, int top, int width,
+                                  int height)
+{
+    auto* g = new QGroupBox(caption, window);
+    g->setFont(PixelFont::system(pixels));
+    place(g, nullptr, left, top, width, height);
+    return g;
+}
+
+QRadioButton* WindowLayout::radio(QGroupBox* group, const QString& caption, int pixels, int left, int top, int width,
+                                  int height)
+{
+    auto* r = new QRadioButton(caption, group);
+    r->setFont(PixelFont::system(pixels));
+    place(r, group, left, top, width, height);
+    return r;
+}
+
+QCheckBox* WindowLayout::checkBox(QWidget* parent, QWidget* group, const QString& caption, int pixels, int left,
+                                  int top, int width, int height)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setFont(PixelFont::system(pixels));
+    place(c, group, left, top, width, height);
+    return c;
+}
+
+QLabel* WindowLayout::label(QWidget* parent, QWidget* group, const QString& text, int pixels, int left, int top,
+                            int width, int height)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(PixelFont::system(pixels));
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setWordWrap(false);
+    place(l, group, left, top, width, height);
+    return l;
+}
+
+QPushButton* WindowLayout::button(QWidget* parent, QWidget* group, const QString& caption, int pixels, int left,
+                                  int top, int width, int height)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setFont(PixelFont::system(pixels));
+    b->setAutoDefault(false);
+    place(b, group, left, top, width, height);
+    return b;
+}
+
+void WindowLayout::setTextColor(QWidget* control, const QColor& color)
+{
+    QPalette p = control->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    control->setPalette(p);
+}
+
+void WindowLayout::lock(QWidget* control, int edges)
+{
+    locked.append({control, edges, control->geometry()});
+}
+
+void WindowLayout::resized(const QSize& windowSize)
+{
+    const int dx = windowSize.width() - designSize.width();
+    const int dy = windowSize.height() - designSize.height();
+    for (const Locked& item : locked) {
+        QRect r = item.atDesign;
+        if (item.edges & Right) {
+            if (item.edges & Left)
+                r.setWidth(r.width() + dx);
+            else
+                r.translate(dx, 0);
+        }
+        if (item.edges & Bottom) {
+            if (item.edges & Top)
+                r.setHeight(r.height() + dy);
+            else
+                r.translate(0, dy);
+        }
+        item.control->setGeometry(r);
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Places a window's controls as its layout tables give them: every position
+// is in window coordinates, also for a control inside a group box, and fonts
+// are sized in pixels. Controls may be locked to window edges; on a resize
+// the window calls resized() and each locked control keeps its distances to
+// the edges it is locked to (locked to both left and right it stretches).
+class WindowLayout {
+public:
+    enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+    explicit WindowLayout(QWidget* window);
+
+    // Puts the control at its window position (content-area pixels).
+    static void place(QWidget* control, QWidget* group, int left, int top, int width, int height);
+
+    static QGroupBox* groupBox(QWidget* window, const QString& caption, int pixels, int left, int top, int width,
+                               int height);
+    static QRadioButton* radio(QGroupBox* group, const QString& caption, int pixels, int left, int top, int width,
+                               int height);
+    static QCheckBox* checkBox(QWidget* parent, QWidget* group, const QString& caption, int pixels, int left, int top,
+                               int width, int height);
+    static QLabel* label(QWidget* parent, QWidget* group, const QString& text, int pixels, int left, int top,
+                         int width, int height);
+    static QPushButton* button(QWidget* parent, QWidget* group, const QString& caption, int pixels, int left,
+                               int top, int width, int height);
+    static void setTextColor(QWidget* control, const QColor& color);
+
+    // Locks the control, as it stands now, to the edges (an or of Edge).
+    void lock(QWidget* control, int edges);
+    // Moves the locked controls for the window's new size.
+    void resized(const QSize& windowSize);
+
+private:
+    struct Locked {
+        QWidget* control;
+        int edges;
+        QRect atDesign;
+    };
+    QWidget* window;
+    QSize designSize;
+    QVector<Locked> locked;
+};
