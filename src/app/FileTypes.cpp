@@ -1,5 +1,7 @@
 #include "app/FileTypes.h"
 
+#include "core/RegularFile.h"
+
 #include <QFile>
 
 namespace {
@@ -15,7 +17,7 @@ QList<FileTypes::FileType>& registry()
 bool firstTwoLines(const QString& path, QString& first, QString& second)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!RegularFile::openForReading(file).isEmpty())
         return false;
     // Two lines of a design file are short; a file without a line end in its
     // first kilobytes is no design file.

@@ -507,8 +507,10 @@ int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave,
     const int reference = 51000;
     double previous = 0.0;
     double volume = 0.0;
-    for (int s = enter + 1; s <= leave; ++s) {
-        const double a = rGetAreaAtPoint(s, length, enter, leave, locMaxArea, reference, B, mB, mS, S) * 0.01;
+    // A wide counter: a station near the largest integer cannot overflow it.
+    for (long long s = enter + 1LL; s <= leave; ++s) {
+        const double a =
+            rGetAreaAtPoint(static_cast<int>(s), length, enter, leave, locMaxArea, reference, B, mB, mS, S) * 0.01;
         volume += (a + previous) * 0.05;
         previous = a;
     }

@@ -387,8 +387,9 @@ void Sideview::CalcLateralPlane()
     moment += sternTriangle * (I + last) / 2;
 
     double previous = rDraftAtPoint(first);
-    for (int x = first + 10; x <= last; x += 10) {
-        const double d = rDraftAtPoint(x);
+    // A wide counter: a station near the largest integer cannot overflow it.
+    for (long long x = first + 10LL; x <= last; x += 10) {
+        const double d = rDraftAtPoint(static_cast<int>(x));
         const double strip = (d + previous) / 2 * 10;
         moment += strip * (x - 5);
         area += strip;
@@ -571,8 +572,8 @@ void Sideview::SlowDrawRocker(CanvasSurface& canvas, const QColor& colour)
     const double s = (canvas.width() - 1) / static_cast<double>(N);
     int column = 0;
     int offset = nearest(-Hb * s);
-    for (int x = 0; x <= N; x += 10) {
-        const double d = rDraftAtPoint(x);
+    for (long long x = 0; x <= N; x += 10) {
+        const double d = rDraftAtPoint(static_cast<int>(x));
         const int nextColumn = nearest(x * s);
         const int nextOffset = nearest(d * s);
         canvas.pixLine(column, half + offset, nextColumn, half + nextOffset);
@@ -1623,17 +1624,17 @@ void Sideview::HighestDeckDetermine()
         const int L = stored(iLength);
         double best = 0.0;
         int bestStation = 0;
-        for (int station = 0; station <= L; station += kCoarseStep) {
-            const double h = deckHeightAt(station);
+        for (long long station = 0; station <= L; station += kCoarseStep) {
+            const double h = deckHeightAt(static_cast<int>(station));
             if (h > best) {
                 best = h;
-                bestStation = station;
+                bestStation = static_cast<int>(station);
             }
         }
         const int from = MathMethods::iMax(0, bestStation - kCoarseStep);
         const int to = MathMethods::iMin(L, bestStation + kCoarseStep);
-        for (int station = from; station <= to; ++station) {
-            const double h = deckHeightAt(station);
+        for (long long station = from; station <= to; ++station) {
+            const double h = deckHeightAt(static_cast<int>(station));
             if (h > best)
                 best = h;
         }

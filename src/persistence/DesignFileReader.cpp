@@ -1,10 +1,12 @@
 #include "persistence/DesignFileReader.h"
 
 #include "core/FailureReporter.h"
+#include "core/RegularFile.h"
 #include "core/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileLayout.h"
+#include "persistence/DesignFileValues.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/SQL_Strings.h"
 #include "persistence/XmlTree.h"
@@ -90,9 +92,25 @@ private:
         return *node;
     }
 
+    // The child at the position, which must be the element of that name.
+    const Node& named(const Node& parent, int position, const QString& name, const QString& path) const
+    {
+        const Node& node = child(parent, position, path);
+        if (!node.isElement() || node.name != name)
+            fail(QStringLiteral("The design file holds %1 where %2 belongs.")
+                     .arg(node.isElement() ? QStringLiteral("the element %1").arg(quoted(node.name))
+                                           : QStringLiteral("a comment or text"),
+                          path));
+        return node;
+    }
+
+    // Sections are named in the version-1 layout; the legacy layouts are
+    // known only by their positions.
     const Node& section(Section which) const
     {
-        return child(root, DesignFileLayout::position(layout, which), DesignFileLayout::sectionName(which));
+        const int position = DesignFileLayout::position(layout, which);
+        const QString name = DesignFileLayout::sectionName(which);
+        return layout == Layout::Version1 ? named(root, position, name, name) : child(root, position, name);
     }
 
     static int number(const Node& leaf, const QString& path)
@@ -112,9 +130,13 @@ private:
         fail(QStringLiteral("The design file holds %1 in %2, which is not a whole number.").arg(quoted(digits), path));
     }
 
-    int leaf(const Node& parent, int position, const QString& path) const
+    // The value of the leaf of that name at the position; the path names
+    // the leaf, in the words of a message, after its parent's path.
+    int namedLeaf(const Node& parent, int position, const QString& name, const QString& parentPath,
+                  const QString& suffix = QString()) const
     {
-        return number(child(parent, position, path), path);
+        const QString path = parentPath + QStringLiteral("/") + name + suffix;
+        return number(named(parent, position, name, path), path);
     }
 
     void detectLayout()
@@ -129,7 +151,7 @@ private:
         int version = 0;
         if (head.isElement() && head.name == QLatin1String("fileVersion")) {
             version = number(head, first);
-            dayNumber = leaf(candidate, 1, QStringLiteral("whenSaved/daysSince2010"));
+            dayNumber = namedLeaf(candidate, 1, QStringLiteral("daysSince2010"), QStringLiteral("whenSaved"));
         } else {
             dayNumber = number(head, QStringLiteral("whenSaved/daysSince2010"));
         }
@@ -140,29 +162,35 @@ private:
     {
         const Node& element = section(Section::Description);
         const QString namePath = QStringLiteral("description/name");
-        const Node* name = child(element, 0, namePath).child(0);
+        const Node* name = named(element, 0, QStringLiteral("name"), namePath).child(0);
         if (!name || name->kind != Node::Kind::Text)
             fail(QStringLiteral("The design file is incomplete: %1 holds no value.").arg(namePath));
         content.name = name->text;
         // The note may be empty.
-        const Node* note = child(element, 1, QStringLiteral("description/designNote")).child(0);
+        const Node* note =
+            named(element, 1, QStringLiteral("designNote"), QStringLiteral("description/designNote")).child(0);
         content.note = note && note->kind == Node::Kind::Text ? note->text : QString();
     }
 
     void fixedSection(Section which)
     {
         const Node& element = section(which);
-        fixedChildren(element, DesignFileLayout::fixedChildren(which, layout), DesignFileLayout::sectionName(which));
+        // The older form of the section families is known only by positions.
+        const bool checkNames = layout == Layout::Version1 || which != Section::XSection;
+        fixedChildren(element, DesignFileLayout::fixedChildren(which, layout), DesignFileLayout::sectionName(which),
+                      checkNames);
     }
 
-    void fixedChildren(const Node& parent, const QList<DesignFileLayout::Element>& children, const QString& path)
+    void fixedChildren(const Node& parent, const QList<DesignFileLayout::Element>& children, const QString& path,
+                       bool checkNames)
     {
         for (int i = 0; i < children.size(); ++i) {
             const auto& expected = children[i];
             const QString childPath = path + QStringLiteral("/") + expected.name;
-            const Node& node = child(parent, i, childPath);
+            const Node& node =
+                checkNames ? named(parent, i, expected.name, childPath) : child(parent, i, childPath);
             if (expected.row < 0) {
-                fixedChildren(node, expected.children, childPath);
+                fixedChildren(node, expected.children, childPath, checkNames);
                 continue;
             }
             int value = number(node, childPath);
@@ -188,7 +216,7 @@ private:
                          int firstPair, const QString& stationName, const QString& valueName,
                          const QString& what) const
     {
-        const int count = leaf(element, 0, sectionName + QStringLiteral("/") + countName);
+        const int count = namedLeaf(element, 0, countName, sectionName);
         if (count < 0)
             fail(QStringLiteral("The design file lists %1 %2s; a count cannot be negative.").arg(count).arg(what));
         if (count > DesignFileLayout::maxPointCount)
@@ -204,8 +232,8 @@ private:
         QList<QPoint> list;
         for (int k = 0; k < count; ++k) {
             const QString pointPath = QStringLiteral(" of %1 %2").arg(what).arg(k + 1);
-            const int station = leaf(element, firstPair + 2 * k, sectionName + QStringLiteral("/") + stationName + pointPath);
-            const int value = leaf(element, firstPair + 2 * k + 1, sectionName + QStringLiteral("/") + valueName + pointPath);
+            const int station = namedLeaf(element, firstPair + 2 * k, stationName, sectionName, pointPath);
+            const int value = namedLeaf(element, firstPair + 2 * k + 1, valueName, sectionName, pointPath);
             if (station < 0 || station > length)
                 fail(QStringLiteral("The design file puts %1 %2 at station %3 mm, outside the hull (0 to %4 mm).")
                          .arg(what)
@@ -218,9 +246,9 @@ private:
     }
 
     // The in-use flag at position 1, 0 when the section has none.
-    int flag(const Node& element, const QString& path) const
+    int flag(const Node& element, const QString& name, const QString& sectionName) const
     {
-        return element.child(1) ? leaf(element, 1, path) : 0;
+        return element.child(1) ? namedLeaf(element, 1, name, sectionName) : 0;
     }
 
     void deckPoints()
@@ -238,7 +266,7 @@ private:
                                 QStringLiteral("twkRockLoc"), QStringLiteral("twkRockHt"),
                                 QStringLiteral("rocker tweak point"));
         content.values[51] = static_cast<int>(content.rocker.size());
-        content.values[56] = flag(element, QStringLiteral("rockPoint/twkRockInUse"));
+        content.values[56] = flag(element, QStringLiteral("twkRockInUse"), QStringLiteral("rockPoint"));
     }
 
     void seamWidthPoints()
@@ -248,7 +276,7 @@ private:
                                    QStringLiteral("twkSeamWthLoc"), QStringLiteral("twkSeamWth"),
                                    QStringLiteral("seam width tweak point"));
         content.values[53] = static_cast<int>(content.seamWidth.size());
-        content.values[58] = flag(element, QStringLiteral("seamWthPoint/twkSmWthInUse"));
+        content.values[58] = flag(element, QStringLiteral("twkSmWthInUse"), QStringLiteral("seamWthPoint"));
     }
 
     // A section of a tweak that the program only carries: a count and a flag,
@@ -257,8 +285,8 @@ private:
     {
         const Node& element = section(which);
         const QString name = DesignFileLayout::sectionName(which);
-        content.values[static_cast<size_t>(countRow)] = leaf(element, 0, name + QStringLiteral("/") + countName);
-        content.values[static_cast<size_t>(flagRow)] = flag(element, name + QStringLiteral("/") + flagName);
+        content.values[static_cast<size_t>(countRow)] = namedLeaf(element, 0, countName, name);
+        content.values[static_cast<size_t>(flagRow)] = flag(element, flagName, name);
     }
 
     void clampFamilies()
@@ -350,8 +378,9 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
 {
     Outcome outcome;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.failure = QStringLiteral("The file could not be opened: %1").arg(file.errorString());
+    const QString unreadable = RegularFile::openForReading(file);
+    if (!unreadable.isEmpty()) {
+        outcome.failure = QStringLiteral("The file could not be opened: %1").arg(unreadable);
         return outcome;
     }
     if (file.size() > DesignFileLayout::maxFileBytes) {
@@ -370,7 +399,11 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
         outcome.content = Parser(*tree.root()).parse();
     } catch (const BadFile& bad) {
         outcome.failure = bad.reason;
+        return outcome;
     }
+    outcome.failure = DesignFileValues::inconsistency(outcome.content->values);
+    if (!outcome.failure.isEmpty())
+        outcome.content.reset();
     return outcome;
 }
 
