@@ -3,7 +3,6 @@
 // on show and, with "Show Max Limit" on, bounds and shades the limit area. It
 // must feel immediate: the goal is under 5 ms.
 
-#include "BenchHome.h"
 #include "controls/CanvasSurface.h"
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
@@ -26,7 +25,6 @@ constexpr int iCA_mB = 7;
 
 static void BM_ShapeFactorEdit_Tutor(benchmark::State& state)
 {
-    usePrivateHome();
     Kayak kayak;
     kayak.defaultKayak();
     kayak.CA->DisplacementFromMaxArea();

@@ -10,23 +10,14 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The tutor design with every section solved, built once; its per-user files
-// go to a private folder, not the real home.
+// The tutor design with every section solved, built once.
 Kayak& solvedTutor()
 {
     static Kayak* kayak = [] {
-        static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/halvoren-bench-XXXXXX"));
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
         auto* k = new Kayak();
         k->defaultKayak();
         k->SV->BezDeckUpdate();

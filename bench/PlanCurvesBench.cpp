@@ -6,23 +6,16 @@
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
 
-// The tutor design, with the per-user folders pointed at a temporary folder
-// so that the design object's look for its memory file touches nothing real.
+// The tutor design, built once.
 Kayak& tutor()
 {
-    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/halvoren-bench-XXXXXX"));
     static std::unique_ptr<Kayak> kayak = [] {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
         auto k = std::make_unique<Kayak>();
         k->kayakCore->defaultCore();
         return k;

@@ -7,15 +7,13 @@
 // fullness swept along the hull so that every bottom type, the searching ones
 // included, takes its share.
 
-#include "BenchHome.h"
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/math/Angles.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +26,7 @@ namespace {
 std::vector<CrossSection> representativeHull()
 {
     const double length = 5200;
-    const double kDegToRad = 0.017453293;
+    const double kDegToRad = Angles::kDegreeToRadian;
     std::vector<CrossSection> sections;
     for (int i = 0; i <= 520; ++i) {
         CrossSection xs(nullptr, i * 10);
@@ -40,7 +38,7 @@ std::vector<CrossSection> representativeHull()
         xs.rDraft = 20 + 140 * std::pow(shape, 0.5);
         xs.rMinHalfKeel = i % 3 == 0 ? 0 : 15 * shape;
         // From a fifth of the box up to a little beyond it, back and forth.
-        const double fill = 0.2 + 0.85 * (0.5 + 0.5 * std::sin(20 * 3.141592653589793 * u));
+        const double fill = 0.2 + 0.85 * (0.5 + 0.5 * std::sin(20 * Angles::kPi * u));
         xs.rArea = 2 * xs.rWatHalfWth * xs.rDraft * fill;
         const bool limited = i % 2 == 0;
         xs.rMaxKeelAng = (limited ? 80 : 90) * kDegToRad;
@@ -54,7 +52,6 @@ std::vector<CrossSection> representativeHull()
 
 static void BM_UpdateAllXS_Tutor(benchmark::State& state)
 {
-    usePrivateHome();
     Kayak kayak;
     kayak.defaultKayak();
     kayak.SV->BezDeckUpdate();

@@ -193,10 +193,11 @@ void App::createMenuItems()
 {
     actionOwner = std::make_unique<QObject>();
     for (const MenuTable::Item& item : MenuTable::items()) {
+        // Each menu draws its own separators.
+        if (item.kind == MenuTable::Kind::Separator)
+            continue;
         auto* action = new QAction(item.caption, actionOwner.get());
         action->setObjectName(item.name);
-        if (item.kind == MenuTable::Kind::Separator)
-            action->setSeparator(true);
         if (!item.shortcut.isEmpty())
             action->setShortcut(QKeySequence(item.shortcut));
         action->setMenuRole(roleOf(item.kind));

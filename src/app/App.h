@@ -53,9 +53,9 @@ public:
     // menuStates and applies it to the actions when they exist.
     void Event_EnableMenuItems();
 
-    // The action of the menu item of the name (separators and the Edit items
-    // included), creating every action on the first call; nullptr for a name
-    // the menu bar does not have. Needs the GUI application object.
+    // The action of the menu item of the name (the Edit items included),
+    // creating every action on the first call; nullptr for a separator and for
+    // a name the menu bar does not have. Needs the GUI application object.
     QAction* menuItem(const QString& name);
     // True once the actions exist.
     bool hasMenuItems() const { return !actions.isEmpty(); }

@@ -4,6 +4,7 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/RealToInt.h"
+#include "core/math/Angles.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -416,7 +417,7 @@ void cnIsotropic::hemiCircle(double x, double y, double radius, bool fill)
     const int cy = row(y);
     const double r = radius * xToPixel;
     constexpr int segments = 20;
-    const double step = 3.141592653589793 / segments - 0.000000001;
+    const double step = Angles::kPi / segments - 0.000000001;
     QList<int> polygon(2 * (segments + 2) + 1, 0);
     for (int i = 0; i <= segments; ++i) {
         const double a = i * step;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -86,13 +87,8 @@ double Dou2Array::get2(int i) const
 
 int Dou2Array::hasThisValue_ar1(double value) const
 {
-    return RecordFailure::attempt(hasThisValue_ar1Failure, RecordFailure::failedIndex, [&] {
-        for (int r = 0; r <= uBound(); ++r) {
-            if (std::abs(value - rows.cell<0>(r)) < searchTolerance)
-                return r;
-        }
-        return -1;
-    });
+    return RecordFailure::attempt(hasThisValue_ar1Failure, RecordFailure::failedIndex,
+                                  [&] { return rows.firstRowNear(1, value, searchTolerance); });
 }
 
 void Dou2Array::insert(int i, double x, double y)
@@ -109,11 +105,7 @@ int Dou2Array::putMeInOrder(int k)
 {
     return RecordFailure::attempt(putMeInOrderFailure, RecordFailure::failedIndex, [&] {
         rows.cell<0>(k);  // a row that does not exist is a failure
-        if (uBound() < 1)
-            return k;
-        return RecordAlgorithms::putInOrder(
-            k, uBound(), [this](int r) { return rows.cell<0>(r); }, [](double a, double b) { return a < b; },
-            [this](int a, int b) { swap(a, b); });
+        return rows.placeInOrder<0>(k, std::less<double>());
     });
 }
 
@@ -125,21 +117,13 @@ void Dou2Array::remove(int i)
 void Dou2Array::removeTooBigValue_ar1(double value)
 {
     RecordFailure::attempt(removeTooBigValue_ar1Failure, [&] {
-        RecordAlgorithms::removeFromEnd(
-            uBound(), [&](int r) { return rows.cell<0>(r) > value + removalTolerance; },
-            [this](int r) { remove(r); });
+        rows.removeRowsWhere([&](int r) { return rows.cell<0>(r) > value + removalTolerance; });
     });
 }
 
 void Dou2Array::reverse()
 {
-    RecordFailure::attempt(reverseFailure, [&] {
-        const int last = uBound();
-        if (last < 0)
-            return;  // nothing to turn round
-        for (int i = 0; i <= last / 2; ++i)
-            swap(i, last - i);
-    });
+    RecordFailure::attempt(reverseFailure, [&] { rows.reverseRows(); });
 }
 
 void Dou2Array::set(int i, double x, double y)
@@ -159,16 +143,13 @@ void Dou2Array::set2(int i, double y)
 
 void Dou2Array::sort()
 {
-    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](double a, double b) { return a < b; }); });
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<double>()); });
 }
 
 void Dou2Array::swap(int i, int j)
 {
     RecordFailure::attempt(swapFailure, [&] {
-        if (rows.hasRow(i) && rows.hasRow(j))
-            rows.exchangeRows(i, j);
-        else
-            RecordFailure::reportSwapCells(rows, i, j, {get1Failure, get2Failure, set1Failure, set2Failure});
+        RecordFailure::swapOrReport(rows, i, j, {get1Failure, get2Failure, set1Failure, set2Failure});
     });
 }
 
@@ -218,8 +199,7 @@ void Dou2Array::copyAnotherIntoMe(const Dou2Array& other)
             FailureReporter::show(QStringLiteral("CopyAnotherIntoMe passed a Dou2Array of a different size."));
             return;
         }
-        for (int r = 0; r <= uBound(); ++r)
-            rows.setRow(r, other.rows.cell<0>(r), other.rows.cell<1>(r));
+        rows.copyLeadingRowsOf(other.rows);
     });
 }
 
@@ -256,51 +236,35 @@ void Dou2Array::displayOneAfterAnother() const
 
 double Dou2Array::get(int which, int i) const
 {
-    if (which != 1 && which != 2)
-        return 0.0;
-    return RecordFailure::attempt(getFailure, 0.0, [&] { return rows.cellOf(which, i); });
+    return RecordFailure::readColumn(getFailure, rows, which, i);
 }
 
 int Dou2Array::sameAsMe_ar1(int k) const
 {
     return RecordFailure::attempt(sameAsMe_ar1Failure, RecordFailure::failedIndex, [&] {
-        const double v = rows.cell<0>(k);
-        return RecordAlgorithms::firstOtherMatch(
-            k, uBound(), [&](int r) { return std::abs(v - rows.cell<0>(r)) < searchTolerance; },
-            [&](int r) { return rows.cell<0>(r) == v; });
+        return rows.otherRowLike<0>(
+            k, [](double key, double x) { return std::abs(key - x) < searchTolerance; },
+            [](double key, double x) { return x == key; });
     });
 }
 
 void Dou2Array::copyAnotherDifferentSizeIntoMe(const Dou2Array& other)
 {
-    RecordFailure::attempt(copyAnotherDifferentSizeIntoMeFailure, [&] {
-        const int last = std::min(uBound(), other.uBound());
-        for (int r = 0; r <= last; ++r)
-            rows.setRow(r, other.rows.cell<0>(r), other.rows.cell<1>(r));
-    });
+    RecordFailure::attempt(copyAnotherDifferentSizeIntoMeFailure, [&] { rows.copyLeadingRowsOf(other.rows); });
 }
 
 void Dou2Array::addAnotherToMe(const Dou2Array& other)
 {
-    RecordFailure::attempt(addAnotherToMeFailure, [&] {
-        // Both sizes are read before the resize, so a list added to itself
-        // ends with its rows twice over.
-        const int first = uBound() + 1;
-        const int otherLast = other.uBound();
-        rows.resize(uBound() + otherLast + 1);
-        for (int r = 0; r <= otherLast; ++r)
-            rows.setRow(first + r, other.rows.cell<0>(r), other.rows.cell<1>(r));
-    });
+    RecordFailure::attempt(addAnotherToMeFailure, [&] { rows.appendRowsOf(other.rows); });
 }
 
 void Dou2Array::removeAdjacentSameValue()
 {
     RecordFailure::attempt(removeAdjacentSameValueFailure, [&] {
-        for (int n = uBound() - 1; n >= 0; --n) {
-            if (std::abs(rows.cell<0>(n + 1) - rows.cell<0>(n)) < removalTolerance
-                && std::abs(rows.cell<1>(n + 1) - rows.cell<1>(n)) < removalTolerance)
-                remove(n);
-        }
+        rows.collapseRuns([this](int a, int b) {
+            return std::abs(rows.cell<0>(a) - rows.cell<0>(b)) < removalTolerance
+                   && std::abs(rows.cell<1>(a) - rows.cell<1>(b)) < removalTolerance;
+        });
     });
 }
 

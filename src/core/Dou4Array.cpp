@@ -9,6 +9,7 @@
 #include "core/RecordFailure.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -56,23 +57,6 @@ constexpr Policy removeFailure = reported("remove");
 constexpr Policy putMeInOrderFailure = reported("putMeInOrder");
 constexpr Policy diskAllDebugMessageFailure{Mode::Report, Form::Spaced, name, "diskAllDebugMessage"};
 
-const Policy& getterFailure(int column)
-{
-    static const Policy* const getters[] = {&get1Failure, &get2Failure, &get3Failure, &get4Failure};
-    return *getters[column - 1];
-}
-
-const Policy& setterFailure(int column)
-{
-    static const Policy* const setters[] = {&set1Failure, &set2Failure, &set3Failure, &set4Failure};
-    return *setters[column - 1];
-}
-
-bool isColumnNumber(int column)
-{
-    return column >= 1 && column <= 4;
-}
-
 }  // namespace
 
 Dou4Array::Dou4Array() = default;
@@ -114,13 +98,9 @@ void Dou4Array::displayOneAfterAnother() const
 void Dou4Array::displayAll() const
 {
     RecordFailure::attempt(displayAllFailure, [&] {
-        if (uBound() < 0) {
-            DialogService::instance().showMessage(QStringLiteral("No data in the Dou4Array"));
-            return;
-        }
-        RecordDisplay::showList(
-            RecordDisplay::allRows(uBound()), [this](int r) { return rowCells(r, QStringLiteral("-0000#.0000")); },
-            RecordDisplay::carriageReturn);
+        RecordDisplay::showAll(
+            uBound(), [this](int r) { return rowCells(r, QStringLiteral("-0000#.0000")); },
+            RecordDisplay::carriageReturn, QStringLiteral("No data in the Dou4Array"));
     });
 }
 
@@ -143,9 +123,7 @@ void Dou4Array::displayLast(int n) const
 
 double Dou4Array::get(int column, int row) const
 {
-    if (!isColumnNumber(column))
-        return 0.0;
-    return RecordFailure::attempt(getFailure, 0.0, [&] { return rows.cellOf(column, row); });
+    return RecordFailure::readColumn(getFailure, rows, column, row);
 }
 
 double Dou4Array::get1(int row) const
@@ -180,13 +158,7 @@ void Dou4Array::myRedim(int n)
 
 void Dou4Array::reverse()
 {
-    RecordFailure::attempt(reverseFailure, [&] {
-        const int last = uBound();
-        if (last < 0)
-            return;  // nothing to turn round
-        for (int i = 0; i <= last / 2; ++i)
-            swap(i, last - i);
-    });
+    RecordFailure::attempt(reverseFailure, [&] { rows.reverseRows(); });
 }
 
 void Dou4Array::set(int row, double leftX, double leftY, double rightX, double rightY)
@@ -216,18 +188,15 @@ void Dou4Array::set4(int row, double value)
 
 void Dou4Array::sort()
 {
-    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](double a, double b) { return a < b; }); });
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<double>()); });
 }
 
 void Dou4Array::swap(int a, int b)
 {
     RecordFailure::attempt(swapFailure, [&] {
-        if (rows.hasRow(a) && rows.hasRow(b)) {
-            rows.exchangeRows(a, b);
-            return;
-        }
-        for (int column = 1; column <= 4; ++column)
-            RecordFailure::reportSwapCells(rows, a, b, {getterFailure(column), setterFailure(column)});
+        RecordFailure::swapOrReport(rows, a, b,
+                                    {get1Failure, set1Failure, get2Failure, set2Failure, get3Failure, set3Failure,
+                                     get4Failure, set4Failure});
     });
 }
 
@@ -245,11 +214,7 @@ int Dou4Array::putMeInOrder(int row)
 {
     return RecordFailure::attempt(putMeInOrderFailure, RecordFailure::failedIndex, [&] {
         rows.cell<0>(row);  // a row that does not exist is a failure
-        if (uBound() < 1)
-            return row;
-        return RecordAlgorithms::putInOrder(
-            row, uBound(), [this](int r) { return rows.cell<0>(r); }, [](double a, double b) { return a < b; },
-            [this](int a, int b) { swap(a, b); });
+        return rows.placeInOrder<0>(row, std::less<double>());
     });
 }
 

@@ -1,7 +1,6 @@
 #include "core/Dou8Array.h"
 
 #include "core/CheckedFailure.h"
-#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
 #include "core/RecordDisplay.h"
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -81,11 +81,6 @@ constexpr double filterTolerance = 0.00001;
 
 const QString valuePattern = QStringLiteral("-0000#.0000");
 
-bool isColumnNumber(int which)
-{
-    return which >= 1 && which <= 8;
-}
-
 }  // namespace
 
 Dou8Array::Dou8Array() = default;
@@ -127,12 +122,8 @@ void Dou8Array::displayOneAfterAnother(int n) const
 void Dou8Array::displayAll() const
 {
     RecordFailure::attempt(displayAllFailure, [&] {
-        if (uBound() < 0) {
-            DialogService::instance().showMessage(QStringLiteral("No data in the Dou8Array"));
-            return;
-        }
-        RecordDisplay::showList(RecordDisplay::allRows(uBound()), [this](int r) { return rowCells(r); },
-                                RecordDisplay::carriageReturn);
+        RecordDisplay::showAll(uBound(), [this](int r) { return rowCells(r); }, RecordDisplay::carriageReturn,
+                               QStringLiteral("No data in the Dou8Array"));
     });
 }
 
@@ -158,9 +149,7 @@ void Dou8Array::displayLast(int n) const
 
 double Dou8Array::get(int which, int i) const
 {
-    if (!isColumnNumber(which))
-        return 0.0;
-    return RecordFailure::attempt(getFailure, 0.0, [&] { return rows.cellOf(which, i); });
+    return RecordFailure::readColumn(getFailure, rows, which, i);
 }
 
 double Dou8Array::get1(int i) const
@@ -197,13 +186,7 @@ void Dou8Array::myRedim(int n)
 
 void Dou8Array::reverse()
 {
-    RecordFailure::attempt(reverseFailure, [&] {
-        const int last = uBound();
-        if (last < 0)
-            return;  // nothing to turn round
-        for (int i = 0; i <= last / 2; ++i)
-            swap(i, last - i);
-    });
+    RecordFailure::attempt(reverseFailure, [&] { rows.reverseRows(); });
 }
 
 void Dou8Array::set(int i, double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8)
@@ -233,7 +216,7 @@ void Dou8Array::set4(int i, double value)
 
 void Dou8Array::sort()
 {
-    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](double a, double b) { return a < b; }); });
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<double>()); });
 }
 
 void Dou8Array::swap(int a, int b)
@@ -257,11 +240,7 @@ int Dou8Array::putMeInOrder(int index)
 {
     return RecordFailure::attempt(putMeInOrderFailure, RecordFailure::failedIndex, [&] {
         rows.cell<0>(index);  // a row that does not exist is a failure
-        if (uBound() < 1)
-            return index;
-        return RecordAlgorithms::putInOrder(
-            index, uBound(), [this](int r) { return rows.cell<0>(r); }, [](double a, double b) { return a < b; },
-            [this](int a, int b) { swap(a, b); });
+        return rows.placeInOrder<0>(index, std::less<double>());
     });
 }
 
@@ -274,24 +253,12 @@ void Dou8Array::diskAllDebugMessage(const QString& message, const QString& title
 
 void Dou8Array::appendAnotherToMe(const Dou8Array& other)
 {
-    RecordFailure::attempt(appendAnotherToMeFailure, [&] {
-        // Both sizes are read before the resize, so a container appended to
-        // itself ends with its former rows twice over.
-        const int a = uBound();
-        const int b = other.uBound();
-        myRedim(a + b + 1);
-        for (int j = 0; j <= b; ++j)
-            copyRowFrom(other, j, a + 1 + j);
-    });
+    RecordFailure::attempt(appendAnotherToMeFailure, [&] { rows.appendRowsOf(other.rows); });
 }
 
 void Dou8Array::copyAnotherDifferentSizeIntoMe(const Dou8Array& other)
 {
-    RecordFailure::attempt(copyAnotherDifferentSizeIntoMeFailure, [&] {
-        const int last = std::min(uBound(), other.uBound());
-        for (int r = 0; r <= last; ++r)
-            copyRowFrom(other, r, r);
-    });
+    RecordFailure::attempt(copyAnotherDifferentSizeIntoMeFailure, [&] { rows.copyLeadingRowsOf(other.rows); });
 }
 
 void Dou8Array::copyAnotherIntoMe(const Dou8Array& other)
@@ -301,8 +268,7 @@ void Dou8Array::copyAnotherIntoMe(const Dou8Array& other)
             FailureReporter::show(QStringLiteral("CopyAnotherIntoMe passed a Dou8Array of a different size."));
             return;
         }
-        for (int r = 0; r <= uBound(); ++r)
-            copyRowFrom(other, r, r);
+        rows.copyLeadingRowsOf(other.rows);
     });
 }
 
@@ -334,38 +300,28 @@ int Dou8Array::hasThisValue_ar4(double value) const
 void Dou8Array::removeAdjacentSameValueWhich(int which)
 {
     RecordFailure::attempt(removeAdjacentSameValueWhichFailure, [&] {
-        if (!isColumnNumber(which))
+        if (!rows.isColumnNumber(which))
             return;
-        // From the end, so the survivor of a removal is compared with the row
-        // before it: a run of close values collapses to its last row.
-        for (int n = uBound() - 1; n >= 0; --n) {
-            if (std::abs(rows.cellOf(which, n + 1) - rows.cellOf(which, n)) < filterTolerance)
-                remove(n);
-        }
+        rows.collapseRuns(
+            [&](int a, int b) { return std::abs(rows.cellOf(which, a) - rows.cellOf(which, b)) < filterTolerance; });
     });
 }
 
 void Dou8Array::removeAdjacentSameValue()
 {
-    RecordFailure::attempt(removeAdjacentSameValueFailure, [&] {
-        for (int n = uBound() - 1; n >= 0; --n) {
-            if (rowsAgree(n + 1, n))
-                remove(n);
-        }
-    });
+    RecordFailure::attempt(removeAdjacentSameValueFailure,
+                           [&] { rows.collapseRuns([this](int a, int b) { return rowsAgree(a, b); }); });
 }
 
 void Dou8Array::removeTooBigValue(int which, double value)
 {
     RecordFailure::attempt(removeTooBigValueFailure, [&] {
-        if (!isColumnNumber(which)) {
+        if (!rows.isColumnNumber(which)) {
             FailureReporter::show(
                 QStringLiteral("Dou8Array.removeTooBigValuepassed an out of bounds value for <which> array"));
             return;
         }
-        RecordAlgorithms::removeFromEnd(
-            uBound(), [&](int r) { return rows.cellOf(which, r) > value + filterTolerance; },
-            [this](int r) { remove(r); });
+        rows.removeRowsWhere([&](int r) { return rows.cellOf(which, r) > value + filterTolerance; });
     });
 }
 
@@ -376,7 +332,7 @@ int Dou8Array::sameAsMe(int which, int i) const
             FailureReporter::show(QStringLiteral("Dou8Array.sameAsMe passed an index out of range"));
             return -1;
         }
-        if (!isColumnNumber(which)) {
+        if (!rows.isColumnNumber(which)) {
             FailureReporter::show(
                 QStringLiteral("Dou8Array.sameAsMepassed an out of bounds value for <which> array"));
             return -1;
@@ -430,7 +386,7 @@ int Dou8Array::hasThisValue_ar7(double value) const
 int Dou8Array::hasThisValue(double value, int which) const
 {
     return RecordFailure::attempt(hasThisValueFailure, RecordFailure::failedIndex, [&] {
-        if (!isColumnNumber(which)) {
+        if (!rows.isColumnNumber(which)) {
             FailureReporter::show(QStringLiteral("Dou8Array:hasThisValue passed an invalid value for which"));
             return -1;
         }
@@ -461,7 +417,7 @@ void Dou8Array::set7(int i, double value)
 void Dou8Array::setSpecifiedArray(int whichArray, int i, double value)
 {
     RecordFailure::attempt(setSpecifiedArrayFailure, [&] {
-        if (!isColumnNumber(whichArray)) {
+        if (!rows.isColumnNumber(whichArray)) {
             FailureReporter::show(
                 QStringLiteral("Dou8Array:setSpecifiedArray passed an invalid value for whichArray"));
             return;
@@ -485,7 +441,7 @@ void Dou8Array::displayMid(int first, int last) const
 void Dou8Array::deleteAnArrayAndFillGap(int which)
 {
     RecordFailure::attempt(deleteAnArrayAndFillGapFailure, [&] {
-        if (!isColumnNumber(which))
+        if (!rows.isColumnNumber(which))
             return;
         for (int j = which; j <= 7; ++j)
             copyToInternal(j, j + 1);
@@ -540,13 +496,8 @@ void Dou8Array::setColumn(int which, int i, double value)
 
 int Dou8Array::searchColumn(int which, double value) const
 {
-    return RecordFailure::attempt(searchFailures[which - 1], RecordFailure::failedIndex, [&] {
-        for (int r = 0; r <= uBound(); ++r) {
-            if (std::abs(value - rows.cellOf(which, r)) < searchTolerance)
-                return r;
-        }
-        return -1;
-    });
+    return RecordFailure::attempt(searchFailures[which - 1], RecordFailure::failedIndex,
+                                  [&] { return rows.firstRowNear(which, value, searchTolerance); });
 }
 
 bool Dou8Array::rowsAgree(int a, int b) const
@@ -556,11 +507,4 @@ bool Dou8Array::rowsAgree(int a, int b) const
             return false;
     }
     return true;
-}
-
-void Dou8Array::copyRowFrom(const Dou8Array& other, int from, int to)
-{
-    const auto& o = other.rows;
-    rows.setRow(to, o.cell<0>(from), o.cell<1>(from), o.cell<2>(from), o.cell<3>(from), o.cell<4>(from),
-                o.cell<5>(from), o.cell<6>(from), o.cell<7>(from));
 }

@@ -116,7 +116,6 @@ private:
     int searchColumn(int which, double value) const;
     // True when every column of the two rows agrees within 0.00001.
     bool rowsAgree(int a, int b) const;
-    void copyRowFrom(const Dou8Array& other, int from, int to);
 
     // ar1 to ar8 at 0 to 7.
     RecordColumns<double, double, double, double, double, double, double, double> rows;

@@ -9,6 +9,7 @@
 #include "core/RecordFailure.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -57,11 +58,6 @@ constexpr Policy insertInRightPlaceFailure{Mode::Report, Form::ClassMethod, name
 constexpr Policy rfSameAsAnotherFailure{Mode::Report, Form::ClassMethod, name, "rfSameAsAnother"};
 constexpr Policy findValueFailure{Mode::Quiet, Form::Spaced, name, "findValue"};
 
-bool isColumnCode(int column)
-{
-    return column == 1 || column == 2;
-}
-
 }  // namespace
 
 Int2Array::Int2Array() = default;
@@ -78,12 +74,7 @@ void Int2Array::append(int value1, int value2)
 
 void Int2Array::copyAnotherIntoMe(const Int2Array& other)
 {
-    RecordFailure::attempt(copyAnotherIntoMeFailure, [&] {
-        const int last = other.rows.lastIndex();
-        rows.resize(last);
-        for (int r = 0; r <= last; ++r)
-            rows.setRow(r, other.rows.cell<0>(r), other.rows.cell<1>(r));
-    });
+    RecordFailure::attempt(copyAnotherIntoMeFailure, [&] { rows = other.rows; });
 }
 
 void Int2Array::copyIntoMe(int which, const QList<int>& values)
@@ -105,12 +96,8 @@ void Int2Array::diskAllDebug() const
 void Int2Array::displayAll() const
 {
     RecordFailure::attempt(displayAllFailure, [&] {
-        if (uBound() < 0) {
-            DialogService::instance().showMessage(QStringLiteral("No data in the Int2Array"));
-            return;
-        }
-        RecordDisplay::showList(RecordDisplay::allRows(uBound()), [this](int r) { return rowCells(r); },
-                                RecordDisplay::endOfLine);
+        RecordDisplay::showAll(uBound(), [this](int r) { return rowCells(r); }, RecordDisplay::endOfLine,
+                               QStringLiteral("No data in the Int2Array"));
     });
 }
 
@@ -132,9 +119,7 @@ void Int2Array::displayLast(int n) const
 
 int Int2Array::get(int column, int i) const
 {
-    if (!isColumnCode(column))
-        return 0;
-    return RecordFailure::attempt(getFailure, 0, [&] { return rows.cellOf(column, i); });
+    return RecordFailure::readColumn(getFailure, rows, column, i);
 }
 
 int Int2Array::get1(int i) const
@@ -174,18 +159,12 @@ void Int2Array::myRedim(int n)
 
 void Int2Array::reverse()
 {
-    RecordFailure::attempt(reverseFailure, [&] {
-        const int last = uBound();
-        if (last < 0)
-            return;  // nothing to turn round
-        for (int i = 0; i <= last / 2; ++i)
-            swap(i, last - i);
-    });
+    RecordFailure::attempt(reverseFailure, [&] { rows.reverseRows(); });
 }
 
 void Int2Array::sort()
 {
-    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>([](int a, int b) { return a < b; }); });
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<int>()); });
 }
 
 void Int2Array::swap(int a, int b)
@@ -204,7 +183,7 @@ int Int2Array::findUnsorted(int column, bool startAtOne, int target, int& below,
         const int first = startAtOne ? 1 : 0;
         if (uBound() < first)
             return static_cast<int>(RecordAlgorithms::noRows);
-        if (!isColumnCode(column))
+        if (!rows.isColumnNumber(column))
             return static_cast<int>(RecordAlgorithms::nothingBelow);
         const auto valueAt = [&](int r) { return column == 1 ? get1(r) : get2(r); };
         return RecordAlgorithms::nearestInt(first, uBound(), target, valueAt, below, above);
@@ -213,16 +192,8 @@ int Int2Array::findUnsorted(int column, bool startAtOne, int target, int& below,
 
 int Int2Array::putMeInOrder(int i)
 {
-    return RecordFailure::attempt(putMeInOrderFailure, RecordFailure::failedIndex, [&] {
-        const int last = uBound();
-        if (i < 0)
-            rows.cell<0>(i);  // a row that does not exist is a failure
-        if (last <= 0 || i > last)
-            return i;
-        return RecordAlgorithms::putInOrder(
-            i, last, [this](int r) { return rows.cell<0>(r); }, [](int a, int b) { return a < b; },
-            [this](int a, int b) { swap(a, b); });
-    });
+    return RecordFailure::attempt(putMeInOrderFailure, RecordFailure::failedIndex,
+                                  [&] { return rows.placeInOrder<0>(i, std::less<int>()); });
 }
 
 void Int2Array::remove(int i)
@@ -238,18 +209,14 @@ int Int2Array::hasThisValue_ai1(int value) const
 
 int Int2Array::sameAsMe_ai1(int i) const
 {
-    return RecordFailure::attempt(sameAsMe_ai1Failure, RecordFailure::failedIndex, [&] {
-        const int key = rows.cell<0>(i);
-        const auto matches = [&](int r) { return rows.cell<0>(r) == key; };
-        return RecordAlgorithms::firstOtherMatch(i, uBound(), matches, matches);
-    });
+    return RecordFailure::attempt(sameAsMe_ai1Failure, RecordFailure::failedIndex,
+                                  [&] { return rows.otherRowLike<0>(i, std::equal_to<int>()); });
 }
 
 void Int2Array::removeTooBigValue_ai1(int limit)
 {
     RecordFailure::attempt(removeTooBigValue_ai1Failure, [&] {
-        RecordAlgorithms::removeFromEnd(
-            uBound(), [&](int r) { return rows.cell<0>(r) > limit; }, [this](int r) { remove(r); });
+        rows.removeRowsWhere([&](int r) { return rows.cell<0>(r) > limit; });
     });
 }
 
@@ -311,7 +278,7 @@ bool Int2Array::rfSameAsAnother(const Int2Array& other) const
 
 int Int2Array::findValue(int column, int value) const
 {
-    if (!isColumnCode(column))
+    if (!rows.isColumnNumber(column))
         return -1;
     return RecordFailure::attempt(findValueFailure, RecordFailure::failedIndex,
                                   [&] { return column == 1 ? rows.indexOf<0>(value) : rows.indexOf<1>(value); });

@@ -16,6 +16,17 @@ inline int compareTexts(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive);
 }
 
+// The strict order and the sameness of text keys, capital and small letters alike.
+inline bool textLess(const QString& a, const QString& b)
+{
+    return compareTexts(a, b) < 0;
+}
+
+inline bool sameText(const QString& a, const QString& b)
+{
+    return compareTexts(a, b) == 0;
+}
+
 inline int compareInts(int a, int b)
 {
     return (a > b) - (a < b);

@@ -10,18 +10,12 @@
 // from 1.
 namespace RecordColumnCopy {
 
-template <typename Rows>
-bool isColumn(int number)
-{
-    return number >= 1 && number <= static_cast<int>(Rows::columnCount);
-}
-
 // Column `which` takes the values for the rows both have. A column the
 // container lacks changes nothing; it is shown when `tell` is set.
 template <typename Rows, typename T>
 void fill(Rows& rows, int which, const QList<T>& values, bool tell)
 {
-    if (!isColumn<Rows>(which)) {
+    if (!Rows::isColumnNumber(which)) {
         if (tell)
             FailureReporter::show(QStringLiteral("copyIntoMe passed a <which> value that is out of bounds"));
         return;
@@ -36,11 +30,11 @@ void within(Rows& rows, int destination, int source, const QString& label)
 {
     if (destination == source)
         return;
-    if (!isColumn<Rows>(destination)) {
+    if (!Rows::isColumnNumber(destination)) {
         FailureReporter::show(label + QStringLiteral(":copyToInternal passed a <destination> that is out of range"));
         return;
     }
-    if (!isColumn<Rows>(source)) {
+    if (!Rows::isColumnNumber(source)) {
         FailureReporter::show(label + QStringLiteral(":copyToInternal passed a <source> that is out of range"));
         return;
     }

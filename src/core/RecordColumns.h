@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <string>
@@ -92,6 +93,95 @@ public:
         std::apply([x, y](auto&... column) { (std::swap(column[x], column[y]), ...); }, columns);
     }
 
+    // Turns the order of the rows round.
+    void reverseRows()
+    {
+        std::apply([](auto&... column) { (std::reverse(column.begin(), column.end()), ...); }, columns);
+    }
+
+    // Row i takes the cells of row j of the other (which may be this one).
+    void setRowFrom(int i, const RecordColumns& other, int j)
+    {
+        other.checkRow(j);
+        checkRow(i);
+        copyRow(static_cast<std::size_t>(i), other, static_cast<std::size_t>(j), std::index_sequence_for<Ts...>{});
+    }
+
+    // The rows both have take the other's cells; the rest stay as they are.
+    void copyLeadingRowsOf(const RecordColumns& other)
+    {
+        const int last = std::min(lastIndex(), other.lastIndex());
+        for (int r = 0; r <= last; ++r)
+            setRowFrom(r, other, r);
+    }
+
+    // Appends the other's rows after its own. Both sizes are read first, so a
+    // container appended to itself ends with its former rows twice over.
+    void appendRowsOf(const RecordColumns& other)
+    {
+        const int first = rowCount();
+        const int otherLast = other.lastIndex();
+        resize(lastIndex() + otherLast + 1);
+        for (int r = 0; r <= otherLast; ++r)
+            setRowFrom(first + r, other, r);
+    }
+
+    // Removes, from the last row down, every row r for which doomed(r) holds.
+    template <typename Doomed>
+    void removeRowsWhere(Doomed doomed)
+    {
+        RecordAlgorithms::removeFromEnd(lastIndex(), doomed, [this](int r) { removeRow(r); });
+    }
+
+    // Collapses each run of neighbouring rows that same(r + 1, r) joins to
+    // the run's last row. From the end, so the survivor of a removal is
+    // compared with the row before it.
+    template <typename Same>
+    void collapseRuns(Same same)
+    {
+        for (int r = lastIndex() - 1; r >= 0; --r) {
+            if (same(r + 1, r))
+                removeRow(r);
+        }
+    }
+
+    // Moves row i, whose key in column K changed, to its place among rows
+    // otherwise ascending by less, and returns its new index
+    // (RecordAlgorithms::putInOrder). A row past the end, or any row of a list
+    // of fewer than two rows, stays where it is; a negative index is refused.
+    template <std::size_t K, typename Less>
+    int placeInOrder(int i, Less less)
+    {
+        if (i < 0)
+            checkRow(i);
+        const int last = lastIndex();
+        if (last <= 0 || i > last)
+            return i;
+        const auto& key = std::get<K>(columns);
+        return RecordAlgorithms::putInOrder(
+            i, last, [&](int r) { return key[static_cast<std::size_t>(r)]; }, less,
+            [this](int a, int b) { exchangeRows(a, b); });
+    }
+
+    // The first row other than i whose key in column K is the same as row i's:
+    // rows before i tested with sameBefore(key, cell), rows after it with
+    // sameAfter(key, cell); -1 if none.
+    template <std::size_t K, typename SameBefore, typename SameAfter>
+    int otherRowLike(int i, SameBefore sameBefore, SameAfter sameAfter) const
+    {
+        const Cell<K>& key = cell<K>(i);
+        const auto& column = std::get<K>(columns);
+        return RecordAlgorithms::firstOtherMatch(
+            i, lastIndex(), [&](int r) { return sameBefore(key, column[static_cast<std::size_t>(r)]); },
+            [&](int r) { return sameAfter(key, column[static_cast<std::size_t>(r)]); });
+    }
+
+    template <std::size_t K, typename Same>
+    int otherRowLike(int i, Same same) const
+    {
+        return otherRowLike<K>(i, same, same);
+    }
+
     // The first row, from 0 on, whose cell equals the value exactly; -1 if none.
     template <std::size_t C>
     int indexOf(const Cell<C>& value) const
@@ -152,6 +242,19 @@ public:
             setCellOf(destination, r, cellOf(source, r));
     }
 
+    // The first row, from 0 on, whose cell in column number lies closer than
+    // the tolerance to the value; -1 if none.
+    template <typename T = Cell<0>>
+        requires(std::same_as<T, Ts> && ...)
+    int firstRowNear(int number, const T& value, const T& tolerance) const
+    {
+        for (int r = 0; r <= lastIndex(); ++r) {
+            if (std::abs(value - cellOf(number, r)) < tolerance)
+                return r;
+        }
+        return -1;
+    }
+
 private:
     void checkRow(int i) const
     {
@@ -175,6 +278,12 @@ private:
     void assignRow(std::size_t i, std::index_sequence<Is...>, const Ts&... values)
     {
         ((std::get<Is>(columns)[i] = values), ...);
+    }
+
+    template <std::size_t... Is>
+    void copyRow(std::size_t i, const RecordColumns& other, std::size_t j, std::index_sequence<Is...>)
+    {
+        ((std::get<Is>(columns)[i] = std::get<Is>(other.columns)[j]), ...);
     }
 
     template <std::size_t... Is>

@@ -41,6 +41,15 @@ void RecordDisplay::showList(Range range, const std::function<QStringList(int)>&
     DialogService::instance().showMessage(list);
 }
 
+void RecordDisplay::showAll(int last, const std::function<QStringList(int)>& rowCells, const QString& lineBreak,
+                            const QString& emptyNote)
+{
+    if (last < 0)
+        DialogService::instance().showMessage(emptyNote);
+    else
+        showList(allRows(last), rowCells, lineBreak);
+}
+
 void RecordDisplay::showEach(Range range, const std::function<QStringList(int)>& rowCells)
 {
     for (int r = range.first; r <= range.last; ++r)

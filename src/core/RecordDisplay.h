@@ -31,6 +31,10 @@ public:
     // One box listing the rows, each followed by the line break, also when the
     // range is empty.
     static void showList(Range range, const std::function<QStringList(int)>& rowCells, const QString& lineBreak);
+    // One box listing every row of 0 to last; with no row, one box with the
+    // empty note alone.
+    static void showAll(int last, const std::function<QStringList(int)>& rowCells, const QString& lineBreak,
+                        const QString& emptyNote);
     // One box per row, each with that row alone.
     static void showEach(Range range, const std::function<QStringList(int)>& rowCells);
     // One box per row, each listing the rows so far.

@@ -87,6 +87,29 @@ public:
         }
     }
 
+    // The cell of column `number` (from 1) of row i, the row's failure handled
+    // under the policy; a number outside the columns is no failure and gives
+    // the empty value, as a failed read does.
+    template <typename Columns>
+    static auto readColumn(const Policy& policy, const Columns& rows, int number, int i)
+    {
+        using Value = typename Columns::template Cell<0>;
+        if (!Columns::isColumnNumber(number))
+            return Value{};
+        return attempt(policy, Value{}, [&] { return rows.cellOf(number, i); });
+    }
+
+    // Exchanges rows a and b; when either does not exist, reports as
+    // reportSwapCells does and changes nothing.
+    template <typename Columns>
+    static void swapOrReport(Columns& rows, int a, int b, std::initializer_list<Policy> cellPolicies)
+    {
+        if (rows.hasRow(a) && rows.hasRow(b))
+            rows.exchangeRows(a, b);
+        else
+            reportSwapCells(rows, a, b, cellPolicies);
+    }
+
     template <typename R, typename Body>
     static R attempt(const Policy& policy, R fallback, Body&& body)
     {

@@ -6,6 +6,8 @@
 #include "core/RecordDump.h"
 #include "core/RecordFailure.h"
 
+#include <functional>
+
 namespace {
 
 using Mode = RecordFailure::Mode;
@@ -22,11 +24,6 @@ constexpr Policy set2Failure{Mode::Show, Form::Packed, name, "set2"};
 
 // Shared by every dump of the class in this run.
 DumpLetterPair dumpLetters;
-
-bool textLess(const QString& a, const QString& b)
-{
-    return RecordAlgorithms::compareTexts(a, b) < 0;
-}
 
 }  // namespace
 
@@ -93,15 +90,11 @@ void Str1Int1Array::myRedim(int n)
 
 int Str1Int1Array::putMeInOrder(int i)
 {
-    const int last = uBound();
     if (i < 0) {
         get1(i);  // reports the row that does not exist
         return RecordFailure::failedIndex;
     }
-    if (last <= 0 || i > last)
-        return i;
-    return RecordAlgorithms::putInOrder(
-        i, last, [this](int r) { return get1(r); }, textLess, [this](int a, int b) { swap(a, b); });
+    return rows.placeInOrder<0>(i, RecordAlgorithms::textLess);
 }
 
 void Str1Int1Array::remove(int i)
@@ -131,7 +124,7 @@ int Str1Int1Array::size() const
 
 void Str1Int1Array::sort1()
 {
-    rows.shellSort<0>(textLess);
+    rows.shellSort<0>(RecordAlgorithms::textLess);
 }
 
 int Str1Int1Array::uBound() const
@@ -141,10 +134,7 @@ int Str1Int1Array::uBound() const
 
 void Str1Int1Array::swap(int a, int b)
 {
-    if (rows.hasRow(a) && rows.hasRow(b))
-        rows.exchangeRows(a, b);
-    else
-        RecordFailure::reportSwapCells(rows, a, b, {get1Failure, set1Failure, get2Failure, set2Failure});
+    RecordFailure::swapOrReport(rows, a, b, {get1Failure, set1Failure, get2Failure, set2Failure});
 }
 
 int Str1Int1Array::sameOneAsMe(int i) const
@@ -153,14 +143,12 @@ int Str1Int1Array::sameOneAsMe(int i) const
         get1(i);
         return RecordFailure::failedIndex;
     }
-    const QString key = get1(i);
-    const auto matches = [&](int r) { return RecordAlgorithms::compareTexts(get1(r), key) == 0; };
-    return RecordAlgorithms::firstOtherMatch(i, uBound(), matches, matches);
+    return rows.otherRowLike<0>(i, RecordAlgorithms::sameText);
 }
 
 void Str1Int1Array::sort2()
 {
-    rows.shellSort<1>([](int a, int b) { return a < b; });
+    rows.shellSort<1>(std::less<int>());
 }
 
 int Str1Int1Array::indexOfInt1(int value) const

@@ -22,11 +22,6 @@ constexpr Policy set2Failure{Mode::Show, Form::Packed, name, "set2"};
 // Shared by every dump of the class in this run, apart from Str1Int1Array's.
 DumpLetterPair dumpLetters;
 
-bool textLess(const QString& a, const QString& b)
-{
-    return RecordAlgorithms::compareTexts(a, b) < 0;
-}
-
 }  // namespace
 
 Str2Array::Str2Array() = default;
@@ -92,15 +87,11 @@ void Str2Array::myRedim(int n)
 
 int Str2Array::putMeInOrder(int i)
 {
-    const int last = uBound();
     if (i < 0) {
         get1(i);  // reports the row that does not exist
         return RecordFailure::failedIndex;
     }
-    if (last <= 0 || i > last)
-        return i;
-    return RecordAlgorithms::putInOrder(
-        i, last, [this](int r) { return get1(r); }, textLess, [this](int a, int b) { swap(a, b); });
+    return rows.placeInOrder<0>(i, RecordAlgorithms::textLess);
 }
 
 void Str2Array::remove(int i)
@@ -114,9 +105,7 @@ int Str2Array::sameOneAsMe(int i) const
         get1(i);
         return RecordFailure::failedIndex;
     }
-    const QString key = get1(i);
-    const auto matches = [&](int r) { return RecordAlgorithms::compareTexts(get1(r), key) == 0; };
-    return RecordAlgorithms::firstOtherMatch(i, uBound(), matches, matches);
+    return rows.otherRowLike<0>(i, RecordAlgorithms::sameText);
 }
 
 void Str2Array::set(int i, const QString& label, const QString& text)
@@ -141,20 +130,17 @@ int Str2Array::size() const
 
 void Str2Array::sort1()
 {
-    rows.shellSort<0>(textLess);
+    rows.shellSort<0>(RecordAlgorithms::textLess);
 }
 
 void Str2Array::sort2()
 {
-    rows.shellSort<1>(textLess);
+    rows.shellSort<1>(RecordAlgorithms::textLess);
 }
 
 void Str2Array::swap(int a, int b)
 {
-    if (rows.hasRow(a) && rows.hasRow(b))
-        rows.exchangeRows(a, b);
-    else
-        RecordFailure::reportSwapCells(rows, a, b, {get1Failure, set1Failure, get2Failure, set2Failure});
+    RecordFailure::swapOrReport(rows, a, b, {get1Failure, set1Failure, get2Failure, set2Failure});
 }
 
 int Str2Array::uBound() const

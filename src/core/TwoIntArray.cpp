@@ -6,6 +6,7 @@
 #include "core/RecordFailure.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -47,7 +48,7 @@ void TwoIntArray::myRedim(int n)
 
 void TwoIntArray::sort()
 {
-    rows.shellSort<0>([](int a, int b) { return a < b; });
+    rows.shellSort<0>(std::less<int>());
 }
 
 void TwoIntArray::set(int i, int value1, int value2)
@@ -82,10 +83,7 @@ int TwoIntArray::UBound() const
 
 void TwoIntArray::swap(int a, int b)
 {
-    if (rows.hasRow(a) && rows.hasRow(b))
-        rows.exchangeRows(a, b);
-    else
-        RecordFailure::reportSwapCells(rows, a, b, {get1Failure, set1Failure, get2Failure, set2Failure});
+    RecordFailure::swapOrReport(rows, a, b, {get1Failure, set1Failure, get2Failure, set2Failure});
 }
 
 void TwoIntArray::set1(int i, int value)
@@ -100,11 +98,7 @@ void TwoIntArray::set2(int i, int value)
 
 void TwoIntArray::reverse()
 {
-    const int last = UBound();
-    if (last < 0)
-        return;  // nothing to turn round
-    for (int i = 0; i <= last / 2; ++i)
-        swap(i, last - i);
+    rows.reverseRows();
 }
 
 void TwoIntArray::display() const
@@ -115,16 +109,11 @@ void TwoIntArray::display() const
 
 int TwoIntArray::putMeInOrder(int i)
 {
-    const int last = UBound();
     if (i < 0) {
         get1(i);  // reports the row that does not exist
         return RecordFailure::failedIndex;
     }
-    if (last <= 0 || i > last)
-        return i;
-    return RecordAlgorithms::putInOrder(
-        i, last, [this](int r) { return get1(r); }, [](int a, int b) { return a < b; },
-        [this](int a, int b) { swap(a, b); });
+    return rows.placeInOrder<0>(i, std::less<int>());
 }
 
 int TwoIntArray::sameOneAsMe(int i) const
@@ -133,9 +122,7 @@ int TwoIntArray::sameOneAsMe(int i) const
         get1(i);
         return RecordFailure::failedIndex;
     }
-    const int key = get1(i);
-    const auto matches = [&](int r) { return get1(r) == key; };
-    return RecordAlgorithms::firstOtherMatch(i, UBound(), matches, matches);
+    return rows.otherRowLike<0>(i, std::equal_to<int>());
 }
 
 int TwoIntArray::hasThisOneValue(int value) const
@@ -193,8 +180,7 @@ int TwoIntArray::findUnsorted(int column, bool startAtOne, int target, int& belo
 void TwoIntArray::removeTooBigValue(int limit)
 {
     RecordFailure::attempt(removeTooBigValueFailure, [&] {
-        RecordAlgorithms::removeFromEnd(
-            UBound(), [&](int r) { return get1(r) > limit; }, [this](int r) { Remove(r); });
+        rows.removeRowsWhere([&](int r) { return rows.cell<0>(r) > limit; });
     });
 }
 

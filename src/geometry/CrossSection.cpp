@@ -5,6 +5,7 @@
 #include "core/Kayak.h"
 #include "core/NumberFormat.h"
 #include "core/WriteReadCore.h"
+#include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/NumericPrimitives.h"
 #include "core/math/PlaneGeometry.h"
@@ -19,12 +20,11 @@
 
 namespace {
 
-const double kHalfPi = 1.570796326794897;
-const double kPi = 3.141592653589793;
-const double kThreeHalfPi = 4.7123889803846915;
-const double kDegToRad = 0.017453293;
-// The water angle of a section without underwater area: 85 degrees.
-const double kNoAreaWaterAngle = 1.48352986419518;
+using Angles::kHalfPi;
+using Angles::kNoAreaWaterAngle;
+using Angles::kPi;
+using Angles::kThreeHalfPi;
+const double kDegToRad = Angles::kDegreeToRadian;
 
 // Design store parameters read by a section's solve.
 const int iMinKeelHalf = 45;

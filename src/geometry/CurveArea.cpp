@@ -8,6 +8,7 @@
 #include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/math/Angles.h"
 #include "geometry/QuarterArc.h"
 
 #include <QColor>
@@ -158,7 +159,7 @@ CurveArea::Integral CurveArea::integrate(const Inputs& in, CanvasSurface* canvas
     const auto column = [&](double x) { return nearest(x * scale, "column of the curve of areas"); };
     const auto row = [&](double f) { return nearest(bottomRow * (1 - f), "row of the curve of areas"); };
 
-    const double dt = QuarterArc::kHalfPi / kWalkSteps;
+    const double dt = Angles::kHalfPi / kWalkSteps;
 
     // Bow half: from the waterline's bow end up to the largest section.
     int penX = canvas ? column(e) : 0;
@@ -242,7 +243,7 @@ void CurveArea::DrawCurveOfAreas(CanvasSurface& canvas)
     const int bottomRow = canvas.height() - 1;
     const auto column = [&](double x) { return nearest(x * scale, "column of the curve of areas"); };
     const auto row = [&](double f) { return nearest(bottomRow * (1 - f), "row of the curve of areas"); };
-    const double dt = QuarterArc::kHalfPi / kWalkSteps;
+    const double dt = Angles::kHalfPi / kWalkSteps;
     const int bowSpan = in.locMaxArea - in.enter;
     const int sternSpan = in.leave - in.locMaxArea;
 

@@ -27,7 +27,7 @@ QuarterArc::Solution QuarterArc::solve(double station, double tolerance, int max
 {
     const bool bow = isBowQuarter();
     double lo = tStart;
-    double hi = kHalfPi;
+    double hi = Angles::kHalfPi;
     Solution result;
     for (;;) {
         result.t = (hi + lo) / 2;

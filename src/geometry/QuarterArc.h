@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/math/Angles.h"
+
 // One quarter arc, the curve primitive of every hull line and of the curve of
 // areas. It runs from an end station, where the line has its end value, to the
 // extreme station, where it has its extreme value, traced by the parameter t
@@ -17,11 +19,9 @@
 // so these are arguments of the solve rather than properties of the arc.
 class QuarterArc {
 public:
-    // pi/2 as the hull lines have always written it.
-    static constexpr double kHalfPi = 1.570796326794897;
     // pi/200: the step of t for drawings and integrations that walk the arc in
     // 100 equal steps.
-    static constexpr double kStep = 0.01570796326794897;
+    static constexpr double kStep = Angles::kHalfPi / 100;
 
     struct Solution {
         double t = 0.0;      // the parameter of the last evaluation

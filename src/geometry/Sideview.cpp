@@ -12,6 +12,7 @@
 #include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
 
@@ -273,7 +274,7 @@ namespace {
 // along the tangent, the rise along it and the end's own seam height.
 double endHandle(double overhang, double height, double angle)
 {
-    const double g = std::abs(angle - QuarterArc::kHalfPi) < 0.0001 ? overhang / 0.0001 : overhang / std::cos(angle);
+    const double g = std::abs(angle - Angles::kHalfPi) < 0.0001 ? overhang / 0.0001 : overhang / std::cos(angle);
     const double f = std::abs(angle) < 0.0001 ? height / 0.0001 : height / std::sin(angle);
     double base = g;
     if (f < g)
@@ -1385,7 +1386,7 @@ constexpr double kLeastSlopeRun = 0.0001;
 // The slope graph's range sits at this fraction of the sorted angles.
 constexpr double kSlopePercentile = 0.98;
 // The slope range of a deck line without any slope: one degree.
-constexpr double kFlatSlopeRange = 0.017453293;
+constexpr double kFlatSlopeRange = Angles::kDegreeToRadian;
 
 const QColor red(255, 0, 0);
 const QColor grey(100, 100, 100);

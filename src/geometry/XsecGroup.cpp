@@ -10,6 +10,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "core/general/DateText.h"
+#include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
 #include "geometry/SectionSolveReport.h"
@@ -25,10 +26,9 @@ namespace {
 
 const QString className = QStringLiteral("XsecGroup");
 
-// The water angle at the hull's very ends that the end blend starts from,
-// 85 degrees.
-const double kEndAngle = 1.48352986419518;
-const double kPi = 3.141592653589793;
+// The water angle at the hull's very ends that the end blend starts from.
+const double kEndAngle = Angles::kNoAreaWaterAngle;
+using Angles::kPi;
 
 const int iSideType = 36;
 const int iDeckType = 40;

@@ -344,12 +344,6 @@ void refuseTweak(WriteReadCore& core, const QString& tweak, const QString& fault
                               .arg(tweak, fault));
 }
 
-QString errorCode(const QSqlError& error)
-{
-    const QString code = error.nativeErrorCode();
-    return code.isEmpty() ? QStringLiteral("0") : code;
-}
-
 // Notes in the memory database that the design was opened: only for a file
 // that really lies in the designs folder, and only when the design has its
 // one row there.
@@ -362,7 +356,7 @@ void recordOpening(WriteReadCore& core, const QString& fileName)
 
     QSqlQuery select(db);
     if (!SQL_Strings::sqlDesignOpenSave(design).exec(select)) {
-        FailureReporter::show(QStringLiteral("Database Error: ") + errorCode(select.lastError()));
+        FailureReporter::show(QStringLiteral("Database Error: ") + SqlStatement::errorCode(select.lastError()));
         return;
     }
     QVariantList keys;
@@ -377,7 +371,7 @@ void recordOpening(WriteReadCore& core, const QString& fileName)
     }
 
     if (!db.transaction()) {
-        FailureReporter::show(QStringLiteral("Database Error: ") + errorCode(db.lastError()));
+        FailureReporter::show(QStringLiteral("Database Error: ") + SqlStatement::errorCode(db.lastError()));
         return;
     }
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -385,7 +379,7 @@ void recordOpening(WriteReadCore& core, const QString& fileName)
     const SqlStatement statement(QStringLiteral("UPDATE OpenSave SET LastOpen = ?, InDesignFolder = 1 WHERE opID = ?"),
                                  {now, keys.first()});
     if (!statement.exec(update)) {
-        FailureReporter::show(QStringLiteral("Database Error: ") + errorCode(update.lastError()));
+        FailureReporter::show(QStringLiteral("Database Error: ") + SqlStatement::errorCode(update.lastError()));
         db.rollback();
         return;
     }

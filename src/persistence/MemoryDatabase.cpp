@@ -4,6 +4,7 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "persistence/KaperSeed.h"
+#include "persistence/SqlStatement.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,12 +38,6 @@ QString dataFolderOrThrow()
     if (folder.isEmpty())
         throw CheckedFailure("The application-data folder is not available");
     return folder;
-}
-
-QString errorCode(const QSqlError& error)
-{
-    const QString code = error.nativeErrorCode();
-    return code.isEmpty() ? QStringLiteral("0") : code;
 }
 
 // Runs the work on a connection of its own to the file and removes that
@@ -307,8 +302,8 @@ MemoryDatabase::Build MemoryDatabase::createTablesAndSeed(QSqlDatabase& db)
             const QSqlError error = query.lastError();
             query.finish();
             db.rollback();
-            FailureReporter::show(table.failureLine + QStringLiteral("\nDatabase Error: ") + errorCode(error)
-                                  + QStringLiteral("\n\n") + error.text());
+            FailureReporter::show(table.failureLine + QStringLiteral("\nDatabase Error: ")
+                                  + SqlStatement::errorCode(error) + QStringLiteral("\n\n") + error.text());
             return Build::StepFailed;
         }
     }

@@ -1,5 +1,6 @@
 #include "persistence/SqlStatement.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 SqlStatement::SqlStatement(QString statementText, QVariantList boundValues)
@@ -21,4 +22,10 @@ bool SqlStatement::exec(QSqlQuery& query) const
 QString SqlStatement::boundText(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString SqlStatement::errorCode(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code.isEmpty() ? QStringLiteral("0") : code;
 }

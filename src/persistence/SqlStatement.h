@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+class QSqlError;
 class QSqlQuery;
 
 // The text of one statement on the memory database together with the values
@@ -22,6 +23,10 @@ public:
     // False when any step fails (the query's lastError() tells why) or when
     // the statement is empty.
     bool exec(QSqlQuery& query) const;
+
+    // The code a failure report shows after "Database Error: ": the driver's
+    // own code, "0" when it gives none.
+    static QString errorCode(const QSqlError& error);
 
     // Outside text as a bound value: a text never set is bound as the empty
     // text, so it compares equal to an empty name rather than to nothing.

@@ -1,5 +1,7 @@
 #include "geometry/QuarterArc.h"
 
+#include "core/math/Angles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,10 +22,10 @@ TEST(QuarterArc, TheEndsOfTheParameterRangeAreTheEndAndTheExtreme)
 {
     EXPECT_DOUBLE_EQ(waterBow.stationAt(0.0), 200.0);
     EXPECT_DOUBLE_EQ(waterBow.valueAt(0.0), 0.0);
-    EXPECT_DOUBLE_EQ(waterBow.stationAt(QuarterArc::kHalfPi), 3000.0);
-    EXPECT_DOUBLE_EQ(waterBow.valueAt(QuarterArc::kHalfPi), 265.0);
+    EXPECT_DOUBLE_EQ(waterBow.stationAt(Angles::kHalfPi), 3000.0);
+    EXPECT_DOUBLE_EQ(waterBow.valueAt(Angles::kHalfPi), 265.0);
     EXPECT_DOUBLE_EQ(waterStern.stationAt(0.0), 4950.0);
-    EXPECT_DOUBLE_EQ(waterStern.stationAt(QuarterArc::kHalfPi), 3000.0);
+    EXPECT_DOUBLE_EQ(waterStern.stationAt(Angles::kHalfPi), 3000.0);
     EXPECT_TRUE(waterBow.isBowQuarter());
     EXPECT_FALSE(waterStern.isBowQuarter());
 }
@@ -56,7 +58,7 @@ TEST(QuarterArc, AStationOutsideTheArcRunsTheFullCapAndGivesTheEndValue)
     const QuarterArc sternWithEnds(5000, 10, 3200, 290, 90, 55);
     const QuarterArc::Solution before = seamWithEnds.solve(-100, 0.01, 21);
     EXPECT_EQ(before.evaluations, 21);
-    EXPECT_DOUBLE_EQ(before.t, QuarterArc::kHalfPi / std::pow(2.0, 21));
+    EXPECT_DOUBLE_EQ(before.t, Angles::kHalfPi / std::pow(2.0, 21));
     EXPECT_EQ(before.value, 10.0);
     const QuarterArc::Solution after = sternWithEnds.solve(5100, 0.01, 21);
     EXPECT_EQ(after.evaluations, 21);
@@ -66,10 +68,10 @@ TEST(QuarterArc, AStationOutsideTheArcRunsTheFullCapAndGivesTheEndValue)
 TEST(QuarterArc, TheSearchStopsAtTheFirstEvaluationWithinTolerance)
 {
     // The station of the first evaluation (t = pi/4) is found at once.
-    const double first = waterBow.stationAt(QuarterArc::kHalfPi / 2);
+    const double first = waterBow.stationAt(Angles::kHalfPi / 2);
     EXPECT_EQ(waterBow.solve(first + 0.005, 0.01, 21).evaluations, 1);
     const QuarterArc straight(0, 0, 1000, 100, 50, 50);
-    const double x1 = straight.stationAt(QuarterArc::kHalfPi / 2);
+    const double x1 = straight.stationAt(Angles::kHalfPi / 2);
     EXPECT_GT(straight.solve(x1 + 0.3, 0.25, 21).evaluations, 1);
     EXPECT_EQ(straight.solve(x1 + 0.2, 0.25, 21).evaluations, 1);
 }
@@ -82,7 +84,7 @@ TEST(QuarterArc, TheCapAndTheStartOfTheRangeAreTheCallersChoice)
     EXPECT_EQ(seamBow.solve(-1, 0.01, 0).evaluations, 1);
     // The first midpoint lies in the middle of the given range.
     const QuarterArc::Solution s = seamBow.solve(-1, 0.01, 1, 0.5);
-    EXPECT_DOUBLE_EQ(s.t, (0.5 + QuarterArc::kHalfPi) / 2);
+    EXPECT_DOUBLE_EQ(s.t, (0.5 + Angles::kHalfPi) / 2);
 }
 
 TEST(QuarterArc, AQuarterEllipseGivesTheCosineOfThirtyDegreesMidway)

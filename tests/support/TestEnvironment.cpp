@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 
 namespace {
+// Removed by tearDown alone, never by a destructor at exit: a child process
+// that a test forks and that exits normally must not take the parent's folder
+// with it.
 QTemporaryDir* temporaryHome = nullptr;
 }
 
@@ -23,6 +26,12 @@ void TestEnvironment::setUp()
     qputenv("XDG_DOCUMENTS_DIR", (root + QStringLiteral("/Documents")).toUtf8());
     qputenv("XDG_DESKTOP_DIR", (root + QStringLiteral("/Desktop")).toUtf8());
     QCoreApplication::setApplicationName(QLatin1String(AppFolders::applicationName));
+}
+
+void TestEnvironment::tearDown()
+{
+    delete temporaryHome;
+    temporaryHome = nullptr;
 }
 
 QString TestEnvironment::home()

@@ -9,8 +9,15 @@ int main(int argc, char** argv)
 {
     TestEnvironment::setUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    PixelFont::applyToApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        PixelFont::applyToApplication();
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    // After the application object, so nothing it leaves behind writes into
+    // the folder once it is gone.
+    TestEnvironment::tearDown();
+    return result;
 }

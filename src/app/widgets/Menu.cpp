@@ -77,8 +77,14 @@ void Menu::build(const QString& menuName)
     QMenu* menu = addMenu(caption);
     menu->setObjectName(menuName);
     App& app = App::instance();
-    for (const MenuTable::Item& item : MenuTable::itemsOf(menuName))
-        menu->addAction(app.menuItem(item.name));
+    for (const MenuTable::Item& item : MenuTable::itemsOf(menuName)) {
+        // A separator is the menu's own line without text: a separator action
+        // with a text would be drawn as a heading showing that text.
+        if (item.kind == MenuTable::Kind::Separator)
+            menu->addSeparator()->setObjectName(item.name);
+        else
+            menu->addAction(app.menuItem(item.name));
+    }
     connect(menu, &QMenu::aboutToShow, this, &Menu::EnableMenuItems);
 }
 

@@ -1,12 +1,12 @@
 #include "core/general/ExponentTrig.h"
 
+#include "core/math/Angles.h"
+
 #include <cmath>
 
 namespace {
 
-// Degrees to radians with the nine-digit factor the hull lines were always
-// drawn with; 90 degrees lands a hair above pi/2.
-constexpr double kDegreeToRadian = 0.017453293;
+using Angles::kDegreeToRadian;
 constexpr double kGuard = 0.00001;
 
 // The cosine and sine forms compute their exponents differently on purpose:
@@ -27,7 +27,7 @@ namespace GeneralMethods {
 
 double rCosRadianExp(double t, int n)
 {
-    if (t > 1.570796326794897 - kGuard)
+    if (t > Angles::kHalfPi - kGuard)
         return 0.0;
     if (n == 0)
         return 0.0;
@@ -36,7 +36,7 @@ double rCosRadianExp(double t, int n)
 
 double rSinRadianExp(double t, int n)
 {
-    if (t > 1.5707963267948966 + kGuard)
+    if (t > Angles::kHalfPiNearest + kGuard)
         return 1.0;
     if (t < kGuard)
         return 0.0;

@@ -2,6 +2,7 @@
 
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
+#include "core/math/Angles.h"
 
 #include <cmath>
 #include <exception>
@@ -110,7 +111,7 @@ void pointOnStraight(int n, double x1, double y1, double x2, double y2, QList<do
 void OnCircleTwoPoint_PassDeg(double x, double y, double r, double angle, double& xOut, double& yOut)
 {
     // A zero angle in degrees is zero in radians, so the guard is unchanged.
-    turnAboutOrigin(x, y, r, angle * 0.017453293, xOut, yOut);
+    turnAboutOrigin(x, y, r, angle * Angles::kDegreeToRadian, xOut, yOut);
 }
 
 void OnCircleTwoPoint_PassRad(double x, double y, double r, double angle, double& xOut, double& yOut)

@@ -1,6 +1,7 @@
 #include "core/math/CircleGeometry.h"
 
 #include "core/FailureReporter.h"
+#include "core/math/Angles.h"
 #include "core/math/NumericPrimitives.h"
 #include "core/math/PlaneGeometry.h"
 
@@ -8,13 +9,12 @@
 
 namespace {
 
-
-const double kPi = 3.141592653589793;
-const double kQuarterPi = 0.7853981633974483;
-const double kHalfPi = 1.570796326794897;
-const double kPiLessTwo = 1.1415926535897931;
-const double kOneLessQuarterPi = 0.21460183660255172;
-const double kFourLessPi = 0.8584073464102069;
+using Angles::kHalfPi;
+using Angles::kPi;
+using Angles::kQuarterPi;
+const double kPiLessTwo = kPi - 2;
+const double kOneLessQuarterPi = 1 - kQuarterPi;
+const double kFourLessPi = 4 - kPi;
 
 // The construction shared by the three intersection functions.
 struct EqualCircleCrossing {

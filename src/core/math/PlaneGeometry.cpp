@@ -1,12 +1,13 @@
 #include "core/math/PlaneGeometry.h"
 
+#include "core/math/Angles.h"
 #include "core/math/NumericPrimitives.h"
 
 #include <cmath>
 
 namespace {
 
-const double kHalfPi = 1.5707963267948966;
+const double kHalfPi = Angles::kHalfPiNearest;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/math/Angles.h"
+
 #include <QString>
 
 class CrossSection;
@@ -8,13 +10,11 @@ class CrossSection;
 // solvers use them, and the fall-back when an arc cannot be fitted.
 namespace BottomSolvers {
 
-// The right angle as most formulas write it, and the double nearest to pi/2,
-// which a few formulas use; the two are not interchangeable.
-inline constexpr double kHalfPi = 1.570796326794897;
-inline constexpr double kHalfPiNearest = 1.5707963267948966;
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kThreeHalfPi = 4.7123889803846915;
-inline constexpr double kTwoPi = 6.283185307179586;
+using Angles::kHalfPi;
+using Angles::kHalfPiNearest;
+using Angles::kPi;
+using Angles::kThreeHalfPi;
+using Angles::kTwoPi;
 
 // The centre of an arc of radius r through two points.
 struct ArcCentre {

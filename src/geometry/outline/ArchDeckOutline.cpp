@@ -1,6 +1,7 @@
 // The arch deck: one construction, read by the height and half-breadth
 // functions and by both point-list forms, so the drawing, the polygons and the
 // functions always describe the same deck.
+#include "core/math/Angles.h"
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
@@ -22,7 +23,7 @@
 namespace {
 
 const double kNoPoint = -99999;
-const double kHalfPi = 1.570796326794897;
+using Angles::kHalfPi;
 // Half-breadths and heights this close to an end of the deck answer that end.
 const double kEndTol = 0.001;
 // A crown join angle this small is taken as zero: the arch then ends on the

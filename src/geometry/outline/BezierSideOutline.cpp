@@ -1,6 +1,7 @@
 // The Bezier side: one cubic from the side start point to the seam point,
 // built once per call and read by the height and half-breadth functions and
 // by both point-list forms.
+#include "core/math/Angles.h"
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
@@ -20,7 +21,7 @@ namespace {
 
 const double kNoPoint = -99999;
 const double kTol = 0.01;
-const double kHalfPi = 1.570796326794897;
+using Angles::kHalfPi;
 
 // The side leaves its start point in the direction the solved hull meets the
 // waterline and arrives at the seam running straight up. Along the raised

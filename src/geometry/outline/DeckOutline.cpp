@@ -1,5 +1,6 @@
 // The semi-ellipse and Bezier decks: one construction each, read by the
 // height and half-breadth functions and by both point-list forms.
+#include "core/math/Angles.h"
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const double kNoPoint = -99999;
-const double kHalfPi = 1.570796326794897;
+using Angles::kHalfPi;
 
 // The Bezier deck: from the seam point, leaving it vertically, to the
 // centreline point, arriving level.

@@ -2,6 +2,7 @@
 // hull meets the waterline at another angle, a bend arc at the start. One
 // construction per call, read by the height and half-breadth functions and
 // by both point-list forms.
+#include "core/math/Angles.h"
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
@@ -25,9 +26,9 @@ namespace {
 
 const double kNoPoint = -99999;
 const double kTol = 0.01;
-const double kPi = 3.141592653589793;
-const double kHalfPi = 1.570796326794897;
-const double kTwoPi = 6.283185307179586;
+using Angles::kHalfPi;
+using Angles::kPi;
+using Angles::kTwoPi;
 
 bool finite(std::initializer_list<double> values)
 {

@@ -3,6 +3,7 @@
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
 #include "core/WriteReadCore.h"
+#include "core/math/Angles.h"
 #include "core/math/BezierMath.h"
 #include "geometry/CrossSection.h"
 #include "geometry/outline/OutlineGeometry.h"
@@ -15,7 +16,7 @@ namespace {
 const double kTol = 0.01;
 const int kMaxSteps = 20;
 const double kMinRun = 0.000001;
-const double kPi = 3.141592653589793;
+using Angles::kPi;
 const double kNoPoint = -99999;
 
 // Parameter of row i among `rows` rows spread over one piece. A piece with a
@@ -42,7 +43,7 @@ double TwoCurveSide::sponsonFactor(const CrossSection& s)
     else if (r > 0.8)
         q = 1;
     else
-        q = (std::sin(((r - 0.1) / 0.7000000000000001) * 3.141592653589793 - 1.5707963267948966) + 1) / 2;
+        q = (std::sin(((r - 0.1) / 0.7000000000000001) * kPi - Angles::kHalfPiNearest) + 1) / 2;
     return q * 0.49999999999999994 + 0.2;
 }
 

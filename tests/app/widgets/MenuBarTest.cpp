@@ -86,6 +86,8 @@ const std::vector<MenuRow> Bar = {
 
 using MenuBar = ShellFixture;
 
+// Every separator is a line without text: one with a text is drawn as a
+// heading showing it, a stray "-" item.
 TEST_F(MenuBar, EveryWindowBarHasEveryMenuItemCaptionAndShortcut)
 {
     Menu bar;
@@ -104,10 +106,13 @@ TEST_F(MenuBar, EveryWindowBarHasEveryMenuItemCaptionAndShortcut)
             QAction* action = items[static_cast<qsizetype>(i)];
             SCOPED_TRACE(expected.name);
             EXPECT_EQ(action->objectName(), QLatin1String(expected.name));
-            EXPECT_EQ(action, app.menuItem(QLatin1String(expected.name))) << "one action per item, shared by every bar";
+            EXPECT_NE(action->text(), QStringLiteral("-")) << "a separator shown as a \"-\" item";
             if (QString::fromUtf8(expected.caption) == QLatin1String("-")) {
                 EXPECT_TRUE(action->isSeparator());
+                EXPECT_TRUE(action->text().isEmpty()) << qPrintable(action->text());
             } else {
+                EXPECT_EQ(action, app.menuItem(QLatin1String(expected.name)))
+                    << "one action per item, shared by every bar";
                 EXPECT_FALSE(action->isSeparator());
                 EXPECT_EQ(action->text(), QString::fromUtf8(expected.caption));
             }
