@@ -69,6 +69,18 @@ QTimer* timer(QObject* owner, const char* name, int period)
     return t;
 }
 
+// A stepper's limits, its three steps and its value, in that order.
+template <class Stepper>
+void setSteps(Stepper* stepper, int least, int most, int jump, int shiftJump, int shiftControlJump, int value)
+{
+    stepper->setMaxAllow(most);
+    stepper->setMinAllow(least);
+    stepper->jump = jump;
+    stepper->shiftJump = shiftJump;
+    stepper->shiftControlJump = shiftControlJump;
+    stepper->setValue(value);
+}
+
 void clearKeyboardFocus()
 {
     if (QWidget* focus = QApplication::focusWidget())
@@ -317,12 +329,7 @@ void winBegin::openControls()
     tfLength->minAllow = 200;
     tfLength->Value = 5000;
     tfLength->OK_Promulgate();
-    udaLen->setMaxAllow(9999);
-    udaLen->setMinAllow(200);
-    udaLen->jump = 10;
-    udaLen->shiftJump = 100;
-    udaLen->shiftControlJump = 200;
-    udaLen->setValue(5000);
+    setSteps(udaLen, 200, 9999, 10, 100, 200, 5000);
     rbAve->setChecked(true);
 
     const struct {
@@ -335,24 +342,14 @@ void winBegin::openControls()
         w.field->minAllow = 0;
         w.field->maxAllow = w.most;
         w.field->assignValue(w.start);
-        w.stepper->setMaxAllow(w.most);
-        w.stepper->setMinAllow(0);
-        w.stepper->jump = 1;
-        w.stepper->shiftJump = 5;
-        w.stepper->shiftControlJump = 10;
-        w.stepper->setValue(w.start);
+        setSteps(w.stepper, 0, w.most, 1, 5, 10, w.start);
     }
 
     tfDisplacement->maxAllow = 2550330;
     tfDisplacement->minAllow = 5000;
     tfDisplacement->value = 110000;
     tfDisplacement->OK_Promulgate();
-    udaDisplace->setMaxAllow(2550);
-    udaDisplace->setMinAllow(5);
-    udaDisplace->jump = 1;
-    udaDisplace->shiftJump = 5;
-    udaDisplace->shiftControlJump = 10;
-    udaDisplace->setValue(110);
+    setSteps(udaDisplace, 5, 2550, 1, 5, 10, 110);
     taNote->maxChar = 2000;
 
     for (QWidget* field : {static_cast<QWidget*>(tfLength), static_cast<QWidget*>(tfPaddlerWt),

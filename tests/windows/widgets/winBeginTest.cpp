@@ -59,6 +59,13 @@ struct StartWindow : ShellFixture {
         w->setFocus();
     }
 
+    // Lets the windows shown and closed by a command settle.
+    static void settle()
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     static void press(QToolButton* arrow, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::mouseClick(arrow, Qt::LeftButton, modifiers);
@@ -124,8 +131,7 @@ TEST_F(StartWindow, FileNewBringsAFreshStartWindow)
 {
     openStart();
     w->pbTutor->click();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     ASSERT_TRUE(w.isNull()) << "the tutor closes the start window";
     EXPECT_EQ(WindowList::front(), winCurveArea::instance());
 
@@ -277,8 +283,7 @@ TEST_F(StartWindow, CreateMakesTheNewDesignAndShowsItsProfile)
     QTest::keyClicks(w->efName, QStringLiteral("Sea Wolf"));
     // Create with the name still being typed: the clean-up runs first.
     w->pbNew->click();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
 
     const Str1Int1Array& s = core->coreNow_Int;
     EXPECT_EQ(core->coreNow_Str.get2(0), QStringLiteral("Sea Wolf"));
@@ -312,8 +317,7 @@ TEST_F(StartWindow, TutorShowsTheCurveOfAreas)
 {
     openStart();
     w->pbTutor->click();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(WindowList::front(), winCurveArea::instance());
     EXPECT_EQ(app.designName(), QStringLiteral("RazivEvoza"));
@@ -332,8 +336,7 @@ TEST_F(StartWindow, AnOpenDialogWithoutADesignKeepsTheStartWindow)
     }
     core->openResult = 0;
     w->pbOpenDesign->click();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(WindowList::front(), winSideview::instance());
     EXPECT_EQ(app.designName(), QStringLiteral("Petrel"));
