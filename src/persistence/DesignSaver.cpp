@@ -31,6 +31,13 @@ bool isOwnFile(const WriteReadCore& core, const QString& name)
     return core.designCameFromHalvorenDesigns && name == core.coreStart_Str.value(0);
 }
 
+// Writes a copy of "now"; its file name, or the empty text when the writer
+// failed (reported there).
+QString writtenCopy(WriteReadCore& core, const QString& path)
+{
+    return core.saveCurrentKayakData(path) ? QFileInfo(path).fileName() : QString();
+}
+
 }  // namespace
 
 bool DesignSaver::saveDesign(WriteReadCore& core)
@@ -70,9 +77,7 @@ QString DesignSaver::saveDesignToDesktop(WriteReadCore& core)
                                   + QStringLiteral(" and every later one of that hour are taken."));
             return QString();
         }
-        if (!core.saveCurrentKayakData(path))
-            return QString();
-        return QFileInfo(path).fileName();
+        return writtenCopy(core, path);
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("saveDesignToDesktop")));
         return QString();
@@ -88,9 +93,7 @@ QString DesignSaver::saveDesignToPlaceSpecified(WriteReadCore& core)
             GeneralMethods::rsAlphaDateTime(3, DesignClock::now()) + name, QStringLiteral("Saving Design"));
         if (path.isEmpty())
             return userCancelled;
-        if (!core.saveCurrentKayakData(path))
-            return QString();
-        return QFileInfo(path).fileName();
+        return writtenCopy(core, path);
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("saveDesignToPlaceSpecified")));
         return QString();

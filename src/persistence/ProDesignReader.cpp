@@ -9,7 +9,9 @@
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
+#include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
+#include "persistence/NowDesign.h"
 #include "persistence/Snapshots.h"
 
 #include <QIODevice>
@@ -20,7 +22,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <exception>
 
@@ -45,10 +46,7 @@ constexpr LineRow numberLines[] = {
 
 // Everything the file gives, before any of it reaches the design.
 struct ProDesign {
-    std::array<int, 61> values{};
-    QString name;
-    QString note;
-    QList<QPoint> deck;
+    DesignFileContent content;
     int softness = 0;
 };
 
@@ -105,13 +103,14 @@ ProDesign readDesign(QTextStream& stream)
 {
     LineReader lines(stream);
     lines.readTo(headLastLine, 0);
-    ProDesign d;
+    ProDesign pro;
+    DesignFileContent& d = pro.content;
     d.name = DesignNames::rsNameAcceptable(lines.text(2));
     for (const LineRow& lr : numberLines)
         d.values[static_cast<size_t>(lr.row)] = lines.whole(lr.line);
     d.values[WriteReadCore::iSideCP] = rounded((lines.whole(57) + static_cast<double>(lines.whole(58))) / 2.0);
     d.values[WriteReadCore::iDeckCP] = rounded((lines.whole(59) + static_cast<double>(lines.whole(60))) / 2.0);
-    d.softness = lines.whole(61);
+    pro.softness = lines.whole(61);
     d.values[46] = rounded(lines.real(66) * degreesPerRadian);
     d.values[47] = rounded(lines.real(67) * degreesPerRadian);
     d.note = lines.text(73).remove(QLatin1Char('"'));
@@ -124,10 +123,10 @@ ProDesign readDesign(QTextStream& stream)
     lines.readTo(headLastLine + 2 * n + tailLines, n);
     for (int i = 0; i < n; ++i)
         d.deck.append(QPoint(lines.whole(87 + 2 * i), lines.whole(88 + 2 * i)));
-    return d;
+    return pro;
 }
 
-void check(const ProDesign& d)
+void check(const DesignFileContent& d)
 {
     const int length = d.values[WriteReadCore::iLength];
     if (length < 1 || length > DesignFileLayout::maxLength)
@@ -164,32 +163,19 @@ void emptyTweaks(WriteReadCore& core)
     }
 }
 
-void apply(WriteReadCore& core, const ProDesign& d)
+void apply(WriteReadCore& core, const ProDesign& pro)
 {
-    Str1Int1Array values = core.coreNow_Int;
-    values.myRedim(WriteReadCore::iLastParameter);
-    for (int i = 0; i <= WriteReadCore::iLastParameter; ++i)
-        values.set(i, WriteReadCore::parameterName(i), d.values[static_cast<size_t>(i)]);
-    Str2Array texts = core.coreNow_Str;
-    texts.myRedim(1);
-    texts.set(0, QStringLiteral("Name"), d.name);
-    texts.set(1, QStringLiteral("DesignNote"), d.note);
+    const DesignFileContent& d = pro.content;
     const int n = static_cast<int>(d.deck.size());
-    TwoIntArray deck;
-    deck.myRedim(n - 1);
     TwoIntArray original;
     original.myRedim(n);
-    for (int i = 0; i < n; ++i) {
-        deck.set(i, d.deck[i].x(), d.deck[i].y());
+    for (int i = 0; i < n; ++i)
         original.set(i, d.deck[i].x(), d.deck[i].y());
-    }
     original.set(n, d.values[WriteReadCore::iLength], d.values[WriteReadCore::iSeamHtStern]);
 
-    core.coreNow_Int = values;
-    core.coreNow_Str = texts;
-    core.coreNowDeck = deck;
+    NowDesign::write(core, d);
     core.proDeckOriginal = original;
-    core.proDeckSoft = d.softness;
+    core.proDeckSoft = pro.softness;
     core.designCameFromHalvorenDesigns = false;
     emptyTweaks(core);
 }
@@ -201,7 +187,11 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
     if (!profile)
         throw CheckedFailure("An older design file needs the profile of its design");
     const ProDesign design = readDesign(stream);
-    check(design);
+    check(design.content);
+    // The snapshot of the reading must have its folder before the design
+    // changes, so a read either completes or changes nothing.
+    if (DesignFolders::rfolderHalvorenSnapshot().isEmpty())
+        throw CheckedFailure("There is no snapshot folder for the snapshot of the older design");
     apply(core, design);
 
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));

@@ -220,6 +220,18 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
     }
 }
 
+// The reading's snapshot needs its folder: without it nothing changes.
+TEST_F(ProDesignRead, WithoutASnapshotFolderNothingChanges)
+{
+    const QString folder = snapshots();
+    QDir(folder).removeRecursively();
+    touch(folder, "a file where the folder belongs");
+    const DesignState before = DesignState::of(core());
+    EXPECT_FALSE(open(ProFile()));
+    EXPECT_TRUE(DesignState::of(core()) == before);
+    QFile::remove(folder);
+}
+
 // The second entry starts behind the tag and reads no line past the file's
 // last; a refused stream throws and changes nothing.
 TEST_F(ProDesignRead, FromAnOpenStream)

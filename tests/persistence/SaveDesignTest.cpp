@@ -180,6 +180,34 @@ TEST_F(SaveDesign, ASaveThatCannotWriteChangesNothing)
     }
 }
 
+// A memory row that cannot be written is reported by its step; the file
+// stays saved.
+TEST_F(SaveDesign, ARowThatCannotBeWrittenIsReported)
+{
+    const struct {
+        const char* what;
+        bool existingRow;
+        const char* message;
+    } cases[] = {
+        {"a new row", false, "Insertion failed - method: saveDesign"},
+        {"the design's row", true, "Update failed - method: saveDesign"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        withMemory();
+        if (c.existingRow)
+            addRow(QStringLiteral("Tern"));
+        QSqlQuery alter(core().rsqlDB.rsqlDB());
+        ASSERT_TRUE(alter.exec(QStringLiteral("ALTER TABLE OpenSave RENAME COLUMN DsgnNote TO Other")));
+        dialogs.messages.clear();
+        EXPECT_TRUE(core().saveDesign());
+        EXPECT_EQ(dialogs.messages.last(), QLatin1String(c.message));
+        EXPECT_EQ(filesIn(designs()), QStringList{QStringLiteral("Tern")});
+        TearDown();
+    }
+}
+
 // ---- copies ------------------------------------------------------------------
 
 TEST_F(SaveDesign, DesktopCopiesTakeTheNextFreeMinute)

@@ -241,14 +241,16 @@ TEST_F(FileCommands, SaveWritesOnlyAChangedDesign)
     open(winCurveArea::instance());
     shell._FileSave_Action();
     EXPECT_TRUE(core->calls.isEmpty());
-    EXPECT_EQ(core->secondKayakSnap, 0.0);
+    EXPECT_EQ(core->secondKayakSnap, loadedAt);
 
     edit();
+    DesignClock::set(QDateTime::currentDateTime().addSecs(120));
     shell._FileSave_Action();
     EXPECT_EQ(core->calls, QStringList({QStringLiteral("saveDesign"), QStringLiteral("saveSnapshot 2")}));
     EXPECT_FALSE(unsaved());
     EXPECT_TRUE(core->WriteReadCore::rfCoreOneEqualsCoreTwo(QStringLiteral("snap"), QStringLiteral("now")));
-    EXPECT_GT(core->secondKayakSnap, 0.0);
+    EXPECT_EQ(core->secondKayakSnap, DesignClock::seconds());
+    DesignClock::set(QDateTime());
 }
 
 // Right after a timed snapshot the snapshot written keeps the design as last
@@ -277,7 +279,7 @@ TEST_F(FileCommands, AFailedSaveLeavesTheDesignChanged)
     shell._FileSave_Action();
     EXPECT_EQ(core->calls, QStringList{QStringLiteral("saveDesign")});
     EXPECT_TRUE(unsaved());
-    EXPECT_EQ(core->secondKayakSnap, 0.0);
+    EXPECT_EQ(core->secondKayakSnap, loadedAt);
 }
 
 // Save finishes the edit of the focused field first and retitles the window

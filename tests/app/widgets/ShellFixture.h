@@ -103,8 +103,9 @@ protected:
         app.Vorn->SV->BezDeckUpdate();
         core->keepRepairedDeckAsLoaded();
         core->coreNow_Str.set2(0, name);
-        core->copyCore(QStringLiteral("now"), QStringLiteral("start"));
-        core->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+        // The copies agree and the snapshot clock starts, as after a load.
+        core->UpdateSnapAndStartAfterSave();
+        loadedAt = core->secondKayakSnap;
     }
 
     // One unsaved change: the hull 20 mm longer.
@@ -149,4 +150,6 @@ protected:
     AppShell shell{app};
     RecordingCore* core = nullptr;
     int edits = 0;
+    // The snapshot clock as the design was loaded.
+    double loadedAt = 0.0;
 };

@@ -78,7 +78,7 @@ TEST(WidgetDesignFileChooser, TheSaveDialogSuggestsTheNameAndGivesTheChoice)
             title = dialog.windowTitle();
             suggested = dialog.selectedFiles().value(0);
             if (c.accept)
-                dialog.accept();
+                static_cast<QDialog&>(dialog).accept();
             else
                 dialog.reject();
         });

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,20 @@ namespace {
 
 const QString reservedKey = QStringLiteral("RazivEvoza is reserved and cannot be used as the name of a new design");
 const QString reservedLeave = reservedKey + QStringLiteral(".");
+
+// Types the text key by key; a character beyond ASCII comes as the text of
+// a key the keyboard has no code for.
+void type(QWidget* field, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(field, static_cast<char>(c.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+    }
+}
 
 // Answers the place dialog with the path it holds; the empty path cancels.
 class PlaceAnswer final : public DesignFileChooser {
@@ -87,7 +102,7 @@ TEST_F(SaveWindow, TheKeyRulesOfTheName)
         {"digit and space after a letter", "", "a7 b_c", "a7 b_c", ""},
         {"second space", "ab ", " ", "ab ", ""},
         {"second underscore", "ab_", "_", "ab_", ""},
-        {"punctuation and accents", "ab", "!-\xe9", "ab", ""},
+        {"punctuation and accents", "ab", QStringLiteral("!-\u00e9"), "ab", ""},
         {"a nineteenth character", "abcdefghijklmnopqr", "s", "abcdefghijklmnopqr", ""},
         {"the tutor's name", "RazivEvoza", "x", "", reservedKey},
         {"the tutor's name in small letters", "razivevoza", "x", "", reservedKey},
@@ -96,7 +111,7 @@ TEST_F(SaveWindow, TheKeyRulesOfTheName)
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
         window->efName()->setText(c.before);
-        QTest::keyClicks(window->efName(), c.typed);
+        type(window->efName(), c.typed);
         EXPECT_EQ(window->efName()->text(), c.after);
         EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
