@@ -177,6 +177,7 @@ TEST_F(FolderWindows, DeletingFilesADatedCopyAmongTheSnapshots)
 {
     DesignClock::set(QDateTime(QDate(2011, 3, 5), QTime(14, 32, 40)));
     for (const char* expected : {"110305_1432Kayak1_D", "110305_1433Kayak1_D"}) {
+        dialogs.messages.clear();
         writeDesign(QDir(designs).filePath(QStringLiteral("Kayak1")), QStringLiteral("Kayak1"));
         winDesignFolder* w = winDesignFolder::instance();
         open(w);
