@@ -81,6 +81,21 @@ void setSteps(Stepper* stepper, int least, int most, int jump, int shiftJump, in
     stepper->setValue(value);
 }
 
+// The five-line report of a failure in a control's handler.
+QString controlFailure(const char* control, const char* event, const char* handler)
+{
+    return QStringLiteral("--- Exception ---\nCLASS: winBegin\nCONTROL: ") + QLatin1String(control)
+        + QStringLiteral("\nEVENT: ") + QLatin1String(event) + QStringLiteral("\nwinBegin.")
+        + QLatin1String(handler);
+}
+
+// Brings the next window to the front.
+void showInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+}
+
 void clearKeyboardFocus()
 {
     if (QWidget* focus = QApplication::focusWidget())
@@ -406,9 +421,7 @@ void winBegin::imperial(QWidget* field)
 
 void winBegin::tfLength_TellWindowLostFocus()
 {
-    guarded(QStringLiteral("--- Exception ---\nCLASS: winBegin\nCONTROL: tfLength\nEVENT: TellWindowLostFocus\n"
-                           "winBegin.tfLength.TellWindowLostFocus"),
-            false, [this] {
+    guarded(controlFailure("tfLength", "TellWindowLostFocus", "tfLength.TellWindowLostFocus"), true, [this] {
                 if (tfLength->Value == tfLength->lastValue)
                     return;
                 udaLen->setValue(tfLength->Value);
@@ -502,9 +515,7 @@ void winBegin::pbNew_Action()
             widthClass = StartDesign::Wide;
         StartDesign::createNew(design(), efName->text(), taNote->text(), tfLength->Value, widthClass,
                                tfDisplacement->value);
-        QWidget* profile = winSideview::instance();
-        profile->show();
-        profile->raise();
+        showInFront(winSideview::instance());
         close();
     });
 }
@@ -513,9 +524,7 @@ void winBegin::pbTutor_Action()
 {
     guarded(QStringLiteral("Exception: winBegin pbTutor: Action"), false, [this] {
         StartDesign::loadTutor(design());
-        QWidget* curves = winCurveArea::instance();
-        curves->show();
-        curves->raise();
+        showInFront(winCurveArea::instance());
         close();
     });
 }
@@ -535,9 +544,7 @@ void winBegin::pbOpenDesign_Action()
 
 void winBegin::pbSnapshot_Action()
 {
-    guarded(QStringLiteral("--- Exception ---\nCLASS: winBegin\nCONTROL: pbSnapshot\nEVENT: action\n"
-                           "winBegin.pbSnapshot.Action"),
-            true, [this] {
+    guarded(controlFailure("pbSnapshot", "action", "pbSnapshot.Action"), true, [this] {
                 clearKeyboardFocus();
                 close();
                 winSnapshot::instance()->show();
@@ -546,9 +553,7 @@ void winBegin::pbSnapshot_Action()
 
 void winBegin::pbDesignFolder_Action()
 {
-    guarded(QStringLiteral("--- Exception ---\nCLASS: winBegin\nCONTROL: pbDesignFolder\nEVENT: Action\n"
-                           "winBegin.pbDesignFolder.Action"),
-            true, [this] {
+    guarded(controlFailure("pbDesignFolder", "Action", "pbDesignFolder.Action"), true, [this] {
                 clearKeyboardFocus();
                 close();
                 winDesignFolder::instance()->show();
@@ -573,9 +578,7 @@ bool winBegin::readAndReady(const QString& file, bool fromDesignsFolder)
 
 void winBegin::tiSnapshotKayakOpen_Action()
 {
-    guarded(QStringLiteral("--- Exception ---\nCLASS: winBegin\nCONTROL: tiSnapshotKayakOpen\nEVENT: Action\n"
-                           "winBegin.tiSnapshotKayakOpen.Action"),
-            true, [this] {
+    guarded(controlFailure("tiSnapshotKayakOpen", "Action", "tiSnapshotKayakOpen.Action"), true, [this] {
                 App& app = App::instance();
                 if (app.fiKayakReadyToGo.isEmpty())
                     return;
