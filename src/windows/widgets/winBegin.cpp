@@ -681,13 +681,8 @@ void winBegin::lbOldDesign_DoubleClick(QTreeWidgetItem* item)
             pbOpenOld->setEnabled(false);
             return;
         }
-        if (!DesignFolders::rfIsDesignInDesignFolder(name)) {
-            DialogService::instance().showMessage(QStringLiteral("This design is no longer in the HalvorenDesigns folder"));
-            pbOpenOld->setEnabled(false);
+        if (!openRecent(name))
             pbDelete->setEnabled(false);
-            return;
-        }
-        openRecent(name);
     });
 }
 
@@ -700,23 +695,23 @@ void winBegin::pbOpenOld_Action()
             pbOpenOld->setEnabled(false);
             return;
         }
-        const QString name = selected.first()->text(0);
-        if (!DesignFolders::rfIsDesignInDesignFolder(name)) {
-            DialogService::instance().showMessage(QStringLiteral("This design is no longer in the HalvorenDesigns folder"));
-            pbOpenOld->setEnabled(false);
-            return;
-        }
-        openRecent(name);
+        openRecent(selected.first()->text(0));
     });
 }
 
-void winBegin::openRecent(const QString& name)
+bool winBegin::openRecent(const QString& name)
 {
-    // The name passed the designs-folder test: a plain name of an entry
-    // there, never a path into another folder.
+    // Only a plain name of an entry of the designs folder reaches a path,
+    // never one leading into another folder.
+    if (!DesignFolders::rfIsDesignInDesignFolder(name)) {
+        DialogService::instance().showMessage(QStringLiteral("This design is no longer in the HalvorenDesigns folder"));
+        pbOpenOld->setEnabled(false);
+        return false;
+    }
     const QString file = QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(name);
     if (readAndReady(file, true))
         close();
+    return true;
 }
 
 void winBegin::pbDelete_Action()

@@ -155,8 +155,9 @@ private:
     // whose file has gone; false when that failed (shown).
     bool fillRecentList();
     // Reads the recent design of the name from the designs folder and makes
-    // it the current design; the start window closes once it is shown.
-    void openRecent(const QString& name);
+    // it the current design; the start window closes once it is shown. False
+    // (told, Open disabled) when the design has left the designs folder.
+    bool openRecent(const QString& name);
     // Reads a design file and readies it; a read that fails leaves the open
     // design and this window as they are.
     bool readAndReady(const QString& file, bool fromDesignsFolder);

@@ -101,7 +101,8 @@ struct RecentList : ShellFixture {
     {
         ASSERT_TRUE(timer->isActive());
         timer->setInterval(1);
-        QTest::qWait(30);
+        QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000);
+        QApplication::processEvents();
     }
 };
 
@@ -129,7 +130,7 @@ TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
     EXPECT_EQ(w->tiShowNew->interval(), 10000);
     EXPECT_EQ(w->tiActivateOpenDesign->interval(), 4000);
 
-    QTest::qWait(400);
+    QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000);
     winRecentParameter* popUp = winRecentParameter::current();
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(popUp->isVisible());
@@ -145,7 +146,7 @@ TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
     EXPECT_EQ(popUp->stDsgnNote->text(), QStringLiteral("note of Kestrel"));
 
     click(row(1));
-    QTest::qWait(400);
+    QTest::qWaitFor([popUp] { return popUp->windowTitle() == QStringLiteral("Petrel"); }, 2000);
     EXPECT_EQ(winRecentParameter::current(), popUp) << "refilled in place";
     EXPECT_EQ(popUp->windowTitle(), QStringLiteral("Petrel"));
     EXPECT_EQ(popUp->stVaWtrLnWth->text(), QStringLiteral("53.0"));
@@ -254,7 +255,8 @@ TEST_F(RecentList, AHandedOverFileThatCannotBeReadIsDroppedAndTheWindowStays)
     file.close();
     app.fiKayakReadyToGo = broken;
     openStart();
-    QTest::qWait(600);
+    QTest::qWaitFor([this] { return !w->tiSnapshotKayakOpen->isActive(); }, 3000);
+    QApplication::processEvents();
     EXPECT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(app.designName(), QStringLiteral("Tern"));
@@ -279,7 +281,7 @@ TEST_F(RecentList, AHandedOverFileCountsAsFromTheDesignsFolderOnlyWhenItLiesTher
         core->designCameFromHalvorenDesigns = !c.fromDesigns;
         app.fiKayakReadyToGo = c.file;
         openStart();
-        QTest::qWait(600);
+        QTest::qWaitFor([this] { return w.isNull() || !w->isVisible(); }, 3000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(app.designName(), QLatin1String(c.name));
         EXPECT_EQ(core->designCameFromHalvorenDesigns, c.fromDesigns) << c.name;
