@@ -2,7 +2,12 @@
 
 #include "core/PixelFont.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +77,39 @@ void WindowLayout::setTextColor(QWidget* control, const QColor& color)
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Text, color);
     control->setPalette(p);
+}
+
+QFrame* WindowLayout::line(QWidget* parent, QWidget* group, int x1, int y1, int x2, int y2, const QColor& color)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::NoFrame);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, color);
+    f->setPalette(p);
+    const bool horizontal = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    if (horizontal)
+        place(f, group, std::min(x1, x2), (y1 + y2) / 2, std::abs(x2 - x1), 1);
+    else
+        place(f, group, (x1 + x2) / 2, std::min(y1, y2), 1, std::abs(y2 - y1));
+    return f;
+}
+
+QWidget* WindowLayout::contentArea(QWidget* window)
+{
+    auto* area = new QWidget(window);
+    if (auto* box = qobject_cast<QBoxLayout*>(window->layout()))
+        box->insertWidget(0, area, 1);
+    else
+        area->setGeometry(window->rect());
+    return area;
+}
+
+int WindowLayout::menuBarHeight(const QWidget* window)
+{
+    const QLayout* layout = window->layout();
+    const QWidget* bar = layout ? layout->menuBar() : nullptr;
+    return bar ? bar->sizeHint().height() : 0;
 }
 
 void WindowLayout::lock(QWidget* control, int edges)

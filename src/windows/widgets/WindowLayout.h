@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -38,6 +39,15 @@ public:
     static QPushButton* button(QWidget* parent, QWidget* group, const QString& caption, int pixels, int left,
                                int top, int width, int height);
     static void setTextColor(QWidget* control, const QColor& color);
+    // A line one pixel wide between two window points, drawn as the
+    // horizontal or vertical line nearest to it.
+    static QFrame* line(QWidget* parent, QWidget* group, int x1, int y1, int x2, int y2, const QColor& color);
+    // The area under the window's menu bar that holds the controls: window
+    // coordinates of the layout tables are coordinates in this area. A window
+    // without a menu bar gets an area covering it.
+    static QWidget* contentArea(QWidget* window);
+    // The height the window's menu bar takes from the window (0 without one).
+    static int menuBarHeight(const QWidget* window);
 
     // Locks the control, as it stands now, to the edges (an or of Edge).
     void lock(QWidget* control, int edges);

@@ -1,0 +1,95 @@
+#include "windows/StartDesign.h"
+
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StartDesignTest : ::testing::Test {
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    WriteReadCore& core = *kayak.kayakCore;
+    UpToDateManager& um = *kayak.UM;
+
+    StartDesignTest() { dialogs.messages.clear(); }
+
+    // A previous design whose derived results are marked current but are
+    // not the new design's: they must all be computed again.
+    void leaveStaleResultsMarkedCurrent()
+    {
+        kayak.SV->rLateralPlaneArea = -1.0;
+        kayak.BV->rWaterPlaneArea = -1.0;
+        um.CLA_Up2D = true;
+        um.halfAngEntryUp2D = true;
+        um.halfAngExitUp2D = true;
+        um.highestDeckUp2D = true;
+    }
+
+    void expectEverythingCurrent()
+    {
+        EXPECT_TRUE(um.dimXG_Up2D);
+        EXPECT_TRUE(um.allXS_Up2D);
+        EXPECT_TRUE(um.highestDeckUp2D);
+        EXPECT_GT(kayak.SV->rLateralPlaneArea, 0.0) << "the lateral plane of the new design";
+        EXPECT_GT(kayak.BV->rWaterPlaneArea, 0.0) << "the waterplane of the new design";
+        EXPECT_EQ(kayak.XG->iLenCM, (core.coreNow_Int.get2(WriteReadCore::iLength) + 5) / 10);
+    }
+};
+
+}  // namespace
+
+// The new design of the start window's opening values: the worked values of
+// the generator for 5000 mm, average width and 110 kg.
+TEST_F(StartDesignTest, CreateBuildsTheWorkedDesignAndComputesEveryDerivedResult)
+{
+    kayak.defaultKayak();
+    core.proDeckSoft = 2;
+    core.designCameFromHalvorenDesigns = true;
+    leaveStaleResultsMarkedCurrent();
+
+    StartDesign::createNew(kayak, QStringLiteral("Sea Wolf"), QStringLiteral("a note"), 5000, StartDesign::Average,
+                           110000);
+
+    const Str1Int1Array& s = core.coreNow_Int;
+    EXPECT_EQ(core.coreNow_Str.get2(0), QStringLiteral("Sea Wolf"));
+    EXPECT_EQ(core.coreNow_Str.get2(1), QStringLiteral("a note"));
+    EXPECT_EQ(s.get2(WriteReadCore::iEnter), 250);
+    EXPECT_EQ(s.get2(WriteReadCore::iLeave), 4920);
+    EXPECT_EQ(s.get2(11), 590);   // SeamMaxWth
+    EXPECT_EQ(s.get2(31), 110);   // RockMaxDrft
+    EXPECT_EQ(core.proDeckSoft, 0);
+    EXPECT_EQ(core.proDeckOriginal.UBound(), -1);
+    EXPECT_FALSE(core.designCameFromHalvorenDesigns);
+    // The displacement of the new area curve is the one asked for, within
+    // the rounding of the largest area to whole mm².
+    EXPECT_NEAR(kayak.CA->rDisplacement, 110000.0, 5.0);
+    expectEverythingCurrent();
+}
+
+TEST_F(StartDesignTest, TheTutorNameInAnyCaseGivesANewDesignItsOwnName)
+{
+    for (const char* typed : {"RazivEvoza", "razivevoza", "RAZIVEVOZA"})
+        EXPECT_EQ(StartDesign::nameForNewDesign(QLatin1String(typed)), QStringLiteral("TudorKayak"));
+    EXPECT_EQ(StartDesign::nameForNewDesign(QStringLiteral("Raziv")), QStringLiteral("Raziv"));
+}
+
+TEST_F(StartDesignTest, TheTutorLoadsWithEveryDerivedResultAndNoUnsavedChange)
+{
+    core.beginCore(QStringLiteral("Tern"), QString(), 4200, StartDesign::Narrow, 90000);
+    leaveStaleResultsMarkedCurrent();
+
+    StartDesign::loadTutor(kayak);
+
+    EXPECT_EQ(core.coreNow_Str.get2(0), QStringLiteral("RazivEvoza"));
+    EXPECT_EQ(core.coreNow_Int.get2(WriteReadCore::iLength), 5000);
+    EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+    expectEverythingCurrent();
+}

@@ -1,0 +1,265 @@
+#include "windows/widgets/winDesignFolder.h"
+#include "windows/widgets/winSnapshot.h"
+
+#include "app/widgets/ShellFixture.h"
+#include "core/AppFolders.h"
+#include "core/DesignClock.h"
+#include "persistence/DesignFolders.h"
+#include "support/TextFit.h"
+#include "windows/widgets/FolderRowItem.h"
+#include "windows/widgets/winBegin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+struct FolderWindows : ShellFixture {
+    QString snapshots;
+    QString designs;
+
+    FolderWindows()
+    {
+        QDir(DesignFolders::rfolderHalvorenSnapshot()).removeRecursively();
+        QDir(DesignFolders::rfolderHalvorenDesigns()).removeRecursively();
+        QDir(AppFolders::desktopFolder()).removeRecursively();
+        snapshots = DesignFolders::rfolderHalvorenSnapshot();
+        designs = DesignFolders::rfolderHalvorenDesigns();
+        dialogs.messages.clear();
+    }
+
+    ~FolderWindows() override
+    {
+        DesignClock::set(QDateTime());
+        app.fiKayakReadyToGo.clear();
+    }
+
+    // A design file of the tutor design named name at the path.
+    void writeDesign(const QString& path, const QString& name)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        loadDesign(name);
+        ASSERT_TRUE(core->saveCurrentKayakData(path));
+        loadDesign(QStringLiteral("Tern"));
+    }
+
+    QString snapshot(const char* month, const char* file) const
+    {
+        return QDir(snapshots).filePath(QLatin1String(month) + QLatin1Char('/') + QLatin1String(file));
+    }
+
+    static QStringList rowTexts(const QTreeWidgetItem* row)
+    {
+        QStringList texts;
+        for (int c = 0; c < row->columnCount(); ++c)
+            texts << row->text(c);
+        return texts;
+    }
+
+    static void click(QTreeWidget* list, QTreeWidgetItem* row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+    }
+
+    static void doubleClick(QTreeWidget* list, const QPoint& at)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(FolderWindows, SnapshotsAreListedNewestFirstWithRepeatsInGrey)
+{
+    writeDesign(snapshot("1103Mar", "110305_1432RazivEvoza_T"), QStringLiteral("RazivEvoza"));
+    writeDesign(snapshot("1103Mar", "110305_0901Kayak_C"), QStringLiteral("Kayak"));
+    writeDesign(snapshot("1102Feb", "110228_2359Kayak_x"), QStringLiteral("Kayak"));
+    writeDesign(snapshot("1103Mar", "110305_1000Zed_S"), QStringLiteral("Zed"));
+    winSnapshot* w = winSnapshot::instance();
+    open(w);
+
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Snapshot Access"));
+    EXPECT_EQ(app.WM->getCurrentWindow(), WindowManager::SnapshotOrDesignFolder);
+    ASSERT_EQ(w->lbSnapshot->topLevelItemCount(), 4);
+    EXPECT_EQ(rowTexts(w->lbSnapshot->topLevelItem(0)),
+              (QStringList{"RazivEvoza", "Mar 05, 2011", "02:32 PM", "time elapsed", "1103Mar", "110305_1432RazivEvoza_T"}));
+    EXPECT_EQ(w->lbSnapshot->topLevelItem(3)->text(3), QStringLiteral("not saved"));
+    EXPECT_EQ(w->lzDebug->text(), QStringLiteral("Double-click on an entry to retrieve it"));
+
+    const QColor grey(200, 200, 200);
+    QTreeWidgetItem* repeated = w->lbSnapshot->topLevelItem(2);
+    EXPECT_EQ(repeated->text(5), QStringLiteral("110305_0901Kayak_C"));
+    EXPECT_EQ(repeated->foreground(1).color(), grey);
+    EXPECT_EQ(repeated->foreground(4).color(), grey);
+    EXPECT_NE(w->lbSnapshot->topLevelItem(0)->foreground(1).color(), grey);
+    EXPECT_NE(w->lbSnapshot->topLevelItem(3)->foreground(4).color(), grey);
+    // The flags belong to the rows: sorting by another heading moves them.
+    w->lbSnapshot->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(w->lbSnapshot->topLevelItem(1), repeated);
+    EXPECT_EQ(repeated->foreground(1).color(), grey);
+
+    EXPECT_EQ(FolderListWindow::rowTint(0), QColor(255, 255, 240));
+    EXPECT_EQ(FolderListWindow::rowTint(1), QColor(240, 255, 240));
+    EXPECT_EQ(FolderListWindow::rowTint(2), QColor(255, 255, 240));
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+}
+
+TEST_F(FolderWindows, AnEmptySnapshotFolderSaysSo)
+{
+    winSnapshot* w = winSnapshot::instance();
+    open(w);
+    EXPECT_EQ(w->lbSnapshot->topLevelItemCount(), 0);
+    EXPECT_EQ(w->lzDebug->text(), QStringLiteral("There are no snapshots currently"));
+    w->pbDone->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(WindowList::front(), winBegin::instance()) << "closing shows the start window again";
+}
+
+// A double click hands the snapshot to the next start window, which opens it
+// half a second later as a design not from the designs folder.
+TEST_F(FolderWindows, ADoubleClickedSnapshotOpensThroughTheNextStartWindow)
+{
+    writeDesign(snapshot("1103Mar", "110305_1432Osprey_T"), QStringLiteral("Osprey"));
+    core->designCameFromHalvorenDesigns = true;
+    QPointer<winSnapshot> w = winSnapshot::instance();
+    open(w);
+
+    doubleClick(w->lbSnapshot, QPoint(50, 300));
+    EXPECT_FALSE(w.isNull()) << "a double click below the rows does nothing";
+    EXPECT_TRUE(app.fiKayakReadyToGo.isEmpty());
+
+    doubleClick(w->lbSnapshot, w->lbSnapshot->visualItemRect(w->lbSnapshot->topLevelItem(0)).center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(app.fiKayakReadyToGo, snapshot("1103Mar", "110305_1432Osprey_T"));
+    QPointer<winBegin> start = winBegin::instance();
+    EXPECT_TRUE(start->isVisible());
+
+    QTest::qWaitFor([&start] { return start.isNull() || !start->isVisible(); }, 3000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.designName(), QStringLiteral("Osprey"));
+    EXPECT_FALSE(core->designCameFromHalvorenDesigns);
+    EXPECT_TRUE(app.fiKayakReadyToGo.isEmpty());
+    EXPECT_TRUE(start.isNull());
+}
+
+TEST_F(FolderWindows, DesignsAreListedWithTheirCreationTime)
+{
+    winDesignFolder* empty = winDesignFolder::instance();
+    open(empty);
+    EXPECT_EQ(empty->lzDebug->text(),
+              QStringLiteral("Currently there are no designs in the default design folder (HalvorenDesigns)."));
+    closeAllWindows();
+
+    writeDesign(QDir(designs).filePath(QStringLiteral("Kayak1")), QStringLiteral("Kayak1"));
+    winDesignFolder* w = winDesignFolder::instance();
+    open(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Design Folder Contents"));
+    EXPECT_EQ(w->maximumWidth(), 801);
+    ASSERT_EQ(w->lbDesignFolder->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = w->lbDesignFolder->topLevelItem(0);
+    EXPECT_EQ(row->text(0), QStringLiteral("Kayak1"));
+    EXPECT_TRUE(QDateTime::fromString(row->text(1), QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+    EXPECT_FALSE(w->pbCopyToDesktop->isEnabled());
+    EXPECT_FALSE(w->pbDelete->isEnabled());
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+}
+
+// The copy filed by a deletion takes the next free minute when its name is
+// taken; the design is deleted once the copy is there.
+TEST_F(FolderWindows, DeletingFilesADatedCopyAmongTheSnapshots)
+{
+    DesignClock::set(QDateTime(QDate(2011, 3, 5), QTime(14, 32, 40)));
+    for (const char* expected : {"110305_1432Kayak1_D", "110305_1433Kayak1_D"}) {
+        dialogs.messages.clear();
+        writeDesign(QDir(designs).filePath(QStringLiteral("Kayak1")), QStringLiteral("Kayak1"));
+        winDesignFolder* w = winDesignFolder::instance();
+        open(w);
+        w->pbDelete->setEnabled(true);
+        w->pbDelete->click();
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Click to highlight a row in the list")});
+        dialogs.messages.clear();
+        click(w->lbDesignFolder, w->lbDesignFolder->topLevelItem(0));
+        EXPECT_TRUE(w->pbDelete->isEnabled());
+        w->pbDelete->click();
+        EXPECT_TRUE(QFile::exists(snapshot("1103Mar", expected))) << expected;
+        EXPECT_FALSE(QFile::exists(QDir(designs).filePath(QStringLiteral("Kayak1"))));
+        EXPECT_EQ(w->lbDesignFolder->topLevelItemCount(), 0);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        closeAllWindows();
+    }
+    winSnapshot* listing = winSnapshot::instance();
+    open(listing);
+    EXPECT_EQ(listing->lbSnapshot->topLevelItem(0)->text(3), QStringLiteral("deleted"));
+}
+
+TEST_F(FolderWindows, ADesignWhoseCopyCannotBeFiledIsKept)
+{
+    DesignClock::set(QDateTime(QDate(2011, 3, 5), QTime(14, 32)));
+    // A file where the month folder should be: nothing can be filed there.
+    QFile blocker(QDir(snapshots).filePath(QStringLiteral("1103Mar")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    writeDesign(QDir(designs).filePath(QStringLiteral("Kayak1")), QStringLiteral("Kayak1"));
+    winDesignFolder* w = winDesignFolder::instance();
+    open(w);
+    click(w->lbDesignFolder, w->lbDesignFolder->topLevelItem(0));
+    w->pbDelete->click();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The design Kayak1 was kept: its copy could not be filed among the snapshots.")});
+    EXPECT_TRUE(QFile::exists(QDir(designs).filePath(QStringLiteral("Kayak1"))));
+    EXPECT_EQ(w->lbDesignFolder->topLevelItemCount(), 1);
+}
+
+TEST_F(FolderWindows, ACopyOnTheDesktopNeverReplacesAFile)
+{
+    writeDesign(QDir(designs).filePath(QStringLiteral("Kayak1")), QStringLiteral("Kayak1"));
+    winDesignFolder* w = winDesignFolder::instance();
+    open(w);
+    click(w->lbDesignFolder, w->lbDesignFolder->topLevelItem(0));
+    w->pbCopyToDesktop->click();
+    const QString copy = QDir(AppFolders::desktopFolder()).filePath(QStringLiteral("Kayak1"));
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    w->pbCopyToDesktop->click();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The desktop already holds an item named Kayak1: nothing was copied.")});
+    EXPECT_TRUE(QFile::exists(QDir(designs).filePath(QStringLiteral("Kayak1"))));
+}
+
+// Sorting by a shown date orders the rows in time, and rows of equal time in
+// a fixed order, whichever way the list sorts.
+TEST_F(FolderWindows, DateColumnsSortInTimeByAStrictOrder)
+{
+    QTreeWidget list;
+    list.setColumnCount(2);
+    const struct {
+        const char* name;
+        const char* date;
+        const char* key;
+    } rows[] = {{"B", "Mar 05, 2011", "2011-03-05 14:32:10"},
+                {"A", "Apr 01, 2012", "2012-04-01 09:00:00"},
+                {"C", "Mar 05, 2011", "2011-03-05 14:32:10"}};
+    for (const auto& r : rows) {
+        auto* item = new FolderRowItem({QLatin1String(r.name), QLatin1String(r.date)}, QLatin1String(r.name));
+        item->setSortKey(1, QLatin1String(r.key));
+        list.addTopLevelItem(item);
+    }
+    const auto order = [&list] {
+        QString names;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            names += list.topLevelItem(i)->text(0);
+        return names;
+    };
+    list.sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("BCA"));
+    list.sortByColumn(1, Qt::DescendingOrder);
+    EXPECT_EQ(order(), QStringLiteral("ACB"));
+}

@@ -1,0 +1,293 @@
+#include "windows/widgets/winBegin.h"
+
+#include "app/widgets/ShellFixture.h"
+#include "persistence/DesignFolders.h"
+#include "persistence/MemoryFolder.h"
+#include "windows/widgets/winRecentParameter.h"
+#include "windows/widgets/winSideview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// A memory database of three remembered designs, newest first Gone (whose
+// file has left the designs folder), Kestrel and Petrel.
+struct RecentList : ShellFixture {
+    QPointer<winBegin> w;
+    QString designs = DesignFolders::rfolderHalvorenDesigns();
+
+    RecentList()
+    {
+        QDir(designs).removeRecursively();
+        designs = DesignFolders::rfolderHalvorenDesigns();
+        MemoryFolder::clear();
+        core->rsqlDB.createMemory();
+        const struct {
+            const char* name;
+            const char* lastOpen;
+            int loa, lwl, bwl, seam;
+        } rows[] = {{"Gone", "2013-01-01 08:00:00", 4000, 3600, 500, 550},
+                    {"Kestrel", "2012-03-04 09:15:00", 5005, 4587, 531, 585},
+                    {"Petrel", "2011-01-01 10:00:00", 4800, 4400, 530, 600}};
+        QSqlQuery insert(core->rsqlDB.rsqlDB());
+        for (const auto& r : rows) {
+            insert.prepare(QStringLiteral("INSERT INTO OpenSave (Design, LastOpen, InDesignFolder, LOA, WtrLnLth, "
+                                          "WtrLnWth, SeamWth, DsgnNote) VALUES (?, ?, 1, ?, ?, ?, ?, ?)"));
+            insert.addBindValue(QLatin1String(r.name));
+            insert.addBindValue(QLatin1String(r.lastOpen));
+            insert.addBindValue(r.loa);
+            insert.addBindValue(r.lwl);
+            insert.addBindValue(r.bwl);
+            insert.addBindValue(r.seam);
+            insert.addBindValue(QStringLiteral("note of ") + QLatin1String(r.name));
+            EXPECT_TRUE(insert.exec());
+        }
+        writeDesign(QDir(designs).filePath(QStringLiteral("Kestrel")), QStringLiteral("Kestrel"));
+        writeDesign(QDir(designs).filePath(QStringLiteral("Petrel")), QStringLiteral("Petrel"));
+        loadDesign(QStringLiteral("Tern"));
+        dialogs.messages.clear();
+    }
+
+    ~RecentList() override { App::instance().fiKayakReadyToGo.clear(); }
+
+    // A design file of the tutor design under the name.
+    void writeDesign(const QString& path, const QString& name)
+    {
+        loadDesign(name);
+        ASSERT_TRUE(core->saveCurrentKayakData(path));
+    }
+
+    void openStart()
+    {
+        shell.createDefaultWindow();
+        w = winBegin::instance();
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    QStringList remembered()
+    {
+        QSqlQuery select(core->rsqlDB.rsqlDB());
+        select.exec(QStringLiteral("SELECT Design FROM OpenSave ORDER BY Design"));
+        return MemoryFolder::firstColumn(select);
+    }
+
+    QStringList listed() const
+    {
+        QStringList rows;
+        for (int i = 0; i < w->lbOldDesign->topLevelItemCount(); ++i)
+            rows << w->lbOldDesign->topLevelItem(i)->text(0) + QLatin1Char(' ') + w->lbOldDesign->topLevelItem(i)->text(1);
+        return rows;
+    }
+
+    QTreeWidgetItem* row(int i) const { return w->lbOldDesign->topLevelItem(i); }
+
+    void click(QTreeWidgetItem* item)
+    {
+        QTest::mouseClick(w->lbOldDesign->viewport(), Qt::LeftButton, {},
+                          w->lbOldDesign->visualItemRect(item).center());
+    }
+
+    // Lets a running timer fire now.
+    static void fireSoon(QTimer* timer)
+    {
+        ASSERT_TRUE(timer->isActive());
+        timer->setInterval(1);
+        QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000);
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(RecentList, OpeningListsTheDesignsStillThereAndForgetsTheOthers)
+{
+    openStart();
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("Kestrel 12-03-04 09:15:00"), QStringLiteral("Petrel 11-01-01 10:00:00")}));
+    EXPECT_EQ(remembered(), (QStringList{QStringLiteral("Kestrel"), QStringLiteral("Petrel")}));
+    EXPECT_TRUE(w->lbOldDesign->selectedItems().isEmpty());
+    EXPECT_EQ(app.WM->getCurrentWindow(), WindowManager::Begin);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
+{
+    openStart();
+    click(row(0));
+    EXPECT_TRUE(w->pbOpenOld->isEnabled());
+    EXPECT_TRUE(w->pbDelete->isEnabled());
+    EXPECT_FALSE(w->pbOpenDesign->isEnabled());
+    EXPECT_EQ(w->selectedDesign, QStringLiteral("Kestrel"));
+    EXPECT_EQ(winRecentParameter::current(), nullptr) << "the pop-up waits 300 ms";
+    EXPECT_EQ(w->tiShowNew->interval(), 10000);
+    EXPECT_EQ(w->tiActivateOpenDesign->interval(), 4000);
+
+    QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000);
+    winRecentParameter* popUp = winRecentParameter::current();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_EQ(app.WM->winRecentParameterExits, 1);
+    EXPECT_EQ(popUp->pos(), w->pos() + QPoint(360, 25));
+    EXPECT_EQ(popUp->size(), QSize(532, 144));
+    EXPECT_TRUE(popUp->windowFlags() & Qt::Tool);
+    EXPECT_EQ(popUp->windowTitle(), QStringLiteral("Kestrel"));
+    EXPECT_EQ(popUp->stVaLOA->text(), QStringLiteral("500"));
+    EXPECT_EQ(popUp->stVaWtrLnLth->text(), QStringLiteral("458"));
+    EXPECT_EQ(popUp->stVaWtrLnWth->text(), QStringLiteral("53.1"));
+    EXPECT_EQ(popUp->stVaSeamWth->text(), QStringLiteral("58.5"));
+    EXPECT_EQ(popUp->stDsgnNote->text(), QStringLiteral("note of Kestrel"));
+
+    click(row(1));
+    QTest::qWaitFor([popUp] { return popUp->windowTitle() == QStringLiteral("Petrel"); }, 2000);
+    EXPECT_EQ(winRecentParameter::current(), popUp) << "refilled in place";
+    EXPECT_EQ(popUp->windowTitle(), QStringLiteral("Petrel"));
+    EXPECT_EQ(popUp->stVaWtrLnWth->text(), QStringLiteral("53.0"));
+
+    fireSoon(w->tiActivateOpenDesign);
+    EXPECT_TRUE(w->pbOpenDesign->isEnabled());
+    fireSoon(w->tiShowNew);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(winRecentParameter::current(), nullptr);
+    EXPECT_EQ(app.WM->winRecentParameterExits, 0);
+}
+
+TEST_F(RecentList, ClosingTheStartWindowStopsItsTimers)
+{
+    openStart();
+    click(row(0));
+    QTimer* timers[] = {w->tiActivateOpenDesign, w->tiShowNew, w->tiShowRecentPara};
+    for (QTimer* t : timers)
+        EXPECT_TRUE(t->isActive());
+    w->close();
+    for (QTimer* t : timers)
+        EXPECT_FALSE(t->isActive());
+    QTest::qWait(400);
+    EXPECT_EQ(winRecentParameter::current(), nullptr);
+}
+
+TEST_F(RecentList, DoubleClickOpensTheDesignFromTheDesignsFolder)
+{
+    openStart();
+    click(row(0));
+    QTest::mouseDClick(w->lbOldDesign->viewport(), Qt::LeftButton, {}, w->lbOldDesign->visualItemRect(row(0)).center());
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.designName(), QStringLiteral("Kestrel"));
+    EXPECT_TRUE(core->designCameFromHalvorenDesigns);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(WindowList::front(), winSideview::instance());
+}
+
+TEST_F(RecentList, ADoubleClickBelowTheRowsOpensNothing)
+{
+    openStart();
+    QTest::mouseDClick(w->lbOldDesign->viewport(), Qt::LeftButton, {}, QPoint(50, 300));
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isNull());
+    EXPECT_EQ(app.designName(), QStringLiteral("Tern"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A name from the database reaches a file only as a plain name of an entry
+// of the designs folder, never as a path into another folder.
+TEST_F(RecentList, ANameReachingOutOfTheDesignsFolderOpensNothing)
+{
+    writeDesign(QDir(designs).filePath(QStringLiteral("../x")), QStringLiteral("Outsider"));
+    loadDesign(QStringLiteral("Tern"));
+    openStart();
+    dialogs.messages.clear();
+    w->lbOldDesign->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("../x"), QString(), QStringLiteral("99")}));
+    click(row(2));
+    w->pbOpenOld->click();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("This design is no longer in the HalvorenDesigns folder")});
+    EXPECT_EQ(app.designName(), QStringLiteral("Tern"));
+    EXPECT_FALSE(w->pbOpenOld->isEnabled());
+    EXPECT_TRUE(w->pbDelete->isEnabled()) << "Delete can still remove the row";
+    QFile::remove(QDir(designs).filePath(QStringLiteral("../x")));
+}
+
+TEST_F(RecentList, DeleteForgetsTheDesignButKeepsItsFile)
+{
+    openStart();
+    click(row(1));
+    w->pbDelete->click();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Petrel is being removed from the Recent list. The actual "
+                                                           "design file will remain in the HalvorenDesigns folder.")});
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Kestrel 12-03-04 09:15:00")});
+    EXPECT_EQ(remembered(), QStringList{QStringLiteral("Kestrel")});
+    EXPECT_TRUE(QFile::exists(QDir(designs).filePath(QStringLiteral("Petrel"))));
+    EXPECT_FALSE(w->pbOpenOld->isEnabled());
+    EXPECT_FALSE(w->pbDelete->isEnabled());
+}
+
+// The row leaves the list only once its memory row is deleted for good.
+TEST_F(RecentList, AFailedDeleteKeepsTheRow)
+{
+    openStart();
+    click(row(0));
+    QSqlQuery drop(core->rsqlDB.rsqlDB());
+    ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE OpenSave")));
+    dialogs.messages.clear();
+    w->pbDelete->click();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[1].startsWith(
+        QStringLiteral("Exception: winBegin Action failed when deleting from - OpenSave\nDatabase Error: ")))
+        << dialogs.messages[1].toStdString();
+    EXPECT_EQ(listed().size(), 2);
+}
+
+// A handed-over file that cannot be read is reported once: the open design
+// and the start window stay, and the next start window does not retry it.
+TEST_F(RecentList, AHandedOverFileThatCannotBeReadIsDroppedAndTheWindowStays)
+{
+    const QString broken = QDir(designs).filePath(QStringLiteral("Broken"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<!--HalvorenLT\n<Kayak><Broken");
+    file.close();
+    app.fiKayakReadyToGo = broken;
+    openStart();
+    QTest::qWaitFor([this] { return !w->tiSnapshotKayakOpen->isActive(); }, 3000);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(app.designName(), QStringLiteral("Tern"));
+    EXPECT_TRUE(app.fiKayakReadyToGo.isEmpty());
+    EXPECT_FALSE(dialogs.messages.isEmpty()) << "the failed read is reported";
+}
+
+// Whether a handed-over design came from the designs folder is decided by
+// the folder it really lies in.
+TEST_F(RecentList, AHandedOverFileCountsAsFromTheDesignsFolderOnlyWhenItLiesThere)
+{
+    const QString elsewhere = QDir(DesignFolders::rfolderHalvorenLT()).filePath(QStringLiteral("Skua"));
+    writeDesign(elsewhere, QStringLiteral("Skua"));
+    const struct {
+        QString file;
+        const char* name;
+        bool fromDesigns;
+    } cases[] = {{QDir(designs).filePath(QStringLiteral("Kestrel")), "Kestrel", true},
+                 {QDir(designs).filePath(QStringLiteral("../Skua")), "Skua", false}};
+    for (const auto& c : cases) {
+        loadDesign(QStringLiteral("Tern"));
+        core->designCameFromHalvorenDesigns = !c.fromDesigns;
+        app.fiKayakReadyToGo = c.file;
+        openStart();
+        QTest::qWaitFor([this] { return w.isNull() || !w->isVisible(); }, 3000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(app.designName(), QLatin1String(c.name));
+        EXPECT_EQ(core->designCameFromHalvorenDesigns, c.fromDesigns) << c.name;
+        EXPECT_TRUE(w.isNull());
+        EXPECT_TRUE(app.fiKayakReadyToGo.isEmpty());
+        closeAllWindows();
+    }
+    QFile::remove(elsewhere);
+}
