@@ -62,10 +62,6 @@ constexpr double kWideAllowance = 0.5;
 constexpr int kMostRepairPasses = 71;
 // Samples this close to either end are not held to the midline rule, mm.
 constexpr int kMidlineEndZone = 20;
-// A station that falls back by less than this is rounding at a segment join,
-// not a loop, mm.
-constexpr double kLoopRounding = 1e-6;
-
 QString failureText(const char* method)
 {
     return FailureReporter::classMethodText(QStringLiteral("Birdview"), QString::fromLatin1(method));
@@ -710,7 +706,7 @@ int Birdview::smWthRuleBroken(TwkSmWthBez& c, double& station)
                 if (!std::isfinite(x) || !std::isfinite(y))
                     throw CheckedFailure("A seam-width tweak sample is not a number");
                 station = x;
-                if (x < previous - kLoopRounding)
+                if (x < previous - TweakBezierCurve::loopTolerance)
                     return smWthLoop;
                 const bool atWidest = (j - 1 == w && k == 0) || (j == w && k == kTweakSamples);
                 if (!atWidest && y > H + kWideAllowance)

@@ -66,9 +66,6 @@ constexpr int kMostDeckPoints = 28;
 // Samples per segment of the tweak rocker's rule check and drawing.
 constexpr int kTweakRuleSamples = 30;
 constexpr int kTweakDrawSteps = 30;
-// A sample may lie this far behind the one before it before it counts as a
-// loop (rounding at the joins of segments), mm.
-constexpr double kTweakLoopTolerance = 1e-6;
 // Passes of the bulge repair after the first, and of each waterline and
 // low-point range after the first.
 constexpr int kBulgePassLimit = 50;
@@ -973,7 +970,7 @@ bool Sideview::isRuleViolationTweakRock()
                 const bool isLow = (k == 0 && i - 1 == c.fixLowIndex) || (k == kTweakRuleSamples && i == c.fixLowIndex);
                 const bool overhang = x < enter || (leave <= x && x < L);
                 // Rounding at a segment join is not a loop.
-                if (x < previous - kTweakLoopTolerance)
+                if (x < previous - TweakBezierCurve::loopTolerance)
                     broken = true;
                 else if (!isLow && y <= lowLimit)
                     broken = true;
