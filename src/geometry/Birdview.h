@@ -145,7 +145,6 @@ private:
     double plainScale(const CanvasSurface& canvas) const;
     // Walks the tweak curve as 31 straight steps per segment, the first of
     // each of no length, in (station, half width).
-    void walkTweakSeam(const std::function<void(double, double, double, double)>& line);
 
     Kayak& owner;
 };

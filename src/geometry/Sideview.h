@@ -208,7 +208,6 @@ private:
     // Receives one line of a profile drawing between two points.
     using LineSink = std::function<void(double, double, double, double)>;
 
-    int stored(int index) const;
     Rocker readRocker() const;
     SearchKey searchKey(const Rocker& r) const;
     int startStep(const Rocker& r, int runBase, int stationFactor, int valueFactor, int endHeight,
@@ -220,7 +219,6 @@ private:
     // Walks the untweaked rocker as lines in (station, draft).
     void walkRocker(const LineSink& line);
     // Walks the rocker tweak curve as lines in (station, height).
-    void walkTweakRocker(const LineSink& line);
     // One end's bulge repair; the stern's when stern is true.
     void enforceEndBulge(bool stern);
     // Whether the tweak curve's indices and tables agree, so that the repairs

@@ -123,6 +123,27 @@ void TweakBezierCurve::clearAnchors()
     chosenIndex = -1;
 }
 
+void TweakBezierCurve::walkSteps(int steps, bool joins, const LineSink& line)
+{
+    const int n = anchorCount();
+    double px = 0.0, py = 0.0;
+    for (int i = 1; i < n; ++i) {
+        const PowerCubic piece = segment(i);
+        if (i == 1 || !joins) {
+            px = piece.x(0);
+            py = piece.y(0);
+        }
+        for (int k = joins ? 0 : 1; k <= steps; ++k) {
+            const double t = k / static_cast<double>(steps);
+            const double x = piece.x(t);
+            const double y = piece.y(t);
+            line(px, py, x, y);
+            px = x;
+            py = y;
+        }
+    }
+}
+
 TweakBezierCurve::Copy TweakBezierCurve::copy()
 {
     return Copy { anchors(), CP_LXY_RXY, fixedIndices(), controlsStale() };

@@ -50,6 +50,12 @@ public:
     // Marks the control points stale and computes them again.
     virtual void reDoControlPoints();
 
+    using LineSink = std::function<void(double, double, double, double)>;
+    // Walks the curve in straight steps, steps to a segment, handing each one
+    // to line. With joins a segment's first step starts where the step before
+    // it ended, so every segment adds a step of no length where it starts.
+    void walkSteps(int steps, bool joins, const LineSink& line);
+
     Copy copy();
     // Takes the copy's points, controls and fixed indices; no point is chosen
     // afterwards.

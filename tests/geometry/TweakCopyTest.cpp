@@ -37,7 +37,6 @@ protected:
 
 }  // namespace
 
-// The nine-point curve's draft at 1500 mm.
 TEST_F(TweakCopy, ARestoredCopyBringsItsFixedIndicesAndControlPoints)
 {
     for (const char* source : {"start", "snap"}) {
@@ -48,7 +47,9 @@ TEST_F(TweakCopy, ARestoredCopyBringsItsFixedIndicesAndControlPoints)
         EXPECT_EQ(twk().fixLowIndex, 4);
         EXPECT_EQ(twk().fixLeaveIndex, 6);
         EXPECT_EQ(twk().CP_LXY_RXY.uBound(), 8);
-        EXPECT_NEAR(sv().rDraftAtPoint(1500), 116.13, 0.005);
+        // The nine-point curve's draft; stale indices and controls gave 122.07.
+        // The height is found by halving to 0.01 mm of the station.
+        EXPECT_NEAR(sv().rDraftAtPoint(1500), 116.13, 0.01);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
         EXPECT_EQ(twk().addRockerPoint(100, 250), 2);
     }
