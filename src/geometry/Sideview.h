@@ -218,7 +218,6 @@ private:
     double draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station) const;
     // Walks the untweaked rocker as lines in (station, draft).
     void walkRocker(const LineSink& line);
-    // Walks the rocker tweak curve as lines in (station, height).
     // One end's bulge repair; the stern's when stern is true.
     void enforceEndBulge(bool stern);
     // Whether the tweak curve's indices and tables agree, so that the repairs

@@ -203,6 +203,7 @@ bool TweakBezierCurve::smoothControls(Ends ends)
     const int n = anchorCount();
     CP_LXY_RXY.myRedim(n - 1);
     if (n == 1) {
+        // A lone point has nothing to lean towards: both controls on it.
         const double x0 = anchorX(0), y0 = anchorY(0);
         CP_LXY_RXY.set(0, x0, y0, x0, y0);
         return false;

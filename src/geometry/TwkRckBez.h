@@ -115,7 +115,7 @@ protected:
     int anchorX(int i) override { return getRockX(i); }
     int anchorY(int i) override { return getRockY(i); }
     void computeControls() override { calcAllControlPointsSmooth(); }
-    QList<int> fixedIndices() const override { return { fixEntryIndex, fixLowIndex, fixLeaveIndex }; }
+    QList<int> fixedIndices() const override { return {fixEntryIndex, fixLowIndex, fixLeaveIndex}; }
     void setFixedIndices(const QList<int>& indices) override;
 
 private:
