@@ -391,17 +391,29 @@ void Sideview::CalcLateralPlane()
 
 // ---------------------------------------------------------------- seam height
 
+// The nine inputs of the seam line (letters as the formulas use them).
+struct Sideview::SeamLine {
+    int L = 0;   // length
+    int Hb = 0;  // seam height at the bow tip
+    int P = 0;   // station of the lowest seam
+    int Hl = 0;  // lowest seam height
+    int Hs = 0;  // seam height at the stern tip
+    int B = 0;   // bow value factor
+    int mB = 0;  // bow station factor
+    int mS = 0;  // stern station factor
+    int S = 0;   // stern value factor
+};
+
+Sideview::SeamLine Sideview::readSeamLine() const
+{
+    return {owner.storedNow(iLength),    owner.storedNow(iSeamHtBow), owner.storedNow(iSeamLocHtLow),
+            owner.storedNow(iSeamHtLow), owner.storedNow(iSeamHtStern), owner.storedNow(iSeamHt_B),
+            owner.storedNow(iSeamHt_mB), owner.storedNow(iSeamHt_mS), owner.storedNow(iSeamHt_S)};
+}
+
 double Sideview::rSeamHeightAtPoint(int station)
 {
-    const int L = owner.storedNow(iLength);
-    const int Hb = owner.storedNow(iSeamHtBow);
-    const int P = owner.storedNow(iSeamLocHtLow);
-    const int Hl = owner.storedNow(iSeamHtLow);
-    const int Hs = owner.storedNow(iSeamHtStern);
-    const int B = owner.storedNow(iSeamHt_B);
-    const int mB = owner.storedNow(iSeamHt_mB);
-    const int mS = owner.storedNow(iSeamHt_mS);
-    const int S = owner.storedNow(iSeamHt_S);
+    const auto [L, Hb, P, Hl, Hs, B, mB, mS, S] = readSeamLine();
 
     if (station == 0)
         return Hb;
@@ -415,15 +427,7 @@ double Sideview::rSeamHeightAtPoint(int station)
 
 void Sideview::walkSeam(const SeamSink& line) const
 {
-    const int L = owner.storedNow(iLength);
-    const int Hb = owner.storedNow(iSeamHtBow);
-    const int P = owner.storedNow(iSeamLocHtLow);
-    const int Hl = owner.storedNow(iSeamHtLow);
-    const int Hs = owner.storedNow(iSeamHtStern);
-    const int B = owner.storedNow(iSeamHt_B);
-    const int mB = owner.storedNow(iSeamHt_mB);
-    const int mS = owner.storedNow(iSeamHt_mS);
-    const int S = owner.storedNow(iSeamHt_S);
+    const auto [L, Hb, P, Hl, Hs, B, mB, mS, S] = readSeamLine();
 
     // Each half starts 1 mm below its end height and walks to the low point.
     const auto half = [&](int endStation, int endHeight, int stationFactor, int valueFactor) {

@@ -194,6 +194,7 @@ public:
 private:
     struct Rocker;
     struct TangentEnds;
+    struct SeamLine;
     struct Point {
         double x = 0.0;
         double y = 0.0;
@@ -209,6 +210,7 @@ private:
     using LineSink = std::function<void(double, double, double, double)>;
 
     Rocker readRocker() const;
+    SeamLine readSeamLine() const;
     SearchKey searchKey(const Rocker& r) const;
     int startStep(const Rocker& r, int runBase, int stationFactor, int valueFactor, int endHeight,
                   int overhang) const;
