@@ -19,6 +19,7 @@
 #include <QTextStream>
 
 #include <exception>
+#include <string>
 
 namespace {
 const QString className = QStringLiteral("Kayak");
@@ -167,7 +168,10 @@ int Kayak::storedNow(int index) const
 {
     if (!kayakCore)
         throw CheckedFailure("The design has no design store");
-    return kayakCore->coreNow_Int.get2(index);
+    const Str1Int1Array& store = kayakCore->coreNow_Int;
+    if (index < 0 || index > store.uBound())
+        throw CheckedFailure("The design store holds no value " + std::to_string(index));
+    return store.get2(index);
 }
 
 void Kayak::defaultKayak()

@@ -54,7 +54,8 @@ public:
     // The design a part belongs to, or the open design for a part that
     // belongs to none; a CheckedFailure when there is neither.
     static Kayak& ownerOrOpen(Kayak* owner);
-    // A value of the "now" copy of the design store.
+    // A value of the "now" copy of the design store; a CheckedFailure when
+    // the store does not hold it.
     int storedNow(int index) const;
 
     double rBowWatAng = 0.0;

@@ -129,8 +129,8 @@ WriteReadCore::CopyParts WriteReadCore::readCopy(Copy which, bool withNowTweaks)
     switch (which) {
     case Copy::Now:
         if (withNowTweaks) {
-            parts.rocker.copyAnotherIntoMe(rockerCurve()->bezXY_Rock);
-            parts.seamWidth.copyAnotherIntoMe(seamWidthCurve()->bezXY_SmWth);
+            parts.rocker = rockerCurve()->copy();
+            parts.seamWidth = seamWidthCurve()->copy();
             parts.hasTweaks = true;
         }
         parts.deck = coreNowDeck;
@@ -140,16 +140,16 @@ WriteReadCore::CopyParts WriteReadCore::readCopy(Copy which, bool withNowTweaks)
             parts.texts.append(coreNow_Str.get2(i));
         break;
     case Copy::Start:
-        parts.rocker.copyAnotherIntoMe(coreStartTwkRck);
-        parts.seamWidth.copyAnotherIntoMe(coreStartTwkSmWth);
+        parts.rocker = coreStartTwkRck;
+        parts.seamWidth = coreStartTwkSmWth;
         parts.hasTweaks = true;
         parts.deck = coreStartDeck;
         parts.values = coreStart_Int;
         parts.texts = coreStart_Str;
         break;
     case Copy::Snap:
-        parts.rocker.copyAnotherIntoMe(coreSnapTwkRck);
-        parts.seamWidth.copyAnotherIntoMe(coreSnapTwkSmWth);
+        parts.rocker = coreSnapTwkRck;
+        parts.seamWidth = coreSnapTwkSmWth;
         parts.hasTweaks = true;
         parts.deck = coreSnapDeck;
         parts.values = coreSnap_Int;
@@ -177,21 +177,28 @@ void WriteReadCore::writeCopy(Copy which, const CopyParts& parts, bool withNowTw
         for (int i = 0; i < parts.texts.size(); ++i)
             texts.set2(i, parts.texts[i]);
 
+        // A tweak whose switch or points change alters the sections.
+        const bool rockerChanged = tweaks && !parts.rocker.points.rfSameAsAnother(rockerCurve()->bezXY_Rock);
+        const bool seamWidthChanged =
+            tweaks && !parts.seamWidth.points.rfSameAsAnother(seamWidthCurve()->bezXY_SmWth);
+        const auto flag = [](const Str1Int1Array& table, int i) { return i <= table.uBound() ? table.get2(i) : 0; };
+        const bool rockerSwitched = flag(values, iTwkRockInUse) != flag(coreNow_Int, iTwkRockInUse);
+        const bool seamWidthSwitched = flag(values, iTwkSmWthInUse) != flag(coreNow_Int, iTwkSmWthInUse);
         if (tweaks) {
-            TwkRckBez* rocker = rockerCurve();
-            TwkSmWthBez* seamWidth = seamWidthCurve();
-            rocker->bezXY_Rock = parts.rocker;
-            rocker->numTwkRockBez = parts.rocker.uBound() + 1;
-            seamWidth->bezXY_SmWth = parts.seamWidth;
-            seamWidth->numTwkSmWthBez = parts.seamWidth.uBound() + 1;
-            // New points, perhaps as many as before: controls computed for
-            // the old ones must not be paired with them.
-            rocker->setNeedToRecalcCP(true);
-            seamWidth->setNeedToRecalcCP(true);
+            // The fixed indices and controls come with the points, so the
+            // curve is whole at once.
+            rockerCurve()->restore(parts.rocker);
+            seamWidthCurve()->restore(parts.seamWidth);
         }
         coreNowDeck = parts.deck;
         coreNow_Int = values;
         coreNow_Str = texts;
+        if (owner && owner->UM) {
+            if (rockerChanged || rockerSwitched)
+                owner->UM->ItemChanged(QStringLiteral("twkRock"));
+            if (seamWidthChanged || seamWidthSwitched)
+                owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+        }
         break;
     }
     case Copy::Start:
@@ -247,9 +254,9 @@ bool WriteReadCore::rfCoreOneEqualsCoreTwo(const QString& one, const QString& tw
     const CopyParts b = readCopy(second, withNowTweaks);
 
     if (a.hasTweaks && b.hasTweaks) {
-        if (!a.rocker.rfSameAsAnother(b.rocker))
+        if (!a.rocker.points.rfSameAsAnother(b.rocker.points))
             return false;
-        if (!a.seamWidth.rfSameAsAnother(b.seamWidth))
+        if (!a.seamWidth.points.rfSameAsAnother(b.seamWidth.points))
             return false;
     }
     if (a.deck.UBound() != b.deck.UBound())
@@ -475,6 +482,8 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
     // nor its counts and in-use flags carry over.
     for (int i = 51; i <= iLastParameter; ++i)
         write(i, 0);
+    owner->UM->ItemChanged(QStringLiteral("twkRock"));
+    owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
     TwkRckBez* rocker = rockerCurve();
     rocker->bezXY_Rock.myRedim(-1);
     rocker->numTwkRockBez = 0;

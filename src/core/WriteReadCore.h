@@ -4,6 +4,7 @@
 #include "core/Str1Int1Array.h"
 #include "core/Str2Array.h"
 #include "core/TwoIntArray.h"
+#include "geometry/TweakBezierCurve.h"
 #include "persistence/MemoryDatabase.h"
 
 #include <QList>
@@ -52,6 +53,8 @@ public:
         iDaysSince2010 = 44,
         iAddAngSide = 49,
         iTotDeckPoint = 50,
+        iTwkRockInUse = 56,
+        iTwkSmWthInUse = 58,
         iLastParameter = 60
     };
 
@@ -199,8 +202,8 @@ private:
 
     // One whole copy of the design, held apart from the core while it is built.
     struct CopyParts {
-        Int2Array rocker;
-        Int2Array seamWidth;
+        TweakBezierCurve::Copy rocker;
+        TweakBezierCurve::Copy seamWidth;
         // False when the copy's tweak points are not part of this transfer.
         bool hasTweaks = false;
         TwoIntArray deck;
@@ -216,10 +219,10 @@ private:
 
     TwoIntArray coreStartDeck;
     TwoIntArray coreSnapDeck;
-    Int2Array coreStartTwkRck;
-    Int2Array coreStartTwkSmWth;
-    Int2Array coreSnapTwkRck;
-    Int2Array coreSnapTwkSmWth;
+    TweakBezierCurve::Copy coreStartTwkRck;
+    TweakBezierCurve::Copy coreStartTwkSmWth;
+    TweakBezierCurve::Copy coreSnapTwkRck;
+    TweakBezierCurve::Copy coreSnapTwkSmWth;
 
     Kayak* owner;
 };

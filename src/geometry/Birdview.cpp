@@ -62,10 +62,6 @@ constexpr double kWideAllowance = 0.5;
 constexpr int kMostRepairPasses = 71;
 // Samples this close to either end are not held to the midline rule, mm.
 constexpr int kMidlineEndZone = 20;
-// A station that falls back by less than this is rounding at a segment join,
-// not a loop, mm.
-constexpr double kLoopRounding = 1e-6;
-
 QString failureText(const char* method)
 {
     return FailureReporter::classMethodText(QStringLiteral("Birdview"), QString::fromLatin1(method));
@@ -482,7 +478,7 @@ void Birdview::drawBirdSeamCanvasTweak(CanvasSurface& canvas, const QColor& curv
             }
         }
         canvas.setForeColor(curve);
-        walkTweakSeam([&](double x1, double y1, double x2, double y2) {
+        smWthTwk->walkSteps(kTweakSamples, true, [&](double x1, double y1, double x2, double y2) {
             canvas.pixLine(px(x1), middle + px(y1), px(x2), middle + px(y2));
             canvas.pixLine(px(x1), middle - px(y1), px(x2), middle - px(y2));
         });
@@ -492,33 +488,14 @@ void Birdview::drawBirdSeamCanvasTweak(CanvasSurface& canvas, const QColor& curv
     }
 }
 
-void Birdview::walkTweakSeam(const std::function<void(double, double, double, double)>& line)
-{
-    TwkSmWthBez& c = *smWthTwk;
-    const int n = c.numTwkSmWthBez;
-    if (n < 1)
-        return;
-    double px = c.getSmWthX(0);
-    double py = c.getSmWthY(0);
-    for (int i = 1; i <= n - 1; ++i) {
-        const PowerCubic segment = c.segment(i);
-        for (int k = 0; k <= kTweakSamples; ++k) {
-            const double t = k / static_cast<double>(kTweakSamples);
-            const double x = segment.x(t);
-            const double y = segment.y(t);
-            line(px, py, x, y);
-            px = x;
-            py = y;
-        }
-    }
-}
-
 void Birdview::bezDrawSmTwk(cnIsotropic& canvas, const QColor& curve, const QColor& /*second*/)
 {
     try {
         canvas.setForeColor(curve);
         smWthTwk->calcAllControlPointsSmoothKnife();
-        walkTweakSeam([&](double x1, double y1, double x2, double y2) { canvas.DrawRealLineXM(x1, -y1, x2, -y2); });
+        smWthTwk->walkSteps(kTweakSamples, true, [&](double x1, double y1, double x2, double y2) {
+            canvas.DrawRealLineXM(x1, -y1, x2, -y2);
+        });
     } catch (const std::exception&) {
         FailureReporter::report(failureText("bezDrawSmTwk"));
     }
@@ -710,7 +687,7 @@ int Birdview::smWthRuleBroken(TwkSmWthBez& c, double& station)
                 if (!std::isfinite(x) || !std::isfinite(y))
                     throw CheckedFailure("A seam-width tweak sample is not a number");
                 station = x;
-                if (x < previous - kLoopRounding)
+                if (x < previous - TweakBezierCurve::loopTolerance)
                     return smWthLoop;
                 const bool atWidest = (j - 1 == w && k == 0) || (j == w && k == kTweakSamples);
                 if (!atWidest && y > H + kWideAllowance)
@@ -803,10 +780,7 @@ void Birdview::seamProfileTransferToNowCore()
         Str1Int1Array& store = owner.kayakCore->coreNow_Int;
         if (broken || c.numTwkSmWthBez == 0) {
             // Switching a tweak in force off changes the seam of every section.
-            if (isTweakSmWthActive())
-                setTweakSmWthActive(false);
-            else
-                store.set2(twkSmWthInUse, 0);
+            setTweakSmWthActive(false);
             c.numTwkSmWthBez = 0;
             c.bezXY_SmWth.myRedim(-1);
         } else if (isTweakSmWthActive() && !before.rfSameAsAnother(c.bezXY_SmWth) && owner.UM) {

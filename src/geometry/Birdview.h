@@ -143,9 +143,6 @@ private:
     QString halfAngleText(int station, int distance, int keel);
     // The plain-canvas scale of the plan drawings, pixels per mm.
     double plainScale(const CanvasSurface& canvas) const;
-    // Walks the tweak curve as 31 straight steps per segment, the first of
-    // each of no length, in (station, half width).
-    void walkTweakSeam(const std::function<void(double, double, double, double)>& line);
 
     Kayak& owner;
 };

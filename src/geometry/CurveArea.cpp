@@ -73,28 +73,18 @@ CurveArea::CurveArea(Kayak& owner)
         iDispOrMaxArea = App::instance().Prefer->Disp_MaxArea;
 }
 
-int CurveArea::stored(int index) const
-{
-    if (!owner.kayakCore)
-        throw CheckedFailure("There is no open design for the curve of areas");
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
-    if (index < 0 || index > store.uBound())
-        throw CheckedFailure("The design store holds no value " + std::to_string(index) + " for the curve of areas");
-    return store.get2(index);
-}
-
 CurveArea::Inputs CurveArea::readInputs() const
 {
     Inputs in;
-    in.length = stored(iLength);
-    in.enter = stored(iEnter);
-    in.leave = stored(iLeave);
-    in.locMaxArea = stored(iLocMaxArea);
-    in.maxArea = stored(iMaxArea);
-    in.B = stored(iCA_B);
-    in.mB = stored(iCA_mB);
-    in.mS = stored(iCA_mS);
-    in.S = stored(iCA_S);
+    in.length = owner.storedNow(iLength);
+    in.enter = owner.storedNow(iEnter);
+    in.leave = owner.storedNow(iLeave);
+    in.locMaxArea = owner.storedNow(iLocMaxArea);
+    in.maxArea = owner.storedNow(iMaxArea);
+    in.B = owner.storedNow(iCA_B);
+    in.mB = owner.storedNow(iCA_mB);
+    in.mS = owner.storedNow(iCA_mS);
+    in.S = owner.storedNow(iCA_S);
     return in;
 }
 

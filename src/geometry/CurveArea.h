@@ -64,7 +64,6 @@ private:
     struct Integral;
 
     Inputs readInputs() const;
-    int stored(int index) const;
     // Walks both halves of the curve in equal steps of the arc parameter, in
     // whole centimetres, and integrates it; draws each step's segment when a
     // canvas is given.

@@ -65,9 +65,6 @@ constexpr int kDeckChords = 20;
 // Samples per segment of the tweak rocker's rule check and drawing.
 constexpr int kTweakRuleSamples = 30;
 constexpr int kTweakDrawSteps = 30;
-// A sample may lie this far behind the one before it before it counts as a
-// loop (rounding at the joins of segments), mm.
-constexpr double kTweakLoopTolerance = 1e-6;
 // Passes of the bulge repair after the first, and of each waterline and
 // low-point range after the first.
 constexpr int kBulgePassLimit = 50;
@@ -138,32 +135,22 @@ bool Sideview::_Untitled_Action()
     return true;
 }
 
-int Sideview::stored(int index) const
-{
-    if (!owner.kayakCore)
-        throw CheckedFailure("There is no open design for the profile");
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
-    if (index < 0 || index > store.uBound())
-        throw CheckedFailure("The design store holds no value " + std::to_string(index) + " for the profile");
-    return store.get2(index);
-}
-
 // ---------------------------------------------------------------- rocker
 
 Sideview::Rocker Sideview::readRocker() const
 {
     Rocker r;
-    r.N = stored(iLength);
-    r.C = stored(iEnter);
-    r.I = stored(iLeave);
-    r.O = stored(iRockLocMaxDrft);
-    r.V = stored(iRockMaxDrft);
-    r.B = stored(iRock_B);
-    r.mB = stored(iRock_mB);
-    r.mS = stored(iRock_mS);
-    r.S = stored(iRock_S);
-    r.Hb = stored(iSeamHtBow);
-    r.Hs = stored(iSeamHtStern);
+    r.N = owner.storedNow(iLength);
+    r.C = owner.storedNow(iEnter);
+    r.I = owner.storedNow(iLeave);
+    r.O = owner.storedNow(iRockLocMaxDrft);
+    r.V = owner.storedNow(iRockMaxDrft);
+    r.B = owner.storedNow(iRock_B);
+    r.mB = owner.storedNow(iRock_mB);
+    r.mS = owner.storedNow(iRock_mS);
+    r.S = owner.storedNow(iRock_S);
+    r.Hb = owner.storedNow(iSeamHtBow);
+    r.Hs = owner.storedNow(iSeamHtStern);
     return r;
 }
 
@@ -175,7 +162,7 @@ Sideview::SearchKey Sideview::searchKey(const Rocker& r) const
 bool Sideview::isTweakActive()
 {
     try {
-        return stored(iTwkRockInUse) == 1;
+        return owner.storedNow(iTwkRockInUse) == 1;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("isTweakActive")));
         return false;
@@ -370,8 +357,8 @@ double Sideview::rDraftAtPointOrig(int station)
 
 void Sideview::CalcLateralPlane()
 {
-    const int C = stored(iEnter);
-    const int I = stored(iLeave);
+    const int C = owner.storedNow(iEnter);
+    const int I = owner.storedNow(iLeave);
 
     double area = 0.0;
     double moment = 0.0;
@@ -404,17 +391,29 @@ void Sideview::CalcLateralPlane()
 
 // ---------------------------------------------------------------- seam height
 
+// The nine inputs of the seam line (letters as the formulas use them).
+struct Sideview::SeamLine {
+    int L = 0;   // length
+    int Hb = 0;  // seam height at the bow tip
+    int P = 0;   // station of the lowest seam
+    int Hl = 0;  // lowest seam height
+    int Hs = 0;  // seam height at the stern tip
+    int B = 0;   // bow value factor
+    int mB = 0;  // bow station factor
+    int mS = 0;  // stern station factor
+    int S = 0;   // stern value factor
+};
+
+Sideview::SeamLine Sideview::readSeamLine() const
+{
+    return {owner.storedNow(iLength),    owner.storedNow(iSeamHtBow), owner.storedNow(iSeamLocHtLow),
+            owner.storedNow(iSeamHtLow), owner.storedNow(iSeamHtStern), owner.storedNow(iSeamHt_B),
+            owner.storedNow(iSeamHt_mB), owner.storedNow(iSeamHt_mS), owner.storedNow(iSeamHt_S)};
+}
+
 double Sideview::rSeamHeightAtPoint(int station)
 {
-    const int L = stored(iLength);
-    const int Hb = stored(iSeamHtBow);
-    const int P = stored(iSeamLocHtLow);
-    const int Hl = stored(iSeamHtLow);
-    const int Hs = stored(iSeamHtStern);
-    const int B = stored(iSeamHt_B);
-    const int mB = stored(iSeamHt_mB);
-    const int mS = stored(iSeamHt_mS);
-    const int S = stored(iSeamHt_S);
+    const auto [L, Hb, P, Hl, Hs, B, mB, mS, S] = readSeamLine();
 
     if (station == 0)
         return Hb;
@@ -428,15 +427,7 @@ double Sideview::rSeamHeightAtPoint(int station)
 
 void Sideview::walkSeam(const SeamSink& line) const
 {
-    const int L = stored(iLength);
-    const int Hb = stored(iSeamHtBow);
-    const int P = stored(iSeamLocHtLow);
-    const int Hl = stored(iSeamHtLow);
-    const int Hs = stored(iSeamHtStern);
-    const int B = stored(iSeamHt_B);
-    const int mB = stored(iSeamHt_mB);
-    const int mS = stored(iSeamHt_mS);
-    const int S = stored(iSeamHt_S);
+    const auto [L, Hb, P, Hl, Hs, B, mB, mS, S] = readSeamLine();
 
     // Each half starts 1 mm below its end height and walks to the low point.
     const auto half = [&](int endStation, int endHeight, int stationFactor, int valueFactor) {
@@ -469,8 +460,8 @@ double Sideview::plainScale(const CanvasSurface& canvas, int length, int maxDraf
 
 void Sideview::DrawSideSeamline(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
 {
-    const int L = stored(iLength);
-    const double s = plainScale(canvas, L, stored(iRockMaxDrft));
+    const int L = owner.storedNow(iLength);
+    const double s = plainScale(canvas, L, owner.storedNow(iRockMaxDrft));
     const int yW = waterlineRow(canvas, waterlinePercent);
     const auto row = [&](int endHeight, double offset) { return yW - nearest(s * endHeight) + nearest(s * offset); };
     canvas.setForeColor(colour);
@@ -538,7 +529,7 @@ void Sideview::drawRockerCanvasOrig(CanvasSurface& canvas, const QColor& colour,
     try {
         canvas.setForeColor(colour);
         const int W = waterlineRow(canvas, waterlinePercent);
-        const double s = plainScale(canvas, stored(iLength), stored(iRockMaxDrft));
+        const double s = plainScale(canvas, owner.storedNow(iLength), owner.storedNow(iRockMaxDrft));
         walkRocker([&](double x1, double d1, double x2, double d2) {
             canvas.pixLine(nearest(x1 * s), W + nearest(d1 * s), nearest(x2 * s), W + nearest(d2 * s));
         });
@@ -561,8 +552,8 @@ void Sideview::drawRockerIsoOrig(cnIsotropic& canvas, const QColor& colour)
 
 void Sideview::SlowDrawRocker(CanvasSurface& canvas, const QColor& colour)
 {
-    const int N = stored(iLength);
-    const int Hb = stored(iSeamHtBow);
+    const int N = owner.storedNow(iLength);
+    const int Hb = owner.storedNow(iSeamHtBow);
     if (N <= 0)
         throw CheckedFailure("The rocker cannot be drawn for a length of 0");
     canvas.setForeColor(colour);
@@ -632,8 +623,8 @@ void Sideview::drawRockerCanvasTweak(CanvasSurface& canvas, const QColor& colour
         rockerTwk->calcAllControlPointsSmooth();
         canvas.setForeColor(colour);
         const int W = waterlineRow(canvas, waterlinePercent);
-        const double s = plainScale(canvas, stored(iLength), stored(iRockMaxDrft));
-        walkTweakRocker([&](double x1, double h1, double x2, double h2) {
+        const double s = plainScale(canvas, owner.storedNow(iLength), owner.storedNow(iRockMaxDrft));
+        rockerTwk->walkSteps(kTweakDrawSteps, false, [&](double x1, double h1, double x2, double h2) {
             canvas.pixLine(nearest(x1 * s), W + nearest(-h1 * s), nearest(x2 * s), W + nearest(-h2 * s));
         });
         canvas.setForeColor(black);
@@ -656,7 +647,8 @@ void Sideview::bezDrawTwkRocker(cnIsotropic& canvas, const QColor& colour)
     try {
         rockerTwk->calcAllControlPointsSmooth();
         canvas.setForeColor(colour);
-        walkTweakRocker([&](double x1, double h1, double x2, double h2) { canvas.DrawRealLine(x1, h1, x2, h2); });
+        rockerTwk->walkSteps(kTweakDrawSteps, false,
+                             [&](double x1, double h1, double x2, double h2) { canvas.DrawRealLine(x1, h1, x2, h2); });
         canvas.setForeColor(black);
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("bezDrawTwkRocker")));
@@ -696,23 +688,6 @@ void Sideview::bezTwkRockCircleAtControlPoints(cnIsotropic& canvas, const QColor
     }
 }
 
-void Sideview::walkTweakRocker(const LineSink& line)
-{
-    TwkRckBez& c = *rockerTwk;
-    for (int i = 1; i < c.numTwkRockBez; ++i) {
-        const PowerCubic segment = c.segment(i);
-        double px = segment.x(0), py = segment.y(0);
-        for (int k = 1; k <= kTweakDrawSteps; ++k) {
-            const double t = k / static_cast<double>(kTweakDrawSteps);
-            const double x = segment.x(t);
-            const double y = segment.y(t);
-            line(px, py, x, y);
-            px = x;
-            py = y;
-        }
-    }
-}
-
 void Sideview::rockerProfileTransferToNowCore()
 {
     try {
@@ -727,10 +702,7 @@ void Sideview::rockerProfileTransferToNowCore()
         if (c.numTwkRockBez == 0) {
             // Rows without a count cannot be trusted: the tweak goes out of
             // force (the sections with it) and the rows are dropped.
-            if (isTweakActive())
-                setTweakActive(false);
-            else
-                owner.kayakCore->coreNow_Int.set2(iTwkRockInUse, 0);
+            setTweakActive(false);
             c.bezXY_Rock.myRedim(-1);
         } else if (isRuleViolationTweakRock()) {
             // The points stay for the designer to mend; only the tweak is
@@ -828,7 +800,7 @@ void Sideview::enforceEndBulge(bool stern)
     const int freePoints = stern ? last - 1 - c.fixLeaveIndex : c.fixEntryIndex - 1;
     if (freePoints < 1)
         return;
-    const int seamLow = stored(iSeamHtLow);
+    const int seamLow = owner.storedNow(iSeamHtLow);
     const int inner = c.getRockX(secondNear);
     const int step = stern ? -1 : 1;
 
@@ -900,7 +872,7 @@ void Sideview::enforceAboveWaterlineAndLowPoint()
         TwkRckBez& c = *rockerTwk;
         if (!isTweakCurveWhole())
             throw CheckedFailure("The rocker tweak's points, control points and fixed indices disagree");
-        const double lowFloor = -stored(iRockMaxDrft);
+        const double lowFloor = -owner.storedNow(iRockMaxDrft);
         const int entry = c.fixEntryIndex, leave = c.fixLeaveIndex;
         liftSegmentsAbove(1, entry, 0.0);
         liftSegmentsAbove(leave + 1, c.numTwkRockBez - 1, 0.0);
@@ -956,8 +928,8 @@ bool Sideview::isRuleViolationTweakRock()
     bool broken = false;
     try {
         TwkRckBez& c = *rockerTwk;
-        const int L = stored(iLength), enter = stored(iEnter), leave = stored(iLeave);
-        const double lowLimit = -stored(iRockMaxDrft) - 0.5;
+        const int L = owner.storedNow(iLength), enter = owner.storedNow(iEnter), leave = owner.storedNow(iLeave);
+        const double lowLimit = -owner.storedNow(iRockMaxDrft) - 0.5;
         const int n = c.numTwkRockBez;
         if (n >= 2 && (c.bezXY_Rock.uBound() != n - 1 || c.CP_LXY_RXY.uBound() != n - 1))
             throw CheckedFailure("The rocker tweak's points and control points disagree");
@@ -973,7 +945,7 @@ bool Sideview::isRuleViolationTweakRock()
                 const bool isLow = (k == 0 && i - 1 == c.fixLowIndex) || (k == kTweakRuleSamples && i == c.fixLowIndex);
                 const bool overhang = x < enter || (leave <= x && x < L);
                 // Rounding at a segment join is not a loop.
-                if (x < previous - kTweakLoopTolerance)
+                if (x < previous - TweakBezierCurve::loopTolerance)
                     broken = true;
                 else if (!isLow && y <= lowLimit)
                     broken = true;
@@ -1001,7 +973,7 @@ bool Sideview::isRuleViolationTweakRock()
 
 QString Sideview::rsProDeckPointsFault()
 {
-    const int L = stored(iLength);
+    const int L = owner.storedNow(iLength);
     const TwoIntArray& deck = owner.kayakCore->coreNowDeck;
     const int last = deck.UBound();
     if (last + 1 > Sideview::mostDeckPoints)
@@ -1056,11 +1028,11 @@ double Sideview::rDeckHeightAtPointPro(int station)
     const WriteReadCore& core = *owner.kayakCore;
     const TwoIntArray& deck = core.coreNowDeck;
     const int m = deck.UBound();
-    const int Hb = stored(iSeamHtBow);
-    const int Hs = stored(iSeamHtStern);
+    const int Hb = owner.storedNow(iSeamHtBow);
+    const int Hs = owner.storedNow(iSeamHtStern);
     if (station == 0)
         return Hb;
-    const int L = stored(iLength);
+    const int L = owner.storedNow(iLength);
     if (station == L)
         return Hs;
     const Corner bowTop{0, Hb + 10};
@@ -1183,10 +1155,10 @@ void Sideview::DrawDeckPro(CanvasSurface& canvas, const QColor& colour, int wate
     try {
         const WriteReadCore& core = *owner.kayakCore;
         const TwoIntArray& deck = core.coreNowDeck;
-        const int L = stored(iLength);
-        const int V = stored(iRockMaxDrft);
-        const int Hb = stored(iSeamHtBow);
-        const int Hs = stored(iSeamHtStern);
+        const int L = owner.storedNow(iLength);
+        const int V = owner.storedNow(iRockMaxDrft);
+        const int Hb = owner.storedNow(iSeamHtBow);
+        const int Hs = owner.storedNow(iSeamHtStern);
         const int S = core.proDeckSoft;
         const double f = S / 10.0 + 0.09;
         const int m = deck.UBound();
@@ -1259,7 +1231,7 @@ void Sideview::DrawDeckIsoPro(cnIsotropic& canvas, const QColor& colour)
             return;
         const Corner sternSeam{original.get1(r), original.get2(r)};
         const Corner sternTop{sternSeam.x, sternSeam.y + 10};
-        const int Hb = stored(iSeamHtBow);
+        const int Hb = owner.storedNow(iSeamHtBow);
         const Corner bowSeam{0, Hb};
         const Corner bowTop{0, Hb + 10};
         const int S = core.proDeckSoft;
@@ -1469,11 +1441,11 @@ double Sideview::deckHeightAt(int station) const
     const BezierStartEndY0& line = *deckBL;
     if (line.GetNumBez() == 0)
         throw DeckRefusal(inadequateDeck, -1.0);
-    const int L = stored(iLength);
+    const int L = owner.storedNow(iLength);
     if (station == 0)
-        return stored(iSeamHtBow) + 10;
+        return owner.storedNow(iSeamHtBow) + 10;
     if (station == L)
-        return stored(iSeamHtStern) + 10;
+        return owner.storedNow(iSeamHtStern) + 10;
     if (station < 0)
         throw DeckRefusal(stationBelowZero, -1.0);
     if (station > L)
@@ -1542,9 +1514,9 @@ void Sideview::BezDeckUpdate()
         line.CP_LXY_RXY.myRedim(-1);
         line.SetChosenBezIndex(-1);
 
-        const int L = stored(iLength);
-        const int B = stored(iSeamHtBow);
-        const int S = stored(iSeamHtStern);
+        const int L = owner.storedNow(iLength);
+        const int B = owner.storedNow(iSeamHtBow);
+        const int S = owner.storedNow(iSeamHtStern);
 
         line.SetMinMaxLtRt(kNearMinX, kNearMaxX, kNearMinY, kNearMinX, kNearMaxX, kNearMinY);
         line.SetNoCrowd(kDeckSpacing);
@@ -1619,7 +1591,7 @@ void Sideview::BezDeckUpdate()
 void Sideview::HighestDeckDetermine()
 {
     try {
-        const int L = stored(iLength);
+        const int L = owner.storedNow(iLength);
         double best = 0.0;
         int bestStation = 0;
         for (long long station = 0; station <= L; station += kCoarseStep) {
@@ -1653,11 +1625,11 @@ void Sideview::DeckProfileDealWithLengthChange()
     try {
         BezierStartEndY0& line = *deckBL;
         const int oldLength = line.GetLastBezX();
-        const int newLength = stored(iLength);
+        const int newLength = owner.storedNow(iLength);
         if (oldLength == newLength)
             return;
 
-        const int S = stored(iSeamHtStern);
+        const int S = owner.storedNow(iSeamHtStern);
         const int n = line.GetIndexLastBezPoint();
         if (n < 2)
             throw CheckedFailure("The deck line has no interior point to follow the stern");
@@ -1771,8 +1743,8 @@ void Sideview::BezDrawDeckGenericCanvas(CanvasSurface& canvas, const QColor& col
 void Sideview::BezDrawCurveNoSlopeGenericCanvas(CanvasSurface& canvas, int waterlinePercent)
 {
     try {
-        const int L = stored(iLength);
-        const double s = plainScale(canvas, L, stored(iRockMaxDrft));
+        const int L = owner.storedNow(iLength);
+        const double s = plainScale(canvas, L, owner.storedNow(iRockMaxDrft));
         const int r0 = waterlineRow(canvas, waterlinePercent);
         const auto column = [&](double x) { return nearest(x * s); };
         const auto row = [&](double y) { return r0 - nearest(y * s); };

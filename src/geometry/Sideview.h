@@ -197,6 +197,7 @@ public:
 private:
     struct Rocker;
     struct TangentEnds;
+    struct SeamLine;
     struct Point {
         double x = 0.0;
         double y = 0.0;
@@ -211,8 +212,8 @@ private:
     // Receives one line of a profile drawing between two points.
     using LineSink = std::function<void(double, double, double, double)>;
 
-    int stored(int index) const;
     Rocker readRocker() const;
+    SeamLine readSeamLine() const;
     SearchKey searchKey(const Rocker& r) const;
     int startStep(const Rocker& r, int runBase, int stationFactor, int valueFactor, int endHeight,
                   int overhang) const;
@@ -222,8 +223,6 @@ private:
     double draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station) const;
     // Walks the untweaked rocker as lines in (station, draft).
     void walkRocker(const LineSink& line);
-    // Walks the rocker tweak curve as lines in (station, height).
-    void walkTweakRocker(const LineSink& line);
     // One end's bulge repair; the stern's when stern is true.
     void enforceEndBulge(bool stern);
     // Whether the tweak curve's indices and tables agree, so that the repairs

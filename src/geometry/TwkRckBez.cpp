@@ -1,28 +1,23 @@
 #include "geometry/TwkRckBez.h"
 
-#include "app/App.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "core/RealToInt.h"
-#include "core/GeneralMethods.h"
 #include "core/Kayak.h"
 #include "core/MathMethods.h"
-#include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/RealToInt.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/Sideview.h"
-#include "geometry/TweakPointEdit.h"
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
 
 namespace {
-
-const QString className = QStringLiteral("TwkRckBez");
 
 enum StoreIndex {
     iLength = 1,
@@ -35,8 +30,6 @@ enum StoreIndex {
     iTotRockPoint = 51
 };
 
-// Every handle is this share of the distance to its neighbour.
-constexpr double handleFactor = 0.33;
 // Samples per segment of the rule check and of the comb.
 constexpr int ruleSamples = 60;
 constexpr int hairSamples = 60;
@@ -54,14 +47,9 @@ bool blockGuarded(const char* method, const char* methodText, const std::functio
         const QString m = QString::fromLatin1(method);
         FailureReporter::log(QStringLiteral("Exception - TwkRckBez.") + m);
         FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: TwkRckBez\nMETHOD: ") +
-                              QString::fromLatin1(methodText) + QStringLiteral("\nTwkRckBez.") + m);
+            QString::fromLatin1(methodText) + QStringLiteral("\nTwkRckBez.") + m);
         return false;
     }
-}
-
-void logicalError(const QString& text)
-{
-    FailureReporter::show(QStringLiteral("Logical Error - CLASS: TwkRckBez * METHOD: ") + text);
 }
 
 int roundToInt(double v)
@@ -72,18 +60,15 @@ int roundToInt(double v)
 }  // namespace
 
 TwkRckBez::TwkRckBez(Kayak* owner)
-    : owner(owner)
+    : TweakBezierCurve(owner, QStringLiteral("TwkRckBez"), QStringLiteral("twkRock"))
 {
 }
 
-Kayak& TwkRckBez::design() const
+void TwkRckBez::setFixedIndices(const QList<int>& indices)
 {
-    return Kayak::ownerOrOpen(owner);
-}
-
-int TwkRckBez::stored(int index) const
-{
-    return design().storedNow(index);
+    fixEntryIndex = indices.value(0);
+    fixLowIndex = indices.value(1);
+    fixLeaveIndex = indices.value(2);
 }
 
 int TwkRckBez::untweakedHeight(int station) const
@@ -92,28 +77,6 @@ int TwkRckBez::untweakedHeight(int station) const
     if (!k.SV)
         throw CheckedFailure("There is no profile for the rocker tweak");
     return roundToInt(-k.SV->rDraftAtPoint(station));
-}
-
-void TwkRckBez::pointsChanged()
-{
-    // The sections take their draft from this curve while the tweak is in
-    // use. A curve with no design behind it has no sections to mark.
-    Kayak* k = owner;
-    if (!k) {
-        try {
-            k = App::instance().Vorn.get();
-        } catch (const std::exception&) {
-            return;
-        }
-    }
-    if (k && k->UM)
-        k->UM->ItemChanged(QStringLiteral("twkRock"));
-}
-
-PowerCubic TwkRckBez::segment(int j)
-{
-    return PowerCubic(getRockX(j - 1), getRockY(j - 1), getCP_RtX(j - 1), getCP_RtY(j - 1), getCP_LtX(j),
-                      getCP_LtY(j), getRockX(j), getRockY(j));
 }
 
 // ---------------------------------------------------------------------------
@@ -126,25 +89,8 @@ void TwkRckBez::calcAllControlPointsSmooth()
         return;
     needToRecalcCP = false;
     GuardedCall::run(className, "calcAllControlPointsSmooth", [&] {
-        CP_LXY_RXY.myRedim(n - 1);
-        const int L = n - 1;
-        if (n == 1) {
-            // A lone point has nothing to lean towards: both controls on it.
-            const double x0 = getRockX(0), y0 = getRockY(0);
-            CP_LXY_RXY.set(0, x0, y0, x0, y0);
-            return;
-        }
-        {
-            const double x0 = getRockX(0), y0 = getRockY(0), y1 = getRockY(1);
-            CP_LXY_RXY.set(0, x0, y0, x0, y0 + handleFactor * (y1 - y0));
-            const double xL = getRockX(L), yL = getRockY(L), yP = getRockY(L - 1);
-            CP_LXY_RXY.set(L, xL, yL + handleFactor * (yP - yL), xL, yL);
-        }
-        MathMethods::smoothInnerHandles(bezXY_Rock, n, CP_LXY_RXY, handleFactor);
-
-        const double h = getRockY(fixLowIndex);
-        CP_LXY_RXY.set2(fixLowIndex, h);
-        CP_LXY_RXY.set4(fixLowIndex, h);
+        if (smoothControls(Ends::Upright))
+            levelHandles(fixLowIndex);
     });
 }
 
@@ -153,43 +99,19 @@ void TwkRckBez::calcAllControlPointsSmooth()
 
 int TwkRckBez::getRockX(int index)
 {
-    return GuardedCall::value<int>(className, "getRockX", 0, [&] { return bezXY_Rock.get1(index); });
+    return anchorValue(index, 1, "getRockX");
 }
 
 int TwkRckBez::getRockY(int index)
 {
-    return GuardedCall::value<int>(className, "getRockY", 0, [&] { return bezXY_Rock.get2(index); });
-}
-
-double TwkRckBez::getCP_LtX(int index)
-{
-    return GuardedCall::value<double>(className, "getCP_LtX", 0.0, [&] { return CP_LXY_RXY.get1(index); });
-}
-
-double TwkRckBez::getCP_LtY(int index)
-{
-    return GuardedCall::value<double>(className, "getCP_LtY", 0.0, [&] { return CP_LXY_RXY.get2(index); });
-}
-
-double TwkRckBez::getCP_RtX(int index)
-{
-    return GuardedCall::value<double>(className, "getCP_RtX", 0.0, [&] { return CP_LXY_RXY.get3(index); });
-}
-
-double TwkRckBez::getCP_RtY(int index)
-{
-    return GuardedCall::value<double>(className, "getCP_RtY", 0.0, [&] { return CP_LXY_RXY.get4(index); });
+    return anchorValue(index, 2, "getRockY");
 }
 
 void TwkRckBez::constructor()
 {
     GuardedCall::run(className, "constructor", [&] {
-        bezXY_Rock = Int2Array();
-        CP_LXY_RXY = Dou4Array();
+        clearAnchors();
         curveHair = Dou8Array();
-        needToRecalcCP = true;
-        numTwkRockBez = 0;
-        chosenRockIndex = -1;
         fixEntryIndex = fixLowIndex = fixLeaveIndex = 0;
         npBowMinX = npBowMaxX = npBowMinY = npBowMaxY = 0;
         npSternMaxX = npSternMinX = npSternMaxY = npSternMinY = 0;
@@ -221,33 +143,33 @@ bool TwkRckBez::isProposedXY_Conceivable(int x, int y)
 void TwkRckBez::initialValues()
 {
     GuardedCall::run(className, "initialValues", [&] {
-        FailureReporter::show(QStringLiteral("Code Not Supposed to be in use - CLASS: TwkRckBez * METHOD: initialValues"));
+        FailureReporter::show(QStringLiteral("Code Not Supposed to be in use - CLASS: TwkRckBez * "
+                                             "METHOD: initialValues"));
         if (numTwkRockBez >= 5)
             return;
         bezXY_Rock.myRedim(4);
-        bezXY_Rock.set(0, 0, stored(iSeamHtBow));
-        bezXY_Rock.set(1, stored(iEnter), 0);
-        bezXY_Rock.set(2, stored(iRockLocMaxDrft), -stored(iRockMaxDrft));
-        bezXY_Rock.set(3, stored(iLeave), 0);
-        bezXY_Rock.set(4, stored(iLength), stored(iSeamHtStern));
+        bezXY_Rock.set(0, 0, design().storedNow(iSeamHtBow));
+        bezXY_Rock.set(1, design().storedNow(iEnter), 0);
+        bezXY_Rock.set(2, design().storedNow(iRockLocMaxDrft), -design().storedNow(iRockMaxDrft));
+        bezXY_Rock.set(3, design().storedNow(iLeave), 0);
+        bezXY_Rock.set(4, design().storedNow(iLength), design().storedNow(iSeamHtStern));
         fixEntryIndex = 1;
         fixLowIndex = 2;
         fixLeaveIndex = 3;
         numTwkRockBez = 5;
-        chosenRockIndex = -1;
+        chosenIndex = -1;
     });
 }
 
 int TwkRckBez::addRockerPoint(int x, int y)
 {
-    return GuardedCall::value<int>(className, "addRockerPoint", 0, [&] {
+    // A failure counts as a refusal: the caller must not take it for a row.
+    return GuardedCall::value<int>(className, "addRockerPoint", -1, [&] {
         if (!isProposedXY_Conceivable(x, y))
             return -1;
-        if (bezXY_Rock.findValue(1, x) >= 0)
+        const int k = insertAnchor(x, y);
+        if (k < 0)
             return -1;
-        const int k = bezXY_Rock.insertInRightPlace(x, y);
-        needToRecalcCP = true;
-        ++numTwkRockBez;
         if (fixEntryIndex >= k)
             ++fixEntryIndex;
         if (fixLowIndex >= k)
@@ -256,7 +178,7 @@ int TwkRckBez::addRockerPoint(int x, int y)
             ++fixLeaveIndex;
         // At once, so nothing evaluates the new anchors with the old controls.
         calcAllControlPointsSmooth();
-        pointsChanged();
+        announceChange();
         return k;
     });
 }
@@ -264,14 +186,14 @@ int TwkRckBez::addRockerPoint(int x, int y)
 void TwkRckBez::setNearPointBoundaries()
 {
     GuardedCall::run(className, "setNearPointBoundaries", [&] {
-        const int length = stored(iLength);
+        const int length = design().storedNow(iLength);
         npBowMinX = 5;
-        npBowMaxX = MathMethods::iMin(50, stored(iEnter) - 5);
+        npBowMaxX = MathMethods::iMin(50, design().storedNow(iEnter) - 5);
         npBowMinY = 1;
-        npBowMaxY = stored(iSeamHtBow) - 10;
+        npBowMaxY = design().storedNow(iSeamHtBow) - 10;
         npSternMaxX = length - 5;
-        npSternMinX = MathMethods::iMax(length - 50, stored(iLeave) + 5);
-        npSternMaxY = stored(iSeamHtStern) - 10;
+        npSternMinX = MathMethods::iMax(length - 50, design().storedNow(iLeave) + 5);
+        npSternMaxY = design().storedNow(iSeamHtStern) - 10;
         npSternMinY = 1;
     });
 }
@@ -279,11 +201,11 @@ void TwkRckBez::setNearPointBoundaries()
 void TwkRckBez::setMaxPointsBowStern()
 {
     GuardedCall::run(className, "setMaxPointsBowStern", [&] {
-        FailureReporter::show(
-            QStringLiteral("This code is not supposed to be in use CLASS: TwkRckBez * METHOD: setMaxPointsBowStern"));
+        FailureReporter::show(QStringLiteral("This code is not supposed to be in use CLASS: "
+                                             "TwkRckBez * METHOD: setMaxPointsBowStern"));
         const auto count = [](int run) { return run < 30 ? 1 : (run < 60 ? 2 : 3); };
-        maxNumBowAreaPoints = count(stored(iEnter));
-        maxNumSternAreaPoints = count(stored(iLength) - stored(iLeave));
+        maxNumBowAreaPoints = count(design().storedNow(iEnter));
+        maxNumSternAreaPoints = count(design().storedNow(iLength) - design().storedNow(iLeave));
     });
 }
 
@@ -294,30 +216,32 @@ void TwkRckBez::initialValuesProposed()
         if (numTwkRockBez > 0)
             return;
         if (npBowMaxX == 0) {
-            logicalError(QStringLiteral("initialValuesProposed expects near point boundaries have been assigned"));
+            logicalError(QStringLiteral("initialValuesProposed expects near point "
+                                        "boundaries have been assigned"));
             return;
         }
-        const int length = stored(iLength), enter = stored(iEnter), leave = stored(iLeave);
+        const int length = design().storedNow(iLength), enter = design().storedNow(iEnter),
+                  leave = design().storedNow(iLeave);
         const int xB = roundToInt((npBowMinX + npBowMaxX) / 2.0);
         const int xS = roundToInt((npSternMinX + npSternMaxX) / 2.0);
         bezXY_Rock.myRedim(8);
-        bezXY_Rock.set(0, 0, stored(iSeamHtBow));
+        bezXY_Rock.set(0, 0, design().storedNow(iSeamHtBow));
         bezXY_Rock.set(1, xB, untweakedHeight(xB));
         bezXY_Rock.set(2, enter, 0);
         bezXY_Rock.set(3, enter + 40, untweakedHeight(enter + 40));
-        bezXY_Rock.set(4, stored(iRockLocMaxDrft), -stored(iRockMaxDrft));
+        bezXY_Rock.set(4, design().storedNow(iRockLocMaxDrft), -design().storedNow(iRockMaxDrft));
         bezXY_Rock.set(5, leave - 40, untweakedHeight(leave - 40));
         bezXY_Rock.set(6, leave, 0);
         bezXY_Rock.set(7, xS, untweakedHeight(xS));
-        bezXY_Rock.set(8, length, stored(iSeamHtStern));
+        bezXY_Rock.set(8, length, design().storedNow(iSeamHtStern));
         fixEntryIndex = 2;
         fixLowIndex = 4;
         fixLeaveIndex = 6;
         numTwkRockBez = 9;
         needToRecalcCP = true;
         calcAllControlPointsSmooth();
-        chosenRockIndex = -1;
-        pointsChanged();
+        chosenIndex = -1;
+        announceChange();
 
         // Add the station of the largest deviation from the untweaked rocker
         // until the curve keeps within 5 mm of it. A refused addition would
@@ -349,53 +273,32 @@ double TwkRckBez::heightAt(int x, bool& ok)
     try {
         const int n = numTwkRockBez;
         if (n == 0) {
-            logicalError(QStringLiteral("rY_AtPointX asked for a rocker value when BezXY_Rock not initialized"));
+            logicalError(QStringLiteral("rY_AtPointX asked for a rocker value when "
+                                        "BezXY_Rock not initialized"));
             return -1.0;
         }
-        const int length = stored(iLength);
+        const int length = design().storedNow(iLength);
         if (x == 0) {
             ok = true;
-            return stored(iSeamHtBow);
+            return design().storedNow(iSeamHtBow);
         }
         if (x == length) {
             ok = true;
-            return stored(iSeamHtStern);
+            return design().storedNow(iSeamHtStern);
         }
-        if (x < 0) {
-            logicalError(QStringLiteral("rY_AtPointX passed an invalid parameter (cannot be less than zero)"));
+        if (stationOutsideHull(x, length))
             return -1.0;
+        double y = 0.0;
+        if (anchorValueAt(x, y)) {
+            ok = true;
+            return y;
         }
-        if (x > length) {
-            logicalError(QStringLiteral(
-                "rY_AtPointX passed an invalid parameter (cannot be greater than the length of the kayak.)"));
-            return -1.0;
-        }
-        for (int i = 0; i < n; ++i) {
-            if (bezXY_Rock.get1(i) == x) {
-                ok = true;
-                return bezXY_Rock.get2(i);
-            }
-        }
-        int left = 0, right = 0;
-        for (int r = 0; r < n; ++r) {
-            if (bezXY_Rock.get1(r) > x) {
-                // A first point after station 0 leaves no left point: the
-                // segment search then has nothing to evaluate.
-                left = r > 0 ? r - 1 : 0;
-                right = r;
-                break;
-            }
-        }
-        const double lx = bezXY_Rock.get1(left), rx = bezXY_Rock.get1(right);
-        if (std::abs(rx - lx) < 1e-10)
-            logicalError(QStringLiteral("rY_AtPointX is passing equal valued X endpoints which is not right"));
         bool found = false;
-        double y = MathMethods::rBezierY_FromKnownX(lx, bezXY_Rock.get2(left), rx, bezXY_Rock.get2(right),
-                                                     CP_LXY_RXY.get3(left), CP_LXY_RXY.get4(left),
-                                                     CP_LXY_RXY.get1(right), CP_LXY_RXY.get2(right), x, &found);
+        y = valueInSegment(x, found);
         if (!found)
             return 0.0;
-        const int enter = stored(iEnter), leave = stored(iLeave), maxDraft = stored(iRockMaxDrft);
+        const int enter = design().storedNow(iEnter), leave = design().storedNow(iLeave),
+                  maxDraft = design().storedNow(iRockMaxDrft);
         if (x < enter) {
             if (y < 0 && std::abs(y) < 1)
                 y = 0.01;
@@ -419,24 +322,24 @@ double TwkRckBez::heightAt(int x, bool& ok)
 
 int TwkRckBez::getChosenRockIndex()
 {
-    return chosenRockIndex;
+    return chosenIndex;
 }
 
 int TwkRckBez::getChosenRockX()
 {
-    return TweakPointEdit::chosenValue(bezXY_Rock, chosenRockIndex, 1, className, "getChosenRockX");
+    return chosenValue(1, "getChosenRockX");
 }
 
 int TwkRckBez::getChosenRockY()
 {
-    return TweakPointEdit::chosenValue(bezXY_Rock, chosenRockIndex, 2, className, "getChosenRockY");
+    return chosenValue(2, "getChosenRockY");
 }
 
 bool TwkRckBez::isProposedLocationCrowded(int x)
 {
     return GuardedCall::value<bool>(className, "isProposedLocationCrowded", false, [&] {
-        const int length = stored(iLength), enter = stored(iEnter), low = stored(iRockLocMaxDrft),
-                  leave = stored(iLeave);
+        const int length = design().storedNow(iLength), enter = design().storedNow(iEnter),
+                  low = design().storedNow(iRockLocMaxDrft), leave = design().storedNow(iLeave);
         if (x <= 0 || x == enter || x == low || x == leave || x >= length)
             return true;
         const auto near = [&](int from, int to, int distance) {
@@ -456,24 +359,25 @@ bool TwkRckBez::isProposedLocationCrowded(int x)
 
 void TwkRckBez::setChosenRockIndex(int index)
 {
-    chosenRockIndex = index;
+    chosenIndex = index;
 }
 
 void TwkRckBez::removeChosenRockerPoint()
 {
     GuardedCall::run(className, "removeChosenRockerPoint", [&] {
-        const int i = chosenRockIndex;
+        const int i = chosenIndex;
         const int n = numTwkRockBez;
         if (i == -1 || i < 2 || i > n - 3 || i == fixEntryIndex || i == fixLowIndex || i == fixLeaveIndex)
             return;
         const int x = getChosenRockX();
-        const int enter = stored(iEnter), low = stored(iRockLocMaxDrft), leave = stored(iLeave);
+        const int enter = design().storedNow(iEnter), low = design().storedNow(iRockLocMaxDrft),
+                  leave = design().storedNow(iLeave);
 
         TwkRckBez trial(*this);
         const auto removeFrom = [&](TwkRckBez& c) {
             c.bezXY_Rock.remove(i);
             c.numTwkRockBez = n - 1;
-            c.chosenRockIndex = -1;
+            c.chosenIndex = -1;
             if (x < enter) {
                 --c.fixEntryIndex;
                 --c.fixLowIndex;
@@ -491,13 +395,13 @@ void TwkRckBez::removeChosenRockerPoint()
         const int code = trial.whichRuleViolated(location);
         if (code != noRuleBroken) {
             FailureReporter::show(QStringLiteral("Point not removed: ") + rsRuleText(code) +
-                                  QStringLiteral(" -- Location: ") + QString::number(location));
+                QStringLiteral(" -- Location: ") + QString::number(location));
             return;
         }
 
         removeFrom(*this);
         design().kayakCore->coreNow_Int.set2(iTotRockPoint, numTwkRockBez);
-        pointsChanged();
+        announceChange();
         // The commit checks the curve as drawn, so its controls must be
         // those of the remaining points.
         reDoControlPoints();
@@ -511,61 +415,28 @@ bool TwkRckBez::isIndexFixed(int index)
 {
     return GuardedCall::value<bool>(className, "isIndexFixed", false, [&] {
         return index == 0 || index == numTwkRockBez - 1 || index == fixEntryIndex || index == fixLowIndex ||
-               index == fixLeaveIndex;
+            index == fixLeaveIndex;
     });
 }
 
 void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
 {
-    GuardedCall::run(className, "chosenRockHeightChange", [&] {
-        const TweakPointEdit::Step done =
-            TweakPointEdit::stepChosen(bezXY_Rock, chosenRockIndex, 2, step, lowest, highest, className,
-                                       "chosenRockHeightChange");
-        if (done == TweakPointEdit::Step::Refused)
-            return;
-        needToRecalcCP = true;
-        calcAllControlPointsSmooth();
-        if (done == TweakPointEdit::Step::Changed)
-            pointsChanged();
-    });
+    stepChosen(2, step, lowest, highest, "chosenRockHeightChange");
 }
 
 void TwkRckBez::chosenRockLocationChange(int step, int lowest, int highest)
 {
-    GuardedCall::run(className, "chosenRockLocationChange", [&] {
-        const TweakPointEdit::Step done =
-            TweakPointEdit::stepChosen(bezXY_Rock, chosenRockIndex, 1, step, lowest, highest, className,
-                                       "chosenRockLocationChange");
-        if (done == TweakPointEdit::Step::Refused)
-            return;
-        needToRecalcCP = true;
-        calcAllControlPointsSmooth();
-        if (done == TweakPointEdit::Step::Changed)
-            pointsChanged();
-    });
-}
-
-void TwkRckBez::setNeedToRecalcCP(bool flag)
-{
-    needToRecalcCP = flag;
+    stepChosen(1, step, lowest, highest, "chosenRockLocationChange");
 }
 
 void TwkRckBez::rockX_Change(int index, int amount)
 {
-    GuardedCall::run(className, "rockX_Change", [&] { bezXY_Rock.set1(index, bezXY_Rock.get1(index) + amount); });
+    shiftAnchor(index, 1, amount, "rockX_Change");
 }
 
 void TwkRckBez::rockY_Change(int index, int amount)
 {
-    GuardedCall::run(className, "rockY_Change", [&] { bezXY_Rock.set2(index, bezXY_Rock.get2(index) + amount); });
-}
-
-void TwkRckBez::reDoControlPoints()
-{
-    GuardedCall::run(className, "reDoControlPoints", [&] {
-        needToRecalcCP = true;
-        calcAllControlPointsSmooth();
-    });
+    shiftAnchor(index, 2, amount, "rockY_Change");
 }
 
 bool TwkRckBez::isFixedPointsMatchFundamentals()
@@ -574,11 +445,12 @@ bool TwkRckBez::isFixedPointsMatchFundamentals()
         const int n = numTwkRockBez;
         if (n == 0)
             return false;
-        return getRockX(0) == 0 && getRockY(0) == stored(iSeamHtBow) && getRockX(fixEntryIndex) == stored(iEnter) &&
-               getRockY(fixEntryIndex) == 0 && getRockX(fixLowIndex) == stored(iRockLocMaxDrft) &&
-               getRockY(fixLowIndex) == -stored(iRockMaxDrft) && getRockX(fixLeaveIndex) == stored(iLeave) &&
-               getRockY(fixLeaveIndex) == 0 && getRockX(n - 1) == stored(iLength) &&
-               getRockY(n - 1) == stored(iSeamHtStern);
+        return getRockX(0) == 0 && getRockY(0) == design().storedNow(iSeamHtBow) &&
+            getRockX(fixEntryIndex) == design().storedNow(iEnter) && getRockY(fixEntryIndex) == 0 &&
+            getRockX(fixLowIndex) == design().storedNow(iRockLocMaxDrft) &&
+            getRockY(fixLowIndex) == -design().storedNow(iRockMaxDrft) &&
+            getRockX(fixLeaveIndex) == design().storedNow(iLeave) && getRockY(fixLeaveIndex) == 0 &&
+            getRockX(n - 1) == design().storedNow(iLength) && getRockY(n - 1) == design().storedNow(iSeamHtStern);
     });
 }
 
@@ -612,8 +484,9 @@ void TwkRckBez::calcDistanceBetweenHair_()
     blockGuarded("calcDistanceBetweenHair_", "calcDistanceBetweenHair_", [&] {
         const int e = curveHair.uBound();
         for (int i = 0; i < e; ++i)
-            curveHair.set8(i, MathMethods::rHypo(curveHair.get1(i + 1) - curveHair.get1(i),
-                                                 curveHair.get2(i + 1) - curveHair.get2(i)));
+            curveHair.set8(i,
+                MathMethods::rHypo(
+                    curveHair.get1(i + 1) - curveHair.get1(i), curveHair.get2(i + 1) - curveHair.get2(i)));
         if (e >= 0)
             curveHair.set8(e, -1.0);
     });
@@ -639,8 +512,10 @@ void TwkRckBez::calcDistanceHairToBow()
             return;
         curveHair.set8(0, 0.0);
         for (int i = 1; i <= e; ++i)
-            curveHair.set8(i, curveHair.get8(i - 1) + std::sqrt(std::pow(curveHair.get1(i) - curveHair.get1(i - 1), 2) +
-                                                                std::pow(curveHair.get2(i) - curveHair.get2(i - 1), 2)));
+            curveHair.set8(i,
+                curveHair.get8(i - 1) +
+                    std::sqrt(std::pow(curveHair.get1(i) - curveHair.get1(i - 1), 2) +
+                        std::pow(curveHair.get2(i) - curveHair.get2(i - 1), 2)));
     });
 }
 
@@ -727,8 +602,8 @@ int TwkRckBez::whichRuleViolated(int& location)
         Kayak& k = design();
         if (!k.SV)
             throw CheckedFailure("There is no profile for the rocker tweak");
-        const int length = stored(iLength), enter = stored(iEnter), leave = stored(iLeave),
-                  maxDraft = stored(iRockMaxDrft);
+        const int length = design().storedNow(iLength), enter = design().storedNow(iEnter),
+                  leave = design().storedNow(iLeave), maxDraft = design().storedNow(iRockMaxDrft);
         const int n = numTwkRockBez;
         if (n < 1)
             return;
@@ -743,7 +618,8 @@ int TwkRckBez::whichRuleViolated(int& location)
                     broken = 1;
                 else if (x > length)
                     broken = 2;
-                else if (x < previous)
+                // Rounding at a segment join is not a loop.
+                else if (x < previous - loopTolerance)
                     broken = 9;
                 else if (!isLowPoint && y <= -maxDraft - 0.5)
                     broken = 7;
@@ -768,7 +644,7 @@ int TwkRckBez::whichRuleViolated(int& location)
                     where = roundToInt(x / 10.0);
                     return;
                 }
-                previous = x;
+                previous = std::max(previous, x);
             }
         }
     });
@@ -809,19 +685,13 @@ QString TwkRckBez::rsRuleText(int code)
 
 QString TwkRckBez::rsPointsFault()
 {
-    try {
+    return pointsFault(5, [&] {
         const int n = numTwkRockBez;
-        const QString common = GeneralMethods::rsTweakPointsFault(bezXY_Rock, n, 5, stored(iLength));
-        if (!common.isEmpty())
-            return common;
-        const int entry = bezXY_Rock.findValue(1, stored(iEnter));
-        const int low = bezXY_Rock.findValue(1, stored(iRockLocMaxDrft));
-        const int leave = bezXY_Rock.findValue(1, stored(iLeave));
+        const int entry = bezXY_Rock.findValue(1, design().storedNow(iEnter));
+        const int low = bezXY_Rock.findValue(1, design().storedNow(iRockLocMaxDrft));
+        const int leave = bezXY_Rock.findValue(1, design().storedNow(iLeave));
         if (entry <= 0 || low <= entry || leave <= low || leave >= n - 1)
             return QStringLiteral("the entry, low or leave point is missing");
         return QString();
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rsPointsFault")));
-        return QStringLiteral("the points could not be checked");
-    }
+    });
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/Dou4Array.h"
 #include "core/Dou8Array.h"
 #include "core/Int2Array.h"
-#include "core/math/PowerCubic.h"
+#include "geometry/TweakBezierCurve.h"
 
+#include <QList>
 #include <QString>
-
-class Kayak;
 
 // The rocker tweak curve: a chain of cubic Bezier segments through whole-mm
 // points (station from the bow, height above the waterline) that replaces the
@@ -24,7 +22,7 @@ class Kayak;
 // The design store is read through the owning design; without one, through
 // the application's open design. Adding, moving and removing points and the
 // proposal of initial points tell that design's update tracker ("twkRock").
-class TwkRckBez {
+class TwkRckBez : public TweakBezierCurve {
 public:
     // Rule codes of whichRuleViolated; failedCheck means the check itself
     // could not be completed and must not be taken for a pass.
@@ -32,17 +30,13 @@ public:
     static constexpr int failedCheck = -1;
 
     explicit TwkRckBez(Kayak* owner = nullptr);
-    virtual ~TwkRckBez() = default;
+    ~TwkRckBez() override = default;
     TwkRckBez(const TwkRckBez&) = default;
     TwkRckBez& operator=(const TwkRckBez&) = default;
 
     virtual void calcAllControlPointsSmooth();
     virtual int getRockX(int index);
     virtual int getRockY(int index);
-    virtual double getCP_LtX(int index);
-    virtual double getCP_LtY(int index);
-    virtual double getCP_RtX(int index);
-    virtual double getCP_RtY(int index);
     virtual void constructor();
     // Older five-point start; announces that it is not in use.
     virtual void initialValues();
@@ -56,8 +50,6 @@ public:
     // Height of the curve at the station, mm; -1 or 0 after a reported
     // failure.
     virtual double rY_AtPointX(int x);
-    // Segment j of the curve, from point j-1 to point j, with its controls.
-    PowerCubic segment(int j);
     virtual int getChosenRockIndex();
     virtual int getChosenRockX();
     virtual int getChosenRockY();
@@ -70,10 +62,8 @@ public:
     virtual bool isIndexFixed(int index);
     virtual void chosenRockHeightChange(int step, int lowest, int highest);
     virtual void chosenRockLocationChange(int step, int lowest, int highest);
-    virtual void setNeedToRecalcCP(bool flag);
     virtual void rockX_Change(int index, int amount);
     virtual void rockY_Change(int index, int amount);
-    virtual void reDoControlPoints();
     virtual bool isFixedPointsMatchFundamentals();
     // The curvature comb, built in the order createCurveHair,
     // calcDistanceHairToBow, selectActualHair, calcCircumcircleData.
@@ -97,7 +87,6 @@ public:
     static QString rsRuleText(int code);
 
     Int2Array bezXY_Rock;
-    Dou4Array CP_LXY_RXY;
     int numTwkRockBez = 0;
     int fixEntryIndex = 0;
     int fixLowIndex = 0;
@@ -119,20 +108,22 @@ public:
     // Passes of the initial-point refinement at most; each adds one point.
     static constexpr int maxRefinementPasses = 200;
 
+protected:
+    Int2Array& anchors() override { return bezXY_Rock; }
+    int& anchorCount() override { return numTwkRockBez; }
+    bool& controlsStale() override { return needToRecalcCP; }
+    int anchorX(int i) override { return getRockX(i); }
+    int anchorY(int i) override { return getRockY(i); }
+    void computeControls() override { calcAllControlPointsSmooth(); }
+    QList<int> fixedIndices() const override { return {fixEntryIndex, fixLowIndex, fixLeaveIndex}; }
+    void setFixedIndices(const QList<int>& indices) override;
+
 private:
     bool isProposedXY_Conceivable(int x, int y);
     void setMaxPointsBowStern();
 
-    Kayak& design() const;
-    int stored(int index) const;
     // The untweaked rocker's height at the station, whole mm.
     int untweakedHeight(int station) const;
-    // Tells the design's update tracker that the rocker in force may have
-    // changed ("twkRock"), so the sections are solved again.
-    void pointsChanged();
-
-    int chosenRockIndex = -1;
-    Kayak* owner = nullptr;
 
 public:
     bool isNeedToRecalcCP() const { return needToRecalcCP; }

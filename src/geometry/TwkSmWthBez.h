@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/Dou4Array.h"
 #include "core/Int2Array.h"
-#include "core/math/PowerCubic.h"
+#include "geometry/TweakBezierCurve.h"
 
+#include <QList>
 #include <QString>
-
-class Kayak;
 
 // The seam-width tweak curve: a chain of cubic Bezier segments through
 // whole-mm points (station from the bow, seam half-width) that replaces the
@@ -22,11 +20,12 @@ class Kayak;
 // neighbour; the inner points smooth handles; the widest point level ones.
 //
 // The design store is read through the owning design; without one, through
-// the application's open design.
-class TwkSmWthBez {
+// the application's open design. Adding, moving and removing points and the
+// proposal of initial points tell that design's update tracker ("twkSmWth").
+class TwkSmWthBez : public TweakBezierCurve {
 public:
     explicit TwkSmWthBez(Kayak* owner = nullptr);
-    virtual ~TwkSmWthBez() = default;
+    ~TwkSmWthBez() override = default;
     TwkSmWthBez(const TwkSmWthBez&) = default;
     TwkSmWthBez& operator=(const TwkSmWthBez&) = default;
 
@@ -41,10 +40,6 @@ public:
     virtual void chosenSmWth_WidthChange(int step, int minimum, int maximum);
     virtual void chosenSmWth_LocationChange(int step, int minimum, int maximum);
     virtual void constructor();
-    virtual double getCP_LtX(int i);
-    virtual double getCP_LtY(int i);
-    virtual double getCP_RtX(int i);
-    virtual double getCP_RtY(int i);
     // Five points on the untweaked seam line, refined where the curve strays
     // from it by 3 mm or more. Only an empty curve is filled.
     virtual void initialValuesProposed();
@@ -59,13 +54,9 @@ public:
     // Half-width of the curve at the station, mm; -1 or 0 after a reported
     // failure.
     virtual double rY_AtPointX(int x);
-    // Segment j of the curve, from point j-1 to point j, with its controls.
-    PowerCubic segment(int j);
-    virtual void setNeedToRecalcCP(bool flag);
     virtual void setChosenSmWthIndex(int i);
     virtual void smWthX_Change(int i, int delta);
     virtual void smWthY_Change(int i, int delta);
-    virtual void reDoControlPoints();
     virtual void setNearPointBoundaries();
     virtual bool isFixedPointsMatchFundamentals();
 
@@ -76,7 +67,6 @@ public:
     virtual QString rsPointsFault();
 
     Int2Array bezXY_SmWth;
-    Dou4Array CP_LXY_RXY;
     int fixWideIndex = 0;
     // The points changed since the control points were last computed.
     bool needToRecalcCP_TSW = true;
@@ -91,14 +81,19 @@ public:
     // Least distance between two points, mm.
     static constexpr int crowdingDistance = 40;
 
+protected:
+    Int2Array& anchors() override { return bezXY_SmWth; }
+    int& anchorCount() override { return numTwkSmWthBez; }
+    bool& controlsStale() override { return needToRecalcCP_TSW; }
+    int anchorX(int i) override { return getSmWthX(i); }
+    int anchorY(int i) override { return getSmWthY(i); }
+    void computeControls() override { calcAllControlPointsSmoothKnife(); }
+    QList<int> fixedIndices() const override { return {fixWideIndex}; }
+    void setFixedIndices(const QList<int>& indices) override { fixWideIndex = indices.value(0); }
+
 private:
     bool isProposedXY_ConceivableTSW(int x, int y);
 
-    Kayak& design() const;
-    int stored(int index) const;
     // The untweaked seam's half-width at the station, mm.
     double untweakedHalfWidth(int station) const;
-
-    int chosenSmWthIndex = -1;
-    Kayak* owner = nullptr;
 };

@@ -121,10 +121,14 @@ CoreDifference::Rows CoreDifference::rows(const WriteReadCore& core, Copy first,
     const WriteReadCore::CopyParts b = core.readCopy(second, nowTweaks);
     Rows rows;
     if (withTweakPoints && a.hasTweaks && b.hasTweaks) {
-        comparePoints(rows, QStringLiteral("twkRckLocHt"), pointsOf(a.rocker, a.rocker.uBound()),
-                      pointsOf(b.rocker, b.rocker.uBound()));
-        comparePoints(rows, QStringLiteral("twkSmWthLocHt"), pointsOf(a.seamWidth, a.seamWidth.uBound()),
-                      pointsOf(b.seamWidth, b.seamWidth.uBound()));
+        const Int2Array& rockerA = a.rocker.points;
+        const Int2Array& rockerB = b.rocker.points;
+        const Int2Array& seamA = a.seamWidth.points;
+        const Int2Array& seamB = b.seamWidth.points;
+        comparePoints(rows, QStringLiteral("twkRckLocHt"), pointsOf(rockerA, rockerA.uBound()),
+                      pointsOf(rockerB, rockerB.uBound()));
+        comparePoints(rows, QStringLiteral("twkSmWthLocHt"), pointsOf(seamA, seamA.uBound()),
+                      pointsOf(seamB, seamB.uBound()));
     }
     comparePoints(rows, QStringLiteral("DeckLocHt"), pointsOf(a.deck, a.deck.UBound()),
                   pointsOf(b.deck, b.deck.UBound()));

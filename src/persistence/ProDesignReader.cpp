@@ -9,6 +9,7 @@
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
+#include "persistence/DesignFileValues.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
 #include "persistence/NowDesign.h"
@@ -133,6 +134,8 @@ void check(const DesignFileContent& d)
         refuse(QStringLiteral("The file gives the length %1 mm; a design is 1 to %2 mm long.")
                    .arg(length)
                    .arg(DesignFileLayout::maxLength));
+    if (const QString why = DesignFileValues::inconsistency(d.values); !why.isEmpty())
+        refuse(why);
     int previous = 0;
     for (int i = 0; i < d.deck.size(); ++i) {
         const int station = d.deck[i].x();

@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -376,4 +377,38 @@ TEST_F(PlanSeamTweak, ARemovalThatWouldBreakARuleIsRefusedAndTheCurveKept)
     EXPECT_EQ(stored(iInUse), 1);
     EXPECT_EQ(stored(iTotSmWth), points.size());
     EXPECT_EQ(dialogs.beeps, 0);
+}
+
+TEST_F(PlanSeamTweak, EveryPointEditOfTheSeamInForceMarksTheSectionsStale)
+{
+    const struct {
+        const char* name;
+        std::function<void(TwkSmWthBez&)> edit;
+    } edits[] = {
+        {"width", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.chosenSmWth_WidthChange(-5, 0, 290); }},
+        {"station", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.chosenSmWth_LocationChange(30, 0, 5000); }},
+        {"add", [](TwkSmWthBez& c) { EXPECT_GE(c.addSmWthPoint(1500, 230), 0); }},
+        {"remove", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.removeChosenSmWthPoint(); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        twk().constructor();
+        twk().initialValuesProposed();
+        store(iInUse, 1);
+        const double before = bv().rSeamWidthHalfAtPoint(1500);
+        kayak.UM->allXS_Up2D = true;
+        kayak.UM->specificXS_Up2D = true;
+        e.edit(twk());
+        EXPECT_NE(bv().rSeamWidthHalfAtPoint(1500), before);
+        EXPECT_FALSE(kayak.UM->allXS_Up2D);
+        EXPECT_FALSE(kayak.UM->specificXS_Up2D);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+TEST_F(PlanSeamTweak, ProposingTheInitialPointsMarksTheSectionsStale)
+{
+    kayak.UM->allXS_Up2D = true;
+    twk().initialValuesProposed();
+    EXPECT_FALSE(kayak.UM->allXS_Up2D);
 }

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -384,4 +386,59 @@ TEST_F(RockerTweak, TheRefinementEndsWhenItCannotGetCloser)
         EXPECT_EQ(c.additions, accept ? TwkRckBez::maxRefinementPasses : 1);
         EXPECT_EQ(c.numTwkRockBez, 9);
     }
+}
+
+namespace {
+
+// A curve whose controls on both sides of the join at 970 mm make the
+// segment ending there overshoot its end point by a rounding error.
+class JoinRoundingCurve : public TwkRckBez {
+public:
+    using TwkRckBez::TwkRckBez;
+    double getCP_RtX(int i) override { return i == 2 ? 285.4213696875655 : TwkRckBez::getCP_RtX(i); }
+    double getCP_LtX(int i) override { return i == 3 ? 890.7580292833832 : TwkRckBez::getCP_LtX(i); }
+};
+
+// A curve whose control point computation fails.
+class FailingControls : public TwkRckBez {
+public:
+    using TwkRckBez::TwkRckBez;
+    void calcAllControlPointsSmooth() override { throw std::runtime_error("no controls"); }
+};
+
+}  // namespace
+
+TEST_F(RockerTweak, RoundingAtASegmentJoinIsNoLoop)
+{
+    JoinRoundingCurve curve(&kayak);
+    curve.bezXY_Rock.myRedim(-1);
+    for (const auto& [x, y] : {std::pair{0, 330}, {40, 280}, {200, 0}, {970, -100}, {2700, -140}, {4000, -80},
+                               {4950, 0}, {4990, 150}, {5000, 180}})
+        curve.bezXY_Rock.append(x, y);
+    curve.numTwkRockBez = 9;
+    curve.fixEntryIndex = 2;
+    curve.fixLowIndex = 4;
+    curve.fixLeaveIndex = 6;
+    curve.reDoControlPoints();
+    ASSERT_GT(curve.segment(3).x(1.0), 970.0);
+
+    int location = -7;
+    EXPECT_EQ(curve.whichRuleViolated(location), TwkRckBez::noRuleBroken);
+    EXPECT_EQ(location, -7);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+TEST_F(RockerTweak, AFailedAdditionIsNoPoint)
+{
+    FailingControls curve(&kayak);
+    curve.bezXY_Rock = twk().bezXY_Rock;
+    nineTutorPoints();
+    curve.bezXY_Rock = twk().bezXY_Rock;
+    curve.numTwkRockBez = 9;
+    curve.fixEntryIndex = 2;
+    curve.fixLowIndex = 4;
+    curve.fixLeaveIndex = 6;
+    EXPECT_EQ(curve.addRockerPoint(100, 40), -1);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], "Exception - CLASS: TwkRckBez * METHOD: addRockerPoint");
 }

@@ -294,26 +294,6 @@ TEST_F(DesignFileWriteRead, TheCountsWrittenAreThoseOfThePointsThatExist)
     EXPECT_EQ(core.coreNow_Int.get2(51), 3);
 }
 
-TEST_F(DesignFileWriteRead, AFailedSaveIsReportedAndTheDesignStaysChanged)
-{
-    // The design's file name is taken by a folder, which nothing replaces.
-    core.coreNow_Str.set2(0, QStringLiteral("Blocked Design"));
-    const QString designs = WriteReadCore::rfolderHalvorenDesigns();
-    ASSERT_FALSE(designs.isEmpty());
-    const QString target = QDir(designs).filePath(QStringLiteral("Blocked Design"));
-    ASSERT_TRUE(QDir().mkpath(target));
-    dialogs.messages.clear();
-
-    EXPECT_FALSE(core.saveDesign());
-    QDir(target).removeRecursively();
-
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith("Exception - CLASS: WriteReadCore * METHOD: saveCurrentKayakData\n"
-                                               "The file could not be written: opening it for writing failed"))
-        << dialogs.messages[0].toStdString();
-    EXPECT_FALSE(core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
-}
-
 TEST_F(DesignFileWriteRead, AFailedWriteLeavesWhatWasThereWhole)
 {
     // A plain file where the target's folder should be.

@@ -24,8 +24,12 @@ public:
         set(5, "5000");   // Length
         set(6, "3200");   // CA_LocMaxArea
         set(7, "51000");  // CA_MaxArea
+        set(16, "580");   // SeamMaxWth
+        set(22, "540");   // WtrLnMaxWth
         set(32, "330");   // SeamHtBow
+        set(33, "150");   // SeamHtLow
         set(34, "180");   // SeamHtStern
+        set(41, "140");   // RockMaxDrft
         set(61, "10");    // deck softness: straight between the points
         set(73, "an older note");
         set(86, QString::number(deckPoints));

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/Dou4Array.h"
+#include "core/Int2Array.h"
+#include "core/math/PowerCubic.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Kayak;
+
+// What the two tweak curves (rocker and seam width) share: a chain of cubic
+// Bezier segments through whole-mm anchor points (column 1 the station from
+// the bow, column 2 the height or half-width), stations strictly ascending,
+// with one row of control points per anchor in CP_LXY_RXY (left x, left y,
+// right x, right y). Segment j runs from anchor j-1 to anchor j.
+//
+// Each curve keeps its anchors, their count and the stale mark of its
+// control points under its own names and hands them over here. Failures are
+// reported under the curve's own class name; a change of the points is told
+// to the design's update tracker under the curve's own item.
+class TweakBezierCurve {
+public:
+    // What getChosen… answer when no point is chosen.
+    static constexpr int noChosenPoint = 1999999999;
+    // A station that falls back by less than this is rounding at a segment
+    // join, not a loop, mm. Every rule check of a tweak curve uses it.
+    static constexpr double loopTolerance = 1e-6;
+
+    // The state a design copy keeps of a curve: the anchors, their control
+    // points and the fixed indices, so a restored curve is whole at once.
+    struct Copy {
+        Int2Array points;
+        Dou4Array controls;
+        QList<int> fixedIndices;
+        bool controlsStale = true;
+    };
+
+    virtual ~TweakBezierCurve() = default;
+
+    virtual double getCP_LtX(int i);
+    virtual double getCP_LtY(int i);
+    virtual double getCP_RtX(int i);
+    virtual double getCP_RtY(int i);
+    // Segment j of the curve, from point j-1 to point j, with its controls.
+    PowerCubic segment(int j);
+    virtual void setNeedToRecalcCP(bool flag);
+    // Marks the control points stale and computes them again.
+    virtual void reDoControlPoints();
+
+    using LineSink = std::function<void(double, double, double, double)>;
+    // Walks the curve in straight steps, steps to a segment, handing each one
+    // to line. With joins a segment's first step starts where the step before
+    // it ended, so every segment adds a step of no length where it starts.
+    void walkSteps(int steps, bool joins, const LineSink& line);
+
+    Copy copy();
+    // Takes the copy's points, controls and fixed indices; no point is chosen
+    // afterwards.
+    void restore(const Copy& from);
+
+    Dou4Array CP_LXY_RXY;
+
+protected:
+    // Every handle is this share of the distance to its neighbour.
+    static constexpr double handleFactor = 0.33;
+
+    enum class Ends {
+        // The end handles stand upright at the end stations.
+        Upright,
+        // Each end handle lies on the chord to the one neighbour.
+        Knife
+    };
+    enum class Step { Refused, Unchanged, Changed };
+
+    TweakBezierCurve(Kayak* owner, const QString& className, const QString& changeItem);
+    TweakBezierCurve(const TweakBezierCurve&) = default;
+    TweakBezierCurve& operator=(const TweakBezierCurve&) = default;
+
+    virtual Int2Array& anchors() = 0;
+    virtual int& anchorCount() = 0;
+    virtual bool& controlsStale() = 0;
+    // The curve's own readers of an anchor's station and value.
+    virtual int anchorX(int i) = 0;
+    virtual int anchorY(int i) = 0;
+    // Computes the control points when they are stale.
+    virtual void computeControls() = 0;
+    virtual QList<int> fixedIndices() const = 0;
+    virtual void setFixedIndices(const QList<int>& indices) = 0;
+
+    Kayak& design() const;
+    // Tells the design's update tracker that the curve changed, so the
+    // sections are solved again. A curve with no design behind it has no
+    // sections to mark.
+    void announceChange();
+    // The box "Logical Error - CLASS: C * METHOD: text".
+    void logicalError(const QString& text) const;
+
+    // The anchor's value in the column (1 station, 2 value); a failed read is
+    // reported under the method and gives 0.
+    int anchorValue(int i, int column, const char* method);
+    void shiftAnchor(int i, int column, int amount, const char* method);
+    // Inserts the anchor in station order, counts it and marks the controls
+    // stale; its index, or -1 when its station is taken.
+    int insertAnchor(int x, int y);
+    // No anchors, no controls, nothing chosen.
+    void clearAnchors();
+
+    // The chosen anchor's value in the column. Without a chosen point the box
+    // "Logical Error - CLASS: C * METHOD: M" and noChosenPoint.
+    int chosenValue(int column, const char* method);
+    // Moves the chosen anchor's value in the column by step, kept within
+    // lowest to highest, then recomputes the controls and announces a real
+    // change. Refused without a chosen point or (with the box "LogicalError -
+    // CLASS: C * METHOD: M") when the range is empty.
+    void stepChosen(int column, int step, int lowest, int highest, const char* method);
+
+    // Sizes the controls to the anchors and sets the end and inner handles;
+    // false when a lone anchor (both controls on it) leaves nothing more.
+    bool smoothControls(Ends ends);
+    // Level handles at the anchor.
+    void levelHandles(int i);
+
+    // Shows the message of a station before the bow or beyond the length; true
+    // then.
+    bool stationOutsideHull(int x, int length) const;
+    // The value of the anchor at station x, when there is one.
+    bool anchorValueAt(int x, double& value);
+    // The curve's value at station x inside the segment that holds it; found
+    // false when the segment cannot answer.
+    double valueInSegment(int x, bool& found);
+
+    // Why the anchors cannot carry a curve: the checks both curves share, then
+    // the curve's own check of its fixed anchors.
+    QString pointsFault(int fewest, const std::function<QString()>& fixedFault);
+
+    int chosenIndex = -1;
+    Kayak* owner = nullptr;
+    QString className;
+
+private:
+    QString changeItem;
+};
