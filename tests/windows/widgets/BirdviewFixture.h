@@ -32,7 +32,20 @@ public:
         keys << key;
         UpToDateManager::ItemChanged(key);
     }
+    // While set, the centres and half angles keep the values a test gives
+    // them: a request only marks them current.
+    void UpdateIfNecessary(const QString& key) override
+    {
+        updates << key;
+        if (!keepGivenResults) {
+            UpToDateManager::UpdateIfNecessary(key);
+            return;
+        }
+        CB_Up2D = CF_Up2D = halfAngEntryUp2D = halfAngExitUp2D = true;
+    }
     QStringList keys;
+    QStringList updates;
+    bool keepGivenResults = false;
 };
 
 // The tutor design, every result current, and the plan-view window opened
@@ -72,6 +85,14 @@ struct BirdviewWindow : ::testing::Test {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         tracker->keys.clear();
+        tracker->updates.clear();
+    }
+
+    // Closes the window, as switching to another window does.
+    void closeWindow()
+    {
+        w->close();
+        delete w.data();
     }
 
     [[nodiscard]] bool focus(QWidget* control)
