@@ -6,10 +6,12 @@
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
@@ -61,6 +63,9 @@ struct BirdviewWindow : ::testing::Test {
     BirdviewWindow()
     {
         k.defaultKayak();
+        // The deck line is built as readying a loaded design builds it.
+        k.SV->BezDeckUpdate();
+        k.kayakCore->keepRepairedDeckAsLoaded();
         auto recording = std::make_unique<RecordingTracker>(k);
         tracker = recording.get();
         k.UM = std::move(recording);
@@ -84,6 +89,9 @@ struct BirdviewWindow : ::testing::Test {
         QApplication::setActiveWindow(w);
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        // An earlier test's Shift or Control counts as held until the next
+        // event without it.
+        QTest::mouseClick(static_cast<QWidget*>(w->stLeft), Qt::LeftButton);
         tracker->keys.clear();
         tracker->updates.clear();
     }
