@@ -43,7 +43,12 @@ public:
             UpToDateManager::UpdateIfNecessary(key);
             return;
         }
-        CB_Up2D = CF_Up2D = halfAngEntryUp2D = halfAngExitUp2D = true;
+        if (key.compare(QStringLiteral("CB"), Qt::CaseInsensitive) == 0)
+            CB_Up2D = true;
+        else if (key.compare(QStringLiteral("CF"), Qt::CaseInsensitive) == 0)
+            CF_Up2D = true;
+        else
+            halfAngEntryUp2D = halfAngExitUp2D = true;
     }
     QStringList keys;
     QStringList updates;
