@@ -331,6 +331,10 @@ private:
     // The waterline width becomes the value, with the seam raised over it
     // when the width rule asks.
     void applyWaterlineWidth(int width);
+    // The width rule moved the other width (store index 11 or 17): a beep, a
+    // five-second notice, and the width into the store, its controls and its
+    // line.
+    void widthMovedByRule(int index, int width);
     // The waterline width's field, arrows and twin from the store.
     void waterlineWidthFromStore();
     // Minimum widths.

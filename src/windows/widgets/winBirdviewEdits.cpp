@@ -507,21 +507,33 @@ void winBirdview::laMaxWL_Wth_Open()
     laMaxWL_Wth->setValue(stored(WtrLnMaxWth));
 }
 
-void winBirdview::applySeamWidth(int width)
+void winBirdview::widthMovedByRule(int index, int width)
 {
-    store(SeamMaxWth, width);
-    if (width <= stored(WtrLnMaxWth)) {
-        DialogService::instance().beep();
-        TitleMessage(QStringLiteral("The waterline width adjusted so as to be less than the seam width"), 5);
-        const int waterline = width - PlanViewRules::WidthGap;
-        store(WtrLnMaxWth, waterline);
-        tfMaxWL_Wth->value = waterline;
-        tfMaxWL_Wth->OK_Promulgate();
-        laMaxWL_Wth->setValue(waterline);
-        Imperial(tfMaxWL_Wth);
+    const bool seam = index == SeamMaxWth;
+    DialogService::instance().beep();
+    TitleMessage(seam ? QStringLiteral("The seam line width adjusted so as to be greater than the waterline width")
+                      : QStringLiteral("The waterline width adjusted so as to be less than the seam width"),
+                 5);
+    store(index, width);
+    if (seam) {
+        tfMaxSeamWth->setValue(width);
+        tfMaxSeamWth->ok_Promulgate();
+        laMaxSeamWth->setValue(width);
+        Imperial(tfMaxSeamWth);
+        drawSeam();
+        announce("iMaxSeamWth");
+    } else {
+        waterlineWidthFromStore();
         drawWater();
         announce("iMaxWL_Wth");
     }
+}
+
+void winBirdview::applySeamWidth(int width)
+{
+    store(SeamMaxWth, width);
+    if (width <= stored(WtrLnMaxWth))
+        widthMovedByRule(WtrLnMaxWth, width - PlanViewRules::WidthGap);
     Imperial(tfMaxSeamWth);
     drawSeam();
     announce("iMaxSeamWth");
@@ -551,18 +563,8 @@ void winBirdview::laMaxSeamWth_click()
 
 void winBirdview::applyWaterlineWidth(int width)
 {
-    if (stored(SeamMaxWth) <= width) {
-        DialogService::instance().beep();
-        TitleMessage(QStringLiteral("The seam line width adjusted so as to be greater than the waterline width"), 5);
-        const int seam = width + PlanViewRules::WidthGap;
-        store(SeamMaxWth, seam);
-        tfMaxSeamWth->setValue(seam);
-        tfMaxSeamWth->ok_Promulgate();
-        laMaxSeamWth->setValue(seam);
-        Imperial(tfMaxSeamWth);
-        drawSeam();
-        announce("iMaxSeamWth");
-    }
+    if (stored(SeamMaxWth) <= width)
+        widthMovedByRule(SeamMaxWth, width + PlanViewRules::WidthGap);
     store(WtrLnMaxWth, width);
     Imperial(tfMaxWL_Wth);
     drawWater();
