@@ -453,7 +453,7 @@ void winBirdview::Event_Open()
         LocalChange = false;
 
         // The seam-width tweak takes over the seam's parameters.
-        seamFrozen = k.BV->isTweakSmWthActive();
+        const bool seamFrozen = k.BV->isTweakSmWthActive();
         for (QWidget* arrows : std::initializer_list<QWidget*>{laMaxSeamWth, laMaxWL_Wth, laPb, laPmb, laPms, laPs})
             arrows->setVisible(!seamFrozen);
         for (QWidget* field : std::initializer_list<QWidget*>{tfPb, tfPmb, tfPms, tfPs, tfLocMaxSeamWth,

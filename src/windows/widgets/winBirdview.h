@@ -377,7 +377,6 @@ private:
     std::vector<Factor> factors() const;
 
     std::unique_ptr<WindowLayout> layout_;
-    bool seamFrozen = false;
 
     static QPointer<winBirdview> single;
 };

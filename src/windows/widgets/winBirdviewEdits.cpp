@@ -186,6 +186,9 @@ void winBirdview::bindControls()
 
 void winBirdview::openControls()
 {
+    // The station panel reads the section at the station: the section group
+    // must have one for every 10 mm of the length.
+    guarded(QStringLiteral("Open"), [] { design().UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
     for (const Factor& f : factors())
         guarded(QStringLiteral("Open"), [&] { factorOpen(f); });
     guarded(QStringLiteral("Open"), [this] { tfLocMaxWL_Wth_Open(); });

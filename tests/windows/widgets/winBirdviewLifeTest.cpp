@@ -6,6 +6,7 @@
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "geometry/Birdview.h"
+#include "geometry/XsecGroup.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -133,4 +134,14 @@ TEST_F(BirdviewWindow, SquaresDrawTheirElementsUntilTheNextWipe)
             off += (y != row) && c.pixel(x, y) == w->cnHalfAngBow->myColor;
     EXPECT_EQ(off, 0);
     EXPECT_GT(colourPixels(c, w->cnHalfAngBow->myColor), 50);
+}
+
+TEST_F(BirdviewWindow, OpensOnADesignWhoseSectionsAreNotYetMade)
+{
+    k.XG->axXS.clear();
+    k.UM->dimXG_Up2D = false;
+    open();
+    QTest::qWait(400);
+    EXPECT_EQ(k.XG->axXS.size(), 501u);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
