@@ -311,6 +311,9 @@ private:
     void tfEnter_TellWindowLostFocus();
     void tfLeave_Open();
     void tfLeave_TellWindowLostFocus();
+    // A new entry or leave station: stored, made consistent, shown, the ranges
+    // that depend on it set anew, the waterline drawn and the change announced.
+    void applyWaterlineEnd(Ef_PosIntCmMm* field, int index, int station, const char* key);
     // The ranges of the two location fields from the stored ends.
     void locationRangesFromStore();
     void tfLocMaxSeamWth_Open();

@@ -384,22 +384,10 @@ void winBirdview::reloadAfterLength()
 void winBirdview::tfEnter_TellWindowLostFocus()
 {
     if (tfEnter->Value != tfEnter->lastValue) {
-        Kayak& k = design();
-        tfEnter->Value = std::min(tfEnter->Value,
-                                  PlanViewRules::enterLimit(stored(RockLocMaxDrft), stored(WtrLnLocMaxWth),
-                                                            stored(CA_LocMaxArea)));
-        store(Enter, tfEnter->Value);
-        k.LocationConsistent();
-        tfEnter->Value = stored(Enter);
-        k.redundantUpdate();
-        Imperial(tfEnter);
-        drawWater();
-        tfLeave->minAllow = stored(Enter) + 200;
-        announce("iEnter");
-        RefreshAfterChange();
+        const int limit = PlanViewRules::enterLimit(stored(RockLocMaxDrft), stored(WtrLnLocMaxWth),
+                                                    stored(CA_LocMaxArea));
+        applyWaterlineEnd(tfEnter, Enter, std::min(tfEnter->Value, limit), "iEnter");
         tfEnter->OK_Promulgate();
-        locationRangesFromStore();
-        armDrawXS();
     }
     takeFocus();
 }
@@ -407,23 +395,30 @@ void winBirdview::tfEnter_TellWindowLostFocus()
 void winBirdview::tfLeave_TellWindowLostFocus()
 {
     if (tfLeave->Value != tfLeave->lastValue) {
-        Kayak& k = design();
-        tfLeave->Value = std::max(tfLeave->Value,
-                                  PlanViewRules::leaveLimit(stored(RockLocMaxDrft), stored(WtrLnLocMaxWth),
-                                                            stored(CA_LocMaxArea)));
-        store(Leave, tfLeave->Value);
-        k.LocationConsistent();
-        k.redundantUpdate();
-        tfLeave->Value = stored(Leave);
-        tfEnter->maxAllow = stored(Leave) - 200;
-        drawWater();
-        Imperial(tfLeave);
-        announce("iLeave");
-        RefreshAfterChange();
-        locationRangesFromStore();
-        armDrawXS();
+        const int limit = PlanViewRules::leaveLimit(stored(RockLocMaxDrft), stored(WtrLnLocMaxWth),
+                                                    stored(CA_LocMaxArea));
+        applyWaterlineEnd(tfLeave, Leave, std::max(tfLeave->Value, limit), "iLeave");
     }
     tfLeave->OK_Promulgate();
+}
+
+void winBirdview::applyWaterlineEnd(Ef_PosIntCmMm* field, int index, int station, const char* key)
+{
+    Kayak& k = design();
+    store(index, station);
+    k.LocationConsistent();
+    k.redundantUpdate();
+    // The field shows what the consistency rule left; the other end's field
+    // and the two location fields take their ranges from the new ends.
+    field->Value = stored(index);
+    tfEnter->maxAllow = stored(Leave) - 200;
+    tfLeave->minAllow = stored(Enter) + 200;
+    locationRangesFromStore();
+    Imperial(field);
+    drawWater();
+    announce(key);
+    RefreshAfterChange();
+    armDrawXS();
 }
 
 // Stations of the maximum widths.
