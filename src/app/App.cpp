@@ -3,6 +3,7 @@
 #include "app/MenuTable.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
+#include "core/TutorName.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -16,8 +17,6 @@
 namespace {
 
 App* current = nullptr;
-
-const QString tutorName = QStringLiteral("RazivEvoza");
 
 QAction::MenuRole roleOf(MenuTable::Kind kind)
 {
@@ -113,7 +112,7 @@ void App::initializeMemoryBank()
 
 bool App::isTutorName(const QString& name)
 {
-    return name.compare(tutorName, Qt::CaseInsensitive) == 0;
+    return TutorName::matches(name);
 }
 
 QString App::designName() const

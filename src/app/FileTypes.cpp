@@ -1,6 +1,8 @@
 #include "app/FileTypes.h"
 
-#include <QFile>
+#include "persistence/DesignFileKind.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -8,27 +10,6 @@ QList<FileTypes::FileType>& registry()
 {
     static QList<FileTypes::FileType> types;
     return types;
-}
-
-// Reads up to two lines of the file, each without its line end; CR, LF and
-// CRLF end a line alike. False when the file cannot be read.
-bool firstTwoLines(const QString& path, QString& first, QString& second)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Two lines of a design file are short; a file without a line end in its
-    // first kilobytes is no design file.
-    const QByteArray head = file.read(4096);
-    QString text = QString::fromUtf8(head);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList split = text.split(QLatin1Char('\n'));
-    first = split.value(0);
-    second = split.value(1);
-    first.remove(QLatin1Char('"'));
-    second.remove(QLatin1Char('"'));
-    return true;
 }
 
 }  // namespace
@@ -62,12 +43,13 @@ bool FileTypes::admits(const QString& typeName, const QString& path)
         return true;
     if (typeName != QLatin1String("KayakMac"))
         return false;
-    QString first;
-    QString second;
-    if (!firstTwoLines(path, first, second))
+    // Reading a pipe or a device would wait on it.
+    if (!QFileInfo(path).isFile())
         return false;
-    const QString marker = QStringLiteral("<!--HalvorenLT");
-    if (first.contains(marker) || second.contains(marker))
-        return true;
-    return first == QLatin1String("ZelvanaPro") || first == QLatin1String("Zelvana");
+    const std::optional<QString> text = DesignFileKind::readText(path, DesignFileKind::recognitionBytes);
+    if (!text)
+        return false;
+    return DesignFileKind::classify(DesignFileKind::line(*text, 0), DesignFileKind::line(*text, 1),
+                                    DesignFileKind::MarkerLines::FirstTwo)
+        != DesignFileKind::NotKayakFile;
 }

@@ -24,8 +24,8 @@ public:
     static const FileType* named(const QString& name);
 
     // True when the file is of the kind the type names. "AnyFile" admits every
-    // file; "KayakMac" a text file whose first or second line carries the
-    // design-file marker, or whose first line is the marker of an older
-    // professional or classic design file. Any other name admits nothing.
+    // file; "KayakMac" a regular text file that DesignFileKind recognises as
+    // a design file, an older professional or an older classic design file.
+    // Any other name admits nothing.
     static bool admits(const QString& typeName, const QString& path);
 };

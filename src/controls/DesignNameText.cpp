@@ -1,6 +1,7 @@
 #include "controls/DesignNameText.h"
 
-const QString DesignNameText::reservedName = QStringLiteral("RazivEvoza");
+#include "core/TutorName.h"
+
 const QString DesignNameText::reservedMessage =
     QStringLiteral("RazivEvoza is reserved and cannot be used as the name of a design.");
 
@@ -50,7 +51,7 @@ QString DesignNameText::normalise(const QString& text, bool* reserved)
         if (!isNameCharacter(t[i]))
             t.remove(i, 1);
     }
-    const bool isReserved = t == reservedName;
+    const bool isReserved = TutorName::matches(t);
     if (isReserved)
         t.clear();
     if (reserved)

@@ -8,8 +8,7 @@
 // starts with a letter.
 class DesignNameText {
 public:
-    // The name of the built-in tutor design, which no design may take.
-    static const QString reservedName;
+    // Shown when the tutor design's name is left in a name field.
     static const QString reservedMessage;
 
     struct KeyVerdict {
@@ -26,7 +25,8 @@ public:
     // Removes leading characters below "A" and leading underscores, collapses
     // doubled spaces and underscores, removes an underscore before a space
     // and a space before an underscore, removes every character a name may
-    // not hold, and empties the reserved name (reserved is then true).
+    // not hold, and empties the tutor design's name in any letter case
+    // (reserved is then true).
     static QString normalise(const QString& text, bool* reserved = nullptr);
 
     static bool isNameCharacter(QChar c);

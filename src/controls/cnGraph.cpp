@@ -64,17 +64,20 @@ int cnGraph::py(double y) const
 void cnGraph::InitialDimension(double xMinimum, double xMaximum, double yMinimum, double yMaximum)
 {
     shown("InitialDimension", [&] {
+        // An empty or inverted x range has no mapping: the range and the
+        // mapping stay as they were, together.
+        if (!(xMaximum > xMinimum))
+            throw CheckedFailure("graph x range empty or inverted");
+        const int w = width();
+        const int h = height();
+        const double xScale = (w - 1) / (xMaximum - xMinimum);
+        const int xZero = RealToInt::round(-xMinimum * xScale, QStringLiteral("xZeroPix"));
+        const double yScale = (1 - h) / (yMaximum - yMinimum);
+        const int yZero = RealToInt::round((h - 1) - yMinimum * yScale, QStringLiteral("yZeroPix"));
         xMin = xMinimum;
         xMax = xMaximum;
         yMin = yMinimum;
         yMax = yMaximum;
-        const int w = width();
-        const int h = height();
-        // The mapping changes only as a whole.
-        const double xScale = (w - 1) / (xMax - xMin);
-        const int xZero = RealToInt::round(-xMin * xScale, QStringLiteral("xZeroPix"));
-        const double yScale = (1 - h) / (yMax - yMin);
-        const int yZero = RealToInt::round((h - 1) - yMin * yScale, QStringLiteral("yZeroPix"));
         xToPixel = xScale;
         xZeroPix = xZero;
         yToPixel = yScale;
@@ -182,18 +185,20 @@ void cnGraph::D2A_Set(int i, double x, double y)
 void cnGraph::DrawY_X_RangeColor(const QList<double>& values, int xStart, int xEnd, int xStep,
                                  const QColor& colour)
 {
-    double yPrev = valueAt(values, 0);
-    int xPrev = xStart;
-    qsizetype k = 0;
+    // The whole steps up to xEnd; a zero step would never reach it.
+    long long steps = 0;
+    if (xStep != 0 && (xStep > 0 ? xEnd >= xStart : xEnd <= xStart))
+        steps = ((long long)xEnd - xStart) / xStep;
+    // The last value asked is there before the first segment is drawn.
+    valueAt(values, steps);
+    double yPrev = values[0];
+    long long xPrev = xStart;
     setForeColor(colour);
-    if (xStep != 0) {  // a zero step would never reach the end
-        for (long long x = (long long)xStart + xStep; xStep > 0 ? x <= xEnd : x >= xEnd; x += xStep) {
-            ++k;
-            const double y = valueAt(values, k);
-            pixLine(px(xPrev), py(yPrev), px(double(x)), py(y));
-            xPrev = int(x);
-            yPrev = y;
-        }
+    for (long long k = 1; k <= steps; ++k) {
+        const long long x = xPrev + xStep;
+        pixLine(px(double(xPrev)), py(yPrev), px(double(x)), py(values[k]));
+        xPrev = x;
+        yPrev = values[k];
     }
     setForeColor(black);
 }

@@ -42,7 +42,7 @@ public:
                                          const QString& text);
     virtual void colorBackground(const QColor& colour);
     // values[k] is plotted at x = xStart + k * xStep, for as many whole steps
-    // as fit up to xEnd.
+    // as fit up to xEnd. Too few values fail before anything is drawn.
     virtual void DrawY_X_RangeColor(const QList<double>& values, int xStart, int xEnd, int xStep,
                                     const QColor& colour);
     virtual void D2A_Dimension(int n);

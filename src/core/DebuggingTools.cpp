@@ -2,6 +2,7 @@
 
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"
+#include "core/CheckedFileWrite.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
@@ -9,8 +10,6 @@
 #include "core/general/TextCleanup.h"
 
 #include <QDir>
-#include <QSaveFile>
-#include <QTextStream>
 #include <QtGlobal>
 
 #if defined(HALVOREN_HAS_SPEECH)
@@ -93,19 +92,14 @@ void DebuggingTools::diskAllDoubleArray(const QList<double>& values, const QStri
         }
 
         // Complete or not at all: a failed dump leaves no half-written file.
-        QSaveFile file(folder.filePath(fileName));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            throw CheckedFailure("The dump file cannot be created");
-        QTextStream out(&file);
-        out << name << '\n';
-        out << "index\tValue\n";
+        QString text = name + QStringLiteral("\nindex\tValue\n");
         for (qsizetype i = 0; i < values.size(); ++i) {
-            out << NumberFormat::format(static_cast<double>(i), QStringLiteral("-#")) << '\t'
-                << NumberFormat::format(values[i], QStringLiteral("-0000#.0000")) << '\n';
+            text += NumberFormat::format(static_cast<double>(i), QStringLiteral("-#")) + QLatin1Char('\t')
+                + NumberFormat::format(values[i], QStringLiteral("-0000#.0000")) + QLatin1Char('\n');
         }
-        out.flush();
-        if (out.status() != QTextStream::Ok || !file.commit())
-            throw CheckedFailure("The dump file cannot be written");
+        const QString failure = CheckedFileWrite::replaceWhole(folder.filePath(fileName), text.toUtf8());
+        if (!failure.isEmpty())
+            throw CheckedFailure(("The dump file could not be written: " + failure).toStdString());
     } catch (...) {
         FailureReporter::report(FailureReporter::classMethodText(QStringLiteral("DebuggingTools"),
                                                                  QStringLiteral("diskAllDoubleArray")));

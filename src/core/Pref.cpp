@@ -1,13 +1,14 @@
 #include "core/Pref.h"
 
 #include "core/AppFolders.h"
+#include "core/CheckedFileWrite.h"
 #include "core/FailureReporter.h"
+#include "core/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -74,7 +75,7 @@ Pref::Pref()
 bool Pref::readFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!RegularFile::openForReading(file).isEmpty())
         return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -103,11 +104,9 @@ void Pref::SavePref()
         FailureReporter::show(InvalidPath);
         return;
     }
-    QSaveFile file(path);
     const QByteArray text = QByteArray::number(Imperial) + '\n' + QByteArray::number(Disp_MaxArea) + '\n'
         + QByteArray::number(BowSternLeftRight) + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        FailureReporter::show(QStringLiteral("The HalvorenPreference file could not be written: %1")
-                                  .arg(file.errorString()));
-    }
+    const QString failure = CheckedFileWrite::replaceWhole(path, text);
+    if (!failure.isEmpty())
+        FailureReporter::show(QStringLiteral("The HalvorenPreference file could not be written: %1").arg(failure));
 }

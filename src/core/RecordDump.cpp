@@ -2,15 +2,13 @@
 
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"
+#include "core/CheckedFileWrite.h"
 #include "core/NumberFormat.h"
 #include "core/general/DateText.h"
 #include "core/general/TextCleanup.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringConverter>
-#include <QTextStream>
 
 namespace {
 
@@ -37,25 +35,19 @@ RecordDump::Outcome RecordDump::write(const Layout& layout, int lastRow,
         return Outcome::NoFolder;
 
     const QString path = QDir(folder).filePath(fileName(GeneralMethods::rsAlphaDateTime(layout.stampKind), layout));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw CheckedFailure("cannot create the dump " + path.toStdString());
-
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
-    out << layout.classLabel << lineEnd << layout.debugName << lineEnd;
+    QString text = layout.classLabel + lineEnd + layout.debugName + lineEnd;
     if (layout.withMessage)
-        out << layout.note << lineEnd;
-    out << headerLine(layout.columnTitles) << lineEnd;
+        text += layout.note + lineEnd;
+    text += headerLine(layout.columnTitles) + lineEnd;
     if (layout.withMessage)
-        out << headerLine(layout.messageTitles) << lineEnd;
+        text += headerLine(layout.messageTitles) + lineEnd;
     for (int r = 0; r <= lastRow; ++r) {
         const QString index =
             layout.indexPattern.isEmpty() ? QString::number(r) : NumberFormat::format(r, layout.indexPattern);
-        out << (QStringList{index} + rowFields(r)).join(tab) << lineEnd;
+        text += (QStringList{index} + rowFields(r)).join(tab) + lineEnd;
     }
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit())
-        throw CheckedFailure("cannot write the dump " + path.toStdString());
+    const QString failure = CheckedFileWrite::replaceWhole(path, text.toUtf8());
+    if (!failure.isEmpty())
+        throw CheckedFailure("cannot write the dump " + path.toStdString() + ": " + failure.toStdString());
     return Outcome::Written;
 }

@@ -40,7 +40,9 @@ constexpr Flag totalVolume = &UpToDateManager::totalVolumeUp2D;
 // Every edit that moves the hull's surface makes the solved sections (all of
 // them and the single one at the chosen station) stale.
 const Dependency Dependencies[] = {
-    {{"iLen"}, {dimXG, allXS, specificXS, CB, CF, CLA, entryAng, exitAng, seamWater}},
+    // The deck line's stern end follows the length, and the hull polygons'
+    // volume spans it.
+    {{"iLen"}, {dimXG, allXS, specificXS, CB, CF, CLA, entryAng, exitAng, seamWater, highestDeck, totalVolume}},
     // The waterline's ends bound the hull polygons' volume at either end.
     {{"iEnter"}, {allXS, specificXS, CB, CF, CLA, entryAng, exitAng, seamWater, totalVolume}},
     {{"iLeave"}, {allXS, specificXS, CB, CF, CLA, entryAng, exitAng, seamWater, totalVolume}},

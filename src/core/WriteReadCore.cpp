@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/CheckedFailure.h"
+#include "core/DesignClock.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
@@ -9,6 +10,7 @@
 #include "core/MathMethods.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
+#include "core/TutorName.h"
 #include "core/UpToDateManager.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -16,14 +18,16 @@
 #include "geometry/QuarterArc.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "persistence/CoreDifference.h"
 #include "persistence/DesignFileReader.h"
 #include "persistence/DesignFileWriter.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignOpener.h"
+#include "persistence/DesignNames.h"
+#include "persistence/DesignSaver.h"
 #include "persistence/ProDesignReader.h"
+#include "persistence/Snapshots.h"
 
-#include <QDateTime>
-#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -63,21 +67,9 @@ struct DeckPoint {
 };
 const std::array<DeckPoint, 6> tutorDeck = {{{50, 390}, {1800, 220}, {2350, 260}, {2800, 190}, {3000, 270}, {4980, 200}}};
 
-const QString tutorName = QStringLiteral("RazivEvoza");
 const QString tutorNote = QStringLiteral("This is the Tutor design");
 
 }  // namespace
-
-// One whole copy of the design, held apart from the core while it is built.
-struct WriteReadCore::CopyParts {
-    Int2Array rocker;
-    Int2Array seamWidth;
-    // False when the copy's tweak points are not part of this transfer.
-    bool hasTweaks = false;
-    TwoIntArray deck;
-    QList<int> values;
-    QStringList texts;
-};
 
 WriteReadCore::WriteReadCore(Kayak* owner)
     : owner(owner)
@@ -289,7 +281,7 @@ void WriteReadCore::defaultCore()
     coreNow_Str.myRedim(1);
     coreNow_Int.myRedim(iLastParameter);
 
-    coreNow_Str.set(0, QStringLiteral("Name"), tutorName);
+    coreNow_Str.set(0, QStringLiteral("Name"), TutorName::text);
     coreNow_Str.set(1, QStringLiteral("DesignNote"), tutorNote);
     for (int i = 0; i <= iLastParameter; ++i) {
         if (i == iDaysSince2010)
@@ -309,7 +301,7 @@ void WriteReadCore::defaultCore()
 
 void WriteReadCore::openPro(QTextStream& stream)
 {
-    ProDesignReader::openPro(*this, stream);
+    ProDesignReader::openPro(*this, owner ? owner->SV.get() : nullptr, stream);
 }
 
 bool WriteReadCore::openProFile(const QString& fileName)
@@ -342,6 +334,11 @@ QString WriteReadCore::rfolderHalvorenDesigns()
     return DesignFolders::rfolderHalvorenDesigns();
 }
 
+QString WriteReadCore::rfolderHalvorenSnapshot()
+{
+    return DesignFolders::rfolderHalvorenSnapshot();
+}
+
 bool WriteReadCore::rfIsDesignInDesignFolder(const QString& fileName)
 {
     return DesignFolders::rfIsDesignInDesignFolder(fileName);
@@ -351,7 +348,7 @@ void WriteReadCore::UpdateSnapAndStartAfterSave()
 {
     copyCore(QStringLiteral("now"), QStringLiteral("start"));
     copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-    secondKayakSnap = static_cast<double>(QDateTime::currentSecsSinceEpoch());
+    secondKayakSnap = DesignClock::seconds();
 }
 
 void WriteReadCore::openMemory()
@@ -507,8 +504,10 @@ int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave,
     const int reference = 51000;
     double previous = 0.0;
     double volume = 0.0;
-    for (int s = enter + 1; s <= leave; ++s) {
-        const double a = rGetAreaAtPoint(s, length, enter, leave, locMaxArea, reference, B, mB, mS, S) * 0.01;
+    // A wide counter: a station near the largest integer cannot overflow it.
+    for (long long s = enter + 1LL; s <= leave; ++s) {
+        const double a =
+            rGetAreaAtPoint(static_cast<int>(s), length, enter, leave, locMaxArea, reference, B, mB, mS, S) * 0.01;
         volume += (a + previous) * 0.05;
         previous = a;
     }
@@ -645,25 +644,51 @@ void WriteReadCore::displayCoreDeck()
 
 bool WriteReadCore::saveDesign()
 {
-    const QString folder = rfolderHalvorenDesigns();
-    if (folder.isEmpty())
-        return false;
-    // Only letters, digits, blanks, "-", "_" and "." reach the file name, and
-    // never a leading ".", so the file stays inside the designs folder.
-    QString name = coreNow_Str.get2(0).trimmed();
-    for (QChar& c : name) {
-        if (!(c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')
-              || c == QLatin1Char('.')))
-            c = QLatin1Char('_');
-    }
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    if (name.isEmpty())
-        name = QStringLiteral("Kayak") + GeneralMethods::rsAlphaDateTime(5);
-    return saveCurrentKayakData(QDir(folder).filePath(name));
+    return DesignSaver::saveDesign(*this);
 }
 
-void WriteReadCore::saveSnapshot(int)
+QString WriteReadCore::saveDesignToDesktop()
 {
-    // Snapshots come with the design files.
+    return DesignSaver::saveDesignToDesktop(*this);
+}
+
+QString WriteReadCore::saveDesignToPlaceSpecified()
+{
+    return DesignSaver::saveDesignToPlaceSpecified(*this);
+}
+
+bool WriteReadCore::saveSnapshot(int kind)
+{
+    return Snapshots::saveSnapshot(*this, kind);
+}
+
+void WriteReadCore::saveSnapIfEnoughTimeElapsed()
+{
+    Snapshots::saveSnapIfEnoughTimeElapsed(*this);
+}
+
+int WriteReadCore::riMinSinceKayakSnap() const
+{
+    return static_cast<int>((DesignClock::seconds() - secondKayakSnap) / 60.0);
+}
+
+QString WriteReadCore::rsNameAcceptable(const QString& text)
+{
+    return DesignNames::rsNameAcceptable(text);
+}
+
+QString WriteReadCore::rsNonDuplicateName(const QString& name)
+{
+    return DesignNames::rsNonDuplicateName(name);
+}
+
+void WriteReadCore::fillArrayCoreDifference(QStringList& asParameter, QStringList& asOriginal, QStringList& asCurrent,
+                                            const QString& sCoreOne, const QString& sCoreTwo) const
+{
+    CoreDifference::fillArrayCoreDifference(*this, asParameter, asOriginal, asCurrent, sCoreOne, sCoreTwo);
+}
+
+QString WriteReadCore::rxCoreDifference(const QString& sCoreOne, const QString& sCoreTwo) const
+{
+    return CoreDifference::rxCoreDifference(*this, sCoreOne, sCoreTwo);
 }

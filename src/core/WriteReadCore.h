@@ -72,10 +72,12 @@ public:
     // True when "now" equals "start" (no unsaved changes).
     virtual bool rfDesignChange();
     // Reads an older professional design file from a stream standing behind
-    // its first line.
+    // its first line. A file that cannot be read throws CheckedFailure and
+    // changes nothing.
     virtual void openPro(QTextStream& stream);
     // Reads an older professional design file, testing its first line
-    // itself; failures are reported. True when the design was read.
+    // itself; failures are reported and change nothing. True when the
+    // design was read.
     virtual bool openProFile(const QString& fileName);
     // Reads an XML design file into "now" and makes "start" and "snap" equal.
     // A file that cannot be read completely is reported and changes nothing;
@@ -95,6 +97,7 @@ public:
     // when missing; the empty path (reported) when one cannot be had.
     static QString rfolderHalvorenLT();
     static QString rfolderHalvorenDesigns();
+    static QString rfolderHalvorenSnapshot();
     // True when the designs folder holds an entry of that file name.
     static bool rfIsDesignInDesignFolder(const QString& fileName);
     // Copies "now" to "start" and to "snap" and restarts the snapshot clock.
@@ -123,13 +126,35 @@ public:
     void keepRepairedDeckAsLoaded();
     // Shows the three deck point lists side by side (a developer aid).
     virtual void displayCoreDeck();
-    // Writes "now" as a design file into the designs folder under a safe form
-    // of the design's name. True only when the file was written; the copies
-    // are left as they are either way.
+    // Writes "now" as a design file into the designs folder under the
+    // acceptable form of its name, made unique unless the design replaces
+    // its own file there, and records the save in the memory database. True
+    // only when the file was written; the copies are left as they are
+    // either way.
     virtual bool saveDesign();
+    // A copy on the desktop; its file name, or the empty text after a
+    // failure (reported).
+    virtual QString saveDesignToDesktop();
+    // A copy at a place the user chooses; its file name, "Nil - User
+    // Cancelled", or the empty text after a failure (reported).
+    virtual QString saveDesignToPlaceSpecified();
     // Writes "now" as a snapshot of the kind: 0 time elapsed, 1 changes not
     // saved, 2 saved, 3 the start copy, 4 an older professional file opened.
-    virtual void saveSnapshot(int kind);
+    // True when it was written.
+    virtual bool saveSnapshot(int kind);
+    // The timed snapshot, at the close of a design window.
+    virtual void saveSnapIfEnoughTimeElapsed();
+    // Whole minutes since the snapshot clock.
+    int riMinSinceKayakSnap() const;
+    // The acceptable form of a design name, and a name no entry of the
+    // designs folder has.
+    static QString rsNameAcceptable(const QString& text);
+    static QString rsNonDuplicateName(const QString& name);
+    // The differences between two copies, as rows of three lists or as
+    // tab-separated text.
+    void fillArrayCoreDifference(QStringList& asParameter, QStringList& asOriginal, QStringList& asCurrent,
+                                 const QString& sCoreOne, const QString& sCoreTwo) const;
+    QString rxCoreDifference(const QString& sCoreOne, const QString& sCoreTwo) const;
 
     // The underwater area in mm² at the station of the curve of areas given by
     // the arguments (stations in mm, area in mm², shape factors).
@@ -152,7 +177,8 @@ public:
     QStringList coreStart_Str;
     QList<int> coreSnap_Int;
     QStringList coreSnap_Str;
-    // Time of the last snapshot or save, seconds; 0 until the first one.
+    // The snapshot clock: time of the last snapshot, save, load or start,
+    // seconds; 0 until the first one.
     double secondKayakSnap = 0.0;
     // The memory database: its file (dbf()) and its connection.
     MemoryDatabase rsqlDB;
@@ -167,8 +193,20 @@ public:
     TwkSmWthBez* seamWidthCurve() const;
 
 private:
+    friend class CoreDifference;
+
     enum class Copy { None, Now, Start, Snap };
-    struct CopyParts;
+
+    // One whole copy of the design, held apart from the core while it is built.
+    struct CopyParts {
+        Int2Array rocker;
+        Int2Array seamWidth;
+        // False when the copy's tweak points are not part of this transfer.
+        bool hasTweaks = false;
+        TwoIntArray deck;
+        QList<int> values;
+        QStringList texts;
+    };
 
     static Copy copyNamed(const QString& name);
     bool tweakCurvesExist() const;

@@ -115,8 +115,9 @@ void CurveArea::DisplacementFromMaxArea()
     const Inputs in = readInputs();
     double displacement = 0.0;
     double previous = 0.0;
-    for (int station = in.enter + 1; station <= in.leave; ++station) {
-        const double area = areaAt(in, station) * 0.01;
+    // A wide counter: a station near the largest integer cannot overflow it.
+    for (long long station = in.enter + 1LL; station <= in.leave; ++station) {
+        const double area = areaAt(in, static_cast<int>(station)) * 0.01;
         // Mean area of the 1 mm slice in cm² times its thickness in cm.
         displacement += (previous + area) * 0.05;
         previous = area;

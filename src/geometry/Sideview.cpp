@@ -61,8 +61,6 @@ constexpr int kArcSteps = 100;
 // older-deck segment.
 constexpr int kEndCurveSteps = 33;
 constexpr int kDeckChords = 20;
-// The deck line holds at most 30 points, two of them its end anchors.
-constexpr int kMostDeckPoints = 28;
 // Samples per segment of the tweak rocker's rule check and drawing.
 constexpr int kTweakRuleSamples = 30;
 constexpr int kTweakDrawSteps = 30;
@@ -386,8 +384,9 @@ void Sideview::CalcLateralPlane()
     moment += sternTriangle * (I + last) / 2;
 
     double previous = rDraftAtPoint(first);
-    for (int x = first + 10; x <= last; x += 10) {
-        const double d = rDraftAtPoint(x);
+    // A wide counter: a station near the largest integer cannot overflow it.
+    for (long long x = first + 10LL; x <= last; x += 10) {
+        const double d = rDraftAtPoint(static_cast<int>(x));
         const double strip = (d + previous) / 2 * 10;
         moment += strip * (x - 5);
         area += strip;
@@ -570,8 +569,8 @@ void Sideview::SlowDrawRocker(CanvasSurface& canvas, const QColor& colour)
     const double s = (canvas.width() - 1) / static_cast<double>(N);
     int column = 0;
     int offset = nearest(-Hb * s);
-    for (int x = 0; x <= N; x += 10) {
-        const double d = rDraftAtPoint(x);
+    for (long long x = 0; x <= N; x += 10) {
+        const double d = rDraftAtPoint(static_cast<int>(x));
         const int nextColumn = nearest(x * s);
         const int nextOffset = nearest(d * s);
         canvas.pixLine(column, half + offset, nextColumn, half + nextOffset);
@@ -1004,8 +1003,8 @@ QString Sideview::rsProDeckPointsFault()
     const int L = stored(iLength);
     const TwoIntArray& deck = owner.kayakCore->coreNowDeck;
     const int last = deck.UBound();
-    if (last + 1 > kMostDeckPoints)
-        return QStringLiteral("The design has %1 deck points; at most %2 are possible.").arg(last + 1).arg(kMostDeckPoints);
+    if (last + 1 > Sideview::mostDeckPoints)
+        return QStringLiteral("The design has %1 deck points; at most %2 are possible.").arg(last + 1).arg(Sideview::mostDeckPoints);
     if (L <= 0)
         return QStringLiteral("The design has no length for its deck points.");
     int previous = 0;
@@ -1601,7 +1600,7 @@ void Sideview::BezDeckUpdate()
                 deck.Remove(k);
         }
 
-        while (deck.UBound() + 1 > kMostDeckPoints)
+        while (deck.UBound() + 1 > Sideview::mostDeckPoints)
             deck.Remove(15);
 
         line.BezXY.Append(0, B);
@@ -1622,17 +1621,17 @@ void Sideview::HighestDeckDetermine()
         const int L = stored(iLength);
         double best = 0.0;
         int bestStation = 0;
-        for (int station = 0; station <= L; station += kCoarseStep) {
-            const double h = deckHeightAt(station);
+        for (long long station = 0; station <= L; station += kCoarseStep) {
+            const double h = deckHeightAt(static_cast<int>(station));
             if (h > best) {
                 best = h;
-                bestStation = station;
+                bestStation = static_cast<int>(station);
             }
         }
         const int from = MathMethods::iMax(0, bestStation - kCoarseStep);
         const int to = MathMethods::iMin(L, bestStation + kCoarseStep);
-        for (int station = from; station <= to; ++station) {
-            const double h = deckHeightAt(station);
+        for (long long station = from; station <= to; ++station) {
+            const double h = deckHeightAt(static_cast<int>(station));
             if (h > best)
                 best = h;
         }

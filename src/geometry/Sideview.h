@@ -32,6 +32,9 @@ class cnIsotropic;
 // deck) into the canvas; the bow is on the left edge.
 class Sideview {
 public:
+    // The deck line holds at most 30 points, two of them its end anchors.
+    static constexpr int mostDeckPoints = 28;
+
     explicit Sideview(Kayak& owner);
     virtual ~Sideview() = default;
     Sideview(const Sideview&) = delete;

@@ -2,6 +2,7 @@
 
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"
+#include "core/CheckedFileWrite.h"
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
 #include "core/NumberFormat.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -93,8 +93,10 @@ void XsecGroup::UpdateAllXS()
         report.add(section);
     }
     SetEndWaterAngles();
-    report.show();
+    // Marked before the report box, whose event loop may ask for the
+    // sections again.
     tracker.allXS_Up2D = !report.hasFailures();
+    report.show();
 }
 
 void XsecGroup::UpdateSpecificXS()
@@ -365,12 +367,9 @@ QString XsecGroup::XS_ParametersFileAt(const QDateTime& at)
             text += sectionLine(section) + QLatin1Char('\n');
         text += sectionLine(SpecificXS) + QLatin1Char('\n');
 
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw CheckedFailure("The section file cannot be created");
-        file.write(text.toUtf8());
-        if (!file.commit())
-            throw CheckedFailure("The section file cannot be written");
+        const QString failure = CheckedFileWrite::replaceWhole(path, text.toUtf8());
+        if (!failure.isEmpty())
+            throw CheckedFailure(("The section file could not be written: " + failure).toStdString());
         return path;
     } catch (const std::exception& failure) {
         FailureReporter::log(QString::fromUtf8(failure.what()));

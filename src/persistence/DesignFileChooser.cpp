@@ -14,6 +14,11 @@ DesignFileChooser* installed = nullptr;
 
 }  // namespace
 
+QString DesignFileChooser::chooseSaveFile(const QString&, const QString&, const QString&, const QString&)
+{
+    return QString();
+}
+
 DesignFileChooser& DesignFileChooser::instance()
 {
     return installed ? *installed : static_cast<DesignFileChooser&>(none);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The open dialog and the front window, as the model sees them. The program
+// The open and save dialogs and the front window, as the model sees them. The program
 // installs the widget implementation at start-up; tests install their own,
 // so no test waits on a file dialog. Without an installed chooser no file is
 // ever chosen and no window is closed.
@@ -15,6 +15,11 @@ public:
     virtual QString chooseDesignFile(const QString& folder, const QString& title) = 0;
     // The plain open-file question for a file of any kind.
     virtual QString chooseAnyFile() = 0;
+    // The modal save dialog, starting in the folder with the suggested file
+    // name, without a file-type filter; the chosen path, or the empty text
+    // when the user cancelled. A chooser that asks no one cancels.
+    virtual QString chooseSaveFile(const QString& folder, const QString& prompt, const QString& suggestedName,
+                                   const QString& title);
     // Closes the frontmost window, when a window is open.
     virtual void closeFrontWindow() = 0;
 

@@ -1,5 +1,7 @@
 #include "persistence/DesignFileKind.h"
 
+#include "core/RegularFile.h"
+
 #include <QFile>
 
 namespace {
@@ -33,7 +35,7 @@ DesignFileKind::Kind DesignFileKind::classify(const QString& line1, const QStrin
 std::optional<QString> DesignFileKind::readText(const QString& fileName, qint64 maxBytes)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!RegularFile::openForReading(file).isEmpty())
         return std::nullopt;
     const QByteArray bytes = file.read(maxBytes);
     file.close();

@@ -8,9 +8,11 @@
 // of the sections that carry fixed rows of the design store.
 //
 // The reader finds everything by position (the root's children counted from
-// 0, the design comment included) and compares no name but whenSaved and
-// fileVersion; the writer writes the names. The writer always writes the
-// version-1 layout.
+// 0, the design comment included) and checks that each element there bears
+// the name given here, so a missing or repeated element is not taken for its
+// neighbour. The root's name, the section names of the legacy layouts and the
+// groups of their older section-family form are known by position only. The
+// writer always writes the version-1 layout.
 class DesignFileLayout {
 public:
     enum class Layout { Version1, LegacyWithWhenSaved, LegacyWithoutWhenSaved };

@@ -1,11 +1,14 @@
 #include "persistence/DesignFileReader.h"
 
 #include "core/FailureReporter.h"
+#include "core/RegularFile.h"
 #include "core/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileLayout.h"
+#include "persistence/DesignFileValues.h"
 #include "persistence/DesignFolders.h"
+#include "persistence/NowDesign.h"
 #include "persistence/SQL_Strings.h"
 #include "persistence/XmlTree.h"
 
@@ -35,15 +38,17 @@ struct BadFile {
     throw BadFile{reason};
 }
 
-// The settings of the section families, kept to the ranges the program edits
-// them in; a file from elsewhere may hold anything.
 struct Range {
     int row;
     int lowest;
     int highest;
 };
-constexpr Range familyRanges[] = {{36, 0, 3}, {37, 10, 100}, {39, 1, 9}, {40, 0, 2},
-                                  {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
+// The side and deck family codes that have an outline; a design with any
+// other code cannot be drawn or saved as it was.
+constexpr Range outlineCodes[] = {{36, 0, 4}, {40, 0, 2}};
+// The other settings of the section families, kept to the ranges the program
+// edits them in; a file from elsewhere may hold anything.
+constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
 
 QString quoted(const QString& text)
 {
@@ -77,6 +82,7 @@ public:
         seamWidthPoints();
         flagSection(Section::WtrPoint, QStringLiteral("totWtrPt"), 54, QStringLiteral("twkWtrInUse"), 59);
         flagSection(Section::CrvArPoint, QStringLiteral("totCrvArPt"), 55, QStringLiteral("twkCrvArInUse"), 60);
+        checkOutlineCodes();
         clampFamilies();
         return content;
     }
@@ -90,9 +96,25 @@ private:
         return *node;
     }
 
+    // The child at the position, which must be the element of that name.
+    const Node& named(const Node& parent, int position, const QString& name, const QString& path) const
+    {
+        const Node& node = child(parent, position, path);
+        if (!node.isElement() || node.name != name)
+            fail(QStringLiteral("The design file holds %1 where %2 belongs.")
+                     .arg(node.isElement() ? QStringLiteral("the element %1").arg(quoted(node.name))
+                                           : QStringLiteral("a comment or text"),
+                          path));
+        return node;
+    }
+
+    // Sections are named in the version-1 layout; the legacy layouts are
+    // known only by their positions.
     const Node& section(Section which) const
     {
-        return child(root, DesignFileLayout::position(layout, which), DesignFileLayout::sectionName(which));
+        const int position = DesignFileLayout::position(layout, which);
+        const QString name = DesignFileLayout::sectionName(which);
+        return layout == Layout::Version1 ? named(root, position, name, name) : child(root, position, name);
     }
 
     static int number(const Node& leaf, const QString& path)
@@ -112,9 +134,13 @@ private:
         fail(QStringLiteral("The design file holds %1 in %2, which is not a whole number.").arg(quoted(digits), path));
     }
 
-    int leaf(const Node& parent, int position, const QString& path) const
+    // The value of the leaf of that name at the position; the path names
+    // the leaf, in the words of a message, after its parent's path.
+    int namedLeaf(const Node& parent, int position, const QString& name, const QString& parentPath,
+                  const QString& suffix = QString()) const
     {
-        return number(child(parent, position, path), path);
+        const QString path = parentPath + QStringLiteral("/") + name + suffix;
+        return number(named(parent, position, name, path), path);
     }
 
     void detectLayout()
@@ -129,7 +155,7 @@ private:
         int version = 0;
         if (head.isElement() && head.name == QLatin1String("fileVersion")) {
             version = number(head, first);
-            dayNumber = leaf(candidate, 1, QStringLiteral("whenSaved/daysSince2010"));
+            dayNumber = namedLeaf(candidate, 1, QStringLiteral("daysSince2010"), QStringLiteral("whenSaved"));
         } else {
             dayNumber = number(head, QStringLiteral("whenSaved/daysSince2010"));
         }
@@ -140,29 +166,35 @@ private:
     {
         const Node& element = section(Section::Description);
         const QString namePath = QStringLiteral("description/name");
-        const Node* name = child(element, 0, namePath).child(0);
+        const Node* name = named(element, 0, QStringLiteral("name"), namePath).child(0);
         if (!name || name->kind != Node::Kind::Text)
             fail(QStringLiteral("The design file is incomplete: %1 holds no value.").arg(namePath));
         content.name = name->text;
         // The note may be empty.
-        const Node* note = child(element, 1, QStringLiteral("description/designNote")).child(0);
+        const Node* note =
+            named(element, 1, QStringLiteral("designNote"), QStringLiteral("description/designNote")).child(0);
         content.note = note && note->kind == Node::Kind::Text ? note->text : QString();
     }
 
     void fixedSection(Section which)
     {
         const Node& element = section(which);
-        fixedChildren(element, DesignFileLayout::fixedChildren(which, layout), DesignFileLayout::sectionName(which));
+        // The older form of the section families is known only by positions.
+        const bool checkNames = layout == Layout::Version1 || which != Section::XSection;
+        fixedChildren(element, DesignFileLayout::fixedChildren(which, layout), DesignFileLayout::sectionName(which),
+                      checkNames);
     }
 
-    void fixedChildren(const Node& parent, const QList<DesignFileLayout::Element>& children, const QString& path)
+    void fixedChildren(const Node& parent, const QList<DesignFileLayout::Element>& children, const QString& path,
+                       bool checkNames)
     {
         for (int i = 0; i < children.size(); ++i) {
             const auto& expected = children[i];
             const QString childPath = path + QStringLiteral("/") + expected.name;
-            const Node& node = child(parent, i, childPath);
+            const Node& node =
+                checkNames ? named(parent, i, expected.name, childPath) : child(parent, i, childPath);
             if (expected.row < 0) {
-                fixedChildren(node, expected.children, childPath);
+                fixedChildren(node, expected.children, childPath, checkNames);
                 continue;
             }
             int value = number(node, childPath);
@@ -188,7 +220,7 @@ private:
                          int firstPair, const QString& stationName, const QString& valueName,
                          const QString& what) const
     {
-        const int count = leaf(element, 0, sectionName + QStringLiteral("/") + countName);
+        const int count = namedLeaf(element, 0, countName, sectionName);
         if (count < 0)
             fail(QStringLiteral("The design file lists %1 %2s; a count cannot be negative.").arg(count).arg(what));
         if (count > DesignFileLayout::maxPointCount)
@@ -204,8 +236,8 @@ private:
         QList<QPoint> list;
         for (int k = 0; k < count; ++k) {
             const QString pointPath = QStringLiteral(" of %1 %2").arg(what).arg(k + 1);
-            const int station = leaf(element, firstPair + 2 * k, sectionName + QStringLiteral("/") + stationName + pointPath);
-            const int value = leaf(element, firstPair + 2 * k + 1, sectionName + QStringLiteral("/") + valueName + pointPath);
+            const int station = namedLeaf(element, firstPair + 2 * k, stationName, sectionName, pointPath);
+            const int value = namedLeaf(element, firstPair + 2 * k + 1, valueName, sectionName, pointPath);
             if (station < 0 || station > length)
                 fail(QStringLiteral("The design file puts %1 %2 at station %3 mm, outside the hull (0 to %4 mm).")
                          .arg(what)
@@ -218,9 +250,9 @@ private:
     }
 
     // The in-use flag at position 1, 0 when the section has none.
-    int flag(const Node& element, const QString& path) const
+    int flag(const Node& element, const QString& name, const QString& sectionName) const
     {
-        return element.child(1) ? leaf(element, 1, path) : 0;
+        return element.child(1) ? namedLeaf(element, 1, name, sectionName) : 0;
     }
 
     void deckPoints()
@@ -238,7 +270,7 @@ private:
                                 QStringLiteral("twkRockLoc"), QStringLiteral("twkRockHt"),
                                 QStringLiteral("rocker tweak point"));
         content.values[51] = static_cast<int>(content.rocker.size());
-        content.values[56] = flag(element, QStringLiteral("rockPoint/twkRockInUse"));
+        content.values[56] = flag(element, QStringLiteral("twkRockInUse"), QStringLiteral("rockPoint"));
     }
 
     void seamWidthPoints()
@@ -248,7 +280,7 @@ private:
                                    QStringLiteral("twkSeamWthLoc"), QStringLiteral("twkSeamWth"),
                                    QStringLiteral("seam width tweak point"));
         content.values[53] = static_cast<int>(content.seamWidth.size());
-        content.values[58] = flag(element, QStringLiteral("seamWthPoint/twkSmWthInUse"));
+        content.values[58] = flag(element, QStringLiteral("twkSmWthInUse"), QStringLiteral("seamWthPoint"));
     }
 
     // A section of a tweak that the program only carries: a count and a flag,
@@ -257,8 +289,21 @@ private:
     {
         const Node& element = section(which);
         const QString name = DesignFileLayout::sectionName(which);
-        content.values[static_cast<size_t>(countRow)] = leaf(element, 0, name + QStringLiteral("/") + countName);
-        content.values[static_cast<size_t>(flagRow)] = flag(element, name + QStringLiteral("/") + flagName);
+        content.values[static_cast<size_t>(countRow)] = namedLeaf(element, 0, countName, name);
+        content.values[static_cast<size_t>(flagRow)] = flag(element, flagName, name);
+    }
+
+    void checkOutlineCodes() const
+    {
+        for (const Range& range : outlineCodes) {
+            const int value = content.values[static_cast<size_t>(range.row)];
+            if (value < range.lowest || value > range.highest)
+                fail(QStringLiteral("The design file gives %1 %2; the outlines know %1 %3 to %4.")
+                         .arg(WriteReadCore::parameterName(range.row))
+                         .arg(value)
+                         .arg(range.lowest)
+                         .arg(range.highest));
+        }
     }
 
     void clampFamilies()
@@ -356,8 +401,9 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
 {
     Outcome outcome;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.failure = QStringLiteral("The file could not be opened: %1").arg(file.errorString());
+    const QString unreadable = RegularFile::openForReading(file);
+    if (!unreadable.isEmpty()) {
+        outcome.failure = QStringLiteral("The file could not be opened: %1").arg(unreadable);
         return outcome;
     }
     if (file.size() > DesignFileLayout::maxFileBytes) {
@@ -376,7 +422,11 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
         outcome.content = Parser(*tree.root()).parse();
     } catch (const BadFile& bad) {
         outcome.failure = bad.reason;
+        return outcome;
     }
+    outcome.failure = DesignFileValues::inconsistency(outcome.content->values);
+    if (!outcome.failure.isEmpty())
+        outcome.content.reset();
     return outcome;
 }
 
@@ -385,24 +435,7 @@ void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& conte
     TwkRckBez* rocker = core.rockerCurve();
     TwkSmWthBez* seamWidth = core.seamWidthCurve();
 
-    // The tables keep their own names; each is built whole before it
-    // replaces the old one.
-    Str1Int1Array values = core.coreNow_Int;
-    values.myRedim(WriteReadCore::iLastParameter);
-    for (int i = 0; i <= WriteReadCore::iLastParameter; ++i)
-        values.set(i, WriteReadCore::parameterName(i), content.values[static_cast<size_t>(i)]);
-    Str2Array texts = core.coreNow_Str;
-    texts.myRedim(1);
-    texts.set(0, QStringLiteral("Name"), content.name);
-    texts.set(1, QStringLiteral("DesignNote"), content.note);
-    TwoIntArray deck = core.coreNowDeck;
-    deck.myRedim(static_cast<int>(content.deck.size()) - 1);
-    for (int k = 0; k < content.deck.size(); ++k)
-        deck.set(k, content.deck[k].x(), content.deck[k].y());
-
-    core.coreNow_Int = values;
-    core.coreNow_Str = texts;
-    core.coreNowDeck = deck;
+    NowDesign::write(core, content);
     core.proDeckSoft = 0;
     core.proDeckOriginal.myRedim(-1);
 

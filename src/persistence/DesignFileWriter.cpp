@@ -1,6 +1,7 @@
 #include "persistence/DesignFileWriter.h"
 
 #include "core/CheckedFailure.h"
+#include "core/CheckedFileWrite.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/NumberFormat.h"
@@ -10,7 +11,6 @@
 #include "persistence/DesignFileLayout.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -198,17 +198,6 @@ private:
     QXmlStreamWriter xml;
 };
 
-void writeWhole(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CheckedFailure(("The file could not be opened for writing: " + file.errorString()).toStdString());
-    if (file.write(bytes) != bytes.size())
-        throw CheckedFailure(("The file could not be written: " + file.errorString()).toStdString());
-    if (!file.commit())
-        throw CheckedFailure(("The file could not be completed: " + file.errorString()).toStdString());
-}
-
 }  // namespace
 
 bool DesignFileWriter::saveCurrentKayakData(WriteReadCore& core, const QString& fileName)
@@ -219,7 +208,9 @@ bool DesignFileWriter::saveCurrentKayakData(WriteReadCore& core, const QString& 
         if (!rocker || !seamWidth)
             throw CheckedFailure("The design has no tweak curves");
         DocumentBuilder builder(core, *rocker, *seamWidth);
-        writeWhole(fileName, builder.build());
+        const QString failure = CheckedFileWrite::replaceWhole(fileName, builder.build());
+        if (!failure.isEmpty())
+            throw CheckedFailure(("The file could not be written: " + failure).toStdString());
         return true;
     } catch (const std::exception& failure) {
         FailureReporter::report(FailureReporter::classMethodText(className, methodName) + QStringLiteral("\n")

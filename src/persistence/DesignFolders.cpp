@@ -17,6 +17,28 @@ QString problem(const QString& method, const QString& detail)
     return QStringLiteral("WriteReadCore %1 has a problem that I did not anticipate. %2").arg(method, detail);
 }
 
+// A folder inside the application-data folder, created when missing.
+QString childFolder(const QString& method, const QString& name)
+{
+    try {
+        const QString parent = DesignFolders::rfolderHalvorenLT();
+        if (parent.isEmpty()) {
+            FailureReporter::show(problem(method, QStringLiteral("The folder %1 is nil: Something is really wrong").arg(name)));
+            return QString();
+        }
+        const QString folder = QDir(parent).filePath(name);
+        QDir().mkpath(folder);
+        if (!QFileInfo(folder).isDir()) {
+            FailureReporter::show(problem(method, QStringLiteral("The folder %1 does not exist after I created it.").arg(name)));
+            return QString();
+        }
+        return folder;
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, method));
+        return QString();
+    }
+}
+
 }  // namespace
 
 QString DesignFolders::rfolderHalvorenLT()
@@ -42,26 +64,12 @@ QString DesignFolders::rfolderHalvorenLT()
 
 QString DesignFolders::rfolderHalvorenDesigns()
 {
-    const QString method = QStringLiteral("rfolderHalvorenDesigns");
-    try {
-        const QString parent = rfolderHalvorenLT();
-        if (parent.isEmpty()) {
-            FailureReporter::show(
-                problem(method, QStringLiteral("The folder HalvorenDesigns is nil: Something is really wrong")));
-            return QString();
-        }
-        const QString folder = QDir(parent).filePath(QStringLiteral("HalvorenDesigns"));
-        QDir().mkpath(folder);
-        if (!QFileInfo(folder).isDir()) {
-            FailureReporter::show(
-                problem(method, QStringLiteral("The folder HalvorenDesigns does not exist after I created it.")));
-            return QString();
-        }
-        return folder;
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(className, method));
-        return QString();
-    }
+    return childFolder(QStringLiteral("rfolderHalvorenDesigns"), QStringLiteral("HalvorenDesigns"));
+}
+
+QString DesignFolders::rfolderHalvorenSnapshot()
+{
+    return childFolder(QStringLiteral("rfolderHalvorenSnapshot"), QStringLiteral("HalvorenSnapshot"));
 }
 
 bool DesignFolders::rfIsDesignInDesignFolder(const QString& fileName)

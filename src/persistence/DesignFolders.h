@@ -3,13 +3,15 @@
 #include <QString>
 
 // The program's own folders for designs: the application-data folder
-// "HalvorenLT" and the designs folder "HalvorenDesigns" inside it. Each is
+// "HalvorenLT" with the designs folder "HalvorenDesigns" and the snapshot
+// folder "HalvorenSnapshot" inside it. Each is
 // looked up afresh and created when missing; a folder that cannot be had is
 // reported and given as the empty path.
 class DesignFolders {
 public:
     static QString rfolderHalvorenLT();
     static QString rfolderHalvorenDesigns();
+    static QString rfolderHalvorenSnapshot();
     // True when the designs folder holds an entry of that name. Only a plain
     // file name is looked up: a name that reaches into another folder is not
     // in the designs folder.

@@ -9,15 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <atomic>
+#include <optional>
 
 namespace {
 
 const char* const driver = "QSQLITE";
+
+// How long a look at the memory file waits for another program's lock, ms.
+constexpr int lockWaitMs = 300;
 
 // The files SQLite may keep beside a database while it is in use.
 const char* const companionSuffixes[] = {"-journal", "-wal", "-shm"};
@@ -60,26 +63,76 @@ auto withConnection(const QString& path, const QString& options, Work work)
     return result;
 }
 
-// A database that SQLite can read and that holds the five memory tables.
-bool holdsMemoryTables(QSqlDatabase& db)
+// Another connection holds a lock on the file (SQLite's busy and locked
+// codes, also as the low byte of an extended code).
+bool lockedElsewhere(const QSqlError& error)
 {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return false;
-    QSet<QString> present;
-    while (query.next())
-        present.insert(query.value(0).toString().toLower());
-    for (const QString& table : MemorySchema::tableNames()) {
-        if (!present.contains(table.toLower()))
-            return false;
-    }
-    return true;
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
 }
 
-bool usableFile(const QString& path)
+enum class FileState { Usable, InUse, Unusable };
+
+FileState failedWith(const QSqlError& error)
 {
-    return withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY"),
-                          [](QSqlDatabase& db) { return db.open() && holdsMemoryTables(db); });
+    return lockedElsewhere(error) ? FileState::InUse : FileState::Unusable;
+}
+
+// The table's columns, in order, as the file declares them.
+std::optional<QStringList> columnsOf(QSqlDatabase& db, const QString& table, QSqlError& error)
+{
+    // The name is one of the schema's own, never outside text.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table))) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    QStringList columns;
+    while (query.next())
+        columns << query.value(1).toString();
+    return columns;
+}
+
+// A database that SQLite can read and whose five memory tables have the
+// schema's columns, in the schema's order (names without regard to case).
+FileState examine(QSqlDatabase& db)
+{
+    if (!db.open())
+        return failedWith(db.lastError());
+    for (const MemorySchema::Table& table : MemorySchema::tables()) {
+        QSqlError error;
+        const std::optional<QStringList> columns = columnsOf(db, table.name, error);
+        if (!columns)
+            return failedWith(error);
+        if (columns->size() != table.columns.size())
+            return FileState::Unusable;
+        for (qsizetype i = 0; i < columns->size(); ++i) {
+            if (columns->at(i).compare(table.columns.at(i), Qt::CaseInsensitive) != 0)
+                return FileState::Unusable;
+        }
+    }
+    return FileState::Usable;
+}
+
+// Looks at the file, waiting only briefly for a lock another program holds:
+// a file in use is reported as such and left alone. A look that may write
+// rolls back the journal a program left when it stopped mid-write, so that
+// file is the database it was before; a read-only look leaves a file that is
+// to be set aside exactly as it was found.
+enum class Access { ReadWrite, ReadOnly };
+FileState examineFile(const QString& path, Access access)
+{
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs);
+    if (access == Access::ReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    return withConnection(path, options, [](QSqlDatabase& db) { return examine(db); });
+}
+
+void reportInUse(const QString& found)
+{
+    FailureReporter::show(QStringLiteral("The memory data file, ") + found
+                          + QStringLiteral(", is in use by another program, so I will have no memory of past events "
+                                           "this time.\nThe program will still function OK"));
 }
 
 void removeWithCompanions(const QString& path)
@@ -131,6 +184,7 @@ void MemoryDatabase::openMemory()
 {
     const QDir folder(dataFolderOrThrow());
     usable = false;
+    inUseElsewhere = false;
 
     QString found;
     memoryFile = folder.filePath(QLatin1String(fileName));
@@ -152,11 +206,17 @@ void MemoryDatabase::openMemory()
         return;
     }
 
-    connection.close();
-    connection.setDatabaseName(memoryFile);
     // Opening alone proves little (the driver opens any file lazily): the
     // file must also read as a database holding the memory tables.
-    if (connection.open() && holdsMemoryTables(connection)) {
+    const FileState state = examineFile(memoryFile, Access::ReadWrite);
+    if (state == FileState::InUse) {
+        workWithoutMemory();
+        reportInUse(found);
+        return;
+    }
+    connection.close();
+    connection.setDatabaseName(memoryFile);
+    if (state == FileState::Usable && connection.open()) {
         usable = true;
         return;
     }
@@ -170,7 +230,15 @@ void MemoryDatabase::createMemory()
 {
     memoryFile = QDir(dataFolderOrThrow()).filePath(QLatin1String(fileName));
 
-    if (QFileInfo::exists(memoryFile) && usableFile(memoryFile)) {
+    const FileState state =
+        QFileInfo::exists(memoryFile) ? examineFile(memoryFile, Access::ReadOnly) : FileState::Unusable;
+    if (state == FileState::InUse) {
+        // Another program has it open: it is neither replaced nor set aside.
+        workWithoutMemory();
+        reportInUse(QLatin1String(fileName));
+        return;
+    }
+    if (state == FileState::Usable) {
         // A complete memory database is in place already: it is neither
         // rebuilt nor seeded a second time.
     } else {
@@ -195,6 +263,8 @@ bool MemoryDatabase::hasDatabaseFile() const
 
 bool MemoryDatabase::needsCreating() const
 {
+    if (inUseElsewhere)
+        return false;
     return !hasDatabaseFile() || !QFileInfo::exists(connection.databaseName()) || !usable;
 }
 
@@ -248,6 +318,12 @@ MemoryDatabase::Build MemoryDatabase::createTablesAndSeed(QSqlDatabase& db)
         return Build::StepFailed;
     }
     return StoreIntoKaperTamskData(db) ? Build::Built : Build::StepFailed;
+}
+
+void MemoryDatabase::workWithoutMemory()
+{
+    releaseConnection();
+    inUseElsewhere = true;
 }
 
 void MemoryDatabase::releaseConnection()

@@ -15,7 +15,9 @@
 // found: the start window creates one), a usable file, or a file that is set
 // but cannot be used (not a database, or without the memory tables). In the
 // last state createMemory() sets the file aside under a new name and builds a
-// fresh one; an old file is never deleted.
+// fresh one; an old file is never deleted. A file that another program holds
+// locked is none of these: it is said to be in use, and the program works
+// without memory until it runs again, leaving the file where it is.
 class MemoryDatabase {
 public:
     MemoryDatabase();
@@ -51,7 +53,8 @@ public:
     // The connection is open on a database that holds the memory tables.
     bool isUsable() const { return usable; }
     // True when the start window should call createMemory(): no database
-    // file, a file that has gone, or one that cannot be used.
+    // file, a file that has gone, or one that cannot be used; never while
+    // another program holds the file.
     bool needsCreating() const;
 
     // Writes the reference kayaks into Kaper of the database in one
@@ -71,9 +74,12 @@ private:
     Build createTablesAndSeed(QSqlDatabase& db);
     // Closes the connection and detaches it from its file.
     void releaseConnection();
+    // Another program holds the file: no memory for this run.
+    void workWithoutMemory();
 
     QString connectionName;
     QSqlDatabase connection;
     QString memoryFile;
     bool usable = false;
+    bool inUseElsewhere = false;
 };

@@ -15,6 +15,9 @@ public:
         QString name;
         QString createStatement;
         QString failureLine;
+        // Every column, the key first, in the order the statement declares
+        // them.
+        QStringList columns;
     };
 
     // OpenSave, Stable, Kaper, CB_Velo, Friction.

@@ -1,19 +1,206 @@
 #include "persistence/ProDesignReader.h"
 
 #include "core/CheckedFailure.h"
+#include "core/DesignClock.h"
 #include "core/FailureReporter.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
+#include "persistence/DesignFolders.h"
+#include "persistence/DesignNames.h"
+#include "persistence/NowDesign.h"
+#include "persistence/Snapshots.h"
 
 #include <QIODevice>
+#include <QList>
+#include <QLocale>
+#include <QPoint>
+#include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
-void ProDesignReader::openPro(WriteReadCore&, QTextStream&)
+namespace {
+
+// Lines 2 to 86 come before the deck points; five lines close the file.
+constexpr int headLastLine = 86;
+constexpr int tailLines = 5;
+constexpr double degreesPerRadian = 57.29577951;
+
+// The plain number lines and the design store row each one fills.
+struct LineRow {
+    int line;
+    int row;
+};
+constexpr LineRow numberLines[] = {
+    {3, 2},   {4, 3},   {5, 1},   {6, 4},   {7, 5},   {8, 6},   {9, 7},   {10, 8},  {11, 9},  {16, 11},
+    {17, 10}, {18, 12}, {19, 13}, {20, 14}, {21, 15}, {22, 17}, {23, 16}, {24, 18}, {25, 19}, {26, 20},
+    {27, 21}, {32, 22}, {33, 24}, {34, 25}, {35, 23}, {36, 26}, {37, 27}, {38, 28}, {39, 29}, {40, 30},
+    {41, 31}, {42, 32}, {43, 33}, {44, 34}, {45, 35}, {50, 36}, {51, 40}, {52, 41}, {53, 45}, {54, 38},
+    {55, 42}, {56, 37}, {68, 48}, {69, 49}};
+
+// Everything the file gives, before any of it reaches the design.
+struct ProDesign {
+    DesignFileContent content;
+    int softness = 0;
+};
+
+[[noreturn]] void refuse(const QString& reason)
 {
-    throw CheckedFailure("Older professional design files cannot be read yet");
+    throw CheckedFailure(reason.toStdString());
+}
+
+class LineReader {
+public:
+    explicit LineReader(QTextStream& stream) : stream(stream) {}
+
+    // Reads up to the line number (from 1, the tag being line 1), keeping
+    // every line; a file that ends before it is refused.
+    void readTo(int last, int deckPoints)
+    {
+        while (lines.size() + 1 < last) {
+            if (stream.atEnd())
+                refuse(QStringLiteral("The file ends after line %1; an older design file of %2 deck points has %3 lines.")
+                           .arg(lines.size() + 1)
+                           .arg(deckPoints)
+                           .arg(91 + 2 * deckPoints));
+            lines.append(stream.readLine());
+        }
+    }
+
+    QString text(int line) const { return lines.value(line - 2); }
+
+    // The line's number with its fraction; 0 when it holds none.
+    double real(int line) const
+    {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(text(line).trimmed(), &ok);
+        if (!ok)
+            return 0.0;
+        if (!std::isfinite(value) || std::abs(value) >= 2147483647.0)
+            refuse(QStringLiteral("Line %1 holds %2, a number no design can take.").arg(line).arg(text(line).trimmed()));
+        return value;
+    }
+    // The line's number with its fraction dropped.
+    int whole(int line) const { return static_cast<int>(std::trunc(real(line))); }
+
+private:
+    QTextStream& stream;
+    QStringList lines;
+};
+
+int rounded(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+ProDesign readDesign(QTextStream& stream)
+{
+    LineReader lines(stream);
+    lines.readTo(headLastLine, 0);
+    ProDesign pro;
+    DesignFileContent& d = pro.content;
+    d.name = DesignNames::rsNameAcceptable(lines.text(2));
+    for (const LineRow& lr : numberLines)
+        d.values[static_cast<size_t>(lr.row)] = lines.whole(lr.line);
+    d.values[WriteReadCore::iSideCP] = rounded((lines.whole(57) + static_cast<double>(lines.whole(58))) / 2.0);
+    d.values[WriteReadCore::iDeckCP] = rounded((lines.whole(59) + static_cast<double>(lines.whole(60))) / 2.0);
+    pro.softness = lines.whole(61);
+    d.values[46] = rounded(lines.real(66) * degreesPerRadian);
+    d.values[47] = rounded(lines.real(67) * degreesPerRadian);
+    d.note = lines.text(73).remove(QLatin1Char('"'));
+
+    const int n = lines.whole(headLastLine);
+    const int most = std::min(DesignFileLayout::maxPointCount, Sideview::mostDeckPoints);
+    if (n < 0 || n > most)
+        refuse(QStringLiteral("Line 86 gives %1 deck points; a design has 0 to %2.").arg(n).arg(most));
+    d.values[WriteReadCore::iTotDeckPoint] = n;
+    lines.readTo(headLastLine + 2 * n + tailLines, n);
+    for (int i = 0; i < n; ++i)
+        d.deck.append(QPoint(lines.whole(87 + 2 * i), lines.whole(88 + 2 * i)));
+    return pro;
+}
+
+void check(const DesignFileContent& d)
+{
+    const int length = d.values[WriteReadCore::iLength];
+    if (length < 1 || length > DesignFileLayout::maxLength)
+        refuse(QStringLiteral("The file gives the length %1 mm; a design is 1 to %2 mm long.")
+                   .arg(length)
+                   .arg(DesignFileLayout::maxLength));
+    int previous = 0;
+    for (int i = 0; i < d.deck.size(); ++i) {
+        const int station = d.deck[i].x();
+        if (station < 0 || station > length)
+            refuse(QStringLiteral("The file puts deck point %1 at station %2 mm, outside the hull (0 to %3 mm).")
+                       .arg(i + 1)
+                       .arg(station)
+                       .arg(length));
+        if (station < previous)
+            refuse(QStringLiteral("The file puts deck point %1 ahead of the deck point before it.").arg(i + 1));
+        previous = station;
+    }
+}
+
+void emptyTweaks(WriteReadCore& core)
+{
+    if (TwkRckBez* rocker = core.rockerCurve()) {
+        rocker->bezXY_Rock.myRedim(-1);
+        rocker->numTwkRockBez = 0;
+        rocker->setChosenRockIndex(-1);
+        rocker->setNeedToRecalcCP(true);
+    }
+    if (TwkSmWthBez* seamWidth = core.seamWidthCurve()) {
+        seamWidth->bezXY_SmWth.myRedim(-1);
+        seamWidth->numTwkSmWthBez = 0;
+        seamWidth->setChosenSmWthIndex(-1);
+        seamWidth->setNeedToRecalcCP(true);
+    }
+}
+
+void apply(WriteReadCore& core, const ProDesign& pro)
+{
+    const DesignFileContent& d = pro.content;
+    const int n = static_cast<int>(d.deck.size());
+    TwoIntArray original;
+    original.myRedim(n);
+    for (int i = 0; i < n; ++i)
+        original.set(i, d.deck[i].x(), d.deck[i].y());
+    original.set(n, d.values[WriteReadCore::iLength], d.values[WriteReadCore::iSeamHtStern]);
+
+    NowDesign::write(core, d);
+    core.proDeckOriginal = original;
+    core.proDeckSoft = pro.softness;
+    core.designCameFromHalvorenDesigns = false;
+    emptyTweaks(core);
+}
+
+}  // namespace
+
+void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStream& stream)
+{
+    if (!profile)
+        throw CheckedFailure("An older design file needs the profile of its design");
+    const ProDesign design = readDesign(stream);
+    check(design.content);
+    // The snapshot of the reading must have its folder before the design
+    // changes, so a read either completes or changes nothing.
+    if (DesignFolders::rfolderHalvorenSnapshot().isEmpty())
+        throw CheckedFailure("There is no snapshot folder for the snapshot of the older design");
+    apply(core, design);
+
+    core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+    // The snapshot keeps the deck heights as the file gave them.
+    core.saveSnapshot(Snapshots::OlderProFile);
+    for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
+        core.coreNowDeck.set2(i, static_cast<int>(std::trunc(profile->rDeckHeightAtPointPro(core.coreNowDeck.get1(i)))));
+    core.secondKayakSnap = DesignClock::seconds();
 }
 
 bool ProDesignReader::openProFile(WriteReadCore& core, const QString& fileName)
@@ -22,19 +209,22 @@ bool ProDesignReader::openProFile(WriteReadCore& core, const QString& fileName)
     const QString method = QStringLiteral("openProFile");
     try {
         const std::optional<QString> text = DesignFileKind::readText(fileName, DesignFileLayout::maxFileBytes);
-        QString lines = text.value_or(QString());
+        if (!text)
+            throw CheckedFailure("The file could not be read as text");
+        QString lines = *text;
         QTextStream stream(&lines, QIODevice::ReadOnly);
         const QString tag = stream.readLine();
-        if (!text || DesignFileKind::classify(tag, QString(), DesignFileKind::MarkerLines::FirstOnly)
-                         != DesignFileKind::ProFile) {
+        if (DesignFileKind::classify(tag, QString(), DesignFileKind::MarkerLines::FirstOnly) != DesignFileKind::ProFile) {
             FailureReporter::show(QStringLiteral("There is a problem with CLASS: %1\nMETHOD: %2\n%1.%2")
                                       .arg(className, method));
             return false;
         }
         core.openPro(stream);
         return true;
-    } catch (const std::exception&) {
-        FailureReporter::reportModule(className, method);
+    } catch (const std::exception& failure) {
+        FailureReporter::log(QStringLiteral("Exception - %1.%2").arg(className, method));
+        FailureReporter::show(FailureReporter::moduleBlock(className, method) + QStringLiteral("\n")
+                              + QString::fromStdString(failure.what()));
         return false;
     }
 }

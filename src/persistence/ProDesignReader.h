@@ -3,18 +3,27 @@
 #include <QString>
 
 class QTextStream;
+class Sideview;
 class WriteReadCore;
 
-// Reads an older professional design file, one value per line, into the
-// design core's "now" copy and makes the "start" and "snap" copies equal to
-// it.
+// Reads an older professional design file, one value per line (91 + 2n
+// lines for n deck points), into the design core's "now" copy. The lines
+// are read and checked whole before anything changes: a file that is short,
+// lists an impossible number of deck points, holds a number no design can
+// take, a hull length the program does not accept or deck points outside
+// the hull or out of order is refused and changes nothing. Numbers are read
+// in the C locale; a line without a number reads as 0.
 //
-// The line reader is not written yet: until it is, a read fails with a
-// CheckedFailure and changes nothing.
+// A read file becomes the "now", "start" and "snap" copies, with every
+// parameter the file lacks named and 0 and both tweak curves empty; its deck
+// is kept as the older deck line, a "_P" snapshot is written, the "now" deck
+// heights move onto the older deck line and the snapshot clock restarts.
 class ProDesignReader {
 public:
-    // The stream stands behind the file's first line, the edition tag.
-    static void openPro(WriteReadCore& core, QTextStream& stream);
+    // The stream stands behind the file's first line, the edition tag. The
+    // profile draws the older deck line. A refused file throws
+    // CheckedFailure naming its fault.
+    static void openPro(WriteReadCore& core, Sideview* profile, QTextStream& stream);
     // Opens the file and tests its first line as the open dialog does; only
     // an older professional design file is read, through the core's openPro.
     // Failures are reported here. True when the design was read.

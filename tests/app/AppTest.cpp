@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -253,6 +255,9 @@ TEST(FileTypesTest, DesignFilesAreRecognisedByTheirFirstLines)
         {"TernQuoted", "\"<!--HalvorenLT\"\r\n", true},
         {"TernSecondLine", "<?xml version=\"1.0\"?>\r<!--HalvorenLT-->\r", true},
         {"ProFile", "ZelvanaPro\r4200\r", true},
+        {"ProFileSmallLetters", "zelvanapro\n4200\n", true},
+        {"ProFileAfterByteOrderMark", "\xEF\xBB\xBFZelvanaPro\n", true},
+        {"MarkerSmallLetters", "<!--halvorenlt-->\n", true},
         {"ClassicFile", "Zelvana\n", true},
         {"ProPrefix", "ZelvanaProfessional\n", false},
         {"Notes", "shopping list\nmilk\n", false},
@@ -269,6 +274,10 @@ TEST(FileTypesTest, DesignFilesAreRecognisedByTheirFirstLines)
         EXPECT_TRUE(FileTypes::admits(QStringLiteral("AnyFile"), path)) << f.name;
     }
     EXPECT_FALSE(FileTypes::admits(QStringLiteral("KayakMac"), folder.filePath(QStringLiteral("missing"))));
+    // A pipe is never read: reading it would wait for a writer.
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(FileTypes::admits(QStringLiteral("KayakMac"), pipe));
 }
 
 TEST(BundlePicturesTest, TheIconIsDrawnOnceAtItsSize)

@@ -61,7 +61,10 @@ TEST(DesignNameText, Normalisation)
             << c.text;
         EXPECT_FALSE(reserved) << c.text;
     }
-    bool reserved = false;
-    EXPECT_EQ(DesignNameText::normalise(QStringLiteral("RazivEvoza"), &reserved), QString());
-    EXPECT_TRUE(reserved);
+    // The tutor design's name in any letter case.
+    for (const char* tutor : {"RazivEvoza", "razivevoza", " RAZIVEVOZA"}) {
+        bool reserved = false;
+        EXPECT_EQ(DesignNameText::normalise(QLatin1String(tutor), &reserved), QString()) << tutor;
+        EXPECT_TRUE(reserved) << tutor;
+    }
 }

@@ -124,9 +124,28 @@ TEST_F(Graph, CurvesFromValueArrays)
     EXPECT_EQ(g.pixel(90, 100), blue);
     EXPECT_EQ(g.pixel(0, 10), blue);
 
-    // Too short an array: the segments before it stay and the colour too.
-    EXPECT_THROW(g.DrawY_X_RangeColor({0, 1}, 0, 5, 1, red), CheckedFailure);
-    EXPECT_EQ(g.foreColor(), red);
+    // Too short an array: nothing is drawn and the pen stays black.
+    g.WhiteBackground();
+    EXPECT_THROW(g.DrawY_X_RangeColor(QList<double>(10, 50.0), 0, 10, 1, red), CheckedFailure);
+    EXPECT_EQ(countColour(red), 0);
+    EXPECT_EQ(g.foreColor(), black);
+}
+
+TEST_F(Graph, AnEmptyOrInvertedXRangeKeepsTheMapping)
+{
+    const double xScale = g.xToPixel;
+    const double yScale = g.yToPixel;
+    for (const auto& [from, to] : {std::pair{90.0, -2.0}, std::pair{5.0, 5.0}}) {
+        dialogs.messages.clear();
+        g.InitialDimension(from, to, -20, 60);
+        EXPECT_EQ(dialogs.messages, QStringList("Exception: cnGraph InitialDimension")) << from << " to " << to;
+        EXPECT_EQ(g.xToPixel, xScale);
+        EXPECT_EQ(g.yToPixel, yScale);
+        EXPECT_EQ(g.xZeroPix, 9);
+        EXPECT_EQ(g.yZeroPix, 250);
+        EXPECT_EQ(g.xMax, 90);
+        EXPECT_EQ(g.px(90), 400);
+    }
 }
 
 TEST_F(Graph, RealStepCurveRefusesMissingValues)

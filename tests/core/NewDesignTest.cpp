@@ -4,9 +4,13 @@
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 
+#include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
+
+#include <exception>
+#include <limits>
 
 namespace {
 
@@ -81,6 +85,22 @@ TEST(NewDesign, TheLargestAreaHoldsTheDisplacement)
     dialogs.messages.clear();  // the missing memory file
     kayak.kayakCore->beginCore("Ivo", "", 5000, 1, 110000);
     EXPECT_EQ(kayak.kayakCore->coreNow_Int.get2(5), 43512);
+}
+
+TEST(NewDesign, AWaterlineEndingAtTheLargestIntegerEndsTheSum)
+{
+    // Three stations to sum; a counter that overflowed past the last one
+    // would run on for ever, and the child doing the sum is then killed.
+    const int big = std::numeric_limits<int>::max();
+    const int ended = ChildProcess::runWithTimeLimit(10, [big] {
+        try {
+            WriteReadCore::rGetMaxAreaFromDisplacement(big, big - 3, big, big - 2, 26, 91, 86, 38, 110000);
+        } catch (const std::exception&) {
+            // A refusal ends the sum too.
+        }
+        return 0;
+    });
+    EXPECT_EQ(ended, 0);
 }
 
 TEST(NewDesign, TheShortestDesignEndsItsWaterlineAtTheStern)

@@ -46,6 +46,7 @@ private:
     {
         defaultCore();
         coreNow_Int.set2(1, 4500);
+        coreNow_Int.set2(3, 4450);  // the waterline ends within the hull
         UpdateSnapAndStartAfterSave();
         // As the design readers do: the deck line follows the loaded points.
         design->SV->BezDeckUpdate();

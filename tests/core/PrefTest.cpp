@@ -1,6 +1,8 @@
 #include "core/Pref.h"
 
 #include "core/AppFolders.h"
+#include "support/ChildProcess.h"
+#include "support/NamedPipe.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TestEnvironment.h"
 
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -122,6 +126,37 @@ TEST_F(PrefFile, SavingRewritesExactlyThreeLinesAndReadsBack)
     Pref again;
     expectValues(again, {0, 1, 0}, "read back");
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PrefFile, ASaveOnAFullDiskFailsAndKeepsTheOldFile)
+{
+    write("2\n1\n1\n");
+    Pref p;
+    p.Imperial = 0;
+    // 0: the save failed and said so; 1: it said nothing.
+    const int outcome = ChildProcess::runWithFileSizeLimit(0, [&] {
+        dialogs.messages.clear();
+        p.SavePref();
+        return dialogs.messages.size() == 1
+                && dialogs.messages[0].startsWith(QStringLiteral("The HalvorenPreference file could not be written: "))
+            ? 0
+            : 1;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(contents(), QByteArray("2\n1\n1\n"));
+    EXPECT_EQ(QDir(AppFolders::dataFolder()).entryList({QStringLiteral("HalvorenPreference*")}, QDir::Files),
+              QStringList{QStringLiteral("HalvorenPreference")});
+}
+
+TEST_F(PrefFile, AFileThatIsNoRegularFileIsNeitherWaitedForNorRead)
+{
+    // A named pipe would hold the start-up until something wrote into it.
+    const NamedPipe pipe(path());
+    ASSERT_TRUE(pipe.exists());
+    std::optional<Pref> p;
+    EXPECT_LT(pipe.timedWithRelease([&] { p.emplace(); }), 1000);
+    expectValues(*p, {1, 0, 0}, "pipe");
+    EXPECT_EQ(dialogs.messages, QStringList{ReadFailed});
 }
 
 TEST_F(PrefFile, AnUnreadableFileKeepsTheDefaultsAndCannotBeSaved)

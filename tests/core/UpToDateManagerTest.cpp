@@ -2,6 +2,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/Kayak.h"
+#include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
@@ -151,9 +152,9 @@ TEST_F(Tracker, EachChangeKeyClearsExactlyTheFlagsOfItsDependents)
     };
     const std::vector<std::string> ends = with({"CB_Up2D", "CF_Up2D", "CLA_Up2D", "halfAngEntryUp2D",
                                                 "halfAngExitUp2D", "seamWaterOverlapUp2D", "totalVolumeUp2D"});
-    const std::vector<std::string> lengthFlags = {"dimXG_Up2D",       "allXS_Up2D",       "specificXS_Up2D",
-                                                  "CB_Up2D",          "CF_Up2D",          "CLA_Up2D",
-                                                  "halfAngEntryUp2D", "halfAngExitUp2D", "seamWaterOverlapUp2D"};
+    const std::vector<std::string> lengthFlags = {
+        "dimXG_Up2D",      "allXS_Up2D",           "specificXS_Up2D", "CB_Up2D",        "CF_Up2D",        "CLA_Up2D",
+        "halfAngEntryUp2D", "halfAngExitUp2D", "seamWaterOverlapUp2D", "highestDeckUp2D", "totalVolumeUp2D"};
     const std::vector<std::string> waterlineMax =
         with({"CF_Up2D", "halfAngEntryUp2D", "halfAngExitUp2D", "seamWaterOverlapUp2D"});
     const std::vector<std::string> bowWaterline = with({"CF_Up2D", "halfAngEntryUp2D", "seamWaterOverlapUp2D"});
@@ -166,7 +167,7 @@ TEST_F(Tracker, EachChangeKeyClearsExactlyTheFlagsOfItsDependents)
         const char* key;
         std::vector<std::string> flags;
     } rows[] = {
-        {"iLen", lengthFlags},
+        {"iLen", lengthFlags},  // the deck's stern end and the hull's volume too
         {"iEnter", ends},  // marks the total volume stale, as the exit does
         {"iLeave", ends},
         {"iLocMaxArea", with({"CB_Up2D", "totalVolumeUp2D"})},
@@ -342,4 +343,25 @@ TEST_F(Tracker, UpdateEverythingStopsAtAFailureWithOneMessage)
             stale.insert(stale.end(), setBy[later].begin(), setBy[later].end());
         EXPECT_EQ(sorted(cleared()), sorted(stale)) << journal.failing;
     }
+}
+
+// The tutor made 2000 mm long, its deck line built anew for that length: the
+// highest deck asked for afterwards is that of the shorter deck line, and the
+// hull polygons' volume is stale.
+TEST(TrackerOnTheTutor, ALengthChangeMakesTheHighestDeckAndTheVolumeStale)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    kayak.defaultKayak();
+    kayak.SV->BezDeckUpdate();
+    kayak.UM->UpdateEverything();
+    kayak.UM->totalVolumeUp2D = true;  // as the hull polygons leave it
+    ASSERT_EQ(kayak.SV->iHighestDeck, 392);
+
+    kayak.kayakCore->coreNow_Int.set2(WriteReadCore::iLength, 2000);
+    kayak.SV->BezDeckUpdate();
+    kayak.UM->ItemChanged(QStringLiteral("iLen"));
+    EXPECT_FALSE(kayak.UM->totalVolumeUp2D);
+    kayak.UM->UpdateIfNecessary(QStringLiteral("deck"));
+    EXPECT_EQ(kayak.SV->iHighestDeck, 396);
 }

@@ -1,4 +1,5 @@
 #include "geometry/CrossSection.h"
+#include "geometry/bottom/TooBigBottom.h"
 
 #include "SectionTestSupport.h"
 #include "support/ScriptedDialogService.h"
@@ -151,6 +152,27 @@ TEST(BottomSolvers, TooMuchAreaPushesTheCornerOutAndHoldsTheArea)
         EXPECT_NEAR(enclosedArea(outline), c.area / 2, 1e-6) << c.name;
         EXPECT_NEAR(xs.rWetSurOneSec, 2 * pathLength(outline), 1e-9) << c.name;
         EXPECT_FALSE(xs.fUnsettled) << c.name;
+    }
+}
+
+// A station near the bow whose curve of areas asks far more than its
+// waterline and draft hold: the flat bottom runs 11 m out, far beyond the
+// seam. The section is noted for the pass's report and keeps its solve.
+TEST(BottomSolvers, AFlatBottomBeyondTheSeamIsNotedAndKeptAsSolved)
+{
+    for (const double seamHalf : {14.0, 12000.0}) {
+        // The rectangle out to W and the triangle from the corner up to the
+        // waterline point: 173.7 cm².
+        CrossSection xs = SectionTest::section(1.56, 10.4, 0, 2 * 1.56 * 10.4 + 1.56 * (11126 - 10.4));
+        xs.rSeamHalfWth = seamHalf;
+        xs.SolveFromHexPoints();
+        ASSERT_EQ(xs.iTypeBottom, 13);
+        EXPECT_NEAR(xs.xFirst, 11126, 1e-6);
+        EXPECT_NEAR(xs.yFirst, -1.56, 1e-12);
+        EXPECT_NEAR(xs.rWetSurOneSec / 1000, 44.5, 0.05);
+        EXPECT_EQ(xs.rActualWatAng, kHalfPi);
+        EXPECT_FALSE(xs.fUnsettled);
+        EXPECT_EQ(xs.sSolveNote, seamHalf < 11126 ? BottomSolvers::beyondSeamNote : QString()) << seamHalf;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/UpToDateManager.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
+#include "geometry/outline/OutlineReport.h"
 
 #include <cmath>
 
@@ -117,21 +118,31 @@ TEST_F(OutlineDispatch, JoinedOutlineSwitchesToTheSideAtTheWaterline)
 }
 
 // An unknown family has no outline: the marker, never a coordinate of 0, and
-// one message however often it is asked.
-TEST_F(OutlineDispatch, UnknownFamilyGivesNoPointReportedOnce)
+// one message per sampling pass however often it is asked; the next pass (a
+// later design with the same code) is told again.
+TEST_F(OutlineDispatch, UnknownFamilyGivesNoPointReportedOncePerPass)
 {
     store(WriteReadCore::iSideType, 5);
     store(WriteReadCore::iDeckType, 3);
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(xs.rChosenSideY_X(xs.rSeamHalfWth), kNoPoint);
-        EXPECT_EQ(xs.rChosenSideX_Y(1.0 * i), kNoPoint);
-        EXPECT_EQ(xs.rChosenSideHullY_X(xs.rWatHalfWth + i), kNoPoint);
-        EXPECT_EQ(xs.rChosenDeckY_X(1.0 * i), kNoPoint);
-        EXPECT_EQ(xs.rChosenDeckX_Y(xs.rDeckHt), kNoPoint);
+    {
+        OutlineReport::Pass pass;
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(xs.rChosenSideY_X(xs.rSeamHalfWth), kNoPoint);
+            EXPECT_EQ(xs.rChosenSideX_Y(1.0 * i), kNoPoint);
+            EXPECT_EQ(xs.rChosenSideHullY_X(xs.rWatHalfWth + i), kNoPoint);
+            EXPECT_EQ(xs.rChosenDeckY_X(1.0 * i), kNoPoint);
+            EXPECT_EQ(xs.rChosenDeckX_Y(xs.rDeckHt), kNoPoint);
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty());
     }
-    ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages[0].contains("SideType 5"));
-    EXPECT_TRUE(dialogs.messages[1].contains("DeckType 3"));
+    EXPECT_EQ(dialogs.messages, QStringList("CrossSection: SideType 5 has no outline (100 times)"));
+
+    dialogs.messages.clear();
+    {
+        OutlineReport::Pass pass;
+        EXPECT_EQ(xs.rChosenSideX_Y(10), kNoPoint);
+    }
+    EXPECT_EQ(dialogs.messages, QStringList("CrossSection: SideType 5 has no outline"));
 
     store(WriteReadCore::iSideType, 1);
     EXPECT_EQ(xs.rChosenSideY_X(xs.rSeamHalfWth), xs.rStraightSideY_X(xs.rSeamHalfWth));
@@ -207,6 +218,37 @@ TEST_F(OutlineDispatch, WholeOutlineJoinsHullSideAndDeckFromTheKeel)
         }
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// Side type 4, which older designs carry, is the Bezier side in the whole
+// outline too: at every station of the tutor between the tips (where there is
+// no outline) the half outline runs from the centreline at the keel to the
+// centreline at the deck, so with its mirror image it closes.
+TEST_F(OutlineDispatch, WholeOutlineOfTheOlderBezierCodeIsTheBezierOutline)
+{
+    store(WriteReadCore::iSideType, 4);
+    cnIsotropic canvas;
+    for (CrossSection section : kayak.XG->axXS) {
+        section.attachDesign(&kayak);
+        for (int deckType = 0; deckType <= 2; ++deckType) {
+            SCOPED_TRACE(QString("station %1 deck %2").arg(section.iPoint).arg(deckType).toStdString());
+            section.ProvideTotalArray(2, deckType, canvas);
+            const Dou2Array bezier = canvas.D2A;
+            section.ProvideTotalArray(4, deckType, canvas);
+            const Dou2Array& whole = canvas.D2A;
+            ASSERT_EQ(whole.numElement(), bezier.numElement());
+            for (int i = 0; i < whole.numElement(); ++i) {
+                ASSERT_EQ(whole.get1(i), bezier.get1(i)) << i;
+                ASSERT_EQ(whole.get2(i), bezier.get2(i)) << i;
+            }
+            if (section.iPoint == 0 || section.iPoint == stored(WriteReadCore::iLength))
+                continue;
+            ASSERT_GT(whole.numElement(), 1);
+            EXPECT_NEAR(whole.get1(0), 0, 1e-6);
+            EXPECT_NEAR(whole.get1(whole.numElement() - 1), 0, 1e-6);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
 TEST_F(OutlineDispatch, WholeOutlineLeavesOutAnUnknownFamily)

@@ -1,6 +1,7 @@
 #include "geometry/XsecGroup.h"
 
 #include "core/CheckedFailure.h"
+#include "core/DialogService.h"
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
@@ -8,6 +9,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/SectionSolveReport.h"
 #include "geometry/Sideview.h"
+#include "geometry/bottom/TooBigBottom.h"
 
 #include "support/ScriptedDialogService.h"
 
@@ -313,6 +315,59 @@ TEST(XsecGroup, AFailingPassIsReportedOnceWithItsStations)
     design.group().UpdateAllXS();
     EXPECT_TRUE(design.dialogs.messages.isEmpty());
     EXPECT_TRUE(design.kayak.UM->allXS_Up2D);
+}
+
+namespace {
+
+// A message box whose event loop asks for the sections again while it shows.
+class ReenteringDialogs final : public DialogService {
+public:
+    explicit ReenteringDialogs(std::function<void()> whileShown) : whileShown(std::move(whileShown))
+    {
+        DialogService::install(this);
+    }
+    ~ReenteringDialogs() override { DialogService::install(nullptr); }
+    void showMessage(const QString& text) override
+    {
+        messages.append(text);
+        if (messages.size() == 1)
+            whileShown();
+    }
+    void runQuestion(Question) override {}
+    void beep() override {}
+
+    QStringList messages;
+
+private:
+    std::function<void()> whileShown;
+};
+
+}  // namespace
+
+// One station with far more area than its waterline and draft hold: its flat
+// bottom reaches beyond the seam. The pass names it once, after the sections
+// are marked solved, so a request made while the box shows solves nothing.
+TEST(XsecGroup, TheSectionsAreMarkedSolvedBeforeTheirReportShows)
+{
+    Design design;
+    design.areas->areaAt = [](int station) { return station == 210 ? 120000.0 : 75000.0; };
+    bool markedWhileShown = false;
+    size_t askedWhileShown = 0;
+    ReenteringDialogs boxes([&] {
+        markedWhileShown = design.kayak.UM->allXS_Up2D;
+        askedWhileShown = design.areas->asked.size();
+        design.group().UpdateAllXS();
+    });
+    design.group().UpdateAllXS();
+
+    EXPECT_EQ(boxes.messages, QStringList(BottomSolvers::beyondSeamNote + " -- stations (mm): 210"));
+    EXPECT_TRUE(markedWhileShown);
+    EXPECT_EQ(askedWhileShown, 501u);
+    EXPECT_EQ(design.areas->asked.size(), 501u) << "solved once";
+    EXPECT_TRUE(design.kayak.UM->allXS_Up2D);
+    // The section stays as solved: the corner 550 mm out, 250 beyond the seam.
+    EXPECT_EQ(design.at(21).iTypeBottom, 13);
+    EXPECT_NEAR(design.at(21).xFirst, 550, 1e-9);
 }
 
 TEST(XsecGroup, SolverNotesAreGatheredByTextWithTheirStations)

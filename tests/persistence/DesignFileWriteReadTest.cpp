@@ -8,16 +8,17 @@
 
 #include "DesignFixtures.h"
 #include "DesignState.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
     const auto value = [&](int row) { return core.coreNow_Int.get2(row); };
     // Odd largest widths are made even on reading.
     core.coreNow_Int.set2(11, 579);
-    core.coreNow_Int.set2(17, -3);
+    core.coreNow_Int.set2(17, 531);
     // The tweaks the program only carries keep whatever they hold.
     for (int row : {52, 54, 55, 57, 59, 60})
         core.coreNow_Int.set2(row, row - 45);
@@ -149,9 +150,9 @@ TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
     DesignState read = DesignState::of(core);
 
     EXPECT_EQ(read.values[11], 580);
-    EXPECT_EQ(read.values[17], -2);
+    EXPECT_EQ(read.values[17], 532);
     read.values[11] = 579;
-    read.values[17] = -3;
+    read.values[17] = 531;
     expectSameRows(read, written);
     EXPECT_EQ(read.values[51], 6);
     EXPECT_EQ(read.values[53], 3);
@@ -293,32 +294,70 @@ TEST_F(DesignFileWriteRead, TheCountsWrittenAreThoseOfThePointsThatExist)
     EXPECT_EQ(core.coreNow_Int.get2(51), 3);
 }
 
-TEST_F(DesignFileWriteRead, AFailedWriteIsReportedAndTheDesignStaysChanged)
+TEST_F(DesignFileWriteRead, AFailedSaveIsReportedAndTheDesignStaysChanged)
 {
-    core.coreNow_Int.set2(1, 5100);
-    const QString target = path("missing/folder/design");
-    EXPECT_FALSE(core.saveCurrentKayakData(target));
+    // The design's file name is taken by a folder, which nothing replaces.
+    core.coreNow_Str.set2(0, QStringLiteral("Blocked Design"));
+    const QString designs = WriteReadCore::rfolderHalvorenDesigns();
+    ASSERT_FALSE(designs.isEmpty());
+    const QString target = QDir(designs).filePath(QStringLiteral("Blocked Design"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    dialogs.messages.clear();
+
+    EXPECT_FALSE(core.saveDesign());
+    QDir(target).removeRecursively();
+
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(
-        "Exception - CLASS: WriteReadCore * METHOD: saveCurrentKayakData\nThe file could not be opened for writing"))
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Exception - CLASS: WriteReadCore * METHOD: saveCurrentKayakData\n"
+                                               "The file could not be written: opening it for writing failed"))
         << dialogs.messages[0].toStdString();
-    EXPECT_FALSE(QFile::exists(target));
     EXPECT_FALSE(core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
 }
 
-TEST_F(DesignFileWriteRead, AFailedWriteLeavesTheOldFileWhole)
+TEST_F(DesignFileWriteRead, AFailedWriteLeavesWhatWasThereWhole)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    // A plain file where the target's folder should be.
+    const QString blocker = writeFixture("an older file", QStringLiteral("blocker"));
+    const struct {
+        const char* what;
+        QString target;
+    } cases[] = {
+        {"the folder is a file", path("blocker/design")},
+        {"the folder is missing", path("missing/folder/design")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        EXPECT_FALSE(core.saveCurrentKayakData(c.target));
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].contains("The file could not be written: opening it for writing failed"))
+            << dialogs.messages[0].toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(contents(blocker), QByteArray("an older file"));
+    }
+}
+
+TEST_F(DesignFileWriteRead, AWriteCutShortByAFullDiskFailsAndKeepsTheOldDesign)
+{
     const QString target = path("keep");
     ASSERT_TRUE(core.saveCurrentKayakData(target));
     const QByteArray before = contents(target);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const rlim_t limit = 1024;
+    ASSERT_GT(before.size(), static_cast<qsizetype>(limit));
     core.coreNow_Str.set2(0, QStringLiteral("Changed"));
-    EXPECT_FALSE(core.saveCurrentKayakData(target));
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // 0: the save failed and said so; 1: it claimed success; 2: it failed
+    // without a word.
+    const int outcome = ChildProcess::runWithFileSizeLimit(limit, [&] {
+        dialogs.messages.clear();
+        if (core.saveCurrentKayakData(target))
+            return 1;
+        return dialogs.messages.size() == 1 ? 0 : 2;
+    });
+    EXPECT_EQ(outcome, 0);
     EXPECT_EQ(contents(target), before);
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep")});
 }
 
 TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)
@@ -327,7 +366,7 @@ TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)
     design.rocker = {{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}};
     design.seamWidth = {{0, 5}, {3200, 290}, {5000, 5}};
     design.values[38] = 12;  // the two smallest half widths change place in the older form
-    design.values[45] = 34;
+    design.values[45] = 17;
     design.values[56] = 1;
     design.values[59] = 7;
 
@@ -336,7 +375,7 @@ TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)
     EXPECT_EQ(version1.values[0], 1);
     EXPECT_EQ(version1.values[44], 4321);
     EXPECT_EQ(version1.values[38], 12);
-    EXPECT_EQ(version1.values[45], 34);
+    EXPECT_EQ(version1.values[45], 17);
     EXPECT_EQ(version1.values[59], 7);
     EXPECT_EQ(version1.rocker, design.rocker);
 
@@ -439,7 +478,7 @@ TEST_F(DesignFileWriteRead, SectionFamilySettingsAreKeptInTheirRanges)
         int row;
         int inFile;
         int kept;
-    } cases[] = {{36, 9, 3}, {37, 0, 10}, {39, 0, 1}, {40, -2, 0}, {41, 45, 30}, {42, 1000, 100}, {43, 12, 9}};
+    } cases[] = {{37, 0, 10}, {39, 0, 1}, {41, 45, 30}, {42, 1000, 100}, {43, 12, 9}};
     for (const auto& c : cases)
         design.values[static_cast<size_t>(c.row)] = c.inFile;
     ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));

@@ -4,8 +4,10 @@
 #include "core/AppFolders.h"
 #include "persistence/KaperSeed.h"
 #include "persistence/MemorySchema.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -199,6 +201,19 @@ TEST_F(MemoryDatabaseTest, AFileThatCannotBeUsedIsReportedAndSetAside)
         }
         QSqlDatabase::removeDatabase(name);
     };
+    const auto memoryNamesOtherColumns = [] {
+        const QString name = QStringLiteral("look-alike-database");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(MemoryFolder::path(QStringLiteral("HVMemory")));
+            if (db.open()) {
+                for (const QString& table : MemorySchema::tableNames())
+                    QSqlQuery(db).exec(QStringLiteral("CREATE TABLE %1(x Integer)").arg(table));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
     struct Case {
         const char* what;
         std::function<void()> make;
@@ -207,6 +222,7 @@ TEST_F(MemoryDatabaseTest, AFileThatCannotBeUsedIsReportedAndSetAside)
         {"text", [] { MemoryFolder::writeFile(QStringLiteral("HVMemory"), QByteArray("Skerry\r1\r2\r").repeated(200)); }},
         {"empty file", [] { MemoryFolder::writeFile(QStringLiteral("HVMemory"), QByteArray()); }},
         {"database without the memory tables", tablesOnlyOfItsOwn},
+        {"the five table names with other columns", memoryNamesOtherColumns},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,6 +256,88 @@ TEST_F(MemoryDatabaseTest, AFileThatCannotBeUsedIsReportedAndSetAside)
         EXPECT_EQ(files[2], files[1] + QStringLiteral("-journal"));
         EXPECT_EQ(contentsOf(files[1]), original);
     }
+}
+
+TEST_F(MemoryDatabaseTest, AFileInUseByAnotherProgramIsLeftAloneForThisRun)
+{
+    {
+        MemoryDatabase first;
+        first.createMemory();
+        ASSERT_TRUE(first.isUsable());
+    }
+    // Another program in the middle of a write: it holds the file locked and
+    // keeps its journal beside it.
+    const QString name = QStringLiteral("other-program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(MemoryFolder::path(QStringLiteral("HVMemory")));
+        ASSERT_TRUE(other.open());
+        QSqlQuery write(other);
+        ASSERT_TRUE(write.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        ASSERT_TRUE(write.exec(QStringLiteral("INSERT INTO OpenSave (Design) VALUES ('elsewhere')")));
+        const QStringList files = MemoryFolder::memoryFiles();
+        dialogs.messages.clear();
+
+        MemoryDatabase memory;
+        QElapsedTimer timer;
+        timer.start();
+        memory.openMemory();
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("The memory data file, HVMemory, is in use by another program, so I will "
+                                             "have no memory of past events this time.\nThe program will still "
+                                             "function OK")});
+        EXPECT_FALSE(memory.isUsable());
+        EXPECT_FALSE(memory.hasDatabaseFile());
+        EXPECT_FALSE(memory.needsCreating());
+
+        // Even when asked to, it sets nothing aside and builds nothing.
+        dialogs.messages.clear();
+        memory.createMemory();
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_FALSE(memory.isUsable());
+        EXPECT_EQ(MemoryFolder::memoryFiles(), files);
+
+        EXPECT_TRUE(write.exec(QStringLiteral("ROLLBACK")));
+        write.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+TEST_F(MemoryDatabaseTest, AFileLeftMidWriteIsRolledBackAndUsed)
+{
+    {
+        MemoryDatabase first;
+        first.createMemory();
+        ASSERT_TRUE(first.isUsable());
+    }
+    dialogs.messages.clear();
+    // A program that stops in the middle of a write, with more written than
+    // its cache holds, leaves its journal behind.
+    const int stopped = ChildProcess::run([] { return true; }, [] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stopping"));
+        db.setDatabaseName(MemoryFolder::path(QStringLiteral("HVMemory")));
+        if (!db.open())
+            return 1;
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("PRAGMA cache_size = 1"));
+        query.exec(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 500; ++i)
+            query.exec(QStringLiteral("INSERT INTO OpenSave (Design, DsgnNote) VALUES ('%1', '%2')")
+                           .arg(i)
+                           .arg(QString(400, QLatin1Char('n'))));
+        return 0;
+    });
+    ASSERT_EQ(stopped, 0);
+    ASSERT_TRUE(QFile::exists(MemoryFolder::path(QStringLiteral("HVMemory-journal"))));
+
+    MemoryDatabase memory;
+    memory.openMemory();
+    EXPECT_TRUE(memory.isUsable());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
+    EXPECT_EQ(rowCount(memory.rsqlDB(), QStringLiteral("OpenSave")), 0);
+    EXPECT_EQ(MemoryFolder::memoryFiles(), QStringList{QStringLiteral("HVMemory")});
 }
 
 TEST_F(MemoryDatabaseTest, TheOlderFileNameIsUsedOnlyWithoutHVMemory)

@@ -13,6 +13,7 @@
 #include "app/widgets/WindowList.h"
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/squColor.h"
+#include "core/DesignClock.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/UpToDateManager.h"
@@ -38,7 +39,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -456,7 +456,7 @@ bool AppShell::_FileSave_Action()
         // A design that was not written keeps counting as changed.
         if (!core.saveDesign())
             return;
-        core.secondKayakSnap = static_cast<double>(QDateTime::currentSecsSinceEpoch());
+        core.secondKayakSnap = DesignClock::seconds();
         if (!snapHoldsNow) {
             core.saveSnapshot(snapshotSaved);
             core.UpdateSnapAndStartAfterSave();

@@ -14,6 +14,16 @@ class Ef_KayakName : public EntryLineEdit {
 public:
     explicit Ef_KayakName(QWidget* parent = nullptr);
 
+    // Shown when the field is left holding the tutor design's name.
+    QString reservedLeaveMessage;
+    // When not empty, a key typed while the field holds the tutor design's
+    // name empties the field, shows this and is refused.
+    QString reservedKeyMessage;
+
+    // The leaving rules, run on the text as it stands: what the field does
+    // when the focus leaves it.
+    void cleanUp();
+
 protected:
     // True refuses the key.
     bool Event_KeyDown(const QKeyEvent& event) override;

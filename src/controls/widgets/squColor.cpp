@@ -28,7 +28,8 @@ squColor::squColor(QWidget* parent) : QWidget(parent)
 void squColor::Event_Paint()
 {
     try {
-        turnMyColor();
+        if (face.size() != faceSize() || faceColor != myColor)
+            paintFace();
     } catch (const std::exception&) {
         FailureReporter::report(QStringLiteral("Exception: squColor squColor: Paint"));
     }
@@ -37,26 +38,30 @@ void squColor::Event_Paint()
 void squColor::turnMyColor()
 {
     try {
-        const int w = width();
-        const int h = height();
-        if (face.size() != size())
-            face = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-        {
-            QPainter p(&face);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.fillRect(QRect(0, 0, w, h), myColor);
-            p.setPen(QPen(QColor(70, 70, 70), 1));
-            p.drawLine(w - 1, h - 1, 0, h - 1);
-            p.drawLine(w - 1, h - 1, w - 1, 0);
-            // The light edges last, so they cover the dark ones where they meet.
-            p.setPen(QPen(QColor(200, 200, 200), 1));
-            p.drawLine(0, 0, 0, h);
-            p.drawLine(0, 0, w, 0);
-        }
+        paintFace();
         update();
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: squColor turnMyColor"));
     }
+}
+
+void squColor::paintFace()
+{
+    const int w = width();
+    const int h = height();
+    if (face.size() != faceSize())
+        face = QImage(faceSize(), QImage::Format_ARGB32);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, w, h), myColor);
+    p.setPen(QPen(QColor(70, 70, 70), 1));
+    p.drawLine(w - 1, h - 1, 0, h - 1);
+    p.drawLine(w - 1, h - 1, w - 1, 0);
+    // The light edges last, so they cover the dark ones where they meet.
+    p.setPen(QPen(QColor(200, 200, 200), 1));
+    p.drawLine(0, 0, 0, h);
+    p.drawLine(0, 0, w, 0);
+    faceColor = myColor;
 }
 
 void squColor::restoreDefaultColor()
@@ -97,6 +102,9 @@ bool squColor::mouseDown(Qt::KeyboardModifiers modifiers)
 
 void squColor::paintEvent(QPaintEvent* /*event*/)
 {
+    // A colour set from outside shows at the next paint; the paint only
+    // brings the face up to date and never asks for another.
+    Event_Paint();
     QPainter painter(this);
     painter.drawImage(0, 0, face);
 }

@@ -27,6 +27,8 @@ public:
     QColor defaultColor = QColor(0, 0, 0);
     bool showing = false;
 
+    // Repaints the face when myColor or the size changed since it was last
+    // painted; the paint event then shows it.
     void Event_Paint();
     // Reads the keyboard state of the moment; true when it finished.
     bool Event_MouseDown(int x, int y);
@@ -46,7 +48,11 @@ protected:
 
 private:
     bool mouseDown(Qt::KeyboardModifiers modifiers);
+    // Paints myColor with the raised edge into the face image.
+    void paintFace();
+    QSize faceSize() const { return size().expandedTo(QSize(1, 1)); }
 
     QImage face;
+    QColor faceColor;
     bool handledPress = false;
 };

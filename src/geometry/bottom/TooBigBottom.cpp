@@ -11,6 +11,9 @@
 
 namespace BottomSolvers {
 
+const QString beyondSeamNote =
+    QStringLiteral("Bot13TooBig: the flat bottom puts its corner beyond the seam half-breadth");
+
 void Bot13TooBig(CrossSection& xs)
 {
     const double d = xs.rDraft;
@@ -63,6 +66,11 @@ void Bot13TooBig(CrossSection& xs)
     xs.yFirst = -d;
     xs.rWetSurOneSec = 2 * ((W - f) + MathMethods::rHypo(f, d));
     xs.rActualWatAng = kHalfPi;
+    // A corner outside the seam is a hull no one can build (a section with far
+    // more area than its waterline and draft allow): the outline stays as
+    // solved, and the pass names the station.
+    if (xs.xFirst > xs.rSeamHalfWth)
+        xs.sSolveNote = beyondSeamNote;
 }
 
 }  // namespace BottomSolvers

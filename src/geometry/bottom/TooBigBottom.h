@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QString>
+
 class CrossSection;
 
 namespace BottomSolvers {
+
+// The solve note of a section whose flat bottom reaches beyond its seam.
+extern const QString beyondSeamNote;
 
 // Type 13: more area than the angle limits allow. Two straight pieces from the
 // keel corner through one corner point P to the waterline point, P pushed out

@@ -2,26 +2,19 @@
 // the joined outline from the keel to the seam.
 #include "geometry/CrossSection.h"
 
-#include "core/FailureReporter.h"
 #include "core/WriteReadCore.h"
-
-#include <QSet>
+#include "geometry/outline/OutlineReport.h"
 
 namespace {
 
 const double kNoPoint = -99999;
 
-// A family code outside the table has no outline. Each unknown code is
-// reported once, so a consumer walking a whole section shows one box, not
-// one per height.
+// A family code outside the table has no outline. Inside a sampling pass the
+// code is reported once when the pass ends, so a consumer walking a whole
+// section shows one box, not one per height.
 double unknownFamily(const char* selector, int code)
 {
-    static QSet<QString> reported;
-    const QString text = QString("CrossSection: %1 %2 has no outline").arg(selector).arg(code);
-    if (!reported.contains(text)) {
-        reported.insert(text);
-        FailureReporter::show(text);
-    }
+    OutlineReport::failure(QString("CrossSection: %1 %2 has no outline").arg(selector).arg(code));
     return kNoPoint;
 }
 

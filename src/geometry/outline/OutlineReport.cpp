@@ -3,9 +3,10 @@
 #include "core/FailureReporter.h"
 
 namespace {
-int depth = 0;
-QString kept;
-int keptCount = 0;
+// Each thread samples in its own pass.
+thread_local int depth = 0;
+thread_local QString kept;
+thread_local int keptCount = 0;
 }  // namespace
 
 namespace OutlineReport {

@@ -5,7 +5,7 @@
 // Failures of the outline functions. Outside a pass every failure is shown at
 // once; inside a pass (a caller sampling many points) the first failure text
 // is kept and shown once when the pass ends, so dense sampling never shows a
-// box per call.
+// box per call, and the next pass reports afresh.
 namespace OutlineReport {
 
 void failure(const QString& text);

@@ -64,6 +64,7 @@ void CrossSection::ProvideTotalArray(int sideType, int deckType, cnIsotropic& ca
             ProvideSideArrayStraight(canvas);
             break;
         case 2:
+        case 4:
             ProvideSideArrayBezier(canvas);
             break;
         case 3:

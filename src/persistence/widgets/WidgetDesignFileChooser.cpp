@@ -1,20 +1,40 @@
 #include "persistence/widgets/WidgetDesignFileChooser.h"
 
+#include "app/widgets/DesignFileFilter.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QWidget>
 
 QString WidgetDesignFileChooser::chooseDesignFile(const QString& folder, const QString& title)
 {
-    // Design files carry no extension, so the filter cannot tell them by name.
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder,
-                                        QStringLiteral("Kayak designs (*)"));
+    // Design files carry no extension: the filter recognises them by their
+    // first lines, which only the program's own dialog can ask.
+    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setProxyModel(new DesignFileFilter(QStringLiteral("KayakMac"), &dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString WidgetDesignFileChooser::chooseAnyFile()
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
                                         QStringLiteral("All files (*)"));
+}
+
+QString WidgetDesignFileChooser::chooseSaveFile(const QString& folder, const QString& prompt,
+                                                const QString& suggestedName, const QString& title)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::LookIn, prompt);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void WidgetDesignFileChooser::closeFrontWindow()

@@ -1,14 +1,18 @@
 #include "windows/widgets/ConfirmWindow.h"
 
 #include "app/App.h"
+#include "core/FailureReporter.h"
 #include "core/WriteReadCore.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <exception>
 
 namespace {
 
@@ -19,10 +23,17 @@ constexpr int designHeight = 500;
 
 }  // namespace
 
-ConfirmWindow::ConfirmWindow(const QString& title, const QString& instruction, const QString& noSaveName,
-                             const QString& saveName, int noSaveLeft)
+ConfirmWindow::ConfirmWindow(const QString& className, const QString& title, const QString& instruction,
+                             const QString& noSaveName, const QString& saveName, int noSaveLeft)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , className(className)
 {
+    // The labels' text is 13 pixels high, the buttons' 12.
+    const auto sized = [this](int pixels) {
+        QFont f = font();
+        f.setPixelSize(pixels);
+        return f;
+    };
     setModal(true);
     setWindowTitle(title);
     resize(designWidth, designHeight);
@@ -40,6 +51,7 @@ ConfirmWindow::ConfirmWindow(const QString& title, const QString& instruction, c
     m_stMessage->setTextFormat(Qt::PlainText);
     m_stMessage->setWordWrap(true);
     m_stMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_stMessage->setFont(sized(13));
     m_stMessage->setText(App::instance().channel.sGlobalMessage);
 
     m_lbChange = new QTreeWidget(this);
@@ -57,6 +69,7 @@ ConfirmWindow::ConfirmWindow(const QString& title, const QString& instruction, c
     m_stInstruction->setObjectName(QStringLiteral("stInstruction"));
     m_stInstruction->setGeometry(141, 422, 469, 26);
     m_stInstruction->setAlignment(Qt::AlignCenter);
+    m_stInstruction->setFont(sized(13));
 
     m_pbNoSave = new QPushButton(QStringLiteral("Don't Save"), this);
     m_pbNoSave->setObjectName(noSaveName);
@@ -67,8 +80,10 @@ ConfirmWindow::ConfirmWindow(const QString& title, const QString& instruction, c
     m_pbSave = new QPushButton(QStringLiteral("Save"), this);
     m_pbSave->setObjectName(saveName);
     m_pbSave->setGeometry(711, 460, 69, 20);
-    for (QPushButton* button : {m_pbNoSave, m_pbCancel, m_pbSave})
+    for (QPushButton* button : {m_pbNoSave, m_pbCancel, m_pbSave}) {
         button->setAutoDefault(false);
+        button->setFont(sized(12));
+    }
     m_pbSave->setDefault(true);
 
     setTabOrder(m_pbNoSave, m_pbCancel);
@@ -82,19 +97,17 @@ ConfirmWindow::ConfirmWindow(const QString& title, const QString& instruction, c
 
 void ConfirmWindow::fillChanges()
 {
-    const WriteReadCore& core = *App::instance().Vorn->kayakCore;
-    const auto addRow = [this](const QString& name, const QString& original, const QString& now) {
-        m_lbChange->addTopLevelItem(new QTreeWidgetItem(QStringList{name, original, now}));
-    };
-    for (int i = 0; i <= core.coreNow_Int.uBound(); ++i) {
-        const int now = core.coreNow_Int.get2(i);
-        if (i < core.coreStart_Int.size() && core.coreStart_Int.at(i) != now)
-            addRow(core.coreNow_Int.get1(i), QString::number(core.coreStart_Int.at(i)), QString::number(now));
-    }
-    for (int i = 0; i <= core.coreNow_Str.uBound(); ++i) {
-        const QString now = core.coreNow_Str.get2(i);
-        if (i < core.coreStart_Str.size() && core.coreStart_Str.at(i) != now)
-            addRow(core.coreNow_Str.get1(i), core.coreStart_Str.at(i), now);
+    try {
+        QStringList parameters;
+        QStringList original;
+        QStringList current;
+        App::instance().Vorn->kayakCore->fillArrayCoreDifference(parameters, original, current,
+                                                                 QStringLiteral("start"), QStringLiteral("now"));
+        for (qsizetype i = 0; i < parameters.size(); ++i)
+            m_lbChange->addTopLevelItem(new QTreeWidgetItem(QStringList{parameters[i], original.value(i), current.value(i)}));
+    } catch (const std::exception&) {
+        FailureReporter::log(QStringLiteral("Exception: %1 lbChange Open").arg(className));
+        FailureReporter::show(QStringLiteral("Exception -  CLASS: %1 * CONTROL: lbChange * EVENT: Open").arg(className));
     }
 }
 

@@ -6,9 +6,9 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-// What the two unsaved-changes windows share: the caller's message, the list
-// of parameters whose current value differs from the design as last opened or
-// saved, the window's own question and three answers written into the
+// What the two unsaved-changes windows share: the caller's message, the
+// change list between the design as last opened or saved ("start") and as it
+// is now, one row per difference, the window's own question and three answers written into the
 // modal-dialog channel's integer: "Don't Save" 2, "Cancel" 0, "Save" 1.
 //
 // Save is the default button, so Return never throws the changes away; Escape
@@ -28,8 +28,9 @@ public slots:
     void reject() override;
 
 protected:
-    ConfirmWindow(const QString& title, const QString& instruction, const QString& noSaveName,
-                  const QString& saveName, int noSaveLeft);
+    // The class name names the window in a failure report.
+    ConfirmWindow(const QString& className, const QString& title, const QString& instruction,
+                  const QString& noSaveName, const QString& saveName, int noSaveLeft);
 
     void resizeEvent(QResizeEvent* event) override;
 
@@ -44,5 +45,6 @@ private:
     QPushButton* m_pbNoSave = nullptr;
     QPushButton* m_pbCancel = nullptr;
     QPushButton* m_pbSave = nullptr;
+    QString className;
     bool answered = false;
 };

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/widgets/Menu.h"
 #include "core/FailureReporter.h"
+#include "core/WriteReadCore.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -45,7 +46,20 @@ void ShellWindow::Event_Open()
 
 void ShellWindow::Event_Close()
 {
-    App::instance().WM->rememberSize(code, size());
+    App& app = App::instance();
+    app.WM->rememberSize(code, size());
+    // Leaving a design window is the moment of the timed snapshot.
+    switch (code) {
+    case WindowManager::CurveArea:
+    case WindowManager::Birdview:
+    case WindowManager::Sideview:
+    case WindowManager::CrossX:
+    case WindowManager::Constraint:
+        app.Vorn->kayakCore->saveSnapIfEnoughTimeElapsed();
+        break;
+    default:
+        break;
+    }
 }
 
 void ShellWindow::showEvent(QShowEvent* event)

@@ -6,7 +6,8 @@
 // What every window of the one-window-at-a-time flow does when it opens and
 // closes: on opening it announces its window code to the window manager,
 // takes its remembered size (where its kind has one) and its title; on
-// closing it stores its size. Windows that show the menu bar get their own
+// closing it stores its size, and a design window (curve of areas, plan,
+// profile, cross section, constraint) applies the timed snapshot rule. Windows that show the menu bar get their own
 // bar built from the application's menu actions.
 //
 // Each window class keeps its single instance and creates it anew once the

@@ -1,7 +1,8 @@
 #include "windows/widgets/winConfirmOpen.h"
 
 winConfirmOpen::winConfirmOpen()
-    : ConfirmWindow(QStringLiteral("Confirm Open New Design"), QStringLiteral("Save changes before opening new design?"), QStringLiteral("pbOpenNoSaveCurrent"),
+    : ConfirmWindow(QStringLiteral("winConfirmOpen"), QStringLiteral("Confirm Open New Design"),
+                    QStringLiteral("Save changes before opening new design?"), QStringLiteral("pbOpenNoSaveCurrent"),
                     QStringLiteral("pbOpenSaveCurrent"), 325)
 {
 }

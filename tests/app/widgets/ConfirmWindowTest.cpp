@@ -92,4 +92,40 @@ TEST_F(ConfirmWindows, AnswersGoIntoTheChannel)
     }
 }
 
+// The list is the change list from "start" to "now", every group; the
+// window grows from 800 x 500, stretching the list while the buttons keep to
+// the bottom right corner.
+TEST_F(ConfirmWindows, ListTheChangeListAndStretch)
+{
+    loadDesign();
+    const int station = core->coreNowDeck.get1(1);
+    const int height = core->coreNowDeck.get2(1);
+    core->coreNowDeck.set2(1, height + 30);
+    edit();
+    core->coreNow_Str.set2(0, QStringLiteral("tern"));
+    const QString point = QStringLiteral("%1, %2");
+    const QList<QStringList> expected = {
+        {QStringLiteral("DeckLocHt"), point.arg(station).arg(height), point.arg(station).arg(height + 30)},
+        {QStringLiteral("Length"), QString::number(length() - 20), QString::number(length())},
+        {QStringLiteral("Name"), QStringLiteral("Tern"), QStringLiteral("tern")},
+    };
+    for (bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "quit" : "open");
+        std::unique_ptr<ConfirmWindow> window = make(quit);
+        QTreeWidget* list = window->lbChange();
+        ASSERT_EQ(list->topLevelItemCount(), expected.size());
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = list->topLevelItem(i);
+            EXPECT_EQ((QStringList{row->text(0), row->text(1), row->text(2)}), expected[i]);
+        }
+        EXPECT_EQ(window->minimumSize(), QSize(800, 500));
+        EXPECT_EQ(window->maximumHeight(), 2000);
+        window->show();
+        window->resize(1000, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(list->geometry(), QRect(19, 80, 961, 530));
+        EXPECT_EQ(window->pbSave()->geometry(), QRect(911, 660, 69, 20));
+    }
+}
+
 }  // namespace

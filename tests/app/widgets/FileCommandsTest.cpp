@@ -1,13 +1,18 @@
 #include "ShellFixture.h"
 
+#include "core/DesignClock.h"
 #include "geometry/Sideview.h"
+#include "persistence/DesignFolders.h"
 #include "windows/widgets/winBegin.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winTweakRocker.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -236,14 +241,16 @@ TEST_F(FileCommands, SaveWritesOnlyAChangedDesign)
     open(winCurveArea::instance());
     shell._FileSave_Action();
     EXPECT_TRUE(core->calls.isEmpty());
-    EXPECT_EQ(core->secondKayakSnap, 0.0);
+    EXPECT_EQ(core->secondKayakSnap, loadedAt);
 
     edit();
+    DesignClock::set(QDateTime::currentDateTime().addSecs(120));
     shell._FileSave_Action();
     EXPECT_EQ(core->calls, QStringList({QStringLiteral("saveDesign"), QStringLiteral("saveSnapshot 2")}));
     EXPECT_FALSE(unsaved());
     EXPECT_TRUE(core->WriteReadCore::rfCoreOneEqualsCoreTwo(QStringLiteral("snap"), QStringLiteral("now")));
-    EXPECT_GT(core->secondKayakSnap, 0.0);
+    EXPECT_EQ(core->secondKayakSnap, DesignClock::seconds());
+    DesignClock::set(QDateTime());
 }
 
 // Right after a timed snapshot the snapshot written keeps the design as last
@@ -272,7 +279,7 @@ TEST_F(FileCommands, AFailedSaveLeavesTheDesignChanged)
     shell._FileSave_Action();
     EXPECT_EQ(core->calls, QStringList{QStringLiteral("saveDesign")});
     EXPECT_TRUE(unsaved());
-    EXPECT_EQ(core->secondKayakSnap, 0.0);
+    EXPECT_EQ(core->secondKayakSnap, loadedAt);
 }
 
 // Save finishes the edit of the focused field first and retitles the window
@@ -296,6 +303,61 @@ TEST_F(FileCommands, SaveCommitsTheFieldAndRefreshesTheTitle)
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(core->calls.value(0), QStringLiteral("saveDesign"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tern_1: Curve of Areas"));
+}
+
+// Each answer and save writes its one snapshot file, named by the design
+// and the reason.
+TEST_F(FileCommands, AnswersAndSavesWriteTheirSnapshotFiles)
+{
+    const QString folder = DesignFolders::rfolderHalvorenSnapshot();
+    DesignClock::set(QDateTime(QDate(2026, 12, 17), QTime(14, 30)));
+    core->realSnapshots = true;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* file;
+    } cases[] = {
+        {"Don't Save before quitting",
+         [this] {
+             dialogs.answerNextConfirmation(2);
+             shell.Event_CancelClose();
+         },
+         "2612Dec/261217_1430Tern_X"},
+        {"Don't Save before opening",
+         [this] {
+             dialogs.answerNextConfirmation(2);
+             shell._FileOpen_Action();
+         },
+         "2612Dec/261217_1430Tern_X"},
+        {"Save before starting a new design",
+         [this] {
+             dialogs.answerNextConfirmation(1);
+             shell._FileNew_Action();
+         },
+         "2612Dec/261217_1430Tern_C"},
+        {"File > Save of a change", [this] { shell._FileSave_Action(); }, "2612Dec/261217_1430Tern_C"},
+        {"File > Save right after a timed snapshot",
+         [this] {
+             core->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+             shell._FileSave_Action();
+         },
+         "2612Dec/261217_1430Tern_S"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder).removeRecursively();
+        loadDesign();
+        edit();
+        c.act();
+        QStringList files;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(folder).relativeFilePath(it.next());
+        EXPECT_EQ(files, QStringList{QLatin1String(c.file)});
+        closeAllWindows();
+    }
+    QDir(folder).removeRecursively();
+    DesignClock::set(QDateTime());
 }
 
 }  // namespace

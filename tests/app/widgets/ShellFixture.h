@@ -58,10 +58,11 @@ public:
         return saveSucceeds;
     }
 
-    void saveSnapshot(int kind) override
+    bool saveSnapshot(int kind) override
     {
         calls << QStringLiteral("saveSnapshot %1").arg(kind);
         snapshotLengths << coreNow_Int.get2(1);
+        return realSnapshots ? WriteReadCore::saveSnapshot(kind) : true;
     }
 
     bool rfCoreOneEqualsCoreTwo(const QString& one, const QString& two) override
@@ -78,6 +79,8 @@ public:
     int openResult = 1;
     QString uniqueName;
     bool failComparisons = false;
+    // Snapshots are written into the snapshot folder as well as noted.
+    bool realSnapshots = false;
 };
 
 // The application object with its shell, a scripted dialog service and a
@@ -100,8 +103,9 @@ protected:
         app.Vorn->SV->BezDeckUpdate();
         core->keepRepairedDeckAsLoaded();
         core->coreNow_Str.set2(0, name);
-        core->copyCore(QStringLiteral("now"), QStringLiteral("start"));
-        core->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+        // The copies agree and the snapshot clock starts, as after a load.
+        core->UpdateSnapAndStartAfterSave();
+        loadedAt = core->secondKayakSnap;
     }
 
     // One unsaved change: the hull 20 mm longer.
@@ -146,4 +150,6 @@ protected:
     AppShell shell{app};
     RecordingCore* core = nullptr;
     int edits = 0;
+    // The snapshot clock as the design was loaded.
+    double loadedAt = 0.0;
 };

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/widgets/Menu.h"
+#include "core/DesignClock.h"
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/squColor.h"
 #include "windows/widgets/winBegin.h"
@@ -210,6 +211,26 @@ TEST_F(WindowCommands, RestoreTutorKayakAsksFirstAndKeepsTheDesignObject)
     EXPECT_FALSE(app.Vorn->fDirty);
     EXPECT_EQ(openWindowClasses(), QStringList{QStringLiteral("winCurveArea")});
     EXPECT_EQ(app.WM->getCurrentWindow(), 1);
+}
+
+// Leaving a design window after more than ten minutes, with a change since
+// the last snapshot, writes the timed snapshot; other windows never do.
+TEST_F(WindowCommands, LeavingADesignWindowAppliesTheTimedRule)
+{
+    for (const Command& c : Commands) {
+        SCOPED_TRACE(c.item);
+        loadDesign();
+        edit();
+        core->secondKayakSnap = DesignClock::seconds() - 601;
+        core->calls.clear();
+        QWidget* window = AppShell::windowOfCode(c.code);
+        ASSERT_NE(window, nullptr);
+        open(window);
+        window->close();
+        const bool designWindow = c.code <= 4 || c.code == 10;
+        EXPECT_EQ(core->calls, designWindow ? QStringList{QStringLiteral("saveSnapshot 0")} : QStringList());
+        closeAllWindows();
+    }
 }
 
 }  // namespace

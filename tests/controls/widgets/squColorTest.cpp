@@ -61,6 +61,41 @@ TEST_F(ColourSquare, PaintsARaisedEdge)
     EXPECT_EQ(square.grab().toImage().pixelColor(7, 7), red);
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
+TEST_F(ColourSquare, AColourSetFromOutsideShowsAtTheNextPaint)
+{
+    square.turnMyColor();
+    square.myColor = blue;
+    EXPECT_EQ(square.grab().toImage().pixelColor(7, 7), blue);
+    EXPECT_EQ(square.image().pixelColor(7, 7), blue);
+
+    PaintCounter counter;
+    square.installEventFilter(&counter);
+    square.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&square));
+    QTest::qWait(20);
+    square.myColor = red;
+    const int before = counter.paints;
+    square.repaint();
+    EXPECT_EQ(counter.paints, before + 1);
+    EXPECT_EQ(square.image().pixelColor(7, 7), red);
+    // The paint asked for no other.
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, before + 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(ColourSquare, OptionClickPicksAndCancelKeeps)
 {
     answer = blue;

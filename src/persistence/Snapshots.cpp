@@ -1,0 +1,77 @@
+#include "persistence/Snapshots.h"
+
+#include "core/CheckedFailure.h"
+#include "core/DesignClock.h"
+#include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
+#include "core/TutorName.h"
+#include "core/WriteReadCore.h"
+#include "persistence/DesignFolders.h"
+#include "persistence/DesignNames.h"
+#include "persistence/FreeFileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString Snapshots::rsSuffix(int kind)
+{
+    switch (kind) {
+    case TimeElapsed:
+        return QStringLiteral("_T");
+    case NotSaved:
+        return QStringLiteral("_X");
+    case Saved:
+        return QStringLiteral("_C");
+    case StartState:
+        return QStringLiteral("_S");
+    case OlderProFile:
+        return QStringLiteral("_P");
+    default:
+        return QString();
+    }
+}
+
+QString Snapshots::rsMonthFolder(const QDateTime& moment)
+{
+    const QDate date = moment.date();
+    return QString::number(date.year()).right(2) + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'))
+        + GeneralMethods::rsMonth3(date.month());
+}
+
+bool Snapshots::saveSnapshot(WriteReadCore& core, int kind)
+{
+    const QString folder = DesignFolders::rfolderHalvorenSnapshot();
+    if (folder.isEmpty())
+        throw CheckedFailure("There is no snapshot folder");
+    const QDateTime now = DesignClock::now();
+    const QString month = QDir(folder).filePath(rsMonthFolder(now));
+    QDir().mkpath(month);
+    if (!QFileInfo(month).isDir())
+        throw CheckedFailure("The month folder of the snapshots cannot be made");
+
+    const QString rest = DesignNames::rsNameAcceptable(core.coreNow_Str.get2(0)) + rsSuffix(kind);
+    const QString dateText = GeneralMethods::rsAlphaDateTime(3, now);
+    const QString path = FreeFileName::rsFreeDatedPath(month, dateText, rest);
+    if (path.isEmpty()) {
+        FailureReporter::show(QStringLiteral("No snapshot was written: the name ") + dateText + rest
+                              + QStringLiteral(" and every later one of that hour are taken in ") + month);
+        return false;
+    }
+    return core.saveCurrentKayakData(path);
+}
+
+void Snapshots::saveSnapIfEnoughTimeElapsed(WriteReadCore& core)
+{
+    const double t = DesignClock::seconds();
+    if (!(t - core.secondKayakSnap > timedInterval))
+        return;
+    if (core.rfCoreOneEqualsCoreTwo(QStringLiteral("snap"), QStringLiteral("now")))
+        return;
+    if (TutorName::matches(core.coreNow_Str.get2(0)))
+        return;
+    // A snapshot that was not written is tried again at the next close.
+    if (!core.saveSnapshot(TimeElapsed))
+        return;
+    core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+    core.secondKayakSnap = t;
+}

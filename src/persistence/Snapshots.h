@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class WriteReadCore;
+
+// Snapshots: design files of the "now" copy written without the user asking,
+// into a month folder of the snapshot folder, named by the date text, the
+// design's acceptable name and the reason suffix of their kind. A snapshot
+// never replaces a file.
+class Snapshots {
+public:
+    enum Kind { TimeElapsed = 0, NotSaved = 1, Saved = 2, StartState = 3, OlderProFile = 4 };
+
+    // Seconds after the snapshot clock from which closing a design window
+    // writes a timed snapshot (strictly more).
+    static constexpr double timedInterval = 600.0;
+
+    // "_T", "_X", "_C", "_S", "_P"; the empty text for any other kind.
+    static QString rsSuffix(int kind);
+    // The month folder's name: two-digit year, two-digit month, three-letter
+    // month name ("2401Jan").
+    static QString rsMonthFolder(const QDateTime& moment);
+
+    // Writes the snapshot; true when it was written. A name that cannot be
+    // made free is reported and nothing is written; the file writer reports
+    // its own failures. Throws CheckedFailure when there is no snapshot
+    // folder (reported by the folder lookup).
+    static bool saveSnapshot(WriteReadCore& core, int kind);
+    // When more than the interval has passed since the snapshot clock, the
+    // snap copy differs from "now" and the design is not the tutor design:
+    // writes a timed snapshot and, once it is written, moves the snap copy
+    // and the clock to now.
+    static void saveSnapIfEnoughTimeElapsed(WriteReadCore& core);
+};

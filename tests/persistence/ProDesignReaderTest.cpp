@@ -1,0 +1,254 @@
+#include "SavingFixture.h"
+
+#include "DesignState.h"
+#include "geometry/TwkRckBez.h"
+
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+// An older professional design file written line by line: 91 + 2n lines, the
+// tag on line 1, every line a value the test may replace.
+class ProFile {
+public:
+    explicit ProFile(int deckPoints = 0)
+    {
+        lines.fill(QStringLiteral("0"), 91 + 2 * deckPoints);
+        set(1, "ZelvanaPro");
+        set(2, "Old Boat");
+        set(3, "200");    // Enter
+        set(4, "4950");   // Leave
+        set(5, "5000");   // Length
+        set(6, "3200");   // CA_LocMaxArea
+        set(7, "51000");  // CA_MaxArea
+        set(32, "330");   // SeamHtBow
+        set(34, "180");   // SeamHtStern
+        set(61, "10");    // deck softness: straight between the points
+        set(73, "an older note");
+        set(86, QString::number(deckPoints));
+    }
+
+    ProFile& set(int line, const QString& text)
+    {
+        lines[line - 1] = text;
+        return *this;
+    }
+    ProFile& set(int line, const char* text) { return set(line, QLatin1String(text)); }
+    ProFile& deckPoint(int i, int station, int height)
+    {
+        set(87 + 2 * i, QString::number(station));
+        return set(88 + 2 * i, QString::number(height));
+    }
+
+    QString text(const char* lineEnd = "\r") const { return lines.join(QLatin1String(lineEnd)) + QLatin1String(lineEnd); }
+
+    QStringList lines;
+};
+
+class ProDesignRead : public SavingFixture {
+protected:
+    QString write(const QString& text)
+    {
+        const QString path = folder.filePath(QStringLiteral("pro%1").arg(++files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return path;
+    }
+    bool open(const ProFile& file) { return core().openProFile(write(file.text())); }
+    int value(int row) { return core().coreNow_Int.get2(row); }
+
+    QTemporaryDir folder;
+    int files = 0;
+};
+
+TEST_F(ProDesignRead, NoDeckPoints)
+{
+    ASSERT_TRUE(open(ProFile(0))) << dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(core().coreNowDeck.UBound(), -1);
+    ASSERT_EQ(core().proDeckOriginal.UBound(), 0);
+    EXPECT_EQ(core().proDeckOriginal.get1(0), 5000);
+    EXPECT_EQ(core().proDeckOriginal.get2(0), 180);
+    EXPECT_EQ(value(WriteReadCore::iTotDeckPoint), 0);
+    EXPECT_EQ(name(), QStringLiteral("Old_Boat"));
+    EXPECT_EQ(core().coreNow_Str.get2(1), QStringLiteral("an older note"));
+    EXPECT_EQ(value(WriteReadCore::iFileVersion), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
+// Three deck points on a straight older deck line keep their heights; the
+// design is read into all three copies, with one "_P" snapshot, and is not
+// taken for a design of the designs folder.
+TEST_F(ProDesignRead, ThreeDeckPoints)
+{
+    core().designCameFromHalvorenDesigns = true;
+    ProFile file(3);
+    file.deckPoint(0, 300, 350).deckPoint(1, 2000, 240).deckPoint(2, 4700, 200).set(73, "say \"ahoy\" twice");
+    ASSERT_TRUE(open(file));
+    ASSERT_EQ(core().coreNowDeck.UBound(), 2);
+    EXPECT_EQ(core().coreNowDeck.get2(1), 240);
+    ASSERT_EQ(core().proDeckOriginal.UBound(), 3);
+    EXPECT_EQ(core().proDeckOriginal.get1(2), 4700);
+    EXPECT_EQ(core().proDeckOriginal.get1(3), 5000);
+    EXPECT_EQ(core().proDeckSoft, 10);
+    EXPECT_EQ(core().coreNow_Str.get2(1), QStringLiteral("say ahoy twice"));
+    EXPECT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+    EXPECT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("snap")));
+    EXPECT_FALSE(core().designCameFromHalvorenDesigns);
+    EXPECT_EQ(core().secondKayakSnap, DesignClock::seconds());
+    EXPECT_EQ(filesIn(snapshots()), QStringList{QStringLiteral("2612Dec/261217_1430Old_Boat_P")});
+}
+
+// A softened older deck line moves the "now" heights; the snapshot and the
+// start copy keep them as read, so the design counts as changed at once.
+TEST_F(ProDesignRead, ASoftDeckLineMovesTheHeightsOfNowOnly)
+{
+    ProFile file(3);
+    file.deckPoint(0, 300, 350).deckPoint(1, 2000, 240).deckPoint(2, 4700, 200).set(61, "3");
+    ASSERT_TRUE(open(file));
+    EXPECT_FALSE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+    const DesignFileContent snapshot = contentOf(QDir(snapshots()).filePath(QStringLiteral("2612Dec/261217_1430Old_Boat_P")));
+    ASSERT_EQ(snapshot.deck.size(), 3);
+    EXPECT_EQ(snapshot.deck[1], QPoint(2000, 240));
+    EXPECT_EQ(core().proDeckOriginal.get2(1), 240);
+}
+
+TEST_F(ProDesignRead, NumbersAndRounding)
+{
+    const struct {
+        const char* what;
+        std::function<void(ProFile&)> edit;
+        int row;
+        int expected;
+    } cases[] = {
+        {"4 and 5", [](ProFile& f) { f.set(57, "4").set(58, "5"); }, WriteReadCore::iSideCP, 5},
+        {"4 and 6", [](ProFile& f) { f.set(57, "4").set(58, "6"); }, WriteReadCore::iSideCP, 5},
+        {"4 and 7", [](ProFile& f) { f.set(57, "4").set(58, "7"); }, WriteReadCore::iSideCP, 6},
+        {"deck 2 and 3", [](ProFile& f) { f.set(59, "2").set(60, "3"); }, WriteReadCore::iDeckCP, 3},
+        {"half pi", [](ProFile& f) { f.set(66, "1.5707963"); }, 46, 90},
+        {"quarter pi", [](ProFile& f) { f.set(67, "0.7853982"); }, 47, 45},
+        {"fraction dropped", [](ProFile& f) { f.set(5, "5000.9"); }, WriteReadCore::iLength, 5000},
+        {"negative fraction dropped", [](ProFile& f) { f.set(69, "-12.7"); }, WriteReadCore::iAddAngSide, -12},
+        {"no number", [](ProFile& f) { f.set(68, "plenty"); }, 48, 0},
+        {"decimal point in any locale", [](ProFile& f) { f.set(40, " 2700.5 "); }, WriteReadCore::iRockLocMaxDrft, 2700},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProFile file;
+        c.edit(file);
+        ASSERT_TRUE(open(file));
+        EXPECT_EQ(value(c.row), c.expected);
+    }
+}
+
+// The parameters the older file lacks carry their names and 0, and the
+// tweak curves of the design open before are emptied.
+TEST_F(ProDesignRead, WhatTheFileLacksIsNamedAndEmpty)
+{
+    core().coreNow_Int.set2(44, 5000);
+    core().coreNow_Int.set2(56, 1);
+    core().rockerCurve()->bezXY_Rock.append(300, -10);
+    core().rockerCurve()->numTwkRockBez = 1;
+    ASSERT_TRUE(open(ProFile()));
+    for (int row : {44, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
+        EXPECT_EQ(core().coreNow_Int.get1(row), WriteReadCore::parameterName(row)) << row;
+        EXPECT_EQ(value(row), 0) << row;
+    }
+    EXPECT_EQ(core().rockerCurve()->bezXY_Rock.uBound(), -1);
+    EXPECT_EQ(core().rockerCurve()->numTwkRockBez, 0);
+    EXPECT_EQ(core().seamWidthCurve()->bezXY_SmWth.uBound(), -1);
+}
+
+// Line ends of any kind, the tag in small letters or in quotes (the open
+// dialog's recognition accepts both), and lines after the last are ignored.
+TEST_F(ProDesignRead, AcceptedForms)
+{
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"CR", ProFile(1).deckPoint(0, 2500, 300).text("\r")},
+        {"LF", ProFile(1).deckPoint(0, 2500, 300).text("\n")},
+        {"CRLF", ProFile(1).deckPoint(0, 2500, 300).text("\r\n")},
+        {"small letters", ProFile(1).deckPoint(0, 2500, 300).set(1, "zelvanapro").text()},
+        {"quoted tag", ProFile(1).deckPoint(0, 2500, 300).set(1, "\"ZelvanaPro\"").text()},
+        {"more lines after the last", ProFile(1).deckPoint(0, 2500, 300).text() + QStringLiteral("9\r9\r")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(core().openProFile(write(c.text)));
+        ASSERT_EQ(core().coreNowDeck.UBound(), 0);
+        EXPECT_EQ(core().coreNowDeck.get1(0), 2500);
+    }
+}
+
+// A file that is short, lists an impossible number of deck points or holds a
+// design no reader accepts is refused whole: the design stays as it was and
+// no snapshot is written.
+TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
+{
+    const struct {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"short file", [] { ProFile f(3); f.lines.removeLast(); return f.text(); }()},
+        {"no deck-point lines", ProFile().set(86, "2").text()},
+        {"negative count", ProFile().set(86, "-1").text()},
+        {"huge count", ProFile().set(86, "2000000000").text()},
+        {"count beyond any number", ProFile().set(86, "1e300").text()},
+        {"no length", ProFile().set(5, "0").text()},
+        {"length beyond the largest hull", ProFile().set(5, "12000").text()},
+        {"deck point beyond the stern", ProFile(1).deckPoint(0, 5200, 300).text()},
+        {"deck points out of order", ProFile(2).deckPoint(0, 3000, 300).deckPoint(1, 1000, 300).text()},
+        {"a number no design can take", ProFile().set(41, "9e12").text()},
+        {"not the tag", ProFile().set(1, "ZelvanaPro2").text()},
+        {"empty file", QString()},
+    };
+    core().rockerCurve()->bezXY_Rock.append(300, -10);
+    core().rockerCurve()->numTwkRockBez = 1;
+    const DesignState before = DesignState::of(core());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        EXPECT_FALSE(core().openProFile(write(c.text)));
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(DesignState::of(core()) == before);
+        EXPECT_TRUE(filesIn(snapshots()).isEmpty());
+    }
+}
+
+// The reading's snapshot needs its folder: without it nothing changes.
+TEST_F(ProDesignRead, WithoutASnapshotFolderNothingChanges)
+{
+    const QString folder = snapshots();
+    QDir(folder).removeRecursively();
+    touch(folder, "a file where the folder belongs");
+    const DesignState before = DesignState::of(core());
+    EXPECT_FALSE(open(ProFile()));
+    EXPECT_TRUE(DesignState::of(core()) == before);
+    QFile::remove(folder);
+}
+
+// The second entry starts behind the tag and reads no line past the file's
+// last; a refused stream throws and changes nothing.
+TEST_F(ProDesignRead, FromAnOpenStream)
+{
+    QString text = ProFile(1).deckPoint(0, 2500, 300).text("\n") + QStringLiteral("extra\n");
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    ASSERT_EQ(stream.readLine(), QStringLiteral("ZelvanaPro"));
+    core().openPro(stream);
+    EXPECT_EQ(name(), QStringLiteral("Old_Boat"));
+    EXPECT_EQ(stream.readLine(), QStringLiteral("extra"));
+
+    QString shortText = ProFile(1).set(2, "Short").text("\n").left(40);
+    QTextStream shortStream(&shortText, QIODevice::ReadOnly);
+    shortStream.readLine();
+    const DesignState before = DesignState::of(core());
+    EXPECT_THROW(core().openPro(shortStream), std::exception);
+    EXPECT_TRUE(DesignState::of(core()) == before);
+}
+
+}  // namespace
