@@ -474,6 +474,7 @@ void winBirdview::Event_Close()
         const QSize kept = WindowManager::clampedToScreen(body->size(), available);
         app.WM->BirdWth = kept.width();
         app.WM->BirdHt = kept.height();
+        app.Vorn->kayakCore->saveSnapIfEnoughTimeElapsed();
     } catch (const std::exception&) {
         FailureReporter::report(QStringLiteral("Exception: winBirdview winBirdview: Close"));
     }
