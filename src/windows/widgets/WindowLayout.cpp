@@ -71,6 +71,11 @@ QPushButton* WindowLayout::button(QWidget* parent, QWidget* group, const QString
     return b;
 }
 
+QFont WindowLayout::fontOfPixels(int pixels)
+{
+    return PixelFont::system(pixels);
+}
+
 void WindowLayout::setTextColor(QWidget* control, const QColor& color)
 {
     QPalette p = control->palette();

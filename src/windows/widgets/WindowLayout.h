@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -48,6 +49,17 @@ public:
     static QWidget* contentArea(QWidget* window);
     // The height the window's menu bar takes from the window (0 without one).
     static int menuBarHeight(const QWidget* window);
+    // Any other control: made on the parent, its text font (when pixels is
+    // above 0) sized in pixels, and put at its window position.
+    template <class Control>
+    static Control* make(QWidget* parent, QWidget* group, int pixels, int left, int top, int width, int height)
+    {
+        auto* c = new Control(parent);
+        if (pixels > 0)
+            c->setFont(fontOfPixels(pixels));
+        place(c, group, left, top, width, height);
+        return c;
+    }
 
     // Locks the control, as it stands now, to the edges (an or of Edge).
     void lock(QWidget* control, int edges);
@@ -55,6 +67,8 @@ public:
     void resized(const QSize& windowSize);
 
 private:
+    static QFont fontOfPixels(int pixels);
+
     struct Locked {
         QWidget* control;
         int edges;

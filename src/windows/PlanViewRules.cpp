@@ -1,0 +1,63 @@
+#include "windows/PlanViewRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+PlanViewRules::Box PlanViewRules::mainBox(int length, int seamMaxWth)
+{
+    const int half = (seamMaxWth + 10) / 2;
+    return {-10, length + 10, -half, half};
+}
+
+PlanViewRules::Box PlanViewRules::sectionBox(int seamMaxWth, int rockMaxDrft, int highestDeck)
+{
+    const int half = (seamMaxWth + 2) / 2;
+    return {-half, half, -rockMaxDrft - 1, highestDeck + 1};
+}
+
+int PlanViewRules::stationFromPress(double worldX, int length)
+{
+    const int station = static_cast<int>(std::floor(worldX / 10.0 + 0.5)) * 10;
+    return std::clamp(station, 10, std::max(10, length - 10));
+}
+
+std::optional<int> PlanViewRules::rulerStation(int s, int d, int length)
+{
+    if (s + d >= 0 && s + d <= length)
+        return s + d;
+    if (s - d >= 0 && s - d <= length)
+        return s - d;
+    return std::nullopt;
+}
+
+PlanViewRules::HalfAngleMark PlanViewRules::bowMark(int enter, int locMaxWL, int d, double w, int k)
+{
+    HalfAngleMark mark;
+    mark.x1 = enter;
+    mark.x2 = 0.8 * locMaxWL;
+    mark.k = k;
+    if (d != 0)
+        mark.y2 = w * (mark.x2 - enter) / d;
+    return mark;
+}
+
+PlanViewRules::HalfAngleMark PlanViewRules::sternMark(int leave, int locMaxWL, int d, double w, int k)
+{
+    HalfAngleMark mark;
+    mark.x1 = leave;
+    mark.x2 = locMaxWL + (1.0 - 0.8) * locMaxWL;
+    mark.k = k;
+    if (d != 0)
+        mark.y2 = w * (leave - mark.x2) / d;
+    return mark;
+}
+
+int PlanViewRules::enterLimit(int rockLocMaxDrft, int wtrLnLocMaxWth, int caLocMaxArea)
+{
+    return std::min({rockLocMaxDrft, wtrLnLocMaxWth, caLocMaxArea}) - 10;
+}
+
+int PlanViewRules::leaveLimit(int rockLocMaxDrft, int wtrLnLocMaxWth, int caLocMaxArea)
+{
+    return std::max({rockLocMaxDrft + 10, wtrLnLocMaxWth + 10, caLocMaxArea + 20});
+}

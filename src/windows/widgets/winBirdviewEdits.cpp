@@ -1,0 +1,627 @@
+// The plan-view window's control bindings, the controls' opening values and
+// the handlers of the plan edits: shape factors, length and waterline ends,
+// stations and values of the maximum widths, minimum widths.
+#include "windows/widgets/winBirdview.h"
+
+#include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/ArrowLimitedEven.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/EditField_PosIntDotHalf.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/TfPosDotOneEvenCmMm.h"
+#include "controls/widgets/squColor.h"
+#include "core/DialogService.h"
+#include "core/Kayak.h"
+#include "core/MathMethods.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+#include "windows/PlanViewRules.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+int stored(int index)
+{
+    return design().kayakCore->coreNow_Int.get2(index);
+}
+
+void store(int index, int value)
+{
+    design().kayakCore->coreNow_Int.set2(index, value);
+}
+
+void announce(const char* key)
+{
+    design().UM->ItemChanged(QLatin1String(key));
+}
+
+}  // namespace
+
+std::vector<winBirdview::Factor> winBirdview::factors() const
+{
+    return {{tfPb, laPb, SeamWth_B, "iPb", false},       {tfPmb, laPmb, SeamWth_mB, "iPmb", false},
+            {tfPms, laPms, SeamWth_mS, "iPms", false},   {tfPs, laPs, SeamWth_S, "iPs", false},
+            {tfWb, laWb, WtrLnWth_B, "iWb", true},       {tfWmb, laWmb, WtrLnWth_mB, "iWmb", true},
+            {tfWms, laWms, WtrLnWth_mS, "iWms", true},   {tfWs, laWs, WtrLnWth_S, "iWs", true}};
+}
+
+void winBirdview::bindControls()
+{
+    for (const Factor& f : factors()) {
+        connect(f.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
+        connect(f.arrows, &ArrowLimited::click, this,
+                [this, f] { guarded(QStringLiteral("click"), [&] { factorClick(f); }); });
+        connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
+                [this, f] { guarded(QStringLiteral("TellWindowLostFocus"), [&] { factorLostFocus(f); }); });
+    }
+    connect(pbRefresh, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("pbRefresh Action"), [this] {
+            const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+            if ((held & Qt::ShiftModifier) && (held & Qt::ControlModifier))
+                QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+            else
+                RefreshButtonClick();
+        });
+    });
+
+    const auto onCommit = [this](auto* field, const char* control, void (winBirdview::*handler)()) {
+        connect(field, &std::remove_pointer_t<decltype(field)>::TellWindowLostFocus, this,
+                [this, control, handler] {
+                    guardedControl(QLatin1String(control), QStringLiteral("TellWindowLostFocus"),
+                                   [this, handler] { (this->*handler)(); });
+                });
+    };
+    onCommit(tfLength, "tfLength", &winBirdview::tfLength_TellWindowLostFocus);
+    onCommit(tfEnter, "tfEnter", &winBirdview::tfEnter_TellWindowLostFocus);
+    onCommit(tfLeave, "tfLeave", &winBirdview::tfLeave_TellWindowLostFocus);
+    onCommit(tfMaxSeamWth, "tfMaxSeamWth", &winBirdview::tfMaxSeamWth_TellWindowLostFocus);
+    onCommit(tfMaxWL_Wth, "tfMaxWL_Wth", &winBirdview::tfMaxWL_Wth_TellWindowLostFocus);
+    onCommit(tfLocation, "tfLocation", &winBirdview::tfLocation_TellWindowLostFocus);
+    onCommit(tfRuler, "tfRuler", &winBirdview::tfRuler_TellWindowLostFocus);
+    connect(tfLocMaxSeamWth, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
+        guardedControl(QStringLiteral("tfLocMaxSeamWth"), QStringLiteral("TellWindowLostFocus"), [this] {
+            locMaxLostFocus(tfLocMaxSeamWth, SeamLocMaxWth, "iLocMaxSeamWth", true);
+        });
+    });
+    connect(tfLocMaxWL_Wth, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
+        guardedControl(QStringLiteral("tfLocMaxWL_Wth"), QStringLiteral("TellWindowLostFocus"), [this] {
+            locMaxLostFocus(tfLocMaxWL_Wth, WtrLnLocMaxWth, "iLocMaxWL_Wth", false);
+        });
+    });
+    connect(tfMinSeamWth, &EditField_PosIntDotHalf::TellWindowLostFocus, this, [this] {
+        guardedControl(QStringLiteral("tfMinSeamWth"), QStringLiteral("TellWindowLostFocus"),
+                       [this] { minWidthLostFocus(true); });
+    });
+    connect(tfMinKeelWth, &EditField_PosIntDotHalf::TellWindowLostFocus, this, [this] {
+        guardedControl(QStringLiteral("tfMinKeelWth"), QStringLiteral("TellWindowLostFocus"),
+                       [this] { minWidthLostFocus(false); });
+    });
+
+    for (QObject* arrows : std::initializer_list<QObject*>{laMaxWL_Wth, laLocation, udaRuler})
+        connect(static_cast<ArrowLimited*>(arrows), &ArrowLimited::preClick, this, [this] { takeFocus(); });
+    connect(laMaxSeamWth, &ArrowLimitedEven::preClick, this, [this] { takeFocus(); });
+    connect(laMaxSeamWth, &ArrowLimitedEven::click, this, [this] {
+        guardedControl(QStringLiteral("laMaxSeamWth"), QStringLiteral("click"), [this] { laMaxSeamWth_click(); });
+    });
+    connect(laMaxWL_Wth, &ArrowLimited::click, this, [this] {
+        guardedControl(QStringLiteral("laMaxWL_Wth"), QStringLiteral("click"), [this] { laMaxWL_Wth_click(); });
+    });
+    connect(laLocation, &ArrowLimited::click, this,
+            [this] { guarded(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
+    connect(udaRuler, &ArrowLimited::click, this, [this] {
+        guardedControl(QStringLiteral("udaRuler"), QStringLiteral("click"), [this] { udaRuler_click(); });
+    });
+
+    for (squColor* s : {cnBirdSeam, cnBirdWater, cnMinSeam, cnMinKeel, cnLocMaxSeamWth, cnLocMaxWatWth, cnHalfAngBow,
+                        cnHalfAngStern, cnCB, cnCF, cnFaintRocker, cnFaintSideSeam, cnFaintDeck}) {
+        connect(s, &squColor::mouseUp, this,
+                [this, s] { guarded(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s); }); });
+    }
+    connect(cnLocation, &squColor::mouseUp, this,
+            [this] { guarded(QStringLiteral("cnLocation MouseUp"), [this] { cnLocation_MouseUp(); }); });
+    connect(cnRuler, &squColor::mouseUp, this, [this] { drawCurrentRulerLine(); });
+    connect(pbSideview, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("pbSideview Action"), [this] {
+            DrawElement(cnFaintSideSeam);
+            DrawElement(cnFaintRocker);
+            DrawElement(cnFaintDeck);
+        });
+    });
+
+    cnMainBirdIsoHost->setOpener([this] { cnMainBirdIso->Event_Open(); });
+    connect(cnMainBirdIso, &cnIsotropic::TellWindowOpen, this, [this] {
+        guarded(QStringLiteral("cnMainBirdIso TellWindowOpen"), [this] { cnMainBirdIso_TellWindowOpen(); });
+    });
+    connect(cnMainBirdIsoHost, &CanvasHost::mouseDown, this, [this](QPoint pixel) {
+        guarded(QStringLiteral("cnMainBirdIso MouseDown"), [this, pixel] { cnMainBirdIso_MouseDown(pixel.x()); });
+    });
+    connect(cnMainBirdIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
+    cnBirdXSHost->setOpener([this] { cnBirdXS->Event_Open(); });
+    connect(cnBirdXS, &cnIsotropic::TellWindowOpen, this,
+            [this] { guarded(QStringLiteral("cnBirdXS TellWindowOpen"), [this] { RedimensionBirdXS(); }); });
+    connect(cnBirdXSHost, &CanvasHost::mouseDown, this,
+            [this] { guarded(QStringLiteral("cnBirdXS MouseDown"), [this] { ClearAndDrawXS(); }); });
+
+    connect(tiRefresh, &QTimer::timeout, this,
+            [this] { guarded(QStringLiteral("tiRefresh Action"), [this] { tiRefresh_Action(); }); });
+    connect(tiTitleMessage, &QTimer::timeout, this, [this] { tiTitleMessage_Action(); });
+    connect(tiCleanUp, &QTimer::timeout, this,
+            [this] { guarded(QStringLiteral("tiCleanUp Action"), [this] { tiCleanUp_Action(); }); });
+    connect(tiTurnOnLocation, &QTimer::timeout, this, [this] { slLocation->respondToChange = true; });
+    connect(tiDrawXS, &QTimer::timeout, this,
+            [this] { guarded(QStringLiteral("tiDrawXS Action"), [this] { tiDrawXS_Action(); }); });
+
+    connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
+        guarded(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
+    });
+    // A check box set by code acts as a click would.
+    connect(cbShowLocation, &QCheckBox::toggled, this,
+            [this] { guarded(QStringLiteral("cbShowLocation Action"), [this] { cbShowLocation_Action(); }); });
+    connect(cbRuler, &QCheckBox::toggled, this, [this] {
+        guardedControl(QStringLiteral("cbRuler"), QStringLiteral("Action"), [this] { cbRuler_Action(); });
+    });
+}
+
+void winBirdview::openControls()
+{
+    // The station panel reads the section at the station: the section group
+    // must have one for every 10 mm of the length.
+    guarded(QStringLiteral("Open"), [] { design().UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
+    for (const Factor& f : factors())
+        guarded(QStringLiteral("Open"), [&] { factorOpen(f); });
+    guarded(QStringLiteral("Open"), [this] { tfLocMaxWL_Wth_Open(); });
+    guarded(QStringLiteral("ef_Length Open"), [this] { tfLength_Open(); });
+    guarded(QStringLiteral("tfLocMaxSeamWth Open"), [this] { tfLocMaxSeamWth_Open(); });
+    guarded(QStringLiteral("Open"), [this] {
+        minWidthOpen(tfMinSeamWth, MinSeamHalf);
+        minWidthOpen(tfMinKeelWth, MinKeelHalf);
+    });
+    guarded(QStringLiteral("Open"), [this] {
+        const Palette& pal = *design().PAL;
+        squareOpen(cnBirdSeam, pal.colorBirdSeam);
+        squareOpen(cnBirdWater, pal.colorBirdWater);
+        squareOpen(cnMinSeam, pal.colorMinSeam);
+        squareOpen(cnMinKeel, pal.colorMinKeel);
+        squareOpen(cnLocMaxSeamWth, pal.colorLocMaxSeamWth);
+        squareOpen(cnLocMaxWatWth, pal.colorLocMaxWatWth);
+        squareOpen(cnHalfAngBow, pal.colorHalfAngBow);
+        squareOpen(cnHalfAngStern, pal.colorHalfAngStern);
+        squareOpen(cnCB, pal.colorCB);
+        squareOpen(cnCF, pal.colorCF);
+        squareOpen(cnFaintRocker, pal.colorFaintRocker);
+        squareOpen(cnFaintSideSeam, pal.colorFaintSideSeam);
+        squareOpen(cnFaintDeck, pal.colorFaintDeck);
+        squareOpen(cnLocation, pal.colorLocation);
+        squareOpen(cnRuler, pal.colorRuler);
+    });
+    guarded(QStringLiteral("Open"), [this] {
+        UpToDateManager& um = *design().UM;
+        um.UpdateIfNecessary(QStringLiteral("HalfAngleEntry"));
+        showHalfAngles();
+        um.UpdateIfNecessary(QStringLiteral("CB"));
+        showCentre(stCB_, design().CA->iCenterBuoy, QStringLiteral("CB"));
+    });
+    guarded(QStringLiteral("Open"), [this] {
+        tfMaxWL_Wth_Open();
+        tfMaxSeamWth_Open();
+    });
+    guardedControl(QStringLiteral("laMaxSeamWth"), QStringLiteral("Open"), [this] { laMaxSeamWth_Open(); });
+    guarded(QStringLiteral("Open"), [this] {
+        tfEnter_Open();
+        tfLeave_Open();
+        design().UM->UpdateIfNecessary(QStringLiteral("CF"));
+        showCentre(stCF_, design().BV->iLongCenterFloat, QStringLiteral("CF"));
+        laMaxWL_Wth_Open();
+    });
+    guardedControl(QStringLiteral("slLocation"), QStringLiteral("Open"), [this] { slLocation_Open(); });
+    guarded(QStringLiteral("Open"), [this] {
+        tfLocation_Open();
+        laLocation_Open();
+    });
+    guardedControl(QStringLiteral("cbShowLocation"), QStringLiteral("Open"), [this] {
+        const QSignalBlocker quiet(cbShowLocation);
+        cbShowLocation->setChecked(design().fLocationLine);
+    });
+    seMenu->setVisible(false);
+    guardedControl(QStringLiteral("udaRuler"), QStringLiteral("Open"), [this] { udaRuler_Open(); });
+    guardedControl(QStringLiteral("tfRuler"), QStringLiteral("Open"), [this] { tfRuler_Open(); });
+}
+
+// Shape factors.
+
+void winBirdview::factorOpen(const Factor& f)
+{
+    const int v = stored(f.index);
+    f.field->maxAllow = 500;
+    f.field->minAllow = 1;
+    f.field->value = v;
+    f.field->OK_Promulgate();
+    // A stored factor outside 1..500 stands; the arrows step from it back
+    // towards the range.
+    f.arrows->initialValue(v);
+    if (v > f.arrows->maxAllow())
+        f.arrows->setMaxAllow(v);
+    if (v < f.arrows->minAllow())
+        f.arrows->setMinAllow(v);
+    f.arrows->setValue(v);
+}
+
+void winBirdview::factorClick(const Factor& f)
+{
+    takeFocus();
+    const int v = f.arrows->value();
+    store(f.index, v);
+    f.field->value = v;
+    f.field->OK_Promulgate();
+    if (f.waterline)
+        drawWater();
+    else
+        drawSeam();
+    announce(f.key);
+    if (f.waterline)
+        RefreshAfterChange();
+    armDrawXS();
+    CalcAndShowNewLocationValues();
+}
+
+void winBirdview::factorLostFocus(const Factor& f)
+{
+    if (f.field->value != f.field->lastValue) {
+        f.arrows->setValue(f.field->value);
+        store(f.index, f.field->value);
+        if (f.waterline)
+            drawWater();
+        else
+            drawSeam();
+        announce(f.key);
+        if (f.waterline)
+            RefreshAfterChange();
+        f.field->OK_Promulgate();
+        CalcAndShowNewLocationValues();
+    }
+    takeFocus();
+    armDrawXS();
+}
+
+// Length, entry and leave.
+
+void winBirdview::tfLength_Open()
+{
+    tfLength->maxAllow = 9999;
+    tfLength->minAllow = 200;
+    tfLength->Value = stored(Length);
+    tfLength->OK_Promulgate();
+    Imperial(tfLength);
+}
+
+void winBirdview::tfEnter_Open()
+{
+    tfEnter->maxAllow = stored(Leave) - 200;
+    tfEnter->minAllow = 10;
+    tfEnter->Value = stored(Enter);
+    tfEnter->OK_Promulgate();
+    Imperial(tfEnter);
+}
+
+void winBirdview::tfLeave_Open()
+{
+    tfLeave->maxAllow = stored(Length) - 10;
+    tfLeave->minAllow = stored(Enter) + 200;
+    tfLeave->Value = stored(Leave);
+    tfLeave->OK_Promulgate();
+    Imperial(tfLeave);
+}
+
+void winBirdview::tfLength_TellWindowLostFocus()
+{
+    Kayak& k = design();
+    if (tfLength->Value < tfLeave->Value) {
+        TitleMessage(QStringLiteral("Length has to be more than the leave location"), 8);
+        tfLength->Value = tfLeave->Value + 10;
+    }
+    const int v = tfLength->Value;
+    if (v != tfLength->lastValue) {
+        if (v < k.iLocation) {
+            eraseCurrentRulerLine();
+            EraseCurrentLocationLine();
+            k.iLocation = (v / 20) * 10;
+        }
+        store(Length, v);
+        k.redundantUpdate();
+        announce("iLen");
+        k.LocationConsistent();
+        RedimensionMainBird();
+        k.UM->allXS_Up2D = false;
+        k.XG->myRedim();
+        k.XG->UpdateAllXS();
+        drawSeam();
+        drawWater();
+        k.SV->DeckProfileDealWithLengthChange();
+        reloadAfterLength();
+        RefreshAfterChange();
+        armDrawXS();
+    }
+    tfLength->OK_Promulgate();
+    takeFocus();
+}
+
+void winBirdview::reloadAfterLength()
+{
+    tfLength->Value = stored(Length);
+    Imperial(tfLength);
+    tfEnter_Open();
+    tfLeave_Open();
+    tfLocMaxSeamWth_Open();
+    tfLocMaxWL_Wth_Open();
+    slLocation_Open();
+    tfLocation_Open();
+    laLocation_Open();
+    LocationSync();
+}
+
+void winBirdview::tfEnter_TellWindowLostFocus()
+{
+    if (tfEnter->Value != tfEnter->lastValue) {
+        const int limit = PlanViewRules::enterLimit(stored(RockLocMaxDrft), stored(WtrLnLocMaxWth),
+                                                    stored(CA_LocMaxArea));
+        applyWaterlineEnd(tfEnter, Enter, std::min(tfEnter->Value, limit), "iEnter");
+        tfEnter->OK_Promulgate();
+    }
+    takeFocus();
+}
+
+void winBirdview::tfLeave_TellWindowLostFocus()
+{
+    if (tfLeave->Value != tfLeave->lastValue) {
+        const int limit = PlanViewRules::leaveLimit(stored(RockLocMaxDrft), stored(WtrLnLocMaxWth),
+                                                    stored(CA_LocMaxArea));
+        applyWaterlineEnd(tfLeave, Leave, std::max(tfLeave->Value, limit), "iLeave");
+    }
+    tfLeave->OK_Promulgate();
+}
+
+void winBirdview::applyWaterlineEnd(Ef_PosIntCmMm* field, int index, int station, const char* key)
+{
+    Kayak& k = design();
+    store(index, station);
+    k.LocationConsistent();
+    k.redundantUpdate();
+    // The field shows what the consistency rule left; the other end's field
+    // and the two location fields take their ranges from the new ends.
+    field->Value = stored(index);
+    tfEnter->maxAllow = stored(Leave) - 200;
+    tfLeave->minAllow = stored(Enter) + 200;
+    locationRangesFromStore();
+    Imperial(field);
+    drawWater();
+    announce(key);
+    RefreshAfterChange();
+    armDrawXS();
+}
+
+// Stations of the maximum widths.
+
+void winBirdview::locationRangesFromStore()
+{
+    tfLocMaxSeamWth->maxAllow = stored(Leave) - 100;
+    tfLocMaxSeamWth->minAllow = 100;
+    tfLocMaxWL_Wth->maxAllow = stored(Leave) - 100;
+    tfLocMaxWL_Wth->minAllow = stored(Enter) + 100;
+}
+
+void winBirdview::tfLocMaxSeamWth_Open()
+{
+    locationRangesFromStore();
+    tfLocMaxSeamWth->Value = stored(SeamLocMaxWth);
+    tfLocMaxSeamWth->OK_Promulgate();
+    Imperial(tfLocMaxSeamWth);
+}
+
+void winBirdview::tfLocMaxWL_Wth_Open()
+{
+    locationRangesFromStore();
+    tfLocMaxWL_Wth->Value = stored(WtrLnLocMaxWth);
+    tfLocMaxWL_Wth->OK_Promulgate();
+    Imperial(tfLocMaxWL_Wth);
+}
+
+void winBirdview::locMaxLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool seam)
+{
+    if (field->Value != field->lastValue) {
+        store(index, field->Value);
+        Imperial(field);
+        if (seam)
+            drawSeam();
+        else
+            drawWater();
+        announce(key);
+        RefreshAfterChange();
+    }
+    field->OK_Promulgate();
+    takeFocus();
+    armDrawXS();
+}
+
+// Maximum widths.
+
+void winBirdview::tfMaxSeamWth_Open()
+{
+    tfMaxSeamWth->setMaxAllow(PlanViewRules::SeamMaxWidth);
+    tfMaxSeamWth->setMinAllow(PlanViewRules::SeamMinWidth);
+    tfMaxSeamWth->setValue(stored(SeamMaxWth));
+    tfMaxSeamWth->ok_Promulgate();
+    Imperial(tfMaxSeamWth);
+}
+
+void winBirdview::laMaxSeamWth_Open()
+{
+    laMaxSeamWth->setMinAllow(PlanViewRules::SeamMinWidth);
+    laMaxSeamWth->setMaxAllow(PlanViewRules::SeamMaxWidth);
+    laMaxSeamWth->setJump(2);
+    laMaxSeamWth->setShiftJump(10);
+    laMaxSeamWth->setShiftControlJump(20);
+    laMaxSeamWth->setValue(stored(SeamMaxWth));
+}
+
+void winBirdview::tfMaxWL_Wth_Open()
+{
+    tfMaxWL_Wth->maxAllow = PlanViewRules::WaterMaxWidth;
+    tfMaxWL_Wth->minAllow = PlanViewRules::WaterMinWidth;
+    tfMaxWL_Wth->value = stored(WtrLnMaxWth);
+    tfMaxWL_Wth->OK_Promulgate();
+    Imperial(tfMaxWL_Wth);
+}
+
+void winBirdview::laMaxWL_Wth_Open()
+{
+    laMaxWL_Wth->setMinAllow(PlanViewRules::WaterMinWidth);
+    laMaxWL_Wth->setMaxAllow(PlanViewRules::WaterMaxWidth);
+    // Even steps keep the width even, so a seam raised over it stays even too.
+    laMaxWL_Wth->jump = 2;
+    laMaxWL_Wth->shiftJump = 10;
+    laMaxWL_Wth->shiftControlJump = 20;
+    laMaxWL_Wth->setValue(stored(WtrLnMaxWth));
+}
+
+void winBirdview::widthMovedByRule(int index, int width)
+{
+    const bool seam = index == SeamMaxWth;
+    DialogService::instance().beep();
+    TitleMessage(seam ? QStringLiteral("The seam line width adjusted so as to be greater than the waterline width")
+                      : QStringLiteral("The waterline width adjusted so as to be less than the seam width"),
+                 5);
+    store(index, width);
+    if (seam) {
+        tfMaxSeamWth->setValue(width);
+        tfMaxSeamWth->ok_Promulgate();
+        laMaxSeamWth->setValue(width);
+        Imperial(tfMaxSeamWth);
+        drawSeam();
+        announce("iMaxSeamWth");
+    } else {
+        waterlineWidthFromStore();
+        drawWater();
+        announce("iMaxWL_Wth");
+    }
+}
+
+void winBirdview::applySeamWidth(int width)
+{
+    store(SeamMaxWth, width);
+    if (width <= stored(WtrLnMaxWth))
+        widthMovedByRule(WtrLnMaxWth, width - PlanViewRules::WidthGap);
+    Imperial(tfMaxSeamWth);
+    drawSeam();
+    announce("iMaxSeamWth");
+    RefreshAfterChange();
+}
+
+void winBirdview::tfMaxSeamWth_TellWindowLostFocus()
+{
+    if (tfMaxSeamWth->getValue() != tfMaxSeamWth->getLastValue()) {
+        applySeamWidth(tfMaxSeamWth->getValue());
+        laMaxSeamWth->setValue(tfMaxSeamWth->getValue());
+    }
+    tfMaxSeamWth->ok_Promulgate();
+    takeFocus();
+    armDrawXS();
+}
+
+void winBirdview::laMaxSeamWth_click()
+{
+    takeFocus();
+    tfMaxSeamWth->setValue(laMaxSeamWth->getValue());
+    if (tfMaxSeamWth->getValue() != tfMaxSeamWth->getLastValue())
+        applySeamWidth(tfMaxSeamWth->getValue());
+    tfMaxSeamWth->ok_Promulgate();
+    armDrawXS();
+}
+
+void winBirdview::applyWaterlineWidth(int width)
+{
+    if (stored(SeamMaxWth) <= width)
+        widthMovedByRule(SeamMaxWth, width + PlanViewRules::WidthGap);
+    store(WtrLnMaxWth, width);
+    Imperial(tfMaxWL_Wth);
+    drawWater();
+    announce("iMaxWL_Wth");
+    RefreshAfterChange();
+    laMaxWL_Wth->setValue(width);
+}
+
+void winBirdview::tfMaxWL_Wth_TellWindowLostFocus()
+{
+    tfMaxWL_Wth->value = MathMethods::riOddChangedToHigherEven(tfMaxWL_Wth->value);
+    if (tfMaxWL_Wth->value != tfMaxWL_Wth->lastValue)
+        applyWaterlineWidth(tfMaxWL_Wth->value);
+    tfMaxWL_Wth->OK_Promulgate();
+    takeFocus();
+    armDrawXS();
+}
+
+void winBirdview::laMaxWL_Wth_click()
+{
+    takeFocus();
+    tfMaxWL_Wth->value = laMaxWL_Wth->value();
+    applyWaterlineWidth(tfMaxWL_Wth->value);
+    tfMaxWL_Wth->OK_Promulgate();
+    armDrawXS();
+}
+
+void winBirdview::waterlineWidthFromStore()
+{
+    const int width = stored(WtrLnMaxWth);
+    tfMaxWL_Wth->value = width;
+    tfMaxWL_Wth->OK_Promulgate();
+    laMaxWL_Wth->setValue(width);
+    Imperial(tfMaxWL_Wth);
+}
+
+// Minimum widths.
+
+void winBirdview::minWidthOpen(EditField_PosIntDotHalf* field, int index)
+{
+    field->maxAllow = 20;
+    field->minAllow = 0;
+    field->value = stored(index);
+    field->OK_Promulgate();
+}
+
+void winBirdview::minWidthLostFocus(bool seamEdited)
+{
+    // The keel's least half width never exceeds the seam's: the other field
+    // follows the edited one.
+    EditField_PosIntDotHalf* edited = seamEdited ? tfMinSeamWth : tfMinKeelWth;
+    EditField_PosIntDotHalf* other = seamEdited ? tfMinKeelWth : tfMinSeamWth;
+    if (tfMinSeamWth->value < tfMinKeelWth->value) {
+        other->value = edited->value;
+        other->OK_Promulgate();
+        store(seamEdited ? MinKeelHalf : MinSeamHalf, other->value);
+    }
+    store(seamEdited ? MinSeamHalf : MinKeelHalf, edited->value);
+    takeFocus();
+    announce(seamEdited ? "iMinSeamHalf" : "iMinKeelHalf");
+    armDrawXS();
+}

@@ -1,0 +1,229 @@
+#include "BirdviewFixture.h"
+
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/ArrowLimitedEven.h"
+#include "controls/widgets/EditField_PosIntDotHalf.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/TfPosDotOneEvenCmMm.h"
+#include "core/Location.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
+
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+template <class Stepper>
+void press(Stepper* stepper, bool up, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseClick(up ? stepper->upButton() : stepper->downButton(), Qt::LeftButton, modifiers);
+}
+
+}  // namespace
+
+TEST_F(BirdviewWindow, ShapeFactorStepsStoreAnnounceDrawAndDeferTheSection)
+{
+    const struct {
+        int index;
+        const char* key;
+        int from;
+        bool up;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    } cases[] = {
+        {12, "iPb", 494, true, Qt::ShiftModifier, 499},
+        {12, "iPb", 495, true, Qt::ShiftModifier, 496},
+        {15, "iPs", 489, true, Qt::ShiftModifier | Qt::ControlModifier, 499},
+        {18, "iWb", 600, false, Qt::NoModifier, 599},
+        {21, "iWs", 600, true, Qt::NoModifier, 600},
+    };
+    for (const auto& c : cases) {
+        store.set2(c.index, c.from);
+        open();
+        const QMap<int, ArrowLimited*> arrows{{12, w->laPb}, {15, w->laPs}, {18, w->laWb}, {21, w->laWs}};
+        const QMap<int, EditField_PosIntegerMemory*> fields{{12, w->tfPb}, {15, w->tfPs}, {18, w->tfWb}, {21, w->tfWs}};
+        EXPECT_EQ(fields[c.index]->text(), QString::number(c.from));
+        w->tiDrawXS->stop();
+        const QImage before = w->cnMainBirdIso->image();
+        press(arrows[c.index], c.up, c.modifiers);
+        EXPECT_EQ(store.get2(c.index), c.to) << c.key << " from " << c.from;
+        EXPECT_EQ(fields[c.index]->text(), QString::number(c.to));
+        EXPECT_EQ(tracker->keys, QStringList{QLatin1String(c.key)});
+        EXPECT_NE(w->cnMainBirdIso->image(), before) << "the line is drawn";
+        EXPECT_TRUE(w->tiDrawXS->isActive());
+        EXPECT_EQ(w->tiDrawXS->interval(), 300);
+        closeWindow();
+    }
+}
+
+TEST_F(BirdviewWindow, AFieldCommitsOnlyAChange)
+{
+    open();
+    ASSERT_TRUE(typeAndLeave(w->tfPms, QStringLiteral("501")));
+    EXPECT_EQ(store.get2(14), 500);
+    EXPECT_EQ(w->laPms->value(), 500);
+    EXPECT_EQ(tracker->keys, QStringList{QStringLiteral("iPms")});
+    ASSERT_TRUE(typeAndLeave(w->tfPms, QStringLiteral("500")));
+    EXPECT_EQ(tracker->keys, QStringList{QStringLiteral("iPms")});
+    EXPECT_TRUE(w->tiDrawXS->isActive());
+}
+
+TEST_F(BirdviewWindow, ABowWaterlineEditRecomputesOnlyWhatItMadeStale)
+{
+    open();
+    press(w->laWb, true);
+    EXPECT_EQ(tracker->keys, QStringList{QStringLiteral("iWb")});
+    EXPECT_EQ(tracker->updates, (QStringList{QStringLiteral("CF"), QStringLiteral("halfAngleEntry")}));
+}
+
+TEST_F(BirdviewWindow, TheLengthStaysBeyondTheLeaveStation)
+{
+    open();
+    ASSERT_TRUE(typeAndLeave(w->tfLength, QStringLiteral("300")));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Length has to be more than the leave location"));
+    EXPECT_EQ(w->tiTitleMessage->interval(), 8000);
+    EXPECT_TRUE(w->tiTitleMessage->isActive());
+    EXPECT_EQ(store.get2(1), 4960);
+    EXPECT_EQ(w->tfLength->text(), QStringLiteral("496"));
+    EXPECT_EQ(tracker->keys.count(QStringLiteral("iLen")), 1);
+    EXPECT_TRUE(w->tiDrawXS->isActive());
+
+    // The consistency rule moves the leave station, and the field follows.
+    ASSERT_TRUE(typeAndLeave(w->tfLength, QStringLiteral("495")));
+    EXPECT_EQ(store.get2(1), 4950);
+    EXPECT_EQ(store.get2(3), 4940);
+    EXPECT_EQ(w->tfLeave->text(), QStringLiteral("494"));
+    EXPECT_EQ(w->tfLeave->maxAllow, 4940);
+    EXPECT_EQ(w->slLocation->maximum(), 494);
+    EXPECT_EQ(w->tfLocation->maxAllow, 4940);
+    EXPECT_EQ(w->laLocation->maxAllow(), 4940);
+    EXPECT_EQ(w->tfLocMaxWL_Wth->maxAllow, 4840);
+}
+
+TEST_F(BirdviewWindow, TheWaterlineEndsKeepClearOfTheStations)
+{
+    open();
+    ASSERT_TRUE(typeAndLeave(w->tfEnter, QStringLiteral("270")));
+    EXPECT_EQ(store.get2(2), 2690);
+    EXPECT_EQ(w->tfEnter->text(), QStringLiteral("269"));
+    EXPECT_EQ(w->tfLeave->minAllow, 2890);
+    EXPECT_EQ(w->tfLocMaxWL_Wth->minAllow, 2790);
+    EXPECT_TRUE(w->tiDrawXS->isActive());
+
+    ASSERT_TRUE(typeAndLeave(w->tfEnter, QStringLiteral("20")));
+    ASSERT_TRUE(typeAndLeave(w->tfLeave, QStringLiteral("320")));
+    EXPECT_EQ(store.get2(3), 3220);
+    EXPECT_EQ(store.get2(4), 3200) << "the area's peak stays";
+    EXPECT_EQ(w->tfEnter->maxAllow, 3020);
+    EXPECT_EQ(w->tfLocMaxSeamWth->maxAllow, 3120);
+}
+
+TEST_F(BirdviewWindow, TheLeaveStationFollowsTheWidestWaterline)
+{
+    store.set2(16, 3300);
+    open();
+    ASSERT_TRUE(typeAndLeave(w->tfLeave, QStringLiteral("320")));
+    EXPECT_EQ(store.get2(3), 3310);
+    EXPECT_EQ(w->tfLeave->text(), QStringLiteral("331"));
+    EXPECT_EQ(w->tfEnter->maxAllow, 3110);
+}
+
+TEST_F(BirdviewWindow, LocationsOfTheMaximumWidthsAreClamped)
+{
+    open();
+    const struct {
+        Ef_PosIntCmMm* field;
+        const char* typed;
+        int index;
+        int stored;
+    } cases[] = {{w->tfLocMaxWL_Wth, "20", 16, 300}, {w->tfLocMaxSeamWth, "500", 10, 4850},
+                 {w->tfLocMaxSeamWth, "5", 10, 100}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(typeAndLeave(c.field, QLatin1String(c.typed)));
+        EXPECT_EQ(store.get2(c.index), c.stored) << c.typed;
+    }
+    EXPECT_EQ(tracker->keys, (QStringList{QStringLiteral("iLocMaxWL_Wth"), QStringLiteral("iLocMaxSeamWth"),
+                                          QStringLiteral("iLocMaxSeamWth")}));
+}
+
+TEST_F(BirdviewWindow, TheSeamStaysWiderThanTheWaterline)
+{
+    open();
+    ASSERT_TRUE(typeAndLeave(w->tfMaxSeamWth, QStringLiteral("53")));
+    EXPECT_EQ(store.get2(11), 530);
+    EXPECT_EQ(store.get2(17), 520);
+    EXPECT_EQ(w->tfMaxWL_Wth->text(), QStringLiteral("52"));
+    EXPECT_EQ(w->laMaxWL_Wth->value(), 520);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("The waterline width adjusted so as to be less than the seam width"));
+    EXPECT_EQ(w->tiTitleMessage->interval(), 5000);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(tracker->keys, (QStringList{QStringLiteral("iMaxWL_Wth"), QStringLiteral("iMaxSeamWth")}));
+
+    ASSERT_TRUE(typeAndLeave(w->tfMaxSeamWth, QStringLiteral("58")));
+    ASSERT_TRUE(typeAndLeave(w->tfMaxWL_Wth, QStringLiteral("58")));
+    EXPECT_EQ(store.get2(11), 590);
+    EXPECT_EQ(store.get2(17), 580);
+    EXPECT_EQ(w->tfMaxSeamWth->text(), QStringLiteral("59"));
+    EXPECT_EQ(w->laMaxSeamWth->getValue(), 590);
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("The seam line width adjusted so as to be greater than the waterline width"));
+
+    // A gap under 10 mm that keeps the rule stands; widths stay even.
+    ASSERT_TRUE(typeAndLeave(w->tfMaxWL_Wth, QStringLiteral("53.8")));
+    EXPECT_EQ(store.get2(17), 538);
+    ASSERT_TRUE(typeAndLeave(w->tfMaxWL_Wth, QStringLiteral("52.9")));
+    EXPECT_EQ(store.get2(17), 530);
+    EXPECT_EQ(w->tfMaxWL_Wth->text(), QStringLiteral("53"));
+}
+
+TEST_F(BirdviewWindow, TheWaterlineArrowsStepEvenWidths)
+{
+    open();
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        int width;
+        const char* text;
+    } steps[] = {{Qt::NoModifier, 532, "53.2"},
+                 {Qt::ShiftModifier, 542, "54.2"},
+                 {Qt::ShiftModifier | Qt::ControlModifier, 562, "56.2"}};
+    for (const auto& s : steps) {
+        press(w->laMaxWL_Wth, true, s.modifiers);
+        EXPECT_EQ(store.get2(17), s.width);
+        EXPECT_EQ(w->tfMaxWL_Wth->text(), QLatin1String(s.text));
+    }
+    EXPECT_EQ(tracker->keys.count(QStringLiteral("iMaxWL_Wth")), 3);
+    // Raised to the seam, the waterline lifts the seam to an even width too.
+    store.set2(17, 570);
+    w->laMaxWL_Wth->setValue(570);
+    press(w->laMaxWL_Wth, true, Qt::ShiftModifier);
+    EXPECT_EQ(store.get2(17), 580);
+    EXPECT_EQ(store.get2(11), 590);
+    // The widths keep inside ranges that leave room for the other width.
+    EXPECT_EQ(w->laMaxWL_Wth->maxAllow(), 9890);
+    EXPECT_EQ(w->tfMaxWL_Wth->maxAllow, 9890);
+    EXPECT_EQ(w->laMaxWL_Wth->minAllow(), 100);
+    ASSERT_TRUE(typeAndLeave(w->tfMaxSeamWth, QStringLiteral("1")));
+    EXPECT_EQ(store.get2(11), 110);
+    EXPECT_EQ(store.get2(17), 100);
+}
+
+TEST_F(BirdviewWindow, HiddenMinimumWidthsShowFullWidths)
+{
+    const struct {
+        int half;
+        const char* text;
+    } cases[] = {{3, "0.6"}, {5, "1"}, {20, "4"}};
+    for (const auto& c : cases) {
+        store.set2(38, c.half);
+        open();
+        EXPECT_EQ(w->tfMinSeamWth->text(), QLatin1String(c.text));
+        EXPECT_FALSE(w->tfMinSeamWth->isVisible());
+        EXPECT_FALSE(w->tfMinSeamWth->isEnabled());
+        closeWindow();
+    }
+}

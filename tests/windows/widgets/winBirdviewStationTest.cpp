@@ -1,0 +1,238 @@
+#include "BirdviewFixture.h"
+
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/squColor.h"
+#include "core/Location.h"
+#include "geometry/Birdview.h"
+#include "geometry/CrossSection.h"
+#include "geometry/CurveArea.h"
+#include "geometry/XsecGroup.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Counts the colour's pixels in one column of the plan canvas.
+int columnPixels(const cnIsotropic& canvas, double station, const QColor& colour)
+{
+    const int column = static_cast<int>(std::floor(station * canvas.xToPixel)) + canvas.xZeroPix;
+    int count = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        count += canvas.pixel(column, y) == colour;
+    return count;
+}
+
+// Swallows the quit request the window posts and counts it.
+class QuitCatcher : public QObject {
+public:
+    int quits = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Quit)
+            return false;
+        ++quits;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(BirdviewWindow, TheStationControlsSpanTheHull)
+{
+    open();
+    EXPECT_EQ(w->slLocation->minimum(), 1);
+    EXPECT_EQ(w->slLocation->maximum(), 499);
+    EXPECT_EQ(w->tfLocation->minAllow, 10);
+    EXPECT_EQ(w->tfLocation->maxAllow, 4990);
+    EXPECT_EQ(w->laLocation->maxAllow(), 4990);
+
+    w->cbShowLocation->setChecked(true);
+    ASSERT_TRUE(typeAndLeave(w->tfLocation, QStringLiteral("123.4")));
+    EXPECT_EQ(k.iLocation, 1234);
+    EXPECT_EQ(w->tfLocation->text(), QStringLiteral("123"));
+    EXPECT_EQ(w->slLocation->value(), 123);
+    EXPECT_EQ(k.LOC->iLocation, 1234);
+    // The erasure's clean-up stays armed to repair the curves it crossed.
+    EXPECT_TRUE(w->tiCleanUp->isActive());
+    EXPECT_EQ(w->tiCleanUp->interval(), 10000);
+    // The slider keeps quiet while the station is set by code.
+    EXPECT_FALSE(w->slLocation->respondToChange);
+    EXPECT_EQ(columnPixels(*w->cnMainBirdIso, 1234, w->cnLocation->myColor), w->cnMainBirdIso->height());
+}
+
+TEST_F(BirdviewWindow, APressTakesItsStationThroughTheCanvasMapping)
+{
+    open();
+    QTest::qWait(600);
+    w->cbShowLocation->setChecked(true);
+    const struct {
+        int x;
+        int station;
+    } presses[] = {{0, 10}, {1, 10}, {1015, 4990}, {508, 2500}};
+    for (const auto& p : presses) {
+        QTest::mouseClick(w->cnMainBirdIsoHost, Qt::LeftButton, Qt::NoModifier, QPoint(p.x, 100));
+        EXPECT_EQ(k.iLocation, p.station) << p.x;
+        EXPECT_EQ(w->tfLocation->Value, p.station);
+    }
+    // With Shift held the press only redraws.
+    QTest::mouseClick(w->cnMainBirdIsoHost, Qt::LeftButton, Qt::ShiftModifier, QPoint(200, 100));
+    EXPECT_EQ(k.iLocation, 2500);
+}
+
+TEST_F(BirdviewWindow, TheRulerStandsAtItsDistanceInsideTheHull)
+{
+    const struct {
+        int length;
+        int reach;
+    } ranges[] = {{5000, 4000}, {5013, 4010}, {4987, 3990}};
+    for (const auto& r : ranges) {
+        store.set2(1, r.length);
+        open();
+        EXPECT_EQ(w->udaRuler->maxAllow(), r.reach) << r.length;
+        EXPECT_EQ(w->tfRuler->maxAllow, r.reach);
+        EXPECT_EQ(w->tfRuler->text(), QStringLiteral("10"));
+        closeWindow();
+    }
+    store.set2(1, 5000);
+    open();
+    QTest::qWait(600);
+    k.iLocation = 2500;
+    w->cbRuler->setChecked(true);
+    EXPECT_TRUE(w->cbShowLocation->isChecked());
+    EXPECT_TRUE(w->tfRuler->isVisible());
+    const cnIsotropic& c = *w->cnMainBirdIso;
+    EXPECT_EQ(columnPixels(c, 2600, w->cnRuler->myColor), c.height());
+    k.iLocation = 4950;
+    w->drawCurrentRulerLine();
+    EXPECT_EQ(columnPixels(c, 4850, w->cnRuler->myColor), c.height());
+
+    // Stepping erases the old line, arms the clean-up and draws the new one.
+    k.iLocation = 2500;
+    QTest::mouseClick(w->udaRuler->upButton(), Qt::LeftButton);
+    EXPECT_EQ(w->tfRuler->Value, 110);
+    EXPECT_EQ(columnPixels(c, 2610, w->cnRuler->myColor), c.height());
+    EXPECT_TRUE(w->tiCleanUp->isActive());
+
+    w->cbShowLocation->setChecked(false);
+    EXPECT_FALSE(w->cbRuler->isChecked());
+    EXPECT_FALSE(w->tfRuler->isVisible());
+}
+
+TEST_F(BirdviewWindow, TheRulerDistanceHasItsImperialTwin)
+{
+    const struct {
+        int mode;
+        const char* text;
+    } modes[] = {{0, ""}, {1, "3.9\""}, {2, "0.33'"}};
+    for (const auto& m : modes) {
+        app.Prefer->Imperial = m.mode;
+        open();
+        w->cbRuler->setChecked(true);
+        EXPECT_EQ(w->stRulerImp->text(), QLatin1String(m.text));
+        closeWindow();
+    }
+}
+
+TEST_F(BirdviewWindow, CentresShowWholeCentimetres)
+{
+    open();
+    tracker->keepGivenResults = true;
+    k.CA->iCenterBuoy = 2710;
+    k.BV->iLongCenterFloat = 2346;
+    k.UM->CB_Up2D = false;
+    k.UM->CF_Up2D = false;
+    w->RefreshAfterChange();
+    EXPECT_EQ(w->stCB_->text(), QStringLiteral("271"));
+    EXPECT_EQ(w->stCF_->text(), QStringLiteral("235"));
+    EXPECT_TRUE(w->stCB_Imp->text().isEmpty());
+
+    // Results already current are neither recomputed nor rewritten.
+    tracker->updates.clear();
+    w->stCB_->setText(QStringLiteral("kept"));
+    w->RefreshAfterChange();
+    EXPECT_TRUE(tracker->updates.isEmpty());
+    EXPECT_EQ(w->stCB_->text(), QStringLiteral("kept"));
+}
+
+TEST_F(BirdviewWindow, StationTwinsFollowTheImperialPreference)
+{
+    open();
+    const struct {
+        int mode;
+        double mm;
+        const char* text;
+    } cases[] = {{1, 5000, "16' 5\""}, {2, 5000, "16.4'"},    {1, -200, "-7.87\""},
+                 {2, -200, "-0.656'"}, {1, 0, ""},           {0, 5000, ""}};
+    for (const auto& c : cases) {
+        app.Prefer->Imperial = c.mode;
+        k.LOC->rDraft = c.mm;
+        k.LOC->rSeamWth = c.mm / 2;
+        w->ImperialLocation();
+        EXPECT_EQ(w->stDraftImp->text(), QLatin1String(c.text)) << c.mode << " " << c.mm;
+        EXPECT_EQ(w->stSeamWthImp->text(), QLatin1String(c.text)) << "the full width";
+    }
+    app.Prefer->Imperial = 1;
+    k.LOC->rUW_Area = 51000;
+    w->ImperialLocation();
+    EXPECT_EQ(w->stUnderwaterAreaImp->text(), QStringLiteral("79 in^2"));
+}
+
+TEST_F(BirdviewWindow, TheSectionTakesItsRangesAtEachRedraw)
+{
+    open();
+    const cnIsotropic& xs = *w->cnBirdXS;
+    EXPECT_EQ(xs.xMin, -291);
+    EXPECT_EQ(xs.xMax, 291);
+    EXPECT_EQ(xs.yMin, -store.get2(31) - 1);
+    EXPECT_EQ(xs.yMax, k.SV->iHighestDeck + 1);
+    store.set2(11, 600);
+    w->ClearAndDrawXS();
+    EXPECT_EQ(xs.xMax, 301);
+
+    // A burst of erasures redraws the plan once, ten seconds after the last.
+    w->cbShowLocation->setChecked(true);
+    w->tiCleanUp->stop();
+    w->EraseCurrentLocationLine();
+    w->EraseCurrentLocationLine();
+    EXPECT_TRUE(w->tiCleanUp->isActive());
+    EXPECT_EQ(w->tiCleanUp->interval(), 10000);
+    EXPECT_GT(w->tiCleanUp->remainingTime(), 9000);
+}
+
+TEST_F(BirdviewWindow, TheSectionTimerDrawsTheResolvedSection)
+{
+    open();
+    k.UM->allXS_Up2D = false;
+    CrossSection& shown = k.XG->axXS[static_cast<std::size_t>(k.iLocation / 10)];
+    shown.rWetSurOneSec = -1;
+    w->tiDrawXS->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->tiDrawXS->isActive(); }, 2000));
+    EXPECT_GT(shown.rWetSurOneSec, 0.0);
+    EXPECT_FALSE(k.UM->allXS_Up2D) << "only the shown section is solved";
+    EXPECT_EQ(w->stWetSur_->text(), k.LOC->sWetSur);
+}
+
+TEST_F(BirdviewWindow, RefreshRedrawsAndWithShiftAndControlAsksToQuit)
+{
+    open();
+    w->tiCleanUp->start();
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_FALSE(w->tiCleanUp->isActive()) << "the space bar pushes Refresh";
+
+    QuitCatcher catcher;
+    qApp->installEventFilter(&catcher);
+    QTest::mouseClick(w->pbRefresh, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(qApp, QEvent::Quit);
+    qApp->removeEventFilter(&catcher);
+    EXPECT_EQ(catcher.quits, 1);
+}
