@@ -134,7 +134,6 @@ void winCurveArea::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(QStringLiteral("Curve of Areas"));
-    resize(DesignWidth, DesignHeight);
     // The controls stand in the content area below the menu bar.
     content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
@@ -653,10 +652,13 @@ void winCurveArea::Event_Open()
     try {
         App& app = App::instance();
         openControls();
-        resize(app.WM->CurveWth, app.WM->CurveHt);
+        // The remembered and limiting sizes are the content's; the menu bar
+        // stands above it.
+        const int bar = WindowLayout::menuBarHeight(this);
+        setMinimumSize(DesignWidth, DesignHeight + bar);
+        setMaximumSize(3 * DesignWidth, 2 * DesignHeight + bar);
+        resize(app.WM->CurveWth, app.WM->CurveHt + bar);
         move(1, 44);
-        setMinimumSize(DesignWidth, DesignHeight);
-        setMaximumSize(3 * DesignWidth, 2 * DesignHeight);
         CurveArea& ca = *design().CA;
         windowDisplacementCM = ca.rDisplacement;
         windowMaxAreaMM = stored(iMaxArea);
@@ -697,7 +699,7 @@ void winCurveArea::Event_Close()
         tiXS->stop();
         App& app = App::instance();
         app.Vorn->kayakCore->saveSnapIfEnoughTimeElapsed();
-        const QSize kept = WindowManager::clampedToScreen(size(), availableScreenSize()());
+        const QSize kept = WindowManager::clampedToScreen(content->size(), availableScreenSize()());
         app.WM->CurveWth = kept.width();
         app.WM->CurveHt = kept.height();
         app.memoryBank.insert(QStringLiteral("ca_cbLimit_State"), cbLimit->isChecked() ? 1 : 0);

@@ -26,7 +26,7 @@ struct CurveAreaCommands : CurveAreaWindow {
         w = winCurveArea::instance();
         ASSERT_TRUE(w->isVisible());
         EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Curve of Areas"));
-        EXPECT_EQ(w->size(), QSize(1020, 722));
+        EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("content"))->size(), QSize(1020, 722));
         EXPECT_EQ(w->pos(), QPoint(1, 44));
         EXPECT_EQ(w->tfLength->text(), QStringLiteral("500"));
         EXPECT_EQ(app.WM->getCurrentWindow(), 1);

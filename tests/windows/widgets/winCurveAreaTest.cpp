@@ -21,21 +21,28 @@
 
 namespace {
 
+// The area below the menu bar that holds the controls.
+const QWidget* contentOf(const winCurveArea* w)
+{
+    return w->findChild<QWidget*>(QStringLiteral("content"));
+}
+
 // The content area's origin in window coordinates: the menu bar is above it.
 QRect inContent(const winCurveArea* w, const QWidget* control)
 {
-    const QWidget* content = w->findChild<QWidget*>(QStringLiteral("content"));
-    return QRect(control->mapTo(content, QPoint(0, 0)), control->size());
+    return QRect(control->mapTo(contentOf(w), QPoint(0, 0)), control->size());
 }
 
 TEST_F(CurveAreaWindow, OpensOnTheTutorWithItsTitleSizeAndPlace)
 {
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Curve of Areas"));
-    EXPECT_EQ(w->size(), QSize(1020, 722));
+    const int bar = w->height() - contentOf(w)->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(contentOf(w)->size(), QSize(1020, 722));
     EXPECT_EQ(w->pos(), QPoint(1, 44));
-    EXPECT_EQ(w->minimumSize(), QSize(1020, 722));
-    EXPECT_EQ(w->maximumSize(), QSize(3060, 1444));
+    EXPECT_EQ(w->minimumSize(), QSize(1020, 722 + bar));
+    EXPECT_EQ(w->maximumSize(), QSize(3060, 1444 + bar));
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(app.WM->getCurrentWindow(), 1);
@@ -181,7 +188,7 @@ TEST_F(CurveAreaWindow, ClosingRemembersTheSizeWithinTheScreenAndTheLimitBox)
     EXPECT_EQ(app.WM->CurveHt, 778);
     EXPECT_EQ(app.memoryBank.value(QStringLiteral("ca_cbLimit_State")), 1);
     open();
-    EXPECT_EQ(w->size(), QSize(1280, 778));
+    EXPECT_EQ(contentOf(w)->size(), QSize(1280, 778));
     EXPECT_TRUE(w->cbLimit->isChecked());
     winCurveArea::availableScreenSize() = [] { return QGuiApplication::primaryScreen()->availableSize(); };
 }
