@@ -18,20 +18,11 @@
 
 namespace {
 
+using enum WriteReadCore::Index;
+
 // Steps of the arc parameter per half when the curve is walked.
 constexpr int kWalkSteps = 100;
 
-enum StoreIndex {
-    iLength = 1,
-    iEnter = 2,
-    iLeave = 3,
-    iLocMaxArea = 4,
-    iMaxArea = 5,
-    iCA_B = 6,
-    iCA_mB = 7,
-    iCA_mS = 8,
-    iCA_S = 9
-};
 
 int nearest(double value, const char* what)
 {
@@ -79,8 +70,8 @@ CurveArea::Inputs CurveArea::readInputs() const
     in.length = owner.storedNow(iLength);
     in.enter = owner.storedNow(iEnter);
     in.leave = owner.storedNow(iLeave);
-    in.locMaxArea = owner.storedNow(iLocMaxArea);
-    in.maxArea = owner.storedNow(iMaxArea);
+    in.locMaxArea = owner.storedNow(iCA_LocMaxArea);
+    in.maxArea = owner.storedNow(iCA_MaxArea);
     in.B = owner.storedNow(iCA_B);
     in.mB = owner.storedNow(iCA_mB);
     in.mS = owner.storedNow(iCA_mS);
@@ -291,5 +282,5 @@ void CurveArea::MaxAreaFollowsDisplacement()
     // A change below one part in ten thousand is rounding, not an edit.
     if (old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001)
         return;
-    owner.kayakCore->coreNow_Int.set2(iMaxArea, computed);
+    owner.kayakCore->coreNow_Int.set2(iCA_MaxArea, computed);
 }

@@ -19,16 +19,8 @@
 
 namespace {
 
-enum StoreIndex {
-    iLength = 1,
-    iEnter = 2,
-    iLeave = 3,
-    iSeamHtBow = 22,
-    iSeamHtStern = 25,
-    iRockLocMaxDrft = 30,
-    iRockMaxDrft = 31,
-    iTotRockPoint = 51
-};
+using enum WriteReadCore::Index;
+
 
 // Samples per segment of the rule check and of the comb.
 constexpr int ruleSamples = 60;

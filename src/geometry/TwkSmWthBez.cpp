@@ -16,7 +16,8 @@
 
 namespace {
 
-enum StoreIndex { iLength = 1, iSeamLocMaxWth = 10, iSeamMaxWth = 11, iMinSeamHalf = 38 };
+using enum WriteReadCore::Index;
+
 
 // The refinement of the initial points stops once the curve keeps within
 // this of the untweaked seam line, mm.

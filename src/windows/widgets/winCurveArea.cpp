@@ -49,6 +49,8 @@ QPointer<winCurveArea> winCurveArea::single;
 
 namespace {
 
+using enum WriteReadCore::Index;
+
 constexpr int DesignWidth = 1020;
 constexpr int DesignHeight = 722;
 constexpr int CaptionPixels = 11;
@@ -62,22 +64,6 @@ const QColor OriginalParameterBrown(128, 64, 0);
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
-enum StoreIndex {
-    iLength = 1,
-    iEnter = 2,
-    iLeave = 3,
-    iLocMaxArea = 4,
-    iMaxArea = 5,
-    iCA_B = 6,
-    iCA_mB = 7,
-    iCA_mS = 8,
-    iCA_S = 9,
-    iSeamMaxWth = 11,
-    iWtrLnMaxWth = 17,
-    iRockMaxDrft = 31,
-    iSideType = 36,
-    iDeckType = 40
-};
 
 constexpr int L = WindowLayout::Left;
 constexpr int T = WindowLayout::Top;
@@ -661,7 +647,7 @@ void winCurveArea::Event_Open()
         move(1, 44);
         CurveArea& ca = *design().CA;
         windowDisplacementCM = ca.rDisplacement;
-        windowMaxAreaMM = stored(iMaxArea);
+        windowMaxAreaMM = stored(iCA_MaxArea);
         Imperial(tfDisplacement);
         Imperial(efMaxArea);
         MaxAreaVersusDisplacement();
@@ -673,8 +659,8 @@ void winCurveArea::Event_Open()
         orig_iAs = stored(iCA_S);
         orig_iEnter = stored(iEnter);
         orig_iLeave = stored(iLeave);
-        orig_iLocMaxArea = stored(iLocMaxArea);
-        orig_iMaxArea = stored(iMaxArea);
+        orig_iLocMaxArea = stored(iCA_LocMaxArea);
+        orig_iMaxArea = stored(iCA_MaxArea);
         orig_iLength = stored(iLength);
         LocalChange = false;
         if (!design().UM->allXS_Up2D)
@@ -767,7 +753,7 @@ void winCurveArea::Dirty()
 {
     takeFocus();
     const int now[] = {stored(iCA_B), stored(iCA_mB), stored(iCA_mS),  stored(iCA_S), stored(iLength),
-                       stored(iEnter), stored(iLeave), stored(iLocMaxArea), stored(iMaxArea)};
+                       stored(iEnter), stored(iLeave), stored(iCA_LocMaxArea), stored(iCA_MaxArea)};
     const int atOpening[] = {orig_iAb,    orig_iAmb,   orig_iAms,        orig_iAs,      orig_iLength,
                              orig_iEnter, orig_iLeave, orig_iLocMaxArea, orig_iMaxArea};
     for (int i = 0; i < 9; ++i) {
@@ -866,7 +852,7 @@ void winCurveArea::tfLength_Open()
     tfLength->Value = stored(iLength);
     tfLength->OK_Promulgate();
     tfLength->maxAllow = 9999;
-    tfLength->minAllow = stored(iLocMaxArea) + 40;
+    tfLength->minAllow = stored(iCA_LocMaxArea) + 40;
     Imperial(tfLength);
 }
 
@@ -874,14 +860,14 @@ void winCurveArea::tfEnter_Open()
 {
     tfEnter->value = stored(iEnter);
     tfEnter->OK_Promulgate();
-    tfEnter->maxAllow = stored(iLocMaxArea) - 20;
+    tfEnter->maxAllow = stored(iCA_LocMaxArea) - 20;
     tfEnter->minAllow = 10;
     Imperial(tfEnter);
 }
 
 void winCurveArea::efLocMaxArea_Open()
 {
-    efLocMaxArea->value = stored(iLocMaxArea);
+    efLocMaxArea->value = stored(iCA_LocMaxArea);
     efLocMaxArea->OK_Promulgate();
     efLocMaxArea->maxAllow = stored(iLeave) - 20;
     efLocMaxArea->minAllow = stored(iEnter) + 20;
@@ -893,7 +879,7 @@ void winCurveArea::tfLeave_Open()
     tfLeave->value = stored(iLeave);
     tfLeave->OK_Promulgate();
     tfLeave->maxAllow = stored(iLength) - 10;
-    tfLeave->minAllow = stored(iLocMaxArea) + 20;
+    tfLeave->minAllow = stored(iCA_LocMaxArea) + 20;
     Imperial(tfLeave);
 }
 
@@ -940,7 +926,7 @@ void winCurveArea::efLocMaxArea_TellWindowLostFocus()
     if (v == efLocMaxArea->lastValue)
         return;
     Kayak& d = design();
-    d.kayakCore->coreNow_Int.set2(iLocMaxArea, v);
+    d.kayakCore->coreNow_Int.set2(iCA_LocMaxArea, v);
     tfEnter->maxAllow = v - 20;
     tfLeave->minAllow = v + 20;
     tfLength->minAllow = v + 40;
@@ -966,7 +952,7 @@ void winCurveArea::tfLength_TellWindowLostFocus()
     if (tfLength->maxMinChange < 0) {
         FailureReporter::show(QStringLiteral("If you want the kayak to be that short, you have to first make the "
                                              "location of the maximum area a smaller value."));
-        tfLength->Value = stored(iLocMaxArea) + 40;
+        tfLength->Value = stored(iCA_LocMaxArea) + 40;
         takeFocus();
         tfLength->maxMinChange = 0;
     }
@@ -987,13 +973,13 @@ void winCurveArea::tfLength_TellWindowLostFocus()
             efLocMaxArea->maxAllow = stored(iLeave) - 20;
             Imperial(tfLeave);
         }
-        if (stored(iLocMaxArea) >= stored(iLeave)) {
-            d.UM->ItemChanged(QStringLiteral("iLocMaxArea"));
-            store.set2(iLocMaxArea, stored(iLeave) - 20);
-            efLocMaxArea->value = stored(iLocMaxArea);
+        if (stored(iCA_LocMaxArea) >= stored(iLeave)) {
+            d.UM->ItemChanged(QStringLiteral("iCA_LocMaxArea"));
+            store.set2(iCA_LocMaxArea, stored(iLeave) - 20);
+            efLocMaxArea->value = stored(iCA_LocMaxArea);
             efLocMaxArea->OK_Promulgate();
-            tfEnter->maxAllow = stored(iLocMaxArea) - 20;
-            tfLeave->minAllow = stored(iLocMaxArea) + 20;
+            tfEnter->maxAllow = stored(iCA_LocMaxArea) - 20;
+            tfLeave->minAllow = stored(iCA_LocMaxArea) + 20;
             Imperial(efLocMaxArea);
         }
         tfLeave->maxAllow = length - 10;
@@ -1028,7 +1014,7 @@ void winCurveArea::efMaxArea_Open()
 {
     efMaxArea->maxAllow = 999999;
     efMaxArea->minAllow = 1000;
-    efMaxArea->Value = stored(iMaxArea);
+    efMaxArea->Value = stored(iCA_MaxArea);
     efMaxArea->OK_Promulgate();
 }
 
@@ -1070,7 +1056,7 @@ void winCurveArea::efMaxArea_TellWindowLostFocus()
         rescaleUnderwaterArea(static_cast<double>(v) / previous);
     }
     Imperial(efMaxArea);
-    design().kayakCore->coreNow_Int.set2(iMaxArea, v);
+    design().kayakCore->coreNow_Int.set2(iCA_MaxArea, v);
     design().CA->rDisplacement = windowDisplacementCM;
     areaCommitTail();
 }
@@ -1084,7 +1070,7 @@ void winCurveArea::rescaleByDisplacement(int displacement, int previous)
         rescaleUnderwaterArea(static_cast<double>(displacement) / previous);
     }
     design().CA->rDisplacement = displacement;
-    design().kayakCore->coreNow_Int.set2(iMaxArea, nearest(windowMaxAreaMM, "largest area"));
+    design().kayakCore->coreNow_Int.set2(iCA_MaxArea, nearest(windowMaxAreaMM, "largest area"));
 }
 
 void winCurveArea::tfDisplacement_TellWindowLostFocus()
@@ -1169,7 +1155,7 @@ void winCurveArea::RefreshAfterCalc()
 {
     CurveArea& ca = *design().CA;
     const double d = ca.rDisplacement;
-    const int a = stored(iMaxArea);
+    const int a = stored(iCA_MaxArea);
     windowDisplacementCM = d;
     windowMaxAreaMM = a;
     DisplacementChanged();
@@ -1308,14 +1294,14 @@ void winCurveArea::drawOverlay(squColor* square)
     Kayak& d = design();
     const QColor colour = square->myColor;
     if (square == cnLocMaxArea) {
-        DrawVerticalLine(stored(iLocMaxArea), colour);
+        DrawVerticalLine(stored(iCA_LocMaxArea), colour);
     } else if (square == cnCB) {
         DrawVerticalLine(d.CA->iCenterBuoy, colour);
     } else if (square == cnStraightLine) {
         const int enter = stored(iEnter);
         const int leave = stored(iLeave);
-        const int peak = stored(iLocMaxArea);
-        const int area = stored(iMaxArea);
+        const int peak = stored(iCA_LocMaxArea);
+        const int area = stored(iCA_MaxArea);
         DrawAnyLine(enter, 0, peak, area, colour);
         DrawAnyLine(peak, area, leave, 0, colour);
         DrawVerticalLine(CurveAreaGraph::midline(enter, leave), colour);
@@ -1385,7 +1371,7 @@ void winCurveArea::DrawAnyLine(int x1, int y1, int x2, int y2, const QColor& col
 {
     CanvasSurface& g = graph();
     const int length = stored(iLength);
-    const int area = stored(iMaxArea);
+    const int area = stored(iCA_MaxArea);
     const auto c1 = CurveAreaGraph::column(x1, g.width(), length);
     const auto c2 = CurveAreaGraph::column(x2, g.width(), length);
     const auto r1 = CurveAreaGraph::row(y1, g.height(), area);

@@ -141,7 +141,7 @@ TEST_F(FolderWindows, ADoubleClickedSnapshotOpensThroughTheNextStartWindow)
     QPointer<winBegin> start = winBegin::instance();
     EXPECT_TRUE(start->isVisible());
 
-    QTest::qWaitFor([&start] { return start.isNull() || !start->isVisible(); }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&start] { return start.isNull() || !start->isVisible(); }, 3000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app.designName(), QStringLiteral("Osprey"));
     EXPECT_FALSE(core->designCameFromHalvorenDesigns);

@@ -101,7 +101,7 @@ struct RecentList : ShellFixture {
     {
         ASSERT_TRUE(timer->isActive());
         timer->setInterval(1);
-        QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 2000));
         QApplication::processEvents();
     }
 };
@@ -130,7 +130,7 @@ TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
     EXPECT_EQ(w->tiShowNew->interval(), 10000);
     EXPECT_EQ(w->tiActivateOpenDesign->interval(), 4000);
 
-    QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000));
     winRecentParameter* popUp = winRecentParameter::current();
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(popUp->isVisible());
@@ -146,7 +146,7 @@ TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
     EXPECT_EQ(popUp->stDsgnNote->text(), QStringLiteral("note of Kestrel"));
 
     click(row(1));
-    QTest::qWaitFor([popUp] { return popUp->windowTitle() == QStringLiteral("Petrel"); }, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->windowTitle() == QStringLiteral("Petrel"); }, 2000));
     EXPECT_EQ(winRecentParameter::current(), popUp) << "refilled in place";
     EXPECT_EQ(popUp->windowTitle(), QStringLiteral("Petrel"));
     EXPECT_EQ(popUp->stVaWtrLnWth->text(), QStringLiteral("53.0"));
@@ -255,7 +255,7 @@ TEST_F(RecentList, AHandedOverFileThatCannotBeReadIsDroppedAndTheWindowStays)
     file.close();
     app.fiKayakReadyToGo = broken;
     openStart();
-    QTest::qWaitFor([this] { return !w->tiSnapshotKayakOpen->isActive(); }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiSnapshotKayakOpen->isActive(); }, 3000));
     QApplication::processEvents();
     EXPECT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
@@ -281,7 +281,7 @@ TEST_F(RecentList, AHandedOverFileCountsAsFromTheDesignsFolderOnlyWhenItLiesTher
         core->designCameFromHalvorenDesigns = !c.fromDesigns;
         app.fiKayakReadyToGo = c.file;
         openStart();
-        QTest::qWaitFor([this] { return w.isNull() || !w->isVisible(); }, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return w.isNull() || !w->isVisible(); }, 3000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(app.designName(), QLatin1String(c.name));
         EXPECT_EQ(core->designCameFromHalvorenDesigns, c.fromDesigns) << c.name;

@@ -89,8 +89,9 @@ TEST_F(BirdviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
     };
     for (const auto& c : controls) {
         EXPECT_EQ(inWindow(w, c.control), c.place) << c.place.x() << "," << c.place.y();
-        if (c.pixels > 0)
+        if (c.pixels > 0) {
             EXPECT_EQ(c.control->font().pixelSize(), c.pixels) << c.place.x() << "," << c.place.y();
+        }
         if (!c.text)
             continue;
         QString shown;
