@@ -2,7 +2,6 @@
 
 #include "core/Kayak.h"
 #include "core/NumberFormat.h"
-#include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"
@@ -46,33 +45,15 @@ QString threeDecimalsOrUndefined(const std::optional<double>& value)
 
 const QString DragSpreadsheetValues::kUndefined = QStringLiteral("-");
 
-DragSpreadsheetValues::Inputs DragSpreadsheetValues::readDesign(Kayak& design)
+HullFigures DragSpreadsheetValues::readDesign(Kayak& design)
 {
     design.XG->UpdateAllXS();
     design.CA->CalcDispPrisCOB();
     design.BV->HalfAngleAutoCalc();
-    using enum WriteReadCore::Index;
-    Inputs in;
-    in.name = design.kayakCore->coreNow_Str.get2(0);
-    in.length = design.storedNow(iLength);
-    in.enter = design.storedNow(iEnter);
-    in.leave = design.storedNow(iLeave);
-    in.maxArea = design.storedNow(iCA_MaxArea);
-    in.seamMaxWidth = design.storedNow(iSeamMaxWth);
-    in.waterlineMaxWidth = design.storedNow(iWtrLnMaxWth);
-    in.maxDraft = design.storedNow(iRockMaxDrft);
-    in.wettedSurface = design.XG->rTotalWettedSurface();
-    in.prismatic = design.CA->rPrismaticCoefficient();
-    in.displacement = design.CA->rDisplacement;
-    in.centerBuoy = design.CA->iCenterBuoy;
-    in.bowPrismatic = design.CA->rBowPrismatic;
-    in.sternPrismatic = design.CA->rSternPrismatic;
-    in.halfAngleEntry = design.BV->sHalfAngleEntry;
-    in.halfAngleExit = design.BV->sHalfAngleExit;
-    return in;
+    return HullFigures::read(design);
 }
 
-DragSpreadsheetValues DragSpreadsheetValues::compute(const Inputs& in)
+DragSpreadsheetValues DragSpreadsheetValues::compute(const HullFigures& in)
 {
     DragSpreadsheetValues v;
     v.name = in.name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/HullFigures.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,32 +13,11 @@ class Kayak;
 // whose divisor is zero shows "-" and leaves its field of the copy line empty.
 class DragSpreadsheetValues {
 public:
-    // The design's numbers the values come from (millimetres, square
-    // centimetres, cubic centimetres, degrees as text).
-    struct Inputs {
-        QString name;
-        int length = 0;
-        int enter = 0;
-        int leave = 0;
-        int maxArea = 0;
-        int seamMaxWidth = 0;
-        int waterlineMaxWidth = 0;
-        int maxDraft = 0;
-        double wettedSurface = 0.0;
-        double prismatic = 0.0;
-        double displacement = 0.0;
-        int centerBuoy = 0;
-        double bowPrismatic = 0.0;
-        double sternPrismatic = 0.0;
-        QString halfAngleEntry;
-        QString halfAngleExit;
-    };
-
     // Brings the sections, the centre of buoyancy with the bow and stern
     // prismatic coefficients, and the half angles of the design up to date,
-    // then reads its inputs.
-    static Inputs readDesign(Kayak& design);
-    static DragSpreadsheetValues compute(const Inputs& in);
+    // then reads its figures.
+    static HullFigures readDesign(Kayak& design);
+    static DragSpreadsheetValues compute(const HullFigures& in);
 
     // The text shown for a divided value whose divisor is zero.
     static const QString kUndefined;

@@ -5,9 +5,9 @@
 namespace {
 
 // The tutor's dimensions with round hydrostatics.
-DragSpreadsheetValues::Inputs tutorLike()
+HullFigures tutorLike()
 {
-    DragSpreadsheetValues::Inputs in;
+    HullFigures in;
     in.name = "RazivEvoza";
     in.length = 5000;
     in.enter = 200;
@@ -55,7 +55,7 @@ TEST(DragSpreadsheetValues, TheTutorsFiguresInFeetPoundsAndInches)
 
 TEST(DragSpreadsheetValues, ALowPrismaticShowsTheSpreadsheetsFloorButTheBlockUsesItsOwn)
 {
-    DragSpreadsheetValues::Inputs in = tutorLike();
+    HullFigures in = tutorLike();
     in.prismatic = 0.45;
     const DragSpreadsheetValues v = DragSpreadsheetValues::compute(in);
     EXPECT_EQ(v.prismatic, "0.480");
@@ -100,7 +100,7 @@ TEST(DragSpreadsheetValues, TheCopyLineHasTwentyThreeFieldsInTheSpreadsheetsOrde
 
 TEST(DragSpreadsheetValues, AZeroDivisorShowsADashAndLeavesItsFieldEmpty)
 {
-    DragSpreadsheetValues::Inputs in = tutorLike();
+    HullFigures in = tutorLike();
     in.leave = in.enter;
     in.maxDraft = 0;
     in.waterlineMaxWidth = 0;
