@@ -33,7 +33,35 @@ public:
         }
     }
 
+    // The same, the failure shown in a box only, in the short form
+    // "Exception: C M".
+    template <typename T, typename Body>
+    static T shownValue(const QString& className, const char* method, T fallback, Body&& body)
+    {
+        try {
+            return body();
+        } catch (const std::exception&) {
+            show(className, method);
+            return fallback;
+        }
+    }
+
+    template <typename Body>
+    static void shownRun(const QString& className, const char* method, Body&& body)
+    {
+        try {
+            body();
+        } catch (const std::exception&) {
+            show(className, method);
+        }
+    }
+
 private:
+    static void show(const QString& className, const char* method)
+    {
+        FailureReporter::show(FailureReporter::exceptionText(className, QString::fromLatin1(method)));
+    }
+
     static void report(const QString& className, const char* method)
     {
         FailureReporter::report(FailureReporter::classMethodText(className, QString::fromLatin1(method)));

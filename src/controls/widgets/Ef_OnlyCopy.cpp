@@ -26,7 +26,7 @@ bool Ef_OnlyCopy::Event_KeyDown(const QKeyEvent& event)
 bool Ef_OnlyCopy::event(QEvent* event)
 {
     // Tab would move the focus before the key reaches keyPressEvent.
-    if (event->type() == QEvent::KeyPress) {
+    if (takesTab && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && Event_KeyDown(*key)) {
             key->accept();

@@ -1,0 +1,282 @@
+#include "analysis/KaperBoat.h"
+#include "core/AppFolders.h"
+#include "core/WriteReadCore.h"
+#include "geometry/TutorDesign.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// A model with the friction example's length and surface and a light hull,
+// its tables filled in the callers' order.
+class KaperModel : public testing::Test {
+protected:
+    void fill(double ewl, double dispLB, double cp = 0.55)
+    {
+        model.ManuallyFillNecessaryForKaper(16.5, ewl, 30.0, dispLB, 1.8, cp, 0.5, 10.0);
+        model.FillTable1A();
+        model.FillTable1B();
+        model.FillTable1C();
+        model.FillTable2();
+        model.FillTable3();
+    }
+
+    ScriptedDialogService dialogs;
+    KaperBoat model;
+};
+
+TEST_F(KaperModel, ANewModelIsUnsetWithEmptyTablesAndElevenZeroRows)
+{
+    for (double input : {model.BOA, model.BWL, model.Cb, model.Cp, model.Cx, model.DispLB, model.EWL, model.Draft,
+                         model.HalfAngleBow, model.HalfAngleStern, model.LOA, model.LWL, model.WS, model.LCB})
+        EXPECT_EQ(input, -99.0);
+    EXPECT_EQ(model.table1A[16][13], 0.0);
+    EXPECT_EQ(model.table3[0][0], 0.0);
+    ASSERT_EQ(model.Resist.UBound(), 10);
+    for (int row = 0; row <= 10; ++row)
+        EXPECT_EQ(model.Resist.get1(row) + model.Resist.get2(row), 0);
+}
+
+TEST_F(KaperModel, FillingTheInputsTouchesNoTableAndEmptyingKeepsThem)
+{
+    fill(16.0, 250.0);
+    const double cell = model.table3[7][5];
+    model.ManuallyFillNecessaryForKaper(16.5, 16.2, 18.0, 250.0, 1.9, 0.55, 0.52, 12.0);
+    EXPECT_EQ(model.EWL, 16.2);
+    EXPECT_EQ(model.LCB, 0.52);
+    EXPECT_EQ(model.HalfAngleBow, 12.0);
+    EXPECT_EQ(model.LOA, -99.0);
+    EXPECT_EQ(model.table3[7][5], cell);
+    model.EmptyKaperParameters();
+    EXPECT_EQ(model.EWL, -99.0);
+    EXPECT_EQ(model.table3[7][5], cell);
+}
+
+TEST_F(KaperModel, FrictionFollowsTheIttcLine)
+{
+    fill(16.0, 250.0);
+    EXPECT_EQ(model.rdSpeedLengthRatio(4.0), 1.0);
+    EXPECT_NEAR(model.rdReynolds(4.0), 8.444987e6, 1.0);
+    EXPECT_NEAR(model.rdCoefficientFriction(model.rdReynolds(4.0)), 0.00309006, 5e-9);
+    EXPECT_NEAR(model.rdFrictionalResistance(4.0), 4.20521, 5e-6);
+    EXPECT_NEAR(model.rdFrictionalResistance(1.5), 0.708594, 5e-7);
+    EXPECT_NEAR(model.rdFrictionalResistance(6.5), 10.2116, 5e-5);
+    EXPECT_NEAR(model.rdCv(), 0.00095367, 5e-9);
+    EXPECT_NEAR(model.rdFroudeKnotsFeet(4.0), 0.297557344, 1e-12);
+    model.ManuallyFillNecessaryForKaper(10.0, 10.0, 30.0, 2240.0, 1.8, 0.55, 0.5, 10.0);
+    EXPECT_NEAR(model.rdDisplacementLengthRatio(), 1000.0, 1e-9);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(KaperModel, TheConstantTablesHoldTheirCornersAndPeaks)
+{
+    struct Expected {
+        const KaperBoat::Grid& table;
+        double corners[4];
+        double peak;
+    };
+    model.table1A[3][3] = 7.0;
+    model.FillTable1A();
+    model.FillTable1B();
+    model.FillTable1C();
+    for (const Expected& e : {Expected{model.table1A, {1.00, 1.52, 1.48, 1.00}, 1.80},
+                              Expected{model.table1B, {1.00, 1.40, 1.45, 1.00}, 2.17},
+                              Expected{model.table1C, {1.00, 1.41, 1.47, 1.00}, 2.47}}) {
+        EXPECT_EQ(e.table[0][0], e.corners[0]);
+        EXPECT_EQ(e.table[0][13], e.corners[1]);
+        EXPECT_EQ(e.table[16][0], e.corners[2]);
+        EXPECT_EQ(e.table[16][13], e.corners[3]);
+        EXPECT_EQ(e.table[16][6], e.peak);
+    }
+    EXPECT_EQ(model.table1A[0][4], 1.01);
+    EXPECT_EQ(model.table1A[3][3], 1.16);
+}
+
+TEST_F(KaperModel, TableTwoBlendsByTheVolumetricCoefficient)
+{
+    // 1000 Cv = DispLB / 64 / 16^3 * 1000, so 262.144 lb gives 1.0.
+    struct Case {
+        double dispLB;
+        double expectedPeak;  // at Cp 0.64, SLR 1.0
+    };
+    for (const Case& c : {Case{250.0, 1.80}, Case{327.68, 1.985}, Case{458.752, 2.32}, Case{1000.0, 2.47}}) {
+        fill(16.0, c.dispLB);
+        EXPECT_NEAR(model.table2[16][6], c.expectedPeak, 1e-12) << c.dispLB;
+    }
+    fill(16.0, 250.0);
+    for (int i = 0; i < KaperBoat::kCpRows; ++i)
+        for (int j = 0; j < KaperBoat::kColumns; ++j)
+            EXPECT_EQ(model.table2[i][j], model.table1A[i][j]);
+}
+
+TEST_F(KaperModel, TableThreeResamplesAtTheSpeedsAndMarksThoseBeyond)
+{
+    fill(16.0, 400.0);
+    for (int i = 0; i < KaperBoat::kCpRows; ++i) {
+        EXPECT_EQ(model.table3[i][0], model.table2[i][0]);
+        EXPECT_NEAR(model.table3[i][9], model.table2[i][11], 1e-12);
+        EXPECT_NEAR(model.table3[i][10], model.table2[i][12] + 0.25 * (model.table2[i][13] - model.table2[i][12]),
+                    1e-12);
+        for (int j : {11, 12, 13})
+            EXPECT_EQ(model.table3[i][j], KaperBoat::kBeyondTables);
+    }
+}
+
+TEST_F(KaperModel, TheLookupBlendsCpRowsAndFallsBackToSlowerSpeeds)
+{
+    fill(16.0, 400.0, 0.555);
+    EXPECT_NEAR(model.rdInfoFromTable3(4.0), (model.table3[7][5] + model.table3[8][5]) / 2.0, 1e-12);
+    for (double cp : {0.64, 0.70}) {
+        model.Cp = cp;
+        EXPECT_NEAR(model.rdInfoFromTable3(4.0), 0.01 * model.table3[15][5] + 0.99 * model.table3[16][5], 1e-9);
+    }
+    model.Cp = KaperBoat::kUnset;
+    EXPECT_EQ(model.rdInfoFromTable3(8.0), model.table3[0][10]);
+
+    fill(12.0, 400.0, 0.555);
+    EXPECT_EQ(model.table3[0][9], KaperBoat::kBeyondTables);
+    EXPECT_EQ(model.rdInfoFromTable3(6.5), model.table3[7][8]);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    for (double knots : {1.0, 9.0}) {
+        dialogs.messages.clear();
+        EXPECT_EQ(model.rdInfoFromTable3(knots), 0.0);
+        EXPECT_EQ(dialogs.messages, QStringList{"Exception: KaperBoat rdInfoFromTable3"});
+    }
+}
+
+TEST_F(KaperModel, AZeroLengthMarksEveryColumnAndEveryLookupFails)
+{
+    fill(0.0, 250.0);
+    EXPECT_EQ(model.table2, model.table1C);
+    EXPECT_EQ(model.table3[8][0], KaperBoat::kBeyondTables);
+    EXPECT_EQ(model.rdInfoFromTable3(1.5), 0.0);
+    EXPECT_EQ(dialogs.messages, QStringList{"Exception: KaperBoat rdInfoFromTable3"});
+}
+
+TEST_F(KaperModel, TheWormFactorFallsRisesAndJumpsAtOneAndAHalf)
+{
+    EXPECT_NEAR(model.rdWorm(0.0), 1.99804, 5e-6);
+    EXPECT_NEAR(model.rdWorm(0.841532), 0.4, 5e-6);
+    EXPECT_NEAR(model.rdWorm(std::nextafter(1.5, 0.0)), 1.79175, 5e-6);
+    EXPECT_NEAR(model.rdWorm(1.5), 1.56623, 5e-6);
+}
+
+TEST_F(KaperModel, ResiduaryResistanceMultipliesItsTermsByTheTableWormAndBand)
+{
+    fill(16.0, 250.0);
+    // D + B + E = 0.446429 + 0.171730 + 0.0138919, times W 0.530132 and band 1.
+    EXPECT_NEAR(model.rdResidualResistance(4.0), 0.335070 * model.rdInfoFromTable3(4.0), 5e-6);
+    // Speed-length ratio 1.625: W 1.68989 and band 0.75.
+    EXPECT_NEAR(model.rdResidualResistance(6.5), 5.50952 * model.rdInfoFromTable3(6.5), 5e-5);
+}
+
+TEST_F(KaperModel, TheResistanceArrayHoldsThousandthsAtElevenSpeeds)
+{
+    fill(16.0, 250.0);
+    EXPECT_TRUE(model.FillResistArray());
+    EXPECT_EQ(model.Resist.get1(0), 709);
+    EXPECT_EQ(model.Resist.get1(5), 4205);
+    EXPECT_EQ(model.Resist.get1(10), 10212);
+    for (int row = 0; row <= 10; ++row)
+        EXPECT_EQ(model.Resist.get2(row),
+                  std::lround(model.rdResidualResistance(1.5 + 0.5 * row) * 1000.0)) << row;
+}
+
+TEST_F(KaperModel, AResistanceThatIsNotANumberIsStoredAsZeroAndReported)
+{
+    fill(16.0, 250.0);
+    ASSERT_TRUE(model.FillResistArray());
+    fill(0.0, 250.0);
+    dialogs.messages.clear();
+    EXPECT_FALSE(model.FillResistArray());
+    for (int row = 0; row <= 10; ++row)
+        EXPECT_EQ(model.Resist.get2(row), 0) << row;
+}
+
+TEST_F(KaperModel, TheSpreadsheetFileHoldsEveryListAndNeverReplacesAFile)
+{
+    fill(16.0, 400.0);
+    const QDateTime at(QDate(2026, 12, 17), QTime(9, 5, 7));
+    ASSERT_TRUE(model.ReproduceTamskSpreadsheet(at));
+    EXPECT_EQ(dialogs.messages, QStringList{"Data is on disk now"});
+    QFile file(QDir(AppFolders::dataSubfolder("TamskData")).filePath("261217_090507ArrayMakeCode"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    file.close();
+    ASSERT_EQ(lines.size(), 119);  // 118 lines, each ended
+    EXPECT_EQ(lines[0], "Pass back data to match with Tamsk spreadsheet");
+    EXPECT_EQ(lines[16], "0.250\t0.375\t0.500\t0.625\t0.750\t0.875\t1.000\t1.125\t1.250\t1.375\t1.500\t1.625\t"
+                         "1.750\t1.875\t2.000\t2.125\t");
+    EXPECT_EQ(lines[17], "\r");
+    EXPECT_EQ(lines[19].section('\t', 0, 0), "1.00");
+    const QStringList fit = lines[98].split('\t');
+    const QStringList offsets = lines[99].split('\t');
+    EXPECT_EQ(fit.mid(0, 3), (QStringList{"WFit", "0.38", "0.50"}));
+    EXPECT_EQ(offsets.mid(0, 3), (QStringList{"InDelta", "0.75", "1.00"}));
+    EXPECT_EQ(fit[7], "0.88");
+    EXPECT_EQ(offsets[7], "-0.25");
+    EXPECT_TRUE(lines[117].startsWith("0.64\t"));
+
+    dialogs.messages.clear();
+    model.EWL = 20.0;
+    EXPECT_FALSE(model.ReproduceTamskSpreadsheet(at));
+    EXPECT_EQ(dialogs.messages, QStringList{"Exception: KaperBoat ReproduceTamskSpreadsheet"});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).split('\n'), lines);
+}
+
+TEST_F(KaperModel, TheSpreadsheetIsRefusedOutsideTheCpRowsAndForLongHulls)
+{
+    const QDateTime at(QDate(2026, 12, 17), QTime(10, 0, 0));
+    struct Case {
+        double ewl;
+        double cp;
+    };
+    for (const Case& c : {Case{16.0, 0.64}, Case{16.0, 0.47}, Case{25.0, 0.55}}) {
+        fill(c.ewl, 400.0, c.cp);
+        dialogs.messages.clear();
+        EXPECT_FALSE(model.ReproduceTamskSpreadsheet(at)) << c.ewl << " " << c.cp;
+        EXPECT_EQ(dialogs.messages, QStringList{"Exception: KaperBoat ReproduceTamskSpreadsheet"});
+    }
+    EXPECT_FALSE(QDir(AppFolders::dataSubfolder("TamskData")).exists("261217_100000ArrayMakeCode"));
+}
+
+class KaperTutor : public TutorDesign {};
+
+TEST_F(KaperTutor, TheTutorsEffectiveWaterlineIs4698Millimetres)
+{
+    KaperBoat model;
+    EXPECT_EQ(model.rdEWL(&kayak), 4698);
+    store(WriteReadCore::iTwkWtrInUse, 1);
+    store(WriteReadCore::iTwkCrvArInUse, 1);
+    EXPECT_EQ(model.rdEWL(&kayak), 4698);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(KaperTutor, AFullBowOrNoAreaKeepsTheWholeWaterline)
+{
+    KaperBoat model;
+    store(WriteReadCore::iCA_LocMaxArea, stored(WriteReadCore::iEnter));
+    EXPECT_EQ(model.rdEWL(&kayak), 4750);
+    kayak.defaultKayak();
+    store(WriteReadCore::iCA_MaxArea, 0);
+    EXPECT_EQ(model.rdEWL(&kayak), 4750);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(KaperWithoutDesign, TheEffectiveWaterlineIsZeroWithAMessage)
+{
+    ScriptedDialogService dialogs;
+    KaperBoat model;
+    EXPECT_EQ(model.rdEWL(nullptr), 0);
+    EXPECT_EQ(dialogs.messages, QStringList{"Exception: KaperBoat rdEWL"});
+}
+
+}  // namespace

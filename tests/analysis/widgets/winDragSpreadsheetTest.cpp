@@ -1,0 +1,125 @@
+#include "analysis/widgets/winDragSpreadsheet.h"
+
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "controls/widgets/Ef_OnlyCopy.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WindowManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TextFit.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The tutor design opened from the plan view, as a user reaches the window.
+struct DragSpreadsheetWindow : ::testing::Test {
+    ScriptedDialogService dialogs;
+    App app;
+    QPointer<winDragSpreadsheet> w;
+
+    DragSpreadsheetWindow()
+    {
+        app.Vorn->defaultKayak();
+        app.Vorn->SV->BezDeckUpdate();
+        app.Vorn->kayakCore->keepRepairedDeckAsLoaded();
+        dialogs.messages.clear();
+    }
+
+    void open(AppShell& shell)
+    {
+        app.WM->NewWindowIs(WindowManager::Birdview);
+        shell._ToolDragSpreadsheet_Action();
+        w = winDragSpreadsheet::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+
+    QPoint inWindow(const QWidget* control) const
+    {
+        return control->mapTo(w->body, QPoint(0, 0));
+    }
+};
+
+TEST_F(DragSpreadsheetWindow, TheMenuCommandShowsTheTutorsValuesAndTheCopyLine)
+{
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->windowTitle(), "Halbeck/Tamsk Drag Spreadsheet");
+    EXPECT_EQ(w->pos(), QPoint(1, 44));
+    EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::DragSpreadsheet));
+    EXPECT_EQ(w->efName->text(), "RazivEvoza");
+    EXPECT_EQ(w->efWaterlineLen->text(), "15.584");
+    EXPECT_EQ(w->efBeamAtWL->text(), "1.739");
+    EXPECT_EQ(w->efDft->text(), "0.459");
+    EXPECT_EQ(w->efLen->text(), "16.404");
+    EXPECT_EQ(w->efMSC->text(), "0.687");
+    EXPECT_EQ(w->efFlare->text(), "2");
+    EXPECT_TRUE(app.Vorn->UM->allXS_Up2D);
+    const QStringList fields = w->efCopyMe->text().split('\t');
+    ASSERT_EQ(fields.size(), 23);
+    const QList<Ef_OnlyCopy*> shown{w->efName, w->efWaterlineLen, w->efWaterlineLen, w->efBeamAtWL, w->efDft,
+                                    w->efTotWetSur, w->efPrisC, w->efDisp, w->efHalfAngEnt, w->efHalfAngExit,
+                                    w->efCOB_WL_Len};
+    for (int i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(fields[i], shown[i]->text()) << i;
+    EXPECT_EQ(fields[13], w->efWth->text());
+    EXPECT_EQ(fields[22], w->efSternFine->text());
+    for (QLabel* twin : {w->stWaterlineLen_, w->stBeamAtWL_, w->stDft_, w->stTotWetSur_, w->stDisp_,
+                         w->stDispMetric_, w->stLen_, w->stWth_})
+        EXPECT_FALSE(twin->text().contains(QRegularExpression("[A-Za-z]"))) << twin->text().toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+}
+
+TEST_F(DragSpreadsheetWindow, ControlsStandAtTheirPixelsAndEveryTextFits)
+{
+    AppShell shell(app);
+    open(shell);
+    struct Placed {
+        QWidget* control;
+        QRect place;
+    };
+    for (const Placed& p : {Placed{w->gbPaste, {51, 43, 919, 84}}, Placed{w->efCopyMe, {60, 80, 900, 22}},
+                            Placed{w->efName, {259, 234, 150, 22}}, Placed{w->stCOB_WL_Len, {366, 405, 167, 36}},
+                            Placed{w->efSternFine, {911, 543, 50, 22}}, Placed{w->stMarinerWeb, {400, 10, 198, 20}}})
+        EXPECT_EQ(QRect(inWindow(p.control), p.control->size()), p.place);
+    EXPECT_EQ(w->stFlare->toolTip().split('\n').size(), 3);
+    EXPECT_TRUE(w->efName->toolTip().isEmpty());
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+}
+
+TEST_F(DragSpreadsheetWindow, TypingBeepsAndChangesNothingButCopyingWorks)
+{
+    AppShell shell(app);
+    open(shell);
+    const QString before = w->efCopyMe->text();
+    w->efCopyMe->setFocus();
+    QTest::keyClicks(w->efCopyMe, "x");
+    QTest::keyClick(w->efCopyMe, Qt::Key_Tab);
+    EXPECT_EQ(w->efCopyMe->text(), before);
+    EXPECT_EQ(dialogs.beeps, 2);
+    QTest::keyClick(w->efCopyMe, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w->efCopyMe->selectedText(), before);
+}
+
+TEST_F(DragSpreadsheetWindow, AFailedOpeningIsReportedAndTheWindowCloses)
+{
+    AppShell shell(app);
+    app.Vorn->kayakCore->coreNow_Int.myRedim(WriteReadCore::iRockMaxDrft - 1);
+    app.WM->NewWindowIs(WindowManager::Birdview);
+    shell._ToolDragSpreadsheet_Action();
+    w = winDragSpreadsheet::instance();
+    EXPECT_EQ(dialogs.messages.last(), "Exception: winDragSpreadsheet Open");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 3000));
+    EXPECT_NE(app.WM->getCurrentWindow(), int(WindowManager::DragSpreadsheet));
+}
+
+}  // namespace
