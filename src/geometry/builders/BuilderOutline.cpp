@@ -51,10 +51,8 @@ bool write(Dou2Array& buffer, const Points& points, const QString& builder, int 
         }
     }
     buffer.myRedim(static_cast<int>(points.size()) - 1);
-    for (int k = 0; k < points.size(); ++k) {
-        buffer.set1(k, points[k].x());
-        buffer.set2(k, points[k].y());
-    }
+    for (int k = 0; k < points.size(); ++k)
+        buffer.set(k, points[k].x(), points[k].y());
     return true;
 }
 

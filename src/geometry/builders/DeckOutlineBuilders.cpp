@@ -89,6 +89,7 @@ void XsecGroup::ProvideDeckArrayEllipse_X(int i, cnIsotropic& canvas)
     }
     const int n = 20;
     Points points;
+    points.reserve(n + 1);
     for (int k = 0; k <= n; ++k) {
         const double a = k * (kHalfPi / n);
         points.append(QPointF(g.w * std::cos(a), g.s + g.h * std::sin(a)));
@@ -130,6 +131,7 @@ void XsecGroup::ProvideDeckArrayBezier_X(int i, cnIsotropic& canvas)
     MathMethods::bezier(Ay, By, Cy, Dy, g.s, g.d, g.s + f * g.h, g.d);
     const int n = 20;
     Points points;
+    points.reserve(n + 1);
     for (int k = 0; k <= n; ++k) {
         const double t = static_cast<double>(k) / n;
         points.append(QPointF(MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t),

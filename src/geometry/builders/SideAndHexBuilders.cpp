@@ -57,6 +57,7 @@ void XsecGroup::ProvideSideArrayBezier_X(int i, cnIsotropic& canvas)
     MathMethods::bezier(Ay, By, Cy, Dy, y0, s, f1 * reach * std::sin(alpha), s - f2 * s);
     const int n = 20;
     Points points;
+    points.reserve(n + 1);
     for (int k = 0; k <= n; ++k) {
         const double t = static_cast<double>(k) / n;
         points.append(QPointF(MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t),
