@@ -27,7 +27,8 @@ class HullArrayDispatch : public BuilderFixture {
 protected:
     // Builds section i's hull outline and checks it against the section's own
     // outline: between the waterline point and the keel, the same area.
-    void crossCheck(int i, const QString& where)
+    // True when the builder drew an outline.
+    bool crossCheck(int i, const QString& where)
     {
         SCOPED_TRACE(qPrintable(where));
         const CrossSection& xs = group().axXS[static_cast<size_t>(i)];
@@ -45,10 +46,13 @@ protected:
         if (xs.iTypeBottom < 0 || (xs.iTypeBottom == 0 && !atWaterline)) {
             EXPECT_TRUE(built.empty());
             EXPECT_FALSE(figures.has_value());
-            return;
+            return false;
         }
-        ASSERT_TRUE(figures.has_value()) << "type " << xs.iTypeBottom;
-        ASSERT_GE(built.size(), 2u);
+        EXPECT_TRUE(figures.has_value()) << "type " << xs.iTypeBottom;
+        if (built.size() < 2) {
+            ADD_FAILURE() << "type " << xs.iTypeBottom << " drew no outline";
+            return false;
+        }
         const QPointF water(xs.rWatHalfWth, 0), keel(0, -xs.rDraft);
         // The builders read the keel half-width in whole millimetres, which
         // moves the outline's points by less than a millimetre.
@@ -60,12 +64,13 @@ protected:
         // Type 13 takes the keel flat out of its area, the solver does not:
         // the two agree only without a keel flat.
         if (xs.iTypeBottom == 13 && std::trunc(xs.rMinHalfKeel) != 0)
-            return;
+            return true;
         const double ownArea = enclosedHalfArea(own);
         EXPECT_NEAR(enclosedHalfArea(built), ownArea, 0.005 * ownArea + std::fabs(xs.rDraft) * 1.0)
             << "type " << xs.iTypeBottom;
         for (const QPointF& p : built)
-            ASSERT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
+            EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y()));
+        return true;
     }
 };
 
@@ -127,8 +132,11 @@ TEST_F(HullArrayDispatch, TutorOutlinesAgreeWithTheSectionsOwn)
     dialogs.messages.clear();
     const int last = group().iLenCM;
     ASSERT_GT(last, 100);
+    int drawn = 0;
     for (int i = 1; i < last; ++i)
-        crossCheck(i, QString("station %1").arg(i));
+        drawn += crossCheck(i, QString("station %1").arg(i)) ? 1 : 0;
+    // All but the few sections at the ends, which hold no area, have a hull.
+    EXPECT_GT(drawn, last * 9 / 10);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
