@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class Kayak;
+class cnIsotropic;
 
 // The cross sections of the hull, one every 10 mm from the bow, and one extra
 // section (SpecificXS) at any station.
@@ -53,6 +55,50 @@ public:
     virtual QString rsSideType();
     virtual QString rsDeckType();
 
+    // Outline builders: each fills the canvas's point buffer with one half
+    // outline of section i (x the half-breadth, y the height relative to the
+    // waterline, mm), sizing the buffer to its point count. A station index
+    // outside 0..iLenCM throws CheckedFailure before the buffer is touched.
+    // They read the solved section and never change it.
+
+    // The water angle (radians) and wetted girth of both sides (mm) of the
+    // underwater outline a bottom builder drew, as its own formula gives them.
+    struct BottomFigures {
+        double rActualWatAng;
+        double rWetSurOneSec;
+    };
+    // The underwater outline of the section's bottom type: empties the buffer
+    // and hands the station to that type's builder; keel-only sections leave
+    // it empty. No figures when no outline was written.
+    virtual std::optional<BottomFigures> ProvideHullArray_X(int i, cnIsotropic& canvas);
+    // The bottom builders, one per bottom type. A construction that cannot be
+    // made is reported through the dialog service and writes nothing.
+    virtual std::optional<BottomFigures> Bottom00ZeroAreaAtWaterline(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom01LessSquare(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom02SquareDiagonal(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom03SlideDiagonalLess(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom04DiagonalLeast(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom05DiagonalLess(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom06DiagonalExact(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom07DiagonalMore(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom08DiagonalMost(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom09SlideDiagonalMore(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom10SquareDiagonal(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom11LessSquare(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom12Maximum(int i, cnIsotropic& canvas);
+    virtual std::optional<BottomFigures> Bottom13TooBig(int i, cnIsotropic& canvas);
+
+    // The deck from the seam point to the centreline top. At the end stations
+    // (0 and iLenCM) the semi-ellipse and the arch leave the buffer as it was
+    // and draw a dot of radius 4 mm at the centreline seam height instead.
+    virtual void ProvideDeckArrayEllipse_X(int i, cnIsotropic& canvas);
+    virtual void ProvideDeckArrayArch_X(int i, cnIsotropic& canvas);
+    virtual void ProvideDeckArrayBezier_X(int i, cnIsotropic& canvas);
+    // The Bezier topside from the waterline (or the keel above it) to the
+    // seam point, and the five hex points from the keel to the deck top.
+    virtual void ProvideSideArrayBezier_X(int i, cnIsotropic& canvas);
+    virtual void ProvideHexArray_X(int i, cnIsotropic& canvas);
+
     // 1 switches the side-angle limit of every section on.
     int iSideConstraint = 0;
     std::vector<CrossSection> axXS;
@@ -64,6 +110,10 @@ public:
 
 private:
     int lastIndex() const;
+    // Section i for the outline builders; throws CheckedFailure outside
+    // 0..iLenCM.
+    const CrossSection& builderSection(int i) const;
+    bool endStation(int i) const;
     double blendThreshold() const;
     bool largeEnough(int k, double threshold) const;
     int bowSearch(double threshold) const;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class Dou2Array;
+
+// What the section group's outline builders share: the whole-millimetre
+// rule, arc and straight runs of points, and the one way an outline enters a
+// canvas's point buffer.
+namespace BuilderOutline {
+
+using Points = QList<QPointF>;
+
+// A length read in whole millimetres: the fraction dropped, toward zero.
+double wholeMm(double value);
+
+// n points of the circle of centre (cx, cy) and radius r, from angle a0 to a1
+// (radians) in equal steps, both ends included.
+Points arc(int n, double a0, double a1, double cx, double cy, double r);
+// n points evenly spaced from one point to the other, both included.
+Points straight(int n, QPointF from, QPointF to);
+
+// Sizes the buffer to exactly the points and writes them by index. An outline
+// holding a point that is not a finite number is refused: the buffer is left
+// as it was, the reason goes to the debug log and the answer is false.
+bool write(Dou2Array& buffer, const Points& points, const QString& builder, int station);
+
+// A debug-log line naming the builder and the station.
+void logReason(const QString& builder, int station, const QString& reason);
+
+}  // namespace BuilderOutline
