@@ -22,6 +22,9 @@ QPoint pixelOf(const cnIsotropic& c, double x, double y)
             static_cast<int>(std::lround(y * c.yToPixel)) + c.yZeroPix};
 }
 
+// Below the flag squares.
+constexpr int FlagRows = 15;
+
 }  // namespace
 
 TEST_F(ConstraintWindow, TheSectionViewFitsTheSectionAndFollowsTheCanvasSize)
@@ -108,6 +111,18 @@ TEST_F(ConstraintWindow, ASectionWhoseAreaCannotBeMetIsFlagged)
     EXPECT_EQ(flagged.pixelColor(flagged.width() - 1, 0), k.PAL->colorAreaTooBig);
     EXPECT_EQ(flagged.pixelColor(flagged.width() - 15, 14), k.PAL->colorAreaTooBig);
     EXPECT_NE(flagged.pixelColor(15, 15), k.PAL->colorAreaTooBig);
+
+    // The outline is drawn in the area-too-big colour: a colour of its own
+    // here, so the red discs do not count.
+    k.PAL->colorAreaTooBig = QColor(1, 2, 3);
+    w->DrawLocationXS(s);
+    const QImage& outlined = w->cnXS->image();
+    int outline = 0;
+    for (int y = FlagRows; y < outlined.height(); ++y) {
+        for (int x = 0; x < outlined.width(); ++x)
+            outline += outlined.pixelColor(x, y) == QColor(1, 2, 3) ? 1 : 0;
+    }
+    EXPECT_GT(outline, 100);
 }
 
 TEST_F(ConstraintWindow, TheForbiddenRegionsFollowTheAngles)
