@@ -26,7 +26,6 @@ public:
         static Coordinate bottom() { return {Kind::Bottom, 0.0}; }
         // "L", "R", "B" or the millimetres as decimal text.
         QString text() const;
-        bool operator==(const Coordinate& other) const = default;
     };
     struct Vertex {
         Coordinate x;
