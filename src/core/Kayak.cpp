@@ -186,7 +186,12 @@ void Kayak::defaultKayak()
     LOC = std::make_unique<Location>();
     LOC->iLocation = iLocation;
     fDirty = false;
-    XG->iSideConstraint = core.coreNow_Int.get2(WriteReadCore::iAddAngSide) > 0 ? 1 : 0;
+    SideConstraintFromStore();
+}
+
+void Kayak::SideConstraintFromStore()
+{
+    XG->iSideConstraint = kayakCore->coreNow_Int.get2(WriteReadCore::iAddAngSide) > 0 ? 1 : 0;
 }
 
 void Kayak::readyForKayak()

@@ -48,6 +48,10 @@ public:
     virtual void defaultKayak();
     // Resets the station and the marks before a loaded design is readied.
     virtual void readyForKayak();
+    // The side-angle constraint is on exactly when the design keeps an
+    // additional side angle above 0 (store 49), so the switch travels with
+    // the design file. Run whenever a design becomes the open design.
+    void SideConstraintFromStore();
 
     // The station defaultKayak picks for a waterline d mm long.
     static int riStationForWaterline(int d);

@@ -529,6 +529,7 @@ void WriteReadCore::readyDesignObject()
 {
     Kayak& design = *owner;
     design.readyForKayak();
+    design.SideConstraintFromStore();
     design.redundantUpdate();
     design.SV->BezDeckUpdate();
     keepRepairedDeckAsLoaded();

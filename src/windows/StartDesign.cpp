@@ -14,6 +14,7 @@ namespace {
 // then everything else derived from the design.
 void bringUpToDate(Kayak& design, bool deckAsLoaded)
 {
+    design.SideConstraintFromStore();
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
     design.SV->BezDeckUpdate();

@@ -120,12 +120,13 @@ TEST(Kayak, ALoadedDesignIsReadiedAndTheProfileShown)
     WriteReadCore& core = *kayak.kayakCore;
     core.defaultCore();
     core.coreNow_Int.set2(1, 4995);
+    core.coreNow_Int.set2(WriteReadCore::iAddAngSide, 4);
     core.UpdateSnapAndStartAfterSave();
     kayak.iLocation = 2300;
     kayak.LOC->iLocation = 2300;
     kayak.fLocationLine = true;
     kayak.fDirty = true;
-    kayak.XG->iSideConstraint = 1;
+    kayak.XG->iSideConstraint = 0;
     kayak.PolyVorn->polyNum = 40;
     kayak.PolyVorn->TotalVolumeCM3 = 250000;
     kayak.PolyVorn->totalDisplacementKG = 250.0;
@@ -141,6 +142,8 @@ TEST(Kayak, ALoadedDesignIsReadiedAndTheProfileShown)
     EXPECT_EQ(kayak.XG->iLenCM, 500);
     ASSERT_EQ(kayak.XG->axXS.size(), 501u);
     EXPECT_EQ(kayak.XG->axXS.back().iPoint, 4995);  // no section stands beyond the hull
+    // The side-angle switch comes with the design: its additional angle is
+    // above 0.
     EXPECT_EQ(kayak.XG->iSideConstraint, 1);
     EXPECT_EQ(kayak.PolyVorn->polyNum, 0);
     EXPECT_EQ(kayak.PolyVorn->TotalVolumeCM3, 0);

@@ -93,3 +93,21 @@ TEST_F(StartDesignTest, TheTutorLoadsWithEveryDerivedResultAndNoUnsavedChange)
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
     expectEverythingCurrent();
 }
+
+// The side-angle switch is the design's: on exactly when its additional
+// angle is above 0, whichever design was open before.
+TEST_F(StartDesignTest, TheSideAngleSwitchComesWithTheDesign)
+{
+    kayak.XG->iSideConstraint = 1;
+    StartDesign::loadTutor(kayak);
+    EXPECT_EQ(kayak.XG->iSideConstraint, 0);
+
+    kayak.XG->iSideConstraint = 1;
+    StartDesign::createNew(kayak, QStringLiteral("Sea Wolf"), QString(), 5000, StartDesign::Average, 110000);
+    EXPECT_EQ(kayak.XG->iSideConstraint, core.coreNow_Int.get2(WriteReadCore::iAddAngSide) > 0 ? 1 : 0);
+
+    core.coreNow_Int.set2(WriteReadCore::iAddAngSide, 3);
+    kayak.XG->iSideConstraint = 0;
+    kayak.SideConstraintFromStore();
+    EXPECT_EQ(kayak.XG->iSideConstraint, 1);
+}

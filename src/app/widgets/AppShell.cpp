@@ -89,7 +89,10 @@ AppShell::AppShell(App& app)
     _ApplicationAddMenuHandlers();
 
     app.showSideview = [] { showWindow(winSideview::instance()); };
-    winPref::showWindowOfCode = [](int code) {
+    winPref::showWindowOfCode = [this](int code) {
+        // The constraint window counts as open only once its opening ends.
+        if (code == WindowManager::Constraint)
+            this->app.WindowCompletelyOpen = false;
         if (QWidget* window = windowOfCode(code))
             showWindow(window);
     };

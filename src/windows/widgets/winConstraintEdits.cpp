@@ -1,0 +1,200 @@
+// The constraint window's entries: the two angle limits, the additional side
+// angle with its switch, the area limit, the deferred redraw and Apply.
+#include "windows/widgets/winConstraint.h"
+
+#include "app/App.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/Ef_PosIntSquCmMm.h"
+#include "controls/widgets/squColor.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/XsecGroup.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+int stored(int index)
+{
+    return design().kayakCore->coreNow_Int.get2(index);
+}
+
+void store(int index, int value)
+{
+    design().kayakCore->coreNow_Int.set2(index, value);
+}
+
+void announce(const char* key)
+{
+    design().UM->ItemChanged(QLatin1String(key));
+}
+
+// The additional angle while the side angle is constrained: 0 would mean the
+// switch is off, as the design file keeps it.
+constexpr int LeastAdditionalAngle = 1;
+constexpr int GreatestAdditionalAngle = 9;
+
+}  // namespace
+
+winConstraint::Angle winConstraint::water() const
+{
+    return {efMaxWatAng, laWatAng, WriteReadCore::iMaxWatAngDeg, "rMaxWatAng"};
+}
+
+winConstraint::Angle winConstraint::keel() const
+{
+    return {efMaxKeelAng, laKeelAng, WriteReadCore::iMaxKeelAngDeg, "rMaxKeelAng"};
+}
+
+winConstraint::Angle winConstraint::additional() const
+{
+    return {efUnderwaterAngle, laAddAng, WriteReadCore::iAddAngSide, "iAddAngSide"};
+}
+
+void winConstraint::angleOpen(const Angle& a, int least, int most, int shiftControlJump)
+{
+    a.field->minAllow = least;
+    a.field->maxAllow = most;
+    a.field->setMaxLength(static_cast<int>(QString::number(most).size()));
+    // The stored value is shown as it is and counts as committed.
+    a.field->value = stored(a.index);
+    a.field->OK_Promulgate();
+    a.arrows->jump = 1;
+    a.arrows->shiftJump = 2;
+    a.arrows->shiftControlJump = shiftControlJump;
+    a.arrows->setMinAllow(least);
+    a.arrows->setMaxAllow(most);
+    a.arrows->setValue(stored(a.index));
+}
+
+void winConstraint::angleLostFocus(const Angle& a)
+{
+    if (a.field->value != a.field->lastValue) {
+        a.arrows->setValue(a.field->value);
+        store(a.index, a.field->value);
+        announce(a.key);
+        a.field->OK_Promulgate();
+        EnableDisableApply();
+        tiAngle->start();
+        design().fDirty = true;
+        LocalChange = true;
+    }
+    takeFocus();
+}
+
+void winConstraint::angleClick(const Angle& a)
+{
+    takeFocus();
+    a.field->value = a.arrows->value();
+    a.field->OK_Promulgate();
+    announce(a.key);
+    store(a.index, a.arrows->value());
+    EnableDisableApply();
+    tiAngle->start();
+    design().fDirty = true;
+    LocalChange = true;
+}
+
+void winConstraint::efAreaTooSmall_Open()
+{
+    efAreaTooSmall->minAllow = 0;
+    efAreaTooSmall->maxAllow = 9900;
+    efAreaTooSmall->setMaxLength(2);
+    efAreaTooSmall->Value = stored(WriteReadCore::iAreaTooSmallForAng);
+    efAreaTooSmall->OK_Promulgate();
+}
+
+void winConstraint::efAreaTooSmall_TellWindowLostFocus()
+{
+    // The field holds what it shows: whole square centimetres.
+    if (efAreaTooSmall->Value > 0)
+        efAreaTooSmall->Value = efAreaTooSmall->Value / 100 * 100;
+    if (efAreaTooSmall->Value != efAreaTooSmall->lastValue) {
+        store(WriteReadCore::iAreaTooSmallForAng, efAreaTooSmall->Value);
+        announce("rMaxWatAng");
+        efAreaTooSmall->OK_Promulgate();
+        EnableDisableApply();
+        design().fDirty = true;
+        LocalChange = true;
+    }
+    takeFocus();
+}
+
+void winConstraint::cbUnderwaterAng_Open()
+{
+    const bool constrained = design().XG->iSideConstraint == 1;
+    cbUnderwaterAng->setChecked(constrained);
+    additionalAngleRange(constrained);
+}
+
+void winConstraint::additionalAngleRange(bool constrained)
+{
+    const int least = constrained ? LeastAdditionalAngle : 0;
+    efUnderwaterAngle->minAllow = least;
+    laAddAng->setMinAllow(least);
+    efUnderwaterAngle->maxAllow = GreatestAdditionalAngle;
+    laAddAng->setMaxAllow(GreatestAdditionalAngle);
+}
+
+void winConstraint::showSideControls(bool shown)
+{
+    for (QWidget* c : std::initializer_list<QWidget*>{efUnderwaterAngle, stUnderwaterAng, cnAddAng, laAddAng})
+        c->setVisible(shown);
+}
+
+void winConstraint::cbUnderwaterAng_Action()
+{
+    // The state the box receives while the window opens is no edit.
+    if (!opened || !App::instance().WindowCompletelyOpen)
+        return;
+    const bool constrained = cbUnderwaterAng->isChecked();
+    showSideControls(constrained);
+    design().XG->iSideConstraint = constrained ? 1 : 0;
+    additionalAngleRange(constrained);
+    // The switch is kept in the design as the additional angle: above 0
+    // while on, 0 while off.
+    int angle = stored(WriteReadCore::iAddAngSide);
+    if (!constrained)
+        angle = 0;
+    else if (angle < LeastAdditionalAngle)
+        angle = LeastAdditionalAngle;
+    store(WriteReadCore::iAddAngSide, angle);
+    efUnderwaterAngle->value = angle;
+    efUnderwaterAngle->OK_Promulgate();
+    laAddAng->setValue(angle);
+
+    EnableDisableApply();
+    announce("rMaxWatAng");
+    tiAngle->start();
+    design().fDirty = true;
+    LocalChange = true;
+}
+
+void winConstraint::tiAngle_Action()
+{
+    GetIntersectionPoint();
+    DrawLocationXS(locationCM);
+}
+
+void winConstraint::pbApply_Action()
+{
+    takeFocus();
+    design().UM->UpdateIfNecessary(QStringLiteral("allXS"));
+    oldMaxWatAng = efMaxWatAng->value;
+    oldMaxKeelAng = efMaxKeelAng->value;
+    oldUnderwaterAngle = efUnderwaterAngle->value;
+    oldUnderwaterAngTrueFalse = cbUnderwaterAng->isChecked();
+    oldAreaTooSmall = efAreaTooSmall->Value;
+    DrawLocationXS(locationCM);
+    pbApply->setEnabled(false);
+}

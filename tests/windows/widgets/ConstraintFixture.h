@@ -1,0 +1,123 @@
+#pragma once
+
+#include "windows/widgets/winConstraint.h"
+
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// An update tracker that records the change keys it is told and counts the
+// requests for all sections that found them stale (each one solves them).
+class SolveCountingTracker : public UpToDateManager {
+public:
+    explicit SolveCountingTracker(Kayak& owner) : UpToDateManager(owner) {}
+    void ItemChanged(const QString& key) override
+    {
+        keys << key;
+        UpToDateManager::ItemChanged(key);
+    }
+    void UpdateIfNecessary(const QString& key) override
+    {
+        if (key == QLatin1String("allXS") && !allXS_Up2D)
+            ++sectionSolves;
+        UpToDateManager::UpdateIfNecessary(key);
+    }
+    QStringList keys;
+    int sectionSolves = 0;
+};
+
+// The tutor design with every result current, and the constraint window
+// opened as the design window in front.
+struct ConstraintWindow : ::testing::Test {
+    ScriptedDialogService dialogs;
+    App app;
+    Kayak& k = *app.Vorn;
+    Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    SolveCountingTracker* tracker = nullptr;
+    std::unique_ptr<AppShell> shell;
+    QPointer<winConstraint> w;
+
+    ConstraintWindow()
+    {
+        k.defaultKayak();
+        // The deck line is built as readying a loaded design builds it.
+        k.SV->BezDeckUpdate();
+        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.SV->HighestDeckDetermine();
+        auto counting = std::make_unique<SolveCountingTracker>(k);
+        tracker = counting.get();
+        k.UM = std::move(counting);
+        k.UM->UpdateEverything();
+        dialogs.messages.clear();
+    }
+
+    ~ConstraintWindow() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shell.reset();
+    }
+
+    // The menu commands, for the tests that go through them.
+    void withShell() { shell = std::make_unique<AppShell>(app); }
+
+    // Opened from the window of the code; leaving the curve of areas, plan
+    // or profile makes the design's station consistent first.
+    void open(int from = WindowManager::CurveArea)
+    {
+        app.WM->NewWindowIs(from);
+        app.WindowCompletelyOpen = false;
+        w = winConstraint::instance();
+        w->show();
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        tracker->keys.clear();
+        tracker->sectionSolves = 0;
+    }
+
+    void closeWindow()
+    {
+        w->close();
+        delete w.data();
+    }
+
+    [[nodiscard]] bool focus(QWidget* control)
+    {
+        control->setFocus();
+        return QTest::qWaitFor([control] { return control->hasFocus(); }, 1000);
+    }
+
+    // Types into the field, replacing its text, and lets the window take the
+    // focus, which commits the field.
+    [[nodiscard]] bool typeAndLeave(QLineEdit* field, const QString& typed)
+    {
+        if (!focus(field))
+            return false;
+        field->selectAll();
+        field->setText(typed);
+        return focus(w) && !field->hasFocus();
+    }
+
+    // The design counts as saved as it stands, under the name.
+    void nameDesign(const QString& name)
+    {
+        k.kayakCore->coreNow_Str.set2(0, name);
+        k.kayakCore->UpdateSnapAndStartAfterSave();
+        k.fDirty = false;
+    }
+};
