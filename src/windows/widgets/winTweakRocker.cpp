@@ -330,12 +330,14 @@ void winTweakRocker::Event_Open()
                 QStringLiteral("user opened old HalvorenPro design - tweaking not allowed - CLASS: winTweakRocker * "
                                "METHOD: clearMainGraphicIso"));
         TwkRckBez& twk = curve();
+        // The arrows and the insertion keep the points next to the ends in
+        // the boxes of the design as it is now.
+        twk.setNearPointBoundaries();
         if (twk.numTwkRockBez < 1 || !twk.isFixedPointsMatchFundamentals()) {
             writeInUse(0);
             twk.numTwkRockBez = 0;
             twk.bezXY_Rock.myRedim(-1);
             setSwitchQuietly(false);
-            twk.setNearPointBoundaries();
             twk.initialValuesProposed();
         } else {
             twk.reDoControlPoints();

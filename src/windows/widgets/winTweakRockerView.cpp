@@ -126,9 +126,9 @@ void winTweakRocker::drawWhereSelectedBez()
                 stop = twk.npSternMaxX;
             } else if (c == 2) {
                 start = twk.npBowMaxX + 20;
-                stop = X(c + 1) - (c == twk.fixEntryIndex ? 30 : 20);
+                stop = X(c + 1) - 20;
             } else if (c == n - 3) {
-                start = X(c - 1) + (c == twk.fixLeaveIndex ? 30 : 20);
+                start = X(c - 1) + 20;
                 stop = twk.npSternMinX - 20;
             } else if (c < twk.fixEntryIndex || c > twk.fixLeaveIndex) {
                 start = X(c - 1) + 20;

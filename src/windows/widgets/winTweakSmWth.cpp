@@ -393,6 +393,9 @@ void winTweakSmWth::Event_Open()
                 QStringLiteral("user opened old HalvorenPro design - tweaking not allowed - CLASS: winTweakSmWth * "
                                "METHOD: clearMainGraphicIso"));
         TwkSmWthBez& twk = curve();
+        // The arrows keep the points next to the ends in the boxes of the
+        // design as it is now.
+        twk.setNearPointBoundaries();
         if (twk.numTwkSmWthBez == 0 || !twk.isFixedPointsMatchFundamentals()) {
             k.BV->setTweakSmWthActive(false);
             twk.numTwkSmWthBez = 0;

@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -269,4 +270,58 @@ TEST_F(TweakRockerWindow, EnteringTheMainCanvasStopsTheRedrawOnlyAfterTheGrace)
     now = w->whenOpened + 121;
     QCoreApplication::sendEvent(w->cnMainTweakRockerIsoHost, &enter);
     EXPECT_FALSE(w->tiRefresh->isActive());
+}
+
+TEST_F(TweakRockerWindow, AShiftClickInsertsOnTheCurveRoundedOnTheCanvasTruncatedOnTheStrip)
+{
+    open();
+    const struct {
+        CanvasHost* host;
+        cnIsotropic* canvas;
+        bool rounds;
+    } canvases[] = {{w->cnMainTweakRockerIsoHost, w->cnMainTweakRockerIso, true},
+                    {w->cnWhereSelectedBezHost, w->cnWhereSelectedBez, false}};
+    int column = 150;
+    for (const auto& c : canvases) {
+        // A column whose station has room for a new point.
+        int station = -1;
+        while (station == -1 && column < c.host->width()) {
+            column += 23;
+            c.canvas->PixelToXY(column, 5);
+            station = w->bestX_ForNewBez(static_cast<int>(std::lround(c.canvas->PixelToX)));
+        }
+        ASSERT_NE(station, -1);
+        const double height = twk().rY_AtPointX(station);
+        const int points = twk().numTwkRockBez;
+        tracker->keys.clear();
+        QTest::mouseClick(c.host, Qt::LeftButton, Qt::ShiftModifier, QPoint(column, 5));
+        ASSERT_EQ(twk().numTwkRockBez, points + 1);
+        EXPECT_EQ(twk().getChosenRockX(), station);
+        EXPECT_EQ(twk().getChosenRockY(),
+                  c.rounds ? static_cast<int>(std::lround(height)) : static_cast<int>(height));
+        EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TweakRockerWindow, DeletePointRemovesAFreePointAndClearsTheChoice)
+{
+    open();
+    int free = 2;
+    while (twk().isIndexFixed(free))
+        ++free;
+    ASSERT_LE(free, twk().numTwkRockBez - 3);
+    twk().setChosenRockIndex(free);
+    w->udaChosenPoint->downButton()->click();
+    w->udaChosenPoint->upButton()->click();
+    ASSERT_EQ(twk().getChosenRockIndex(), free);
+    ASSERT_FALSE(w->pbDeletePoint->isHidden());
+    const int points = twk().numTwkRockBez;
+    tracker->keys.clear();
+    w->pbDeletePoint->click();
+    EXPECT_EQ(twk().numTwkRockBez, points - 1);
+    EXPECT_EQ(store.get2(WriteReadCore::iTotRockPoint), points - 1);
+    EXPECT_EQ(twk().getChosenRockIndex(), -1);
+    EXPECT_TRUE(w->pbDeletePoint->isHidden());
+    EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
 }
