@@ -127,3 +127,18 @@ TEST_F(TweakSmWthWindow, AStripClickWithoutASelectablePointBeeps)
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(seam().getChosenSmWthIndex(), -1);
 }
+
+TEST_F(TweakSmWthWindow, TheStripBandOfAPointNextToAnEndIsItsBox)
+{
+    openSeam();
+    const int n = seam().numTwkSmWthBez;
+    seam().setChosenSmWthIndex(n - 2);
+    s->chosenChangeRedrawControlsTSW();
+    cnIsotropic& strip = *s->cnWhereSelectedBez;
+    const int row = strip.height() / 2 + 3;
+    // Inside the stern box, clear of the point's own line: the band.
+    EXPECT_EQ(strip.pixel(strip.xPixelFromX(4955), row), QColor(192, 192, 255));
+    // Between the widest point and the box: no band.
+    const int between = (seam().getSmWthX(n - 3) + 4950) / 2;
+    EXPECT_NE(strip.pixel(strip.xPixelFromX(between), row), QColor(192, 192, 255)) << between;
+}
