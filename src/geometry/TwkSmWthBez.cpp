@@ -222,7 +222,9 @@ bool TwkSmWthBez::isFixedPointsMatchFundamentals()
         const int minHalf = design().storedNow(iMinSeamHalf);
         return getSmWthX(0) == 0 && getSmWthY(0) == minHalf &&
             getSmWthX(fixWideIndex) == design().storedNow(iSeamLocMaxWth) &&
-            2 * getSmWthY(fixWideIndex) == design().storedNow(iSeamMaxWth) &&
+            // Half the width in whole mm, as the proposal places it: an odd
+            // width keeps its curve.
+            getSmWthY(fixWideIndex) == design().storedNow(iSeamMaxWth) / 2 &&
             getSmWthX(n - 1) == design().storedNow(iLength) && getSmWthY(n - 1) == minHalf;
     });
 }

@@ -244,6 +244,14 @@ TEST_F(SeamTweak, NearEndLimitsAndFundamentals)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(SeamTweak, AnOddSeamWidthKeepsItsProposedCurve)
+{
+    store(iSeamMaxWth, 581);
+    twk().initialValuesProposed();
+    EXPECT_EQ(twk().getSmWthY(twk().fixWideIndex), 290);
+    EXPECT_TRUE(twk().isFixedPointsMatchFundamentals());
+}
+
 TEST_F(SeamTweak, TheTutorsProposedInitialPoints)
 {
     twk().initialValuesProposed();

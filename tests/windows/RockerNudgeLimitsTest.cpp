@@ -1,0 +1,103 @@
+#include "windows/RockerNudgeLimits.h"
+
+#include "windows/TweakPointChoice.h"
+
+#include "geometry/RockerTweakFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class RockerNudge : public RockerTweakFixture {
+protected:
+    // A middle point at 1000 between 900 and 1100, free points 1 and 7.
+    void middleNeighbours()
+    {
+        setPoints({{0, 330}, {40, 280}, {200, 0}, {900, -90}, {1000, -100}, {1100, -110}, {2700, -140},
+                   {4950, 0}, {4990, 150}, {5000, 180}},
+                  2, 6, 7);
+        twk().setNearPointBoundaries();
+    }
+
+    void nudge(bool height, int step)
+    {
+        const auto limits = height ? RockerNudgeLimits::height(twk(), kayak) : RockerNudgeLimits::location(twk(), kayak);
+        ASSERT_TRUE(limits.has_value());
+        if (height)
+            twk().chosenRockHeightChange(step, limits->lower, limits->upper);
+        else
+            twk().chosenRockLocationChange(step, limits->lower, limits->upper);
+    }
+};
+
+TEST_F(RockerNudge, AMiddlePointStopsThirtyMillimetresFromItsNeighbour)
+{
+    middleNeighbours();
+    twk().setChosenRockIndex(4);
+    const int step = TweakPointChoice::nudgeStep(true, true, true);
+    for (int expected : {1020, 1040, 1060, 1070, 1070}) {
+        nudge(false, step);
+        EXPECT_EQ(twk().getChosenRockX(), expected);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(RockerNudge, AMiddlePointKeepsBetweenTheWaterlineAndTheDeepestDraft)
+{
+    middleNeighbours();
+    store(iRockMaxDrft, 140);
+    twk().setChosenRockIndex(4);
+    const auto limits = RockerNudgeLimits::height(twk(), kayak);
+    ASSERT_TRUE(limits.has_value());
+    EXPECT_EQ(limits->lower, -139);
+    EXPECT_EQ(limits->upper, -1);
+}
+
+TEST_F(RockerNudge, ThePointsNextToTheEndsKeepToTheirBoxes)
+{
+    middleNeighbours();
+    twk().setChosenRockIndex(1);
+    const auto bow = RockerNudgeLimits::location(twk(), kayak);
+    ASSERT_TRUE(bow.has_value());
+    EXPECT_EQ(bow->lower, twk().npBowMinX);
+    EXPECT_EQ(bow->upper, std::min(twk().npBowMaxX, 200 - 20));
+    EXPECT_EQ(RockerNudgeLimits::height(twk(), kayak)->upper, twk().npBowMaxY);
+    twk().setChosenRockIndex(8);
+    const auto stern = RockerNudgeLimits::location(twk(), kayak);
+    ASSERT_TRUE(stern.has_value());
+    EXPECT_EQ(stern->lower, std::max(twk().npSternMinX, 4950 + 20));
+    EXPECT_EQ(stern->upper, twk().npSternMaxX);
+}
+
+TEST_F(RockerNudge, WithoutAnInteriorChoiceThereAreNoLimits)
+{
+    middleNeighbours();
+    twk().setChosenRockIndex(-1);
+    EXPECT_FALSE(RockerNudgeLimits::location(twk(), kayak).has_value());
+    twk().setChosenRockIndex(9);
+    EXPECT_FALSE(RockerNudgeLimits::height(twk(), kayak).has_value());
+}
+
+namespace {
+
+// A profile whose seam stands 330.7 mm above the waterline everywhere.
+class LevelSeam : public Sideview {
+public:
+    using Sideview::Sideview;
+    double rSeamHeightAtPoint(int) override { return 330.7; }
+};
+
+}  // namespace
+
+TEST_F(RockerNudge, ABowPointStaysFiveMillimetresUnderTheSeam)
+{
+    kayak.SV = std::make_unique<LevelSeam>(kayak);
+    setPoints({{0, 330}, {40, 280}, {100, 150}, {200, 0}, {2700, -140}, {4950, 0}, {4990, 150}, {5000, 180}}, 3, 4,
+              5);
+    twk().setNearPointBoundaries();
+    twk().setChosenRockIndex(2);
+    const auto limits = RockerNudgeLimits::height(twk(), kayak);
+    ASSERT_TRUE(limits.has_value());
+    EXPECT_EQ(limits->lower, 1);
+    EXPECT_EQ(limits->upper, 325);
+}

@@ -1,0 +1,327 @@
+#include "TweakRockerFixture.h"
+#include "support/TextFit.h"
+
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/UpDownArrows.h"
+#include "controls/widgets/squColor.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QRect inWindow(const winTweakRocker* w, const QWidget* control)
+{
+    return QRect(control->mapTo(w->body, QPoint(0, 0)), control->size());
+}
+
+}  // namespace
+
+TEST_F(TweakRockerWindow, OpensOnTheTutorAtItsPlace)
+{
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Tweak Rocker"));
+    EXPECT_EQ(w->body->size(), QSize(1020, 722));
+    EXPECT_EQ(w->pos(), QPoint(1, 44));
+    const int menuBar = w->height() - w->body->height();
+    EXPECT_EQ(w->minimumSize(), QSize(1020, 722 + menuBar));
+    EXPECT_EQ(w->maximumSize(), QSize(3060, 1444 + menuBar));
+    EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::TweakRocker));
+    EXPECT_TRUE(textsWiderThanControls(w).isEmpty()) << textsWiderThanControls(w).join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TweakRockerWindow, HoldsItsFortyTwoControlsNineHidden)
+{
+    w = winTweakRocker::instance();
+    const auto children = w->body->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto timers = w->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(children.size() + timers.size(), 42);
+    int hidden = 0;
+    for (QWidget* c : children)
+        hidden += c->isHidden() ? 1 : 0;
+    EXPECT_EQ(hidden, 9);
+    EXPECT_FALSE(w->cbTwkRockerOn->isChecked() && store.get2(WriteReadCore::iTwkRockInUse) != 1);
+    EXPECT_FALSE(w->cbWater->isChecked());
+    EXPECT_TRUE(w->tiShortlyAfterOpen->isActive());
+    EXPECT_FALSE(w->tiRefresh->isActive());
+}
+
+TEST_F(TweakRockerWindow, ControlsStandAtTheirPixels)
+{
+    open();
+    const struct {
+        QWidget* control;
+        QRect place;
+    } controls[] = {
+        {w->cnMainTweakRockerIsoHost, {3, 25, 1016, 485}},
+        {w->cnWhereSelectedBezHost, {20, 629, 506, 15}},
+        {w->cnSideXSHost, {787, 563, 223, 139}},
+        {w->udaChosenPoint, {532, 625, 13, 23}},
+        {w->pbRefresh, {941, 520, 69, 20}},
+        {w->cbTwkRockerOn, {20, 690, 112, 20}},
+        {w->slLocation, {566, 627, 200, 29}},
+        {w->tfLocation, {637, 594, 46, 22}},
+        {w->stDraftTweak, {566, 680, 85, 20}},
+        {w->pbError, {108, 523, 90, 17}},
+        {w->stRight, {972, 4, 38, 20}},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(inWindow(w, c.control), c.place) << c.control->metaObject()->className();
+    EXPECT_EQ(w->stLeft->text(), QStringLiteral("Bow"));
+    EXPECT_EQ(w->pbHair->text(), QStringLiteral("Curve Analysis"));
+}
+
+TEST_F(TweakRockerWindow, TheSwitchWritesTheFlagAndTellsTheTracker)
+{
+    open();
+    w->cbTwkRockerOn->click();
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), w->cbTwkRockerOn->isChecked() ? 1 : 0);
+    EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
+    tracker->keys.clear();
+    // Set by code, the switch acts as a click would.
+    w->cbTwkRockerOn->setChecked(!w->cbTwkRockerOn->isChecked());
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), w->cbTwkRockerOn->isChecked() ? 1 : 0);
+    EXPECT_EQ(tracker->keys, QStringList{QStringLiteral("twkRock")});
+}
+
+TEST_F(TweakRockerWindow, StartOverSwitchesOffWithAFreshProposal)
+{
+    open();
+    w->cbTwkRockerOn->setChecked(true);
+    tracker->keys.clear();
+    w->pbStartOver->click();
+    EXPECT_FALSE(w->cbTwkRockerOn->isChecked());
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), 0);
+    EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
+    const int points = twk().numTwkRockBez;
+    EXPECT_GE(points, 9);
+    w->pbStartOver->click();
+    EXPECT_EQ(twk().numTwkRockBez, points);
+    EXPECT_EQ(twk().getChosenRockIndex(), -1);
+    EXPECT_TRUE(w->stLocChosenBez->isHidden());
+}
+
+TEST_F(TweakRockerWindow, ClosingCommitsThePointsAndKeepsACappedSize)
+{
+    open();
+    w->cbTwkRockerOn->setChecked(true);
+    const int points = twk().numTwkRockBez;
+    w->resize(5000, 5000);
+    closeWindow();
+    EXPECT_EQ(store.get2(WriteReadCore::iTotRockPoint), points);
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), 1);
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_EQ(app.WM->twkRockerWth, std::min(3060, screen.width()));
+    EXPECT_EQ(app.WM->twkRockerHt, std::min(1444, screen.height()));
+}
+
+TEST_F(TweakRockerWindow, TheChosenPointArrowsWalkAndTheNudgesMove)
+{
+    open();
+    // No choice: the arrows change nothing.
+    w->udaChosenPoint->upButton()->click();
+    EXPECT_EQ(twk().getChosenRockIndex(), -1);
+    twk().setChosenRockIndex(1);
+    w->udaChosenPoint->upButton()->click();
+    const int chosen = twk().getChosenRockIndex();
+    EXPECT_FALSE(twk().isIndexFixed(chosen));
+    EXPECT_GT(chosen, 1);
+    EXPECT_FALSE(w->stLocChosenBez->isHidden());
+    EXPECT_FALSE(w->udaRockLocation->isHidden());
+    const int x = twk().getChosenRockX();
+    tracker->keys.clear();
+    w->udaRockLocation->upButton()->click();
+    EXPECT_EQ(twk().getChosenRockX(), x + 1);
+    EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
+    EXPECT_EQ(w->tiRefresh->interval(), 10000);
+    EXPECT_TRUE(w->tiRefresh->isActive());
+    EXPECT_EQ(w->stLocChosenBez->text(), QString::number((x + 1) / 10.0, 'f', 1));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TweakRockerWindow, TheStripPicksTheFreePointNearestInStation)
+{
+    open();
+    const int first = twk().getRockX(1);
+    // The strip spans -10 .. Length + 10 over its width: the left pixel is
+    // ahead of the bow, nearest to point 1.
+    QTest::mouseClick(w->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(0, 7));
+    EXPECT_EQ(twk().getChosenRockIndex(), 1);
+    EXPECT_EQ(twk().getChosenRockX(), first);
+    EXPECT_TRUE(w->pbDeletePoint->isHidden());
+}
+
+TEST_F(TweakRockerWindow, TheStationControlsKeepTheStationInsideTheHull)
+{
+    k.iLocation = 2715;
+    open();
+    EXPECT_EQ(w->slLocation->minimum(), 1);
+    EXPECT_EQ(w->slLocation->maximum(), 499);
+    EXPECT_EQ(w->tfLocation->minAllow, 10);
+    EXPECT_EQ(w->tfLocation->maxAllow, 4990);
+    EXPECT_EQ(w->slLocation->value(), 271);
+    EXPECT_EQ(w->laLocation->value(), 2715);
+    EXPECT_EQ(w->tfLocation->text(), QStringLiteral("271"));
+    const struct {
+        const char* typed;
+        int station;
+    } cases[] = {{"", 10}, {"9999", 4990}, {"234", 2340}};
+    for (const auto& c : cases) {
+        w->tfLocation->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->tfLocation->hasFocus(); }, 1000));
+        w->tfLocation->setText(QLatin1String(c.typed));
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->tfLocation->hasFocus(); }, 1000));
+        EXPECT_EQ(k.iLocation, c.station) << c.typed;
+    }
+    // The slider is quiet after a field change until its timer fires.
+    EXPECT_FALSE(w->slLocation->respondToChange);
+    w->slLocation->setValue(100);
+    EXPECT_EQ(k.iLocation, 2340);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->slLocation->respondToChange; }, 2000));
+    w->slLocation->setValue(499);
+    EXPECT_EQ(k.iLocation, 4990);
+}
+
+TEST_F(TweakRockerWindow, TheDraftsAtTheStationReadInCentimetres)
+{
+    open();
+    twk().setChosenRockIndex(-1);
+    w->laLocation->setValue(2000);
+    w->laLocation->upButton()->click();
+    EXPECT_EQ(k.iLocation, 2010);
+    const double tweaked = -twk().rY_AtPointX(2010);
+    EXPECT_EQ(w->stDraftTweak_->text(), QString::number(tweaked * 0.1, 'f', 2));
+    EXPECT_FALSE(w->stDraftLocal_->text().isEmpty());
+}
+
+TEST_F(TweakRockerWindow, ACaptionClickWithoutAChoiceBeeps)
+{
+    open();
+    twk().setChosenRockIndex(-1);
+    const int before = k.iLocation;
+    QTest::mouseClick(w->stDraftLocal, Qt::LeftButton);
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(k.iLocation, before);
+    twk().setChosenRockIndex(1);
+    QTest::mouseClick(w->stDraftTweak, Qt::LeftButton);
+    // The chosen point lies in the bow box, under 10 mm from the bow: the
+    // station stays inside the hull.
+    EXPECT_EQ(k.iLocation, std::max(10, twk().getRockX(1)));
+}
+
+TEST_F(TweakRockerWindow, TheRuleReportShowsOnlyOK)
+{
+    open();
+    w->pbError->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.at(0).startsWith(QStringLiteral("No errors are found. ")))
+        << dialogs.messages.at(0).toStdString();
+    EXPECT_FALSE(dialogs.messages.at(0).contains(QStringLiteral("Auto-correct")));
+}
+
+TEST_F(TweakRockerWindow, TheCombArmsALongRefresh)
+{
+    open();
+    w->pbHair->click();
+    // One hair fewer than the smaller of a fifth of the canvas's pixels and
+    // an eighth of the samples (60 a segment): 481 samples of 9 points on
+    // 1016 pixels give 59.
+    const int samples = (twk().numTwkRockBez - 1) * 60 + 1;
+    const int count = std::min(w->cnMainTweakRockerIso->width() / 5, samples / 8);
+    EXPECT_EQ(twk().curveHair.uBound() + 1, count - 1);
+    EXPECT_EQ(w->tiRefresh->interval(), 15000);
+    EXPECT_TRUE(w->tiRefresh->isActive());
+}
+
+TEST_F(TweakRockerWindow, AnOptionClickMagnifiesAndASecondReturns)
+{
+    open();
+    QTest::mouseClick(w->cnMainTweakRockerIsoHost, Qt::LeftButton, Qt::AltModifier, QPoint(508, 200));
+    EXPECT_NE(w->magnifyLocation, -1);
+    EXPECT_GT(w->cnMainTweakRockerIso->xMin, -10);
+    QTest::mouseClick(w->cnMainTweakRockerIsoHost, Qt::LeftButton, Qt::AltModifier, QPoint(10, 10));
+    EXPECT_EQ(w->magnifyLocation, -1);
+    EXPECT_EQ(w->cnMainTweakRockerIso->xMin, -10);
+    EXPECT_EQ(w->cnMainTweakRockerIso->xMax, store.get2(WriteReadCore::iLength) + 10);
+}
+
+TEST_F(TweakRockerWindow, EnteringTheMainCanvasStopsTheRedrawOnlyAfterTheGrace)
+{
+    open();
+    w->refreshAtYourLeisure();
+    now = w->whenOpened + 120;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(w->cnMainTweakRockerIsoHost, &enter);
+    EXPECT_TRUE(w->tiRefresh->isActive());
+    now = w->whenOpened + 121;
+    QCoreApplication::sendEvent(w->cnMainTweakRockerIsoHost, &enter);
+    EXPECT_FALSE(w->tiRefresh->isActive());
+}
+
+TEST_F(TweakRockerWindow, AShiftClickInsertsOnTheCurveRoundedOnTheCanvasTruncatedOnTheStrip)
+{
+    open();
+    const struct {
+        CanvasHost* host;
+        cnIsotropic* canvas;
+        bool rounds;
+    } canvases[] = {{w->cnMainTweakRockerIsoHost, w->cnMainTweakRockerIso, true},
+                    {w->cnWhereSelectedBezHost, w->cnWhereSelectedBez, false}};
+    int column = 150;
+    for (const auto& c : canvases) {
+        // A column whose station has room for a new point.
+        int station = -1;
+        while (station == -1 && column < c.host->width()) {
+            column += 23;
+            c.canvas->PixelToXY(column, 5);
+            station = w->bestX_ForNewBez(static_cast<int>(std::lround(c.canvas->PixelToX)));
+        }
+        ASSERT_NE(station, -1);
+        const double height = twk().rY_AtPointX(station);
+        const int points = twk().numTwkRockBez;
+        tracker->keys.clear();
+        QTest::mouseClick(c.host, Qt::LeftButton, Qt::ShiftModifier, QPoint(column, 5));
+        ASSERT_EQ(twk().numTwkRockBez, points + 1);
+        EXPECT_EQ(twk().getChosenRockX(), station);
+        EXPECT_EQ(twk().getChosenRockY(),
+                  c.rounds ? static_cast<int>(std::lround(height)) : static_cast<int>(height));
+        EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TweakRockerWindow, DeletePointRemovesAFreePointAndClearsTheChoice)
+{
+    open();
+    int free = 2;
+    while (twk().isIndexFixed(free))
+        ++free;
+    ASSERT_LE(free, twk().numTwkRockBez - 3);
+    twk().setChosenRockIndex(free);
+    w->udaChosenPoint->downButton()->click();
+    w->udaChosenPoint->upButton()->click();
+    ASSERT_EQ(twk().getChosenRockIndex(), free);
+    ASSERT_FALSE(w->pbDeletePoint->isHidden());
+    const int points = twk().numTwkRockBez;
+    tracker->keys.clear();
+    w->pbDeletePoint->click();
+    EXPECT_EQ(twk().numTwkRockBez, points - 1);
+    EXPECT_EQ(store.get2(WriteReadCore::iTotRockPoint), points - 1);
+    EXPECT_EQ(twk().getChosenRockIndex(), -1);
+    EXPECT_TRUE(w->pbDeletePoint->isHidden());
+    EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
+}

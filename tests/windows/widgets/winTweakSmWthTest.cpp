@@ -1,0 +1,144 @@
+#include "TweakRockerFixture.h"
+#include "support/TextFit.h"
+
+#include "windows/widgets/winTweakSmWth.h"
+
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/UpDownArrows.h"
+#include "controls/widgets/squColor.h"
+#include "geometry/Birdview.h"
+#include "geometry/TwkSmWthBez.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The tutor design with the seam-width tweak window opened over the plan.
+struct TweakSmWthWindow : TweakRockerWindow {
+    QPointer<winTweakSmWth> s;
+
+    ~TweakSmWthWindow() override
+    {
+        if (s)
+            s->close();
+        delete s.data();
+    }
+
+    TwkSmWthBez& seam() { return *k.BV->smWthTwk; }
+
+    void openSeam()
+    {
+        app.WM->NewWindowIs(WindowManager::Birdview);
+        winTweakSmWth::ticks() = [this] { return now; };
+        s = winTweakSmWth::instance();
+        s->show();
+        QApplication::setActiveWindow(s);
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        QTest::mouseClick(static_cast<QWidget*>(s->stLeft), Qt::LeftButton);
+        tracker->keys.clear();
+        dialogs.messages.clear();
+    }
+
+    void closeSeam()
+    {
+        s->close();
+        delete s.data();
+    }
+};
+
+}  // namespace
+
+TEST_F(TweakSmWthWindow, OpensWithItsThirtyFiveControlsAndBoxes)
+{
+    openSeam();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("RazivEvoza: Tweak Seam Width"));
+    EXPECT_EQ(s->body->size(), QSize(1020, 722));
+    EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::TweakSmWth));
+    const auto children = s->body->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto timers = s->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(children.size() + timers.size(), 35);
+    const cnIsotropic& main = *s->cnMainTweakSeamWthIso;
+    EXPECT_EQ(QRect(main.xMin, main.yMin, main.xMax - main.xMin, main.yMax - main.yMin), QRect(-10, -295, 5020, 590));
+    EXPECT_EQ(s->cnBirdXS->xMin, -291);
+    EXPECT_EQ(s->cnBirdXS->xMax, 291);
+    EXPECT_TRUE(textsWiderThanControls(s).isEmpty()) << textsWiderThanControls(s).join('\n').toStdString();
+    EXPECT_EQ(s->cnTweak->toolTip().split('\n').last(), QStringLiteral("Tweak Seam Width color"));
+    EXPECT_EQ(s->cnNonTwk->toolTip().split('\n').last(), QStringLiteral("Original Seam Width color"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TweakSmWthWindow, AnOddSeamWidthKeepsTheTweakAtOpening)
+{
+    store.set2(WriteReadCore::iSeamMaxWth, 581);
+    k.BV->smWthTwk->initialValuesProposed();
+    k.BV->setTweakSmWthActive(true);
+    const Int2Array kept = seam().bezXY_SmWth;
+    openSeam();
+    EXPECT_TRUE(s->cbTwkSmWthOn->isChecked());
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
+    EXPECT_TRUE(kept.rfSameAsAnother(seam().bezXY_SmWth));
+    EXPECT_EQ(s->cnMainTweakSeamWthIso->yMax, 295);
+}
+
+TEST_F(TweakSmWthWindow, TheSwitchWritesTheFlagAndClosingTheCount)
+{
+    openSeam();
+    s->cbTwkSmWthOn->setChecked(true);
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
+    EXPECT_EQ(tracker->keys, QStringList{QStringLiteral("twkSmWth")});
+    const int points = seam().numTwkSmWthBez;
+    closeSeam();
+    EXPECT_EQ(store.get2(WriteReadCore::iTotSmWthPoint), points);
+}
+
+TEST_F(TweakSmWthWindow, TheChosenPointShowsItsReadOutsAndTheArrowsStep)
+{
+    openSeam();
+    seam().setChosenSmWthIndex(1);
+    s->udaChosenPoint->upButton()->click();
+    const int chosen = seam().getChosenSmWthIndex();
+    EXPECT_FALSE(seam().isIndexFixed(chosen));
+    EXPECT_FALSE(s->stWthChosenBez->isHidden());
+    const int y = seam().getChosenSmWthY();
+    s->udaSeamWidth->upButton()->click();
+    EXPECT_EQ(seam().getChosenSmWthY(), std::min(y + 1, 289));
+    EXPECT_EQ(s->stWthChosenBez->text(), QString::number(seam().getChosenSmWthY() / 10.0, 'f', 1));
+    EXPECT_TRUE(s->tiRefresh->isActive());
+}
+
+TEST_F(TweakSmWthWindow, AStripClickWithoutASelectablePointBeeps)
+{
+    openSeam();
+    // Only the ends and the widest point: nothing to choose.
+    seam().bezXY_SmWth.myRedim(-1);
+    seam().bezXY_SmWth.append(0, 0);
+    seam().bezXY_SmWth.append(3200, 290);
+    seam().bezXY_SmWth.append(5000, 0);
+    seam().numTwkSmWthBez = 3;
+    seam().fixWideIndex = 1;
+    seam().reDoControlPoints();
+    QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(seam().getChosenSmWthIndex(), -1);
+}
+
+TEST_F(TweakSmWthWindow, TheStripBandOfAPointNextToAnEndIsItsBox)
+{
+    openSeam();
+    const int n = seam().numTwkSmWthBez;
+    seam().setChosenSmWthIndex(n - 2);
+    s->chosenChangeRedrawControlsTSW();
+    cnIsotropic& strip = *s->cnWhereSelectedBez;
+    const int row = strip.height() / 2 + 3;
+    // Inside the stern box, clear of the point's own line: the band.
+    EXPECT_EQ(strip.pixel(strip.xPixelFromX(4955), row), QColor(192, 192, 255));
+    // Between the widest point and the box: no band.
+    const int between = (seam().getSmWthX(n - 3) + 4950) / 2;
+    EXPECT_NE(strip.pixel(strip.xPixelFromX(between), row), QColor(192, 192, 255)) << between;
+}
