@@ -93,6 +93,15 @@ void CurveComparison::guarded(const char* method, const std::function<void()>& w
     }
 }
 
+void CurveComparison::guardedDrawing(const QString& failure, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception&) {
+        FailureReporter::report(failure);
+    }
+}
+
 // ---- controls -------------------------------------------------------------
 
 void CurveComparison::makeControls(QWidget* content)
@@ -124,8 +133,7 @@ void CurveComparison::makeControls(QWidget* content)
         square->setObjectName(QStringLiteral("cnC%1").arg(k, 2, 10, QLatin1Char('0')));
         square->setFocusPolicy(Qt::NoFocus);
         WindowLayout::place(square, nullptr, 20, at.squaresTop + SquareStep * k, SquarePixels, SquarePixels);
-        connect(square, &squColor::mouseUp, this,
-                [this] { guarded("cnC MouseUp", [this] { DrawAllCheckedLines(); }); });
+        connect(square, &squColor::mouseUp, this, [this] { DrawAllCheckedLines(); });
         squares[size_t(k)] = square;
     }
 
@@ -503,7 +511,7 @@ void CurveComparison::redrawCurves()
 
 void CurveComparison::DrawAxis()
 {
-    guarded("DrawAxis", [this] {
+    guardedDrawing(setup.messages.drawAxisFailed, [this] {
         graph->WhiteBackground();
         const Range r = setup.axisRange();
         graph->InitialDimension(r.xMin, r.xMax, r.yMin, r.yMax);
@@ -514,7 +522,7 @@ void CurveComparison::DrawAxis()
 
 void CurveComparison::DrawAllCheckedLines()
 {
-    guarded("DrawAllCheckedLines", [this] {
+    guardedDrawing(setup.messages.drawCurvesFailed, [this] {
         const Range r = setup.curveRange();
         graph->InitialDimension(r.xMin, r.xMax, r.yMin, r.yMax);
         const int n = numReserveChecked;
@@ -525,7 +533,7 @@ void CurveComparison::DrawAllCheckedLines()
 
 void CurveComparison::DrawOneGraphLine(int row)
 {
-    guarded("DrawOneGraphLine", [&] {
+    guardedDrawing(setup.messages.drawCurveFailed, [&] {
         if (row + 1 > numReserveChecked)
             return;
         const QTreeWidgetItem* item = lbActive->topLevelItem(row);

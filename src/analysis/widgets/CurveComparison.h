@@ -65,6 +65,11 @@ public:
         QString deleteFromName;
         // The end of the message for a colour row past the tenth.
         QString colourRowTooBig;
+        // Reports of a failure while the axes, all curves or one curve are
+        // drawn.
+        QString drawAxisFailed;
+        QString drawCurvesFailed;
+        QString drawCurveFailed;
     };
 
     // Where the controls stand, in content-area pixels.
@@ -170,6 +175,7 @@ private:
     void leaveComparison(QTreeWidgetItem* item);
     void reserveSelectionChanged();
     void guarded(const char* method, const std::function<void()>& work);
+    static void guardedDrawing(const QString& failure, const std::function<void()>& work);
     MemoryDatabase& memory() const;
 
     Setup setup;

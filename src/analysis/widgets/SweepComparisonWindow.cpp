@@ -93,6 +93,9 @@ void SweepComparisonWindow::CreateControls()
                               .arg(kind.table.table, kind.className);
     m.deleteFromName = kind.table.table;
     m.colourRowTooBig = QStringLiteral("bigger that the listbox");
+    m.drawAxisFailed = QStringLiteral("Exception: %1 drawAxis").arg(kind.className);
+    m.drawCurvesFailed = QStringLiteral("Exception: %1 drawAllCheckedLines").arg(kind.className);
+    m.drawCurveFailed = QStringLiteral("Exception: %1 drawOneGraphLine").arg(kind.className);
     s.lastDegree = 89;
     s.axisRange = [this] { return CurveComparison::Range{0.0, double(kind.fullDegrees), double(low), double(high)}; };
     s.curveRange = [this] {

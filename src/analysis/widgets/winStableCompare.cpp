@@ -66,6 +66,9 @@ CurveComparison::Setup comparisonSetup(const ArrowLimited* low, const ArrowLimit
         QStringLiteral("Cannot find the table Stable so cannot remove the row. pbRemove - Action");
     s.messages.deleteFromName = QStringLiteral("Stability");
     s.messages.colourRowTooBig = QStringLiteral("biggest that the listbox");
+    s.messages.drawAxisFailed = QStringLiteral("Exception: winStableCompare DrawAxis");
+    s.messages.drawCurvesFailed = QStringLiteral("Exception: winStableCompare DrawAllCheckedLines");
+    s.messages.drawCurveFailed = QStringLiteral("Exception:DrawGraph");
     s.lastDegree = 90;
     // The limits are read from the steppers at every drawing.
     s.axisRange = [low, high] {
