@@ -69,8 +69,8 @@ const SizeEntry Sizes[] = {
     {WindowManager::Stable, &WindowManager::StableHt, &WindowManager::StableWth, true},
     {WindowManager::StableCompare, &WindowManager::StableCompareHt, &WindowManager::StableCompareWth, true},
     {WindowManager::Kaper, &WindowManager::KaperHt, &WindowManager::KaperWth, true},
-    {WindowManager::CB_Vel, &WindowManager::CB_VeloHt, &WindowManager::CB_VeloWth, false},
-    {WindowManager::Friction, &WindowManager::FrictionHt, &WindowManager::FrictionWth, false},
+    {WindowManager::CB_Vel, &WindowManager::CB_VeloHt, &WindowManager::CB_VeloWth, true},
+    {WindowManager::Friction, &WindowManager::FrictionHt, &WindowManager::FrictionWth, true},
     {WindowManager::TweakRocker, &WindowManager::twkRockerHt, &WindowManager::twkRockerWth, true},
     {WindowManager::TweakSmWth, &WindowManager::twkSmWth_Ht, &WindowManager::twkSmWth_Wth, true},
 };

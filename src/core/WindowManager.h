@@ -97,8 +97,7 @@ public:
     // without one.
     QSize rememberedSize(int code) const;
     // Stores a closing window's size, each side limited to the available
-    // size of the screen. The comparison windows of buoyancy shift and
-    // friction store nothing: they always open at the default size.
+    // size of the screen.
     void rememberSize(int code, const QSize& size, const QSize& available);
     // The same against the primary screen's available size.
     void rememberSize(int code, const QSize& size);

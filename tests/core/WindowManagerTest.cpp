@@ -315,6 +315,8 @@ TEST(WindowManager, ClosingSizesAreLimitedToTheScreen)
         {50, &WindowManager::ThreeD_Ht, &WindowManager::ThreeD_Wth},
         {52, &WindowManager::StableCompareHt, &WindowManager::StableCompareWth},
         {53, &WindowManager::KaperHt, &WindowManager::KaperWth},
+        {54, &WindowManager::CB_VeloHt, &WindowManager::CB_VeloWth},
+        {55, &WindowManager::FrictionHt, &WindowManager::FrictionWth},
         {60, &WindowManager::twkRockerHt, &WindowManager::twkRockerWth},
         {61, &WindowManager::twkSmWth_Ht, &WindowManager::twkSmWth_Wth},
     };
@@ -325,11 +327,6 @@ TEST(WindowManager, ClosingSizesAreLimitedToTheScreen)
         EXPECT_EQ(wm.rememberedSize(p.code), QSize(800, 600)) << "code " << p.code;
     }
 
-    // The buoyancy-shift and friction comparisons always open at the default.
-    for (int code : {54, 55}) {
-        wm.rememberSize(code, {800, 600}, {1440, 900});
-        EXPECT_EQ(wm.rememberedSize(code), QSize(1020, 722)) << "code " << code;
-    }
     // A window without a remembered size stores nothing.
     wm.rememberSize(12, {800, 600}, {1440, 900});
     EXPECT_FALSE(wm.rememberedSize(12).isValid());

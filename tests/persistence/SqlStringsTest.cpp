@@ -26,11 +26,11 @@ TEST(SqlStrings, StatementTexts)
         {sqlDeleteNotInDesignFolder(), "DELETE FROM OpenSave WHERE InDesignFolder = 0", {}},
         {sqlOpenSaveSpecificDesign(0), "SELECT * FROM OpenSave WHERE opID = 0", {}},
         {sqlDeleteFromDesign(QStringLiteral("12")), "DELETE FROM OpenSave WHERE opID = ?", {QStringLiteral("12")}},
-        {sqlStableRecordFrom_stID(-5), "SELECT * FROM Stable WHERE stID = -5", {}},
+        {sqlStableRecordFrom_stID(-5), "SELECT * FROM Stable WHERE stID = ?", {-5}},
         {sqlRecentRecordsFromStable(), "SELECT * FROM Stable ORDER BY WhenCalc DESC LIMIT 8", {}},
         {sqlAllStableMostRecentFirst(), "SELECT * FROM Stable ORDER BY WhenCalc DESC", {}},
-        {sqlDeleteFromStable(17), "DELETE FROM Stable WHERE stID = 17", {}},
-        {sqlStabilityNote_From_stID(3), "SELECT StblNote FROM Stable WHERE stID = 3", {}},
+        {sqlDeleteFromStable(17), "DELETE FROM Stable WHERE stID = ?", {17}},
+        {sqlStabilityNote_From_stID(3), "SELECT StblNote FROM Stable WHERE stID = ?", {3}},
         {sqlStableIdentical(name, 5200, 1, 0, 2147483647, -37),
          "SELECT COUNT(stID) FROM Stable WHERE Name = ? AND LOA = 5200 AND A10 = 1 AND A40 = 0 AND A70 = 2147483647 "
          "AND A90 = -37",
@@ -48,14 +48,14 @@ TEST(SqlStrings, StatementTexts)
          "SELECT COUNT(cbID) FROM CB_Velo WHERE Name = ? AND LOA = 520 AND A10 = 1 AND A40 = -2 AND A70 = 3",
          {name}},
         {sqlAllCB_VeloMostRecentFirst(), "SELECT * FROM CB_Velo ORDER BY Created DESC", {}},
-        {sqlCB_VeloRecordFrom_cbID(4), "SELECT * FROM CB_Velo WHERE cbID = 4", {}},
-        {sqlDeleteFromCB_Velo(4), "DELETE FROM CB_Velo WHERE cbID = 4", {}},
+        {sqlCB_VeloRecordFrom_cbID(4), "SELECT * FROM CB_Velo WHERE cbID = ?", {4}},
+        {sqlDeleteFromCB_Velo(4), "DELETE FROM CB_Velo WHERE cbID = ?", {4}},
         {sqlFrictionIdentical(name, 520, 1, 2, 3),
          "SELECT COUNT(frID) FROM Friction WHERE Name = ? AND LOA = 520 AND A10 = 1 AND A40 = 2 AND A70 = 3",
          {name}},
         {sqlAllFrictionMostRecentFirst(), "SELECT * FROM FRICTION ORDER BY Created DESC", {}},
-        {sqlFrictionRecordFrom_frID(4), "SELECT * FROM Friction WHERE frID = 4", {}},
-        {sqlDeleteFromFriction(4), "DELETE FROM Friction WHERE frID = 4", {}},
+        {sqlFrictionRecordFrom_frID(4), "SELECT * FROM Friction WHERE frID = ?", {4}},
+        {sqlDeleteFromFriction(4), "DELETE FROM Friction WHERE frID = ?", {4}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.statement.text, QLatin1String(c.text));

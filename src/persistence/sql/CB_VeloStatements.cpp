@@ -24,14 +24,14 @@ SqlStatement sqlAllCB_VeloMostRecentFirst()
 SqlStatement sqlCB_VeloRecordFrom_cbID(int cbID)
 {
     return guarded(Form::LogAndBox, "Exception: SQL_Strings sqlCB_VeloRecordFrom_cbID", [&] {
-        return SqlStatement(QStringLiteral("SELECT * FROM CB_Velo WHERE cbID = ") + QString::number(cbID));
+        return SqlStatement(QStringLiteral("SELECT * FROM CB_Velo WHERE cbID = ?"), {cbID});
     });
 }
 
 SqlStatement sqlDeleteFromCB_Velo(int cbID)
 {
     return guarded(Form::LogAndBox, "Exception: SQL_Strings sqlDeleteFromCB_Velo", [&] {
-        return SqlStatement(QStringLiteral("DELETE FROM CB_Velo WHERE cbID = ") + QString::number(cbID));
+        return SqlStatement(QStringLiteral("DELETE FROM CB_Velo WHERE cbID = ?"), {cbID});
     });
 }
 

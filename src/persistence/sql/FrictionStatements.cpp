@@ -24,14 +24,14 @@ SqlStatement sqlAllFrictionMostRecentFirst()
 SqlStatement sqlFrictionRecordFrom_frID(int frID)
 {
     return guarded(Form::LogAndBox, "Exception: SQL_Strings sqlFrictionRecordFrom_frID", [&] {
-        return SqlStatement(QStringLiteral("SELECT * FROM Friction WHERE frID = ") + QString::number(frID));
+        return SqlStatement(QStringLiteral("SELECT * FROM Friction WHERE frID = ?"), {frID});
     });
 }
 
 SqlStatement sqlDeleteFromFriction(int frID)
 {
     return guarded(Form::LogAndBox, "Exception: SQL_Strings sqlDeleteFromFriction", [&] {
-        return SqlStatement(QStringLiteral("DELETE FROM Friction WHERE frID = ") + QString::number(frID));
+        return SqlStatement(QStringLiteral("DELETE FROM Friction WHERE frID = ?"), {frID});
     });
 }
 

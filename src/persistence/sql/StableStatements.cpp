@@ -7,7 +7,7 @@ namespace SQL_Strings {
 
 SqlStatement sqlStableRecordFrom_stID(int stID)
 {
-    return SqlStatement(QStringLiteral("SELECT * FROM Stable WHERE stID = ") + QString::number(stID));
+    return SqlStatement(QStringLiteral("SELECT * FROM Stable WHERE stID = ?"), {stID});
 }
 
 SqlStatement sqlRecentRecordsFromStable()
@@ -22,12 +22,18 @@ SqlStatement sqlAllStableMostRecentFirst()
 
 SqlStatement sqlDeleteFromStable(int stID)
 {
-    return SqlStatement(QStringLiteral("DELETE FROM Stable WHERE stID = ") + QString::number(stID));
+    return SqlStatement(QStringLiteral("DELETE FROM Stable WHERE stID = ?"), {stID});
 }
 
 SqlStatement sqlStabilityNote_From_stID(int stID)
 {
-    return SqlStatement(QStringLiteral("SELECT StblNote FROM Stable WHERE stID = ") + QString::number(stID));
+    return SqlStatement(QStringLiteral("SELECT StblNote FROM Stable WHERE stID = ?"), {stID});
+}
+
+SqlStatement sqlSetStabilityNote(int stID, const QString& note)
+{
+    return SqlStatement(QStringLiteral("UPDATE Stable SET StblNote = ? WHERE stID = ?"),
+                        {SqlStatement::boundText(note), stID});
 }
 
 SqlStatement sqlStableIdentical(const QString& name, int LOA, int A10, int A40, int A70, int A90)

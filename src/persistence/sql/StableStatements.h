@@ -15,6 +15,8 @@ SqlStatement sqlAllStableMostRecentFirst();
 SqlStatement sqlDeleteFromStable(int stID);
 // The note of the row with the key.
 SqlStatement sqlStabilityNote_From_stID(int stID);
+// Writes the note (bound) into the row with the key.
+SqlStatement sqlSetStabilityNote(int stID, const QString& note);
 // Counts the rows holding this name (bound) and these five values; 0 means a
 // result not stored yet.
 SqlStatement sqlStableIdentical(const QString& name, int LOA, int A10, int A40, int A70, int A90);

@@ -1,0 +1,109 @@
+#include "analysis/ComparisonColumns.h"
+
+#include "core/NumberFormat.h"
+#include "core/general/TextCleanup.h"
+
+#include <QVariant>
+
+namespace ComparisonColumns {
+
+namespace {
+
+const QString OneDecimal = QStringLiteral("###0.0");
+const QString Whole = QStringLiteral("###0");
+
+Reserve key(const QString& column, int width)
+{
+    return {QStringLiteral("ID"), width, true,
+            [column](const QSqlRecord& r) { return idText(r.value(column).toInt()); }};
+}
+
+Reserve plain(const QString& heading, const QString& column, int width, bool centred)
+{
+    return {heading, width, centred, [column](const QSqlRecord& r) { return r.value(column).toString(); }};
+}
+
+Reserve number(const QString& heading, const QString& column, int width, double factor, const QString& pattern)
+{
+    return {heading, width, true,
+            [column, factor, pattern](const QSqlRecord& r) { return scaled(r.value(column), factor, pattern); }};
+}
+
+}  // namespace
+
+QString idText(int key)
+{
+    return NumberFormat::format(key, QStringLiteral("000"));
+}
+
+QString scaled(const QVariant& stored, double factor, const QString& pattern)
+{
+    return NumberFormat::format(double(stored.toLongLong()) * factor, pattern);
+}
+
+QString shortWhen(const QString& when)
+{
+    return when.mid(5, 11);
+}
+
+QList<Reserve> stableReserve()
+{
+    return {
+        key(QStringLiteral("stID"), 30),
+        plain(QStringLiteral("Name"), QStringLiteral("Name"), 135, false),
+        plain(QStringLiteral("When"), QStringLiteral("WhenCalc"), 133, false),
+        number(QStringLiteral("HtOffHull"), QStringLiteral("CG_Bot"), 60, 0.1, OneDecimal),
+        number(QStringLiteral("HtOffSeat"), QStringLiteral("CG_Seat"), 60, 0.1, OneDecimal),
+        number(QStringLiteral("SeatHt"), QStringLiteral("SeatHt"), 50, 0.1, OneDecimal),
+        number(QStringLiteral("TestWt"), QStringLiteral("TestWt"), 60, 0.001, Whole),
+        number(QStringLiteral("DsgnWt"), QStringLiteral("DsgnWt"), 60, 0.001, Whole),
+        number(QStringLiteral("TestDft"), QStringLiteral("TestDft"), 60, 0.0001, OneDecimal),
+        number(QStringLiteral("DsgnDft"), QStringLiteral("DsgnDft"), 60, 0.0001, OneDecimal),
+        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 60, 0.1, OneDecimal),
+        number(QStringLiteral("WtrLnWth"), QStringLiteral("WtrLnWth"), 62, 0.0001, OneDecimal),
+        plain(QStringLiteral("LOA"), QStringLiteral("LOA"), 50, true),
+        plain(QStringLiteral("WtrLnLth"), QStringLiteral("WtrLnLth"), 60, true),
+        {QStringLiteral("StblNote"), 0, false,
+         [](const QSqlRecord& r) {
+             return GeneralMethods::rxReturnToPipes(r.value(QStringLiteral("StblNote")).toString());
+         }},
+    };
+}
+
+QList<Active> stableActive()
+{
+    return {
+        {QStringLiteral("ID"), 10, true, 1, false},  {QStringLiteral("Name"), 35, false, 2, false},
+        {QStringLiteral("When"), 23, true, 3, true}, {QStringLiteral("Ht"), 12, true, 4, false},
+        {QStringLiteral("Wt"), 12, true, 7, false},
+    };
+}
+
+QList<Reserve> sweepReserve(const QString& keyColumn)
+{
+    return {
+        key(keyColumn, 40),
+        plain(QStringLiteral("Name"), QStringLiteral("Name"), 135, false),
+        plain(QStringLiteral("When"), QStringLiteral("Created"), 133, false),
+        number(QStringLiteral("TestWt"), QStringLiteral("TestWt"), 60, 0.001, Whole),
+        number(QStringLiteral("DsgnWt"), QStringLiteral("DsgnWt"), 60, 0.001, Whole),
+        number(QStringLiteral("TestDft"), QStringLiteral("TestDft"), 60, 0.0001, OneDecimal),
+        number(QStringLiteral("DsgnDft"), QStringLiteral("DsgnDft"), 60, 0.0001, OneDecimal),
+        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 60, 0.1, OneDecimal),
+        number(QStringLiteral("WtrLnWth"), QStringLiteral("WtrLnWth"), 62, 0.0001, OneDecimal),
+        plain(QStringLiteral("LOA"), QStringLiteral("LOA"), 50, true),
+        plain(QStringLiteral("WtrLnLth"), QStringLiteral("WtrLnLth"), 60, true),
+    };
+}
+
+QList<Active> sweepActive()
+{
+    return {
+        {QStringLiteral("ID"), 10, true, 1, false},
+        {QStringLiteral("Name"), 35, false, 2, false},
+        {QStringLiteral("When"), 28, true, 3, true},
+        {QStringLiteral("Wt"), 17, true, 4, false},
+    };
+}
+
+}  // namespace ComparisonColumns

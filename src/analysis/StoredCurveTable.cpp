@@ -1,0 +1,75 @@
+#include "analysis/StoredCurveTable.h"
+
+#include "persistence/MemoryDatabase.h"
+
+#include <QSqlQuery>
+
+StoredCurveTable::StoredCurveTable(Spec spec)
+    : s(std::move(spec))
+{
+}
+
+QString StoredCurveTable::columnName(int degree)
+{
+    return QStringLiteral("A%1").arg(degree, 2, 10, QLatin1Char('0'));
+}
+
+QList<double> StoredCurveTable::curveOf(const QSqlRecord& row) const
+{
+    QList<double> values(SlotValues, 0.0);
+    for (int i = 0; i < s.storedValues && i < SlotValues; ++i)
+        values[i] = double(row.value(columnName(i)).toLongLong()) / s.divisor;
+    return values;
+}
+
+StoredCurveTable::Outcome StoredCurveTable::readAll(const MemoryDatabase& memory, QList<QSqlRecord>& rows,
+                                                    QSqlError& error) const
+{
+    rows.clear();
+    if (!memory.hasDatabaseFile())
+        return Outcome::NoFile;
+    QSqlQuery select(memory.rsqlDB());
+    select.setForwardOnly(true);
+    if (!s.allRows().exec(select)) {
+        error = select.lastError();
+        return Outcome::SelectFailed;
+    }
+    while (select.next())
+        rows << select.record();
+    return Outcome::Done;
+}
+
+StoredCurveTable::Outcome StoredCurveTable::readCurve(const MemoryDatabase& memory, int key,
+                                                      QList<double>& values) const
+{
+    if (!memory.hasDatabaseFile())
+        return Outcome::NoFile;
+    QSqlQuery select(memory.rsqlDB());
+    select.setForwardOnly(true);
+    if (!s.rowOfKey(key).exec(select))
+        return Outcome::SelectFailed;
+    if (!select.next())
+        return Outcome::NoRow;
+    values = curveOf(select.record());
+    return Outcome::Done;
+}
+
+StoredCurveTable::Outcome StoredCurveTable::removeRow(const MemoryDatabase& memory, int key, QSqlError& error) const
+{
+    if (!memory.hasDatabaseFile())
+        return Outcome::NoFile;
+    QSqlDatabase db = memory.rsqlDB();
+    db.transaction();
+    QSqlQuery remove(db);
+    if (!s.deleteRow(key).exec(remove)) {
+        error = remove.lastError();
+        db.rollback();
+        return Outcome::DeleteFailed;
+    }
+    if (!db.commit()) {
+        error = db.lastError();
+        db.rollback();
+        return Outcome::CommitFailed;
+    }
+    return Outcome::Done;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "persistence/SqlStatement.h"
+
+#include <QList>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QString>
+
+#include <functional>
+
+class MemoryDatabase;
+
+// One memory-database table of stored sweep curves as a comparison window
+// reads it: every row newest first, the curve of one row, and the removal of
+// one row. Keys travel as bound integers; the curve columns "A00" onward hold
+// the values times a scale, which reading divides out.
+class StoredCurveTable {
+public:
+    struct Spec {
+        QString table;
+        QString keyColumn;
+        std::function<SqlStatement()> allRows;
+        std::function<SqlStatement(int key)> rowOfKey;
+        std::function<SqlStatement(int key)> deleteRow;
+        // Curve columns A00 .. A(storedValues - 1).
+        int storedValues = 91;
+        double divisor = 1.0;
+    };
+
+    enum class Outcome { Done, NoFile, SelectFailed, NoRow, DeleteFailed, CommitFailed };
+
+    // Every slot holds this many values; those the table does not store stay 0.
+    static constexpr int SlotValues = 91;
+
+    explicit StoredCurveTable(Spec spec);
+
+    const Spec& spec() const { return s; }
+
+    // Every row, newest first. NoFile or SelectFailed leave rows empty.
+    Outcome readAll(const MemoryDatabase& memory, QList<QSqlRecord>& rows, QSqlError& error) const;
+    // The curve of the row with the key, SlotValues values.
+    Outcome readCurve(const MemoryDatabase& memory, int key, QList<double>& values) const;
+    // Deletes the row and commits; a failed delete or commit is rolled back.
+    Outcome removeRow(const MemoryDatabase& memory, int key, QSqlError& error) const;
+
+    // The curve of a read row.
+    QList<double> curveOf(const QSqlRecord& row) const;
+    // "A" and the degree in two digits.
+    static QString columnName(int degree);
+
+private:
+    Spec s;
+};

@@ -1,0 +1,239 @@
+#include "analysis/ComparisonColumns.h"
+#include "analysis/CurveSlots.h"
+#include "analysis/RightingArmUnit.h"
+#include "analysis/StabilityNotes.h"
+#include "analysis/StoredCurveTable.h"
+
+#include "StoredCurveSeed.h"
+#include "persistence/SQL_Strings.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+CurveSlots slotsWith(const QList<int>& entries)
+{
+    CurveSlots table;
+    for (int k = 0; k < entries.size(); ++k)
+        if (entries[k] != 0) {
+            table.show(k, std::abs(entries[k]));
+            if (entries[k] < 0)
+                table.release(-entries[k]);
+        }
+    return table;
+}
+
+}  // namespace
+
+TEST(CurveSlots, ReleasedSlotSearch)
+{
+    EXPECT_EQ(slotsWith({5, -7, 0, 0, 0, 0, 0, 0, 0, 0}).IndexOfMinus(), 1);
+    EXPECT_EQ(slotsWith({5, 8, 3, 0, 0, 0, 0, 0, 0, 0}).IndexOfMinus(), -1);
+    EXPECT_EQ(CurveSlots().IndexOfMinus(), -1);
+}
+
+TEST(CurveSlots, ChoiceOfSlotForATick)
+{
+    struct Case {
+        QList<int> entries;
+        int id;
+        int slot;
+        bool load;
+    } cases[] = {
+        // The record's own released slot, kept curve and all.
+        {{5, 0, -7, 0, 0, 0, 0, 0, 0, 0}, 7, 2, false},
+        // A never-used slot before a released one.
+        {{5, -9, -7, 0, 0, 0, 0, 0, 0, 0}, 12, 3, true},
+        // Every slot used: the first released one.
+        {{1, 2, 3, -4, 5, 6, -7, 8, 9, 10}, 12, 3, true},
+        // Ten shown records: no slot at all, never slot 0.
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 12, -1, false},
+    };
+    for (const Case& c : cases) {
+        const CurveSlots::Choice choice = slotsWith(c.entries).choose(c.id);
+        EXPECT_EQ(choice.slot, c.slot) << "record " << c.id;
+        EXPECT_EQ(choice.needsLoad, c.load) << "record " << c.id;
+    }
+}
+
+TEST(CurveSlots, ReleaseKeepsTheCurveAndClearZeroesIt)
+{
+    CurveSlots table;
+    table.show(2, 7, QList<double>(91, 1.5));
+    table.release(7);
+    EXPECT_EQ(table.entry(2), -7);
+    EXPECT_EQ(table.curve(2).at(45), 1.5);
+    EXPECT_EQ(table.shownCount(), 0);
+    table.clear(2);
+    EXPECT_EQ(table.entry(2), 0);
+    EXPECT_EQ(table.curve(2).at(45), 0.0);
+}
+
+// A memory database of the test folder with rows seeded in the three tables.
+struct StoredCurves : ::testing::Test {
+    ScriptedDialogService dialogs;
+    MemoryDatabase memory;
+
+    StoredCurves()
+    {
+        MemoryFolder::clear();
+        memory.createMemory();
+    }
+    ~StoredCurves() override { MemoryFolder::clear(); }
+
+    StoredCurveTable stable() const
+    {
+        return StoredCurveTable({QStringLiteral("Stable"), QStringLiteral("stID"),
+                                 SQL_Strings::sqlAllStableMostRecentFirst, SQL_Strings::sqlStableRecordFrom_stID,
+                                 SQL_Strings::sqlDeleteFromStable, 91, 10000.0});
+    }
+    StoredCurveTable buoyancy() const
+    {
+        return StoredCurveTable({QStringLiteral("CB_Velo"), QStringLiteral("cbID"),
+                                 SQL_Strings::sqlAllCB_VeloMostRecentFirst, SQL_Strings::sqlCB_VeloRecordFrom_cbID,
+                                 SQL_Strings::sqlDeleteFromCB_Velo, 90, 1000.0});
+    }
+};
+
+TEST_F(StoredCurves, RightingArmsInCentimetres)
+{
+    const int id = StoredCurveSeed::stable(memory, QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"),
+                                           {{QStringLiteral("A30"), 123456}, {QStringLiteral("A90"), -20000}});
+    QList<double> values;
+    ASSERT_EQ(stable().readCurve(memory, id, values), StoredCurveTable::Outcome::Done);
+    ASSERT_EQ(values.size(), 91);
+    EXPECT_NEAR(values[30], 12.3456, 1e-12);
+    EXPECT_NEAR(values[90], -2.0, 1e-12);
+    EXPECT_EQ(values[29], 0.0);
+}
+
+TEST_F(StoredCurves, SweepValuesInThousandthsAndNoValueAtNinety)
+{
+    const int id = StoredCurveSeed::sweep(memory, QStringLiteral("CB_Velo"), QStringLiteral("Skerry"),
+                                          QStringLiteral("2011-07-04 09:15:30"),
+                                          {{QStringLiteral("A45"), 1234}, {QStringLiteral("A46"), -2500},
+                                           {QStringLiteral("A89"), 7000}});
+    QList<double> values;
+    ASSERT_EQ(buoyancy().readCurve(memory, id, values), StoredCurveTable::Outcome::Done);
+    EXPECT_NEAR(values[45], 1.234, 1e-12);
+    EXPECT_NEAR(values[46], -2.5, 1e-12);
+    EXPECT_NEAR(values[89], 7.0, 1e-12);
+    EXPECT_EQ(values[90], 0.0);
+}
+
+TEST_F(StoredCurves, CurvesThatCannotBeRead)
+{
+    QList<double> values;
+    EXPECT_EQ(stable().readCurve(memory, 4711, values), StoredCurveTable::Outcome::NoRow);
+    MemoryDatabase none;
+    EXPECT_EQ(stable().readCurve(none, 1, values), StoredCurveTable::Outcome::NoFile);
+    QSqlQuery drop(memory.rsqlDB());
+    ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE CB_Velo")));
+    EXPECT_EQ(buoyancy().readCurve(memory, 1, values), StoredCurveTable::Outcome::SelectFailed);
+    QList<QSqlRecord> rows;
+    QSqlError error;
+    EXPECT_EQ(buoyancy().readAll(memory, rows, error), StoredCurveTable::Outcome::SelectFailed);
+    EXPECT_TRUE(rows.isEmpty());
+}
+
+TEST_F(StoredCurves, RowsNewestFirstAndRemoval)
+{
+    const int older = StoredCurveSeed::stable(memory, QStringLiteral("Old"), QStringLiteral("2010-01-01 10:00:00"));
+    const int newer = StoredCurveSeed::stable(memory, QStringLiteral("New"), QStringLiteral("2012-01-01 10:00:00"));
+    QList<QSqlRecord> rows;
+    QSqlError error;
+    ASSERT_EQ(stable().readAll(memory, rows, error), StoredCurveTable::Outcome::Done);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(QStringLiteral("stID")).toInt(), newer);
+
+    ASSERT_EQ(stable().removeRow(memory, newer, error), StoredCurveTable::Outcome::Done);
+    EXPECT_EQ(StoredCurveSeed::rowCount(memory, QStringLiteral("Stable")), 1);
+
+    StoredCurveSeed::makeReadOnly(memory);
+    EXPECT_EQ(stable().removeRow(memory, older, error), StoredCurveTable::Outcome::DeleteFailed);
+    EXPECT_TRUE(error.isValid());
+    EXPECT_EQ(StoredCurveSeed::rowCount(memory, QStringLiteral("Stable")), 1);
+}
+
+TEST_F(StoredCurves, ReserveCellsOfAStoredRow)
+{
+    const int id = StoredCurveSeed::sweep(
+        memory, QStringLiteral("CB_Velo"), QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"),
+        {{QStringLiteral("TestWt"), 95000}, {QStringLiteral("DsgnWt"), 102000}, {QStringLiteral("TestDft"), 152340},
+         {QStringLiteral("DsgnDft"), 140000}, {QStringLiteral("SeamWth"), 580}, {QStringLiteral("WtrLnWth"), 530000},
+         {QStringLiteral("LOA"), 518}, {QStringLiteral("WtrLnLth"), 475}});
+    QList<QSqlRecord> rows;
+    QSqlError error;
+    ASSERT_EQ(buoyancy().readAll(memory, rows, error), StoredCurveTable::Outcome::Done);
+    ASSERT_EQ(rows.size(), 1);
+    QStringList cells;
+    for (const ComparisonColumns::Reserve& column : ComparisonColumns::sweepReserve(QStringLiteral("cbID")))
+        cells << column.text(rows[0]);
+    EXPECT_EQ(cells, QStringList({ComparisonColumns::idText(id), "Skerry", "2011-07-04 09:15:30", "95", "102",
+                                  "15.2", "14.0", "58.0", "53.0", "518", "475"}));
+    EXPECT_EQ(ComparisonColumns::idText(7), QStringLiteral("007"));
+    EXPECT_EQ(ComparisonColumns::idText(1234), QStringLiteral("1234"));
+    EXPECT_EQ(ComparisonColumns::shortWhen(QStringLiteral("2011-07-04 09:15:30")), QStringLiteral("07-04 09:15"));
+}
+
+TEST_F(StoredCurves, StabilityNoteCellIsOneLine)
+{
+    StoredCurveSeed::stable(memory, QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"),
+                            {{QStringLiteral("StblNote"), QStringLiteral("a\rb\tc\nd")},
+                             {QStringLiteral("CG_Bot"), 253}});
+    QList<QSqlRecord> rows;
+    QSqlError error;
+    ASSERT_EQ(stable().readAll(memory, rows, error), StoredCurveTable::Outcome::Done);
+    const QList<ComparisonColumns::Reserve> columns = ComparisonColumns::stableReserve();
+    EXPECT_EQ(columns.last().text(rows[0]), QStringLiteral("a | b  c\nd"));
+    EXPECT_EQ(columns[3].text(rows[0]), QStringLiteral("25.3"));
+}
+
+TEST_F(StoredCurves, NotesStoredWithSingleCarriageReturns)
+{
+    EXPECT_EQ(StabilityNotes::forStoring(QStringLiteral("  a\r\r\rb  ")), QStringLiteral("a\rb"));
+    EXPECT_EQ(StabilityNotes::forStoring(QStringLiteral("a\n\nb\r\nc")), QStringLiteral("a\rb\rc"));
+    EXPECT_EQ(StabilityNotes::forStoring(QStringLiteral("a\tb")), QStringLiteral("a\tb"));
+    EXPECT_EQ(StabilityNotes::forShowing(QStringLiteral("a\rb")), QStringLiteral("a\nb"));
+
+    const int id = StoredCurveSeed::stable(memory, QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"));
+    const QString hostile = QStringLiteral("x'); DROP TABLE Stable; --");
+    ASSERT_TRUE(StabilityNotes::save(memory, id, hostile));
+    QString note;
+    ASSERT_TRUE(StabilityNotes::read(memory, id, note));
+    EXPECT_EQ(note, hostile);
+    EXPECT_FALSE(StabilityNotes::save(memory, id + 1, QStringLiteral("no such run")));
+
+    StoredCurveSeed::makeReadOnly(memory);
+    EXPECT_FALSE(StabilityNotes::save(memory, id, QStringLiteral("refused")));
+    ASSERT_TRUE(StabilityNotes::read(memory, id, note));
+    EXPECT_EQ(note, hostile);
+}
+
+TEST(RightingArmUnit, LimitsInEveryUnit)
+{
+    const struct {
+        int unit;
+        const char* high;
+        const char* low;
+        const char* caption;
+    } cases[] = {
+        {0, "3", "-2", "Righting Arm (centimeters)"},
+        {1, "1.2", "-0.8", "Righting Arm (inches)"},
+        {2, "3.0", "-2.0", "Righting Moment (meter kilograms)"},
+        {3, "22", "-14", "Righting Moment (foot pounds)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RightingArmUnit::ConvertGZ_Unit(c.unit, 3, 100000.0), QLatin1String(c.high)) << c.unit;
+        EXPECT_EQ(RightingArmUnit::ConvertGZ_Unit(c.unit, -2, 100000.0), QLatin1String(c.low)) << c.unit;
+        EXPECT_EQ(RightingArmUnit::caption(c.unit), QLatin1String(c.caption));
+    }
+    EXPECT_EQ(RightingArmUnit::ConvertGZ_Unit(1, 20, 100000.0), QStringLiteral("7.9"));
+    EXPECT_EQ(RightingArmUnit::ConvertGZ_Unit(1, -30, 100000.0), QStringLiteral("-11.8"));
+    EXPECT_EQ(RightingArmUnit::ConvertGZ_Unit(3, 20, 100000.0), QStringLiteral("145"));
+    EXPECT_EQ(RightingArmUnit::ConvertGZ_Unit(-1, 3, 100000.0), QString());
+}

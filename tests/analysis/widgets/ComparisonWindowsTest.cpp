@@ -1,0 +1,170 @@
+#include "ComparisonFixture.h"
+
+#include "analysis/widgets/winCB_Vel.h"
+#include "analysis/widgets/winFriction.h"
+#include "analysis/widgets/winStableCompare.h"
+#include "controls/widgets/squColor.h"
+#include "support/TextFit.h"
+#include "windows/widgets/winCurveArea.h"
+
+#include <QAction>
+
+namespace {
+
+// What the opening tests need of each comparison window.
+struct Kind {
+    const char* item;
+    int code;
+    const char* table;
+    // The fewest rows for which the window ticks at opening.
+    int fewestTicked;
+    int WindowManager::*width;
+    int WindowManager::*height;
+};
+
+const Kind Kinds[] = {
+    {"AnalysisStableCompare", 52, "Stable", 2, &WindowManager::StableCompareWth, &WindowManager::StableCompareHt},
+    {"AnalysisCB_VeloCompare", 54, "CB_Velo", 1, &WindowManager::CB_VeloWth, &WindowManager::CB_VeloHt},
+    {"AnalysisFrictionCompare", 55, "Friction", 1, &WindowManager::FrictionWth, &WindowManager::FrictionHt},
+};
+
+struct ComparisonWindows : ComparisonFixture {
+    void seed(const Kind& k, int rows)
+    {
+        QSqlQuery empty(memory().rsqlDB());
+        empty.exec(QStringLiteral("DELETE FROM ") + QLatin1String(k.table));
+        for (int r = 0; r < rows; ++r) {
+            const QString name = QStringLiteral("R%1").arg(r);
+            if (k.code == 52)
+                StoredCurveSeed::stable(memory(), name, minute(r));
+            else
+                StoredCurveSeed::sweep(memory(), QLatin1String(k.table), name, minute(r));
+        }
+    }
+
+    // From the curve-of-areas window in front, as a user reaches it.
+    ShellWindow* openFromMenu(const Kind& k)
+    {
+        closeAllWindows();
+        open(winCurveArea::instance());
+        Menu::EnableMenuItems();
+        EXPECT_TRUE(item(k.item)->isEnabled());
+        item(k.item)->trigger();
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<ShellWindow*>(w);
+            if (shown && shown->isVisible() && shown->windowCode() == k.code)
+                return shown;
+        }
+        return nullptr;
+    }
+
+    static CurveComparison* comparisonOf(QWidget* w) { return w->findChild<CurveComparison*>(); }
+    static QWidget* contentOf(QWidget* w) { return w->findChild<QWidget*>(QStringLiteral("content")); }
+};
+
+TEST_F(ComparisonWindows, OpeningTicksTheNewestRows)
+{
+    for (const Kind& k : Kinds) {
+        for (int rows : {0, 1, 3}) {
+            SCOPED_TRACE(std::string(k.item) + " with rows " + std::to_string(rows));
+            seed(k, rows);
+            ShellWindow* w = openFromMenu(k);
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->windowCode(), k.code);
+            CurveComparison* c = comparisonOf(w);
+            const int ticked = rows >= k.fewestTicked ? std::min(rows, 2) : 0;
+            QList<int> expected;
+            for (int r = 0; r < ticked; ++r)
+                expected << r;
+            EXPECT_EQ(tickedRows(c->lbReserve), expected);
+            EXPECT_EQ(c->lbActive->topLevelItemCount(), ticked);
+            EXPECT_EQ(c->numReserveChecked, ticked);
+            // Newest first.
+            if (rows == 3) {
+                EXPECT_EQ(column(c->lbReserve, 2), QStringList({"R2", "R1", "R0"}));
+            }
+            EXPECT_EQ(w->pos(), QPoint(1, 44));
+            EXPECT_EQ(app.WM->getCurrentWindow(), k.code);
+            Menu::EnableMenuItems();
+            EXPECT_FALSE(item(k.item)->isEnabled());
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+            closeAllWindows();
+        }
+    }
+}
+
+TEST_F(ComparisonWindows, ReopenAtTheClosingSizeWithinTheScreen)
+{
+    CurveComparison::availableScreenSize() = [] { return QSize(1200, 760); };
+    for (const Kind& k : Kinds) {
+        SCOPED_TRACE(k.item);
+        ShellWindow* w = openFromMenu(k);
+        const int bar = w->height() - contentOf(w)->height();
+        w->resize(1300, 800 + bar);
+        QApplication::processEvents();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(app.WM.get()->*k.width, 1200);
+        EXPECT_EQ(app.WM.get()->*k.height, 760);
+
+        w = openFromMenu(k);
+        EXPECT_EQ(contentOf(w)->size(), QSize(1200, 760));
+        EXPECT_EQ(w->minimumSize(), QSize(1020, 722 + bar));
+        EXPECT_EQ(w->maximumSize(), QSize(3060, 1444 + bar));
+        closeAllWindows();
+    }
+}
+
+TEST_F(ComparisonWindows, SquareColoursAndCurvesInTheColourOfTheirRow)
+{
+    const QList<QColor> colours = {QColor(0xFF0000), QColor(0x4040FF), QColor(0xF4BC00), QColor(0x408000),
+                                   QColor(0x80FF00), QColor(0xFF00FF), QColor(0xFF6000), QColor(0x000080),
+                                   QColor(0x66FFFF), QColor(0x800000)};
+    for (const Kind& k : Kinds) {
+        SCOPED_TRACE(k.item);
+        QSqlQuery empty(memory().rsqlDB());
+        empty.exec(QStringLiteral("DELETE FROM ") + QLatin1String(k.table));
+        // The newest curve (row 0) at 1, the other at 0.5.
+        for (int r = 0; r < 2; ++r) {
+            if (k.code == 52)
+                StoredCurveSeed::stable(memory(), QStringLiteral("S"), minute(r), flatCurve(5000 * (r + 1), 91));
+            else
+                StoredCurveSeed::sweep(memory(), QLatin1String(k.table), QStringLiteral("S"), minute(r),
+                                       flatCurve(500 * (r + 1), 90));
+        }
+        ShellWindow* w = openFromMenu(k);
+        CurveComparison* c = comparisonOf(w);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(c->squares[size_t(i)]->myColor, colours[i]) << "square " << i;
+        EXPECT_GT(pixelsOf(*c, colours[0]), 40);
+        EXPECT_GT(pixelsOf(*c, colours[1]), 40);
+
+        // Hidden from the active list, the first curve goes; the second keeps
+        // its colour.
+        click(c->lbActive, 0);
+        EXPECT_EQ(pixelsOf(*c, colours[0]), 0);
+        EXPECT_GT(pixelsOf(*c, colours[1]), 40);
+
+        // A colour picked for the second row's square redraws its curve.
+        const squColor::Picker saved = squColor::colorPicker();
+        squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(Qt::green); };
+        QTest::mouseClick(c->squares[1], Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_GT(pixelsOf(*c, QColor(Qt::green)), 40);
+        squColor::colorPicker() = saved;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        closeAllWindows();
+    }
+}
+
+TEST_F(ComparisonWindows, EveryTextFitsItsControl)
+{
+    for (const Kind& k : Kinds) {
+        SCOPED_TRACE(k.item);
+        ShellWindow* w = openFromMenu(k);
+        EXPECT_EQ(textsWiderThanControls(w), QStringList());
+        closeAllWindows();
+    }
+}
+
+}  // namespace
