@@ -57,6 +57,7 @@ void PolarKayak::DrawPolarKayak(cnIsotropic& canvas, int boxMode)
         double right = -emptyExtent;
         double bottom = emptyExtent;
         double top = -emptyExtent;
+        const CanvasSurface::Batch batch(canvas);
         canvas.WhiteBackground();
 
         const std::vector<int> stations = drawnStations();

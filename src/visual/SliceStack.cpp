@@ -88,6 +88,7 @@ void SliceStack::profileOverlay(cnIsotropic& canvas)
 
 void SliceStack::DrawDeckSlabs(cnIsotropic& canvas, const PlaneSettings& settings, int step)
 {
+    const CanvasSurface::Batch batch(canvas);
     canvas.WhiteBackground();
     planOverlay(canvas);
     SlicePlanePainter painter(canvas, settings, sections);
@@ -104,6 +105,7 @@ void SliceStack::DrawDeckSlabs(cnIsotropic& canvas, const PlaneSettings& setting
 void SliceStack::DrawHullSlabs(cnIsotropic& canvas, const PlaneSettings& settings, int step, bool water,
                                const QColor& tint)
 {
+    const CanvasSurface::Batch batch(canvas);
     const int bottom = hullBottom();
     canvas.WhiteBackground();
     planOverlay(canvas);
@@ -122,6 +124,7 @@ void SliceStack::DrawHullSlabs(cnIsotropic& canvas, const PlaneSettings& setting
 void SliceStack::DrawSagittalSlabs(cnIsotropic& canvas, const PlaneSettings& settings, int step, bool water,
                                    const QColor& tint)
 {
+    const CanvasSurface::Batch batch(canvas);
     canvas.WhiteBackground();
     profileOverlay(canvas);
     if (water)

@@ -2,7 +2,10 @@
 
 #include "core/TwoSingleArray.h"
 #include "geometry/CrossSection.h"
+#include "geometry/XsecGroup.h"
+#include "visual/PolarKayak.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,4 +45,14 @@ StationOutline::Rows StationOutline::build(const CrossSection& section, TwoSingl
         append(outline, section.rChosenDeckX_Y(static_cast<double>(y)), static_cast<double>(y));
     append(outline, 0.0, section.rDeckHt);
     return rows;
+}
+
+void StationOutline::fillModel(PolarKayak& model, const XsecGroup& sections, int lengthCM)
+{
+    TwoSingleArray outline;
+    const int last = std::min(lengthCM - 1, static_cast<int>(sections.axXS.size()) - 1);
+    for (int position = 1; position <= last; ++position) {
+        const Rows rows = build(sections.axXS[static_cast<std::size_t>(position)], outline);
+        model.FillRawXY(lengthCM - position, outline, rows.water, rows.seam);
+    }
 }

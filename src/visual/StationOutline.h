@@ -1,6 +1,8 @@
 #pragma once
 
 class CrossSection;
+class PolarKayak;
+class XsecGroup;
 class TwoSingleArray;
 
 // The half outline of one 3-D station from a solved cross section, in mm
@@ -15,4 +17,7 @@ public:
         int seam = -1;
     };
     static Rows build(const CrossSection& section, TwoSingleArray& outline);
+    // Loads every station of the model, positions 1 to lengthCM - 1 cm from
+    // the bow, from the group's section at each position.
+    static void fillModel(PolarKayak& model, const XsecGroup& sections, int lengthCM);
 };
