@@ -6,6 +6,7 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/ThreeAxis.h"
+#include "controls/Bubble.h"
 #include "controls/widgets/EditField_PosInteger.h"
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/squColor.h"
@@ -171,6 +172,8 @@ TEST_F(ThreeDWindow, StepsResetsAndDragsTurnTheView)
     EXPECT_EQ(w->laLongitude_X->value(), 14);
     EXPECT_EQ(w->tiDraw->interval(), 10);
     w->RefreshUD(120);
+    EXPECT_EQ(w->cnAxis->DragUD->GetCenterX(), 23);
+    EXPECT_EQ(w->cnAxis->DragUD->GetCenterY(), 69);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 1000));
     EXPECT_EQ(w->tiDraw->interval(), 500);
 }
