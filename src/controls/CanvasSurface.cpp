@@ -13,7 +13,7 @@ void CanvasSurface::setImageSize(const QSize& size)
 {
     if (size == canvasImage.size())
         return;
-    QImage next(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32);
+    QImage next(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     if (!next.isNull()) {
         next.fill(Qt::white);
         if (!canvasImage.isNull()) {
@@ -32,10 +32,35 @@ int CanvasSurface::textHeight() const
     return QFontMetrics(PixelFont::named(fontName, fontSize), &canvasImage).height();
 }
 
+CanvasSurface::Batch::Batch(CanvasSurface& surface)
+    : surface(surface)
+    , outermost(surface.held == nullptr && !surface.canvasImage.isNull())
+{
+    if (!outermost)
+        return;
+    surface.held = new QPainter(&surface.canvasImage);
+    surface.held->setRenderHint(QPainter::Antialiasing, false);
+    surface.held->setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+CanvasSurface::Batch::~Batch()
+{
+    if (!outermost)
+        return;
+    delete surface.held;
+    surface.held = nullptr;
+    emit surface.imageChanged();
+}
+
 void CanvasSurface::paint(const std::function<void(QPainter&)>& body)
 {
     if (canvasImage.isNull())
         return;
+    if (held) {
+        // Every body sets the pen, brush and font it draws with.
+        body(*held);
+        return;
+    }
     {
         QPainter p(&canvasImage);
         p.setRenderHint(QPainter::Antialiasing, false);

@@ -55,6 +55,21 @@ public:
     // wrapped at wrapWidth pixels (0: no wrapping).
     void pixText(const QString& text, int x, int y, int wrapWidth);
 
+    // Holds one drawing context open on the image for a burst of
+    // operations (a whole redraw), announcing the change once at its end.
+    // The image must not be resized while a batch is open.
+    class Batch {
+    public:
+        explicit Batch(CanvasSurface& surface);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        CanvasSurface& surface;
+        bool outermost;
+    };
+
 signals:
     // The image changed (drawn on or resized).
     void imageChanged();
@@ -66,6 +81,7 @@ protected:
 
 private:
     QImage canvasImage;
+    QPainter* held = nullptr;
     QColor fore = QColor(0, 0, 0);
     QString fontName = QStringLiteral("System");
     int fontSize = 12;

@@ -18,6 +18,7 @@ constexpr Policy setFailure = shown("set");
 constexpr Policy get1Failure = shown("get1");
 constexpr Policy get2Failure = shown("get2");
 constexpr Policy uBoundFailure = shown("uBound");
+constexpr Policy numElementFailure = shown("numElement");
 
 }  // namespace
 
@@ -44,4 +45,14 @@ float TwoSingleArray::get2(int i) const
 int TwoSingleArray::uBound() const
 {
     return RecordFailure::attempt(uBoundFailure, 0, [&] { return rows.lastIndex(); });
+}
+
+int TwoSingleArray::numElement() const
+{
+    return RecordFailure::attempt(numElementFailure, 0, [&] { return rows.rowCount(); });
+}
+
+void TwoSingleArray::myRedim(int lastIndex)
+{
+    rows.resize(lastIndex);
 }

@@ -17,6 +17,10 @@ public:
     virtual float get1(int i) const;
     virtual float get2(int i) const;
     virtual int uBound() const;
+    virtual int numElement() const;
+    // Rows 0 to lastIndex, new rows 0 (-1: empty); a failure passes on to the
+    // caller.
+    virtual void myRedim(int lastIndex);
 
 protected:
     RecordColumns<float, float> rows;

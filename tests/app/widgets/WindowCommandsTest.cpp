@@ -35,7 +35,7 @@ const std::vector<Command> Commands = {
     {"ToolWettedSurface", "winWettedSurface", 14, "Tern: Wetted Surface"},
     {"FileOutput", "winOutput", 16, "Tern: Output"},
     {"FilePref", "winPref", 30, "Halvoren Preferences"},
-    {"VisualizeThreeD", "win3D", 50, "Tern: 3D"},
+    {"VisualizeThreeD", "win3D", 50, "Tern: Performing Initial 3D Calculations"},
     {"AnalysisStable", "winStable", 51, "Tern: Stability"},
     {"AnalysisStableCompare", "winStableCompare", 52, "Classic Stability Comparison"},
     {"AnalysisKAPER", "winKaper", 53, "KAPER Resistance"},

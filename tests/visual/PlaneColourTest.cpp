@@ -1,0 +1,80 @@
+#include "visual/PlaneColour.h"
+#include "visual/PlaneSettings.h"
+#include "visual/SliceStack.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ContourSettings : public PlaneSettings {
+public:
+    int colourMode() const override { return mode; }
+    QColor monoColour() const override { return QColor(1, 2, 3); }
+    QColor gradientStart() const override { return QColor(225, 0, 0); }
+    QColor gradientStop() const override { return QColor(0, 225, 0); }
+    QColor contourColour(int k) const override { return QColor(k, 100, 100); }
+    int mode = 1;
+};
+
+TEST(PlaneColour, ContourBandsOfARangeFrom0To120)
+{
+    const std::pair<double, int> table[] = {{0, 0}, {10, 1}, {11, 2}, {120, 12}, {121, 13}, {-5, 0}};
+    for (const auto& [v, k] : table)
+        EXPECT_EQ(PlaneColour::contourNumber(v, 0, 120), k) << v;
+    ContourSettings s;
+    QColor c;
+    ASSERT_TRUE(PlaneColour::planeColour(s, 0, 0, 120, c));
+    EXPECT_EQ(c, QColor(0, 0, 0));
+    PlaneColour::planeColour(s, 120, 0, 120, c);
+    EXPECT_EQ(c, QColor(12, 100, 100));
+    PlaneColour::planeColour(s, 121, 0, 120, c);
+    EXPECT_EQ(c, QColor(0, 0, 0));
+}
+
+TEST(PlaneColour, GreysRainbowAndGradient)
+{
+    EXPECT_EQ(PlaneColour::CalcGrayscaleColor(0.0), QColor(255, 255, 255));
+    EXPECT_EQ(PlaneColour::CalcGrayscaleColor(0.5), QColor(137, 137, 137));
+    EXPECT_EQ(PlaneColour::CalcGrayscaleColor(1.0), QColor(20, 20, 20));
+    float h = 0, s = 0, v = 0;
+    PlaneColour::CalcRainbowColor(0.0).getHsvF(&h, &s, &v);
+    EXPECT_NEAR(h, 0.205, 0.004);
+    PlaneColour::CalcRainbowColor(1.0).getHsvF(&h, &s, &v);
+    EXPECT_NEAR(h, 0.145, 0.004);
+    const QColor mid = PlaneColour::CalcGradientColor(0.5, QColor(225, 0, 0), QColor(0, 225, 0));
+    mid.getHsvF(&h, &s, &v);
+    EXPECT_NEAR(h, 1.0 / 6, 0.004);
+    PlaneColour::CalcGradientColor(0.5, QColor::fromHsvF(0.9f, 1, 1), QColor::fromHsvF(0.1f, 1, 1)).getHsvF(&h, &s, &v);
+    EXPECT_NEAR(h, 0.0, 0.004);
+}
+
+TEST(PlaneColour, FractionsClampAndAnEmptyRangeGivesZero)
+{
+    EXPECT_EQ(PlaneColour::fraction(580, 0, 290), 1.0);
+    EXPECT_EQ(PlaneColour::fraction(-10, 0, 290), 0.0);
+    EXPECT_EQ(PlaneColour::fraction(50, 50, 50), 0.0);
+    EXPECT_EQ(PlaneColour::contourNumber(50, 50, 50), 0);
+    ContourSettings s;
+    s.mode = 4;
+    QColor c;
+    PlaneColour::planeColour(s, 580, 0, 290, c);
+    EXPECT_EQ(c, QColor(20, 20, 20));
+    s.mode = 7;
+    EXPECT_FALSE(PlaneColour::planeColour(s, 10, 0, 290, c));
+}
+
+TEST(SliceStackPlanes, PlaneValuesIncludeTheTopWhenOnTheGrid)
+{
+    EXPECT_EQ(SliceStack::planeValues(150, 390, 10).size(), 25);
+    EXPECT_EQ(SliceStack::planeValues(150, 390, 10).last(), 390);
+    EXPECT_EQ(SliceStack::planeValues(150, 390, 50), (QList<int>{150, 200, 250, 300, 350}));
+    EXPECT_EQ(SliceStack::planeValues(-330, 140, 20).size(), 24);
+    EXPECT_EQ(SliceStack::planeValues(-330, 140, 20).last(), 130);
+    EXPECT_EQ(SliceStack::planeValues(-330, 140, 10).size(), 48);
+    EXPECT_EQ(SliceStack::planeValues(0, 580, 20).size(), 30);
+    EXPECT_EQ(SliceStack::planeValues(10, 10, 5), (QList<int>{10}));
+    EXPECT_TRUE(SliceStack::planeValues(20, 10, 5).isEmpty());
+    EXPECT_TRUE(SliceStack::planeValues(0, 10, 0).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "controls/cnIsotropic.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+// An equal-scale canvas that records, in order, every fill polygon and every
+// line the 3-D view draws on it, each with its colour.
+class PolarRecordingCanvas : public cnIsotropic {
+public:
+    struct Stroke {
+        QString kind;  // "fill" or "line"
+        QList<double> points;  // x, y pairs
+        QColor colour;
+    };
+    void DrawFillPolyOneArray(const QList<double>& values, const QColor& colour) override
+    {
+        strokes.append({QStringLiteral("fill"), values.mid(1), colour});
+    }
+    void DrawRealLine(double x1, double y1, double x2, double y2) override
+    {
+        strokes.append({QStringLiteral("line"), {x1, y1, x2, y2}, foreColor()});
+    }
+    void WhiteBackground() override { ++backgrounds; }
+    QList<Stroke> strokes;
+    int backgrounds = 0;
+};

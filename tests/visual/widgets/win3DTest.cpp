@@ -1,0 +1,199 @@
+#include "visual/widgets/win3D.h"
+
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/ThreeAxis.h"
+#include "controls/Bubble.h"
+#include "controls/widgets/EditField_PosInteger.h"
+#include "controls/widgets/NoChangePopUp.h"
+#include "controls/widgets/squColor.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TextFit.h"
+#include "visual/PolarKayak.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The tutor design with every result current and the 3-D view opened from
+// the menu, its stations loaded.
+struct ThreeDWindow : ::testing::Test {
+    ScriptedDialogService dialogs;
+    App app;
+    Kayak& k = *app.Vorn;
+    QPointer<win3D> w;
+
+    ThreeDWindow()
+    {
+        k.defaultKayak();
+        k.SV->BezDeckUpdate();
+        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.UM->UpdateEverything();
+        dialogs.messages.clear();
+    }
+    ~ThreeDWindow() override
+    {
+        if (w)
+            w->close();
+        delete w.data();
+    }
+    void open()
+    {
+        AppShell shell(app);
+        shell._VisualizeThreeD_Action();
+        w = win3D::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    void waitForLoad()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiWaitUntilWindow->isActive(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+    }
+    int nonWhitePixels() const
+    {
+        int count = 0;
+        const QImage& image = w->cn3D->image();
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                count += image.pixel(x, y) != qRgb(255, 255, 255);
+        return count;
+    }
+};
+
+TEST_F(ThreeDWindow, OpensAtItsPlaceLoadsTheStationsAndDraws)
+{
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Performing Initial 3D Calculations"));
+    EXPECT_EQ(w->body->size(), QSize(1020, 722));
+    EXPECT_EQ(w->pos(), QPoint(1, 44));
+    EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::ThreeD));
+    waitForLoad();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: 3D"));
+    EXPECT_EQ(w->cn3DHost->geometry(), QRect(1, 1, 797, 717));
+    EXPECT_GT(nonWhitePixels(), 1000);
+    EXPECT_EQ(w->laStart->value(), 5);
+    EXPECT_EQ(w->laStop->value(), 499);
+    EXPECT_EQ(w->laInterval->value(), 10);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+TEST_F(ThreeDWindow, ControlsSitAtTheirWindowPixelsAndTheirTextsFit)
+{
+    open();
+    struct Place {
+        QWidget* control;
+        QRect rect;
+    };
+    const Place places[] = {
+        {w->tpEdgeFill, {802, 4, 210, 300}},       {w->cbSizeConstant, {902, 362, 110, 20}},
+        {w->laLongitude_X, {943, 416, 13, 23}},    {w->efStart, {810, 625, 46, 22}},
+        {w->pbEntire, {953, 579, 50, 17}},         {w->cbWater, {825, 316, 96, 20}},
+        {w->edge.puColors, {849, 48, 141, 20}},    {w->edge.cbFadeFarSide, {808, 177, 103, 20}},
+        {w->edge.cbDeck, {823, 275, 50, 20}},      {w->cnAxis, {802, 394, 67, 173}},
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(QRect(p.control->mapTo(w->body, QPoint(0, 0)), p.control->size()), p.rect)
+            << qPrintable(p.control->objectName());
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    w->edge.puColors->setCurrentIndex(1);
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+}
+
+TEST_F(ThreeDWindow, RangeIsKeptAcrossAReopenAndTheEndStaysInsideTheHull)
+{
+    open();
+    waitForLoad();
+    QTest::mouseClick(w->pbBowOnly, Qt::LeftButton);
+    EXPECT_EQ(w->laStart->value(), 10);
+    EXPECT_EQ(w->laStop->value(), 320);
+    w->efStart->value = 150;
+    w->laStart->setValue(150);
+    w->efStop->value = 100;
+    emit w->efStop->TellWindowLostFocus();
+    EXPECT_EQ(w->laStart->value(), 99);
+    EXPECT_EQ(w->laStop->value(), 100);
+    QTest::mouseClick(w->pbEntire, Qt::LeftButton);
+    EXPECT_EQ(w->model()->start(), 500 - 490);  // 10, 20, ... 490
+    EXPECT_EQ(w->model()->end(), 490);
+    EXPECT_LE(w->laStop->value(), w->lengthInCM() - 1);
+    w->close();
+    delete w.data();
+    EXPECT_EQ(app.memoryBank.value(QStringLiteral("w3D_Start")), 10);
+    EXPECT_EQ(app.memoryBank.value(QStringLiteral("w3D_Stop")), 499);
+    open();
+    EXPECT_EQ(w->laStart->value(), 10);
+    EXPECT_EQ(w->efStop->value, 499);
+}
+
+TEST_F(ThreeDWindow, ClosingRemembersTheSizeLimitedToTheScreen)
+{
+    open();
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->resize(1600, 1000 + (w->height() - w->body->height()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w->body->width() == 1600; }, 1000));
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    w->close();
+    delete w.data();
+    EXPECT_EQ(app.WM->ThreeD_Wth, std::min(1600, available.width()));
+    EXPECT_EQ(app.WM->ThreeD_Ht, std::min(1000, available.height()));
+}
+
+TEST_F(ThreeDWindow, StepsResetsAndDragsTurnTheView)
+{
+    open();
+    waitForLoad();
+    w->laLongitude_X->setValue(30);
+    emit w->laLongitude_X->click(w->laLongitude_X);
+    EXPECT_EQ(w->stLongitude_->text(), QStringLiteral("30"));
+    EXPECT_EQ(w->farLeft(), 1);
+    EXPECT_TRUE(w->tiDraw->isActive());
+    QTest::mouseClick(w->stLongitude, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(w->laLongitude_X->value(), 180);
+    EXPECT_EQ(w->bowStern(), -1);
+    QTest::mouseClick(w->stLongitude, Qt::LeftButton);
+    EXPECT_EQ(w->laLongitude_X->value(), 0);
+    emit w->cn3DHost->mouseDown(QPoint(100, 100), false);
+    emit w->cn3DHost->mouseUp(QPoint(200, 100), false);
+    EXPECT_EQ(w->laLongitude_X->value(), 14);
+    EXPECT_EQ(w->tiDraw->interval(), 10);
+    w->RefreshUD(120);
+    EXPECT_EQ(w->cnAxis->DragUD->GetCenterX(), 23);
+    EXPECT_EQ(w->cnAxis->DragUD->GetCenterY(), 69);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 1000));
+    EXPECT_EQ(w->tiDraw->interval(), 500);
+}
+
+TEST_F(ThreeDWindow, ModePopUpsShowTheirSwatchesAndRecolour)
+{
+    open();
+    waitForLoad();
+    EXPECT_TRUE(w->edge.cnGradStart->isVisibleTo(w));
+    EXPECT_FALSE(w->edge.cnMonocolor->isVisibleTo(w));
+    w->edge.puColors->setCurrentIndex(1);
+    EXPECT_TRUE(w->edge.parts[0]->isVisibleTo(w));
+    EXPECT_TRUE(w->edge.stPort->isVisibleTo(w));
+    EXPECT_FALSE(w->edge.cnGradStart->isVisibleTo(w));
+    w->edge.puColors->setCurrentIndex(4);
+    EXPECT_FALSE(w->edge.parts[0]->isVisibleTo(w));
+    const int station = w->TranslatePositionToPolarPosition(w->laStart->value());
+    EXPECT_EQ(w->model()->station(station).cHullLeft, QColor(10, 10, 10));
+    // The fill set opens in "Monochrome": every station filled in one colour.
+    EXPECT_EQ(w->model()->station(1).cDeckFillRight, k.PAL->colorMonocolorFill);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "visual/widgets/winSlice.h"
+
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "controls/CanvasSurface.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/NoChangePopUp.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/squColor.h"
+#include "core/Kayak.h"
+#include "core/Palette.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TextFit.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SliceWindow : ::testing::Test {
+    ScriptedDialogService dialogs;
+    App app;
+    Kayak& k = *app.Vorn;
+    QPointer<winSlice> w;
+
+    SliceWindow()
+    {
+        k.defaultKayak();
+        k.SV->BezDeckUpdate();
+        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.UM->UpdateEverything();
+        dialogs.messages.clear();
+    }
+    ~SliceWindow() override
+    {
+        if (w)
+            w->close();
+        delete w.data();
+    }
+    void open()
+    {
+        AppShell shell(app);
+        shell._VisualizeSlice_Action();
+        w = winSlice::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+};
+
+TEST_F(SliceWindow, OpensWithThreeCanvasesAndFitsTheirBoxes)
+{
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Slice"));
+    EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::Slice));
+    const QRect canvases[3] = {{2, 20, 1010, 180}, {2, 254, 1010, 180}, {2, 491, 1010, 180}};
+    const int thickness[3] = {10, 20, 20};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w->planes[static_cast<std::size_t>(i)].host->geometry(), canvases[i]);
+        EXPECT_EQ(w->planes[static_cast<std::size_t>(i)].slider->value(), thickness[i]);
+    }
+    ASSERT_EQ(k.kayakCore->coreNow_Int.get2(WriteReadCore::iSeamMaxWth), 580);
+    EXPECT_EQ(w->planes[0].canvas->yMin, -295);
+    EXPECT_EQ(w->planes[1].canvas->yMax, 295);
+    EXPECT_EQ(w->planes[2].canvas->yMin, -150);
+    EXPECT_EQ(w->planes[2].canvas->yMax, k.SV->iHighestDeck + 10);
+    k.kayakCore->coreNow_Int.set2(WriteReadCore::iSeamMaxWth, 585);
+    w->RefreshDimensionDeck();
+    EXPECT_EQ(w->planes[0].canvas->yMax, 297);
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+}
+
+TEST_F(SliceWindow, DrawTimersFireFirstQuicklyThenEverySecond)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 3000));
+    const int first[3] = {10, 200, 300};
+    for (int i = 0; i < 3; ++i) {
+        winSlice::Plane& p = w->planes[static_cast<std::size_t>(i)];
+        EXPECT_EQ(p.draw->interval(), first[i]);
+        p.slider->setValue(35);
+        EXPECT_TRUE(p.draw->isActive());
+        EXPECT_EQ(p.thickness->text(), QStringLiteral("35"));
+        ASSERT_TRUE(QTest::qWaitFor([&p] { return !p.draw->isActive(); }, 3000));
+        EXPECT_EQ(p.draw->interval(), 1000);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+TEST_F(SliceWindow, SchemesShowTheirSwatchesAndTheContourLegend)
+{
+    open();
+    winSlice::Plane& deck = w->planes[0];
+    deck.colours->setCurrentIndex(1);
+    EXPECT_FALSE(deck.mono->isVisibleTo(w));
+    EXPECT_EQ(deck.legend->pixel(5, 5), k.PAL->cs01);
+    EXPECT_EQ(deck.legend->pixel(170, 5), k.PAL->cs12);
+    deck.colours->setCurrentIndex(3);
+    EXPECT_TRUE(deck.gradStart->isVisibleTo(w));
+    EXPECT_EQ(deck.legend->pixel(5, 5), QColor(255, 255, 255));
+}
+
+}  // namespace
