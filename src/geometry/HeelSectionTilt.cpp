@@ -5,6 +5,7 @@
 #include "core/MathMethods.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -78,8 +79,15 @@ void HeelSection::AreaCentroidTiltPoly(double& area, double& centroidX, double& 
         const int n = tiltPoly.uBound();
         if (n < 0 || highestVertexIndex > n || lowestVertexIndex > n)
             throw CheckedFailure("the heeled polygon does not hold its extreme rows");
-        const auto x = [&](int i) { return tiltPoly.get1(i); };
-        const auto y = [&](int i) { return tiltPoly.get2(i); };
+        // The polygon is read once; the walks and sums run on the copy.
+        std::vector<float> px(std::size_t(n) + 1);
+        std::vector<float> py(std::size_t(n) + 1);
+        for (int i = 0; i <= n; ++i) {
+            px[std::size_t(i)] = tiltPoly.get1(i);
+            py[std::size_t(i)] = tiltPoly.get2(i);
+        }
+        const auto x = [&](int i) { return px[std::size_t(i)]; };
+        const auto y = [&](int i) { return py[std::size_t(i)]; };
         const auto next = [n](int i) { return i == n ? 0 : i + 1; };
         const auto prior = [n](int i) { return i == 0 ? n : i - 1; };
         const double justBelow = wl - 0.000001;
@@ -93,7 +101,15 @@ void HeelSection::AreaCentroidTiltPoly(double& area, double& centroidX, double& 
             return;
         }
 
-        TwoSingleArray wet;
+        // The submerged polygon, closed by repeating its first row.
+        std::vector<float> wx;
+        std::vector<float> wy;
+        wx.reserve(std::size_t(n) + 4);
+        wy.reserve(std::size_t(n) + 4);
+        const auto append = [&](float xi, float yi) {
+            wx.push_back(xi);
+            wy.push_back(yi);
+        };
         if (wl < y(highestVertexIndex)) {
             // Each walk takes at most one turn: a row below the water exists.
             const auto walk = [&](auto step) {
@@ -116,32 +132,31 @@ void HeelSection::AreaCentroidTiltPoly(double& area, double& centroidX, double& 
             const double xDown = x(d) + double(dxDown) * (wl - y(d)) / dyDown;
             const double xUp = x(u) + double(dxUp) * (wl - y(u)) / dyUp;
 
-            wet.append(static_cast<float>(xDown), static_cast<float>(wl));
+            append(static_cast<float>(xDown), static_cast<float>(wl));
             for (int i = d;; i = next(i)) {
-                wet.append(x(i), static_cast<float>(MathMethods::rSmallerOfTwo(y(i), justBelow)));
+                append(x(i), static_cast<float>(MathMethods::rSmallerOfTwo(y(i), justBelow)));
                 if (i == u)
                     break;
             }
-            wet.append(static_cast<float>(xUp), static_cast<float>(wl));
+            append(static_cast<float>(xUp), static_cast<float>(wl));
             tkDownUpWL.set(tiltPolyPosCM, static_cast<float>(xDown), static_cast<float>(xUp),
                            static_cast<float>(wl));
         } else {
-            wet.myRedim(n);
-            for (int i = 0; i <= n; ++i)
-                wet.set(i, x(i), y(i));
+            wx = px;
+            wy = py;
             tkDownUpWL.set(tiltPolyPosCM, noCrossing, noCrossing, noCrossing);
         }
-        wet.append(wet.get1(0), wet.get2(0));
+        append(wx.front(), wy.front());
 
-        const int m = wet.uBound();
+        const std::size_t m = wx.size() - 1;
         double S = 0.0;
         centroidX = 0.0;
         centroidY = 0.0;
-        for (int i = 0; i < m; ++i) {
-            const float c = wet.get1(i) * wet.get2(i + 1) - wet.get1(i + 1) * wet.get2(i);
+        for (std::size_t i = 0; i < m; ++i) {
+            const float c = wx[i] * wy[i + 1] - wx[i + 1] * wy[i];
             S += c;
-            centroidX += double(c) * double(wet.get1(i) + wet.get1(i + 1));
-            centroidY += double(c) * double(wet.get2(i) + wet.get2(i + 1));
+            centroidX += double(c) * double(wx[i] + wx[i + 1]);
+            centroidY += double(c) * double(wy[i] + wy[i + 1]);
         }
         if (std::round(S) != 0.0) {
             const double A = S / 2;
