@@ -110,6 +110,17 @@ public:
             reportSwapCells(rows, a, b, cellPolicies);
     }
 
+    // Exchanges rows a and b; when either does not exist, reports the policy
+    // once and changes nothing.
+    template <typename Columns>
+    static void swapOrReportOnce(Columns& rows, int a, int b, const Policy& policy)
+    {
+        if (rows.hasRow(a) && rows.hasRow(b))
+            rows.exchangeRows(a, b);
+        else
+            handle(policy);
+    }
+
     template <typename R, typename Body>
     static R attempt(const Policy& policy, R fallback, Body&& body)
     {

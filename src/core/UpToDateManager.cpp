@@ -4,10 +4,13 @@
 #include "core/Kayak.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <initializer_list>
 
 namespace {
@@ -116,6 +119,11 @@ void UpToDateManager::ItemChanged(const QString& key)
         if (flag)
             this->*flag = false;
     }
+    // The hull polygons' volumes go stale with the total volume.
+    const bool clearsVolume =
+        std::find(std::begin(row->clears), std::end(row->clears), totalVolume) != std::end(row->clears);
+    if (clearsVolume && owner.PolyVorn)
+        owner.PolyVorn->NilDisplacementValues();
 }
 
 void UpToDateManager::UpdateIfNecessary(const QString& key)

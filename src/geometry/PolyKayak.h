@@ -3,24 +3,70 @@
 #include "core/TwoIntArray.h"
 #include "geometry/PolyXS.h"
 
+#include <functional>
 #include <vector>
 
-// The hull as section polygons every 10 mm, with the volume below each 5 mm
-// waterline.
+class CrossSection;
+class Kayak;
+
+// The hull as station polygons every 10 mm (stations 1 to polyNum), with the
+// values summed from them: the volume and surface of the closed hull, the
+// height of the surface's centre, the volume below every 5 mm waterline and
+// the polygon waterline at which that table holds the design displacement.
 //
-// Only the fields that the design object resets exist so far; building the
-// polygons and their volumes comes with the hull-polygon work.
+// The operations take the design values they need as arguments; BuildFor
+// runs the seven steps of a window's build in their order on the open design.
+// Failures are shown ("Exception: PolyKayak METHOD") and the operation
+// returns normally.
 class PolyKayak {
 public:
-    PolyKayak() = default;
+    // The solved section of a station; a station outside the sections throws.
+    using SectionAt = std::function<const CrossSection&(int station)>;
+
+    PolyKayak();
     virtual ~PolyKayak() = default;
 
+    // The volume-only totals, without the surface and its centre.
+    virtual void CalcTotalVolume(bool& totalVolumeUp2D);
+    // polyNum from the hull length in mm.
+    virtual void CalcPolyNum(int lengthMM);
+    // Builds stations 1 to polyNum from their sections.
+    virtual void PopulateThePolys(const SectionAt& sectionAt, int lengthMM);
+    // Empty polygons 0 to polyNum, replacing any held before.
+    virtual void CreateThePolys(int lengthMM);
+    virtual void DestroyThePolys();
+    // Clears the volumes and the table after a design change.
+    virtual void NilDisplacementValues();
+    // A developer aid: dumps the table as "Volumes At Various Waterlines".
+    virtual void Disk_aiVolWatCM3();
+    virtual void CreateVolWaterline();
+    // Fills the volume table when it is empty. Row i holds the waterline
+    // 5 i mm above the deepest keel point and the volume below it, mm³.
+    virtual void CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck);
+    virtual void Constructor();
+    virtual void CalcTotalVolume_Surface_CenterGravity(bool& totalVolumeUp2D);
+    // The height at which the table reaches the displacement (cm³). Below the
+    // first row it interpolates from the deepest keel point; above the last
+    // row it reports once, clears withinTable and gives the last row's height.
+    virtual double rPolyWaterline(double displacementCM3, int rockMaxDrft, bool& withinTable);
+    virtual void CalcVertexToZeroPolyWaterlineAllPoly();
+
+    // The seven steps of a window's build, on the design's sections and
+    // values. False when the design displacement lies above the volume
+    // table, so that no sweep starts from the waterline.
+    bool BuildFor(Kayak& design);
+
+    // The area (mm², both sides) of a station polygon's rows below height h,
+    // interpolated linearly in the running area.
+    static double areaBelow(const Sing4Array& rows, double h);
+
     std::vector<PolyXS> axPoly;
-    // The last polygon index; below 1 the polygons are created anew when they
-    // are next populated.
+    // The last polygon index; below 1 no polygons exist.
     int polyNum = 0;
     double totalDisplacementKG = 0.0;
     int TotalVolumeCM3 = 0;
-    // Volume below each 5 mm waterline.
     TwoIntArray VolWaterlineMM3;
+    double totalSurfaceCM2 = 0.0;
+    double polyWaterline = 0.0;
+    double totalCenterGravity = 0.0;
 };

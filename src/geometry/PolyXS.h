@@ -1,9 +1,50 @@
 #pragma once
 
-// The polygon of one station of the polygon hull. Its points and areas come
-// with the hull-polygon work; the polygon hull already keeps a list of them.
+#include "core/Sing4Array.h"
+
+#include <optional>
+
+class CrossSection;
+
+// The polygon of one station: the half outline of its solved cross section
+// from the keel on the centreline out and up the hull to the seam, over the
+// deck to the deck top on the centreline, with a vertex at every multiple of
+// 5 mm of height. Coordinates in mm, x the half-breadth, y the height above
+// the design waterline.
+//
+// Rows of rFlat: 1 x, 2 y, 3 the distance from the centreline point at the
+// polygon waterline (0 until CalcVertexToZeroPolyWaterline), 4 the area of the
+// whole section (both sides) below the vertex, mm². Heights and areas never
+// decrease from row to row.
 class PolyXS {
 public:
     PolyXS() = default;
     virtual ~PolyXS() = default;
+
+    // Builds the polygon of station i from its solved section. A failure is
+    // shown ("Exception: PolyXY CreatePoly") and leaves the rows built so far.
+    virtual void CreatePoly(int i, const CrossSection& section);
+    // CreatePoly that passes a failure on (CheckedFailure), for callers that
+    // report the failures of a whole pass at once.
+    void build(int i, const CrossSection& section);
+    // A developer aid: dumps the vertex rows as "The flat polygon kayak".
+    virtual void Disk_iFlat();
+    // Column 3 of every row: the distance of the vertex from (0, z).
+    virtual void CalcVertexToZeroPolyWaterline(double z);
+
+    // Absent until the first CreatePoly.
+    std::optional<Sing4Array> rFlat;
+    int iPolyZ = 0;
+    int seamElement = 0;
+    // Whole section, keel to deck top: cm².
+    double area = 0.0;
+    // Girth of the whole section, keel to deck top: cm.
+    double circumference = 0.0;
+    // Height of the centroid of the girth above the design waterline: cm.
+    double centerOfGravity = 0.0;
+
+    // The first multiple of 5 mm at least 0.00001 mm above the keel height w.
+    static int firstHullHeight(double w);
+    // The first multiple of 5 mm above the seam height rounded to whole mm.
+    static int firstDeckHeight(double seamHeight);
 };

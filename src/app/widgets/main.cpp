@@ -3,6 +3,7 @@
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WidgetDialogService.h"
 #include "core/AppFolders.h"
+#include "core/widgets/WidgetRecordListWindows.h"
 #include "persistence/widgets/WidgetDesignFileChooser.h"
 
 #include "core/PixelFont.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     DialogService::install(&dialogs);
     WidgetDesignFileChooser chooser;
     DesignFileChooser::install(&chooser);
+    WidgetRecordListWindows listWindows;
+    RecordListWindows::install(&listWindows);
 
     // The start routine: the design file types, the application object (its
     // Open event creates the shared objects before any window exists), the
@@ -49,6 +52,7 @@ int main(int argc, char* argv[])
         shell.createDefaultWindow();
         result = QApplication::exec();
     }
+    RecordListWindows::install(nullptr);
     DesignFileChooser::install(nullptr);
     DialogService::install(nullptr);
     return result;

@@ -1,0 +1,229 @@
+#include "core/Sing4Array.h"
+
+#include "core/DialogService.h"
+#include "core/FailureReporter.h"
+#include "core/NumberFormat.h"
+#include "core/RecordColumnCopy.h"
+#include "core/RecordDisplay.h"
+#include "core/RecordDump.h"
+
+#include <functional>
+#include "core/RecordFailure.h"
+#include "core/RecordListWindows.h"
+
+namespace {
+
+using Mode = RecordFailure::Mode;
+using Form = RecordFailure::Form;
+using Policy = RecordFailure::Policy;
+
+constexpr const char* name = "Sing4Array";
+
+constexpr Policy shown(const char* method)
+{
+    return {Mode::Show, Form::Packed, name, method};
+}
+
+constexpr Policy passOn(const char* method)
+{
+    return {Mode::PassOn, Form::Packed, name, method};
+}
+
+constexpr Policy myRedimFailure = shown("myRedim");
+constexpr Policy insertFailure = shown("insert");
+constexpr Policy setFailure = shown("set");
+constexpr Policy set1Failure = shown("set1");
+constexpr Policy set2Failure = shown("set2");
+constexpr Policy set3Failure = shown("set3");
+constexpr Policy set4Failure = shown("set4");
+constexpr Policy swapFailure = shown("swap");
+constexpr Policy sortFailure = shown("sort");
+constexpr Policy get2Failure{Mode::Report, Form::Spaced, name, "get2"};
+constexpr Policy appendFailure = passOn("append");
+constexpr Policy getFailure = passOn("get");
+constexpr Policy diskAllDebugFailure{Mode::Report, Form::Spaced, name, "diskAllDebug"};
+constexpr Policy diskAllDebugMessageFailure{Mode::Report, Form::Spaced, name, "diskAllDebugMessage"};
+
+const QString valuePattern = QStringLiteral("-0000#.0000");
+
+}  // namespace
+
+Sing4Array::Sing4Array(int lastIndex)
+{
+    myRedim(lastIndex);
+}
+
+void Sing4Array::append(float v1, float v2, float v3, float v4)
+{
+    RecordFailure::attempt(appendFailure, [&] { rows.appendRow(v1, v2, v3, v4); });
+}
+
+float Sing4Array::get1(int i) const
+{
+    if (!rows.hasRow(i)) {
+        FailureReporter::show(QStringLiteral("Error: Sing4Array@Get1"));
+        return 0.0f;
+    }
+    return rows.cell<0>(i);
+}
+
+float Sing4Array::get2(int i) const
+{
+    return RecordFailure::attempt(get2Failure, 0.0f, [&] { return rows.cell<1>(i); });
+}
+
+float Sing4Array::get3(int i) const
+{
+    return rows.cell<2>(i);
+}
+
+float Sing4Array::get4(int i) const
+{
+    return rows.cell<3>(i);
+}
+
+float Sing4Array::get(int column, int i) const
+{
+    return RecordFailure::readColumn(getFailure, rows, column, i);
+}
+
+void Sing4Array::insert(int i, float v1, float v2, float v3, float v4)
+{
+    RecordFailure::attempt(insertFailure, [&] { rows.insertRow(i, v1, v2, v3, v4); });
+}
+
+void Sing4Array::myRedim(int n)
+{
+    RecordFailure::attempt(myRedimFailure, [&] { rows.resize(n); });
+}
+
+void Sing4Array::reverse()
+{
+    const int u = uBound();
+    for (int k = 0; k <= u / 2 && u >= 0; ++k)
+        swap(k, u - k);
+}
+
+void Sing4Array::set(int i, float v1, float v2, float v3, float v4)
+{
+    RecordFailure::attempt(setFailure, [&] { rows.setRow(i, v1, v2, v3, v4); });
+}
+
+void Sing4Array::set1(int i, float value)
+{
+    RecordFailure::attempt(set1Failure, [&] { rows.setCell<0>(i, value); });
+}
+
+void Sing4Array::set2(int i, float value)
+{
+    RecordFailure::attempt(set2Failure, [&] { rows.setCell<1>(i, value); });
+}
+
+void Sing4Array::set3(int i, float value)
+{
+    RecordFailure::attempt(set3Failure, [&] { rows.setCell<2>(i, value); });
+}
+
+void Sing4Array::set4(int i, float value)
+{
+    RecordFailure::attempt(set4Failure, [&] { rows.setCell<3>(i, value); });
+}
+
+void Sing4Array::swap(int i, int j)
+{
+    RecordFailure::swapOrReportOnce(rows, i, j, swapFailure);
+}
+
+int Sing4Array::uBound() const
+{
+    return rows.lastIndex();
+}
+
+void Sing4Array::sort()
+{
+    RecordFailure::attempt(sortFailure, [&] { rows.shellSort<0>(std::less<float>()); });
+}
+
+void Sing4Array::CopyTo(int which, const QList<float>& values)
+{
+    RecordColumnCopy::fill(rows, which, values, false);
+}
+
+void Sing4Array::CopyToInternal(int destination, int source)
+{
+    if (destination == source || !rows.isColumnNumber(destination) || !rows.isColumnNumber(source))
+        return;
+    rows.copyColumnOf(destination, source);
+}
+
+QStringList Sing4Array::wholeCells(int r) const
+{
+    const QString pattern = QStringLiteral("-#");
+    return {NumberFormat::format(double(rows.cell<0>(r)), pattern), NumberFormat::format(double(rows.cell<1>(r)), pattern),
+            NumberFormat::format(double(rows.cell<2>(r)), pattern), NumberFormat::format(double(rows.cell<3>(r)), pattern)};
+}
+
+void Sing4Array::display() const
+{
+    RecordDisplay::showEach(RecordDisplay::allRows(uBound()), [this](int r) { return wholeCells(r); });
+}
+
+void Sing4Array::displayAll() const
+{
+    RecordDisplay::showAll(uBound(), [this](int r) { return wholeCells(r); }, RecordDisplay::carriageReturn,
+                           QStringLiteral("No data in the Sing4Array"));
+}
+
+void Sing4Array::displayFirst(int n) const
+{
+    RecordDisplay::showList(RecordDisplay::firstRows(n, uBound()), [this](int r) { return wholeCells(r); },
+                            RecordDisplay::carriageReturn);
+}
+
+void Sing4Array::displayLast(int n) const
+{
+    RecordDisplay::showList(RecordDisplay::lastRows(n, uBound()), [this](int r) { return wholeCells(r); },
+                            RecordDisplay::carriageReturn);
+}
+
+void Sing4Array::diskAllDebug() const
+{
+    dump(diskAllDebugFailure, false, QString(), {});
+}
+
+void Sing4Array::diskAllDebugMessage(const QString& heading, const QString& caption1, const QString& caption2,
+                                     const QString& caption3, const QString& caption4) const
+{
+    dump(diskAllDebugMessageFailure, true, heading, {caption1, caption2, caption3, caption4});
+}
+
+void Sing4Array::dump(const Policy& failure, bool withMessage, const QString& heading,
+                      const QStringList& captions) const
+{
+    RecordFailure::attempt(failure, [&] {
+        RecordDump::Layout layout;
+        layout.classLabel = QStringLiteral("Sing4Array");
+        layout.tag = QStringLiteral("_Sing4Array_");
+        layout.debugName = sNameForDebug;
+        layout.columnTitles = {QStringLiteral("Sing1"), QStringLiteral("Sing2"), QStringLiteral("Sing3"),
+                               QStringLiteral("Sing4")};
+        layout.indexPattern = QStringLiteral("#");
+        layout.withMessage = withMessage;
+        layout.note = heading;
+        layout.messageTitles = captions;
+        const auto cells = [this](int r) {
+            return QStringList{NumberFormat::format(double(rows.cell<0>(r)), valuePattern),
+                               NumberFormat::format(double(rows.cell<1>(r)), valuePattern),
+                               NumberFormat::format(double(rows.cell<2>(r)), valuePattern),
+                               NumberFormat::format(double(rows.cell<3>(r)), valuePattern)};
+        };
+        if (RecordDump::write(layout, uBound(), cells) == RecordDump::Outcome::NoFolder)
+            DialogService::instance().beep();
+    });
+}
+
+void Sing4Array::displayAllWinShowArray4S() const
+{
+    RecordFailure::attempt({Mode::Show, Form::Spaced, "Sing4Array", "displayAllWinShowArray4S"},
+                           [&] { RecordListWindows::instance().showFourSingle(*this); });
+}

@@ -1,0 +1,93 @@
+#include "geometry/HeelSection.h"
+
+#include "controls/cnIsotropic.h"
+#include "core/CheckedFailure.h"
+#include "core/FailureReporter.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+int HeelSection::pixelRow(const cnIsotropic& canvas, double y) const
+{
+    const double r = std::round(y * canvas.yToPixel);
+    if (!std::isfinite(r) || std::abs(r) > 1e9)
+        throw CheckedFailure("the waterline has no pixel row");
+    return static_cast<int>(r) + canvas.yZeroPix;
+}
+
+void HeelSection::paintWater(cnIsotropic& canvas, const std::optional<double>& waterline) const
+{
+    canvas.WhiteBackground();
+    // Without a waterline there is no water to show.
+    if (waterline) {
+        canvas.setForeColor(in.colorWater);
+        canvas.pixFillRect(0, pixelRow(canvas, *waterline), canvas.width(), canvas.height());
+    }
+    canvas.setForeColor(Qt::black);
+}
+
+void HeelSection::drawStation(cnIsotropic& canvas, int station) const
+{
+    const Sing4Array& rows = stationRows(station);
+    canvas.D2A.myRedim(rows.uBound());
+    for (int r = 0; r <= rows.uBound(); ++r)
+        canvas.D2A.set(r, rows.get1(r), rows.get2(r));
+    canvas.setForeColor(Qt::black);
+    canvas.DrawD2A_AndMirror();
+}
+
+void HeelSection::DrawPolyNoTilt(cnIsotropic& canvas, int station) const
+{
+    if (station == 0 || station * 10 == in.lengthMM) {
+        FailureReporter::show(QStringLiteral("Error: DrawPolyNoTilt - Being asked to draw the tip of kayak polygon"));
+        return;
+    }
+    try {
+        drawStation(canvas, station);
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("EXCEPTION:WinStable:DrawPolyNoTilt\npointCM is %1\nUbound of "
+                                             "App.Vorn.PolyVorn.axPoly is %2")
+                                  .arg(station)
+                                  .arg(static_cast<int>(in.polygons.axPoly.size()) - 1));
+    }
+}
+
+void HeelSection::DrawAllLevelPolys(cnIsotropic& canvas, int start, int stop, int interval) const
+{
+    paintWater(canvas, allWaterline);
+    // The stern tip has no polygon.
+    if (stop * 10 == in.lengthMM)
+        stop -= 1;
+    // A step below 1 cm would never reach the stop: only the start is drawn.
+    const int step = interval >= 1 ? interval : stop - start + 1;
+    QStringList missing;
+    for (int station = start; station <= stop; station += step) {
+        if (station == 0) {
+            FailureReporter::show(
+                QStringLiteral("Error: DrawPolyNoTilt - Being asked to draw the tip of kayak polygon"));
+            continue;
+        }
+        try {
+            drawStation(canvas, station);
+        } catch (const std::exception&) {
+            missing.append(QString::number(station));
+        }
+        if (step > stop - station)
+            break;
+    }
+    if (!missing.isEmpty())
+        FailureReporter::show(QStringLiteral("EXCEPTION:WinStable:DrawPolyNoTilt\npointCM is %1\nUbound of "
+                                             "App.Vorn.PolyVorn.axPoly is %2")
+                                  .arg(missing.join(QStringLiteral(", ")))
+                                  .arg(static_cast<int>(in.polygons.axPoly.size()) - 1));
+}
+
+void HeelSection::EraseTiltThenWater(cnIsotropic& canvas, int angle) const
+{
+    try {
+        paintWater(canvas, angle != 0 ? std::optional<double>(tiltWaterline) : allWaterline);
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winStable EraseTiltThenWater"));
+    }
+}

@@ -1,0 +1,284 @@
+#include "geometry/PolyKayak.h"
+
+#include "core/CheckedFailure.h"
+#include "core/FailureReporter.h"
+#include "core/Kayak.h"
+#include "core/MathMethods.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/CrossSection.h"
+#include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+void shown(const char* method)
+{
+    FailureReporter::show(QStringLiteral("Exception: PolyKayak %1").arg(QLatin1String(method)));
+}
+
+template <typename Body>
+void guarded(const char* method, Body&& body)
+{
+    try {
+        body();
+    } catch (const std::exception&) {
+        shown(method);
+    }
+}
+
+}  // namespace
+
+PolyKayak::PolyKayak()
+{
+    Constructor();
+}
+
+void PolyKayak::Constructor()
+{
+    CreateVolWaterline();
+}
+
+void PolyKayak::CreateVolWaterline()
+{
+    VolWaterlineMM3 = TwoIntArray();
+}
+
+void PolyKayak::CalcPolyNum(int lengthMM)
+{
+    guarded("CalcPolyNum", [&] { polyNum = static_cast<int>(std::trunc(lengthMM * 0.1 - 1)); });
+}
+
+void PolyKayak::CreateThePolys(int lengthMM)
+{
+    guarded("CreateThePolys", [&] {
+        if (polyNum < 1)
+            CalcPolyNum(lengthMM);
+        axPoly.assign(static_cast<std::size_t>(std::max(polyNum, -1) + 1), PolyXS());
+    });
+}
+
+void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM)
+{
+    guarded("PopulateThePolys", [&] {
+        if (polyNum < 1) {
+            CalcPolyNum(lengthMM);
+            CreateThePolys(lengthMM);
+        }
+        if (static_cast<int>(axPoly.size()) <= polyNum)
+            throw CheckedFailure("fewer polygons than polyNum");
+        // A station that fails keeps the rows built so far; the pass goes on
+        // and names every such station in one report.
+        QStringList failed;
+        for (int i = 1; i <= polyNum; ++i) {
+            try {
+                axPoly[static_cast<std::size_t>(i)].build(i, sectionAt(i));
+            } catch (const std::exception&) {
+                failed.append(QString::number(i));
+            }
+        }
+        if (!failed.isEmpty())
+            FailureReporter::show(QStringLiteral("Exception: PolyXY CreatePoly -- stations: ") + failed.join(", "));
+    });
+}
+
+void PolyKayak::DestroyThePolys()
+{
+    guarded("DestroyThePolys", [&] {
+        polyNum = -1;
+        axPoly.clear();
+        VolWaterlineMM3.myRedim(-1);
+        polyWaterline = 0.0;
+    });
+}
+
+void PolyKayak::NilDisplacementValues()
+{
+    guarded("NilDisplacementValues", [&] {
+        totalDisplacementKG = -1;
+        TotalVolumeCM3 = -1;
+        VolWaterlineMM3.myRedim(-1);
+    });
+}
+
+void PolyKayak::Disk_aiVolWatCM3()
+{
+    VolWaterlineMM3.sNameForDebug = QStringLiteral("Volumes At Various Waterlines");
+    VolWaterlineMM3.diskAllDebug();
+}
+
+void PolyKayak::CalcTotalVolume(bool& totalVolumeUp2D)
+{
+    guarded("CalcTotalVolume", [&] {
+        double V = 0.0;
+        for (int i = 1; i <= polyNum; ++i)
+            V += axPoly.at(static_cast<std::size_t>(i)).area;
+        TotalVolumeCM3 = static_cast<int>(std::lround(V));
+        totalDisplacementKG = V * 0.001;
+        totalVolumeUp2D = true;
+    });
+}
+
+void PolyKayak::CalcTotalVolume_Surface_CenterGravity(bool& totalVolumeUp2D)
+{
+    if (polyNum < 1) {
+        FailureReporter::show(
+            QStringLiteral("Error: CalcTotalVolume_Surface_CenterGravity expects polygons to exist"));
+        return;
+    }
+    guarded("CalcTotalVolume_Surface_CenterGravity", [&] {
+        double V = 0.0;
+        double S = 0.0;
+        double Gsum = 0.0;
+        double Msum = 0.0;
+        // The surface starts from the bow point: no radius, no girth.
+        double rPrior = 0.0;
+        double cPrior = 0.0;
+        for (int i = 1; i <= polyNum; ++i) {
+            const PolyXS& P = axPoly.at(static_cast<std::size_t>(i));
+            // Neighbouring stations 1 cm apart are joined by the slant between
+            // the circles of their areas.
+            const double r = MathMethods::rCircleRadiusFromArea(P.area);
+            const double s = MathMethods::rHypo(1, r - rPrior);
+            S += s * (P.circumference + cPrior) / 2;
+            Gsum += P.circumference;
+            Msum += P.centerOfGravity * P.circumference;
+            V += P.area;
+            rPrior = r;
+            cPrior = P.circumference;
+        }
+        TotalVolumeCM3 = static_cast<int>(std::lround(V));
+        totalDisplacementKG = V * 0.001;
+        totalSurfaceCM2 = S;
+        totalCenterGravity = Gsum > 0 ? Msum / Gsum : 0.0;
+        totalVolumeUp2D = true;
+    });
+}
+
+double PolyKayak::areaBelow(const Sing4Array& rows, double h)
+{
+    const int n = rows.uBound();
+    if (n < 0 || h < rows.get2(0))
+        return 0.0;
+    // At or above the top row the whole section counts, so a waterline at a
+    // deck top shared by two rows never divides by their height difference.
+    if (rows.get2(n) <= h)
+        return rows.get4(n);
+    int lo = 0;
+    int hi = n;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        if (h < rows.get2(mid))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    const double yLo = rows.get2(lo);
+    const double yHi = rows.get2(hi);
+    const double aLo = rows.get4(lo);
+    if (!(yHi > yLo))
+        return aLo;
+    return aLo + (double(rows.get4(hi)) - aLo) * (h - yLo) / (yHi - yLo);
+}
+
+void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
+{
+    if (polyNum < 1) {
+        FailureReporter::show(QStringLiteral("Error: CalcDisplacementAtWaterlines expects polygons to exist"));
+        return;
+    }
+    if (VolWaterlineMM3.UBound() != -1)
+        return;
+    guarded("CalcDisplacementAtWaterlines", [&] {
+        const int h1 = 5 - rockMaxDrft;
+        const int count = (highestDeck - 1 - h1) / 5 + 1;
+        VolWaterlineMM3.myRedim(count);
+        for (int i = 1; i <= count; ++i) {
+            const int h = h1 + 5 * (i - 1);
+            double vol = 0.0;
+            for (int j = 1; j <= polyNum; ++j) {
+                const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
+                if (!station.rFlat)
+                    throw CheckedFailure("a station without rows");
+                vol += areaBelow(*station.rFlat, h) * 10;
+            }
+            const double rounded = std::round(vol);
+            // The volume column holds 32-bit integers: the table ends below
+            // the first waterline whose volume it cannot hold.
+            if (!(rounded <= std::numeric_limits<std::int32_t>::max())) {
+                VolWaterlineMM3.myRedim(i - 1);
+                FailureReporter::show(
+                    QStringLiteral("Error: CalcDisplacementAtWaterlines the volume below the waterline at %1 mm is "
+                                   "too large for the table, which ends below it")
+                        .arg(h));
+                return;
+            }
+            VolWaterlineMM3.set1(i, h);
+            VolWaterlineMM3.set2(i, static_cast<int>(rounded));
+        }
+    });
+}
+
+double PolyKayak::rPolyWaterline(double displacementCM3, int rockMaxDrft, bool& withinTable)
+{
+    withinTable = true;
+    try {
+        if (polyNum < 1)
+            return 0.0;
+        const int n = VolWaterlineMM3.UBound();
+        if (n < 1)
+            return 0.0;
+        const double target = displacementCM3 * 1000;
+        for (int i = 1; i <= n; ++i) {
+            if (target < VolWaterlineMM3.get2(i)) {
+                // Below row 1 the volume grows from 0 at the deepest keel point.
+                const double zLo = i == 1 ? -rockMaxDrft : VolWaterlineMM3.get1(i - 1);
+                const double vLo = i == 1 ? 0.0 : VolWaterlineMM3.get2(i - 1);
+                const double zHi = VolWaterlineMM3.get1(i);
+                const double vHi = VolWaterlineMM3.get2(i);
+                return zLo + (zHi - zLo) * (target - vLo) / (vHi - vLo);
+            }
+        }
+        withinTable = false;
+        FailureReporter::show(QStringLiteral(
+            "Error: rPolyWaterline the displacement lies above the highest waterline of the volume table"));
+        return VolWaterlineMM3.get1(n);
+    } catch (const std::exception&) {
+        shown("rPolyWaterline");
+        return 0.0;
+    }
+}
+
+void PolyKayak::CalcVertexToZeroPolyWaterlineAllPoly()
+{
+    guarded("CalcVertexToZeroPolyWaterlineAllPoly", [&] {
+        for (std::size_t i = 1; i < axPoly.size(); ++i)
+            axPoly[i].CalcVertexToZeroPolyWaterline(polyWaterline);
+    });
+}
+
+bool PolyKayak::BuildFor(Kayak& design)
+{
+    const int length = design.storedNow(WriteReadCore::iLength);
+    const int rockMaxDrft = design.storedNow(WriteReadCore::iRockMaxDrft);
+    const XsecGroup& sections = *design.XG;
+    const SectionAt sectionAt = [&sections](int station) -> const CrossSection& {
+        return sections.axXS.at(static_cast<std::size_t>(station));
+    };
+    CalcPolyNum(length);
+    CreateThePolys(length);
+    PopulateThePolys(sectionAt, length);
+    CalcTotalVolume_Surface_CenterGravity(design.UM->totalVolumeUp2D);
+    CalcDisplacementAtWaterlines(rockMaxDrft, design.SV->iHighestDeck);
+    bool withinTable = true;
+    polyWaterline = rPolyWaterline(design.CA->rDisplacement, rockMaxDrft, withinTable);
+    CalcVertexToZeroPolyWaterlineAllPoly();
+    return withinTable;
+}

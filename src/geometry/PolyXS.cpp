@@ -1,0 +1,134 @@
+#include "geometry/PolyXS.h"
+
+#include "core/CheckedFailure.h"
+#include "core/FailureReporter.h"
+#include "core/MathMethods.h"
+#include "geometry/CrossSection.h"
+
+#include <cmath>
+
+namespace {
+
+void shown(const char* method)
+{
+    FailureReporter::show(QStringLiteral("Exception: PolyXY %1").arg(QLatin1String(method)));
+}
+
+// The running sums of the half outline while it is built: the girth moment,
+// the doubled area and the previous vertex. The girth itself is kept in the
+// polygon's circumference field.
+struct Walk {
+    double moment = 0.0;
+    double doubledArea = 0.0;
+    double xp = 0.0;
+    double yp = 0.0;
+};
+
+}  // namespace
+
+int PolyXS::firstHullHeight(double w)
+{
+    const double r = std::round(w);
+    if (std::abs(w - r) < 0.00001 && std::fmod(r, 5.0) == 0.0)
+        return static_cast<int>(r) + 5;
+    const int whole = static_cast<int>(std::trunc(w));
+    if (w < 0)
+        return whole / 5 * 5;
+    return whole / 5 * 5 + 5;
+}
+
+int PolyXS::firstDeckHeight(double seamHeight)
+{
+    const int r = static_cast<int>(std::lround(seamHeight));
+    if (r % 5 == 0)
+        return r + 5;
+    return r / 5 * 5 + 5;
+}
+
+void PolyXS::CreatePoly(int i, const CrossSection& section)
+{
+    try {
+        build(i, section);
+    } catch (const std::exception&) {
+        shown("CreatePoly");
+    }
+}
+
+void PolyXS::build(int i, const CrossSection& section)
+{
+    const double D = section.rDeckHt;
+    const double H = section.rSeamHt;
+    const double W = section.rSeamHalfWth;
+    const double T = section.rDraft;
+    if (!std::isfinite(D) || !std::isfinite(H) || !std::isfinite(W) || !std::isfinite(T))
+        throw CheckedFailure("the section's dimensions are not finite");
+
+    circumference = 0.0;
+    centerOfGravity = 0.0;
+    rFlat.emplace();
+    Sing4Array& rows = *rFlat;
+    Walk walk;
+    walk.yp = -T;
+    rows.append(0.0f, static_cast<float>(-T), 0.0f, 0.0f);
+
+    // Each segment adds its length to the girth and its length times its
+    // mean height to the moment; each strip adds dy (x1 + x2), twice the
+    // half-section trapezoid.
+    const auto addVertex = [&](double x, double y) {
+        walk.doubledArea += (y - walk.yp) * (x + walk.xp);
+        rows.append(static_cast<float>(x), static_cast<float>(y), 0.0f, static_cast<float>(walk.doubledArea));
+        const double L = MathMethods::rHypo(x - walk.xp, y - walk.yp);
+        circumference += L;
+        walk.moment += L * (y + walk.yp) / 2;
+        walk.xp = x;
+        walk.yp = y;
+    };
+
+    const double K = section.rMinHalfKeel;
+    if (K > 0) {
+        rows.append(static_cast<float>(K), static_cast<float>(-T), 0.0f, 0.0f);
+        circumference += K;
+        walk.moment = K * -T;
+        walk.xp = K;
+    }
+
+    for (int F = firstHullHeight(-T); F < H; F += 5)
+        addVertex(section.rChosenSideHullX_Y(F), F);
+    addVertex(W, H);
+    seamElement = rows.uBound();
+
+    for (int E = firstDeckHeight(H); E <= D; E += 5)
+        addVertex(section.rChosenDeckX_Y(E), E);
+    addVertex(0.0, D);
+
+    area = walk.doubledArea * 0.01;
+    iPolyZ = i;
+    // A section without girth (all its dimensions 0) has its centre at 0.
+    centerOfGravity = circumference > 0 ? walk.moment / circumference * 0.1 : 0.0;
+    circumference = circumference * 0.1 * 2;
+}
+
+void PolyXS::Disk_iFlat()
+{
+    try {
+        if (!rFlat)
+            throw CheckedFailure("the polygon has no rows");
+        rFlat->sNameForDebug = QStringLiteral("The flat polygon kayak");
+        rFlat->diskAllDebug();
+    } catch (const std::exception&) {
+        shown("Disk_iFlat");
+    }
+}
+
+void PolyXS::CalcVertexToZeroPolyWaterline(double z)
+{
+    try {
+        if (!rFlat)
+            throw CheckedFailure("the polygon has no rows");
+        Sing4Array& rows = *rFlat;
+        for (int r = 0; r <= rows.uBound(); ++r)
+            rows.set3(r, static_cast<float>(MathMethods::rHypo(rows.get1(r), rows.get2(r) - z)));
+    } catch (const std::exception&) {
+        shown("CalcVertexToZeroPolyWaterline");
+    }
+}

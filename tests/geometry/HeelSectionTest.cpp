@@ -1,0 +1,258 @@
+#include "geometry/HeelSection.h"
+#include "StubSections.h"
+#include "TutorDesign.h"
+
+#include "controls/cnIsotropic.h"
+#include "geometry/CurveArea.h"
+#include "geometry/XsecGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Heeled sections of a hull whose stations are all the same box: 400 mm wide,
+// 100 mm deep, 200 mm high above the waterline, polygon waterline 0.
+HeelSection boxHeel(int lengthMM = 600)
+{
+    static const BoxSection box(200, 100, 200);
+    HeelSection::Inputs in;
+    const PolyKayak::SectionAt sectionAt = [](int) -> const CrossSection& { return box; };
+    PolyKayak& p = in.polygons;
+    bool upToDate = false;
+    p.CalcPolyNum(lengthMM);
+    p.CreateThePolys(lengthMM);
+    p.PopulateThePolys(sectionAt, lengthMM);
+    p.CalcTotalVolume_Surface_CenterGravity(upToDate);
+    p.CalcDisplacementAtWaterlines(100, 200);
+    p.polyWaterline = 0;
+    p.CalcVertexToZeroPolyWaterlineAllPoly();
+    in.lengthMM = lengthMM;
+    in.rockMaxDrft = 100;
+    in.highestDeck = 200;
+    // 59 stations of 400 cm² below the waterline, a 1 cm slice each.
+    in.designDisplacementCM3 = 59 * 400;
+    return HeelSection(std::move(in));
+}
+
+struct Measured {
+    double area, x, y;
+};
+
+Measured measure(HeelSection& h, int angle, double waterline, int station = 5)
+{
+    h.tiltWaterline = waterline;
+    h.tiltPolyPosCM = station;
+    h.CreateTiltPolygonCalcExtremeVertex(angle, station);
+    Measured m{};
+    h.AreaCentroidTiltPoly(m.area, m.x, m.y);
+    return m;
+}
+
+TEST(HeelSection, UprightBoxFloatsAtItsPolygonWaterline)
+{
+    HeelSection h = boxHeel();
+    ASSERT_TRUE(h.allWaterline.has_value());
+    EXPECT_EQ(*h.allWaterline, 0.0);
+    // The wetted box: 400 by 100 mm, centred 50 mm down.
+    EXPECT_NEAR(h.akFlatCentroidY, -50.0, 1e-3);
+}
+
+TEST(HeelSection, TiltPolygonHasBothHalvesAndItsExtremes)
+{
+    HeelSection h = boxHeel();
+    const Sing4Array& rows = *h.inputs().polygons.axPoly[5].rFlat;
+    const int P = rows.uBound();
+    h.CreateTiltPolygonCalcExtremeVertex(0, 5);
+    EXPECT_EQ(h.tiltPoly.uBound(), 2 * P - 1);
+    EXPECT_EQ(h.lowestVertexIndex, 0);
+    // The seam row reaches the top first; the deck top has the same height.
+    EXPECT_EQ(h.highestVertexIndex, P - 1);
+    EXPECT_EQ(h.tiltPoly.get1(P + 1), -h.tiltPoly.get1(P - 1));
+
+    h.CreateTiltPolygonCalcExtremeVertex(90, 5);
+    EXPECT_NEAR(h.tiltPoly.get1(P), -200.0, 0.01);
+    EXPECT_NEAR(h.tiltPoly.get2(P), 0.0, 0.01);
+    EXPECT_NEAR(h.tiltPoly.get2(h.highestVertexIndex), 200.0, 0.01);
+}
+
+TEST(HeelSection, EveryVertexTurnsWhateverColumnThreeHolds)
+{
+    HeelSection::Inputs in = boxHeel().inputs();
+    Sing4Array& rows = *in.polygons.axPoly[5].rFlat;
+    for (int r = 0; r <= rows.uBound(); ++r)
+        rows.set3(r, 0);
+    HeelSection h(std::move(in));
+    h.CreateTiltPolygonCalcExtremeVertex(90, 5);
+    EXPECT_NEAR(h.tiltPoly.get1(0), 100.0, 0.01);
+}
+
+TEST(HeelSection, UprightCutCrossesAtTheWaterlineHalfBreadth)
+{
+    HeelSection h = boxHeel();
+    const Measured m = measure(h, 0, 0);
+    EXPECT_FLOAT_EQ(h.tkDownUpWL.get1(5), -200.0f);
+    EXPECT_FLOAT_EQ(h.tkDownUpWL.get2(5), 200.0f);
+    EXPECT_EQ(h.tkDownUpWL.get3(5), 0.0f);
+    EXPECT_NEAR(m.area, 400.0, 1e-3);
+    EXPECT_NEAR(m.x, 0.0, 1e-3);
+    EXPECT_NEAR(m.y, -50.0, 1e-3);
+    EXPECT_FLOAT_EQ(h.tkCentroidArea.get3(5), 400.0f);
+}
+
+TEST(HeelSection, BoxAtThirtyDegreesMatchesTheHandCalculation)
+{
+    // The rectangle (-200..200, -100..200) turned by 30 degrees and cut by
+    // y = 0: the quadrilateral of the submerged corner, by hand.
+    HeelSection h = boxHeel();
+    const Measured m = measure(h, 30, 0);
+    EXPECT_NEAR(m.area, 402.0726, 0.01);
+    EXPECT_NEAR(m.x, -51.3817, 0.01);
+    EXPECT_NEAR(m.y, -62.2008, 0.01);
+    EXPECT_NEAR(h.tkDownUpWL.get1(5), -230.9401, 0.01);
+    EXPECT_NEAR(h.tkDownUpWL.get2(5), 200.0, 0.01);
+}
+
+TEST(HeelSection, DryAndSunkenSectionsHaveNoCrossing)
+{
+    HeelSection h = boxHeel();
+    const Measured dry = measure(h, 10, -300);
+    EXPECT_EQ(dry.area, 0.0);
+    EXPECT_EQ(dry.x, 0.0);
+    EXPECT_EQ(dry.y, 0.0);
+    EXPECT_EQ(h.tkCentroidArea.get3(5), 0.0f);
+    EXPECT_EQ(h.tkDownUpWL.get1(5), -999999.0f);
+    EXPECT_EQ(h.tkDownUpWL.get3(5), -999999.0f);
+
+    const Measured sunk = measure(h, 0, 200);
+    EXPECT_NEAR(sunk.area, 1200.0, 1e-3);
+    EXPECT_EQ(h.tkDownUpWL.get2(5), -999999.0f);
+}
+
+TEST(HeelSection, EndStationsAreRefusedForDrawing)
+{
+    ScriptedDialogService dialogs;
+    HeelSection h = boxHeel();
+    h.CreateTiltPolygonCalcExtremeVertex(0, 5);
+    const int rows = h.tiltPoly.uBound();
+    h.CreateTiltPolygonNoExtremeVertex(0, 60);
+    h.CreateTiltPolygonCalcExtremeVertex(0, 0);
+    EXPECT_EQ(h.tiltPoly.uBound(), rows);
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"CreateTiltPolygonNoExtremeVertex is being asked to draw a polygon at the ends of the "
+                           "boat where there is no polygon",
+                           "Exception: winStable CreateTiltPolygonCalcExtremeVertex"}));
+}
+
+TEST(HeelSection, TestWeightFindsItsWaterlineOrReportsTheSearch)
+{
+    ScriptedDialogService dialogs;
+    HeelSection h = boxHeel();
+    // The design weight takes the polygon waterline without a search.
+    EXPECT_EQ(h.GetFlatWaterlineForWeight(24), QStringLiteral("0"));
+    EXPECT_EQ(h.totDisplaceAtWtCM3, 24000.0);
+    // 59 stations 400 mm wide: 28 kg floats 18.6 mm higher, 12 kg 49.2 mm lower.
+    EXPECT_EQ(h.GetFlatWaterlineForWeight(28), QStringLiteral("1.86"));
+    EXPECT_NEAR(*h.allWaterline, 18.644, 0.01);
+    EXPECT_EQ(h.GetFlatWaterlineForWeight(12), QStringLiteral("-4.92"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    EXPECT_FALSE(h.GetFlatWaterlineForWeight(500).has_value());
+    EXPECT_FALSE(h.allWaterline.has_value());
+    EXPECT_EQ(dialogs.messages, QStringList({"Error: winStable/pbGraph/Action"}));
+    // No waterline: no centroid and no water drawn.
+    EXPECT_EQ(h.CentroidY_Flat(), 0.0);
+}
+
+TEST(HeelSection, UprightPictureDrawsWaterAtTheWaterline)
+{
+    HeelSection h = boxHeel();
+    cnIsotropic canvas;
+    canvas.setImageSize(QSize(439, 355));
+    canvas.yToPixel = -0.5;
+    canvas.yZeroPix = 200;
+    canvas.xToPixel = 0.5;
+    canvas.xZeroPix = 220;
+    h.DrawAllLevelPolys(canvas, 1, 59, 10);
+    EXPECT_EQ(canvas.pixel(5, 199), QColor(Qt::white));
+    EXPECT_EQ(canvas.pixel(5, 201), QColor(232, 239, 255));
+    // The box's side at x = 200 mm is drawn in black on both sides.
+    EXPECT_EQ(canvas.pixel(320, 190), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixel(120, 190), QColor(Qt::black));
+
+    h.allWaterline.reset();
+    h.tiltWaterline = -100;
+    h.EraseTiltThenWater(canvas, 0);
+    EXPECT_EQ(canvas.pixel(5, 300), QColor(Qt::white));
+    h.EraseTiltThenWater(canvas, 20);
+    EXPECT_EQ(canvas.pixel(5, 249), QColor(Qt::white));
+    EXPECT_EQ(canvas.pixel(5, 251), QColor(232, 239, 255));
+}
+
+class TutorHeel : public TutorDesign {
+protected:
+    void SetUp() override
+    {
+        solveTutor();
+        kayak.CA->DisplacementFromMaxArea();
+        ASSERT_TRUE(kayak.PolyVorn->BuildFor(kayak));
+    }
+};
+
+TEST_F(TutorHeel, DesignWeightStartsAtThePolygonWaterline)
+{
+    HeelSection h(HeelSection::Inputs::fromDesign(kayak));
+    const int designKg = static_cast<int>(std::lround(kayak.CA->rDisplacement * 0.001));
+    h.allWaterline.reset();
+    EXPECT_EQ(h.GetFlatWaterlineForWeight(designKg), QStringLiteral("0"));
+    EXPECT_EQ(*h.allWaterline, kayak.PolyVorn->polyWaterline);
+    EXPECT_LT(h.akFlatCentroidY, 0.0);
+    EXPECT_FALSE(h.GetFlatWaterlineForWeight(100000).has_value());
+    EXPECT_EQ(dialogs.messages, QStringList({"Error: winStable/pbGraph/Action"}));
+}
+
+TEST_F(TutorHeel, StationOutlinesSpanTheWaterlineLessTwentyOneCentimetres)
+{
+    HeelSection h(HeelSection::Inputs::fromDesign(kayak));
+    const auto fill = [&](int enter, int leave) {
+        h.fillAllVertices(*kayak.XG, enter, leave, stored(WriteReadCore::iSideType),
+                          stored(WriteReadCore::iDeckType));
+    };
+    fill(200, 4950);
+    ASSERT_EQ(h.allVerticesEveryCm.size(), 434u);
+    for (int j : {0, 200, 433}) {
+        const Dou2Array& v = h.allVerticesEveryCm[std::size_t(j)];
+        const CrossSection& s = kayak.XG->axXS[std::size_t(41 + j)];
+        EXPECT_NEAR(v.get1(0), 0.0, 1e-9);
+        EXPECT_NEAR(v.get2(0), -s.rDraft, 1e-6);
+        EXPECT_NEAR(v.get1(v.uBound()), 0.0, 1e-6);
+        EXPECT_NEAR(v.get2(v.uBound()), s.rDeckHt, 1e-6);
+        for (int r = 1; r <= v.uBound(); ++r)
+            EXPECT_FALSE(std::abs(v.get1(r) - v.get1(r - 1)) < 0.00001 && std::abs(v.get2(r) - v.get2(r - 1)) < 0.00001);
+    }
+    fill(209, 4950);
+    EXPECT_EQ(h.allVerticesEveryCm.size(), 434u);
+    fill(210, 4955);
+    EXPECT_EQ(h.allVerticesEveryCm.size(), 433u);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+TEST_F(TutorHeel, SweepOfOneAngleKeepsTheDisplacement)
+{
+    HeelSection h(HeelSection::Inputs::fromDesign(kayak));
+    h.tiltWaterline = *h.allWaterline;
+    double total = 0;
+    for (int s = 1; s <= kayak.PolyVorn->polyNum; ++s) {
+        h.tiltPolyPosCM = s;
+        h.CreateTiltPolygonCalcExtremeVertex(0, s);
+        double a = 0, x = 0, y = 0;
+        h.AreaCentroidTiltPoly(a, x, y);
+        total += a;
+    }
+    // Upright, the slices hold the table's volume at the polygon waterline.
+    EXPECT_NEAR(total, kayak.CA->rDisplacement, 0.01 * kayak.CA->rDisplacement);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+}  // namespace

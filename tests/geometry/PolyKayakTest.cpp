@@ -1,0 +1,216 @@
+#include "geometry/PolyKayak.h"
+#include "StubSections.h"
+#include "TutorDesign.h"
+
+#include "geometry/CurveArea.h"
+#include "geometry/XsecGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+// A hull of equal stations, built as the windows build it.
+struct StubHull {
+    StubHull(const CrossSection& section, int lengthMM, int rockMaxDrft, int highestDeck)
+        : section(section)
+    {
+        const PolyKayak::SectionAt sectionAt = [this](int) -> const CrossSection& { return this->section; };
+        hull.CalcPolyNum(lengthMM);
+        hull.CreateThePolys(lengthMM);
+        hull.PopulateThePolys(sectionAt, lengthMM);
+        hull.CalcTotalVolume_Surface_CenterGravity(upToDate);
+        hull.CalcDisplacementAtWaterlines(rockMaxDrft, highestDeck);
+    }
+    const CrossSection& section;
+    PolyKayak hull;
+    bool upToDate = false;
+};
+
+TEST(PolyKayak, PolygonCountFollowsTheLength)
+{
+    ScriptedDialogService dialogs;
+    for (const auto& [length, expected] : std::vector<std::pair<int, int>>{{5200, 519}, {5205, 519}, {19, 0}}) {
+        PolyKayak p;
+        p.CalcPolyNum(length);
+        EXPECT_EQ(p.polyNum, expected) << length;
+    }
+    PolyKayak p;
+    p.CalcPolyNum(15);
+    bool upToDate = false;
+    p.CalcTotalVolume_Surface_CenterGravity(upToDate);
+    p.CalcDisplacementAtWaterlines(140, 300);
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"Error: CalcTotalVolume_Surface_CenterGravity expects polygons to exist",
+                           "Error: CalcDisplacementAtWaterlines expects polygons to exist"}));
+    EXPECT_FALSE(upToDate);
+    EXPECT_EQ(p.VolWaterlineMM3.UBound(), -1);
+}
+
+TEST(PolyKayak, StationZeroIsCreatedButNeverBuilt)
+{
+    const BoxSection box(200, 140, 300);
+    StubHull s(box, 600, 140, 300);
+    ASSERT_EQ(s.hull.polyNum, 59);
+    ASSERT_EQ(s.hull.axPoly.size(), 60u);
+    EXPECT_FALSE(s.hull.axPoly[0].rFlat.has_value());
+    EXPECT_TRUE(s.hull.axPoly[59].rFlat.has_value());
+    EXPECT_TRUE(s.upToDate);
+}
+
+TEST(PolyKayak, VolumeTableRunsEveryFiveMillimetresBelowTheDeck)
+{
+    const BoxSection box(200, 140, 300);
+    StubHull s(box, 600, 140, 300);
+    const TwoIntArray& t = s.hull.VolWaterlineMM3;
+    ASSERT_EQ(t.UBound(), 87);
+    EXPECT_EQ(t.get1(0), 0);
+    EXPECT_EQ(t.get2(0), 0);
+    EXPECT_EQ(t.get1(1), -135);
+    EXPECT_EQ(t.get1(87), 295);
+    // A box holds 400 mm of breadth at every height, 10 mm per station.
+    for (int i = 1; i <= 87; ++i)
+        EXPECT_NEAR(t.get2(i), 400.0 * (t.get1(i) + 140) * 10 * 59, 1.0) << i;
+}
+
+TEST(PolyKayak, CircleHullMatchesItsClosedForm)
+{
+    const double R = 200;
+    const CircleSection circle(R);
+    StubHull s(circle, 2010, 200, 200);
+    const int n = s.hull.polyNum;
+    ASSERT_EQ(n, 200);
+    const double area = std::numbers::pi * R * R * 0.01;        // cm²
+    const double girth = 2 * std::numbers::pi * R * 0.1;        // cm
+    const double radius = R * 0.1;                              // cm
+    // The first strip rises from the bow point; the rest are level cylinders.
+    const double surface = std::hypot(1.0, radius) * girth / 2 + (n - 1) * girth;
+    EXPECT_NEAR(s.hull.totalDisplacementKG, n * area * 0.001, 0.005 * n * area * 0.001);
+    EXPECT_NEAR(s.hull.totalSurfaceCM2, surface, 0.005 * surface);
+    EXPECT_NEAR(s.hull.totalCenterGravity, 0.0, 0.05);
+    EXPECT_EQ(s.hull.TotalVolumeCM3, std::lround(s.hull.totalDisplacementKG * 1000));
+}
+
+TEST(PolyKayak, WaterlineInterpolatesFromTheKeelBelowTheFirstRow)
+{
+    const BoxSection box(200, 140, 300);
+    StubHull s(box, 600, 140, 300);
+    // Volume below h: 400 (h + 140) 10 59 mm³; the box is exact, so the
+    // interpolation gives the height back.
+    for (const double h : {-138.0, -136.0, -20.0, 0.0, 112.5}) {
+        bool within = false;
+        const double displacement = 400.0 * (h + 140) * 10 * 59 / 1000;
+        EXPECT_NEAR(s.hull.rPolyWaterline(displacement, 140, within), h, 1e-3) << h;
+        EXPECT_TRUE(within);
+    }
+}
+
+TEST(PolyKayak, DisplacementAboveTheTableIsFlagged)
+{
+    ScriptedDialogService dialogs;
+    const BoxSection box(200, 140, 300);
+    StubHull s(box, 600, 140, 300);
+    bool within = true;
+    const double top = s.hull.rPolyWaterline(1e9, 140, within);
+    EXPECT_FALSE(within);
+    EXPECT_EQ(top, 295.0);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST(PolyKayak, VolumeBeyondTheColumnEndsTheTable)
+{
+    ScriptedDialogService dialogs;
+    // 4 m wide and 2 m deep: a metre of draft is over 2.1 m³.
+    const BoxSection barge(2000, 1000, 1000);
+    StubHull s(barge, 2000, 1000, 1000);
+    const TwoIntArray& t = s.hull.VolWaterlineMM3;
+    ASSERT_GE(t.UBound(), 1);
+    EXPECT_LT(t.UBound(), 399);
+    for (int i = 1; i <= t.UBound(); ++i) {
+        EXPECT_GT(t.get2(i), 0);
+        EXPECT_GT(t.get2(i), t.get2(i - 1));
+    }
+    const double next = 4000.0 * (t.get1(t.UBound()) + 5 + 1000) * 10 * s.hull.polyNum;
+    EXPECT_GT(next, 2147483647.0);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST(PolyKayak, AreaAtADeckTopSharedByTwoRowsIsTheWholeSection)
+{
+    Sing4Array rows;
+    rows.append(0, -100, 0, 0);
+    rows.append(100, 300, 0, 80000);
+    rows.append(50, 350, 0, 87500);
+    rows.append(0, 350, 0, 87500);
+    EXPECT_EQ(PolyKayak::areaBelow(rows, 350), 87500);
+    EXPECT_EQ(PolyKayak::areaBelow(rows, -101), 0);
+    EXPECT_NEAR(PolyKayak::areaBelow(rows, 100), 40000, 1e-9);
+    // Level rows inside the outline give the lower row's area.
+    Sing4Array level;
+    level.append(0, 0, 0, 0);
+    level.append(10, 5, 0, 100);
+    level.append(10, 5, 0, 100);
+    level.append(0, 10, 0, 200);
+    EXPECT_EQ(PolyKayak::areaBelow(level, 5), 100);
+}
+
+class TutorPolygons : public TutorDesign {
+protected:
+    void SetUp() override
+    {
+        solveTutor();
+        kayak.CA->DisplacementFromMaxArea();
+        within = kayak.PolyVorn->BuildFor(kayak);
+    }
+    bool within = false;
+};
+
+TEST_F(TutorPolygons, VolumeTableRisesWithoutGapsOrNaN)
+{
+    EXPECT_TRUE(within);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+    const PolyKayak& p = *kayak.PolyVorn;
+    const TwoIntArray& t = p.VolWaterlineMM3;
+    ASSERT_GT(t.UBound(), 1);
+    EXPECT_EQ(t.UBound(), (kayak.SV->iHighestDeck + stored(WriteReadCore::iRockMaxDrft) - 6) / 5 + 1);
+    for (int i = 2; i <= t.UBound(); ++i)
+        EXPECT_GT(t.get2(i), t.get2(i - 1)) << "row " << i;
+    for (int j = 1; j <= p.polyNum; ++j) {
+        const Sing4Array& rows = *p.axPoly[std::size_t(j)].rFlat;
+        for (int r = 0; r <= rows.uBound(); ++r)
+            ASSERT_TRUE(std::isfinite(rows.get4(r))) << "station " << j << " row " << r;
+    }
+}
+
+TEST_F(TutorPolygons, PolygonWaterlineLiesNearTheDesignWaterline)
+{
+    const PolyKayak& p = *kayak.PolyVorn;
+    EXPECT_NEAR(p.polyWaterline, 0.0, 5.0);
+    EXPECT_GT(p.totalDisplacementKG, kayak.CA->rDisplacement * 0.001);
+    EXPECT_TRUE(kayak.UM->totalVolumeUp2D);
+    // Column 3 is each vertex's distance from the centreline at that height.
+    const Sing4Array& rows = *p.axPoly[200].rFlat;
+    EXPECT_NEAR(rows.get3(0), -rows.get2(0) + p.polyWaterline, 1e-3);
+}
+
+TEST_F(TutorPolygons, ADesignChangeClearsTheVolumesButKeepsThePolygons)
+{
+    PolyKayak& p = *kayak.PolyVorn;
+    const int stations = p.polyNum;
+    const double surface = p.totalSurfaceCM2;
+    kayak.UM->ItemChanged(QStringLiteral("iLen"));
+    EXPECT_EQ(p.totalDisplacementKG, -1);
+    EXPECT_EQ(p.TotalVolumeCM3, -1);
+    EXPECT_EQ(p.VolWaterlineMM3.UBound(), -1);
+    EXPECT_EQ(p.polyNum, stations);
+    EXPECT_EQ(p.totalSurfaceCM2, surface);
+    p.DestroyThePolys();
+    EXPECT_EQ(p.polyNum, -1);
+    EXPECT_TRUE(p.axPoly.empty());
+    EXPECT_EQ(p.polyWaterline, 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "geometry/PolyXS.h"
+#include "StubSections.h"
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+std::vector<float> heights(const PolyXS& p)
+{
+    std::vector<float> h;
+    for (int r = 0; r <= p.rFlat->uBound(); ++r)
+        h.push_back(p.rFlat->get2(r));
+    return h;
+}
+
+struct KeelCase {
+    double keel;
+    int firstVertex;
+};
+
+class FirstHullVertex : public testing::TestWithParam<KeelCase> {};
+
+TEST_P(FirstHullVertex, IsTheFirstMultipleOfFiveClearOfTheKeel)
+{
+    const KeelCase c = GetParam();
+    PolyXS p;
+    p.CreatePoly(1, HeightsSection(-c.keel, 302.4, 350));
+    EXPECT_EQ(p.rFlat->get2(0), static_cast<float>(c.keel));
+    EXPECT_EQ(p.rFlat->get2(1), c.firstVertex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keels, FirstHullVertex,
+                         testing::Values(KeelCase{-140, -135}, KeelCase{-140.000004, -135},
+                                         KeelCase{-137.2, -135}, KeelCase{-2.3, 0}, KeelCase{0, 5}));
+
+TEST(PolyXS, SeamSitsBetweenTheLastHullAndFirstDeckVertex)
+{
+    for (const auto& [seam, lastHull, firstDeck] :
+         std::vector<std::tuple<double, float, float>>{{302.4, 300, 305}, {299.6, 295, 305}}) {
+        PolyXS p;
+        p.CreatePoly(3, HeightsSection(140, seam, 350));
+        const int s = p.seamElement;
+        EXPECT_EQ(p.rFlat->get2(s - 1), lastHull) << seam;
+        EXPECT_FLOAT_EQ(p.rFlat->get2(s), static_cast<float>(seam));
+        EXPECT_FLOAT_EQ(p.rFlat->get1(s), 250.0f);
+        EXPECT_EQ(p.rFlat->get2(s + 1), firstDeck) << seam;
+    }
+}
+
+TEST(PolyXS, RowsClimbFromKeelToDeckTopOnTheCentreline)
+{
+    PolyXS p;
+    p.CreatePoly(7, HeightsSection(140, 302.4, 350, 30));
+    const Sing4Array& rows = *p.rFlat;
+    const int n = rows.uBound();
+    // Keel, end of the flat keel, both at the keel with no area yet.
+    EXPECT_EQ(rows.get1(0), 0.0f);
+    EXPECT_EQ(rows.get1(1), 30.0f);
+    EXPECT_EQ(rows.get2(1), -140.0f);
+    EXPECT_EQ(rows.get4(1), 0.0f);
+    // A deck at a multiple of 5 mm: a deck vertex then the deck top, level.
+    EXPECT_EQ(rows.get2(n - 1), 350.0f);
+    EXPECT_EQ(rows.get1(n - 1), 100.0f);
+    EXPECT_EQ(rows.get2(n), 350.0f);
+    EXPECT_EQ(rows.get1(n), 0.0f);
+    EXPECT_EQ(rows.get4(n), rows.get4(n - 1));
+    for (int r = 1; r <= n; ++r) {
+        EXPECT_GE(rows.get2(r), rows.get2(r - 1)) << r;
+        EXPECT_GE(rows.get4(r), rows.get4(r - 1)) << r;
+    }
+    EXPECT_EQ(p.iPolyZ, 7);
+    EXPECT_NEAR(p.area, rows.get4(n) * 0.01, 1e-3);
+}
+
+TEST(PolyXS, DeckBelowTheFirstDeckHeightGoesStraightToTheDeckTop)
+{
+    PolyXS p;
+    p.CreatePoly(1, HeightsSection(100, 302.4, 304));
+    EXPECT_EQ(p.seamElement, p.rFlat->uBound() - 1);
+    EXPECT_EQ(heights(p).back(), 304.0f);
+}
+
+TEST(PolyXS, BoxGivesItsAreaGirthAndCentre)
+{
+    // 400 mm wide, 100 deep, 200 high above the waterline.
+    PolyXS p;
+    p.CreatePoly(2, BoxSection(200, 100, 200));
+    EXPECT_NEAR(p.area, 400.0 * 300 * 0.01, 1e-6);
+    // Girth: keel 200, side 300, deck 200 a side.
+    EXPECT_NEAR(p.circumference, 2 * 700 * 0.1, 1e-6);
+    const double moment = 200 * -100 + 300 * 50 + 200 * 200;
+    EXPECT_NEAR(p.centerOfGravity, moment / 700 * 0.1, 1e-6);
+}
+
+TEST(PolyXS, CircleComesCloseToItsClosedForm)
+{
+    const double R = 200;
+    PolyXS p;
+    p.CreatePoly(1, CircleSection(R));
+    EXPECT_NEAR(p.area, std::numbers::pi * R * R * 0.01, 0.005 * p.area);
+    EXPECT_NEAR(p.circumference, 2 * std::numbers::pi * R * 0.1, 0.005 * p.circumference);
+    EXPECT_NEAR(p.centerOfGravity, 0.0, 0.05);
+}
+
+TEST(PolyXS, DistanceToThePolygonWaterlineFillsColumnThree)
+{
+    PolyXS p;
+    p.CreatePoly(1, HeightsSection(140, 302.4, 350));
+    p.CalcVertexToZeroPolyWaterline(0);
+    EXPECT_FLOAT_EQ(p.rFlat->get3(0), 140.0f);
+    EXPECT_FLOAT_EQ(p.rFlat->get3(p.rFlat->uBound()), 350.0f);
+    EXPECT_FLOAT_EQ(p.rFlat->get3(p.seamElement), static_cast<float>(std::hypot(250.0, 302.4)));
+}
+
+TEST(PolyXS, FailuresAreShownAndLeaveAnUnbuiltPolygonAlone)
+{
+    ScriptedDialogService dialogs;
+    PolyXS p;
+    p.CalcVertexToZeroPolyWaterline(0);
+    p.CreatePoly(1, HeightsSection(std::nan(""), 300, 350));
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception: PolyXY CalcVertexToZeroPolyWaterline",
+                                             "Exception: PolyXY CreatePoly"}));
+    EXPECT_FALSE(p.rFlat.has_value());
+}
+
+}  // namespace
