@@ -13,7 +13,8 @@ void CanvasSurface::setImageSize(const QSize& size)
 {
     if (size == canvasImage.size())
         return;
-    QImage next(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    // The premultiplied format is the one the raster painter fills fastest.
+    QImage next(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     if (!next.isNull()) {
         next.fill(Qt::white);
         if (!canvasImage.isNull()) {

@@ -6,6 +6,10 @@
 #include "core/RealToInt.h"
 #include "core/math/Angles.h"
 
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -359,14 +363,39 @@ void cnIsotropic::DrawFillTriangle(double x1, double y1, double x2, double y2, d
 void cnIsotropic::drawOpaque(Side side, double apexX, double apexY)
 {
     const int n = D2A.uBound();
-    if (side != Side::Mirror) {
+    // The fan's triangles are filled in white in one pass over the image (a
+    // whole range of sections is drawn this way); adjacent triangles tile
+    // without gaps, so only the fan's rim, from the apex round the points
+    // and back, is edged in white as each triangle's own edge would be.
+    QList<QPolygon> triangles;
+    QList<QPolygon> rims;
+    const QPoint apex(column(apexX), row(apexY));
+    const auto fan = [&](double sign) {
+        QPolygon rim({apex});
+        for (int i = 0; i <= n; ++i)
+            rim << QPoint(column(sign * D2A.get1(i)), row(D2A.get2(i)));
+        rim << apex;
         for (int i = 1; i <= n; ++i)
-            DrawFillTriangle(apexX, apexY, D2A.get1(i - 1), D2A.get2(i - 1), D2A.get1(i), D2A.get2(i), white);
-    }
-    if (side != Side::Plain) {
+            triangles.append(QPolygon({apex, rim[i], rim[i + 1]}));
+        rims.append(rim);
+    };
+    if (n >= 1) {
+        if (side != Side::Mirror)
+            fan(1.0);
         // The apex itself is not mirrored.
-        for (int i = 1; i <= n; ++i)
-            DrawFillTriangle(apexX, apexY, -D2A.get1(i - 1), D2A.get2(i - 1), -D2A.get1(i), D2A.get2(i), white);
+        if (side != Side::Plain)
+            fan(-1.0);
+        setForeColor(white);
+        paint([&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(white);
+            for (const QPolygon& triangle : triangles)
+                p.drawConvexPolygon(triangle);
+            p.setPen(QPen(white, 0));
+            p.setBrush(Qt::NoBrush);
+            for (const QPolygon& rim : rims)
+                p.drawPolyline(rim);
+        });
     }
     setForeColor(black);
     drawPolyline(side, false);

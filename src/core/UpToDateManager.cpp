@@ -75,6 +75,10 @@ const Dependency Dependencies[] = {
     {{"iSeamHtStern"}, {allXS, specificXS, highestDeck, CLA}},
     {{"deck"}, {allXS, specificXS, highestDeck}},
     {{"rMaxWatAng", "rMaxKeelAng", "iAddAngSide"}, {allXS, specificXS}},
+    // The side and deck families and their shape values (store 36, 37 and
+    // 39 to 43) are read by the outlines at every drawing, so no section is
+    // solved again; the hull's volume above the waterline changes.
+    {{"sectionShape"}, {totalVolume}},
 };
 
 bool sameKey(const QString& key, const char* name)

@@ -211,6 +211,7 @@ TEST_F(Tracker, EachChangeKeyClearsExactlyTheFlagsOfItsDependents)
         {"rMaxWatAng", sections},
         {"rMaxKeelAng", sections},
         {"iAddAngSide", sections},
+        {"sectionShape", {"totalVolumeUp2D"}},  // the outlines are read at every drawing
     };
     for (const auto& row : rows) {
         const QString key = QString::fromLatin1(row.key);

@@ -1,0 +1,588 @@
+// The cross-section window's control handlers: section shapes, the station
+// controls, colour squares and switches, the section range and its commands.
+#include "windows/widgets/winCrossX.h"
+
+#include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/EditField_PosInteger.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangePopUp.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/squColor.h"
+#include "core/CheckedFailure.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "windows/CrossXRules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+int stored(int index)
+{
+    return design().kayakCore->coreNow_Int.get2(index);
+}
+
+void store(int index, int value)
+{
+    design().kayakCore->coreNow_Int.set2(index, value);
+}
+
+int remembered(const char* key)
+{
+    const QMap<QString, int>& bank = App::instance().memoryBank;
+    const auto kept = bank.constFind(QLatin1String(key));
+    if (kept == bank.constEnd())
+        throw CheckedFailure(std::string("nothing remembered under ") + key);
+    return kept.value();
+}
+
+}  // namespace
+
+// Section shapes.
+
+void winCrossX::bindShapeControls()
+{
+    connect(sbSideCp, &QSlider::valueChanged, this, [this] {
+        guarded(QStringLiteral("sbSideCp ValueChanged"),
+                [this] { sideSliderChanged(sbSideCp, stSideCp, WriteReadCore::iSideCP, 1); });
+    });
+    connect(sbFairRadius, &QSlider::valueChanged, this, [this] {
+        guarded(QStringLiteral("sbFairRadius ValueChanged"),
+                [this] { sideSliderChanged(sbFairRadius, stFairRadius, WriteReadCore::iFairStraightSide, 10); });
+    });
+    connect(sbPeak, &QSlider::valueChanged, this, [this] {
+        guarded(QStringLiteral("sbPeak ValueChanged"),
+                [this] { deckSliderChanged(sbPeak, stPeak, WriteReadCore::iDeckPeak); });
+    });
+    connect(sbDeckCp, &QSlider::valueChanged, this, [this] {
+        guarded(QStringLiteral("sbDeckCp ValueChanged"),
+                [this] { deckSliderChanged(sbDeckCp, stDeckCp, WriteReadCore::iDeckCP); });
+    });
+    connect(puSide, &NoChangePopUp::TellWindowChange, this,
+            [this] { guarded(QStringLiteral("puSide TellWindowChange"), [this] { puSide_TellWindowChange(); }); });
+    connect(puDeck, &NoChangePopUp::TellWindowChange, this,
+            [this] { guarded(QStringLiteral("puDeck TellWindowChange"), [this] { puDeck_TellWindowChange(); }); });
+    connect(slArchFairCircle, &NoChangeSlider::TellWindowValueChanged, this, [this] {
+        guarded(QStringLiteral("slArchFairCircle TellWindowValueChanged"),
+                [this] { slArchFairCircle_TellWindowValueChanged(); });
+    });
+}
+
+void winCrossX::shapeEdited()
+{
+    Kayak& k = design();
+    k.fDirty = true;
+    LocalChange = true;
+    k.UM->ItemChanged(QStringLiteral("sectionShape"));
+}
+
+void winCrossX::sideSliderChanged(QSlider* slider, QLabel* readOut, int index, int scale)
+{
+    takeFocus();
+    readOut->setText(QString::number(slider->value()));
+    if (stored(index) != slider->value() * scale) {
+        store(index, slider->value() * scale);
+        shapeEdited();
+    }
+    DrawSideAtLocation();
+}
+
+void winCrossX::deckSliderChanged(QSlider* slider, QLabel* readOut, int index)
+{
+    takeFocus();
+    readOut->setText(QString::number(slider->value()));
+    if (stored(index) != slider->value()) {
+        store(index, slider->value());
+        shapeEdited();
+    }
+    DrawDeckAtLocation();
+}
+
+void winCrossX::puSide_TellWindowChange()
+{
+    takeFocus();
+    store(WriteReadCore::iSideType, puSide->currentIndex());
+    ShowHideSliders();
+    DrawSideAtLocation();
+    shapeEdited();
+}
+
+void winCrossX::puDeck_TellWindowChange()
+{
+    takeFocus();
+    store(WriteReadCore::iDeckType, puDeck->currentIndex());
+    ShowHideSliders();
+    DrawDeckAtLocation();
+    shapeEdited();
+}
+
+void winCrossX::slArchFairCircle_TellWindowValueChanged()
+{
+    takeFocus();
+    stArchFairCircle->setText(QString::number(slArchFairCircle->value()));
+    store(WriteReadCore::iFairArchDeck, slArchFairCircle->value() * 5);
+    DrawDeckAtLocation();
+    shapeEdited();
+}
+
+void winCrossX::ShowHideSliders()
+{
+    guarded(QStringLiteral("ShowHideSliders"), [this] {
+        const int side = stored(WriteReadCore::iSideType);
+        const int deck = stored(WriteReadCore::iDeckType);
+        const auto show = [](std::initializer_list<QWidget*> controls, bool visible) {
+            for (QWidget* c : controls)
+                c->setVisible(visible);
+        };
+        show({sbDeckCp, stDeckCp, stDeckShallow, stDeckFull}, deck == 2);
+        show({sbSideCp, stSideCp, stSideShallow, stSideFull}, side == 2);
+        show({sbPeak, stPeak, stArch, stFlat, slArchFairCircle, stArchRound, stArchSharp, stArchFairCircle},
+             deck == 1);
+        show({sbFairRadius, stFairRadius, stFairAngular, stFairSmooth}, side == 1);
+    });
+}
+
+// Station controls.
+
+void winCrossX::bindStationControls()
+{
+    connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
+        guarded(QStringLiteral("tfLocation TellWindowLostFocus"), [this] { tfLocation_TellWindowLostFocus(); });
+    });
+    connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
+    connect(laLocation, &ArrowLimited::click, this,
+            [this] { guarded(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
+    connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
+        guarded(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
+    });
+    connect(cnLocateXSHost, &CanvasHost::mouseDown, this, [this](QPoint pixel) {
+        guarded(QStringLiteral("cnLocateXS MouseDown"), [this, pixel] { cnLocateXS_MouseDown(pixel); });
+    });
+    cnLocateXSHost->setOpener([this] { cnLocateXS->Event_Open(); });
+    connect(cnLocateXS, &cnIsotropic::TellWindowOpen, this, [this] {
+        guarded(QStringLiteral("cnLocateXS TellWindowOpen"), [this] { RefreshDimensionLocation(); });
+    });
+    connect(ArbBirdLoc, &QRadioButton::toggled, this,
+            [this] { guarded(QStringLiteral("ArbBirdLoc Action"), [this] { ArbBirdLoc_Action(); }); });
+    connect(ArbSideLoc, &QRadioButton::toggled, this,
+            [this] { guarded(QStringLiteral("ArbSideLoc Action"), [this] { ArbSideLoc_Action(); }); });
+    // A check box set by code acts as a click would.
+    connect(cbShowLocation, &QCheckBox::toggled, this,
+            [this] { guarded(QStringLiteral("cbShowLocation Action"), [this] { cbShowLocation_Action(); }); });
+    connect(cnLocation, &squColor::mouseUp, this,
+            [this] { guarded(QStringLiteral("cnLocation MouseUp"), [this] { cnLocation_MouseUp(); }); });
+}
+
+void winCrossX::changeStation(int station, const QColor& erase, WhenHidden whenHidden)
+{
+    Kayak& k = design();
+    cnLocateXS->DrawVerticalLine(k.iLocation, erase);
+    k.iLocation = station;
+    cnLocateXS->DrawVerticalLine(station, cnLocation->myColor);
+    // The whole miniature is drawn again a second after the last change.
+    tiLocatorGraphic->start();
+    LocationSync();
+    ImperialLocation();
+    if (cbShowLocation->isChecked()) {
+        RefreshLocationDraw();
+        return;
+    }
+    switch (whenHidden) {
+    case WhenHidden::TickBox:
+        cbShowLocation->setChecked(true);
+        break;
+    case WhenHidden::KeepPicture:
+        break;
+    case WhenHidden::ClearCanvas:
+        RefreshLocationDraw();
+        break;
+    }
+}
+
+void winCrossX::tfLocation_TellWindowLostFocus()
+{
+    if (tfLocation->Value != tfLocation->lastValue) {
+        changeStation(tfLocation->Value, White, WhenHidden::TickBox);
+        tfLocation->OK_Promulgate();
+    }
+    HexSeam();
+}
+
+void winCrossX::laLocation_click()
+{
+    takeFocus();
+    changeStation(laLocation->value(), White, WhenHidden::TickBox);
+    HexSeam();
+}
+
+void winCrossX::slLocation_TellWindowValueChanged()
+{
+    takeFocus();
+    const int station = slLocation->value() / 10 * 10;
+    New_slLocationValue(station);
+    changeStation(station, White, WhenHidden::KeepPicture);
+    HexSeam();
+}
+
+bool winCrossX::cnLocateXS_MouseDown(QPoint pixel)
+{
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
+        cnLocateXS->WhiteBackground();
+        return false;
+    }
+    cnLocateXS->PixelToXY(pixel.x(), pixel.y());
+    const int station = CrossXRules::stationFromPress(cnLocateXS->PixelToX, stored(WriteReadCore::iLength));
+    changeStation(station, design().PAL->colorGhostWhite, WhenHidden::ClearCanvas);
+    HexSeam();
+    return false;
+}
+
+void winCrossX::ArbBirdLoc_Action()
+{
+    if (!ArbBirdLoc->isChecked())
+        return;
+    RefreshDimensionLocation();
+    DrawGraphicThatShowsLocation();
+}
+
+void winCrossX::ArbSideLoc_Action()
+{
+    if (!ArbSideLoc->isChecked())
+        return;
+    profileRangesOfLocator();
+    DrawGraphicThatShowsLocation();
+}
+
+void winCrossX::profileRangesOfLocator()
+{
+    Kayak& k = design();
+    cnLocateXS->xMin = -10;
+    cnLocateXS->xMax = stored(WriteReadCore::iLength) + 10;
+    cnLocateXS->yMin = -(stored(WriteReadCore::iRockMaxDrft) + 10);
+    cnLocateXS->yMax = k.SV->iHighestDeck + 10;
+    cnLocateXS->InitialDimension();
+}
+
+void winCrossX::cbShowLocation_Action()
+{
+    if (cbShowLocation->isChecked()) {
+        RefreshLocationDraw();
+        HexSeam();
+    } else {
+        cnMainXS->WhiteBackground();
+        DrawWater();
+    }
+}
+
+void winCrossX::cnLocation_MouseUp()
+{
+    design().PAL->colorLocation = cnLocation->myColor;
+    takeFocus();
+    if (cbShowLocation->isChecked()) {
+        WhatColor(stationIndex(), CrossXRules::Current);
+        DrawLocationX(cnMainXS, stationIndex());
+    } else {
+        cbShowLocation->setChecked(true);
+    }
+}
+
+// Colour squares and switches.
+
+void winCrossX::bindColourControls()
+{
+    for (squColor* s : {cnWater, cnHullXS, cnBowDeckXS, cnSternDeckXS, cnBowSideXS, cnSternSideXS, cnBowHullXS,
+                        cnSternHullXS, cnHex, cnSeam, cnBirdSeam, cnBirdWater, cnSideSeam, cnRocker, cnSideDeck}) {
+        connect(s, &squColor::mouseUp, this,
+                [this, s] { guarded(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s); }); });
+    }
+    connect(cbWater, &QCheckBox::toggled, this, [this] {
+        guarded(QStringLiteral("cbWater Action"), [this] {
+            takeFocus();
+            RefreshLocationDraw();
+            HexSeam();
+        });
+    });
+    connect(cbSameColor, &QCheckBox::toggled, this, [this] {
+        guarded(QStringLiteral("cbSameColor Action"), [this] { MultiColorVisible(!cbSameColor->isChecked()); });
+    });
+    connect(cbSeam, &QCheckBox::toggled, this,
+            [this] { guarded(QStringLiteral("cbSeam Action"), [this] { cbSeam_Action(); }); });
+    connect(cbHex, &QCheckBox::toggled, this,
+            [this] { guarded(QStringLiteral("cbHex Action"), [this] { cbHex_Action(); }); });
+    connect(puDeckHull, &QComboBox::currentIndexChanged, this, [this] {
+        guarded(QStringLiteral("puDeckHull Change"),
+                [this] { displayModeChanged(puDeckHull, design().PAL->XS_DeckHull); });
+    });
+    connect(puBiUniLat, &QComboBox::currentIndexChanged, this, [this] {
+        guarded(QStringLiteral("puBiUniLat Change"),
+                [this] { displayModeChanged(puBiUniLat, design().PAL->XS_UniBi); });
+    });
+    connect(puTransparent, &NoChangePopUp::TellWindowChange, this, [this] {
+        guarded(QStringLiteral("puTransparent TellWindowChange"), [this] { puTransparent_TellWindowChange(); });
+    });
+}
+
+void winCrossX::squareOpen(squColor* square, const QColor& colour)
+{
+    square->myColor = colour;
+    square->defaultColor = square->myColor;
+    square->update();
+}
+
+void winCrossX::squareMouseUp(squColor* square)
+{
+    Palette& pal = *design().PAL;
+    const std::pair<squColor*, QColor*> entries[] = {
+        {cnWater, &pal.colorWater},           {cnHullXS, &pal.colorHullXS},
+        {cnBowDeckXS, &pal.colorBowDeckXS},   {cnSternDeckXS, &pal.colorSternDeckXS},
+        {cnBowSideXS, &pal.colorBowSideXS},   {cnSternSideXS, &pal.colorSternSideXS},
+        {cnBowHullXS, &pal.colorBowHullXS},   {cnSternHullXS, &pal.colorSternHullXS},
+        {cnHex, &pal.colorHex},               {cnSeam, &pal.colorSeam},
+        {cnBirdSeam, &pal.colorBirdSeam},     {cnBirdWater, &pal.colorBirdWater},
+        {cnSideSeam, &pal.colorSideSeam},     {cnRocker, &pal.colorRocker},
+        {cnSideDeck, &pal.colorSideDeck}};
+    for (const auto& [s, entry] : entries) {
+        if (s == square)
+            *entry = square->myColor;
+    }
+    if (square == cnHex) {
+        DrawLocalHex();
+    } else if (square == cnSeam) {
+        DrawSeam();
+    } else {
+        if (square == cnWater && cbWater->isChecked())
+            RefreshLocationDraw();
+        DrawElement(square);
+    }
+}
+
+void winCrossX::cbSeam_Action()
+{
+    if (cbSeam->isChecked()) {
+        DrawSeam();
+        return;
+    }
+    RefreshLocationDraw();
+    if (cbHex->isChecked())
+        DrawLocalHex();
+}
+
+void winCrossX::cbHex_Action()
+{
+    if (cbHex->isChecked()) {
+        DrawLocalHex();
+        return;
+    }
+    RefreshLocationDraw();
+    if (cbSeam->isChecked())
+        DrawSeam();
+}
+
+void winCrossX::displayModeChanged(QComboBox* popUp, int& mode)
+{
+    takeFocus();
+    if (mode == popUp->currentIndex())
+        return;
+    mode = popUp->currentIndex();
+    RedimensionCanvas();
+}
+
+void winCrossX::puTransparent_TellWindowChange()
+{
+    const bool transparent = puTransparent->currentIndex() == 0;
+    if (!transparent)
+        MultiColorVisible(false);
+    else if (!cbSameColor->isChecked())
+        MultiColorVisible(true);
+    for (QWidget* c : std::initializer_list<QWidget*>{cbSameColor, cnHullXS, cbDeck, cbSide, cbHull})
+        c->setVisible(transparent);
+    cnMainXS->setForeColor(Black);
+}
+
+void winCrossX::MultiColorVisible(bool show)
+{
+    for (QWidget* c : std::initializer_list<QWidget*>{gbDeck, gbHull, gbSide, cnBowDeckXS, cnSternDeckXS,
+                                                      cnBowHullXS, cnSternHullXS, cnBowSideXS, cnSternSideXS,
+                                                      stBowDeck, stSternDeck, stBowHull, stSternHull, stBowSide,
+                                                      stSternSide})
+        c->setVisible(show);
+}
+
+// The section range.
+
+void winCrossX::bindRangeControls()
+{
+    connect(efStart, &EditField_PosInteger::TellWindowLostFocus, this, [this] {
+        guarded(QStringLiteral("efStart TellWindowLostFocus"), [this] { efStart_TellWindowLostFocus(); });
+    });
+    connect(efStop, &EditField_PosInteger::TellWindowLostFocus, this, [this] {
+        guarded(QStringLiteral("efStop TellWindowLostFocus"), [this] { efStop_TellWindowLostFocus(); });
+    });
+    connect(efInterval, &EditField_PosInteger::TellWindowLostFocus, this,
+            [this] { laInterval->setValue(efInterval->value); });
+    for (ArrowLimited* a : {laStart, laStop, laInterval})
+        connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
+    connect(laStart, &ArrowLimited::click, this,
+            [this] { guarded(QStringLiteral("laStart click"), [this] { laStart_click(); }); });
+    connect(laStop, &ArrowLimited::click, this,
+            [this] { guarded(QStringLiteral("laStop click"), [this] { laStop_click(); }); });
+    connect(laInterval, &ArrowLimited::click, this, [this] {
+        takeFocus();
+        efInterval->value = laInterval->value();
+        efInterval->value2Text();
+    });
+    for (QCheckBox* box : {cbDeck, cbSide, cbHull})
+        connect(box, &QCheckBox::toggled, this, [this] { outlineBoxAction(); });
+    connect(pbBowOnly, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("pbBowOnly Action"), [this] {
+            takeFocus();
+            setRange(efInterval->value, stored(WriteReadCore::iSeamLocMaxWth) / 10);
+        });
+    });
+    connect(pbSternOnly, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("pbSternOnly Action"), [this] {
+            takeFocus();
+            setRange(stored(WriteReadCore::iSeamLocMaxWth) / 10, stored(WriteReadCore::iLength) / 10);
+        });
+    });
+    connect(pbEntire, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("pbEntire Action"), [this] {
+            takeFocus();
+            setRange(efInterval->value, stored(WriteReadCore::iLength) / 10);
+        });
+    });
+    connect(pbDrawRange, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("pbDrawRange Action"), [this] {
+            takeFocus();
+            drawRangeByPresentation();
+        });
+    });
+    connect(pbClearDraw, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("pbClearDraw Action"), [this] {
+            takeFocus();
+            ClearMainGraphic();
+            drawRangeByPresentation();
+        });
+    });
+}
+
+void winCrossX::rangeOpen(EditField_PosInteger* field, ArrowLimited* stepper, const char* control)
+{
+    const QString name = QLatin1String(control);
+    const bool isStop = name == QLatin1String("Stop");
+    const bool isInterval = name == QLatin1String("Interval");
+    const char* key = isStop ? "xSec_Stop" : isInterval ? "xSec_Interval" : "xSec_Start";
+    int minimum = 0;
+    int maximum = 0;
+    const auto limits = [&] {
+        const int length = stored(WriteReadCore::iLength);
+        minimum = isStop ? 2 : 1;
+        maximum = isStop ? length / 10 : isInterval ? std::min(length / 20, 100) : length / 10 - 1;
+    };
+    // The remembered value within the limits; an end of 0 stands for the stern.
+    const auto valueFor = [&] {
+        const int kept = remembered(key);
+        if (isStop && kept == 0)
+            return maximum;
+        return std::max(std::min(kept, maximum), minimum);
+    };
+    guardedOpen(QStringLiteral("ef") + name, [&] {
+        limits();
+        field->maxAllow = maximum;
+        field->minAllow = minimum;
+        field->value = valueFor();
+        field->value2Text();
+    });
+    guardedOpen(QStringLiteral("la") + name, [&] {
+        limits();
+        stepper->setMinAllow(minimum);
+        stepper->setMaxAllow(maximum);
+        stepper->jump = 1;
+        stepper->shiftJump = 5;
+        stepper->shiftControlJump = 10;
+        stepper->setValue(valueFor());
+    });
+}
+
+void winCrossX::efStart_TellWindowLostFocus()
+{
+    if (efStop->value < efStart->value) {
+        efStop->value = efStart->value;
+        laStop->setValue(efStart->value);
+        efStop->value2Text();
+    }
+    laStart->setValue(efStart->value);
+}
+
+void winCrossX::efStop_TellWindowLostFocus()
+{
+    if (efStop->value < efStart->value) {
+        efStart->value = efStop->value - 1;
+        laStart->setValue(efStart->value);
+        efStart->value2Text();
+    }
+    laStop->setValue(efStop->value);
+}
+
+void winCrossX::laStart_click()
+{
+    takeFocus();
+    if (efStop->value < laStart->value()) {
+        efStop->value = laStart->value() + 1;
+        laStop->setValue(efStop->value);
+        efStop->value2Text();
+    }
+    efStart->value = laStart->value();
+    efStart->value2Text();
+}
+
+void winCrossX::laStop_click()
+{
+    takeFocus();
+    if (laStop->value() < efStart->value) {
+        efStart->value = laStop->value();
+        laStart->setValue(efStart->value);
+        efStart->value2Text();
+    }
+    efStop->value = laStop->value();
+    efStop->value2Text();
+}
+
+void winCrossX::outlineBoxAction()
+{
+    pbDrawRange->setEnabled(cbDeck->isChecked() || cbSide->isChecked() || cbHull->isChecked());
+}
+
+void winCrossX::setRange(int start, int end)
+{
+    efStop->value = end;
+    efStart->value = start;
+    laStart->setValue(efStart->value);
+    laStop->setValue(efStop->value);
+    efStop->value2Text();
+    efStart->value2Text();
+}

@@ -1,0 +1,299 @@
+// The cross-section window's life: failure boundaries, opening, activation,
+// closing, the refresh triggers, the menu-enabling event, and the binding and
+// opening of its controls.
+#include "windows/widgets/winCrossX.h"
+
+#include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/EditField_PosInteger.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangePopUp.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/squColor.h"
+#include "core/CheckedFailure.h"
+#include "core/FailureReporter.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WindowManager.h"
+#include "core/WriteReadCore.h"
+#include "core/general/UnitText.h"
+#include "geometry/XsecGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+constexpr int DesignWidth = 1020;
+constexpr int DesignHeight = 722;
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+}  // namespace
+
+void winCrossX::guarded(const QString& what, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winCrossX"), what));
+    }
+}
+
+void winCrossX::guardedOpen(const QString& control, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception&) {
+        const QString joined = QStringLiteral("winCrossX.%1.Open").arg(control);
+        FailureReporter::log(QStringLiteral("Exception: ") + joined);
+        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winCrossX\nCONTROL: %1\nEVENT: Open\n%2")
+                                  .arg(control, joined));
+    }
+}
+
+void winCrossX::takeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void winCrossX::Event_Open()
+{
+    guarded(QStringLiteral("Open"), [this] {
+        App& app = App::instance();
+        const int extra = height() - body->height();
+        resize(app.WM->CrossX_Wth, app.WM->CrossX_Ht + extra);
+        move(1, 44);
+        setMinimumSize(DesignWidth, DesignHeight + extra);
+        setMaximumSize(3 * DesignWidth, 2 * DesignHeight + extra);
+        setWindowTitle(titleText());
+        slLocation->respondToChange = true;
+        slArchFairCircle->respondToChange = true;
+        puSide->respondToChange = true;
+        puDeck->respondToChange = true;
+        puTransparent->respondToChange = true;
+        ShowHideSliders();
+        app.WM->NewWindowIs(WindowManager::CrossX);
+        // The section canvas has its world box before anything draws on it.
+        cnMainXS->setImageSize(cnMainXSHost->size());
+        RedimensionCanvas();
+        LocationSync();
+        ImperialLocation();
+        haveActivated = false;
+        tiLocatorGraphic->start();
+    });
+}
+
+void winCrossX::Event_Activate()
+{
+    guarded(QStringLiteral("Activate"), [this] {
+        if (haveActivated)
+            return;
+        haveActivated = true;
+        takeFocus();
+        design().XG->UpdateAllXS();
+    });
+}
+
+void winCrossX::Event_Close()
+{
+    try {
+        tiLocatorGraphic->stop();
+        tiRefresh->stop();
+        App& app = App::instance();
+        app.Vorn->kayakCore->saveSnapIfEnoughTimeElapsed();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize available = screen ? screen->availableSize() : body->size();
+        const QSize kept = WindowManager::clampedToScreen(body->size(), available);
+        app.WM->CrossX_Wth = kept.width();
+        app.WM->CrossX_Ht = kept.height();
+        app.memoryBank.insert(QStringLiteral("xSec_Start"), laStart->value());
+        app.memoryBank.insert(QStringLiteral("xSec_Interval"), laInterval->value());
+        app.memoryBank.insert(QStringLiteral("xSec_Stop"), laStop->value());
+        app.memoryBank.insert(QStringLiteral("xSec_cbShowLocation_State"), cbShowLocation->isChecked() ? 1 : 0);
+    } catch (const std::exception&) {
+        FailureReporter::report(QStringLiteral("Exception: winCrossX winCrossX: Close"));
+    }
+}
+
+void winCrossX::EnableMenuItems()
+{
+    if (LocalChange)
+        design().UM->totalVolumeUp2D = false;
+}
+
+bool winCrossX::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == body && event->type() == QEvent::Resize) {
+        layout_->resized(body->size());
+        tiRefresh->start();
+    }
+    return ShellWindow::eventFilter(watched, event);
+}
+
+void winCrossX::showEvent(QShowEvent* event)
+{
+    ShellWindow::showEvent(event);
+    // The canvases are drawn half a second after the window appears.
+    tiRefresh->start();
+}
+
+void winCrossX::keyPressEvent(QKeyEvent* event)
+{
+    // The key goes on to its normal handling; the space bar also refreshes.
+    if (event->key() == Qt::Key_Space)
+        pbRefresh->click();
+    ShellWindow::keyPressEvent(event);
+}
+
+void winCrossX::changeEvent(QEvent* event)
+{
+    ShellWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+void winCrossX::bindControls()
+{
+    bindShapeControls();
+    bindStationControls();
+    bindColourControls();
+    bindRangeControls();
+
+    connect(pbRefresh, &QPushButton::clicked, this, [this] {
+        const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+        if ((held & Qt::ShiftModifier) && (held & Qt::ControlModifier))
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+        else
+            guarded(QStringLiteral("pbRefresh Action"), [this] { RefreshClick(); });
+    });
+    connect(PushButton6, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("PushButton6 Action"), [this] { PushButton6_Action(); }); });
+    connect(pbHexagon, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("pbHexagon Action"), [this] { pbHexagon_Action(); }); });
+    cnMainXSHost->setOpener([this] { cnMainXS->Event_Open(); });
+    connect(cnMainXSHost, &CanvasHost::mouseDown, this, [this] {
+        guarded(QStringLiteral("cnMainXS MouseDown"), [this] {
+            if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier)
+                cnMainXS->WhiteBackground();
+            else
+                RefreshLocationDraw();
+        });
+    });
+    connect(cnMainXSHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
+    connect(tiRefresh, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("tiRefresh Action"), [this] { RefreshClick(); });
+        tiRefresh->setInterval(500);
+    });
+    connect(tiLocatorGraphic, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("tiLocatorGraphic Action"), [this] { DrawGraphicThatShowsLocation(); });
+    });
+}
+
+void winCrossX::openControls()
+{
+    App& app = App::instance();
+    Kayak& k = design();
+    // The station panel reads the section at the station: the section group
+    // must have one for every 10 mm of the length.
+    guarded(QStringLiteral("Open"), [&k] { k.UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
+    guarded(QStringLiteral("Open"), [this, &k] {
+        const Str1Int1Array& s = k.kayakCore->coreNow_Int;
+        const auto fill = [](NoChangePopUp* popUp, std::initializer_list<const char*> rows, int selected) {
+            for (const char* row : rows)
+                popUp->addItem(QLatin1String(row));
+            popUp->setCurrentIndex(selected >= 0 && selected < popUp->count() ? selected : -1);
+            popUp->respondToChange = false;
+        };
+        fill(puSide, {"Hollow", "Straight", "Bezier", "Sponson"}, s.get2(WriteReadCore::iSideType));
+        fill(puDeck, {"Semi-Ellipse", "Arch", "Bezier"}, s.get2(WriteReadCore::iDeckType));
+        fill(puTransparent, {"Transparent", "Opaque: Bow", "Opaque: Stern", "Fog: Bow", "Fog: Stern", "Contour"}, 0);
+
+        // The plain sliders are loaded silently: only a user's move edits.
+        const auto load = [](QSlider* slider, QLabel* readOut, int value) {
+            const QSignalBlocker quiet(slider);
+            slider->setValue(value);
+            readOut->setText(QString::number(slider->value()));
+        };
+        load(sbSideCp, stSideCp, s.get2(WriteReadCore::iSideCP));
+        load(sbFairRadius, stFairRadius, s.get2(WriteReadCore::iFairStraightSide) / 10);
+        load(sbPeak, stPeak, s.get2(WriteReadCore::iDeckPeak));
+        slArchFairCircle->respondToChange = false;
+        slArchFairCircle->setValue(s.get2(WriteReadCore::iFairArchDeck) / 5);
+        stArchFairCircle->setText(QString::number(slArchFairCircle->value()));
+    });
+    guarded(QStringLiteral("sbDeckCP: Open"), [this, &k] {
+        const QSignalBlocker quiet(sbDeckCp);
+        sbDeckCp->setValue(k.kayakCore->coreNow_Int.get2(WriteReadCore::iDeckCP));
+        stDeckCp->setText(QString::number(sbDeckCp->value()));
+    });
+    guarded(QStringLiteral("Open"), [this, &k] {
+        const Palette& pal = *k.PAL;
+        const std::pair<squColor*, QColor> squares[] = {
+            {cnWater, pal.colorWater},           {cnHullXS, pal.colorHullXS},
+            {cnBowDeckXS, pal.colorBowDeckXS},   {cnSternDeckXS, pal.colorSternDeckXS},
+            {cnBowSideXS, pal.colorBowSideXS},   {cnSternSideXS, pal.colorSternSideXS},
+            {cnBowHullXS, pal.colorBowHullXS},   {cnSternHullXS, pal.colorSternHullXS},
+            {cnHex, pal.colorHex},               {cnSeam, pal.colorSeam},
+            {cnBirdSeam, pal.colorBirdSeam},     {cnBirdWater, pal.colorBirdWater},
+            {cnSideSeam, pal.colorSideSeam},     {cnRocker, pal.colorRocker},
+            {cnSideDeck, pal.colorSideDeck},     {cnAreaTooBig, pal.colorAreaTooBig},
+            {cnLocation, pal.colorLocation}};
+        for (const auto& [square, colour] : squares)
+            squareOpen(square, colour);
+        const QSignalBlocker quietDeckHull(puDeckHull);
+        puDeckHull->addItems({QStringLiteral("Deck & Hull"), QStringLiteral("Deck Only"),
+                              QStringLiteral("Underwater Only")});
+        puDeckHull->setCurrentIndex(pal.XS_DeckHull);
+        const QSignalBlocker quietUniBi(puBiUniLat);
+        puBiUniLat->addItems({QStringLiteral("Bilateral"), QStringLiteral("Bow Lt, Stern Rt"),
+                              QStringLiteral("Unilateral")});
+        puBiUniLat->setCurrentIndex(pal.XS_UniBi);
+    });
+    guarded(QStringLiteral("Open"), [this, &k] {
+        const int length = k.kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
+        tfLocation->maxAllow = length;
+        tfLocation->minAllow = 0;
+        tfLocation->Value = k.iLocation;
+        tfLocation->OK_Promulgate();
+        laLocation->setMinAllow(0);
+        laLocation->setMaxAllow(length);
+        laLocation->jump = 10;
+        laLocation->shiftJump = 100;
+        laLocation->shiftControlJump = 200;
+        laLocation->setValue(k.iLocation);
+        slLocation->respondToChange = false;
+        slLocation->setMaximum(length);
+        slLocation->setValue(k.iLocation);
+        stLocationImp->setText(GeneralMethods::imperialTextFromMM(k.iLocation));
+    });
+    guardedOpen(QStringLiteral("cbShowLocation"), [this, &app] {
+        const auto kept = app.memoryBank.constFind(QStringLiteral("xSec_cbShowLocation_State"));
+        if (kept == app.memoryBank.constEnd())
+            throw CheckedFailure("no remembered state");
+        const QSignalBlocker quiet(cbShowLocation);
+        cbShowLocation->setChecked(kept.value() != 0);
+    });
+    rangeOpen(efStart, laStart, "Start");
+    rangeOpen(efStop, laStop, "Stop");
+    rangeOpen(efInterval, laInterval, "Interval");
+    seMenu->setVisible(false);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "windows/widgets/winCrossX.h"
+
+#include "BirdviewFixture.h"
+
+#include "geometry/XsecGroup.h"
+
+#include <QTimer>
+
+// A section group that counts the passes that solve all sections.
+class CountingGroup : public XsecGroup {
+public:
+    explicit CountingGroup(Kayak& owner) : XsecGroup(owner) {}
+    void UpdateAllXS() override
+    {
+        ++passes;
+        XsecGroup::UpdateAllXS();
+    }
+    int passes = 0;
+};
+
+// The tutor design, every result current, and the cross-section window opened
+// over the curve of areas.
+struct CrossXWindow : ::testing::Test {
+    ScriptedDialogService dialogs;
+    App app;
+    Kayak& k = *app.Vorn;
+    Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    RecordingTracker* tracker = nullptr;
+    CountingGroup* group = nullptr;
+    QPointer<winCrossX> w;
+    // What the last opening told the update tracker.
+    QStringList openingKeys;
+
+    CrossXWindow()
+    {
+        k.defaultKayak();
+        k.SV->BezDeckUpdate();
+        k.kayakCore->keepRepairedDeckAsLoaded();
+        auto recording = std::make_unique<RecordingTracker>(k);
+        tracker = recording.get();
+        k.UM = std::move(recording);
+        auto counting = std::make_unique<CountingGroup>(k);
+        group = counting.get();
+        k.XG = std::move(counting);
+        k.UM->UpdateEverything();
+        app.Prefer->Imperial = 0;
+        dialogs.messages.clear();
+    }
+
+    ~CrossXWindow() override
+    {
+        if (w)
+            w->close();
+        delete w.data();
+    }
+
+    // Opens the window over the window of the code.
+    void open(int over = WindowManager::CurveArea)
+    {
+        app.WM->NewWindowIs(over);
+        w = winCrossX::instance();
+        w->show();
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        // An earlier test's Shift or Control counts as held until the next
+        // event without it.
+        QTest::mouseClick(static_cast<QWidget*>(w->stBow), Qt::LeftButton);
+        // The deferred first refresh has drawn both canvases.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 2000));
+        openingKeys = tracker->keys;
+        tracker->keys.clear();
+        tracker->updates.clear();
+    }
+
+    void closeWindow()
+    {
+        w->close();
+        delete w.data();
+    }
+
+    [[nodiscard]] bool focus(QWidget* control)
+    {
+        control->setFocus();
+        return QTest::qWaitFor([control] { return control->hasFocus(); }, 1000);
+    }
+
+    // Types into the field, replacing its text, and lets the window take the
+    // focus, which commits the field.
+    [[nodiscard]] bool typeAndLeave(QLineEdit* field, const QString& typed)
+    {
+        if (!focus(field))
+            return false;
+        field->selectAll();
+        field->setText(typed);
+        return focus(w) && !field->hasFocus();
+    }
+};
