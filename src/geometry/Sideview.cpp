@@ -29,29 +29,6 @@ namespace {
 const QString className = QStringLiteral("Sideview");
 const QColor black(0, 0, 0);
 
-// Design store indices of the profile.
-enum StoreIndex {
-    iLength = 1,
-    iEnter = 2,
-    iLeave = 3,
-    iSeamHtBow = 22,
-    iSeamLocHtLow = 23,
-    iSeamHtLow = 24,
-    iSeamHtStern = 25,
-    iSeamHt_B = 26,
-    iSeamHt_mB = 27,
-    iSeamHt_mS = 28,
-    iSeamHt_S = 29,
-    iRockLocMaxDrft = 30,
-    iRockMaxDrft = 31,
-    iRock_B = 32,
-    iRock_mB = 33,
-    iRock_mS = 34,
-    iRock_S = 35,
-    iTotRockPoint = 51,
-    iTwkRockInUse = 56
-};
-
 // Station tolerance of the rocker and seam searches, mm, and their caps.
 constexpr double kStationTolerance = 0.01;
 constexpr int kRockerEvaluations = 20;
@@ -140,17 +117,17 @@ bool Sideview::_Untitled_Action()
 Sideview::Rocker Sideview::readRocker() const
 {
     Rocker r;
-    r.N = owner.storedNow(iLength);
-    r.C = owner.storedNow(iEnter);
-    r.I = owner.storedNow(iLeave);
-    r.O = owner.storedNow(iRockLocMaxDrft);
-    r.V = owner.storedNow(iRockMaxDrft);
-    r.B = owner.storedNow(iRock_B);
-    r.mB = owner.storedNow(iRock_mB);
-    r.mS = owner.storedNow(iRock_mS);
-    r.S = owner.storedNow(iRock_S);
-    r.Hb = owner.storedNow(iSeamHtBow);
-    r.Hs = owner.storedNow(iSeamHtStern);
+    r.N = owner.storedNow(WriteReadCore::iLength);
+    r.C = owner.storedNow(WriteReadCore::iEnter);
+    r.I = owner.storedNow(WriteReadCore::iLeave);
+    r.O = owner.storedNow(WriteReadCore::iRockLocMaxDrft);
+    r.V = owner.storedNow(WriteReadCore::iRockMaxDrft);
+    r.B = owner.storedNow(WriteReadCore::iRock_B);
+    r.mB = owner.storedNow(WriteReadCore::iRock_mB);
+    r.mS = owner.storedNow(WriteReadCore::iRock_mS);
+    r.S = owner.storedNow(WriteReadCore::iRock_S);
+    r.Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
+    r.Hs = owner.storedNow(WriteReadCore::iSeamHtStern);
     return r;
 }
 
@@ -162,7 +139,7 @@ Sideview::SearchKey Sideview::searchKey(const Rocker& r) const
 bool Sideview::isTweakActive()
 {
     try {
-        return owner.storedNow(iTwkRockInUse) == 1;
+        return owner.storedNow(WriteReadCore::iTwkRockInUse) == 1;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("isTweakActive")));
         return false;
@@ -357,8 +334,8 @@ double Sideview::rDraftAtPointOrig(int station)
 
 void Sideview::CalcLateralPlane()
 {
-    const int C = owner.storedNow(iEnter);
-    const int I = owner.storedNow(iLeave);
+    const int C = owner.storedNow(WriteReadCore::iEnter);
+    const int I = owner.storedNow(WriteReadCore::iLeave);
 
     double area = 0.0;
     double moment = 0.0;
@@ -406,9 +383,9 @@ struct Sideview::SeamLine {
 
 Sideview::SeamLine Sideview::readSeamLine() const
 {
-    return {owner.storedNow(iLength),    owner.storedNow(iSeamHtBow), owner.storedNow(iSeamLocHtLow),
-            owner.storedNow(iSeamHtLow), owner.storedNow(iSeamHtStern), owner.storedNow(iSeamHt_B),
-            owner.storedNow(iSeamHt_mB), owner.storedNow(iSeamHt_mS), owner.storedNow(iSeamHt_S)};
+    return {owner.storedNow(WriteReadCore::iLength),    owner.storedNow(WriteReadCore::iSeamHtBow), owner.storedNow(WriteReadCore::iSeamLocHtLow),
+            owner.storedNow(WriteReadCore::iSeamHtLow), owner.storedNow(WriteReadCore::iSeamHtStern), owner.storedNow(WriteReadCore::iSeamHt_B),
+            owner.storedNow(WriteReadCore::iSeamHt_mB), owner.storedNow(WriteReadCore::iSeamHt_mS), owner.storedNow(WriteReadCore::iSeamHt_S)};
 }
 
 double Sideview::rSeamHeightAtPoint(int station)
@@ -460,8 +437,8 @@ double Sideview::plainScale(const CanvasSurface& canvas, int length, int maxDraf
 
 void Sideview::DrawSideSeamline(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
 {
-    const int L = owner.storedNow(iLength);
-    const double s = plainScale(canvas, L, owner.storedNow(iRockMaxDrft));
+    const int L = owner.storedNow(WriteReadCore::iLength);
+    const double s = plainScale(canvas, L, owner.storedNow(WriteReadCore::iRockMaxDrft));
     const int yW = waterlineRow(canvas, waterlinePercent);
     const auto row = [&](int endHeight, double offset) { return yW - nearest(s * endHeight) + nearest(s * offset); };
     canvas.setForeColor(colour);
@@ -529,7 +506,7 @@ void Sideview::drawRockerCanvasOrig(CanvasSurface& canvas, const QColor& colour,
     try {
         canvas.setForeColor(colour);
         const int W = waterlineRow(canvas, waterlinePercent);
-        const double s = plainScale(canvas, owner.storedNow(iLength), owner.storedNow(iRockMaxDrft));
+        const double s = plainScale(canvas, owner.storedNow(WriteReadCore::iLength), owner.storedNow(WriteReadCore::iRockMaxDrft));
         walkRocker([&](double x1, double d1, double x2, double d2) {
             canvas.pixLine(nearest(x1 * s), W + nearest(d1 * s), nearest(x2 * s), W + nearest(d2 * s));
         });
@@ -552,8 +529,8 @@ void Sideview::drawRockerIsoOrig(cnIsotropic& canvas, const QColor& colour)
 
 void Sideview::SlowDrawRocker(CanvasSurface& canvas, const QColor& colour)
 {
-    const int N = owner.storedNow(iLength);
-    const int Hb = owner.storedNow(iSeamHtBow);
+    const int N = owner.storedNow(WriteReadCore::iLength);
+    const int Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
     if (N <= 0)
         throw CheckedFailure("The rocker cannot be drawn for a length of 0");
     canvas.setForeColor(colour);
@@ -623,7 +600,7 @@ void Sideview::drawRockerCanvasTweak(CanvasSurface& canvas, const QColor& colour
         rockerTwk->calcAllControlPointsSmooth();
         canvas.setForeColor(colour);
         const int W = waterlineRow(canvas, waterlinePercent);
-        const double s = plainScale(canvas, owner.storedNow(iLength), owner.storedNow(iRockMaxDrft));
+        const double s = plainScale(canvas, owner.storedNow(WriteReadCore::iLength), owner.storedNow(WriteReadCore::iRockMaxDrft));
         rockerTwk->walkSteps(kTweakDrawSteps, false, [&](double x1, double h1, double x2, double h2) {
             canvas.pixLine(nearest(x1 * s), W + nearest(-h1 * s), nearest(x2 * s), W + nearest(-h2 * s));
         });
@@ -718,7 +695,7 @@ void Sideview::rockerProfileTransferToNowCore()
                 text += QStringLiteral("the rocker breaks a rule of the profile");
             FailureReporter::show(text);
         }
-        owner.kayakCore->coreNow_Int.set2(iTotRockPoint, c.numTwkRockBez);
+        owner.kayakCore->coreNow_Int.set2(WriteReadCore::iTotRockPoint, c.numTwkRockBez);
     } catch (const std::exception&) {
         FailureReporter::report(
             FailureReporter::classMethodText(className, QStringLiteral("rockerProfileTransferToNowCore")));
@@ -732,7 +709,7 @@ void Sideview::syncTwkRockWithKayakCore()
 void Sideview::setTweakActive(bool on)
 {
     try {
-        owner.kayakCore->coreNow_Int.set2(iTwkRockInUse, on ? 1 : 0);
+        owner.kayakCore->coreNow_Int.set2(WriteReadCore::iTwkRockInUse, on ? 1 : 0);
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkRock"));
     } catch (const std::exception&) {
@@ -800,7 +777,7 @@ void Sideview::enforceEndBulge(bool stern)
     const int freePoints = stern ? last - 1 - c.fixLeaveIndex : c.fixEntryIndex - 1;
     if (freePoints < 1)
         return;
-    const int seamLow = owner.storedNow(iSeamHtLow);
+    const int seamLow = owner.storedNow(WriteReadCore::iSeamHtLow);
     const int inner = c.getRockX(secondNear);
     const int step = stern ? -1 : 1;
 
@@ -872,7 +849,7 @@ void Sideview::enforceAboveWaterlineAndLowPoint()
         TwkRckBez& c = *rockerTwk;
         if (!isTweakCurveWhole())
             throw CheckedFailure("The rocker tweak's points, control points and fixed indices disagree");
-        const double lowFloor = -owner.storedNow(iRockMaxDrft);
+        const double lowFloor = -owner.storedNow(WriteReadCore::iRockMaxDrft);
         const int entry = c.fixEntryIndex, leave = c.fixLeaveIndex;
         liftSegmentsAbove(1, entry, 0.0);
         liftSegmentsAbove(leave + 1, c.numTwkRockBez - 1, 0.0);
@@ -928,8 +905,8 @@ bool Sideview::isRuleViolationTweakRock()
     bool broken = false;
     try {
         TwkRckBez& c = *rockerTwk;
-        const int L = owner.storedNow(iLength), enter = owner.storedNow(iEnter), leave = owner.storedNow(iLeave);
-        const double lowLimit = -owner.storedNow(iRockMaxDrft) - 0.5;
+        const int L = owner.storedNow(WriteReadCore::iLength), enter = owner.storedNow(WriteReadCore::iEnter), leave = owner.storedNow(WriteReadCore::iLeave);
+        const double lowLimit = -owner.storedNow(WriteReadCore::iRockMaxDrft) - 0.5;
         const int n = c.numTwkRockBez;
         if (n >= 2 && (c.bezXY_Rock.uBound() != n - 1 || c.CP_LXY_RXY.uBound() != n - 1))
             throw CheckedFailure("The rocker tweak's points and control points disagree");
@@ -973,7 +950,7 @@ bool Sideview::isRuleViolationTweakRock()
 
 QString Sideview::rsProDeckPointsFault()
 {
-    const int L = owner.storedNow(iLength);
+    const int L = owner.storedNow(WriteReadCore::iLength);
     const TwoIntArray& deck = owner.kayakCore->coreNowDeck;
     const int last = deck.UBound();
     if (last + 1 > Sideview::mostDeckPoints)
@@ -1028,11 +1005,11 @@ double Sideview::rDeckHeightAtPointPro(int station)
     const WriteReadCore& core = *owner.kayakCore;
     const TwoIntArray& deck = core.coreNowDeck;
     const int m = deck.UBound();
-    const int Hb = owner.storedNow(iSeamHtBow);
-    const int Hs = owner.storedNow(iSeamHtStern);
+    const int Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
+    const int Hs = owner.storedNow(WriteReadCore::iSeamHtStern);
     if (station == 0)
         return Hb;
-    const int L = owner.storedNow(iLength);
+    const int L = owner.storedNow(WriteReadCore::iLength);
     if (station == L)
         return Hs;
     const Corner bowTop{0, Hb + 10};
@@ -1155,10 +1132,10 @@ void Sideview::DrawDeckPro(CanvasSurface& canvas, const QColor& colour, int wate
     try {
         const WriteReadCore& core = *owner.kayakCore;
         const TwoIntArray& deck = core.coreNowDeck;
-        const int L = owner.storedNow(iLength);
-        const int V = owner.storedNow(iRockMaxDrft);
-        const int Hb = owner.storedNow(iSeamHtBow);
-        const int Hs = owner.storedNow(iSeamHtStern);
+        const int L = owner.storedNow(WriteReadCore::iLength);
+        const int V = owner.storedNow(WriteReadCore::iRockMaxDrft);
+        const int Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
+        const int Hs = owner.storedNow(WriteReadCore::iSeamHtStern);
         const int S = core.proDeckSoft;
         const double f = S / 10.0 + 0.09;
         const int m = deck.UBound();
@@ -1231,7 +1208,7 @@ void Sideview::DrawDeckIsoPro(cnIsotropic& canvas, const QColor& colour)
             return;
         const Corner sternSeam{original.get1(r), original.get2(r)};
         const Corner sternTop{sternSeam.x, sternSeam.y + 10};
-        const int Hb = owner.storedNow(iSeamHtBow);
+        const int Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
         const Corner bowSeam{0, Hb};
         const Corner bowTop{0, Hb + 10};
         const int S = core.proDeckSoft;
@@ -1441,11 +1418,11 @@ double Sideview::deckHeightAt(int station) const
     const BezierStartEndY0& line = *deckBL;
     if (line.GetNumBez() == 0)
         throw DeckRefusal(inadequateDeck, -1.0);
-    const int L = owner.storedNow(iLength);
+    const int L = owner.storedNow(WriteReadCore::iLength);
     if (station == 0)
-        return owner.storedNow(iSeamHtBow) + 10;
+        return owner.storedNow(WriteReadCore::iSeamHtBow) + 10;
     if (station == L)
-        return owner.storedNow(iSeamHtStern) + 10;
+        return owner.storedNow(WriteReadCore::iSeamHtStern) + 10;
     if (station < 0)
         throw DeckRefusal(stationBelowZero, -1.0);
     if (station > L)
@@ -1514,9 +1491,9 @@ void Sideview::BezDeckUpdate()
         line.CP_LXY_RXY.myRedim(-1);
         line.SetChosenBezIndex(-1);
 
-        const int L = owner.storedNow(iLength);
-        const int B = owner.storedNow(iSeamHtBow);
-        const int S = owner.storedNow(iSeamHtStern);
+        const int L = owner.storedNow(WriteReadCore::iLength);
+        const int B = owner.storedNow(WriteReadCore::iSeamHtBow);
+        const int S = owner.storedNow(WriteReadCore::iSeamHtStern);
 
         line.SetMinMaxLtRt(kNearMinX, kNearMaxX, kNearMinY, kNearMinX, kNearMaxX, kNearMinY);
         line.SetNoCrowd(kDeckSpacing);
@@ -1591,7 +1568,7 @@ void Sideview::BezDeckUpdate()
 void Sideview::HighestDeckDetermine()
 {
     try {
-        const int L = owner.storedNow(iLength);
+        const int L = owner.storedNow(WriteReadCore::iLength);
         double best = 0.0;
         int bestStation = 0;
         for (long long station = 0; station <= L; station += kCoarseStep) {
@@ -1625,11 +1602,11 @@ void Sideview::DeckProfileDealWithLengthChange()
     try {
         BezierStartEndY0& line = *deckBL;
         const int oldLength = line.GetLastBezX();
-        const int newLength = owner.storedNow(iLength);
+        const int newLength = owner.storedNow(WriteReadCore::iLength);
         if (oldLength == newLength)
             return;
 
-        const int S = owner.storedNow(iSeamHtStern);
+        const int S = owner.storedNow(WriteReadCore::iSeamHtStern);
         const int n = line.GetIndexLastBezPoint();
         if (n < 2)
             throw CheckedFailure("The deck line has no interior point to follow the stern");
@@ -1743,8 +1720,8 @@ void Sideview::BezDrawDeckGenericCanvas(CanvasSurface& canvas, const QColor& col
 void Sideview::BezDrawCurveNoSlopeGenericCanvas(CanvasSurface& canvas, int waterlinePercent)
 {
     try {
-        const int L = owner.storedNow(iLength);
-        const double s = plainScale(canvas, L, owner.storedNow(iRockMaxDrft));
+        const int L = owner.storedNow(WriteReadCore::iLength);
+        const double s = plainScale(canvas, L, owner.storedNow(WriteReadCore::iRockMaxDrft));
         const int r0 = waterlineRow(canvas, waterlinePercent);
         const auto column = [&](double x) { return nearest(x * s); };
         const auto row = [&](double y) { return r0 - nearest(y * s); };
