@@ -94,6 +94,10 @@ void winSideview::CreateControls()
     cnMainSideIsoHost = new CanvasHost(cnMainSideIso, w);
     cnMainSideIsoHost->setObjectName(QStringLiteral("cnMainSideIso"));
     WindowLayout::place(cnMainSideIsoHost, nullptr, 2, 25, 1016, 200);
+    cnWhereSelectedBez = new cnIsotropic(this);
+    cnWhereSelectedBezHost = new CanvasHost(cnWhereSelectedBez, w);
+    cnWhereSelectedBezHost->setObjectName(QStringLiteral("cnWhereSelectedBez"));
+    WindowLayout::place(cnWhereSelectedBezHost, nullptr, 160, 421, 244, 15);
     pbRefresh = WindowLayout::button(w, nullptr, QStringLiteral("Refresh"), 13, 944, 230, 69, 20);
     pbRefresh->setObjectName(QStringLiteral("pbRefresh"));
     pbRefresh->setToolTip(QStringLiteral("Hitting the spacebar will activate this button."));
@@ -135,6 +139,18 @@ void winSideview::bindControls()
         guarded(QStringLiteral("cnMainSideIso TellWindowOpen"), [this] {
             magnifyLocation = -1;
             MainCanvasResize();
+        });
+    });
+    cnWhereSelectedBezHost->setOpener([this] { cnWhereSelectedBez->Event_Open(); });
+    connect(cnWhereSelectedBez, &cnIsotropic::TellWindowOpen, this, [this] {
+        guarded(QStringLiteral("cnWhereSelectedBez TellWindowOpen"), [this] {
+            // The whole hull across the strip's width, bow on the left.
+            cnWhereSelectedBez->xMin = -10;
+            cnWhereSelectedBez->xMax = design().kayakCore->coreNow_Int.get2(WriteReadCore::iLength) + 10;
+            cnWhereSelectedBez->yMin = -10;
+            cnWhereSelectedBez->yMax = 10;
+            cnWhereSelectedBez->InitialDimension();
+            cnWhereSelectedBez->ColorBackground(QColor(0x66, 0xCC, 0xFF));
         });
     });
     connect(cnMainSideIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));

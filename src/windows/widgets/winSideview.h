@@ -55,6 +55,9 @@ public:
     // The main canvas: its drawing surface and the widget that shows it.
     cnIsotropic* cnMainSideIso = nullptr;
     CanvasHost* cnMainSideIsoHost = nullptr;
+    // The where-selected strip: the hull length with a mark per deck point.
+    cnIsotropic* cnWhereSelectedBez = nullptr;
+    CanvasHost* cnWhereSelectedBezHost = nullptr;
     QPushButton* pbRefresh = nullptr;
     QCheckBox* cbWater = nullptr;
     // The colour squares of the drawn elements.
@@ -89,6 +92,9 @@ public:
     // When LocalChange is set, hands the edited deck over to the design.
     // False when the hand-over failed (reported).
     bool deckProfileTransferToNowCoreDeck();
+    // Repaints the strip: grey, a dark mark at every deck point and, for a
+    // chosen deck point, the stations it may take and a red mark on it.
+    void DrawWhereSelectedBez();
     // The title shows the text for the seconds, then the design's title
     // again.
     void TitleMessage(const QString& text, int seconds);

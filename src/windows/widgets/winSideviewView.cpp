@@ -59,6 +59,30 @@ void winSideview::DrawElement(QObject* element)
     }
 }
 
+void winSideview::DrawWhereSelectedBez()
+{
+    try {
+        cnIsotropic& strip = *cnWhereSelectedBez;
+        strip.ColorBackground(QColor(0xCC, 0xCC, 0xCC));
+        Sideview& sv = *design().SV;
+        const BezierStartEndY0& line = *sv.deckBL;
+        const int n = line.GetNumBez();
+        const int chosen = line.GetChosenBezIndex();
+        const bool isChosen = 1 <= chosen && chosen <= n - 2;
+        if (isChosen) {
+            const Sideview::StationRange band = sv.rDeckPointRange(chosen);
+            if (band.lower <= band.upper)
+                strip.DrawStartStopVerticalBlock(band.lower, band.upper, QColor(0xC0, 0xC0, 0xFF));
+        }
+        for (int i = 1; i <= n - 2; ++i)
+            strip.DrawVerticalLine(line.GetBezX(i), QColor(0x33, 0x33, 0x33));
+        if (isChosen)
+            strip.DrawVerticalLine(line.GetChosenBezX(), QColor(0xFF, 0x00, 0x00));
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winSideview DrawWhereSelectedBez"));
+    }
+}
+
 void winSideview::RefreshButtonClick()
 {
     Kayak& k = design();
@@ -66,6 +90,7 @@ void winSideview::RefreshButtonClick()
     k.SV->EnforceReasonableDeckLine();
     MainCanvasResize();
     ClearMainGraphicIso();
+    DrawWhereSelectedBez();
 }
 
 void winSideview::tiShortlyAfterOpen_Action()
@@ -73,6 +98,7 @@ void winSideview::tiShortlyAfterOpen_Action()
     try {
         takeFocus();
         design().SV->EnforceReasonableDeckLine();
+        DrawWhereSelectedBez();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: winSideview tiShortlyAfterOpen Action"));
         FailureReporter::show(QStringLiteral("Exception -  CLASS: winSideview * CONTROL: tiShortlyAfterOpen * EVENT: Action"));

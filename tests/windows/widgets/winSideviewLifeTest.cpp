@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,4 +176,32 @@ TEST_F(SideviewWindow, AFailedHandOverKeepsTheOpenDesignAndCountsAsAChange)
     closeWindow();
     EXPECT_TRUE(k.fDirty);
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winSideview deckProfileTransferToNowCoreDeck"});
+}
+
+TEST_F(SideviewWindow, TheStripMarksEveryDeckPointAndTheChosenPointsRange)
+{
+    open();
+    BezierStartEndY0& line = *k.SV->deckBL;
+    line.BezXY.myRedim(-1);
+    for (const auto& [x, y] : {std::pair{0, 330}, {50, 390}, {1800, 220}, {2350, 260}, {2800, 190}, {3000, 270},
+                               {4980, 200}, {5000, 180}})
+        line.BezXY.Append(x, y);
+    line.SetNumBez(8);
+    line.SetChosenBezIndex(-1);
+    w->DrawWhereSelectedBez();
+    const cnIsotropic& strip = *w->cnWhereSelectedBez;
+    const QColor dark(0x33, 0x33, 0x33), grey(0xCC, 0xCC, 0xCC), band(0xC0, 0xC0, 0xFF), red(0xFF, 0, 0);
+    const QList<int> marks{2, 87, 113, 135, 145, 241};
+    for (int c = 0; c < strip.width(); ++c)
+        EXPECT_EQ(strip.pixel(c, 7), marks.contains(c) ? dark : grey) << c;
+
+    // The last deck point chosen: its range 4950..4995, the red mark over
+    // its dark one.
+    line.SetChosenBezIndex(6);
+    w->DrawWhereSelectedBez();
+    EXPECT_EQ(strip.pixel(241, 7), red);
+    EXPECT_EQ(strip.pixel(240, 7), band);
+    EXPECT_EQ(strip.pixel(242, 7), band);
+    EXPECT_EQ(strip.pixel(238, 7), grey);
+    EXPECT_EQ(strip.pixel(145, 7), dark);
 }
