@@ -153,6 +153,10 @@ void winSideview::bindControls()
             cnWhereSelectedBez->ColorBackground(QColor(0x66, 0xCC, 0xFF));
         });
     });
+    connect(cnMainSideIsoHost, &CanvasHost::mouseDown, this, [this](QPoint pixel, bool optionDown) {
+        guarded(QStringLiteral("cnMainSideIso MouseDown"),
+                [this, pixel, optionDown] { cnMainSideIso_MouseDown(pixel, optionDown); });
+    });
     connect(cnMainSideIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
     connect(pbRefresh, &QPushButton::clicked, this, [this] {
         try {

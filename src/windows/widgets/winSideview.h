@@ -2,6 +2,7 @@
 
 #include "windows/widgets/ShellWindow.h"
 
+#include <QPoint>
 #include <QPointer>
 
 #include <functional>
@@ -114,6 +115,10 @@ private:
     // Runs a handler; a failure is shown as "Exception: winSideview WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);
     void tiShortlyAfterOpen_Action();
+    // A press on the main canvas: the window counts the profile as touched;
+    // with Alt or Ctrl it magnifies around the pressed station, or shows the
+    // whole hull again.
+    void cnMainSideIso_MouseDown(QPoint pixel, bool optionDown);
 
     // The design core the opening record was taken from.
     const WriteReadCore* recordedCore = nullptr;

@@ -6,11 +6,14 @@
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
+#include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
 
 #include <QCheckBox>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -91,6 +94,22 @@ void winSideview::RefreshButtonClick()
     MainCanvasResize();
     ClearMainGraphicIso();
     DrawWhereSelectedBez();
+}
+
+void winSideview::cnMainSideIso_MouseDown(QPoint pixel, bool optionDown)
+{
+    LocalChange = true;
+    if (!optionDown)
+        return;
+    if (magnifyLocation == -1) {
+        cnMainSideIso->PixelToXY(pixel.x(), pixel.y());
+        const int length = design().kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
+        const int station = RealToInt::round(cnMainSideIso->PixelToX, QStringLiteral("magnified station"));
+        magnifyLocation = std::clamp(station, 0, length);
+    } else {
+        magnifyLocation = -1;
+    }
+    RefreshButtonClick();
 }
 
 void winSideview::tiShortlyAfterOpen_Action()

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
 #include "controls/cnIsotropic.h"
+#include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/squColor.h"
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
@@ -204,4 +205,27 @@ TEST_F(SideviewWindow, TheStripMarksEveryDeckPointAndTheChosenPointsRange)
     EXPECT_EQ(strip.pixel(242, 7), band);
     EXPECT_EQ(strip.pixel(238, 7), grey);
     EXPECT_EQ(strip.pixel(145, 7), dark);
+}
+
+TEST_F(SideviewWindow, AnAltClickMagnifiesAroundThePressedStationAndASecondShowsTheWholeHull)
+{
+    open();
+    store.set2(WriteReadCore::iRockMaxDrft, 140);
+    w->RefreshButtonClick();
+    ASSERT_EQ(w->cnMainSideIsoHost->size(), QSize(1016, 200));
+    QWidget* canvas = w->cnMainSideIsoHost;
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::AltModifier, QPoint(508, 100));
+    EXPECT_TRUE(w->LocalChange);
+    EXPECT_NEAR(w->magnifyLocation, 2500, 10);
+    // The stretch: the deck's and the draft's heights, the draft's scaled to
+    // the canvas's shape (586 mm either side with a 400 mm deck).
+    const int half = static_cast<int>((k.SV->iHighestDeck + 10) + 150 * (1016.0 / 200.0)) / 2;
+    EXPECT_EQ(w->cnMainSideIso->xMin, w->magnifyLocation - half);
+    EXPECT_EQ(w->cnMainSideIso->xMax, w->magnifyLocation + half);
+
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, QPoint(508, 100));
+    EXPECT_EQ(w->magnifyLocation, -1);
+    EXPECT_EQ(w->cnMainSideIso->xMin, -10);
+    EXPECT_EQ(w->cnMainSideIso->xMax, 5010);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
