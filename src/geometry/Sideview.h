@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CanvasSurface;
 class Kayak;
@@ -176,6 +177,110 @@ public:
     // Switches the rocker tweak on or off and marks the sections stale.
     virtual void setTweakActive(bool on);
 
+    // The deck line's repair, in place: first the steep segments that fold
+    // back on themselves are flattened 1 mm per pass, from the bow; then the
+    // deck is raised 1 mm at a time wherever it does not stand more than
+    // 10 mm above the seam between the near-end ranges (on a 50 mm grid,
+    // then at every millimetre); last the highest deck point is recomputed.
+    // The end points never move. A phase that cannot finish (1000 passes or
+    // raises, or a pass that moves nothing) ends, and the first such stop of
+    // a call shows "Infinite Loop in EnforceReasonableDeckLine".
+    virtual void EnforceReasonableDeckLine();
+
+    // The higher and the lower of the two end seam heights.
+    virtual int HighestSeam();
+    virtual int BowSternLowestHt();
+    // The greatest lowest seam height the end seams allow (the lower end
+    // seam less 10 mm); a stored lowest seam above it is lowered to it,
+    // stored and announced. The maximum.
+    virtual int TellLowSeamToGetLower();
+    // Every deck point of the design core below the seam mark of its
+    // station (the seam height there, whole mm, plus 10) is raised to it;
+    // AssureAboveSeam does it for one row.
+    virtual void MakeSureAllDeckAboveSeam();
+    virtual void AssureAboveSeam(int row);
+    // The row of the design core's deck points standing at the station,
+    // the first of several; -1 when none does.
+    virtual int PreExistDeckValue(int station);
+
+    // The profile's stations put back in order, Length > Leave > station of
+    // the greatest draft > Enter, each out-of-order one moved to 50 mm
+    // before its neighbour, and the lowest seam's station before the stern;
+    // the corrections are stored and announced. The rocker's start steps
+    // are found anew.
+    virtual void KeepOrderSensible();
+    // A new hull length: the deck points within 10 mm of the new stern and
+    // beyond are dropped (their count and the deck line follow), the length
+    // is stored and announced, and the values that follow the length are
+    // derived anew.
+    virtual void DealWithLengthChange(int newLength);
+
+    // The lower-limit line of a dragged deck point, from its two neighbours:
+    // a stretch from the left neighbour + noCrowd to the right neighbour -
+    // noCrowd and, at its ends and middle, the least heights (the seam
+    // height there plus 10, rounded up). The near-end points get none: the
+    // last line stays.
+    virtual void DetermineBezDownLimit(int index);
+    // The proposed height raised to the lower-limit line at the station.
+    virtual int EnforceBezDownLimit(int x, int y);
+    int BezLimitDownRtX = 0;
+    int BezLimitDownLtX = 0;
+    int BezLimitDownMidX = 0;
+    int BezLimitDownMidY = 0;
+    int BezLimitDownRtY = 0;
+    int BezLimitDownLtY = 0;
+
+    // The stations the deck point at the index may take: the first and last
+    // deck points keep to their near-end ranges, the others keep noCrowd
+    // from their neighbours (the second and second-last from the farthest
+    // station of the near-end point). The last deck point's rule comes
+    // before the second's.
+    struct StationRange {
+        int lower = 0;
+        int upper = 0;
+        // Of an empty range, the lower station holds (the last and
+        // second-last deck points), else the upper.
+        bool lowerWins = false;
+    };
+    virtual StationRange rDeckPointRange(int index);
+    // The chosen deck point clamped into its range.
+    virtual void LimitBezX_Rules(int index);
+    // The stretches of stations where a new deck point has room, bow to
+    // stern.
+    virtual std::vector<StationRange> rFreeDeckStretches();
+    // Inserts a deck point at the free station nearest the station (the
+    // bow-side one of two equally near); its index, or -1 after "No more
+    // deck points can be specified" when the deck line is full or has no
+    // room.
+    virtual int AddBezPointIfPossibleAtPositionX(int station);
+
+    // The world ranges of the main profile canvas, mm: the whole hull, or
+    // with a magnified centre (not -1) a stretch around it for a canvas of
+    // the pixel size; a centre too near an end is moved in, and the moved
+    // centre is handed back.
+    struct CanvasExtent {
+        int xMin = 0;
+        int xMax = 0;
+        int yMin = 0;
+        int yMax = 0;
+    };
+    virtual CanvasExtent rMainCanvasExtent(int& magnifyLocation, int canvasWidth, int canvasHeight);
+    // Hands the edited deck line over to the design: no point beyond the
+    // stern, the spacing rule, the repair, then the deck points and their
+    // count into the design core, the key stations put in order, the
+    // waterline kept inside the seam line, the total volume marked stale
+    // and the highest deck point brought up to date. A failure is reported
+    // once and gives false.
+    virtual bool DeckHandOver();
+
+    // The world box of the station's section canvas: half the widest seam
+    // plus 1 mm to either side of the centreline, from 1 mm below the
+    // deepest draft to 1 mm above the highest deck.
+    virtual CanvasExtent rSectionCanvasExtent();
+    // The ruler line's station at the distance from the station: sternward
+    // when that stays within the hull, else bowward, else none.
+    static std::optional<int> rRulerStation(int station, int distance, int length);
+
     // A rocker tangent end gives way to its arc where the arc becomes flatter
     // than this percentage of the overhang's slope.
     int iPercentHtEnd = 50;
@@ -237,6 +342,7 @@ private:
     // The deck height at the station; throws DeckRefusal or a std::exception
     // instead of reporting.
     struct DeckRefusal;
+    class DeckRepair;
     double deckHeightAt(int station) const;
     // Walks the deck line's segments as 30 straight pieces each, through the
     // control points as they stand.

@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "app/widgets/Menu.h"
 #include "app/widgets/WindowList.h"
+#include "controls/cnIsotropic.h"
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/squColor.h"
 #include "core/DesignClock.h"
@@ -529,13 +530,12 @@ AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window
     }
 }
 
-void AppShell::commitFrontWindowEdits()
+bool AppShell::commitFrontWindowEdits()
 {
     Kayak& design = *app.Vorn;
     switch (app.WM->getCurrentWindow()) {
     case WindowManager::Sideview:
-        winSideview::instance()->deckProfileTransferToNowCoreDeck();
-        break;
+        return winSideview::instance()->deckProfileTransferToNowCoreDeck();
     case WindowManager::TweakRocker:
         design.SV->rockerProfileTransferToNowCore();
         break;
@@ -545,12 +545,15 @@ void AppShell::commitFrontWindowEdits()
     default:
         break;
     }
+    return true;
 }
 
 void AppShell::openKayakDesign()
 {
     clearKeyboardFocus();
-    commitFrontWindowEdits();
+    // A deck that could not be handed over would be lost with the design.
+    if (!commitFrontWindowEdits())
+        return;
     const Answer answer = askAboutUnsavedChanges(
         DialogService::Question::ConfirmOpen,
         QStringLiteral(" - which will be lost if you open a new kayak before saving the current one."));
@@ -567,7 +570,8 @@ void AppShell::newKayakDesign()
 {
     try {
         clearKeyboardFocus();
-        commitFrontWindowEdits();
+        if (!commitFrontWindowEdits())
+            return;
         const Answer answer = askAboutUnsavedChanges(
             DialogService::Question::ConfirmOpen,
             QStringLiteral(" - which will be lost if you start a new kayak before saving the current one."));

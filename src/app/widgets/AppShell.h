@@ -97,8 +97,9 @@ private:
     void switchTo(Sections sections);
     void closeFrontWindow();
     void updateAllSections();
-    // Commits what the design or tweak window in front holds uncommitted.
-    void commitFrontWindowEdits();
+    // Commits what the design or tweak window in front holds uncommitted;
+    // false when the profile's deck could not be handed over (reported).
+    bool commitFrontWindowEdits();
     Answer askAboutUnsavedChanges(DialogService::Question window, const QString& tail);
     // After a failure on the way out: the quit goes on only when nothing
     // would be lost.

@@ -1,12 +1,61 @@
 #include "windows/widgets/winSideview.h"
 
 #include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/squColor.h"
+#include "core/FailureReporter.h"
+#include "core/Kayak.h"
+#include "core/Location.h"
 #include "core/WindowManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "windows/widgets/WindowLayout.h"
 
-#include <QLayout>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <exception>
+#include <utility>
 
 QPointer<winSideview> winSideview::single;
+
+namespace {
+
+constexpr int DesignWidth = 1020;
+constexpr int DesignHeight = 722;
+
+const QString ColourTag =
+    QStringLiteral("Option-Click (Alt-Click) to change color.\nShift-Click to revert to default color.");
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+squColor* square(QWidget* parent, int left, int top)
+{
+    auto* s = WindowLayout::make<squColor>(parent, nullptr, 0, left, top, 15, 15);
+    s->setToolTip(ColourTag);
+    return s;
+}
+
+QTimer* timer(QObject* owner, int period, bool running)
+{
+    auto* t = new QTimer(owner);
+    t->setSingleShot(true);
+    t->setInterval(period);
+    if (running)
+        t->start();
+    return t;
+}
+
+}  // namespace
 
 winSideview* winSideview::instance()
 {
@@ -18,30 +67,254 @@ winSideview* winSideview::instance()
 winSideview::winSideview()
     : ShellWindow(WindowManager::Sideview, QStringLiteral(": Sideview"), Title::AfterDesignName, true)
 {
-    cnMainSideIso = new QWidget(this);
-    cnMainSideIso->setObjectName(QStringLiteral("cnMainSideIso"));
-    layout()->addWidget(cnMainSideIso);
-    cnWater = new squColor(this);
+    Layout();
+    CreateControls();
+    bindControls();
+}
+
+void winSideview::Layout()
+{
+    setWindowTitle(QStringLiteral("Sideview"));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    body->resize(DesignWidth, DesignHeight);
+    body->setMinimumSize(64, 64);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+        box->insertWidget(0, body, 1);
+    // The window itself takes the focus away from a field being edited.
+    setFocusPolicy(Qt::ClickFocus);
+    body->installEventFilter(this);
+}
+
+void winSideview::CreateControls()
+{
+    QWidget* w = body;
+    cnMainSideIso = new cnIsotropic(this);
+    cnMainSideIsoHost = new CanvasHost(cnMainSideIso, w);
+    cnMainSideIsoHost->setObjectName(QStringLiteral("cnMainSideIso"));
+    WindowLayout::place(cnMainSideIsoHost, nullptr, 2, 25, 1016, 200);
+    cnWhereSelectedBez = new cnIsotropic(this);
+    cnWhereSelectedBezHost = new CanvasHost(cnWhereSelectedBez, w);
+    cnWhereSelectedBezHost->setObjectName(QStringLiteral("cnWhereSelectedBez"));
+    WindowLayout::place(cnWhereSelectedBezHost, nullptr, 160, 421, 244, 15);
+    pbRefresh = WindowLayout::button(w, nullptr, QStringLiteral("Refresh"), 13, 944, 230, 69, 20);
+    pbRefresh->setObjectName(QStringLiteral("pbRefresh"));
+    pbRefresh->setToolTip(QStringLiteral("Hitting the spacebar will activate this button."));
+    cnSideSeam = square(w, 12, 256);
+    cnSideSeam->setObjectName(QStringLiteral("cnSideSeam"));
+    cnSideDeck = square(w, 160, 387);
+    cnSideDeck->setObjectName(QStringLiteral("cnSideDeck"));
+    cnRocker = square(w, 12, 427);
+    cnRocker->setObjectName(QStringLiteral("cnRocker"));
+    cbWater = WindowLayout::checkBox(w, nullptr, QStringLiteral("Water"), 12, 956, 330, 60, 20);
+    cbWater->setObjectName(QStringLiteral("cbWater"));
+    cbWater->setChecked(true);
+    cnWater = square(w, 936, 332);
     cnWater->setObjectName(QStringLiteral("cnWater"));
-    cnWater->setFixedSize(16, 16);
-    layout()->addWidget(cnWater);
+
+    tiTitleMessage = timer(this, 30000, false);
+    tiCleanUp = timer(this, 6000, false);
+    tiTurnOnLocation = timer(this, 500, false);
+    tiDrawXS = timer(this, 300, true);
+    tiRefresh = timer(this, 500, false);
+    tiDrawDeck = timer(this, 100, false);
+    tiShortlyAfterOpen = timer(this, 500, true);
+
+    const Palette& palette = *design().PAL;
+    const std::pair<squColor*, QColor> colours[] = {{cnSideDeck, palette.colorSideDeck},
+                                                    {cnSideSeam, palette.colorSideSeam},
+                                                    {cnRocker, palette.colorRocker},
+                                                    {cnWater, palette.colorWater}};
+    for (const auto& [s, colour] : colours) {
+        s->myColor = colour;
+        s->defaultColor = colour;
+    }
+}
+
+void winSideview::bindControls()
+{
+    cnMainSideIsoHost->setOpener([this] { cnMainSideIso->Event_Open(); });
+    connect(cnMainSideIso, &cnIsotropic::TellWindowOpen, this, [this] {
+        guarded(QStringLiteral("cnMainSideIso TellWindowOpen"), [this] {
+            magnifyLocation = -1;
+            MainCanvasResize();
+        });
+    });
+    cnWhereSelectedBezHost->setOpener([this] { cnWhereSelectedBez->Event_Open(); });
+    connect(cnWhereSelectedBez, &cnIsotropic::TellWindowOpen, this, [this] {
+        guarded(QStringLiteral("cnWhereSelectedBez TellWindowOpen"), [this] {
+            // The whole hull across the strip's width, bow on the left.
+            cnWhereSelectedBez->xMin = -10;
+            cnWhereSelectedBez->xMax = design().kayakCore->coreNow_Int.get2(WriteReadCore::iLength) + 10;
+            cnWhereSelectedBez->yMin = -10;
+            cnWhereSelectedBez->yMax = 10;
+            cnWhereSelectedBez->InitialDimension();
+            cnWhereSelectedBez->ColorBackground(QColor(0x66, 0xCC, 0xFF));
+        });
+    });
+    connect(cnMainSideIsoHost, &CanvasHost::mouseDown, this, [this](QPoint pixel, bool optionDown) {
+        guarded(QStringLiteral("cnMainSideIso MouseDown"),
+                [this, pixel, optionDown] { cnMainSideIso_MouseDown(pixel, optionDown); });
+    });
+    connect(cnMainSideIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
+    connect(pbRefresh, &QPushButton::clicked, this, [this] {
+        try {
+            RefreshButtonClick();
+        } catch (const std::exception&) {
+            FailureReporter::log(QStringLiteral("Exception: winSideview.pbRefresh.Action"));
+            FailureReporter::show(FailureReporter::blockText(QStringLiteral("winSideview"), QString(),
+                                                             QStringLiteral("pbRefresh"), QStringLiteral("Action")));
+        }
+    });
+    connect(tiRefresh, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("tiRefresh Action"), [this] { RefreshButtonClick(); });
+    });
+    connect(cbWater, &QCheckBox::toggled, this, [this] {
+        guarded(QStringLiteral("cbWater Action"), [this] { ClearMainGraphicIso(); });
+    });
+    connect(tiShortlyAfterOpen, &QTimer::timeout, this, [this] { tiShortlyAfterOpen_Action(); });
+    connect(tiTitleMessage, &QTimer::timeout, this, [this] { setWindowTitle(titleText()); });
+    for (squColor* s : {cnSideDeck, cnSideSeam, cnRocker, cnWater})
+        connect(s, &squColor::mouseUp, this, [this, s] {
+            guarded(QStringLiteral("DrawElement"), [this, s] { DrawElement(s); });
+        });
+}
+
+void winSideview::guarded(const QString& what, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winSideview"), what));
+    }
+}
+
+void winSideview::takeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool winSideview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == body && event->type() == QEvent::Resize)
+        tiRefresh->start();
+    return ShellWindow::eventFilter(watched, event);
+}
+
+void winSideview::keyPressEvent(QKeyEvent* event)
+{
+    // The key goes on to its normal handling; the space bar also refreshes.
+    if (event->key() == Qt::Key_Space)
+        pbRefresh->click();
+    ShellWindow::keyPressEvent(event);
+}
+
+void winSideview::TitleMessage(const QString& text, int seconds)
+{
+    setWindowTitle(text);
+    tiTitleMessage->setInterval(seconds * 1000);
+    tiTitleMessage->start();
 }
 
 void winSideview::Event_Open()
 {
-    const QColor water = App::instance().Vorn->PAL->colorWater;
-    cnWater->myColor = water;
-    cnWater->defaultColor = water;
-    ShellWindow::Event_Open();
+    guarded(QStringLiteral("Open"), [this] {
+        App& app = App::instance();
+        Kayak& k = design();
+        const int extra = height() - body->height();
+        setMinimumSize(DesignWidth, DesignHeight + extra);
+        setMaximumSize(3 * DesignWidth, 2 * DesignHeight + extra);
+        resize(app.WM->SideWth, app.WM->SideHt + extra);
+        move(1, 44);
+        setWindowTitle(titleText());
+        for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam})
+            s->showing = true;
+        app.WM->NewWindowIs(WindowManager::Sideview);
+        // The record comes before the read-outs, so that a failure there
+        // cannot leave the closing check comparing with nothing.
+        const Str1Int1Array& s = k.kayakCore->coreNow_Int;
+        Orig_iRb = s.get2(WriteReadCore::iRock_B);
+        Orig_iRmb = s.get2(WriteReadCore::iRock_mB);
+        Orig_iRms = s.get2(WriteReadCore::iRock_mS);
+        Orig_iRs = s.get2(WriteReadCore::iRock_S);
+        Orig_iSb = s.get2(WriteReadCore::iSeamHt_B);
+        Orig_iSmb = s.get2(WriteReadCore::iSeamHt_mB);
+        Orig_iSms = s.get2(WriteReadCore::iSeamHt_mS);
+        Orig_iSs = s.get2(WriteReadCore::iSeamHt_S);
+        Orig_iLength = s.get2(WriteReadCore::iLength);
+        Orig_iEnter = s.get2(WriteReadCore::iEnter);
+        Orig_iLeave = s.get2(WriteReadCore::iLeave);
+        Orig_iDft = s.get2(WriteReadCore::iRockMaxDrft);
+        Orig_iLocLowRk = s.get2(WriteReadCore::iRockLocMaxDrft);
+        Orig_iSeamHtLow = s.get2(WriteReadCore::iSeamHtLow);
+        Orig_iLocSeamHtLow = s.get2(WriteReadCore::iSeamLocHtLow);
+        Orig_iSeamHtBow = s.get2(WriteReadCore::iSeamHtBow);
+        Orig_iSeamHtStern = s.get2(WriteReadCore::iSeamHtStern);
+        LocalChange = false;
+        recordedCore = k.kayakCore.get();
+        k.LOC->iLocation = k.iLocation;
+        k.LocationValues();
+    });
 }
 
-void winSideview::DrawElement(QWidget*)
+void winSideview::Event_Close()
 {
-    // The profile is drawn by the window's own drawing work.
+    try {
+        // Deferred work belongs to the window: none of it outlives it.
+        for (QTimer* t : {tiCleanUp, tiDrawDeck, tiDrawXS, tiRefresh, tiTitleMessage, tiTurnOnLocation,
+                          tiShortlyAfterOpen})
+            t->stop();
+        App& app = App::instance();
+        Kayak& k = design();
+        // A field being edited commits its value before the design is
+        // compared and its snapshot taken.
+        takeFocus();
+        const QSize available =
+            QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize() : body->size();
+        const QSize kept = WindowManager::clampedToScreen(body->size(), available);
+        app.WM->SideWth = kept.width();
+        app.WM->SideHt = kept.height();
+        // A design replaced while the window was open (the tutor restored)
+        // is not the one the record and the edits belong to.
+        if (k.kayakCore.get() == recordedCore) {
+            Dirty();
+            // A deck that could not be handed over stays an unsaved change.
+            if (!deckProfileTransferToNowCoreDeck())
+                k.fDirty = true;
+        }
+        k.kayakCore->saveSnapIfEnoughTimeElapsed();
+    } catch (const std::exception&) {
+        FailureReporter::report(QStringLiteral("Exception: winSideview winSideview: Close"));
+    }
 }
 
-void winSideview::deckProfileTransferToNowCoreDeck()
+void winSideview::Dirty()
 {
-    // The deck is edited by the window's own editing work; until then the
-    // window holds no local deck changes.
+    Kayak& k = design();
+    const Str1Int1Array& s = k.kayakCore->coreNow_Int;
+    const std::pair<int, int> recorded[] = {
+        {Orig_iRb, WriteReadCore::iRock_B},          {Orig_iRmb, WriteReadCore::iRock_mB},
+        {Orig_iRms, WriteReadCore::iRock_mS},        {Orig_iRs, WriteReadCore::iRock_S},
+        {Orig_iSb, WriteReadCore::iSeamHt_B},        {Orig_iSmb, WriteReadCore::iSeamHt_mB},
+        {Orig_iSms, WriteReadCore::iSeamHt_mS},      {Orig_iSs, WriteReadCore::iSeamHt_S},
+        {Orig_iLength, WriteReadCore::iLength},      {Orig_iEnter, WriteReadCore::iEnter},
+        {Orig_iLeave, WriteReadCore::iLeave},        {Orig_iDft, WriteReadCore::iRockMaxDrft},
+        {Orig_iLocLowRk, WriteReadCore::iRockLocMaxDrft}, {Orig_iSeamHtLow, WriteReadCore::iSeamHtLow},
+        {Orig_iLocSeamHtLow, WriteReadCore::iSeamLocHtLow}, {Orig_iSeamHtBow, WriteReadCore::iSeamHtBow},
+        {Orig_iSeamHtStern, WriteReadCore::iSeamHtStern}};
+    for (const auto& [orig, index] : recorded) {
+        if (orig != s.get2(index)) {
+            k.fDirty = true;
+            LocalChange = true;
+            return;
+        }
+    }
+}
+
+bool winSideview::deckProfileTransferToNowCoreDeck()
+{
+    if (!LocalChange)
+        return true;
+    return design().SV->DeckHandOver();
 }

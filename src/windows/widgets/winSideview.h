@@ -2,33 +2,126 @@
 
 #include "windows/widgets/ShellWindow.h"
 
+#include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
+class CanvasHost;
+class QCheckBox;
+class QKeyEvent;
+class QPushButton;
+class QTimer;
+class WriteReadCore;
+class cnIsotropic;
 class squColor;
 
-// The profile window: rocker, seam and deck lines seen from the side.
+// The profile window (window code 3): rocker, seam and deck lines seen from
+// the side. It records the profile values it opens with, draws the profile
+// into its main canvas, repairs the deck line on its refresh, and hands the
+// edited deck over to the design when it closes or before another design
+// replaces the open one.
 class winSideview : public ShellWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
     static winSideview* instance();
 
-    // The water colour square and the main canvas.
+    // The profile values as they stood at opening.
+    int Orig_iEnter = 0;
+    int Orig_iLeave = 0;
+    int Orig_iLength = 0;
+    int Orig_iSb = 0;
+    int Orig_iSmb = 0;
+    int Orig_iSms = 0;
+    int Orig_iSs = 0;
+    int Orig_iRb = 0;
+    int Orig_iRmb = 0;
+    int Orig_iRms = 0;
+    int Orig_iRs = 0;
+    int Orig_iDft = 0;
+    int Orig_iSeamHtLow = 0;
+    int Orig_iLocLowRk = 0;
+    int Orig_iLocSeamHtLow = 0;
+    int Orig_iSeamHtBow = 0;
+    int Orig_iSeamHtStern = 0;
+    // The profile or its deck changed while the window is open.
+    bool LocalChange = false;
+    // The station at the centre of the magnified main canvas; -1 for the
+    // whole hull.
+    int magnifyLocation = -1;
+
+    // The content area below the menu bar.
+    QWidget* body = nullptr;
+    // The main canvas: its drawing surface and the widget that shows it.
+    cnIsotropic* cnMainSideIso = nullptr;
+    CanvasHost* cnMainSideIsoHost = nullptr;
+    // The where-selected strip: the hull length with a mark per deck point.
+    cnIsotropic* cnWhereSelectedBez = nullptr;
+    CanvasHost* cnWhereSelectedBezHost = nullptr;
+    QPushButton* pbRefresh = nullptr;
+    QCheckBox* cbWater = nullptr;
+    // The colour squares of the drawn elements.
+    squColor* cnSideDeck = nullptr;
+    squColor* cnSideSeam = nullptr;
+    squColor* cnRocker = nullptr;
     squColor* cnWater = nullptr;
-    QWidget* cnMainSideIso = nullptr;
+
+    QTimer* tiTitleMessage = nullptr;
+    QTimer* tiCleanUp = nullptr;
+    QTimer* tiTurnOnLocation = nullptr;
+    QTimer* tiDrawXS = nullptr;
+    QTimer* tiRefresh = nullptr;
+    QTimer* tiDrawDeck = nullptr;
+    QTimer* tiShortlyAfterOpen = nullptr;
 
     // Given a colour square, draws that square's element in its colour; given
     // the main canvas, redraws every element that is switched on.
-    void DrawElement(QWidget* canvas);
-    // Commits the window's local deck edits to the design; without local
-    // edits it does nothing.
-    void deckProfileTransferToNowCoreDeck();
+    void DrawElement(QObject* element);
+    // The whole main canvas anew: white, the water, then every element
+    // switched on.
+    void ClearMainGraphicIso();
+    // The window's full refresh: the highest deck point brought up to date,
+    // the deck line repaired, the canvas fitted to the hull and redrawn.
+    void RefreshButtonClick();
+    // The main canvas's world ranges: the whole hull or the magnified
+    // stretch, from below the deepest draft to above the highest deck.
+    void MainCanvasResize();
+    // Sets LocalChange, and the design's dirty mark, when a recorded profile
+    // value differs from the store.
+    void Dirty();
+    // When LocalChange is set, hands the edited deck over to the design.
+    // False when the hand-over failed (reported).
+    bool deckProfileTransferToNowCoreDeck();
+    // Repaints the strip: grey, a dark mark at every deck point and, for a
+    // chosen deck point, the stations it may take and a red mark on it.
+    void DrawWhereSelectedBez();
+    // The title shows the text for the seconds, then the design's title
+    // again.
+    void TitleMessage(const QString& text, int seconds);
 
 protected:
     void Event_Open() override;
+    void Event_Close() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     winSideview();
+    void Layout();
+    void CreateControls();
+    void bindControls();
+    void takeFocus();
+    // Runs a handler; a failure is shown as "Exception: winSideview WHAT".
+    void guarded(const QString& what, const std::function<void()>& handler);
+    void tiShortlyAfterOpen_Action();
+    // A press on the main canvas: the window counts the profile as touched;
+    // with Alt or Ctrl it magnifies around the pressed station, or shows the
+    // whole hull again.
+    void cnMainSideIso_MouseDown(QPoint pixel, bool optionDown);
+
+    // The design core the opening record was taken from.
+    const WriteReadCore* recordedCore = nullptr;
 
     static QPointer<winSideview> single;
 };

@@ -6,6 +6,7 @@
 #include "app/widgets/WindowList.h"
 #include "core/CheckedFailure.h"
 #include "core/WriteReadCore.h"
+#include "geometry/XsecGroup.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ protected:
         // The deck line is built as readying a loaded design builds it.
         app.Vorn->SV->BezDeckUpdate();
         core->keepRepairedDeckAsLoaded();
+        app.Vorn->XG->myRedim();
         core->coreNow_Str.set2(0, name);
         // The copies agree and the snapshot clock starts, as after a load.
         core->UpdateSnapAndStartAfterSave();

@@ -1,0 +1,47 @@
+// The deck line's repair as the profile window runs it on every refresh:
+// on the tutor deck, which needs nothing, and with the deck point at
+// 1800 mm lowered to 150 mm, below the seam, which the seam clearance must
+// raise millimetre by millimetre. Aims: under 10 ms and under 100 ms.
+
+#include "core/Kayak.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The tutor design, its deck point at 1800 mm at the height given (0: as
+// the tutor has it), with its deck line built.
+void prepare(Kayak& kayak, int heightAt1800)
+{
+    kayak.defaultKayak();
+    if (heightAt1800 > 0)
+        kayak.kayakCore->coreNowDeck.set2(1, heightAt1800);
+    kayak.SV->BezDeckUpdate();
+}
+
+void repairFrom(benchmark::State& state, int heightAt1800)
+{
+    Kayak kayak;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(kayak, heightAt1800);
+        state.ResumeTiming();
+        kayak.SV->EnforceReasonableDeckLine();
+    }
+}
+
+}  // namespace
+
+static void BM_EnforceReasonableDeckLine_Tutor(benchmark::State& state)
+{
+    repairFrom(state, 0);
+}
+BENCHMARK(BM_EnforceReasonableDeckLine_Tutor)->Unit(benchmark::kMillisecond);
+
+static void BM_EnforceReasonableDeckLine_LowPointAt1800(benchmark::State& state)
+{
+    repairFrom(state, 150);
+}
+BENCHMARK(BM_EnforceReasonableDeckLine_LowPointAt1800)->Unit(benchmark::kMillisecond);

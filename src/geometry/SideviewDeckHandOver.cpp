@@ -1,0 +1,34 @@
+#include "geometry/Sideview.h"
+
+#include "core/CheckedFailure.h"
+#include "core/FailureReporter.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
+
+#include <exception>
+
+bool Sideview::DeckHandOver()
+{
+    try {
+        if (!deckBL || !owner.kayakCore || !owner.BV || !owner.UM)
+            throw CheckedFailure("The design is not complete");
+        BezierStartEndY0& line = *deckBL;
+        line.RuleNoHangingOffStern();
+        line.RuleUncrowd(1);
+        EnforceReasonableDeckLine();
+        owner.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+        owner.LocationConsistent();
+        // The consistency rule may rebuild the deck line from the design's
+        // deck points, repairing them: their count follows once more.
+        owner.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+        owner.BV->PreventSeamWaterOverlap();
+        owner.UM->totalVolumeUp2D = false;
+        owner.UM->UpdateIfNecessary(QStringLiteral("deck"));
+        return true;
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winSideview deckProfileTransferToNowCoreDeck"));
+        return false;
+    }
+}

@@ -1,0 +1,118 @@
+#include "geometry/Sideview.h"
+
+#include "core/Kayak.h"
+#include "core/RealToInt.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+
+namespace {
+
+// The lowest seam keeps this far below the lower end seam, and the deck this
+// far above the seam, mm.
+constexpr int kSeamMargin = 10;
+// An out-of-order station goes this far before its neighbour, mm.
+constexpr int kOrderGap = 50;
+// Deck points this near the stern end, mm, go with a length change.
+constexpr int kSternClearance = 10;
+
+}  // namespace
+
+int Sideview::HighestSeam()
+{
+    const int bow = owner.storedNow(WriteReadCore::iSeamHtBow);
+    const int stern = owner.storedNow(WriteReadCore::iSeamHtStern);
+    return bow < stern ? stern : bow;
+}
+
+int Sideview::BowSternLowestHt()
+{
+    const int bow = owner.storedNow(WriteReadCore::iSeamHtBow);
+    const int stern = owner.storedNow(WriteReadCore::iSeamHtStern);
+    return bow < stern ? bow : stern;
+}
+
+int Sideview::TellLowSeamToGetLower()
+{
+    const int most = BowSternLowestHt() - kSeamMargin;
+    if (most < owner.storedNow(WriteReadCore::iSeamHtLow)) {
+        owner.kayakCore->coreNow_Int.set2(WriteReadCore::iSeamHtLow, most);
+        if (owner.UM)
+            owner.UM->ItemChanged(QStringLiteral("iSeamHtLow"));
+    }
+    return most;
+}
+
+void Sideview::MakeSureAllDeckAboveSeam()
+{
+    const int last = owner.kayakCore->coreNowDeck.UBound();
+    for (int row = 0; row <= last; ++row)
+        AssureAboveSeam(row);
+}
+
+void Sideview::AssureAboveSeam(int row)
+{
+    TwoIntArray& deck = owner.kayakCore->coreNowDeck;
+    const int mark =
+        RealToInt::truncate(rSeamHeightAtPoint(deck.get1(row)), QStringLiteral("seam mark")) + kSeamMargin;
+    if (deck.get2(row) < mark)
+        deck.set2(row, mark);
+}
+
+int Sideview::PreExistDeckValue(int station)
+{
+    const TwoIntArray& deck = owner.kayakCore->coreNowDeck;
+    const int last = deck.UBound();
+    for (int row = 0; row <= last; ++row) {
+        if (deck.get1(row) == station)
+            return row;
+    }
+    return -1;
+}
+
+void Sideview::KeepOrderSensible()
+{
+    Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    const auto correct = [&](int index, int value, const char* key) {
+        if (store.get2(index) == value)
+            return;
+        store.set2(index, value);
+        if (owner.UM)
+            owner.UM->ItemChanged(QString::fromLatin1(key));
+    };
+    const int length = store.get2(WriteReadCore::iLength);
+    int enter = store.get2(WriteReadCore::iEnter);
+    int leave = store.get2(WriteReadCore::iLeave);
+    int deepest = store.get2(WriteReadCore::iRockLocMaxDrft);
+    int lowSeam = store.get2(WriteReadCore::iSeamLocHtLow);
+    if (length <= leave)
+        leave = length - kOrderGap;
+    if (leave <= deepest)
+        deepest = leave - kOrderGap;
+    if (deepest <= enter)
+        enter = deepest - kOrderGap;
+    if (length <= lowSeam)
+        lowSeam = length - kOrderGap;
+    correct(WriteReadCore::iLeave, leave, "iLeave");
+    correct(WriteReadCore::iRockLocMaxDrft, deepest, "iLocLowRk");
+    correct(WriteReadCore::iEnter, enter, "iEnter");
+    correct(WriteReadCore::iSeamLocHtLow, lowSeam, "iLocSeamHtLow");
+    iStartBowMultiplyDelta = -1;
+    iStartSternMultiplyDelta = -1;
+}
+
+void Sideview::DealWithLengthChange(int newLength)
+{
+    WriteReadCore& core = *owner.kayakCore;
+    const int oldLength = core.coreNow_Int.get2(WriteReadCore::iLength);
+    core.coreNowDeck.removeTooBigValue(oldLength - kSternClearance);
+    core.coreNow_Int.set2(WriteReadCore::iLength, newLength);
+    owner.redundantUpdate();
+    // The deck line is built anew for the new stern and hands its points,
+    // with their count, back to the design.
+    BezDeckUpdate();
+    core.UpdateCoreDeckDataFromSV_DeckBL();
+    if (owner.UM) {
+        owner.UM->ItemChanged(QStringLiteral("iLen"));
+        owner.UM->ItemChanged(QStringLiteral("deck"));
+    }
+}
