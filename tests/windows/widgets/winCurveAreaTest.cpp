@@ -99,10 +99,12 @@ TEST_F(CurveAreaWindow, ControlsStandAtTheirPlacesWithTheirTextsAndHelp)
     for (const auto& c : controls) {
         const QString name = c.control->metaObject()->className();
         EXPECT_EQ(inContent(w, c.control), c.place) << name.toStdString() << " " << (c.text ? c.text : "");
-        if (c.pixels)
+        if (c.pixels) {
             EXPECT_EQ(c.control->font().pixelSize(), c.pixels) << (c.text ? c.text : "");
-        if (c.bold)
+        }
+        if (c.bold) {
             EXPECT_TRUE(c.control->font().bold()) << c.text;
+        }
         if (c.text && *c.text) {
             QString shown;
             if (auto* l = qobject_cast<QLabel*>(c.control))
