@@ -20,7 +20,6 @@
 #include "visual/SliceStack.h"
 #include "windows/widgets/WindowLayout.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -87,12 +86,7 @@ winSlice::winSlice()
 {
     setWindowTitle(QStringLiteral("Slice"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    body->resize(DesignWidth, DesignHeight);
-    body->setMinimumSize(64, 64);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(0, body, 1);
+    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
     setFocusPolicy(Qt::ClickFocus);
     layout_ = std::make_unique<WindowLayout>(body);
     body->installEventFilter(this);

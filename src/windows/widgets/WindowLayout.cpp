@@ -110,6 +110,15 @@ QWidget* WindowLayout::contentArea(QWidget* window)
     return area;
 }
 
+QWidget* WindowLayout::designBody(QWidget* window, const QSize& designSize)
+{
+    QWidget* body = contentArea(window);
+    body->setObjectName(QStringLiteral("body"));
+    body->resize(designSize);
+    body->setMinimumSize(64, 64);
+    return body;
+}
+
 int WindowLayout::menuBarHeight(const QWidget* window)
 {
     const QLayout* layout = window->layout();

@@ -47,6 +47,9 @@ public:
     // coordinates of the layout tables are coordinates in this area. A window
     // without a menu bar gets an area covering it.
     static QWidget* contentArea(QWidget* window);
+    // A design window's content area, named "body", at the size its layout
+    // tables were drawn for; it never shrinks below 64 x 64.
+    static QWidget* designBody(QWidget* window, const QSize& designSize);
     // The height the window's menu bar takes from the window (0 without one).
     static int menuBarHeight(const QWidget* window);
     // Any other control: made on the parent, its text font (when pixels is

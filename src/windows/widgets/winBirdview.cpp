@@ -20,7 +20,6 @@
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -114,12 +113,7 @@ void winBirdview::Layout()
 {
     setWindowTitle(QStringLiteral("Birdview"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    body->resize(DesignWidth, DesignHeight);
-    body->setMinimumSize(64, 64);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(0, body, 1);
+    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
     // The window itself takes the focus away from a field being edited.
     setFocusPolicy(Qt::ClickFocus);
     layout_ = std::make_unique<WindowLayout>(body);

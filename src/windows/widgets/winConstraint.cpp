@@ -20,7 +20,6 @@
 #include "geometry/XsecGroup.h"
 #include "windows/ConstraintStations.h"
 
-#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -95,12 +94,7 @@ void winConstraint::Layout()
 {
     setWindowTitle(QStringLiteral("Constraints"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    body->resize(DesignWidth, DesignHeight);
-    body->setMinimumSize(64, 64);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(0, body, 1);
+    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
     // The window itself takes the focus away from a field being edited.
     setFocusPolicy(Qt::ClickFocus);
     layout_ = std::make_unique<WindowLayout>(body);

@@ -13,7 +13,6 @@
 #include "controls/widgets/squColor.h"
 #include "core/WindowManager.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -129,12 +128,7 @@ void winCrossX::Layout()
 {
     setWindowTitle(QStringLiteral(" Xsection"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    body->resize(DesignWidth, DesignHeight);
-    body->setMinimumSize(64, 64);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(0, body, 1);
+    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
     // The window itself takes the focus away from a field being edited.
     setFocusPolicy(Qt::ClickFocus);
     layout_ = std::make_unique<WindowLayout>(body);

@@ -12,7 +12,6 @@
 #include "geometry/Sideview.h"
 #include "windows/widgets/WindowLayout.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -76,12 +75,7 @@ void winSideview::Layout()
 {
     setWindowTitle(QStringLiteral("Sideview"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    body->resize(DesignWidth, DesignHeight);
-    body->setMinimumSize(64, 64);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(0, body, 1);
+    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
     // The window itself takes the focus away from a field being edited.
     setFocusPolicy(Qt::ClickFocus);
     body->installEventFilter(this);

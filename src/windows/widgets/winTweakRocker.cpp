@@ -18,7 +18,6 @@
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QEvent>
@@ -97,12 +96,7 @@ void winTweakRocker::Layout()
 {
     setWindowTitle(QStringLiteral("Tweak Rocker"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    body->resize(DesignWidth, DesignHeight);
-    body->setMinimumSize(64, 64);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(0, body, 1);
+    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
     setFocusPolicy(Qt::ClickFocus);
     layout_ = std::make_unique<WindowLayout>(body);
     body->installEventFilter(this);

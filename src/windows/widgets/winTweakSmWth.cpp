@@ -20,7 +20,6 @@
 #include "windows/SeamNudgeLimits.h"
 #include "windows/TweakPointChoice.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QEvent>
@@ -114,12 +113,7 @@ void winTweakSmWth::Layout()
 {
     setWindowTitle(QStringLiteral("Tweak Seam Width"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    body->resize(DesignWidth, DesignHeight);
-    body->setMinimumSize(64, 64);
-    if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-        box->insertWidget(0, body, 1);
+    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
     setFocusPolicy(Qt::ClickFocus);
     layout_ = std::make_unique<WindowLayout>(body);
     body->installEventFilter(this);
