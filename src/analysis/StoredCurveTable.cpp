@@ -4,8 +4,8 @@
 
 #include <QSqlQuery>
 
-StoredCurveTable::StoredCurveTable(Spec spec)
-    : s(std::move(spec))
+StoredCurveTable::StoredCurveTable(Layout tableLayout)
+    : s(std::move(tableLayout))
 {
 }
 

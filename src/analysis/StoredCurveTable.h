@@ -17,7 +17,7 @@ class MemoryDatabase;
 // the values times a scale, which reading divides out.
 class StoredCurveTable {
 public:
-    struct Spec {
+    struct Layout {
         QString table;
         QString keyColumn;
         std::function<SqlStatement()> allRows;
@@ -33,9 +33,9 @@ public:
     // Every slot holds this many values; those the table does not store stay 0.
     static constexpr int SlotValues = 91;
 
-    explicit StoredCurveTable(Spec spec);
+    explicit StoredCurveTable(Layout tableLayout);
 
-    const Spec& spec() const { return s; }
+    const Layout& layout() const { return s; }
 
     // Every row, newest first. NoFile or SelectFailed leave rows empty.
     Outcome readAll(const MemoryDatabase& memory, QList<QSqlRecord>& rows, QSqlError& error) const;
@@ -50,5 +50,5 @@ public:
     static QString columnName(int degree);
 
 private:
-    Spec s;
+    Layout s;
 };

@@ -86,7 +86,7 @@ public:
     };
 
     struct Setup {
-        StoredCurveTable::Spec table;
+        StoredCurveTable::Layout table;
         QList<ComparisonColumns::Reserve> reserveColumns;
         QList<ComparisonColumns::Active> activeColumns;
         Places places;

@@ -29,7 +29,7 @@ public:
         int code = 0;
         QString title;
         QString className;
-        StoredCurveTable::Spec table;
+        StoredCurveTable::Layout table;
         // Names in the window's messages.
         QString slotTableName;
         QString fillName;
