@@ -22,28 +22,7 @@
 
 namespace {
 
-// Design store indices read here.
-enum Param {
-    Length = 1,
-    Enter = 2,
-    Leave = 3,
-    SeamLocMaxWth = 10,
-    SeamMaxWth = 11,
-    SeamWth_B = 12,
-    SeamWth_mB = 13,
-    SeamWth_mS = 14,
-    SeamWth_S = 15,
-    WtrLnLocMaxWth = 16,
-    WtrLnMaxWth = 17,
-    WtrLnWth_B = 18,
-    WtrLnWth_mB = 19,
-    WtrLnWth_mS = 20,
-    WtrLnWth_S = 21,
-    MinSeamHalf = 38,
-    MinKeelHalf = 45,
-    totSmWthPoint = 53,
-    twkSmWthInUse = 58
-};
+using enum WriteReadCore::Index;
 
 // Both plan curves find a station to within 0.01 mm, in at most 21 evaluations.
 constexpr double kTolerance = 0.01;
@@ -99,15 +78,15 @@ Birdview::Line Birdview::waterline() const
 {
     const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
     Line line;
-    line.bowEnd = store.get2(Enter);
-    line.sternEnd = store.get2(Leave);
-    line.extreme = store.get2(WtrLnLocMaxWth);
-    line.width = store.get2(WtrLnMaxWth);
-    line.B = store.get2(WtrLnWth_B);
-    line.mB = store.get2(WtrLnWth_mB);
-    line.mS = store.get2(WtrLnWth_mS);
-    line.S = store.get2(WtrLnWth_S);
-    line.endHalf = store.get2(MinKeelHalf);
+    line.bowEnd = store.get2(iEnter);
+    line.sternEnd = store.get2(iLeave);
+    line.extreme = store.get2(iWtrLnLocMaxWth);
+    line.width = store.get2(iWtrLnMaxWth);
+    line.B = store.get2(iWtrLnWth_B);
+    line.mB = store.get2(iWtrLnWth_mB);
+    line.mS = store.get2(iWtrLnWth_mS);
+    line.S = store.get2(iWtrLnWth_S);
+    line.endHalf = store.get2(iMinKeelHalf);
     return line;
 }
 
@@ -116,14 +95,14 @@ Birdview::Line Birdview::seamLine() const
     const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
     Line line;
     line.bowEnd = 0;
-    line.sternEnd = store.get2(Length);
-    line.extreme = store.get2(SeamLocMaxWth);
-    line.width = store.get2(SeamMaxWth);
-    line.B = store.get2(SeamWth_B);
-    line.mB = store.get2(SeamWth_mB);
-    line.mS = store.get2(SeamWth_mS);
-    line.S = store.get2(SeamWth_S);
-    line.endHalf = store.get2(MinSeamHalf);
+    line.sternEnd = store.get2(iLength);
+    line.extreme = store.get2(iSeamLocMaxWth);
+    line.width = store.get2(iSeamMaxWth);
+    line.B = store.get2(iSeamWth_B);
+    line.mB = store.get2(iSeamWth_mB);
+    line.mS = store.get2(iSeamWth_mS);
+    line.S = store.get2(iSeamWth_S);
+    line.endHalf = store.get2(iMinSeamHalf);
     return line;
 }
 
@@ -186,7 +165,7 @@ double Birdview::rSeamWidthHalfAtPoint(int station)
 bool Birdview::isTweakSmWthActive()
 {
     try {
-        return owner.kayakCore->coreNow_Int.get2(twkSmWthInUse) == 1;
+        return owner.kayakCore->coreNow_Int.get2(iTwkSmWthInUse) == 1;
     } catch (const std::exception&) {
         FailureReporter::report(failureText("isTweakSmWthActive"));
         return false;
@@ -210,14 +189,14 @@ int Birdview::iMustHaveEvenMaxSeamWidth(int width)
 void Birdview::CalcWaterplane()
 {
     const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
-    const int e0 = store.get2(Enter);
-    const int e1 = store.get2(Leave);
-    const int m = store.get2(WtrLnLocMaxWth);
-    const int w = store.get2(WtrLnMaxWth);
-    const int B = store.get2(WtrLnWth_B);
-    const int mB = store.get2(WtrLnWth_mB);
-    const int mS = store.get2(WtrLnWth_mS);
-    const int S = store.get2(WtrLnWth_S);
+    const int e0 = store.get2(iEnter);
+    const int e1 = store.get2(iLeave);
+    const int m = store.get2(iWtrLnLocMaxWth);
+    const int w = store.get2(iWtrLnMaxWth);
+    const int B = store.get2(iWtrLnWth_B);
+    const int mB = store.get2(iWtrLnWth_mB);
+    const int mS = store.get2(iWtrLnWth_mS);
+    const int S = store.get2(iWtrLnWth_S);
 
     // Trapezoids in equal steps of the arc parameter over the full width of
     // each quarter (end width 0: the keel's end half width is no waterplane).
@@ -293,10 +272,10 @@ QString Birdview::halfAngleText(int station, int distance, int keel)
 void Birdview::HalfAngleAutoCalc()
 {
     const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
-    const int e0 = store.get2(Enter);
-    const int e1 = store.get2(Leave);
-    const int m = store.get2(WtrLnLocMaxWth);
-    const int keel = store.get2(MinKeelHalf);
+    const int e0 = store.get2(iEnter);
+    const int e1 = store.get2(iLeave);
+    const int m = store.get2(iWtrLnLocMaxWth);
+    const int keel = store.get2(iMinKeelHalf);
 
     bool bowFound = true;
     bool sternFound = true;
@@ -351,8 +330,8 @@ void Birdview::drawIso(cnIsotropic& canvas, const Line& line, const QColor& curv
 double Birdview::plainScale(const CanvasSurface& canvas) const
 {
     const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
-    const int length = store.get2(Length);
-    const int seamWidth = store.get2(SeamMaxWth);
+    const int length = store.get2(iLength);
+    const int seamWidth = store.get2(iSeamMaxWth);
     const int h = canvas.height();
     const int wc = canvas.width();
 
@@ -542,8 +521,8 @@ void Birdview::PreventSeamWaterOverlap()
         return;
 
     Str1Int1Array& store = owner.kayakCore->coreNow_Int;
-    const int firstWidth = store.get2(WtrLnMaxWth);
-    const int floorWidth = 2 * store.get2(MinKeelHalf);
+    const int firstWidth = store.get2(iWtrLnMaxWth);
+    const int floorWidth = 2 * store.get2(iMinKeelHalf);
     bool narrowed = false;
     bool havePrevious = false;
     double previousDeficit = 0.0;
@@ -573,22 +552,22 @@ void Birdview::PreventSeamWaterOverlap()
                     QStringLiteral("The waterline was wider than the seam line, so its greatest width was "
                                    "narrowed from %1 mm to %2 mm.")
                         .arg(firstWidth)
-                        .arg(store.get2(WtrLnMaxWth)));
+                        .arg(store.get2(iWtrLnMaxWth)));
             }
             break;
         }
 
         // The narrowing must help: a deficit that did not shrink, or a
         // waterline already flat at its end half width, cannot be mended here.
-        const int width = store.get2(WtrLnMaxWth);
+        const int width = store.get2(iWtrLnMaxWth);
         const bool stalled = havePrevious && !(deficit > previousDeficit);
         if (stalled || width <= floorWidth) {
             if (stalled) {
                 // The last narrowing did nothing for the worst section: undo it.
-                store.set2(WtrLnMaxWth, previousWidth);
+                store.set2(iWtrLnMaxWth, previousWidth);
                 flags.ItemChanged(QStringLiteral("iMaxWL_Wth"));
             }
-            const int kept = store.get2(WtrLnMaxWth);
+            const int kept = store.get2(iWtrLnMaxWth);
             QString text = QStringLiteral("The waterline lies outside the seam line by %1 mm at station %2 mm, "
                                           "and narrowing the waterline cannot mend this.")
                                .arg(NumberFormat::format(-deficit, QStringLiteral("0.0")))
@@ -607,7 +586,7 @@ void Birdview::PreventSeamWaterOverlap()
         int next = candidate <= floorWidth ? floorWidth
                                            : RealToInt::round(candidate, QStringLiteral("greatest waterline width"));
         next = MathMethods::riOddChangedToHigherEven(next);
-        store.set2(WtrLnMaxWth, next);
+        store.set2(iWtrLnMaxWth, next);
         flags.ItemChanged(QStringLiteral("iMaxWL_Wth"));
         narrowed = true;
         havePrevious = true;
@@ -639,7 +618,7 @@ void Birdview::enforceLessThanMaxSeamWidth()
 
 void Birdview::lowerSeamTweakUnderMaxWidth(TwkSmWthBez& c)
 {
-    const int h = RealToInt::truncate(owner.kayakCore->coreNow_Int.get2(SeamMaxWth) / 2.0,
+    const int h = RealToInt::truncate(owner.kayakCore->coreNow_Int.get2(iSeamMaxWth) / 2.0,
                                       QStringLiteral("half the greatest seam width"));
     const double limit = h + kRepairAllowance;
     for (int pass = 0; pass < kMostRepairPasses; ++pass) {
@@ -670,8 +649,8 @@ int Birdview::smWthRuleBroken(TwkSmWthBez& c, double& station)
 {
     try {
         const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
-        const int L = store.get2(Length);
-        const int H = RealToInt::truncate(std::floor(store.get2(SeamMaxWth) / 2.0),
+        const int L = store.get2(iLength);
+        const int H = RealToInt::truncate(std::floor(store.get2(iSeamMaxWth) / 2.0),
                                           QStringLiteral("half the greatest seam width"));
         const int n = c.numTwkSmWthBez;
         const int w = c.fixWideIndex;
@@ -760,7 +739,7 @@ bool Birdview::isRuleViolationSmWthTwk()
 void Birdview::setTweakSmWthActive(bool on)
 {
     try {
-        owner.kayakCore->coreNow_Int.set2(twkSmWthInUse, on ? 1 : 0);
+        owner.kayakCore->coreNow_Int.set2(iTwkSmWthInUse, on ? 1 : 0);
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkSmWth"));
     } catch (const std::exception&) {
@@ -787,7 +766,7 @@ void Birdview::seamProfileTransferToNowCore()
             // The repair moved points of the seam in force.
             owner.UM->ItemChanged(QStringLiteral("twkSmWth"));
         }
-        store.set2(totSmWthPoint, c.numTwkSmWthBez);
+        store.set2(iTotSmWthPoint, c.numTwkSmWthBez);
     } catch (const std::exception&) {
         FailureReporter::report(failureText("seamProfileTransferToNowCore"));
     }

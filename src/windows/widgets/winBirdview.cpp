@@ -33,6 +33,8 @@
 
 #include <exception>
 
+using enum WriteReadCore::Index;
+
 QPointer<winBirdview> winBirdview::single;
 
 namespace {
@@ -427,23 +429,23 @@ void winBirdview::Event_Open()
         CalcAndShowNewLocationValues();
 
         const Str1Int1Array& s = k.kayakCore->coreNow_Int;
-        orig_iPb = s.get2(SeamWth_B);
-        orig_iPmb = s.get2(SeamWth_mB);
-        orig_iPms = s.get2(SeamWth_mS);
-        orig_iPs = s.get2(SeamWth_S);
-        orig_iWb = s.get2(WtrLnWth_B);
-        orig_iWmb = s.get2(WtrLnWth_mB);
-        orig_iWms = s.get2(WtrLnWth_mS);
-        orig_iWs = s.get2(WtrLnWth_S);
-        orig_iLength = s.get2(Length);
-        orig_iEnter = s.get2(Enter);
-        orig_iLeave = s.get2(Leave);
-        orig_iLocMaxSeamWth = s.get2(SeamLocMaxWth);
-        orig_iLocMaxWL_Wth = s.get2(WtrLnLocMaxWth);
-        orig_iMaxSeamWth = s.get2(SeamMaxWth);
-        orig_iMaxWL_Wth = s.get2(WtrLnMaxWth);
-        orig_iMinSeamHalf = s.get2(MinSeamHalf);
-        orig_iMinKeelHalf = s.get2(MinKeelHalf);
+        orig_iPb = s.get2(iSeamWth_B);
+        orig_iPmb = s.get2(iSeamWth_mB);
+        orig_iPms = s.get2(iSeamWth_mS);
+        orig_iPs = s.get2(iSeamWth_S);
+        orig_iWb = s.get2(iWtrLnWth_B);
+        orig_iWmb = s.get2(iWtrLnWth_mB);
+        orig_iWms = s.get2(iWtrLnWth_mS);
+        orig_iWs = s.get2(iWtrLnWth_S);
+        orig_iLength = s.get2(iLength);
+        orig_iEnter = s.get2(iEnter);
+        orig_iLeave = s.get2(iLeave);
+        orig_iLocMaxSeamWth = s.get2(iSeamLocMaxWth);
+        orig_iLocMaxWL_Wth = s.get2(iWtrLnLocMaxWth);
+        orig_iMaxSeamWth = s.get2(iSeamMaxWth);
+        orig_iMaxWL_Wth = s.get2(iWtrLnMaxWth);
+        orig_iMinSeamHalf = s.get2(iMinSeamHalf);
+        orig_iMinKeelHalf = s.get2(iMinKeelHalf);
         LocalChange = false;
 
         // The seam-width tweak takes over the seam's parameters.
@@ -481,12 +483,12 @@ void winBirdview::EnableMenuItems()
     if (!LocalChange)
         return;
     Kayak& k = *App::instance().Vorn;
-    const int before = k.kayakCore->coreNow_Int.get2(WtrLnMaxWth);
+    const int before = k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth);
     k.LocationConsistent();
     k.BV->PreventSeamWaterOverlap();
     k.UM->totalVolumeUp2D = false;
     // The overlap rule may have narrowed the waterline behind the controls.
-    if (k.kayakCore->coreNow_Int.get2(WtrLnMaxWth) != before)
+    if (k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth) != before)
         waterlineWidthFromStore();
 }
 
@@ -496,12 +498,12 @@ void winBirdview::Dirty()
     Kayak& k = *App::instance().Vorn;
     const Str1Int1Array& s = k.kayakCore->coreNow_Int;
     const std::pair<int, int> pairs[] = {
-        {orig_iPb, SeamWth_B},         {orig_iPmb, SeamWth_mB},         {orig_iPms, SeamWth_mS},
-        {orig_iPs, SeamWth_S},         {orig_iWb, WtrLnWth_B},          {orig_iWmb, WtrLnWth_mB},
-        {orig_iWms, WtrLnWth_mS},      {orig_iWs, WtrLnWth_S},          {orig_iLength, Length},
-        {orig_iEnter, Enter},          {orig_iLeave, Leave},            {orig_iLocMaxSeamWth, SeamLocMaxWth},
-        {orig_iLocMaxWL_Wth, WtrLnLocMaxWth}, {orig_iMaxSeamWth, SeamMaxWth}, {orig_iMaxWL_Wth, WtrLnMaxWth},
-        {orig_iMinSeamHalf, MinSeamHalf}, {orig_iMinKeelHalf, MinKeelHalf}};
+        {orig_iPb, iSeamWth_B},         {orig_iPmb, iSeamWth_mB},         {orig_iPms, iSeamWth_mS},
+        {orig_iPs, iSeamWth_S},         {orig_iWb, iWtrLnWth_B},          {orig_iWmb, iWtrLnWth_mB},
+        {orig_iWms, iWtrLnWth_mS},      {orig_iWs, iWtrLnWth_S},          {orig_iLength, iLength},
+        {orig_iEnter, iEnter},          {orig_iLeave, iLeave},            {orig_iLocMaxSeamWth, iSeamLocMaxWth},
+        {orig_iLocMaxWL_Wth, iWtrLnLocMaxWth}, {orig_iMaxSeamWth, iSeamMaxWth}, {orig_iMaxWL_Wth, iWtrLnMaxWth},
+        {orig_iMinSeamHalf, iMinSeamHalf}, {orig_iMinKeelHalf, iMinKeelHalf}};
     for (const auto& [orig, index] : pairs) {
         if (orig != s.get2(index)) {
             k.fDirty = true;

@@ -244,31 +244,6 @@ protected:
 private:
     winBirdview();
 
-    // Design-store indices the window reads and writes.
-    enum Store : int {
-        Length = 1,
-        Enter = 2,
-        Leave = 3,
-        CA_LocMaxArea = 4,
-        SeamLocMaxWth = 10,
-        SeamMaxWth = 11,
-        SeamWth_B = 12,
-        SeamWth_mB = 13,
-        SeamWth_mS = 14,
-        SeamWth_S = 15,
-        WtrLnLocMaxWth = 16,
-        WtrLnMaxWth = 17,
-        WtrLnWth_B = 18,
-        WtrLnWth_mB = 19,
-        WtrLnWth_mS = 20,
-        WtrLnWth_S = 21,
-        RockLocMaxDrft = 30,
-        RockMaxDrft = 31,
-        SideType = 36,
-        MinSeamHalf = 38,
-        DeckType = 40,
-        MinKeelHalf = 45,
-    };
 
     // One shape factor: its field, its arrows, its store index and change key;
     // waterline factors also refresh the read-outs.

@@ -35,6 +35,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+using enum WriteReadCore::Index;
+
 namespace {
 
 Kayak& design()
@@ -61,10 +63,10 @@ void announce(const char* key)
 
 std::vector<winBirdview::Factor> winBirdview::factors() const
 {
-    return {{tfPb, laPb, SeamWth_B, "iPb", false},       {tfPmb, laPmb, SeamWth_mB, "iPmb", false},
-            {tfPms, laPms, SeamWth_mS, "iPms", false},   {tfPs, laPs, SeamWth_S, "iPs", false},
-            {tfWb, laWb, WtrLnWth_B, "iWb", true},       {tfWmb, laWmb, WtrLnWth_mB, "iWmb", true},
-            {tfWms, laWms, WtrLnWth_mS, "iWms", true},   {tfWs, laWs, WtrLnWth_S, "iWs", true}};
+    return {{tfPb, laPb, iSeamWth_B, "iPb", false},       {tfPmb, laPmb, iSeamWth_mB, "iPmb", false},
+            {tfPms, laPms, iSeamWth_mS, "iPms", false},   {tfPs, laPs, iSeamWth_S, "iPs", false},
+            {tfWb, laWb, iWtrLnWth_B, "iWb", true},       {tfWmb, laWmb, iWtrLnWth_mB, "iWmb", true},
+            {tfWms, laWms, iWtrLnWth_mS, "iWms", true},   {tfWs, laWs, iWtrLnWth_S, "iWs", true}};
 }
 
 void winBirdview::bindControls()
@@ -102,12 +104,12 @@ void winBirdview::bindControls()
     onCommit(tfRuler, "tfRuler", &winBirdview::tfRuler_TellWindowLostFocus);
     connect(tfLocMaxSeamWth, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
         guardedControl(QStringLiteral("tfLocMaxSeamWth"), QStringLiteral("TellWindowLostFocus"), [this] {
-            locMaxLostFocus(tfLocMaxSeamWth, SeamLocMaxWth, "iLocMaxSeamWth", true);
+            locMaxLostFocus(tfLocMaxSeamWth, iSeamLocMaxWth, "iLocMaxSeamWth", true);
         });
     });
     connect(tfLocMaxWL_Wth, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
         guardedControl(QStringLiteral("tfLocMaxWL_Wth"), QStringLiteral("TellWindowLostFocus"), [this] {
-            locMaxLostFocus(tfLocMaxWL_Wth, WtrLnLocMaxWth, "iLocMaxWL_Wth", false);
+            locMaxLostFocus(tfLocMaxWL_Wth, iWtrLnLocMaxWth, "iLocMaxWL_Wth", false);
         });
     });
     connect(tfMinSeamWth, &EditField_PosIntDotHalf::TellWindowLostFocus, this, [this] {
@@ -195,8 +197,8 @@ void winBirdview::openControls()
     guarded(QStringLiteral("ef_Length Open"), [this] { tfLength_Open(); });
     guarded(QStringLiteral("tfLocMaxSeamWth Open"), [this] { tfLocMaxSeamWth_Open(); });
     guarded(QStringLiteral("Open"), [this] {
-        minWidthOpen(tfMinSeamWth, MinSeamHalf);
-        minWidthOpen(tfMinKeelWth, MinKeelHalf);
+        minWidthOpen(tfMinSeamWth, iMinSeamHalf);
+        minWidthOpen(tfMinKeelWth, iMinKeelHalf);
     });
     guarded(QStringLiteral("Open"), [this] {
         const Palette& pal = *design().PAL;
@@ -311,25 +313,25 @@ void winBirdview::tfLength_Open()
 {
     tfLength->maxAllow = 9999;
     tfLength->minAllow = 200;
-    tfLength->Value = stored(Length);
+    tfLength->Value = stored(iLength);
     tfLength->OK_Promulgate();
     Imperial(tfLength);
 }
 
 void winBirdview::tfEnter_Open()
 {
-    tfEnter->maxAllow = stored(Leave) - 200;
+    tfEnter->maxAllow = stored(iLeave) - 200;
     tfEnter->minAllow = 10;
-    tfEnter->Value = stored(Enter);
+    tfEnter->Value = stored(iEnter);
     tfEnter->OK_Promulgate();
     Imperial(tfEnter);
 }
 
 void winBirdview::tfLeave_Open()
 {
-    tfLeave->maxAllow = stored(Length) - 10;
-    tfLeave->minAllow = stored(Enter) + 200;
-    tfLeave->Value = stored(Leave);
+    tfLeave->maxAllow = stored(iLength) - 10;
+    tfLeave->minAllow = stored(iEnter) + 200;
+    tfLeave->Value = stored(iLeave);
     tfLeave->OK_Promulgate();
     Imperial(tfLeave);
 }
@@ -348,7 +350,7 @@ void winBirdview::tfLength_TellWindowLostFocus()
             EraseCurrentLocationLine();
             k.iLocation = (v / 20) * 10;
         }
-        store(Length, v);
+        store(iLength, v);
         k.redundantUpdate();
         announce("iLen");
         k.LocationConsistent();
@@ -369,7 +371,7 @@ void winBirdview::tfLength_TellWindowLostFocus()
 
 void winBirdview::reloadAfterLength()
 {
-    tfLength->Value = stored(Length);
+    tfLength->Value = stored(iLength);
     Imperial(tfLength);
     tfEnter_Open();
     tfLeave_Open();
@@ -384,9 +386,9 @@ void winBirdview::reloadAfterLength()
 void winBirdview::tfEnter_TellWindowLostFocus()
 {
     if (tfEnter->Value != tfEnter->lastValue) {
-        const int limit = PlanViewRules::enterLimit(stored(RockLocMaxDrft), stored(WtrLnLocMaxWth),
-                                                    stored(CA_LocMaxArea));
-        applyWaterlineEnd(tfEnter, Enter, std::min(tfEnter->Value, limit), "iEnter");
+        const int limit = PlanViewRules::enterLimit(stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth),
+                                                    stored(iCA_LocMaxArea));
+        applyWaterlineEnd(tfEnter, iEnter, std::min(tfEnter->Value, limit), "iEnter");
         tfEnter->OK_Promulgate();
     }
     takeFocus();
@@ -395,9 +397,9 @@ void winBirdview::tfEnter_TellWindowLostFocus()
 void winBirdview::tfLeave_TellWindowLostFocus()
 {
     if (tfLeave->Value != tfLeave->lastValue) {
-        const int limit = PlanViewRules::leaveLimit(stored(RockLocMaxDrft), stored(WtrLnLocMaxWth),
-                                                    stored(CA_LocMaxArea));
-        applyWaterlineEnd(tfLeave, Leave, std::max(tfLeave->Value, limit), "iLeave");
+        const int limit = PlanViewRules::leaveLimit(stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth),
+                                                    stored(iCA_LocMaxArea));
+        applyWaterlineEnd(tfLeave, iLeave, std::max(tfLeave->Value, limit), "iLeave");
     }
     tfLeave->OK_Promulgate();
 }
@@ -411,8 +413,8 @@ void winBirdview::applyWaterlineEnd(Ef_PosIntCmMm* field, int index, int station
     // The field shows what the consistency rule left; the other end's field
     // and the two location fields take their ranges from the new ends.
     field->Value = stored(index);
-    tfEnter->maxAllow = stored(Leave) - 200;
-    tfLeave->minAllow = stored(Enter) + 200;
+    tfEnter->maxAllow = stored(iLeave) - 200;
+    tfLeave->minAllow = stored(iEnter) + 200;
     locationRangesFromStore();
     Imperial(field);
     drawWater();
@@ -425,16 +427,16 @@ void winBirdview::applyWaterlineEnd(Ef_PosIntCmMm* field, int index, int station
 
 void winBirdview::locationRangesFromStore()
 {
-    tfLocMaxSeamWth->maxAllow = stored(Leave) - 100;
+    tfLocMaxSeamWth->maxAllow = stored(iLeave) - 100;
     tfLocMaxSeamWth->minAllow = 100;
-    tfLocMaxWL_Wth->maxAllow = stored(Leave) - 100;
-    tfLocMaxWL_Wth->minAllow = stored(Enter) + 100;
+    tfLocMaxWL_Wth->maxAllow = stored(iLeave) - 100;
+    tfLocMaxWL_Wth->minAllow = stored(iEnter) + 100;
 }
 
 void winBirdview::tfLocMaxSeamWth_Open()
 {
     locationRangesFromStore();
-    tfLocMaxSeamWth->Value = stored(SeamLocMaxWth);
+    tfLocMaxSeamWth->Value = stored(iSeamLocMaxWth);
     tfLocMaxSeamWth->OK_Promulgate();
     Imperial(tfLocMaxSeamWth);
 }
@@ -442,7 +444,7 @@ void winBirdview::tfLocMaxSeamWth_Open()
 void winBirdview::tfLocMaxWL_Wth_Open()
 {
     locationRangesFromStore();
-    tfLocMaxWL_Wth->Value = stored(WtrLnLocMaxWth);
+    tfLocMaxWL_Wth->Value = stored(iWtrLnLocMaxWth);
     tfLocMaxWL_Wth->OK_Promulgate();
     Imperial(tfLocMaxWL_Wth);
 }
@@ -470,7 +472,7 @@ void winBirdview::tfMaxSeamWth_Open()
 {
     tfMaxSeamWth->setMaxAllow(PlanViewRules::SeamMaxWidth);
     tfMaxSeamWth->setMinAllow(PlanViewRules::SeamMinWidth);
-    tfMaxSeamWth->setValue(stored(SeamMaxWth));
+    tfMaxSeamWth->setValue(stored(iSeamMaxWth));
     tfMaxSeamWth->ok_Promulgate();
     Imperial(tfMaxSeamWth);
 }
@@ -482,14 +484,14 @@ void winBirdview::laMaxSeamWth_Open()
     laMaxSeamWth->setJump(2);
     laMaxSeamWth->setShiftJump(10);
     laMaxSeamWth->setShiftControlJump(20);
-    laMaxSeamWth->setValue(stored(SeamMaxWth));
+    laMaxSeamWth->setValue(stored(iSeamMaxWth));
 }
 
 void winBirdview::tfMaxWL_Wth_Open()
 {
     tfMaxWL_Wth->maxAllow = PlanViewRules::WaterMaxWidth;
     tfMaxWL_Wth->minAllow = PlanViewRules::WaterMinWidth;
-    tfMaxWL_Wth->value = stored(WtrLnMaxWth);
+    tfMaxWL_Wth->value = stored(iWtrLnMaxWth);
     tfMaxWL_Wth->OK_Promulgate();
     Imperial(tfMaxWL_Wth);
 }
@@ -502,12 +504,12 @@ void winBirdview::laMaxWL_Wth_Open()
     laMaxWL_Wth->jump = 2;
     laMaxWL_Wth->shiftJump = 10;
     laMaxWL_Wth->shiftControlJump = 20;
-    laMaxWL_Wth->setValue(stored(WtrLnMaxWth));
+    laMaxWL_Wth->setValue(stored(iWtrLnMaxWth));
 }
 
 void winBirdview::widthMovedByRule(int index, int width)
 {
-    const bool seam = index == SeamMaxWth;
+    const bool seam = index == iSeamMaxWth;
     DialogService::instance().beep();
     TitleMessage(seam ? QStringLiteral("The seam line width adjusted so as to be greater than the waterline width")
                       : QStringLiteral("The waterline width adjusted so as to be less than the seam width"),
@@ -529,9 +531,9 @@ void winBirdview::widthMovedByRule(int index, int width)
 
 void winBirdview::applySeamWidth(int width)
 {
-    store(SeamMaxWth, width);
-    if (width <= stored(WtrLnMaxWth))
-        widthMovedByRule(WtrLnMaxWth, width - PlanViewRules::WidthGap);
+    store(iSeamMaxWth, width);
+    if (width <= stored(iWtrLnMaxWth))
+        widthMovedByRule(iWtrLnMaxWth, width - PlanViewRules::WidthGap);
     Imperial(tfMaxSeamWth);
     drawSeam();
     announce("iMaxSeamWth");
@@ -561,9 +563,9 @@ void winBirdview::laMaxSeamWth_click()
 
 void winBirdview::applyWaterlineWidth(int width)
 {
-    if (stored(SeamMaxWth) <= width)
-        widthMovedByRule(SeamMaxWth, width + PlanViewRules::WidthGap);
-    store(WtrLnMaxWth, width);
+    if (stored(iSeamMaxWth) <= width)
+        widthMovedByRule(iSeamMaxWth, width + PlanViewRules::WidthGap);
+    store(iWtrLnMaxWth, width);
     Imperial(tfMaxWL_Wth);
     drawWater();
     announce("iMaxWL_Wth");
@@ -592,7 +594,7 @@ void winBirdview::laMaxWL_Wth_click()
 
 void winBirdview::waterlineWidthFromStore()
 {
-    const int width = stored(WtrLnMaxWth);
+    const int width = stored(iWtrLnMaxWth);
     tfMaxWL_Wth->value = width;
     tfMaxWL_Wth->OK_Promulgate();
     laMaxWL_Wth->setValue(width);
@@ -618,9 +620,9 @@ void winBirdview::minWidthLostFocus(bool seamEdited)
     if (tfMinSeamWth->value < tfMinKeelWth->value) {
         other->value = edited->value;
         other->OK_Promulgate();
-        store(seamEdited ? MinKeelHalf : MinSeamHalf, other->value);
+        store(seamEdited ? iMinKeelHalf : iMinSeamHalf, other->value);
     }
-    store(seamEdited ? MinSeamHalf : MinKeelHalf, edited->value);
+    store(seamEdited ? iMinSeamHalf : iMinKeelHalf, edited->value);
     takeFocus();
     announce(seamEdited ? "iMinSeamHalf" : "iMinKeelHalf");
     armDrawXS();

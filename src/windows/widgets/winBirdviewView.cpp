@@ -35,6 +35,8 @@
 #include <cmath>
 #include <exception>
 
+using enum WriteReadCore::Index;
+
 namespace {
 
 Kayak& design()
@@ -126,9 +128,9 @@ void winBirdview::squareMouseUp(squColor* square)
         drawWater();
     } else if (square == cnLocMaxSeamWth) {
         DrawElement(square);
-        verticalLine(stored(SeamLocMaxWth), square->myColor);
+        verticalLine(stored(iSeamLocMaxWth), square->myColor);
     } else if (square == cnLocMaxWatWth) {
-        verticalLine(stored(WtrLnLocMaxWth), square->myColor);
+        verticalLine(stored(iWtrLnLocMaxWth), square->myColor);
     } else {
         DrawElement(square);
     }
@@ -138,7 +140,7 @@ void winBirdview::DrawElement(squColor* square)
 {
     Kayak& k = design();
     takeFocus();
-    const int keel = stored(MinKeelHalf);
+    const int keel = stored(iMinKeelHalf);
     const auto drawMark = [this](const PlanViewRules::HalfAngleMark& mark, const QColor& colour) {
         cnMainBirdIso->setForeColor(colour);
         if (mark.y2)
@@ -148,13 +150,13 @@ void winBirdview::DrawElement(squColor* square)
     };
     if (square == cnHalfAngBow) {
         const int d = k.BV->iBowDistHalfAng;
-        drawMark(PlanViewRules::bowMark(stored(Enter), stored(WtrLnLocMaxWth), d,
-                                        k.BV->rWatWthHalfAtPoint(stored(Enter) + d), keel),
+        drawMark(PlanViewRules::bowMark(stored(iEnter), stored(iWtrLnLocMaxWth), d,
+                                        k.BV->rWatWthHalfAtPoint(stored(iEnter) + d), keel),
                  square->myColor);
     } else if (square == cnHalfAngStern) {
         const int d = k.BV->iSternDistHalfAng;
-        drawMark(PlanViewRules::sternMark(stored(Leave), stored(WtrLnLocMaxWth), d,
-                                          k.BV->rWatWthHalfAtPoint(stored(Leave) - d), keel),
+        drawMark(PlanViewRules::sternMark(stored(iLeave), stored(iWtrLnLocMaxWth), d,
+                                          k.BV->rWatWthHalfAtPoint(stored(iLeave) - d), keel),
                  square->myColor);
     } else if (square == cnBirdWater) {
         drawWater();
@@ -177,7 +179,7 @@ void winBirdview::DrawElement(squColor* square)
 
 void winBirdview::RedimensionMainBird()
 {
-    const PlanViewRules::Box box = PlanViewRules::mainBox(stored(Length), stored(SeamMaxWth));
+    const PlanViewRules::Box box = PlanViewRules::mainBox(stored(iLength), stored(iSeamMaxWth));
     cnMainBirdIso->xMin = box.xMin;
     cnMainBirdIso->xMax = box.xMax;
     cnMainBirdIso->yMin = box.yMin;
@@ -211,7 +213,7 @@ void winBirdview::cnMainBirdIso_MouseDown(int x)
     if (!(heightFit < widthFit) && cbShowLocation->isChecked() && !shiftHeld()) {
         Kayak& k = design();
         cnMainBirdIso->PixelToXY(x, 0);
-        k.iLocation = PlanViewRules::stationFromPress(cnMainBirdIso->PixelToX, stored(Length));
+        k.iLocation = PlanViewRules::stationFromPress(cnMainBirdIso->PixelToX, stored(iLength));
         slLocation->respondToChange = false;
         LocationSync();
         tiTurnOnLocation->start();
@@ -346,7 +348,7 @@ void winBirdview::slLocation_Open()
 {
     slLocation->respondToChange = false;
     slLocation->setMinimum(1);
-    slLocation->setMaximum(static_cast<int>(stored(Length) * 0.1 - 1));
+    slLocation->setMaximum(static_cast<int>(stored(iLength) * 0.1 - 1));
     slLocation->setValue(design().iLocation / 10);
     tiTurnOnLocation->start();
 }
@@ -354,7 +356,7 @@ void winBirdview::slLocation_Open()
 void winBirdview::tfLocation_Open()
 {
     Kayak& k = design();
-    tfLocation->maxAllow = stored(Length) - 10;
+    tfLocation->maxAllow = stored(iLength) - 10;
     tfLocation->minAllow = 10;
     if (k.iLocation < tfLocation->minAllow)
         k.iLocation = tfLocation->minAllow;
@@ -364,7 +366,7 @@ void winBirdview::tfLocation_Open()
 
 void winBirdview::laLocation_Open()
 {
-    laLocation->setMaxAllow(stored(Length) - 10);
+    laLocation->setMaxAllow(stored(iLength) - 10);
     laLocation->setMinAllow(10);
     laLocation->jump = 10;
     laLocation->shiftJump = 100;
@@ -508,7 +510,7 @@ void winBirdview::tiDrawXS_Action()
 void winBirdview::RedimensionBirdXS()
 {
     const PlanViewRules::Box box =
-        PlanViewRules::sectionBox(stored(SeamMaxWth), stored(RockMaxDrft), design().SV->iHighestDeck);
+        PlanViewRules::sectionBox(stored(iSeamMaxWth), stored(iRockMaxDrft), design().SV->iHighestDeck);
     cnBirdXS->xMin = box.xMin;
     cnBirdXS->xMax = box.xMax;
     cnBirdXS->yMin = box.yMin;
@@ -537,7 +539,7 @@ void winBirdview::DrawLocationCrossSection()
         section.ProvideHullDrawArray(*cnBirdXS);
         cnBirdXS->DrawD2A_AndMirror();
         bool side = true;
-        switch (stored(SideType)) {
+        switch (stored(iSideType)) {
         case 0:
             section.ProvideSideArrayHollow(*cnBirdXS);
             break;
@@ -556,7 +558,7 @@ void winBirdview::DrawLocationCrossSection()
         if (side)
             cnBirdXS->DrawD2A_AndMirror();
         bool deck = true;
-        switch (stored(DeckType)) {
+        switch (stored(iDeckType)) {
         case 0:
             section.ProvideDeckArrayEllipse(*cnBirdXS);
             break;
@@ -580,7 +582,7 @@ void winBirdview::DrawLocationCrossSection()
 
 void winBirdview::udaRuler_Open()
 {
-    const int reach = MathMethods::riEvenTen(static_cast<int>(0.8 * stored(Length)));
+    const int reach = MathMethods::riEvenTen(static_cast<int>(0.8 * stored(iLength)));
     udaRuler->setMaxAllow(reach);
     udaRuler->setMinAllow(30);
     udaRuler->jump = 10;
@@ -591,7 +593,7 @@ void winBirdview::udaRuler_Open()
 
 void winBirdview::tfRuler_Open()
 {
-    tfRuler->maxAllow = MathMethods::riEvenTen(static_cast<int>(0.8 * stored(Length)));
+    tfRuler->maxAllow = MathMethods::riEvenTen(static_cast<int>(0.8 * stored(iLength)));
     tfRuler->minAllow = 30;
     tfRuler->Value = 100;
     tfRuler->OK_Promulgate();
@@ -638,7 +640,7 @@ void winBirdview::drawCurrentRulerLine()
         if (!cbRuler->isChecked())
             return;
         const std::optional<int> at =
-            PlanViewRules::rulerStation(design().iLocation, tfRuler->Value, stored(Length));
+            PlanViewRules::rulerStation(design().iLocation, tfRuler->Value, stored(iLength));
         if (at)
             verticalLine(*at, cnRuler->myColor);
     } catch (const std::exception&) {
