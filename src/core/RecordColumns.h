@@ -258,8 +258,8 @@ public:
 private:
     void checkRow(int i) const
     {
-        if (!hasRow(i))
-            throw CheckedFailure("row " + std::to_string(i) + " outside 0 to " + std::to_string(lastIndex()));
+        if (!hasRow(i)) [[unlikely]]
+            CheckedFailure::rowOutside(i, lastIndex());
     }
 
     // Room for n rows in every column before any of them changes, so running
