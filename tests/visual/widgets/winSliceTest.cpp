@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
+#include "app/widgets/Menu.h"
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
@@ -103,6 +104,16 @@ TEST_F(SliceWindow, SchemesShowTheirSwatchesAndTheContourLegend)
     deck.colours->setCurrentIndex(3);
     EXPECT_TRUE(deck.gradStart->isVisibleTo(w));
     EXPECT_EQ(deck.legend->pixel(5, 5), QColor(255, 255, 255));
+}
+
+TEST_F(SliceWindow, ItsOwnMenuCommandIsOffWhileItIsInFront)
+{
+    open();
+    Menu::EnableMenuItems();
+    EXPECT_FALSE(app.menuItem(QStringLiteral("VisualizeSlice"))->isEnabled());
+    for (const char* other : {"VisualizeThreeD", "DesignBirdview", "DesignCrossX"})
+        EXPECT_TRUE(app.menuItem(QLatin1String(other))->isEnabled()) << other;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
 }  // namespace
