@@ -12,6 +12,7 @@
 #include "core/Palette.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
+#include "core/general/ColorHelpers.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "visual/DesignSliceSections.h"
@@ -51,12 +52,11 @@ public:
     QColor monoColour() const override { return plane.mono->myColor; }
     QColor gradientStart() const override { return plane.gradStart->myColor; }
     QColor gradientStop() const override { return plane.gradStop->myColor; }
+    // The palette keeps the last contour colour chosen.
     QColor contourColour(int k) const override
     {
-        const Palette& pal = *App::instance().Vorn->PAL;
-        const QColor colours[12] = {pal.cs01, pal.cs02, pal.cs03, pal.cs04, pal.cs05, pal.cs06,
-                                    pal.cs07, pal.cs08, pal.cs09, pal.cs10, pal.cs11, pal.cs12};
-        return k >= 1 && k <= 12 ? colours[k - 1] : QColor(0, 0, 0);
+        GeneralMethods::colorContour(k);
+        return App::instance().Vorn->PAL->contourColor;
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/squColor.h"
 #include "core/Kayak.h"
+#include "core/Palette.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
@@ -194,6 +195,43 @@ TEST_F(ThreeDWindow, ModePopUpsShowTheirSwatchesAndRecolour)
     EXPECT_EQ(w->model()->station(station).cHullLeft, QColor(10, 10, 10));
     // The fill set opens in "Monochrome": every station filled in one colour.
     EXPECT_EQ(w->model()->station(1).cDeckFillRight, k.PAL->colorMonocolorFill);
+}
+
+// A colour picked in a custom or single swatch is stored in the palette and
+// outlives the window; a gradient colour stays in its swatch.
+TEST_F(ThreeDWindow, PickedSwatchColoursReachThePaletteButGradientsDoNot)
+{
+    const squColor::Picker saved = squColor::colorPicker();
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(12, 34, 56)); };
+    const QColor gradStart = k.PAL->colorGradStart;
+    const QColor gradStopFill = k.PAL->colorGradStopFill;
+    open();
+    waitForLoad();
+    w->edge.puColors->setCurrentIndex(1);
+    QTest::mouseClick(w->edge.parts[0], Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    EXPECT_EQ(w->edge.parts[0]->myColor, QColor(12, 34, 56));
+    EXPECT_EQ(k.PAL->colorPortHull, QColor(12, 34, 56));
+    EXPECT_EQ(w->tiDraw->interval(), 2000);
+    w->fill.puColors->setCurrentIndex(0);
+    QTest::mouseClick(w->fill.cnMonocolor, Qt::LeftButton, Qt::ControlModifier, QPoint(7, 7));
+    EXPECT_EQ(k.PAL->colorMonocolorFill, QColor(12, 34, 56));
+    EXPECT_EQ(w->model()->station(1).cDeckFillRight, QColor(12, 34, 56));
+    w->edge.puColors->setCurrentIndex(3);
+    QTest::mouseClick(w->edge.cnGradStart, Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    w->fill.puColors->setCurrentIndex(3);
+    QTest::mouseClick(w->fill.cnGradStop, Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    EXPECT_EQ(w->edge.cnGradStart->myColor, QColor(12, 34, 56));
+    EXPECT_EQ(w->tiDraw->interval(), 1000);
+    EXPECT_EQ(k.PAL->colorGradStart, gradStart);
+    EXPECT_EQ(k.PAL->colorGradStopFill, gradStopFill);
+    squColor::colorPicker() = saved;
+
+    w->close();
+    delete w.data();
+    open();
+    EXPECT_EQ(w->edge.parts[0]->myColor, QColor(12, 34, 56));
+    EXPECT_EQ(w->edge.cnGradStart->myColor, gradStart);
+    EXPECT_EQ(w->fill.cnGradStop->myColor, gradStopFill);
 }
 
 }  // namespace
