@@ -23,6 +23,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -110,6 +111,12 @@ winSlice::winSlice()
     pbSaveHull->setVisible(false);
     cbWaterSide = WindowLayout::checkBox(w, nullptr, QStringLiteral("Water"), 12, 776, 687, 80, 20);
     cnPaleWaterSide = WindowLayout::make<squColor>(w, nullptr, 0, 755, 689, 15, 15);
+    // The rule along the top edge is kept but never shown.
+    seMenu = WindowLayout::make<QFrame>(w, nullptr, 0, -1, 0, 1047, 1);
+    seMenu->setFrameShape(QFrame::HLine);
+    seMenu->setFrameShadow(QFrame::Plain);
+    seMenu->setVisible(false);
+    layout_->lock(seMenu, WindowLayout::Left | WindowLayout::Top | WindowLayout::Right);
     pbRefresh = WindowLayout::button(w, nullptr, QStringLiteral("Refresh"), 12, 936, 677, 69, 20);
     pbRefresh->setVisible(false);
     for (QWidget* c : {static_cast<QWidget*>(cbWaterSide), static_cast<QWidget*>(cnPaleWaterSide)})

@@ -106,6 +106,7 @@ TEST_F(ThreeDWindow, ControlsSitAtTheirWindowPixelsAndTheirTextsFit)
         {w->pbEntire, {953, 579, 50, 17}},         {w->cbWater, {825, 316, 96, 20}},
         {w->edge.puColors, {849, 48, 141, 20}},    {w->edge.cbFadeFarSide, {808, 177, 103, 20}},
         {w->edge.cbDeck, {823, 275, 50, 20}},      {w->cnAxis, {802, 394, 67, 173}},
+        {w->seMenu, {-1, 0, 1020, 1}},
     };
     for (const Place& p : places)
         EXPECT_EQ(QRect(p.control->mapTo(w->body, QPoint(0, 0)), p.control->size()), p.rect)
@@ -113,6 +114,12 @@ TEST_F(ThreeDWindow, ControlsSitAtTheirWindowPixelsAndTheirTextsFit)
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
     w->edge.puColors->setCurrentIndex(1);
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    // Widened by 100 pixels: the rule spans it, the right column follows.
+    EXPECT_TRUE(w->seMenu->isVisibleTo(w));
+    w->body->resize(w->body->width() + 100, w->body->height());
+    EXPECT_EQ(w->seMenu->geometry(), QRect(-1, 0, 1120, 1));
+    EXPECT_EQ(w->cnAxis->geometry().topLeft(), QPoint(902, 394));
+    EXPECT_EQ(w->cn3DHost->geometry(), QRect(1, 1, 897, 717));
 }
 
 TEST_F(ThreeDWindow, RangeIsKeptAcrossAReopenAndTheEndStaysInsideTheHull)

@@ -73,6 +73,9 @@ TEST_F(SliceWindow, OpensWithThreeCanvasesAndFitsTheirBoxes)
     k.kayakCore->coreNow_Int.set2(WriteReadCore::iSeamMaxWth, 585);
     w->RefreshDimensionDeck();
     EXPECT_EQ(w->planes[0].canvas->yMax, 297);
+    // The rule along the top is kept hidden, one pixel wider each side.
+    EXPECT_EQ(w->seMenu->geometry(), QRect(-1, 0, 1047, 1));
+    EXPECT_FALSE(w->seMenu->isVisibleTo(w));
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
 }
 
