@@ -79,6 +79,22 @@ void CanvasSurface::pixLine(int x1, int y1, int x2, int y2)
     });
 }
 
+void CanvasSurface::pixPolyline(const QPolygon& points)
+{
+    if (points.size() < 2)
+        return;
+    // Drawn as separate lines: the stroker joins a polyline's corners with
+    // pixels of its own.
+    QList<QLine> lines;
+    lines.reserve(points.size() - 1);
+    for (qsizetype i = 0; i + 1 < points.size(); ++i)
+        lines.append(QLine(points[i], points[i + 1]));
+    paint([&](QPainter& p) {
+        p.setPen(QPen(fore, 1, Qt::SolidLine, Qt::SquareCap));
+        p.drawLines(lines);
+    });
+}
+
 void CanvasSurface::pixRect(int left, int top, int w, int h)
 {
     if (w <= 0 || h <= 0)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPolygon>
 #include <QSize>
 #include <QString>
 
@@ -41,6 +42,9 @@ public:
     // Pixel primitives of the drawing context. Boxes are left column, top row,
     // width and height; an empty or negative box draws nothing.
     void pixLine(int x1, int y1, int x2, int y2);
+    // The lines joining the points in turn, in one call: the same pixels
+    // as one pixLine per pair of neighbours.
+    void pixPolyline(const QPolygon& points);
     void pixRect(int left, int top, int w, int h);
     void pixFillRect(int left, int top, int w, int h);
     void pixOval(int left, int top, int w, int h);

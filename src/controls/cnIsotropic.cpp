@@ -162,6 +162,15 @@ void cnIsotropic::DrawRealLine(double x1, double y1, double x2, double y2)
     pixLine(column(x1), row(y1), column(x2), row(y2));
 }
 
+void cnIsotropic::DrawRealPolyline(const QList<QPointF>& points)
+{
+    QPolygon pixels;
+    pixels.reserve(points.size());
+    for (const QPointF& p : points)
+        pixels.append(QPoint(column(p.x()), row(p.y())));
+    pixPolyline(pixels);
+}
+
 void cnIsotropic::DrawRealLineColor(double x1, double y1, double x2, double y2, const QColor& colour)
 {
     try {

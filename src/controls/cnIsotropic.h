@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <array>
@@ -56,6 +57,8 @@ public:
 
     // Lines, circles and point lists.
     virtual void DrawRealLine(double x1, double y1, double x2, double y2);
+    // The lines joining the world points in turn, in the foreground colour.
+    virtual void DrawRealPolyline(const QList<QPointF>& points);
     virtual void DrawRealLineColor(double x1, double y1, double x2, double y2, const QColor& colour);
     virtual void DrawRealLineYM(double x1, double y1, double x2, double y2);
     virtual void DrawRealLineXM(double x1, double y1, double x2, double y2);

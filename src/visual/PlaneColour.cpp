@@ -89,8 +89,7 @@ bool planeColour(const PlaneSettings& settings, double v, int bottom, int top, Q
         colour = settings.monoColour();
         return true;
     case 1: {
-        const int k = contourNumber(v, bottom, top);
-        colour = k >= 1 && k <= 12 ? settings.contourColour(k) : QColor(0, 0, 0);
+        colour = settings.contourColour(contourNumber(v, bottom, top));
         return true;
     }
     case 2:

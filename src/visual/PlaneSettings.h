@@ -13,6 +13,7 @@ public:
     virtual QColor monoColour() const = 0;
     virtual QColor gradientStart() const = 0;
     virtual QColor gradientStop() const = 0;
-    // Contour colour 1 .. 12.
+    // The colour of contour band k: band 1 .. 12 its colour, any other
+    // black.
     virtual QColor contourColour(int k) const = 0;
 };

@@ -30,12 +30,17 @@ private:
     QList<double> values{0.0};
 };
 
+// The lines from vertex from to vertex to, in one call.
 void drawChain(cnIsotropic& canvas, const TwoSingleArray& points, int from, int to, const QColor& colour)
 {
-    for (int i = from; i < to; ++i) {
-        canvas.setForeColor(colour);
-        canvas.DrawRealLine(points.get1(i), points.get2(i), points.get1(i + 1), points.get2(i + 1));
-    }
+    if (from >= to)
+        return;
+    QList<QPointF> chain;
+    chain.reserve(to - from + 1);
+    for (int i = from; i <= to; ++i)
+        chain.append(QPointF(points.get1(i), points.get2(i)));
+    canvas.setForeColor(colour);
+    canvas.DrawRealPolyline(chain);
 }
 
 }  // namespace

@@ -64,6 +64,36 @@ TEST_F(IsoCanvas, LineCoversBothEndPixelsAndNoMore)
     EXPECT_EQ(countNotWhite(), 31);
 }
 
+// A chain drawn in one call leaves exactly the pixels of its lines drawn
+// one by one: steep, shallow, doubling back and zero-length pieces alike.
+TEST_F(IsoCanvas, PolylineLeavesThePixelsOfItsLines)
+{
+    const QList<QList<QPointF>> chains = {
+        {{3, 4}, {40, 9.6}, {47.2, 45}, {90, 44}, {12, 30}},
+        {{50, 25}, {50, 25}, {51, 26}, {80, 2}, {79.4, 2.4}, {5, 48}},
+        {{0, 0}, {100, 50}},
+    };
+    for (const QList<QPointF>& chain : chains) {
+        c.WhiteBackground();
+        c.setForeColor(red);
+        for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+            c.DrawRealLine(chain[i].x(), chain[i].y(), chain[i + 1].x(), chain[i + 1].y());
+        const QImage lines = c.image().copy();
+        c.WhiteBackground();
+        c.setForeColor(red);
+        c.DrawRealPolyline(chain);
+        int differing = 0;
+        for (int y = 0; y < lines.height(); ++y)
+            for (int x = 0; x < lines.width(); ++x)
+                differing += c.image().pixel(x, y) != lines.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << chain.size() << " points";
+        EXPECT_GT(countNotWhite(), 0);
+    }
+    c.WhiteBackground();
+    c.DrawRealPolyline({{10, 10}});
+    EXPECT_EQ(countNotWhite(), 0);
+}
+
 TEST_F(IsoCanvas, MirrorsAboutTheirOwnAxes)
 {
     centred();

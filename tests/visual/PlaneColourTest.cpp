@@ -12,8 +12,15 @@ public:
     QColor monoColour() const override { return QColor(1, 2, 3); }
     QColor gradientStart() const override { return QColor(225, 0, 0); }
     QColor gradientStop() const override { return QColor(0, 225, 0); }
-    QColor contourColour(int k) const override { return QColor(k, 100, 100); }
+    // Records the band asked for: the palette stores black for a band
+    // outside 1 .. 12, so every band is passed on.
+    QColor contourColour(int k) const override
+    {
+        asked = k;
+        return k >= 1 && k <= 12 ? QColor(k, 100, 100) : QColor(0, 0, 0);
+    }
     int mode = 1;
+    mutable int asked = -1;
 };
 
 TEST(PlaneColour, ContourBandsOfARangeFrom0To120)
@@ -29,6 +36,7 @@ TEST(PlaneColour, ContourBandsOfARangeFrom0To120)
     EXPECT_EQ(c, QColor(12, 100, 100));
     PlaneColour::planeColour(s, 121, 0, 120, c);
     EXPECT_EQ(c, QColor(0, 0, 0));
+    EXPECT_EQ(s.asked, 13);
 }
 
 TEST(PlaneColour, GreysRainbowAndGradient)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 // An equal-scale canvas that records, in order, every fill polygon and every
@@ -22,6 +23,12 @@ public:
     void DrawRealLine(double x1, double y1, double x2, double y2) override
     {
         strokes.append({QStringLiteral("line"), {x1, y1, x2, y2}, foreColor()});
+    }
+    // A chain is recorded as its lines, in order.
+    void DrawRealPolyline(const QList<QPointF>& points) override
+    {
+        for (qsizetype i = 0; i + 1 < points.size(); ++i)
+            DrawRealLine(points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y());
     }
     void WhiteBackground() override { ++backgrounds; }
     QList<Stroke> strokes;

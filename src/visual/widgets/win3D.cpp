@@ -20,6 +20,7 @@
 #include "windows/widgets/WindowLayout.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -201,6 +202,9 @@ void win3D::createViewControls()
     laLatitude_Y->setToolTip(QStringLiteral("Bow up or down"));
     laTilt->setToolTip(QStringLiteral("Lean the kayak over."));
     stDegree = label(w, QStringLiteral("Degrees"), 12, 956, 393, 50, 20, QColor(128, 0, 0));
+    seMenu = WindowLayout::make<QFrame>(w, nullptr, 0, -1, 0, DesignWidth, 1);
+    seMenu->setFrameShape(QFrame::HLine);
+    seMenu->setFrameShadow(QFrame::Plain);
     cnAxis = WindowLayout::make<ThreeAxis>(w, nullptr, 0, 802, 394, 67, 173);
     cnAxis->backdrop = ThreeAxis::bundlePicture();
 }
@@ -231,11 +235,13 @@ void win3D::createLineControls()
     cnSeam = square(w, 806, 341);
     cbSeamJunction = WindowLayout::checkBox(w, nullptr, QStringLiteral("Seam"), 13, 824, 360, 75, 21);
     cnSeamJunction = square(w, 806, 363);
-    // Everything right of the canvas keeps its distance to the right edge.
+    // Everything right of the canvas keeps its distance to the right edge;
+    // the rule along the top spans the width.
     for (QWidget* c : body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c != cn3DHost)
+        if (c != cn3DHost && c != seMenu)
             layout_->lock(c, WindowLayout::Top | WindowLayout::Right);
     }
+    layout_->lock(seMenu, WindowLayout::Left | WindowLayout::Top | WindowLayout::Right);
 }
 
 void win3D::openControls()

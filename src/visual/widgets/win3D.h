@@ -15,6 +15,7 @@ class EditField_PosInteger;
 class NoChangePopUp;
 class PolarKayak;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -111,6 +112,7 @@ public:
     squColor* cnSeamJunction = nullptr;
     QTimer* tiTemporaryNote = nullptr;
     QLabel* stDegree = nullptr;
+    QFrame* seMenu = nullptr;
     ThreeAxis* cnAxis = nullptr;
 
     PolarKayak* model() const { return polarVorn.get(); }

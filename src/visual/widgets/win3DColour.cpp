@@ -131,32 +131,29 @@ void win3D::bindColourPage(ColourPage& p, bool isFill)
         });
     }
     connect(p.puColors, &NoChangePopUp::TellWindowChange, this, [this, &p, isFill] { modeChanged(p, isFill); });
-    for (squColor* s : p.parts)
-        connect(s, &squColor::mouseUp, this, [this] {
-            ColorAssignHullSideDeck();
-            armDraw(2000);
-        });
-    for (squColor* s : {p.cnMonocolor, p.cnGradStart, p.cnGradStop})
-        connect(s, &squColor::mouseUp, this, [this] {
-            ColorAssignHullSideDeck();
-            armDraw(1000);
-        });
-    p.stPort->installEventFilter(this);
-    p.stStarboard->installEventFilter(this);
-    // The swatches keep the palette's colours in step.
+    // The custom and single colours are stored in the palette before the
+    // recolouring; the gradient colours stay in their swatches.
     Palette& pal = *App::instance().Vorn->PAL;
     QColor* partColours[2][6] = {
         {&pal.colorPortHull, &pal.colorPortSide, &pal.colorPortDeck, &pal.colorStarHull, &pal.colorStarSide,
          &pal.colorStarDeck},
         {&pal.colorPortHullFill, &pal.colorPortSideFill, &pal.colorPortDeckFill, &pal.colorStarHullFill,
          &pal.colorStarSideFill, &pal.colorStarDeckFill}};
-    for (std::size_t k = 0; k < 6; ++k) {
-        QColor* target = partColours[isFill ? 1 : 0][k];
-        squColor* s = p.parts[k];
-        connect(s, &squColor::mouseUp, this, [s, target] { *target = s->myColor; }, Qt::DirectConnection);
-    }
-    QColor* mono = isFill ? &pal.colorMonocolorFill : &pal.colorHullXS;
-    connect(p.cnMonocolor, &squColor::mouseUp, this, [s = p.cnMonocolor, mono] { *mono = s->myColor; });
+    auto swatch = [this](squColor* s, QColor* stored, int delay) {
+        connect(s, &squColor::mouseUp, this, [this, s, stored, delay] {
+            if (stored)
+                *stored = s->myColor;
+            ColorAssignHullSideDeck();
+            armDraw(delay);
+        });
+    };
+    for (std::size_t k = 0; k < 6; ++k)
+        swatch(p.parts[k], partColours[isFill ? 1 : 0][k], 2000);
+    swatch(p.cnMonocolor, isFill ? &pal.colorMonocolorFill : &pal.colorHullXS, 1000);
+    swatch(p.cnGradStart, nullptr, 1000);
+    swatch(p.cnGradStop, nullptr, 1000);
+    p.stPort->installEventFilter(this);
+    p.stStarboard->installEventFilter(this);
 }
 
 void win3D::modeChanged(ColourPage& p, bool isFill)

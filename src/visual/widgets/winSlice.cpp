@@ -12,6 +12,7 @@
 #include "core/Palette.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
+#include "core/general/ColorHelpers.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "visual/DesignSliceSections.h"
@@ -21,6 +22,7 @@
 #include "windows/widgets/WindowLayout.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -50,12 +52,11 @@ public:
     QColor monoColour() const override { return plane.mono->myColor; }
     QColor gradientStart() const override { return plane.gradStart->myColor; }
     QColor gradientStop() const override { return plane.gradStop->myColor; }
+    // The palette keeps the last contour colour chosen.
     QColor contourColour(int k) const override
     {
-        const Palette& pal = *App::instance().Vorn->PAL;
-        const QColor colours[12] = {pal.cs01, pal.cs02, pal.cs03, pal.cs04, pal.cs05, pal.cs06,
-                                    pal.cs07, pal.cs08, pal.cs09, pal.cs10, pal.cs11, pal.cs12};
-        return k >= 1 && k <= 12 ? colours[k - 1] : QColor(0, 0, 0);
+        GeneralMethods::colorContour(k);
+        return App::instance().Vorn->PAL->contourColor;
     }
 
 private:
@@ -104,6 +105,12 @@ winSlice::winSlice()
     pbSaveHull->setVisible(false);
     cbWaterSide = WindowLayout::checkBox(w, nullptr, QStringLiteral("Water"), 12, 776, 687, 80, 20);
     cnPaleWaterSide = WindowLayout::make<squColor>(w, nullptr, 0, 755, 689, 15, 15);
+    // The rule along the top edge is kept but never shown.
+    seMenu = WindowLayout::make<QFrame>(w, nullptr, 0, -1, 0, 1047, 1);
+    seMenu->setFrameShape(QFrame::HLine);
+    seMenu->setFrameShadow(QFrame::Plain);
+    seMenu->setVisible(false);
+    layout_->lock(seMenu, WindowLayout::Left | WindowLayout::Top | WindowLayout::Right);
     pbRefresh = WindowLayout::button(w, nullptr, QStringLiteral("Refresh"), 12, 936, 677, 69, 20);
     pbRefresh->setVisible(false);
     for (QWidget* c : {static_cast<QWidget*>(cbWaterSide), static_cast<QWidget*>(cnPaleWaterSide)})

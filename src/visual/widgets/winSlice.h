@@ -12,6 +12,7 @@ class CanvasSurface;
 class NoChangePopUp;
 class NoChangeSlider;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -69,6 +70,7 @@ public:
     QPushButton* pbSaveHull = nullptr;
     QCheckBox* cbWaterSide = nullptr;
     squColor* cnPaleWaterSide = nullptr;
+    QFrame* seMenu = nullptr;
     QPushButton* pbRefresh = nullptr;
     QTimer* tiRefresh = nullptr;
 

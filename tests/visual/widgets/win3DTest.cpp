@@ -11,6 +11,7 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/squColor.h"
 #include "core/Kayak.h"
+#include "core/Palette.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
@@ -105,6 +106,7 @@ TEST_F(ThreeDWindow, ControlsSitAtTheirWindowPixelsAndTheirTextsFit)
         {w->pbEntire, {953, 579, 50, 17}},         {w->cbWater, {825, 316, 96, 20}},
         {w->edge.puColors, {849, 48, 141, 20}},    {w->edge.cbFadeFarSide, {808, 177, 103, 20}},
         {w->edge.cbDeck, {823, 275, 50, 20}},      {w->cnAxis, {802, 394, 67, 173}},
+        {w->seMenu, {-1, 0, 1020, 1}},
     };
     for (const Place& p : places)
         EXPECT_EQ(QRect(p.control->mapTo(w->body, QPoint(0, 0)), p.control->size()), p.rect)
@@ -112,6 +114,12 @@ TEST_F(ThreeDWindow, ControlsSitAtTheirWindowPixelsAndTheirTextsFit)
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
     w->edge.puColors->setCurrentIndex(1);
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    // Widened by 100 pixels: the rule spans it, the right column follows.
+    EXPECT_TRUE(w->seMenu->isVisibleTo(w));
+    w->body->resize(w->body->width() + 100, w->body->height());
+    EXPECT_EQ(w->seMenu->geometry(), QRect(-1, 0, 1120, 1));
+    EXPECT_EQ(w->cnAxis->geometry().topLeft(), QPoint(902, 394));
+    EXPECT_EQ(w->cn3DHost->geometry(), QRect(1, 1, 897, 717));
 }
 
 TEST_F(ThreeDWindow, RangeIsKeptAcrossAReopenAndTheEndStaysInsideTheHull)
@@ -194,6 +202,43 @@ TEST_F(ThreeDWindow, ModePopUpsShowTheirSwatchesAndRecolour)
     EXPECT_EQ(w->model()->station(station).cHullLeft, QColor(10, 10, 10));
     // The fill set opens in "Monochrome": every station filled in one colour.
     EXPECT_EQ(w->model()->station(1).cDeckFillRight, k.PAL->colorMonocolorFill);
+}
+
+// A colour picked in a custom or single swatch is stored in the palette and
+// outlives the window; a gradient colour stays in its swatch.
+TEST_F(ThreeDWindow, PickedSwatchColoursReachThePaletteButGradientsDoNot)
+{
+    const squColor::Picker saved = squColor::colorPicker();
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(12, 34, 56)); };
+    const QColor gradStart = k.PAL->colorGradStart;
+    const QColor gradStopFill = k.PAL->colorGradStopFill;
+    open();
+    waitForLoad();
+    w->edge.puColors->setCurrentIndex(1);
+    QTest::mouseClick(w->edge.parts[0], Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    EXPECT_EQ(w->edge.parts[0]->myColor, QColor(12, 34, 56));
+    EXPECT_EQ(k.PAL->colorPortHull, QColor(12, 34, 56));
+    EXPECT_EQ(w->tiDraw->interval(), 2000);
+    w->fill.puColors->setCurrentIndex(0);
+    QTest::mouseClick(w->fill.cnMonocolor, Qt::LeftButton, Qt::ControlModifier, QPoint(7, 7));
+    EXPECT_EQ(k.PAL->colorMonocolorFill, QColor(12, 34, 56));
+    EXPECT_EQ(w->model()->station(1).cDeckFillRight, QColor(12, 34, 56));
+    w->edge.puColors->setCurrentIndex(3);
+    QTest::mouseClick(w->edge.cnGradStart, Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    w->fill.puColors->setCurrentIndex(3);
+    QTest::mouseClick(w->fill.cnGradStop, Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    EXPECT_EQ(w->edge.cnGradStart->myColor, QColor(12, 34, 56));
+    EXPECT_EQ(w->tiDraw->interval(), 1000);
+    EXPECT_EQ(k.PAL->colorGradStart, gradStart);
+    EXPECT_EQ(k.PAL->colorGradStopFill, gradStopFill);
+    squColor::colorPicker() = saved;
+
+    w->close();
+    delete w.data();
+    open();
+    EXPECT_EQ(w->edge.parts[0]->myColor, QColor(12, 34, 56));
+    EXPECT_EQ(w->edge.cnGradStart->myColor, gradStart);
+    EXPECT_EQ(w->fill.cnGradStop->myColor, gradStopFill);
 }
 
 }  // namespace

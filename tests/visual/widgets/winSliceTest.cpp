@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
+#include "app/widgets/Menu.h"
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
@@ -72,6 +73,9 @@ TEST_F(SliceWindow, OpensWithThreeCanvasesAndFitsTheirBoxes)
     k.kayakCore->coreNow_Int.set2(WriteReadCore::iSeamMaxWth, 585);
     w->RefreshDimensionDeck();
     EXPECT_EQ(w->planes[0].canvas->yMax, 297);
+    // The rule along the top is kept hidden, one pixel wider each side.
+    EXPECT_EQ(w->seMenu->geometry(), QRect(-1, 0, 1047, 1));
+    EXPECT_FALSE(w->seMenu->isVisibleTo(w));
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
 }
 
@@ -103,6 +107,63 @@ TEST_F(SliceWindow, SchemesShowTheirSwatchesAndTheContourLegend)
     deck.colours->setCurrentIndex(3);
     EXPECT_TRUE(deck.gradStart->isVisibleTo(w));
     EXPECT_EQ(deck.legend->pixel(5, 5), QColor(255, 255, 255));
+}
+
+// The legend and the painters choose each contour colour through the palette,
+// which keeps the last one chosen.
+TEST_F(SliceWindow, ContourColoursPassThroughThePalette)
+{
+    open();
+    ASSERT_EQ(k.kayakCore->coreNow_Int.get2(WriteReadCore::iSeamHtLow), 150);
+    ASSERT_EQ(k.SV->iHighestDeck, 392);
+    winSlice::Plane& deck = w->planes[0];
+    k.PAL->contourColor = QColor(1, 2, 3);
+    deck.colours->setCurrentIndex(1);
+    EXPECT_EQ(k.PAL->contourColor, k.PAL->cs12);
+    // Slabs of 50 mm from 150: the last plane, 350, lies in band 10.
+    deck.slider->setValue(50);
+    k.PAL->contourColor = QColor(1, 2, 3);
+    w->DrawDeckSlabs();
+    EXPECT_EQ(k.PAL->contourColor, k.PAL->cs10);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+// A colour picked in a slice swatch lasts as long as the window: the palette
+// keeps its own, and the next opening starts from it.
+TEST_F(SliceWindow, PickedSwatchColoursStayInTheWindow)
+{
+    const squColor::Picker saved = squColor::colorPicker();
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(12, 34, 56)); };
+    const Palette before = *k.PAL;
+    open();
+    winSlice::Plane& hull = w->planes[1];
+    hull.colours->setCurrentIndex(3);
+    for (squColor* s : {w->planes[0].mono, hull.gradStart, hull.gradStop, w->cnPaleWater, w->cnPaleWaterSide}) {
+        QTest::mouseClick(s, Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+        EXPECT_EQ(s->myColor, QColor(12, 34, 56));
+    }
+    squColor::colorPicker() = saved;
+    EXPECT_EQ(k.PAL->colorMonoDeck, before.colorMonoDeck);
+    EXPECT_EQ(k.PAL->colorGradStartHull, before.colorGradStartHull);
+    EXPECT_EQ(k.PAL->colorGradStopHull, before.colorGradStopHull);
+    EXPECT_EQ(k.PAL->colorPaleWater, before.colorPaleWater);
+
+    w->close();
+    delete w.data();
+    open();
+    EXPECT_EQ(w->planes[0].mono->myColor, QColor(255, 0, 0));
+    EXPECT_EQ(w->planes[1].gradStart->myColor, QColor(0, 255, 0));
+    EXPECT_EQ(w->cnPaleWater->myColor, QColor(223, 255, 255));
+}
+
+TEST_F(SliceWindow, ItsOwnMenuCommandIsOffWhileItIsInFront)
+{
+    open();
+    Menu::EnableMenuItems();
+    EXPECT_FALSE(app.menuItem(QStringLiteral("VisualizeSlice"))->isEnabled());
+    for (const char* other : {"VisualizeThreeD", "DesignBirdview", "DesignCrossX"})
+        EXPECT_TRUE(app.menuItem(QLatin1String(other))->isEnabled()) << other;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
 }  // namespace
