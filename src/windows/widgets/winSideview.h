@@ -1,14 +1,22 @@
 #pragma once
 
 #include "windows/widgets/ShellWindow.h"
+#include "windows/widgets/WindowLayout.h"
 
 #include <QPoint>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
+class ArrowLimited;
 class CanvasHost;
+class EditField_PosIntegerMemory;
+class Ef_PosIntCmMm;
 class QCheckBox;
+class QGroupBox;
+class QLabel;
+class UpDownArrows;
 class QKeyEvent;
 class QPushButton;
 class QTimer;
@@ -61,6 +69,71 @@ public:
     CanvasHost* cnWhereSelectedBezHost = nullptr;
     QPushButton* pbRefresh = nullptr;
     QCheckBox* cbWater = nullptr;
+
+    // The deck group: the chosen deck point's read-outs and arrows, hidden
+    // until a point is chosen.
+    QGroupBox* gbDeck = nullptr;
+    QLabel* stChosenPoint = nullptr;
+    QPushButton* pbDeletePoint = nullptr;
+    QLabel* stHtChosenBez = nullptr;
+    QLabel* stLocChosenBez = nullptr;
+    QLabel* stLocation = nullptr;
+    QLabel* stHeight = nullptr;
+    QLabel* stHtChosenBezImp = nullptr;
+    QLabel* stLocChosenBezImp = nullptr;
+    UpDownArrows* udaDeckLocation = nullptr;
+    UpDownArrows* udaDeckHeight = nullptr;
+    UpDownArrows* udaChosenPoint = nullptr;
+
+    // The seam's shape factors, bow to stern.
+    QGroupBox* gbShapeSeam = nullptr;
+    QLabel* stBow = nullptr;
+    QLabel* stMidBow = nullptr;
+    QLabel* stMidStern = nullptr;
+    QLabel* stStern = nullptr;
+    EditField_PosIntegerMemory* tfSb = nullptr;
+    EditField_PosIntegerMemory* tfSmb = nullptr;
+    EditField_PosIntegerMemory* tfSms = nullptr;
+    EditField_PosIntegerMemory* tfSs = nullptr;
+    ArrowLimited* laSb = nullptr;
+    ArrowLimited* laSmb = nullptr;
+    ArrowLimited* laSms = nullptr;
+    ArrowLimited* laSs = nullptr;
+
+    // The rocker's shape factors, bow to stern.
+    QGroupBox* gbShapeRocker = nullptr;
+    QLabel* stBowR = nullptr;
+    QLabel* stMidBowR = nullptr;
+    QLabel* stMidSternR = nullptr;
+    QLabel* stSternR = nullptr;
+    EditField_PosIntegerMemory* tfRb = nullptr;
+    EditField_PosIntegerMemory* tfRmb = nullptr;
+    EditField_PosIntegerMemory* tfRms = nullptr;
+    EditField_PosIntegerMemory* tfRs = nullptr;
+    ArrowLimited* laRb = nullptr;
+    ArrowLimited* laRmb = nullptr;
+    ArrowLimited* laRms = nullptr;
+    ArrowLimited* laRs = nullptr;
+
+    // Never shown: the profile is always drawn to scale.
+    QCheckBox* cbExaggerate = nullptr;
+
+    // The main lengths and stations, in centimetres.
+    Ef_PosIntCmMm* tfLength = nullptr;
+    Ef_PosIntCmMm* tfEnter = nullptr;
+    Ef_PosIntCmMm* tfLeave = nullptr;
+    Ef_PosIntCmMm* tfLocLowRk = nullptr;
+    Ef_PosIntCmMm* tfLocSeamLow = nullptr;
+    QLabel* stLength = nullptr;
+    QLabel* lzLengthImp = nullptr;
+    QLabel* stEnter = nullptr;
+    QLabel* st_Leave = nullptr;
+    QLabel* stLocLowRk = nullptr;
+    QLabel* stDraft = nullptr;
+    QLabel* stLocLowSeam = nullptr;
+    QLabel* stSeamHtLow = nullptr;
+    QLabel* stSeamHtBow = nullptr;
+    QLabel* stSternSeamHt = nullptr;
     // The colour squares of the drawn elements.
     squColor* cnSideDeck = nullptr;
     squColor* cnSideSeam = nullptr;
@@ -110,6 +183,19 @@ private:
     winSideview();
     void Layout();
     void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    // Locks every control to the edges it keeps its distances to and sets
+    // the keyboard's order through the entry fields.
+    void anchorControls();
+    // Loads the dimension fields, their ranges and the length's imperial
+    // read-out from the store.
+    void tfLength_Open();
+    void tfEnter_Open();
+    void tfLeave_Open();
+    void tfLocLowRk_Open();
+    void tfLocSeamLow_Open();
+    void openDimensionFields();
     void bindControls();
     void takeFocus();
     // Runs a handler; a failure is shown as "Exception: winSideview WHAT".
@@ -119,6 +205,8 @@ private:
     // with Alt or Ctrl it magnifies around the pressed station, or shows the
     // whole hull again.
     void cnMainSideIso_MouseDown(QPoint pixel, bool optionDown);
+
+    std::unique_ptr<WindowLayout> layout_;
 
     // The design core the opening record was taken from.
     const WriteReadCore* recordedCore = nullptr;
