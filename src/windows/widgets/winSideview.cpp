@@ -49,6 +49,8 @@ winSideview::winSideview()
     Layout();
     CreateControls();
     bindControls();
+    bindFactors();
+    openFactors();
     openDimensionFields();
 }
 

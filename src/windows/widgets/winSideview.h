@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 class ArrowLimited;
@@ -196,6 +197,23 @@ private:
     void tfLocLowRk_Open();
     void tfLocSeamLow_Open();
     void openDimensionFields();
+
+    // A shape factor: its field, its arrows, its store index and key, and
+    // whether it shapes the rocker rather than the seam.
+    struct Factor {
+        EditField_PosIntegerMemory* field;
+        ArrowLimited* arrows;
+        int index;
+        const char* key;
+        int fieldMax;
+        bool rocker;
+    };
+    std::vector<Factor> factors() const;
+    void openFactors();
+    void bindFactors();
+    void factorLostFocus(const Factor& f);
+    void factorClick(const Factor& f);
+    void drawFactorLine(const Factor& f);
     void bindControls();
     void takeFocus();
     // Runs a handler; a failure is shown as "Exception: winSideview WHAT".

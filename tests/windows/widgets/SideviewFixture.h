@@ -10,6 +10,7 @@
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -50,5 +51,22 @@ struct SideviewWindow : ::testing::Test {
     {
         w->close();
         delete w.data();
+    }
+
+    [[nodiscard]] bool focus(QWidget* control)
+    {
+        control->setFocus();
+        return QTest::qWaitFor([control] { return control->hasFocus(); }, 1000);
+    }
+
+    // Types into the field, replacing its text, and lets the window take the
+    // focus, which commits the field.
+    [[nodiscard]] bool typeAndLeave(QLineEdit* field, const QString& typed)
+    {
+        if (!focus(field))
+            return false;
+        field->selectAll();
+        field->setText(typed);
+        return focus(w) && !field->hasFocus();
     }
 };
