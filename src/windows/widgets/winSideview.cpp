@@ -50,6 +50,7 @@ winSideview::winSideview()
     CreateControls();
     bindControls();
     bindFactors();
+    bindDimensionFields();
     openFactors();
     openDimensionFields();
 }

@@ -197,6 +197,15 @@ private:
     void tfLocLowRk_Open();
     void tfLocSeamLow_Open();
     void openDimensionFields();
+    void bindDimensionFields();
+    void tfLength_TellWindowLostFocus();
+    void tfEnter_TellWindowLostFocus();
+    void tfLeave_TellWindowLostFocus();
+    // A station field's commit: the store entry, the line it shapes, the
+    // announcement and the deferred section.
+    void stationLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool rocker);
+    void drawRocker();
+    void drawSeam();
 
     // A shape factor: its field, its arrows, its store index and key, and
     // whether it shapes the rocker rather than the seam.

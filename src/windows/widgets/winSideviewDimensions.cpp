@@ -5,17 +5,37 @@
 #include "core/Kayak.h"
 #include "core/Pref.h"
 #include "core/WriteReadCore.h"
+#include "core/UpToDateManager.h"
 #include "core/general/UnitText.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/squColor.h"
+#include "geometry/BezierStartEndY0.h"
+#include "geometry/Sideview.h"
+
+#include <QApplication>
 
 #include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
 
 using enum WriteReadCore::Index;
 
 namespace {
 
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+Str1Int1Array& store()
+{
+    return design().kayakCore->coreNow_Int;
+}
+
 int stored(WriteReadCore::Index index)
 {
-    return App::instance().Vorn->kayakCore->coreNow_Int.get2(index);
+    return store().get2(index);
 }
 
 // The imperial twin of a length in millimetres, by the preference.
@@ -76,4 +96,113 @@ void winSideview::tfLocLowRk_Open()
 void winSideview::tfLocSeamLow_Open()
 {
     load(tfLocSeamLow, 100, stored(iLength) - 100, stored(iSeamLocHtLow));
+}
+
+void winSideview::bindDimensionFields()
+{
+    const auto onCommit = [this](Ef_PosIntCmMm* field, const char* control, const std::function<void()>& handler) {
+        connect(field, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this, control, handler] {
+            guarded(QStringLiteral("%1 TellWindowLostFocus").arg(QLatin1String(control)), handler);
+        });
+    };
+    onCommit(tfLength, "tfLength", [this] { tfLength_TellWindowLostFocus(); });
+    onCommit(tfEnter, "tfEnter", [this] { tfEnter_TellWindowLostFocus(); });
+    onCommit(tfLeave, "tfLeave", [this] { tfLeave_TellWindowLostFocus(); });
+    onCommit(tfLocLowRk, "tfLocLowRk",
+             [this] { stationLostFocus(tfLocLowRk, iRockLocMaxDrft, "iLocLowRk", true); });
+    onCommit(tfLocSeamLow, "tfLocSeamLow",
+             [this] { stationLostFocus(tfLocSeamLow, iSeamLocHtLow, "iLocSeamHtLow", false); });
+}
+
+void winSideview::drawRocker()
+{
+    design().SV->drawRockerIso(*cnMainSideIso, cnRocker->myColor);
+    cnRocker->showing = true;
+}
+
+void winSideview::drawSeam()
+{
+    design().SV->DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
+    cnSideSeam->showing = true;
+}
+
+void winSideview::tfLength_TellWindowLostFocus()
+{
+    Kayak& k = design();
+    if (tfLength->Value <= tfLeave->Value) {
+        tfLength->Value = tfLeave->Value + 10;
+        QApplication::beep();
+        TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
+    }
+    if (tfLength->Value != tfLength->lastValue) {
+        store().set2(iLength, tfLength->Value);
+        k.redundantUpdate();
+        k.UM->ItemChanged(QStringLiteral("iLen"));
+        k.SV->DeckProfileDealWithLengthChange();
+        k.SV->deckBL->RuleNoHangingOffStern();
+        k.SV->deckBL->RuleUncrowd(1);
+        k.SV->deckBL->RuleNoHangingOffStern();
+        k.SV->EnforceReasonableDeckLine();
+        k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+        k.LocationConsistent();
+        drawRocker();
+        drawSeam();
+        k.SV->BezDrawDeckIso(*cnMainSideIso, cnSideDeck->myColor);
+        cnSideDeck->showing = true;
+        // The consistency rule may have moved Enter, Leave and the stations:
+        // the fields and their ranges follow the store.
+        openDimensionFields();
+    }
+    tfLength->OK_Promulgate();
+    takeFocus();
+}
+
+void winSideview::tfEnter_TellWindowLostFocus()
+{
+    Kayak& k = design();
+    if (tfEnter->Value != tfEnter->lastValue) {
+        const int limit =
+            std::min({stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea)});
+        if (tfEnter->Value >= limit)
+            tfEnter->Value = limit - 10;
+        store().set2(iEnter, tfEnter->Value);
+        k.LocationConsistent();
+        drawRocker();
+        k.UM->ItemChanged(QStringLiteral("iEnter"));
+        openDimensionFields();
+    }
+    tfEnter->OK_Promulgate();
+    takeFocus();
+}
+
+void winSideview::tfLeave_TellWindowLostFocus()
+{
+    Kayak& k = design();
+    if (tfLeave->Value != tfLeave->lastValue) {
+        const int limit =
+            std::max({stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea)});
+        if (tfLeave->Value <= limit)
+            tfLeave->Value = limit + 10;
+        store().set2(iLeave, tfLeave->Value);
+        k.LocationConsistent();
+        k.redundantUpdate();
+        drawRocker();
+        k.UM->ItemChanged(QStringLiteral("iLeave"));
+        openDimensionFields();
+    }
+    tfLeave->OK_Promulgate();
+}
+
+void winSideview::stationLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool rocker)
+{
+    if (field->Value != field->lastValue) {
+        store().set2(index, field->Value);
+        if (rocker)
+            drawRocker();
+        else
+            drawSeam();
+        design().UM->ItemChanged(QLatin1String(key));
+        tiDrawXS->start();
+    }
+    field->OK_Promulgate();
 }

@@ -1,0 +1,46 @@
+#include "SideviewFixture.h"
+
+#include "controls/widgets/Ef_PosIntCmMm.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+
+TEST_F(SideviewWindow, TheLengthStaysBeyondTheLeaveStation)
+{
+    open();
+    const int leave = store.get2(WriteReadCore::iLeave);
+    ASSERT_TRUE(typeAndLeave(w->tfLength, QString::number(leave / 10)));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Length has to be more than the Leave Location"));
+    EXPECT_EQ(w->tiTitleMessage->interval(), 8000);
+    EXPECT_TRUE(w->tiTitleMessage->isActive());
+    EXPECT_EQ(store.get2(WriteReadCore::iLength), leave + 10);
+    EXPECT_EQ(w->tfLength->text(), QString::number((leave + 10) / 10));
+    EXPECT_EQ(w->tfLeave->maxAllow, leave);
+}
+
+TEST_F(SideviewWindow, AfterAnEntryEditTheOtherFieldsAndTheirRangesFollowTheStore)
+{
+    open();
+    ASSERT_TRUE(typeAndLeave(w->tfEnter, QStringLiteral("480")));
+    const int enter = store.get2(WriteReadCore::iEnter);
+    const int limit = std::min({store.get2(WriteReadCore::iRockLocMaxDrft), store.get2(WriteReadCore::iWtrLnLocMaxWth),
+                                store.get2(WriteReadCore::iCA_LocMaxArea)});
+    EXPECT_LT(enter, limit) << "the entry keeps clear of the shape stations";
+    EXPECT_EQ(w->tfEnter->Value, enter);
+    EXPECT_EQ(w->tfLeave->minAllow, enter + 200);
+    // The station fields' ranges follow the moved entry too.
+    EXPECT_EQ(w->tfLocLowRk->minAllow, enter + 100);
+    EXPECT_EQ(w->tfLocLowRk->Value, store.get2(WriteReadCore::iRockLocMaxDrft));
+}
+
+TEST_F(SideviewWindow, AStationFieldStoresItsStationAndDefersTheSection)
+{
+    open();
+    w->tiDrawXS->stop();
+    ASSERT_TRUE(typeAndLeave(w->tfLocSeamLow, QStringLiteral("260")));
+    EXPECT_EQ(store.get2(WriteReadCore::iSeamLocHtLow), 2600);
+    EXPECT_TRUE(w->tiDrawXS->isActive());
+    EXPECT_EQ(w->tfLocSeamLow->lastValue, 2600);
+}
