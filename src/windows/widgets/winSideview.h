@@ -15,6 +15,7 @@ class CanvasHost;
 class EditField_PosIntegerMemory;
 class Ef_PosIntCmMm;
 class QCheckBox;
+class TfPosDotOneCmMm;
 class QGroupBox;
 class QLabel;
 class UpDownArrows;
@@ -135,6 +136,12 @@ public:
     QLabel* stSeamHtLow = nullptr;
     QLabel* stSeamHtBow = nullptr;
     QLabel* stSternSeamHt = nullptr;
+
+    // The rocker's deepest draft in millimetres, its arrows and its
+    // imperial twin.
+    TfPosDotOneCmMm* tfDraft = nullptr;
+    ArrowLimited* laDraft = nullptr;
+    QLabel* stDraftImp = nullptr;
     // The colour squares of the drawn elements.
     squColor* cnSideDeck = nullptr;
     squColor* cnSideSeam = nullptr;
@@ -186,6 +193,7 @@ private:
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();
+    void createDraftControls();
     // Locks every control to the edges it keeps its distances to and sets
     // the keyboard's order through the entry fields.
     void anchorControls();
@@ -206,6 +214,11 @@ private:
     void stationLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool rocker);
     void drawRocker();
     void drawSeam();
+    void tfDraft_Open();
+    void tfDraft_TellWindowLostFocus();
+    void laDraft_click();
+    // Stores a changed draft and draws the rocker it gives.
+    void commitDraft();
 
     // A shape factor: its field, its arrows, its store index and key, and
     // whether it shapes the rocker rather than the seam.

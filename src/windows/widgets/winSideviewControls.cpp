@@ -6,6 +6,7 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 #include "core/Kayak.h"
@@ -42,9 +43,9 @@ QLabel* caption(QWidget* parent, QWidget* group, const char* text, int pixels, i
 
 // A read-out the window fills in, left-aligned.
 QLabel* readOut(QWidget* parent, QWidget* group, const char* placeholder, int pixels, int left, int top, int width,
-                const QColor& colour)
+                const QColor& colour, int height = 20)
 {
-    QLabel* l = WindowLayout::label(parent, group, QLatin1String(placeholder), pixels, left, top, width, 20);
+    QLabel* l = WindowLayout::label(parent, group, QLatin1String(placeholder), pixels, left, top, width, height);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     WindowLayout::setTextColor(l, colour);
     return l;
@@ -73,6 +74,7 @@ void winSideview::CreateControls()
 {
     _CreateControls0();
     _CreateControls1();
+    createDraftControls();
 
     QWidget* w = body;
     cnMainSideIso = new cnIsotropic(this);
@@ -199,6 +201,14 @@ void winSideview::_CreateControls1()
     tfLocSeamLow = WindowLayout::make<Ef_PosIntCmMm>(w, nullptr, 12, 340, 267, 46, 22);
 }
 
+void winSideview::createDraftControls()
+{
+    QWidget* w = body;
+    stDraftImp = readOut(w, nullptr, "DraftImp", 12, 628, 301, 63, Grey, 21);
+    tfDraft = WindowLayout::make<TfPosDotOneCmMm>(w, nullptr, 12, 558, 300, 46, 22);
+    laDraft = WindowLayout::make<ArrowLimited>(w, nullptr, 0, 608, 300, 13, 23);
+}
+
 void winSideview::anchorControls()
 {
     // The lower panel keeps its distances to the left and bottom edges while
@@ -217,7 +227,7 @@ void winSideview::anchorControls()
     }
     // The keyboard focus moves among the entry fields in the layout's order.
     QWidget* chain[] = {pbRefresh, tfSb,     tfSmb,      tfSms,    tfSs,    tfRb,       tfRmb,    tfRms,
-                        tfRs,      cbWater,  tfLocLowRk, tfLength, tfEnter, tfLeave,    tfLocSeamLow};
+                        tfRs,      cbWater,  tfLocLowRk, tfLength, tfEnter, tfLeave,    tfLocSeamLow, tfDraft};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }

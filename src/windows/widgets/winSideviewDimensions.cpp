@@ -1,7 +1,9 @@
 #include "windows/widgets/winSideview.h"
 
 #include "app/App.h"
+#include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
 #include "core/Kayak.h"
 #include "core/Pref.h"
 #include "core/WriteReadCore.h"
@@ -68,6 +70,7 @@ void winSideview::openDimensionFields()
     guarded(QStringLiteral("tfEnter Open"), [this] { tfEnter_Open(); });
     guarded(QStringLiteral("tfLeave Open"), [this] { tfLeave_Open(); });
     guarded(QStringLiteral("tfLocSeamLow Open"), [this] { tfLocSeamLow_Open(); });
+    guarded(QStringLiteral("tfDraft Open"), [this] { tfDraft_Open(); });
 }
 
 void winSideview::tfLength_Open()
@@ -108,6 +111,12 @@ void winSideview::bindDimensionFields()
     onCommit(tfLength, "tfLength", [this] { tfLength_TellWindowLostFocus(); });
     onCommit(tfEnter, "tfEnter", [this] { tfEnter_TellWindowLostFocus(); });
     onCommit(tfLeave, "tfLeave", [this] { tfLeave_TellWindowLostFocus(); });
+    connect(tfDraft, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
+        guarded(QStringLiteral("tfDraft TellWindowLostFocus"), [this] { tfDraft_TellWindowLostFocus(); });
+    });
+    connect(laDraft, &ArrowLimited::preClick, this, [this] { takeFocus(); });
+    connect(laDraft, &ArrowLimited::click, this,
+            [this] { guarded(QStringLiteral("laDraft click"), [this] { laDraft_click(); }); });
     onCommit(tfLocLowRk, "tfLocLowRk",
              [this] { stationLostFocus(tfLocLowRk, iRockLocMaxDrft, "iLocLowRk", true); });
     onCommit(tfLocSeamLow, "tfLocSeamLow",
@@ -205,4 +214,44 @@ void winSideview::stationLostFocus(Ef_PosIntCmMm* field, int index, const char* 
         tiDrawXS->start();
     }
     field->OK_Promulgate();
+}
+
+void winSideview::tfDraft_Open()
+{
+    const int draft = stored(iRockMaxDrft);
+    tfDraft->maxAllow = 500;
+    tfDraft->minAllow = 10;
+    tfDraft->value = draft;
+    tfDraft->OK_Promulgate();
+    stDraftImp->setText(lengthTwin(draft));
+    laDraft->setMaxAllow(500);
+    laDraft->setMinAllow(10);
+    laDraft->jump = 1;
+    laDraft->shiftJump = 10;
+    laDraft->shiftControlJump = 20;
+    laDraft->setValue(draft);
+}
+
+void winSideview::commitDraft()
+{
+    if (tfDraft->value != tfDraft->lastValue) {
+        store().set2(iRockMaxDrft, tfDraft->value);
+        laDraft->setValue(tfDraft->value);
+        stDraftImp->setText(lengthTwin(tfDraft->value));
+        drawRocker();
+        design().UM->ItemChanged(QStringLiteral("iDft"));
+        tiDrawXS->start();
+    }
+    tfDraft->OK_Promulgate();
+}
+
+void winSideview::tfDraft_TellWindowLostFocus()
+{
+    commitDraft();
+}
+
+void winSideview::laDraft_click()
+{
+    tfDraft->value = laDraft->value();
+    commitDraft();
 }

@@ -1,8 +1,11 @@
 #include "SideviewFixture.h"
 
+#include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,4 +46,20 @@ TEST_F(SideviewWindow, AStationFieldStoresItsStationAndDefersTheSection)
     EXPECT_EQ(store.get2(WriteReadCore::iSeamLocHtLow), 2600);
     EXPECT_TRUE(w->tiDrawXS->isActive());
     EXPECT_EQ(w->tfLocSeamLow->lastValue, 2600);
+}
+
+TEST_F(SideviewWindow, TheDraftCommitsFromItsFieldAndItsArrows)
+{
+    open();
+    EXPECT_EQ(w->tfDraft->minAllow, 10);
+    EXPECT_EQ(w->tfDraft->maxAllow, 500);
+    EXPECT_EQ(w->laDraft->value(), store.get2(WriteReadCore::iRockMaxDrft));
+    ASSERT_TRUE(typeAndLeave(w->tfDraft, QStringLiteral("14.5")));
+    EXPECT_EQ(store.get2(WriteReadCore::iRockMaxDrft), 145);
+    EXPECT_EQ(w->laDraft->value(), 145);
+    w->tiDrawXS->stop();
+    QTest::mouseClick(w->laDraft->upButton(), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(store.get2(WriteReadCore::iRockMaxDrft), 155);
+    EXPECT_EQ(w->tfDraft->text(), QStringLiteral("15.5"));
+    EXPECT_TRUE(w->tiDrawXS->isActive());
 }

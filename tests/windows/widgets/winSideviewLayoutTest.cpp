@@ -5,6 +5,7 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 
@@ -67,6 +68,9 @@ TEST_F(SideviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->stSeamHtBow, {151, 237, 161, 20}, "Bow Seam Height", 12},
         {w->stSternSeamHt, {506, 237, 129, 20}, "Stern Seam Height", 12},
         {w->tfLocSeamLow, {340, 267, 46, 22}, nullptr, 12},
+        {w->tfDraft, {558, 300, 46, 22}, nullptr, 12},
+        {w->laDraft, {608, 300, 13, 23}, nullptr, 0},
+        {w->stDraftImp, {628, 301, 63, 21}, nullptr, 12},
     };
     for (const auto& c : controls) {
         EXPECT_EQ(inWindow(w, c.control), c.place) << c.place.x() << "," << c.place.y();
