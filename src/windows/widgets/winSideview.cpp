@@ -51,6 +51,8 @@ winSideview::winSideview()
     bindControls();
     bindFactors();
     bindDimensionFields();
+    bindSeamHeights();
+    openSeamHeights();
     openFactors();
     openDimensionFields();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/ShellWindow.h"
+#include "core/WriteReadCore.h"
 #include "windows/widgets/WindowLayout.h"
 
 #include <QPoint>
@@ -142,6 +143,14 @@ public:
     TfPosDotOneCmMm* tfDraft = nullptr;
     ArrowLimited* laDraft = nullptr;
     QLabel* stDraftImp = nullptr;
+    // The seam heights at the ends and at its lowest, in millimetres, with
+    // their imperial twins.
+    TfPosDotOneCmMm* tfSeamHtBow = nullptr;
+    TfPosDotOneCmMm* tfSeamHtStern = nullptr;
+    TfPosDotOneCmMm* tfSeamHtLow = nullptr;
+    QLabel* stSeamHtBowImp = nullptr;
+    QLabel* stSeamHtSternImp = nullptr;
+    QLabel* stSeamHtLowImp = nullptr;
     // The colour squares of the drawn elements.
     squColor* cnSideDeck = nullptr;
     squColor* cnSideSeam = nullptr;
@@ -219,6 +228,13 @@ private:
     void laDraft_click();
     // Stores a changed draft and draws the rocker it gives.
     void commitDraft();
+    void openSeamHeights();
+    void bindSeamHeights();
+    // An end seam height's commit: the end deck point follows the seam and
+    // its neighbour moves by as much, the lowest seam stays below the ends
+    // and the deck above the seam.
+    void endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteReadCore::Index index, bool bow);
+    void tfSeamHtLow_TellWindowLostFocus();
 
     // A shape factor: its field, its arrows, its store index and key, and
     // whether it shapes the rocker rather than the seam.

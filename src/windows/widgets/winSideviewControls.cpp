@@ -207,6 +207,12 @@ void winSideview::createDraftControls()
     stDraftImp = readOut(w, nullptr, "DraftImp", 12, 628, 301, 63, Grey, 21);
     tfDraft = WindowLayout::make<TfPosDotOneCmMm>(w, nullptr, 12, 558, 300, 46, 22);
     laDraft = WindowLayout::make<ArrowLimited>(w, nullptr, 0, 608, 300, 13, 23);
+    stSeamHtLowImp = readOut(w, nullptr, "LowSeamHtImp", 12, 696, 268, 83, Grey, 21);
+    stSeamHtBowImp = readOut(w, nullptr, "BowSeamHtImp", 12, 369, 237, 100, Grey);
+    stSeamHtSternImp = readOut(w, nullptr, "SternSeamHtImp", 12, 692, 237, 87, Grey);
+    tfSeamHtLow = WindowLayout::make<TfPosDotOneCmMm>(w, nullptr, 12, 640, 266, 46, 22);
+    tfSeamHtBow = WindowLayout::make<TfPosDotOneCmMm>(w, nullptr, 12, 317, 233, 46, 22);
+    tfSeamHtStern = WindowLayout::make<TfPosDotOneCmMm>(w, nullptr, 12, 640, 233, 46, 22);
 }
 
 void winSideview::anchorControls()
@@ -227,7 +233,7 @@ void winSideview::anchorControls()
     }
     // The keyboard focus moves among the entry fields in the layout's order.
     QWidget* chain[] = {pbRefresh, tfSb,     tfSmb,      tfSms,    tfSs,    tfRb,       tfRmb,    tfRms,
-                        tfRs,      cbWater,  tfLocLowRk, tfLength, tfEnter, tfLeave,    tfLocSeamLow, tfDraft};
+                        tfRs,      cbWater,  tfLocLowRk, tfLength, tfEnter, tfLeave,    tfLocSeamLow, tfDraft, tfSeamHtLow, tfSeamHtBow, tfSeamHtStern};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }

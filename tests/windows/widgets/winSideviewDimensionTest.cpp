@@ -63,3 +63,22 @@ TEST_F(SideviewWindow, TheDraftCommitsFromItsFieldAndItsArrows)
     EXPECT_EQ(w->tfDraft->text(), QStringLiteral("15.5"));
     EXPECT_TRUE(w->tiDrawXS->isActive());
 }
+
+TEST_F(SideviewWindow, TheEndSeamsRun20To600AndKeepTheLowestSeamBelowThem)
+{
+    open();
+    for (TfPosDotOneCmMm* f : {w->tfSeamHtBow, w->tfSeamHtStern}) {
+        EXPECT_EQ(f->minAllow, 20);
+        EXPECT_EQ(f->maxAllow, 600);
+    }
+    ASSERT_TRUE(typeAndLeave(w->tfSeamHtBow, QStringLiteral("70")));
+    EXPECT_EQ(store.get2(WriteReadCore::iSeamHtBow), 600);
+    EXPECT_EQ(k.SV->deckBL->GetBezY(0), 600);
+    EXPECT_TRUE(w->tiRefresh->isActive());
+
+    ASSERT_TRUE(typeAndLeave(w->tfSeamHtStern, QStringLiteral("1")));
+    EXPECT_EQ(store.get2(WriteReadCore::iSeamHtStern), 20);
+    EXPECT_EQ(store.get2(WriteReadCore::iSeamHtLow), 10) << "the lowest seam stays at 10 mm or more";
+    EXPECT_EQ(w->tfSeamHtLow->maxAllow, 10);
+    EXPECT_EQ(w->tfSeamHtLow->value, 10);
+}

@@ -71,6 +71,10 @@ TEST_F(SideviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->tfDraft, {558, 300, 46, 22}, nullptr, 12},
         {w->laDraft, {608, 300, 13, 23}, nullptr, 0},
         {w->stDraftImp, {628, 301, 63, 21}, nullptr, 12},
+        {w->tfSeamHtBow, {317, 233, 46, 22}, nullptr, 12},
+        {w->tfSeamHtLow, {640, 266, 46, 22}, nullptr, 12},
+        {w->stSeamHtLowImp, {696, 268, 83, 21}, nullptr, 12},
+        {w->stSeamHtSternImp, {692, 237, 87, 20}, nullptr, 12},
     };
     for (const auto& c : controls) {
         EXPECT_EQ(inWindow(w, c.control), c.place) << c.place.x() << "," << c.place.y();
