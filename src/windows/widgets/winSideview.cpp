@@ -29,29 +29,9 @@ namespace {
 constexpr int DesignWidth = 1020;
 constexpr int DesignHeight = 722;
 
-const QString ColourTag =
-    QStringLiteral("Option-Click (Alt-Click) to change color.\nShift-Click to revert to default color.");
-
 Kayak& design()
 {
     return *App::instance().Vorn;
-}
-
-squColor* square(QWidget* parent, int left, int top)
-{
-    auto* s = WindowLayout::make<squColor>(parent, nullptr, 0, left, top, 15, 15);
-    s->setToolTip(ColourTag);
-    return s;
-}
-
-QTimer* timer(QObject* owner, int period, bool running)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    if (running)
-        t->start();
-    return t;
 }
 
 }  // namespace
@@ -69,6 +49,12 @@ winSideview::winSideview()
     Layout();
     CreateControls();
     bindControls();
+    bindFactors();
+    bindDimensionFields();
+    bindSeamHeights();
+    openSeamHeights();
+    openFactors();
+    openDimensionFields();
 }
 
 void winSideview::Layout()
@@ -76,54 +62,10 @@ void winSideview::Layout()
     setWindowTitle(QStringLiteral("Sideview"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
+    layout_ = std::make_unique<WindowLayout>(body);
     // The window itself takes the focus away from a field being edited.
     setFocusPolicy(Qt::ClickFocus);
     body->installEventFilter(this);
-}
-
-void winSideview::CreateControls()
-{
-    QWidget* w = body;
-    cnMainSideIso = new cnIsotropic(this);
-    cnMainSideIsoHost = new CanvasHost(cnMainSideIso, w);
-    cnMainSideIsoHost->setObjectName(QStringLiteral("cnMainSideIso"));
-    WindowLayout::place(cnMainSideIsoHost, nullptr, 2, 25, 1016, 200);
-    cnWhereSelectedBez = new cnIsotropic(this);
-    cnWhereSelectedBezHost = new CanvasHost(cnWhereSelectedBez, w);
-    cnWhereSelectedBezHost->setObjectName(QStringLiteral("cnWhereSelectedBez"));
-    WindowLayout::place(cnWhereSelectedBezHost, nullptr, 160, 421, 244, 15);
-    pbRefresh = WindowLayout::button(w, nullptr, QStringLiteral("Refresh"), 13, 944, 230, 69, 20);
-    pbRefresh->setObjectName(QStringLiteral("pbRefresh"));
-    pbRefresh->setToolTip(QStringLiteral("Hitting the spacebar will activate this button."));
-    cnSideSeam = square(w, 12, 256);
-    cnSideSeam->setObjectName(QStringLiteral("cnSideSeam"));
-    cnSideDeck = square(w, 160, 387);
-    cnSideDeck->setObjectName(QStringLiteral("cnSideDeck"));
-    cnRocker = square(w, 12, 427);
-    cnRocker->setObjectName(QStringLiteral("cnRocker"));
-    cbWater = WindowLayout::checkBox(w, nullptr, QStringLiteral("Water"), 12, 956, 330, 60, 20);
-    cbWater->setObjectName(QStringLiteral("cbWater"));
-    cbWater->setChecked(true);
-    cnWater = square(w, 936, 332);
-    cnWater->setObjectName(QStringLiteral("cnWater"));
-
-    tiTitleMessage = timer(this, 30000, false);
-    tiCleanUp = timer(this, 6000, false);
-    tiTurnOnLocation = timer(this, 500, false);
-    tiDrawXS = timer(this, 300, true);
-    tiRefresh = timer(this, 500, false);
-    tiDrawDeck = timer(this, 100, false);
-    tiShortlyAfterOpen = timer(this, 500, true);
-
-    const Palette& palette = *design().PAL;
-    const std::pair<squColor*, QColor> colours[] = {{cnSideDeck, palette.colorSideDeck},
-                                                    {cnSideSeam, palette.colorSideSeam},
-                                                    {cnRocker, palette.colorRocker},
-                                                    {cnWater, palette.colorWater}};
-    for (const auto& [s, colour] : colours) {
-        s->myColor = colour;
-        s->defaultColor = colour;
-    }
 }
 
 void winSideview::bindControls()
@@ -191,8 +133,10 @@ void winSideview::takeFocus()
 
 bool winSideview::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == body && event->type() == QEvent::Resize)
+    if (watched == body && event->type() == QEvent::Resize) {
+        layout_->resized(body->size());
         tiRefresh->start();
+    }
     return ShellWindow::eventFilter(watched, event);
 }
 

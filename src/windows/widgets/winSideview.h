@@ -1,14 +1,25 @@
 #pragma once
 
 #include "windows/widgets/ShellWindow.h"
+#include "core/WriteReadCore.h"
+#include "windows/widgets/WindowLayout.h"
 
 #include <QPoint>
 #include <QPointer>
 
 #include <functional>
+#include <vector>
+#include <memory>
 
+class ArrowLimited;
 class CanvasHost;
+class EditField_PosIntegerMemory;
+class Ef_PosIntCmMm;
 class QCheckBox;
+class TfPosDotOneCmMm;
+class QGroupBox;
+class QLabel;
+class UpDownArrows;
 class QKeyEvent;
 class QPushButton;
 class QTimer;
@@ -61,6 +72,85 @@ public:
     CanvasHost* cnWhereSelectedBezHost = nullptr;
     QPushButton* pbRefresh = nullptr;
     QCheckBox* cbWater = nullptr;
+
+    // The deck group: the chosen deck point's read-outs and arrows, hidden
+    // until a point is chosen.
+    QGroupBox* gbDeck = nullptr;
+    QLabel* stChosenPoint = nullptr;
+    QPushButton* pbDeletePoint = nullptr;
+    QLabel* stHtChosenBez = nullptr;
+    QLabel* stLocChosenBez = nullptr;
+    QLabel* stLocation = nullptr;
+    QLabel* stHeight = nullptr;
+    QLabel* stHtChosenBezImp = nullptr;
+    QLabel* stLocChosenBezImp = nullptr;
+    UpDownArrows* udaDeckLocation = nullptr;
+    UpDownArrows* udaDeckHeight = nullptr;
+    UpDownArrows* udaChosenPoint = nullptr;
+
+    // The seam's shape factors, bow to stern.
+    QGroupBox* gbShapeSeam = nullptr;
+    QLabel* stBow = nullptr;
+    QLabel* stMidBow = nullptr;
+    QLabel* stMidStern = nullptr;
+    QLabel* stStern = nullptr;
+    EditField_PosIntegerMemory* tfSb = nullptr;
+    EditField_PosIntegerMemory* tfSmb = nullptr;
+    EditField_PosIntegerMemory* tfSms = nullptr;
+    EditField_PosIntegerMemory* tfSs = nullptr;
+    ArrowLimited* laSb = nullptr;
+    ArrowLimited* laSmb = nullptr;
+    ArrowLimited* laSms = nullptr;
+    ArrowLimited* laSs = nullptr;
+
+    // The rocker's shape factors, bow to stern.
+    QGroupBox* gbShapeRocker = nullptr;
+    QLabel* stBowR = nullptr;
+    QLabel* stMidBowR = nullptr;
+    QLabel* stMidSternR = nullptr;
+    QLabel* stSternR = nullptr;
+    EditField_PosIntegerMemory* tfRb = nullptr;
+    EditField_PosIntegerMemory* tfRmb = nullptr;
+    EditField_PosIntegerMemory* tfRms = nullptr;
+    EditField_PosIntegerMemory* tfRs = nullptr;
+    ArrowLimited* laRb = nullptr;
+    ArrowLimited* laRmb = nullptr;
+    ArrowLimited* laRms = nullptr;
+    ArrowLimited* laRs = nullptr;
+
+    // Never shown: the profile is always drawn to scale.
+    QCheckBox* cbExaggerate = nullptr;
+
+    // The main lengths and stations, in centimetres.
+    Ef_PosIntCmMm* tfLength = nullptr;
+    Ef_PosIntCmMm* tfEnter = nullptr;
+    Ef_PosIntCmMm* tfLeave = nullptr;
+    Ef_PosIntCmMm* tfLocLowRk = nullptr;
+    Ef_PosIntCmMm* tfLocSeamLow = nullptr;
+    QLabel* stLength = nullptr;
+    QLabel* lzLengthImp = nullptr;
+    QLabel* stEnter = nullptr;
+    QLabel* st_Leave = nullptr;
+    QLabel* stLocLowRk = nullptr;
+    QLabel* stDraft = nullptr;
+    QLabel* stLocLowSeam = nullptr;
+    QLabel* stSeamHtLow = nullptr;
+    QLabel* stSeamHtBow = nullptr;
+    QLabel* stSternSeamHt = nullptr;
+
+    // The rocker's deepest draft in millimetres, its arrows and its
+    // imperial twin.
+    TfPosDotOneCmMm* tfDraft = nullptr;
+    ArrowLimited* laDraft = nullptr;
+    QLabel* stDraftImp = nullptr;
+    // The seam heights at the ends and at its lowest, in millimetres, with
+    // their imperial twins.
+    TfPosDotOneCmMm* tfSeamHtBow = nullptr;
+    TfPosDotOneCmMm* tfSeamHtStern = nullptr;
+    TfPosDotOneCmMm* tfSeamHtLow = nullptr;
+    QLabel* stSeamHtBowImp = nullptr;
+    QLabel* stSeamHtSternImp = nullptr;
+    QLabel* stSeamHtLowImp = nullptr;
     // The colour squares of the drawn elements.
     squColor* cnSideDeck = nullptr;
     squColor* cnSideSeam = nullptr;
@@ -110,6 +200,58 @@ private:
     winSideview();
     void Layout();
     void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void createDraftControls();
+    // Locks every control to the edges it keeps its distances to and sets
+    // the keyboard's order through the entry fields.
+    void anchorControls();
+    // Loads the dimension fields, their ranges and the length's imperial
+    // read-out from the store.
+    void tfLength_Open();
+    void tfEnter_Open();
+    void tfLeave_Open();
+    void tfLocLowRk_Open();
+    void tfLocSeamLow_Open();
+    void openDimensionFields();
+    void bindDimensionFields();
+    void tfLength_TellWindowLostFocus();
+    void tfEnter_TellWindowLostFocus();
+    void tfLeave_TellWindowLostFocus();
+    // A station field's commit: the store entry, the line it shapes, the
+    // announcement and the deferred section.
+    void stationLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool rocker);
+    void drawRocker();
+    void drawSeam();
+    void tfDraft_Open();
+    void tfDraft_TellWindowLostFocus();
+    void laDraft_click();
+    // Stores a changed draft and draws the rocker it gives.
+    void commitDraft();
+    void openSeamHeights();
+    void bindSeamHeights();
+    // An end seam height's commit: the end deck point follows the seam and
+    // its neighbour moves by as much, the lowest seam stays below the ends
+    // and the deck above the seam.
+    void endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteReadCore::Index index, bool bow);
+    void tfSeamHtLow_TellWindowLostFocus();
+
+    // A shape factor: its field, its arrows, its store index and key, and
+    // whether it shapes the rocker rather than the seam.
+    struct Factor {
+        EditField_PosIntegerMemory* field;
+        ArrowLimited* arrows;
+        int index;
+        const char* key;
+        int fieldMax;
+        bool rocker;
+    };
+    std::vector<Factor> factors() const;
+    void openFactors();
+    void bindFactors();
+    void factorLostFocus(const Factor& f);
+    void factorClick(const Factor& f);
+    void drawFactorLine(const Factor& f);
     void bindControls();
     void takeFocus();
     // Runs a handler; a failure is shown as "Exception: winSideview WHAT".
@@ -119,6 +261,8 @@ private:
     // with Alt or Ctrl it magnifies around the pressed station, or shows the
     // whole hull again.
     void cnMainSideIso_MouseDown(QPoint pixel, bool optionDown);
+
+    std::unique_ptr<WindowLayout> layout_;
 
     // The design core the opening record was taken from.
     const WriteReadCore* recordedCore = nullptr;

@@ -1,4 +1,4 @@
-#include "windows/widgets/winSideview.h"
+#include "SideviewFixture.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -23,44 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The tutor design, its deck line built as a loaded design's is, and the
-// profile window opened from the curve of areas.
-struct SideviewWindow : ::testing::Test {
-    ScriptedDialogService dialogs;
-    App app;
-    Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->coreNow_Int;
-    QPointer<winSideview> w;
-
-    SideviewWindow()
-    {
-        k.defaultKayak();
-        k.SV->BezDeckUpdate();
-        k.kayakCore->keepRepairedDeckAsLoaded();
-        k.UM->UpdateEverything();
-        app.Prefer->Imperial = 0;
-        dialogs.messages.clear();
-    }
-    ~SideviewWindow() override
-    {
-        if (w)
-            w->close();
-        delete w.data();
-    }
-    void open()
-    {
-        app.WM->NewWindowIs(WindowManager::CurveArea);
-        w = winSideview::instance();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    }
-    void closeWindow()
-    {
-        w->close();
-        delete w.data();
-    }
-};
 
 int colourPixels(const cnIsotropic& canvas, const QColor& colour)
 {

@@ -1,0 +1,257 @@
+#include "windows/widgets/winSideview.h"
+
+#include "app/App.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "core/Kayak.h"
+#include "core/Pref.h"
+#include "core/WriteReadCore.h"
+#include "core/UpToDateManager.h"
+#include "core/general/UnitText.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/squColor.h"
+#include "geometry/BezierStartEndY0.h"
+#include "geometry/Sideview.h"
+
+#include <QApplication>
+
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+
+using enum WriteReadCore::Index;
+
+namespace {
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+Str1Int1Array& store()
+{
+    return design().kayakCore->coreNow_Int;
+}
+
+int stored(WriteReadCore::Index index)
+{
+    return store().get2(index);
+}
+
+// The imperial twin of a length in millimetres, by the preference.
+QString lengthTwin(int mm)
+{
+    switch (App::instance().Prefer->Imperial) {
+    case 1:
+        return GeneralMethods::sFeetInch(mm);
+    case 2:
+        return GeneralMethods::sDecimalFeet(mm);
+    default:
+        return QString();
+    }
+}
+
+void load(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value)
+{
+    field->maxAllow = maxAllow;
+    field->minAllow = minAllow;
+    field->Value = value;
+    field->OK_Promulgate();
+}
+
+}  // namespace
+
+void winSideview::openDimensionFields()
+{
+    guarded(QStringLiteral("tfLocLowRk Open"), [this] { tfLocLowRk_Open(); });
+    guarded(QStringLiteral("tfLength Open"), [this] { tfLength_Open(); });
+    guarded(QStringLiteral("tfEnter Open"), [this] { tfEnter_Open(); });
+    guarded(QStringLiteral("tfLeave Open"), [this] { tfLeave_Open(); });
+    guarded(QStringLiteral("tfLocSeamLow Open"), [this] { tfLocSeamLow_Open(); });
+    guarded(QStringLiteral("tfDraft Open"), [this] { tfDraft_Open(); });
+}
+
+void winSideview::tfLength_Open()
+{
+    // A hull shorter than 400 mm leaves no room for the stations the other
+    // fields keep apart.
+    load(tfLength, 400, 9999, stored(iLength));
+    lzLengthImp->setText(lengthTwin(tfLength->Value));
+}
+
+void winSideview::tfEnter_Open()
+{
+    load(tfEnter, 10, stored(iLeave) - 200, stored(iEnter));
+}
+
+void winSideview::tfLeave_Open()
+{
+    load(tfLeave, stored(iEnter) + 200, stored(iLength) - 10, stored(iLeave));
+}
+
+void winSideview::tfLocLowRk_Open()
+{
+    load(tfLocLowRk, stored(iEnter) + 100, stored(iLeave) - 100, stored(iRockLocMaxDrft));
+}
+
+void winSideview::tfLocSeamLow_Open()
+{
+    load(tfLocSeamLow, 100, stored(iLength) - 100, stored(iSeamLocHtLow));
+}
+
+void winSideview::bindDimensionFields()
+{
+    const auto onCommit = [this](Ef_PosIntCmMm* field, const char* control, const std::function<void()>& handler) {
+        connect(field, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this, control, handler] {
+            guarded(QStringLiteral("%1 TellWindowLostFocus").arg(QLatin1String(control)), handler);
+        });
+    };
+    onCommit(tfLength, "tfLength", [this] { tfLength_TellWindowLostFocus(); });
+    onCommit(tfEnter, "tfEnter", [this] { tfEnter_TellWindowLostFocus(); });
+    onCommit(tfLeave, "tfLeave", [this] { tfLeave_TellWindowLostFocus(); });
+    connect(tfDraft, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
+        guarded(QStringLiteral("tfDraft TellWindowLostFocus"), [this] { tfDraft_TellWindowLostFocus(); });
+    });
+    connect(laDraft, &ArrowLimited::preClick, this, [this] { takeFocus(); });
+    connect(laDraft, &ArrowLimited::click, this,
+            [this] { guarded(QStringLiteral("laDraft click"), [this] { laDraft_click(); }); });
+    onCommit(tfLocLowRk, "tfLocLowRk",
+             [this] { stationLostFocus(tfLocLowRk, iRockLocMaxDrft, "iLocLowRk", true); });
+    onCommit(tfLocSeamLow, "tfLocSeamLow",
+             [this] { stationLostFocus(tfLocSeamLow, iSeamLocHtLow, "iLocSeamHtLow", false); });
+}
+
+void winSideview::drawRocker()
+{
+    design().SV->drawRockerIso(*cnMainSideIso, cnRocker->myColor);
+    cnRocker->showing = true;
+}
+
+void winSideview::drawSeam()
+{
+    design().SV->DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
+    cnSideSeam->showing = true;
+}
+
+void winSideview::tfLength_TellWindowLostFocus()
+{
+    Kayak& k = design();
+    if (tfLength->Value <= tfLeave->Value) {
+        tfLength->Value = tfLeave->Value + 10;
+        QApplication::beep();
+        TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
+    }
+    if (tfLength->Value != tfLength->lastValue) {
+        store().set2(iLength, tfLength->Value);
+        k.redundantUpdate();
+        k.UM->ItemChanged(QStringLiteral("iLen"));
+        k.SV->DeckProfileDealWithLengthChange();
+        k.SV->deckBL->RuleNoHangingOffStern();
+        k.SV->deckBL->RuleUncrowd(1);
+        k.SV->deckBL->RuleNoHangingOffStern();
+        k.SV->EnforceReasonableDeckLine();
+        k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+        k.LocationConsistent();
+        drawRocker();
+        drawSeam();
+        k.SV->BezDrawDeckIso(*cnMainSideIso, cnSideDeck->myColor);
+        cnSideDeck->showing = true;
+        // The consistency rule may have moved Enter, Leave and the stations:
+        // the fields and their ranges follow the store.
+        openDimensionFields();
+    }
+    tfLength->OK_Promulgate();
+    takeFocus();
+}
+
+void winSideview::tfEnter_TellWindowLostFocus()
+{
+    Kayak& k = design();
+    if (tfEnter->Value != tfEnter->lastValue) {
+        const int limit =
+            std::min({stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea)});
+        if (tfEnter->Value >= limit)
+            tfEnter->Value = limit - 10;
+        store().set2(iEnter, tfEnter->Value);
+        k.LocationConsistent();
+        drawRocker();
+        k.UM->ItemChanged(QStringLiteral("iEnter"));
+        openDimensionFields();
+    }
+    tfEnter->OK_Promulgate();
+    takeFocus();
+}
+
+void winSideview::tfLeave_TellWindowLostFocus()
+{
+    Kayak& k = design();
+    if (tfLeave->Value != tfLeave->lastValue) {
+        const int limit =
+            std::max({stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea)});
+        if (tfLeave->Value <= limit)
+            tfLeave->Value = limit + 10;
+        store().set2(iLeave, tfLeave->Value);
+        k.LocationConsistent();
+        k.redundantUpdate();
+        drawRocker();
+        k.UM->ItemChanged(QStringLiteral("iLeave"));
+        openDimensionFields();
+    }
+    tfLeave->OK_Promulgate();
+}
+
+void winSideview::stationLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool rocker)
+{
+    if (field->Value != field->lastValue) {
+        store().set2(index, field->Value);
+        if (rocker)
+            drawRocker();
+        else
+            drawSeam();
+        design().UM->ItemChanged(QLatin1String(key));
+        tiDrawXS->start();
+    }
+    field->OK_Promulgate();
+}
+
+void winSideview::tfDraft_Open()
+{
+    const int draft = stored(iRockMaxDrft);
+    tfDraft->maxAllow = 500;
+    tfDraft->minAllow = 10;
+    tfDraft->value = draft;
+    tfDraft->OK_Promulgate();
+    stDraftImp->setText(lengthTwin(draft));
+    laDraft->setMaxAllow(500);
+    laDraft->setMinAllow(10);
+    laDraft->jump = 1;
+    laDraft->shiftJump = 10;
+    laDraft->shiftControlJump = 20;
+    laDraft->setValue(draft);
+}
+
+void winSideview::commitDraft()
+{
+    if (tfDraft->value != tfDraft->lastValue) {
+        store().set2(iRockMaxDrft, tfDraft->value);
+        laDraft->setValue(tfDraft->value);
+        stDraftImp->setText(lengthTwin(tfDraft->value));
+        drawRocker();
+        design().UM->ItemChanged(QStringLiteral("iDft"));
+        tiDrawXS->start();
+    }
+    tfDraft->OK_Promulgate();
+}
+
+void winSideview::tfDraft_TellWindowLostFocus()
+{
+    commitDraft();
+}
+
+void winSideview::laDraft_click()
+{
+    tfDraft->value = laDraft->value();
+    commitDraft();
+}

@@ -1,0 +1,121 @@
+#include "windows/widgets/winSideview.h"
+
+#include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/squColor.h"
+#include "core/Kayak.h"
+#include "core/Pref.h"
+#include "core/UpToDateManager.h"
+#include "core/general/UnitText.h"
+#include "geometry/BezierStartEndY0.h"
+#include "geometry/Sideview.h"
+
+#include <QLabel>
+#include <QTimer>
+
+using enum WriteReadCore::Index;
+
+namespace {
+
+// The end seams stand 20 mm or more, so that the lowest seam, kept 10 mm
+// below the lower end, stays at 10 mm or more.
+constexpr int LowestEndSeam = 20;
+constexpr int HighestEndSeam = 600;
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+QString lengthTwin(int mm)
+{
+    switch (App::instance().Prefer->Imperial) {
+    case 1:
+        return GeneralMethods::sFeetInch(mm);
+    case 2:
+        return GeneralMethods::sDecimalFeet(mm);
+    default:
+        return QString();
+    }
+}
+
+void load(TfPosDotOneCmMm* field, QLabel* twin, int minAllow, int maxAllow, int value)
+{
+    field->maxAllow = maxAllow;
+    field->minAllow = minAllow;
+    field->value = value;
+    field->OK_Promulgate();
+    twin->setText(lengthTwin(value));
+}
+
+}  // namespace
+
+void winSideview::openSeamHeights()
+{
+    guarded(QStringLiteral("seam heights Open"), [this] {
+        const Str1Int1Array& s = design().kayakCore->coreNow_Int;
+        load(tfSeamHtBow, stSeamHtBowImp, LowestEndSeam, HighestEndSeam, s.get2(iSeamHtBow));
+        load(tfSeamHtStern, stSeamHtSternImp, LowestEndSeam, HighestEndSeam, s.get2(iSeamHtStern));
+        load(tfSeamHtLow, stSeamHtLowImp, 10, design().SV->BowSternLowestHt() - 10, s.get2(iSeamHtLow));
+    });
+}
+
+void winSideview::bindSeamHeights()
+{
+    connect(tfSeamHtBow, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
+        guarded(QStringLiteral("tfSeamHtBow TellWindowLostFocus"),
+                [this] { endSeamLostFocus(tfSeamHtBow, stSeamHtBowImp, iSeamHtBow, true); });
+    });
+    connect(tfSeamHtStern, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
+        guarded(QStringLiteral("tfSeamHtStern TellWindowLostFocus"),
+                [this] { endSeamLostFocus(tfSeamHtStern, stSeamHtSternImp, iSeamHtStern, false); });
+    });
+    connect(tfSeamHtLow, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
+        guarded(QStringLiteral("tfSeamHtLow TellWindowLostFocus"), [this] { tfSeamHtLow_TellWindowLostFocus(); });
+    });
+}
+
+void winSideview::endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteReadCore::Index index, bool bow)
+{
+    Kayak& k = design();
+    const int v = field->value;
+    const int p = field->lastValue;
+    if (v != p) {
+        k.kayakCore->coreNow_Int.set2(index, v);
+        BezierStartEndY0& deck = *k.SV->deckBL;
+        const int end = bow ? 0 : deck.GetIndexLastBezPoint();
+        const int neighbour = bow ? 1 : end - 1;
+        deck.SetBezY(end, v);
+        deck.SetBezY(neighbour, v + deck.GetBezY(neighbour) - p);
+        deck.CalcAllControlPointsSmooth();
+        twin->setText(lengthTwin(v));
+        const int most = k.SV->TellLowSeamToGetLower();
+        tfSeamHtLow->maxAllow = most;
+        if (tfSeamHtLow->value > most) {
+            tfSeamHtLow->value = most;
+            tfSeamHtLow->OK_Promulgate();
+            stSeamHtLowImp->setText(lengthTwin(most));
+        }
+        k.SV->MakeSureAllDeckAboveSeam();
+        drawSeam();
+        k.UM->ItemChanged(QLatin1String(bow ? "iSeamHtBow" : "iSeamHtStern"));
+        tiDrawXS->start();
+        tiRefresh->setInterval(500);
+        tiRefresh->start();
+    }
+    field->OK_Promulgate();
+}
+
+void winSideview::tfSeamHtLow_TellWindowLostFocus()
+{
+    Kayak& k = design();
+    if (tfSeamHtLow->value != tfSeamHtLow->lastValue) {
+        k.kayakCore->coreNow_Int.set2(iSeamHtLow, tfSeamHtLow->value);
+        k.SV->MakeSureAllDeckAboveSeam();
+        drawSeam();
+        k.UM->ItemChanged(QStringLiteral("iSeamHtLow"));
+        tiDrawXS->start();
+    }
+    tfSeamHtLow->OK_Promulgate();
+}

@@ -1,0 +1,91 @@
+#include "windows/widgets/winSideview.h"
+
+#include "app/App.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/squColor.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+
+#include <QTimer>
+
+using enum WriteReadCore::Index;
+
+namespace {
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+}  // namespace
+
+std::vector<winSideview::Factor> winSideview::factors() const
+{
+    // The seam's end factors run 1..200, its middle ones and the rocker's
+    // 1..500.
+    return {{tfSb, laSb, iSeamHt_B, "iSb", 200, false},   {tfSmb, laSmb, iSeamHt_mB, "iSmb", 500, false},
+            {tfSms, laSms, iSeamHt_mS, "iSms", 500, false}, {tfSs, laSs, iSeamHt_S, "iSs", 200, false},
+            {tfRb, laRb, iRock_B, "iRb", 500, true},        {tfRmb, laRmb, iRock_mB, "iRmb", 500, true},
+            {tfRms, laRms, iRock_mS, "iRms", 500, true},    {tfRs, laRs, iRock_S, "iRs", 500, true}};
+}
+
+void winSideview::openFactors()
+{
+    const Str1Int1Array& s = design().kayakCore->coreNow_Int;
+    for (const Factor& f : factors()) {
+        f.field->maxAllow = f.fieldMax;
+        f.field->minAllow = 1;
+        f.field->value = s.get2(f.index);
+        f.field->OK_Promulgate();
+        f.arrows->initialValue(s.get2(f.index));
+        // The arrows never step past what their field accepts.
+        f.arrows->setMaxAllow(f.fieldMax);
+    }
+}
+
+void winSideview::bindFactors()
+{
+    for (const Factor& f : factors()) {
+        connect(f.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
+        connect(f.arrows, &ArrowLimited::click, this,
+                [this, f] { guarded(QStringLiteral("click"), [&] { factorClick(f); }); });
+        connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
+                [this, f] { guarded(QStringLiteral("TellWindowLostFocus"), [&] { factorLostFocus(f); }); });
+    }
+}
+
+void winSideview::drawFactorLine(const Factor& f)
+{
+    squColor* square = f.rocker ? cnRocker : cnSideSeam;
+    if (f.rocker)
+        design().SV->drawRockerIso(*cnMainSideIso, square->myColor);
+    else
+        design().SV->DrawSideSeamIso(*cnMainSideIso, square->myColor);
+    square->showing = true;
+}
+
+void winSideview::factorLostFocus(const Factor& f)
+{
+    if (f.field->value == f.field->lastValue)
+        return;
+    f.arrows->setValue(f.field->value);
+    design().kayakCore->coreNow_Int.set2(f.index, f.field->value);
+    f.field->OK_Promulgate();
+    drawFactorLine(f);
+    design().UM->ItemChanged(QLatin1String(f.key));
+    tiDrawXS->start();
+}
+
+void winSideview::factorClick(const Factor& f)
+{
+    const int v = f.arrows->value();
+    design().kayakCore->coreNow_Int.set2(f.index, v);
+    f.field->value = v;
+    f.field->OK_Promulgate();
+    drawFactorLine(f);
+    design().UM->ItemChanged(QLatin1String(f.key));
+    tiDrawXS->start();
+}

@@ -1,0 +1,79 @@
+#include "SideviewFixture.h"
+
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+
+#include <QToolButton>
+#include <QTimer>
+
+namespace {
+
+void press(ArrowLimited* stepper, bool up, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseClick(up ? stepper->upButton() : stepper->downButton(), Qt::LeftButton, modifiers);
+}
+
+}  // namespace
+
+TEST_F(SideviewWindow, ShapeFactorsOpenWithTheStoreAndTheirFieldsRanges)
+{
+    open();
+    const struct {
+        EditField_PosIntegerMemory* field;
+        ArrowLimited* arrows;
+        WriteReadCore::Index index;
+        int maximum;
+    } factors[] = {
+        {w->tfSb, w->laSb, WriteReadCore::iSeamHt_B, 200},   {w->tfSmb, w->laSmb, WriteReadCore::iSeamHt_mB, 500},
+        {w->tfSms, w->laSms, WriteReadCore::iSeamHt_mS, 500}, {w->tfSs, w->laSs, WriteReadCore::iSeamHt_S, 200},
+        {w->tfRb, w->laRb, WriteReadCore::iRock_B, 500},      {w->tfRmb, w->laRmb, WriteReadCore::iRock_mB, 500},
+        {w->tfRms, w->laRms, WriteReadCore::iRock_mS, 500},   {w->tfRs, w->laRs, WriteReadCore::iRock_S, 500},
+    };
+    for (const auto& f : factors) {
+        EXPECT_EQ(f.field->value, store.get2(f.index));
+        EXPECT_EQ(f.field->text(), QString::number(store.get2(f.index)));
+        EXPECT_EQ(f.field->maxAllow, f.maximum);
+        EXPECT_EQ(f.arrows->value(), store.get2(f.index));
+        EXPECT_EQ(f.arrows->minAllow(), 1);
+        // The arrows stop where their field does.
+        EXPECT_EQ(f.arrows->maxAllow(), f.maximum);
+    }
+}
+
+TEST_F(SideviewWindow, TheSeamsEndArrowsStopAt200AsTheirFields)
+{
+    store.set2(WriteReadCore::iSeamHt_B, 198);
+    store.set2(WriteReadCore::iSeamHt_S, 200);
+    open();
+    for (int i = 0; i < 3; ++i)
+        press(w->laSb, true);
+    press(w->laSs, true);
+    EXPECT_EQ(store.get2(WriteReadCore::iSeamHt_B), 200);
+    EXPECT_EQ(w->tfSb->text(), QStringLiteral("200"));
+    EXPECT_EQ(store.get2(WriteReadCore::iSeamHt_S), 200);
+    EXPECT_EQ(w->tfSs->text(), QStringLiteral("200"));
+    EXPECT_TRUE(w->tiDrawXS->isActive());
+}
+
+TEST_F(SideviewWindow, AFieldCommitStoresTheFactorAndMovesItsArrows)
+{
+    open();
+    ASSERT_TRUE(typeAndLeave(w->tfSb, QStringLiteral("350")));
+    EXPECT_EQ(store.get2(WriteReadCore::iSeamHt_B), 200) << "the field clamps to its maximum";
+    EXPECT_EQ(w->laSb->value(), 200);
+    ASSERT_TRUE(typeAndLeave(w->tfRs, QStringLiteral("321")));
+    EXPECT_EQ(store.get2(WriteReadCore::iRock_S), 321);
+    EXPECT_EQ(w->laRs->value(), 321);
+    press(w->laRs, false);
+    EXPECT_EQ(store.get2(WriteReadCore::iRock_S), 320);
+    EXPECT_EQ(w->tfRs->text(), QStringLiteral("320"));
+}
+
+TEST_F(SideviewWindow, ClosingAfterASeamArrowStepMarksTheDesign)
+{
+    open();
+    k.fDirty = false;
+    press(w->laSmb, true);
+    closeWindow();
+    EXPECT_TRUE(k.fDirty);
+}
