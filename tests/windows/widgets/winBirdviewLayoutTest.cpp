@@ -1,4 +1,5 @@
 #include "BirdviewFixture.h"
+#include "support/PlacedControls.h"
 #include "support/TextFit.h"
 
 #include "controls/cnIsotropic.h"
@@ -48,12 +49,7 @@ TEST_F(BirdviewWindow, OpensOnTheTutorAtItsPlace)
 TEST_F(BirdviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
 {
     open();
-    const struct {
-        QWidget* control;
-        QRect place;
-        const char* text;  // nullptr: not a text control
-        int pixels;
-    } controls[] = {
+    expectPlaced(w->body, {
         {w->gbShapeSeam, {2, 260, 130, 164}, "Shape Seam", 12},
         {w->tfPb, {72, 286, 33, 22}, nullptr, 12},
         {w->laPs, {108, 389, 13, 23}, nullptr, 0},
@@ -86,23 +82,7 @@ TEST_F(BirdviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->cbRuler, {464, 430, 58, 25}, "Ruler", 13},
         {w->tfRuler, {546, 431, 46, 22}, nullptr, 12},
         {w->stRulerImp, {620, 432, 46, 20}, nullptr, 12},
-    };
-    for (const auto& c : controls) {
-        EXPECT_EQ(inWindow(w, c.control), c.place) << c.place.x() << "," << c.place.y();
-        if (c.pixels > 0) {
-            EXPECT_EQ(c.control->font().pixelSize(), c.pixels) << c.place.x() << "," << c.place.y();
-        }
-        if (!c.text)
-            continue;
-        QString shown;
-        if (auto* l = qobject_cast<QLabel*>(c.control))
-            shown = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c.control))
-            shown = b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(c.control))
-            shown = g->title();
-        EXPECT_EQ(shown, QLatin1String(c.text));
-    }
+    });
     const QString colourTag =
         QStringLiteral("Option-Click (Alt-Click) to change color.\nShift-Click to revert to default color.");
     for (squColor* s : {w->cnBirdSeam, w->cnBirdWater, w->cnLocMaxSeamWth, w->cnCB, w->cnCF, w->cnFaintRocker,

@@ -1,4 +1,5 @@
 #include "ConstraintFixture.h"
+#include "support/PlacedControls.h"
 #include "support/TextFit.h"
 
 #include "controls/cnIsotropic.h"
@@ -16,10 +17,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -75,12 +76,7 @@ TEST_F(ConstraintWindow, TheToolCommandSolvesStaleSectionsOnceAndShowsTheTutor)
 TEST_F(ConstraintWindow, ControlsStandAtTheirPixelsWithTheirTexts)
 {
     open();
-    const struct {
-        QWidget* control;
-        QRect place;
-        const char* text;  // nullptr: not a text control
-        int pixels;
-    } controls[] = {
+    expectPlaced(w->body, {
         {w->cnMaxWatAng, {7, 18, 15, 15}, nullptr, 0},
         {w->stMaxWatAng, {16, 16, 142, 20}, "Maximum Water Angle", 12},
         {w->efMaxWatAng, {160, 15, 29, 22}, nullptr, 12},
@@ -110,23 +106,7 @@ TEST_F(ConstraintWindow, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->stLocation, {568, 662, 25, 20}, nullptr, 13},
         {w->cnLocation, {266, 684, 15, 15}, nullptr, 0},
         {w->slLocation, {290, 684, 570, 29}, nullptr, 0},
-    };
-    for (const auto& c : controls) {
-        EXPECT_EQ(inWindow(w, c.control), c.place) << c.place.x() << "," << c.place.y();
-        if (c.pixels > 0) {
-            EXPECT_EQ(c.control->font().pixelSize(), c.pixels) << c.place.x() << "," << c.place.y();
-        }
-        if (!c.text)
-            continue;
-        QString shown;
-        if (auto* l = qobject_cast<QLabel*>(c.control))
-            shown = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c.control))
-            shown = b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(c.control))
-            shown = g->title();
-        EXPECT_EQ(shown, QLatin1String(c.text));
-    }
+    });
     EXPECT_EQ(w->cnBirdWater->toolTip(),
               QStringLiteral("Click to display the birdview of the waterline. Option-Click (Alt-Click or Ctrl-Click) "
                              "to change the color of the line."));

@@ -1,4 +1,5 @@
 #include "SideviewFixture.h"
+#include "support/PlacedControls.h"
 #include "support/TextFit.h"
 
 #include "controls/widgets/ArrowLimited.h"
@@ -30,12 +31,7 @@ QRect inWindow(const winSideview* w, const QWidget* control)
 TEST_F(SideviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
 {
     open();
-    const struct {
-        QWidget* control;
-        QRect place;
-        const char* text;  // nullptr: not a text control
-        int pixels;        // 0: the system size or no text
-    } controls[] = {
+    expectPlaced(w->body, {
         {w->gbDeck, {151, 360, 278, 213}, "Deck", 0},
         {w->stChosenPoint, {259, 399, 100, 20}, "Deck Points", 11},
         {w->pbDeletePoint, {252, 441, 80, 17}, "Delete", 11},
@@ -75,23 +71,7 @@ TEST_F(SideviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->tfSeamHtLow, {640, 266, 46, 22}, nullptr, 12},
         {w->stSeamHtLowImp, {696, 268, 83, 21}, nullptr, 12},
         {w->stSeamHtSternImp, {692, 237, 87, 20}, nullptr, 12},
-    };
-    for (const auto& c : controls) {
-        EXPECT_EQ(inWindow(w, c.control), c.place) << c.place.x() << "," << c.place.y();
-        if (c.pixels > 0) {
-            EXPECT_EQ(c.control->font().pixelSize(), c.pixels) << c.place.x() << "," << c.place.y();
-        }
-        if (!c.text)
-            continue;
-        QString shown;
-        if (auto* l = qobject_cast<QLabel*>(c.control))
-            shown = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c.control))
-            shown = b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(c.control))
-            shown = g->title();
-        EXPECT_EQ(shown, QLatin1String(c.text));
-    }
+    });
     EXPECT_TRUE(textsWiderThanControls(w).isEmpty()) << textsWiderThanControls(w).join('\n').toStdString();
 }
 
