@@ -25,6 +25,7 @@
 #include "windows/RockerMagnifier.h"
 #include "windows/StationSection.h"
 #include "windows/TweakPointSearch.h"
+#include "windows/widgets/TweakStationControls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -345,32 +346,18 @@ void winTweakRocker::bindStation()
 
 void winTweakRocker::slLocation_Open()
 {
-    slLocation->setMinimum(1);
-    slLocation->setMaximum(static_cast<int>(stored(WriteReadCore::iLength) * 0.1 - 1));
-    slLocation->respondToChange = false;
-    slLocation->setValue(design().iLocation / 10);
-    tiTurnOnLocation->start();
+    TweakStationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
+                                     design().iLocation);
 }
 
 void winTweakRocker::tfLocation_Open()
 {
-    Kayak& k = design();
-    tfLocation->maxAllow = stored(WriteReadCore::iLength) - 10;
-    tfLocation->minAllow = 10;
-    if (k.iLocation < tfLocation->minAllow)
-        k.iLocation = tfLocation->minAllow;
-    tfLocation->Value = k.iLocation;
-    tfLocation->OK_Promulgate();
+    TweakStationControls::openField(*tfLocation, stored(WriteReadCore::iLength), design().iLocation);
 }
 
 void winTweakRocker::laLocation_Open()
 {
-    laLocation->setMaxAllow(stored(WriteReadCore::iLength) - 10);
-    laLocation->setMinAllow(10);
-    laLocation->jump = 10;
-    laLocation->shiftJump = 100;
-    laLocation->shiftControlJump = 200;
-    laLocation->setValue(design().iLocation);
+    TweakStationControls::openArrows(*laLocation, stored(WriteReadCore::iLength), design().iLocation);
 }
 
 void winTweakRocker::moveStation(int station, bool quietSlider, bool scheduleRefresh)

@@ -24,6 +24,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/StationSection.h"
 #include "windows/TweakPointSearch.h"
+#include "windows/widgets/TweakStationControls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -298,32 +299,18 @@ void winTweakSmWth::bindStation()
 
 void winTweakSmWth::slLocation_Open()
 {
-    slLocation->setMinimum(1);
-    slLocation->setMaximum(static_cast<int>(stored(WriteReadCore::iLength) * 0.1 - 1));
-    slLocation->respondToChange = false;
-    slLocation->setValue(design().iLocation / 10);
-    tiTurnOnLocation->start();
+    TweakStationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
+                                     design().iLocation);
 }
 
 void winTweakSmWth::tfLocation_Open()
 {
-    Kayak& k = design();
-    tfLocation->maxAllow = stored(WriteReadCore::iLength) - 10;
-    tfLocation->minAllow = 10;
-    if (k.iLocation < tfLocation->minAllow)
-        k.iLocation = tfLocation->minAllow;
-    tfLocation->Value = k.iLocation;
-    tfLocation->OK_Promulgate();
+    TweakStationControls::openField(*tfLocation, stored(WriteReadCore::iLength), design().iLocation);
 }
 
 void winTweakSmWth::laLocation_Open()
 {
-    laLocation->setMaxAllow(stored(WriteReadCore::iLength) - 10);
-    laLocation->setMinAllow(10);
-    laLocation->jump = 10;
-    laLocation->shiftJump = 100;
-    laLocation->shiftControlJump = 200;
-    laLocation->setValue(design().iLocation);
+    TweakStationControls::openArrows(*laLocation, stored(WriteReadCore::iLength), design().iLocation);
 }
 
 void winTweakSmWth::moveStation(int station, bool quietSlider, bool scheduleRefresh)

@@ -1,0 +1,36 @@
+#include "windows/widgets/TweakStationControls.h"
+
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangeSlider.h"
+
+#include <QTimer>
+
+void TweakStationControls::openSlider(NoChangeSlider& slider, QTimer& turnOn, int length, int station)
+{
+    slider.setMinimum(1);
+    slider.setMaximum(static_cast<int>(length * 0.1 - 1));
+    slider.respondToChange = false;
+    slider.setValue(station / 10);
+    turnOn.start();
+}
+
+void TweakStationControls::openField(Ef_PosIntCmMm& field, int length, int& station)
+{
+    field.maxAllow = length - 10;
+    field.minAllow = 10;
+    if (station < field.minAllow)
+        station = field.minAllow;
+    field.Value = station;
+    field.OK_Promulgate();
+}
+
+void TweakStationControls::openArrows(ArrowLimited& arrows, int length, int station)
+{
+    arrows.setMaxAllow(length - 10);
+    arrows.setMinAllow(10);
+    arrows.jump = 10;
+    arrows.shiftJump = 100;
+    arrows.shiftControlJump = 200;
+    arrows.setValue(station);
+}
