@@ -18,7 +18,8 @@ TEST(TextCleanup, NotesOnOneLine)
     EXPECT_EQ(rxReturnToPipes(QStringLiteral("first\rsecond")), QStringLiteral("first | second"));
     EXPECT_EQ(rxReturnToPipes(QStringLiteral("plain")), QStringLiteral("plain"));
     EXPECT_EQ(rxReturnToPipes(QStringLiteral("a\r\rb")), QStringLiteral("a |  | b"));
-    EXPECT_EQ(rxReturnToPipes(QStringLiteral("a\tb\r\nc")), QStringLiteral("a  b | \nc"));
+    EXPECT_EQ(rxReturnToPipes(QStringLiteral("a\tb\r\nc")), QStringLiteral("a  b | c"));
+    EXPECT_EQ(rxReturnToPipes(QStringLiteral("one\ntwo\r\nthree\rfour")), QStringLiteral("one | two | three | four"));
 }
 
 TEST(TextCleanup, RunsOfCarriageReturnsBecomeOne)

@@ -15,7 +15,9 @@ QString rxReturnToPipes(const QString& text)
 {
     QString line = text;
     line.replace(QLatin1Char('\t'), QStringLiteral("  "));
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
     line.replace(QLatin1Char('\r'), QStringLiteral(" | "));
+    line.replace(QLatin1Char('\n'), QStringLiteral(" | "));
     return line;
 }
 

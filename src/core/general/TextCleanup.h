@@ -9,7 +9,8 @@ namespace GeneralMethods {
 // Colons, slashes and spaces become "_"; the result is cut to its first n
 // characters.
 QString rsCorrectFileName(const QString& text, int n);
-// Tabs become two spaces and carriage returns " | ", so a note fits on one line.
+// Tabs become two spaces and every line end (CR, LF or CR LF) " | ", so a note
+// fits on one line whichever system wrote it.
 QString rxReturnToPipes(const QString& text);
 // Every run of carriage returns becomes one.
 QString rxNoDoubleCR(const QString& text);
