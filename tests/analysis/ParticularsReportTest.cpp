@@ -1,0 +1,242 @@
+#include "analysis/ParticularsReport.h"
+#include "analysis/ParticularsText.h"
+#include "core/Kayak.h"
+#include "core/TwoIntArray.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "geometry/TutorDesign.h"
+#include "persistence/DesignFileChooser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QDateTime Moment(QDate(2024, 1, 31), QTime(15, 2));
+
+// Answers the save dialog with a fixed path and records what it was asked.
+class SaveAnswer final : public DesignFileChooser {
+public:
+    SaveAnswer() { install(this); }
+    ~SaveAnswer() override { install(nullptr); }
+    QString chooseDesignFile(const QString&, const QString&) override { return QString(); }
+    QString chooseAnyFile() override { return QString(); }
+    void closeFrontWindow() override {}
+    QString chooseSaveFile(const QString& folder, const QString& prompt, const QString& suggestedName,
+                           const QString& title) override
+    {
+        asked = QStringList{folder, prompt, suggestedName, title};
+        return answer;
+    }
+    QStringList asked;
+    QString answer;
+};
+
+// A profile that has no deck height at one station.
+class DecklessAt final : public Sideview {
+public:
+    DecklessAt(Kayak& owner, int station) : Sideview(owner), station(station) {}
+    double rBezDeckHeightAtPoint(int x) override { return x == station ? -1.0 : Sideview::rBezDeckHeightAtPoint(x); }
+    int station;
+};
+
+class ParticularsReportOfTutor : public TutorDesign {
+protected:
+    ParticularsReportOfTutor()
+    {
+        solveTutor();
+        texts.totalVolume_ = QStringLiteral("612 kg");
+        texts.waterlines = {{"0.5", "1"}, {"1.0", "3"}};
+    }
+
+    QStringList report(const QString& note = QString())
+    {
+        return ParticularsReport::lines(kayak, texts, note, QStringLiteral("chosen"), Moment);
+    }
+    // The first line after the one that starts with the text.
+    static int lineStarting(const QStringList& lines, const QString& start)
+    {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].startsWith(start))
+                return i;
+        return -1;
+    }
+
+    ParticularsText texts;
+};
+
+TEST(ParticularsReportName, SuggestedFileNames)
+{
+    const struct {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"RazivEvoza", "240131_1502p_RazivEvoza"},
+        {"", "240131_1502pFileHVP"},
+        {"ABCDEFGHIJKLMNOPQRST", "240131_1502p_ABCDEFGHIJKLMNOP"},
+        {"Sea/Wolf", "240131_1502p_Sea_Wolf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParticularsReport::suggestedName(QString::fromUtf8(c.name), Moment), c.expected) << c.name;
+}
+
+TEST(ParticularsReportText, CentimetresAndCells)
+{
+    const std::pair<int, const char*> centimetres[] = {{-15, "-1.5"}, {5, ".5"}, {0, ".0"}, {-5, "-.5"},
+                                                       {3200, "320.0"}, {4980, "498.0"}};
+    for (const auto& [mm, text] : centimetres)
+        EXPECT_EQ(ParticularsReport::centimetres(mm), text) << mm;
+    const std::pair<double, const char*> cells[] = {{25.0, "25."}, {0.4, ".4"}, {0.0, "."}, {2.5, "2.5"},
+                                                    {-33.0, "-33."}, {-0.1, "-.1"}};
+    for (const auto& [cm, text] : cells)
+        EXPECT_EQ(ParticularsReport::cell(cm), text) << cm;
+}
+
+TEST(ParticularsReportStations, FromBothEndsEvery250)
+{
+    const QList<int> l5000 = ParticularsReport::stations(5000);
+    EXPECT_EQ(l5000.size(), 20);
+    EXPECT_FALSE(l5000.contains(2500));
+    EXPECT_EQ(l5000.mid(8, 4), QList<int>({2000, 2250, 2750, 3000}));
+    const QList<int> l5200 = ParticularsReport::stations(5200);
+    EXPECT_EQ(l5200.size(), 22);
+    EXPECT_EQ(l5200.mid(10, 2), QList<int>({2500, 2700}));
+    EXPECT_EQ(ParticularsReport::stations(5100).mid(10, 2), QList<int>({2500, 2600}));
+    EXPECT_EQ(ParticularsReport::stations(400), QList<int>({0, 400}));
+}
+
+TEST_F(ParticularsReportOfTutor, HeaderOfTwelveLinesWithTheNoteOnOne)
+{
+    const QStringList lines = report(QStringLiteral("first\rsecond\r\nthird\tend"));
+    const QStringList expected = {
+        "RazivEvoza: PARTICULARS",
+        "",
+        "File Name: chosen",
+        "Created: 01/31/24  15:02",
+        "TAB Delimited File",
+        "KayakName\tRazivEvoza",
+        "Design Note\tfirst | second | third  end",
+        "Unless otherwise indicated all values expressed in metric units (cm) & (kg)",
+        "Positions are expressed as distances from the bow of the boat",
+        "Heights are expressed as distances from the waterline",
+        "Heights expressed as negative numbers represent distances below the waterline",
+        "",
+    };
+    EXPECT_EQ(lines.mid(0, 12), expected);
+    EXPECT_EQ(lines[12].section('\t', 0, 0), "Length (LOA)");
+}
+
+TEST_F(ParticularsReportOfTutor, ParticularsRowsAndWaterlineList)
+{
+    const QStringList lines = report();
+    const QStringList rows = lines.mid(12, 37);
+    EXPECT_EQ(rows.count(QString()), 8);
+    EXPECT_EQ(rows[3].count('\t'), 1) << "the beam has no explanation";
+    EXPECT_TRUE(rows[16].endsWith('\t')) << "the displacement ends with an empty field";
+    EXPECT_TRUE(rows[18].startsWith("Total Volume (kg of water)\t612\tTotal volume can be")) << rows[18].toStdString();
+    EXPECT_EQ(rows[35].section('\t', 2), "Fatness ratio championed by Emil Halbeck is proportional to the Displacement "
+                                         "Length Ratio, but has a more rational definition. | 1000 * Displacement "
+                                         "Volume / (Waterline Length)^3");
+    EXPECT_EQ(lines.mid(49, 6), QStringList({"Waterlines (cm) at 5mm intervals and their corresponding Displacements "
+                                             "(kg)",
+                                             "cm\tkg", "0.5\t1", "1.0\t3", "", ""}));
+    EXPECT_EQ(lines[55], "Curve of Areas");
+}
+
+TEST_F(ParticularsReportOfTutor, ParameterAndSectionBlocks)
+{
+    store(WriteReadCore::iMinSeamHalf, 12);
+    store(WriteReadCore::iSeamLocHtLow, -15);
+    kayak.kayakCore->coreNowDeck.myRedim(1);
+    kayak.kayakCore->coreNowDeck.set(0, 50, 390);
+    kayak.kayakCore->coreNowDeck.set(1, 4980, 200);
+    const QStringList lines = report();
+    EXPECT_NE(lines.indexOf("\tMinimum Seam Width\t1.2"), -1);
+    EXPECT_NE(lines.indexOf("\tLocation Lowest Seam\t-1.5"), -1);
+    const int deck = lines.indexOf("\tDeck Heights & Location");
+    ASSERT_NE(deck, -1);
+    EXPECT_EQ(lines.mid(deck + 1, 5), QStringList({"\tLocation\t5.0\tHeight\t39.0", "\tLocation\t498.0\tHeight\t20.0",
+                                                   "", "", "Cross-Section"}));
+
+    // The tutor keeps the default side, deck and constraint settings.
+    const int section = lines.indexOf("Cross-Section");
+    EXPECT_EQ(lines.mid(section + 1, 16),
+              QStringList({"\tSide Type\tBezier", "\t\tStraight: Angular_Smooth\tNot Applicable",
+                           QStringLiteral("\t\tBezier: Shallow_Full\t%1").arg(stored(WriteReadCore::iSideCP)),
+                           QStringLiteral("\t\tBezier: 2nd\t%1").arg(stored(WriteReadCore::iSideCP)),
+                           "\tDeck Type\tSemiEllipse", "\t\tBezier: Shallow_Full\tNot Applicable",
+                           "\t\tBezier: 2nd\tNot Applicable", "\t\tArch: Arched_Flat\tNot Applicable",
+                           "\t\tArch: Sharp_Round\tNot Applicable", "\tConstraints",
+                           "\t\tMaximum Water Angle\t1.57079637\t90", "\t\tMaximum Keel Angle\t1.57079637\t90",
+                           "\t\tArea Too Small To Specify Angle\t1500", "\t\tExtra Angle When Side Contraint\t0", "",
+                           ""}));
+}
+
+TEST_F(ParticularsReportOfTutor, MeasurementsAtRepresentativePositions)
+{
+    kayak.SV = std::make_unique<DecklessAt>(kayak, 250);
+    kayak.SV->BezDeckUpdate();
+    const QStringList lines = report();
+    const int table = lines.indexOf("\tMeasurements (cm) at Representative Positions along Boat");
+    ASSERT_EQ(table, lines.size() - 7) << "the table ends the file";
+    const int length = stored(WriteReadCore::iLength);
+    const int stations = ParticularsReport::stations(length).size();
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(lines[table + i].count('\t'), stations + 1) << i;
+    const QStringList position = lines[table + 1].split('\t');
+    EXPECT_EQ(position[2], ".");
+    EXPECT_EQ(position.last(), ParticularsReport::cell(length * 0.1));
+    const QStringList deck = lines[table + 2].split('\t');
+    EXPECT_EQ(deck[2], ParticularsReport::cell((stored(WriteReadCore::iSeamHtBow) + 10) * 0.1));
+    EXPECT_EQ(deck[3], "") << "no deck height at 250 mm";
+    const QStringList draft = lines[table + 6].split('\t');
+    EXPECT_EQ(draft[2], ParticularsReport::cell(-stored(WriteReadCore::iSeamHtBow) * 0.1));
+    EXPECT_EQ(lines[table + 5].split('\t')[2], ".") << "no waterline at the bow";
+}
+
+class ParticularsReportSaving : public ParticularsReportOfTutor {
+protected:
+    void save() { ParticularsReport::save(kayak, texts, QString(), [] { return Moment; }); }
+    QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files); }
+
+    SaveAnswer chooser;
+    QTemporaryDir place;
+};
+
+TEST_F(ParticularsReportSaving, AChosenPlaceGetsTheWholeFileAndTheUserItsName)
+{
+    chooser.answer = QDir(place.path()).filePath("mine");
+    save();
+    EXPECT_EQ(chooser.asked[1], "Save the Particulars file, p_KayakName, to Location of your Choice");
+    EXPECT_EQ(chooser.asked[2], "240131_1502p_RazivEvoza");
+    EXPECT_EQ(chooser.asked[3], "Saving Particulars");
+    QFile file(chooser.answer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_TRUE(bytes.endsWith('\n'));
+    EXPECT_EQ(QString::fromUtf8(bytes).split('\n')[2], "File Name: mine");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], "Particulars on this design saved as a text file, mine\n\nThis file may be "
+                                   "examined with a spreadsheet or a word processor.");
+}
+
+TEST_F(ParticularsReportSaving, CancellingOrFailingLeavesNoFile)
+{
+    save();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // A place under a file, not a folder, cannot be written.
+    QFile blocker(QDir(place.path()).filePath("notAFolder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    chooser.answer = QDir(place.path()).filePath("notAFolder/report");
+    save();
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception: winParticular pbSaveToFile Action"}));
+    EXPECT_EQ(filesIn(place.path()), QStringList({"notAFolder"}));
+}
+
+}  // namespace
