@@ -30,7 +30,7 @@ const std::vector<Command> Commands = {
     {"DesignCrossX", "winCrossX", 4, "Tern: Cross-Section"},
     {"ToolConstrainCrossSection", "winConstraint", 10, "Tern: Cross-Section Constraints"},
     {"ToolDragSpreadsheet", "winDragSpreadsheet", 11, "Halbeck/Tamsk Drag Spreadsheet"},
-    {"ToolParticular", "winParticular", 12, "Tern: Particulars"},
+    {"ToolParticular", "winParticular", 12, "Tern: Calculating the Total Volume\u2026"},
     {"VisualizeSlice", "winSlice", 13, "Tern: Slice"},
     {"ToolWettedSurface", "winWettedSurface", 14, "Tern: Wetted Surface"},
     {"FileOutput", "winOutput", 16, "Tern: Output"},

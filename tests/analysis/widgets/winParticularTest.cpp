@@ -1,0 +1,193 @@
+#include "analysis/widgets/winParticular.h"
+
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "controls/widgets/TaNoHighAsciiNoTilde.h"
+#include "core/Kayak.h"
+#include "core/WindowManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/PolyKayak.h"
+#include "geometry/Sideview.h"
+#include "persistence/DesignFileChooser.h"
+#include "support/PlacedControls.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TextFit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SaveAnswer final : public DesignFileChooser {
+public:
+    SaveAnswer() { install(this); }
+    ~SaveAnswer() override { install(nullptr); }
+    QString chooseDesignFile(const QString&, const QString&) override { return QString(); }
+    QString chooseAnyFile() override { return QString(); }
+    void closeFrontWindow() override {}
+    QString chooseSaveFile(const QString&, const QString&, const QString&, const QString&) override { return answer; }
+    QString answer;
+};
+
+// The tutor design opened from the plan view, as a user reaches the window.
+struct ParticularWindow : ::testing::Test {
+    ScriptedDialogService dialogs;
+    App app;
+    QPointer<winParticular> w;
+
+    ParticularWindow()
+    {
+        app.Vorn->defaultKayak();
+        app.Vorn->SV->BezDeckUpdate();
+        app.Vorn->kayakCore->keepRepairedDeckAsLoaded();
+        dialogs.messages.clear();
+    }
+
+    void open(AppShell& shell)
+    {
+        app.WM->NewWindowIs(WindowManager::Birdview);
+        shell._ToolParticular_Action();
+        w = winParticular::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+
+    void waitForVolume()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return w->pbSaveToFile->isEnabled(); }, 3000));
+    }
+
+    QString cell(int row, int column) const { return w->lbDispDiffWaterline->item(row, column)->text(); }
+
+    QList<QLabel*> polygonRows() const
+    {
+        return {w->stTotalVolume,   w->stTotalVolumeCubeM, w->stTotalVolumeCubeFt, w->stTotalVolume_,
+                w->stTotalVolumeLbs, w->stEntireSurface,   w->stEntireSurfaceMet,  w->stEntireSurfaceImp,
+                w->lzCenterGravity, w->lzCenterGravityMet, w->lzCenterGravityImp};
+    }
+};
+
+TEST_F(ParticularWindow, OpensWithTheParticularsThenAddsTheVolume)
+{
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Calculating the Total Volume") + QChar(0x2026));
+    EXPECT_EQ(w->pos(), QPoint(1, 44));
+    EXPECT_EQ(w->body->size(), QSize(1020, 722));
+    EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::Particular));
+    EXPECT_FALSE(w->pbSaveToFile->isEnabled());
+    for (QLabel* l : polygonRows())
+        EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
+    EXPECT_EQ(w->lbDispDiffWaterline->rowCount(), 0);
+    // The tutor's largest area of 51000 mm^2 over its 530 x 140 mm midship rectangle.
+    EXPECT_EQ(w->stMSC_->text(), "0.687");
+    EXPECT_EQ(w->stLenImp->text(), "16' 5\"");
+
+    waitForVolume();
+    EXPECT_EQ(w->windowTitle(), "RazivEvoza: Particulars");
+    for (QLabel* l : polygonRows())
+        EXPECT_TRUE(l->isVisible()) << l->text().toStdString();
+    EXPECT_TRUE(w->stTotalVolume_->text().endsWith(" kg"));
+    EXPECT_TRUE(w->stTotalVolumeCubeFt->text().endsWith(" ft^3"));
+    const QHeaderView* heading = w->lbDispDiffWaterline->horizontalHeader();
+    EXPECT_EQ(w->lbDispDiffWaterline->model()->headerData(0, Qt::Horizontal).toString(), "WtrLn (cm)");
+    EXPECT_EQ(w->lbDispDiffWaterline->model()->headerData(1, Qt::Horizontal).toString(), "Disp (kg)");
+    EXPECT_TRUE(heading->isVisible());
+    ASSERT_GE(w->lbDispDiffWaterline->rowCount(), 3);
+    EXPECT_EQ(QStringList({cell(0, 0), cell(1, 0), cell(2, 0)}), QStringList({"0.5", "1.0", "1.5"}));
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+}
+
+TEST_F(ParticularWindow, ClosingBeforeTheTimerReleasesThePolygonsAndBuildsNone)
+{
+    AppShell shell(app);
+    open(shell);
+    ASSERT_TRUE(w->tiVolume->isActive());
+    QTimer* timer = w->tiVolume;
+    w->close();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(app.Vorn->PolyVorn->polyNum, -1);
+    QTest::qWait(700);
+    EXPECT_EQ(app.Vorn->PolyVorn->polyNum, -1) << "the volume step never ran";
+    EXPECT_TRUE(app.Vorn->PolyVorn->axPoly.empty());
+}
+
+TEST_F(ParticularWindow, TheNoteEditedInTheWindowReachesTheDesignOnClose)
+{
+    app.Vorn->kayakCore->coreNow_Str.set(1, "DesignNote", "old note");
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->taNote->text(), "old note");
+    EXPECT_TRUE(w->taNote->isVisible());
+    w->taNote->setText("new\rnote");
+    EXPECT_EQ(app.Vorn->kayakCore->coreNow_Str.get2(1), "old note") << "only closing writes the note";
+    w->close();
+    EXPECT_EQ(app.Vorn->kayakCore->coreNow_Str.get2(1), "new\rnote");
+}
+
+TEST_F(ParticularWindow, AnEmptyNoteHidesTheNoteArea)
+{
+    app.Vorn->kayakCore->coreNow_Str.set(1, "DesignNote", "");
+    AppShell shell(app);
+    open(shell);
+    EXPECT_FALSE(w->taNote->isVisible());
+    EXPECT_FALSE(w->stNote->isEnabled());
+    w->close();
+    EXPECT_EQ(app.Vorn->kayakCore->coreNow_Str.get2(1), "");
+}
+
+TEST_F(ParticularWindow, ControlsStandAtTheirPixels)
+{
+    AppShell shell(app);
+    open(shell);
+    expectPlaced(w->body, {{w->stMetric, {242, 42, 80, 20}, "METRIC (cm)", 13},
+                           {w->stLen, {85, 80, 167, 20}, "Length (LOA)", 13},
+                           {w->stWthMet, {264, 110, 50, 20}, nullptr, 13},
+                           {w->stWaterplaneImp, {344, 380, 70, 20}, nullptr, 13},
+                           {w->lzCenterGravity, {20, 501, 232, 20}, "Center Gravity", 13},
+                           {w->stTotalVolume, {124, 562, 128, 20}, "Total Volume (m^3)", 13},
+                           {w->stTotalVolumeCubeM, {265, 561, 75, 20}, nullptr, 13},
+                           {w->stTotalVolumeLbs, {344, 590, 92, 20}, nullptr, 13},
+                           {w->stCOB_WL_Len, {543, 152, 270, 20}, "Center of Buoyancy % Waterline Length", 13},
+                           {w->stMSC, {568, 242, 240, 20}, "Midship Section Coefficient (Cm, Cx)", 13},
+                           {w->stWaterPlaneCo_, {826, 305, 50, 20}, nullptr, 13},
+                           {w->stFatnessRatio, {641, 602, 167, 20}, "Fatness Ratio", 13},
+                           {w->stNote, {491, 13, 100, 20}, "Design Note", 13},
+                           {w->taNote, {611, 13, 334, 117}, nullptr, 12},
+                           {w->lbDispDiffWaterline, {441, 373, 140, 249}, nullptr, 10},
+                           {w->pbSaveToFile, {838, 641, 161, 20}, "Save To Text File", 0}});
+    EXPECT_FALSE(w->seMenu->isVisible());
+    EXPECT_EQ(w->stDft->toolTip(), "Maximum depth of the boat in the water");
+}
+
+TEST_F(ParticularWindow, TheSaveButtonWritesTheReadOutsIntoTheReport)
+{
+    QTemporaryDir place;
+    SaveAnswer chooser;
+    chooser.answer = QDir(place.path()).filePath("report");
+    AppShell shell(app);
+    open(shell);
+    waitForVolume();
+    QTest::mouseClick(w->pbSaveToFile, Qt::LeftButton);
+    QFile file(chooser.answer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    EXPECT_EQ(lines[0], "RazivEvoza: PARTICULARS");
+    EXPECT_EQ(lines[12].section('\t', 0, 1), "Length (LOA)\t" + w->stLenMet->text());
+    EXPECT_EQ(lines[26].section('\t', 0, 1), "Entire Surface\t" + w->stEntireSurfaceMet->text());
+    EXPECT_EQ(lines[51], cell(0, 0) + '\t' + cell(0, 1));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Particulars on this design saved as a text file, report"));
+}
+
+}  // namespace
