@@ -1,0 +1,221 @@
+#include "analysis/widgets/winWettedSurface.h"
+
+#include "analysis/WettedSurfaceCurves.h"
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "controls/cnGraph.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/squColor.h"
+#include "core/Kayak.h"
+#include "core/NumberFormat.h"
+#include "core/Palette.h"
+#include "core/UpToDateManager.h"
+#include "core/WindowManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+#include "support/PlacedControls.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TextFit.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The tutor design opened from the plan view, as a user reaches the window.
+struct WettedSurfaceWindow : ::testing::Test {
+    ScriptedDialogService dialogs;
+    App app;
+    QPointer<winWettedSurface> w;
+    squColor::Picker savedPicker = squColor::colorPicker();
+
+    WettedSurfaceWindow()
+    {
+        app.Vorn->defaultKayak();
+        app.Vorn->SV->BezDeckUpdate();
+        app.Vorn->kayakCore->keepRepairedDeckAsLoaded();
+        dialogs.messages.clear();
+    }
+    ~WettedSurfaceWindow() override { squColor::colorPicker() = savedPicker; }
+
+    Kayak& k() { return *app.Vorn; }
+
+    void open(AppShell& shell)
+    {
+        app.WM->NewWindowIs(WindowManager::Birdview);
+        shell._ToolWettedSurface_Action();
+        w = winWettedSurface::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+
+    // Both timers have fired once: graphs, locator and section are drawn.
+    void waitForDrawing() { QTest::qWait(650); }
+
+    static int pixelsOf(const QImage& image, const QColor& colour)
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y).rgb() == colour.rgb();
+        return n;
+    }
+
+    QStringList labelTexts() const
+    {
+        QStringList texts;
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            texts << l->text();
+        return texts;
+    }
+};
+
+TEST_F(WettedSurfaceWindow, OpensWithTotalsThenDrawsGraphsLocatorAndSection)
+{
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->windowTitle(), "RazivEvoza: Wetted Surface");
+    EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::WettedSurface));
+    EXPECT_EQ(w->body->size(), QSize(1020, 722));
+    const double total = k().XG->rTotalWettedSurface();
+    const double hemicircles = k().XG->rTotalWettedHemicircle();
+    EXPECT_EQ(w->stTotWetSurMet->text(), NumberFormat::format(total, "###,##0"));
+    EXPECT_EQ(w->stPercMinValue->text(), WettedSurfaceCurves::percentOfMinimum(total, hemicircles));
+    EXPECT_GT(total, hemicircles) << "no hull beats its half circles";
+    EXPECT_TRUE(w->stTotWetSurImp->text().endsWith(" ft^2"));
+    EXPECT_EQ(pixelsOf(w->cnWettedSurface->image(), QColor(0, 0, 0)), 0) << "the graphs wait for their timer";
+    EXPECT_TRUE(w->tiLocatorGraphic->isActive());
+    EXPECT_TRUE(w->tiInitiallyDrawXS->isActive());
+
+    waitForDrawing();
+    EXPECT_GT(pixelsOf(w->cnWettedSurface->image(), QColor(0, 0, 0)), 500);
+    EXPECT_GT(pixelsOf(w->cnWettedSurface->image(), QColor(255, 0, 0)), 100);
+    EXPECT_GT(pixelsOf(w->cnDeltaFromPerfect->image(), k().PAL->colorPaleYellow), 10000);
+    EXPECT_GT(pixelsOf(w->cnWetXS->image(), k().PAL->colorWater), 1000);
+    EXPECT_GT(pixelsOf(w->cnLocate->image(), w->cnBirdWater->myColor), 100);
+    EXPECT_EQ(w->tiLocatorGraphic->interval(), 3000);
+    EXPECT_TRUE(w->stMaxDifference->text().contains(QRegularExpression("^[0-9,]+\\.[0-9]$")))
+        << w->stMaxDifference->text().toStdString();
+    // The pictures live in the backing images, so a repaint shows them again.
+    EXPECT_EQ(w->cnWettedSurfaceHost->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              w->cnWettedSurface->image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+}
+
+TEST_F(WettedSurfaceWindow, TheSliderSnapsTheStationToTenMillimetres)
+{
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->slLocation->maximum(), k().storedNow(WriteReadCore::iLength));
+    w->slLocation->setValue(3217);
+    EXPECT_EQ(k().iLocation, 3210);
+    EXPECT_EQ(w->slLocation->value(), 3210);
+    EXPECT_EQ(w->laLocation->value(), 3210);
+    EXPECT_EQ(w->stLocation->text(), "321");
+    EXPECT_TRUE(w->stPercent1Hemi->text().contains(QRegularExpression("^[0-9]{3}\\.[0-9]%$")))
+        << w->stPercent1Hemi->text().toStdString();
+    EXPECT_TRUE(w->tiLocatorGraphic->isActive());
+    EXPECT_FALSE(w->stWetSur_->text().isEmpty());
+}
+
+TEST_F(WettedSurfaceWindow, ShiftControlArrowsStopShortOfTheStern)
+{
+    k().iLocation = 4850;
+    AppShell shell(app);
+    open(shell);
+    ASSERT_EQ(k().storedNow(WriteReadCore::iLength), 5000);
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    QTest::mouseClick(w->laLocation->upButton(), Qt::LeftButton, both);
+    EXPECT_EQ(k().iLocation, 4950);
+    QTest::mouseClick(w->laLocation->upButton(), Qt::LeftButton, both);
+    EXPECT_EQ(k().iLocation, 4960);
+    EXPECT_EQ(w->slLocation->value(), 4960);
+    EXPECT_EQ(w->stLocation->text(), "496");
+}
+
+TEST_F(WettedSurfaceWindow, TheLocatorPicksAStationWithinTheHull)
+{
+    k().iLocation = 2000;
+    AppShell shell(app);
+    open(shell);
+    waitForDrawing();
+    const int length = k().storedNow(WriteReadCore::iLength);
+    QTest::mouseClick(w->cnLocateHost, Qt::LeftButton, Qt::NoModifier, QPoint(0, 80));
+    EXPECT_EQ(k().iLocation, 0);
+    QTest::mouseClick(w->cnLocateHost, Qt::LeftButton, Qt::NoModifier, QPoint(632, 10));
+    EXPECT_EQ(k().iLocation, length);
+    const int column = w->cnLocate->xPixelFromX(1230);
+    QTest::mouseClick(w->cnLocateHost, Qt::LeftButton, Qt::NoModifier, QPoint(column, 150));
+    EXPECT_EQ(k().iLocation % 10, 0);
+    EXPECT_NEAR(k().iLocation, 1230, 10);
+    EXPECT_EQ(w->slLocation->value(), k().iLocation);
+
+    // Shift only clears the picture.
+    const int before = k().iLocation;
+    w->tiLocatorGraphic->stop();
+    QTest::mouseClick(w->cnLocateHost, Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 80));
+    EXPECT_EQ(k().iLocation, before);
+    EXPECT_FALSE(w->tiLocatorGraphic->isActive());
+    EXPECT_EQ(pixelsOf(w->cnLocate->image(), QColor(255, 255, 255)), 633 * 163);
+}
+
+TEST_F(WettedSurfaceWindow, ColourSquaresWriteThePalette)
+{
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(10, 200, 30)); };
+    AppShell shell(app);
+    open(shell);
+    waitForDrawing();
+    const QColor original = k().PAL->colorBirdSeam;
+    QTest::mouseClick(w->cnBirdSeam, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(k().PAL->colorBirdSeam, QColor(10, 200, 30));
+    EXPECT_GT(pixelsOf(w->cnLocate->image(), QColor(10, 200, 30)), 50) << "the plan is drawn again at once";
+    QTest::mouseClick(w->cnBirdSeam, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(k().PAL->colorBirdSeam, original);
+
+    QTest::mouseClick(w->cnLocation, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(k().PAL->colorLocation, QColor(10, 200, 30));
+}
+
+TEST_F(WettedSurfaceWindow, ControlsStandAtTheirPixels)
+{
+    AppShell shell(app);
+    open(shell);
+    expectPlaced(w->body, {{w->cnWettedSurfaceHost, {2, 26, 1016, 200}, nullptr, 0},
+                           {w->cnDeltaFromPerfectHost, {2, 227, 1016, 110}, nullptr, 0},
+                           {w->stHemisphereWetSurface, {535, 4, 350, 20}, "Wetted Surface of Hemi Circle (Minimum Possible)", 13},
+                           {w->slLocation, {12, 601, 213, 30}, nullptr, 0},
+                           {w->cnWetXSHost, {647, 383, 355, 332}, nullptr, 0},
+                           {w->cnLocateHost, {2, 383, 633, 163}, nullptr, 0},
+                           {w->ArbSideLoc, {80, 674, 74, 20}, "Sideview", 13},
+                           {w->cnLocation, {8, 574, 15, 15}, nullptr, 0},
+                           {w->stTotWetSurHemi, {179, 695, 220, 20}, "Total Wetted Surface Hemi Circles", 13},
+                           {w->stMaxDifference, {950, 341, 60, 22}, nullptr, 13}});
+    EXPECT_TRUE(w->ArbBirdLoc->isChecked());
+}
+
+// A design without underwater area draws and shows no value of nothing.
+TEST_F(WettedSurfaceWindow, AHullWithoutUnderwaterAreaShowsNoNonsense)
+{
+    k().kayakCore->coreNow_Int.set2(WriteReadCore::iLeave, k().storedNow(WriteReadCore::iEnter));
+    k().UM->ItemChanged(QStringLiteral("iLeave"));
+    AppShell shell(app);
+    open(shell);
+    waitForDrawing();
+    for (const QString& text : labelTexts())
+        EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive) || text.contains("inf", Qt::CaseInsensitive))
+            << text.toStdString();
+    EXPECT_EQ(w->stPercent1Hemi->text(), "");
+}
+
+}  // namespace
