@@ -1,6 +1,7 @@
 #include "analysis/WettedStation.h"
 
 #include "core/NumberFormat.h"
+#include "core/general/UnitText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,18 @@ int WettedStation::picked(double worldX, int length)
 QString WettedStation::stationText(int mm)
 {
     return QString::number(mm / 10.0, 'g', 12);
+}
+
+QString WettedStation::totalText(double cm2)
+{
+    return NumberFormat::format(cm2, QStringLiteral("###,##0"));
+}
+
+QString WettedStation::totalImperialText(double cm2, int imperial)
+{
+    if (imperial == 0)
+        return QString();
+    return GeneralMethods::sDecimalFootSquared(static_cast<int>(cm2 * 100));
 }
 
 bool WettedStation::hasHalfCircle(double halfCircleGirth)

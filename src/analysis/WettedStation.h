@@ -31,6 +31,10 @@ public:
     // The half circle's girth in centimetres ("###.0", no zero before the
     // point); empty when it has none.
     static QString halfCircleText(double halfCircleGirth);
+    // A hull total (cm^2) in whole square centimetres, and its imperial twin
+    // in square feet (empty when the imperial preference is 0).
+    static QString totalText(double cm2);
+    static QString totalImperialText(double cm2, int imperial);
     // True when a half circle this large gives a percentage.
     static bool hasHalfCircle(double halfCircleGirth);
 

@@ -29,6 +29,10 @@ TEST(WettedStation, PanelTexts)
     } percents[] = {{1.0534, "105.3%"}, {0.987, "098.7%"}, {10.5, "1,050.0%"}};
     for (const auto& p : percents)
         EXPECT_EQ(WettedStation::percentText(p.ratio * 400.0, 400.0), p.text) << p.ratio;
+    EXPECT_EQ(WettedStation::totalText(30000), "30,000");
+    EXPECT_EQ(WettedStation::totalImperialText(30000, 1), "32.3 ft^2");
+    EXPECT_EQ(WettedStation::totalImperialText(30000, 2), "32.3 ft^2");
+    EXPECT_EQ(WettedStation::totalImperialText(30000, 0), "");
     EXPECT_EQ(WettedStation::halfCircleText(7), ".7");
     EXPECT_EQ(WettedStation::halfCircleText(4123.4), "412.3");
     // A station without underwater area has no half circle to compare with.

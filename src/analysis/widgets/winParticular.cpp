@@ -13,7 +13,6 @@
 #include "windows/widgets/WindowLayout.h"
 
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>

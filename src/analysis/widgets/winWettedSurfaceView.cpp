@@ -12,7 +12,6 @@
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
 #include "core/Location.h"
-#include "core/NumberFormat.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
@@ -144,12 +143,11 @@ void winWettedSurface::Event_Open()
         const double total = k.XG->rTotalWettedSurface();
         const double hemicircles = k.XG->rTotalWettedHemicircle();
         stPercMinValue->setText(WettedSurfaceCurves::percentOfMinimum(total, hemicircles));
-        stTotWetSurMet->setText(NumberFormat::format(total, QStringLiteral("###,##0")));
-        stTotWetSurMetHemi->setText(NumberFormat::format(hemicircles, QStringLiteral("###,##0")));
-        const bool imperial = app.Prefer->Imperial != 0;
-        stTotWetSurImp->setText(imperial ? GeneralMethods::sDecimalFootSquared(static_cast<int>(total * 100)) : QString());
-        stTotWetSurImpHemi->setText(
-            imperial ? GeneralMethods::sDecimalFootSquared(static_cast<int>(hemicircles * 100)) : QString());
+        const int imperial = app.Prefer->Imperial;
+        stTotWetSurMet->setText(WettedStation::totalText(total));
+        stTotWetSurMetHemi->setText(WettedStation::totalText(hemicircles));
+        stTotWetSurImp->setText(WettedStation::totalImperialText(total, imperial));
+        stTotWetSurImpHemi->setText(WettedStation::totalImperialText(hemicircles, imperial));
         tiInitiallyDrawXS->start();
     });
 }

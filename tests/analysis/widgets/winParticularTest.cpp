@@ -146,6 +146,17 @@ TEST_F(ParticularWindow, AnEmptyNoteHidesTheNoteArea)
     EXPECT_EQ(app.Vorn->kayakCore->coreNow_Str.get2(1), "");
 }
 
+TEST_F(ParticularWindow, AFailedOpeningIsReportedAndTheWindowStillOpens)
+{
+    app.Vorn->kayakCore->coreNow_Int.myRedim(WriteReadCore::iRockMaxDrft - 1);
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(dialogs.messages.last(), "Exception: winParticular Open");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->tiVolume->isActive()) << "no volume step after a failed opening";
+    EXPECT_FALSE(w->pbSaveToFile->isEnabled());
+}
+
 TEST_F(ParticularWindow, ControlsStandAtTheirPixels)
 {
     AppShell shell(app);
