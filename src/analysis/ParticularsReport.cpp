@@ -99,8 +99,8 @@ void particulars(QStringList& out, const ParticularsText& t)
     out << joined({QStringLiteral("Displacement (kg) - Design Weight"), t.dispMet, QString()});
     out << joined({QStringLiteral("Total Volume (meters^3)"), t.totalVolumeCubeM, AboutVolume});
     // The kilograms without their " kg".
-    out << joined({QStringLiteral("Total Volume (kg of water)"), t.totalVolume_.chopped(std::min<qsizetype>(3, t.totalVolume_.size())),
-                   AboutVolume});
+    out << joined({QStringLiteral("Total Volume (kg of water)"),
+                   t.totalVolume_.chopped(std::min<qsizetype>(3, t.totalVolume_.size())), AboutVolume});
     out << QString();
     bare("Center of Buoyancy % Waterline", t.COB_WL_Len_);
     bare("Center of Flotation % Waterline", t.LCF_WL_Len_);
@@ -118,11 +118,13 @@ void particulars(QStringList& out, const ParticularsText& t)
     row("Prismatic Coefficient", t.prisC_,
         "The Halbeck/Tamsk spreadsheet will not accept prismatic coefficient less than .48 so the box to the right "
         "will always have a value of .48 or higher");
-    row("Bow Prismatic Coefficient", t.bowPrisC_, "Prismatic coefficient considering only the bow portion of the kayak");
+    row("Bow Prismatic Coefficient", t.bowPrisC_,
+        "Prismatic coefficient considering only the bow portion of the kayak");
     row("Stern Prismatic Coefficient", t.sternPrisC_,
         "Prismatic coefficient considering only the stern half of the kayak");
     out << QString();
-    row("Half Angle of Entry (le)", t.halfAngEnt_, "Angle formed by the waterline with the mid-line at the bow (degrees)");
+    row("Half Angle of Entry (le)", t.halfAngEnt_,
+        "Angle formed by the waterline with the mid-line at the bow (degrees)");
     row("Half Angle of Exit (lx)", t.halfAngExit_,
         "Angle formed by the waterline with the mid-line at the stern (degrees)");
     row("Displacement Length Ratio", t.dispLenRatio_, "D/L = 27870 * Displacement Volume / (Waterline Length^3)");
@@ -293,8 +295,9 @@ void ParticularsReport::save(Kayak& design, const ParticularsText& texts, const 
     try {
         const QString suggested = suggestedName(design.kayakCore->coreNow_Str.get2(0), clock());
         const QString path = DesignFileChooser::instance().chooseSaveFile(
-            AppFolders::documentsFolder(), QStringLiteral("Save the Particulars file, p_KayakName, to Location of your Choice"),
-            suggested, QStringLiteral("Saving Particulars"));
+            AppFolders::documentsFolder(),
+            QStringLiteral("Save the Particulars file, p_KayakName, to Location of your Choice"), suggested,
+            QStringLiteral("Saving Particulars"));
         if (path.isEmpty())
             return;
         const QString fileName = QFileInfo(path).fileName();

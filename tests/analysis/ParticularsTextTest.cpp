@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,14 +81,15 @@ TEST(ParticularsText, ZeroDivisorsLeaveTheirReadOutsEmpty)
         Particulars p = workedHull();
         c.zero(p);
         if (p.leave == p.enter)
-            p.prismatic = 1.0 / 0.0;
+            p.prismatic = std::numeric_limits<double>::infinity();
         ParticularsText t;
         t.fillOpening(p, 2);
         const QStringList texts = dividedTexts(t);
         for (int i = 0; i < names.size(); ++i) {
             EXPECT_EQ(texts[i].isEmpty(), c.emptyOnes.contains(names[i])) << names[i].toStdString() << " "
                                                                          << texts[i].toStdString();
-            EXPECT_FALSE(texts[i].contains("inf", Qt::CaseInsensitive) || texts[i].contains("nan", Qt::CaseInsensitive));
+            EXPECT_FALSE(texts[i].contains("inf", Qt::CaseInsensitive)
+                         || texts[i].contains("nan", Qt::CaseInsensitive));
         }
     }
 }

@@ -202,8 +202,9 @@ void winParticular::_CreateControls2()
         "underwater maximum width that is occupied by the waterplane"));
     stWaterPlaneCo_ = coefficient(b, "WaterplaneCo", 305);
     stLateralPlaneCo = coefficientCaption(b, "Lateral Plane Coefficent", 332);
-    stLateralPlaneCo->setToolTip(QStringLiteral("The lateral plane is the midline plane of the kayak as viewed from the "
-                                                "side considering only the underwater portion."));
+    stLateralPlaneCo->setToolTip(
+        QStringLiteral("The lateral plane is the midline plane of the kayak as viewed from the "
+                       "side considering only the underwater portion."));
     stLateralPlaneCo_ = coefficient(b, "LateralPlaneCo", 332);
     stPrisC = coefficientCaption(b, "Prismatic Coefficient (Cp)", 392);
     stPrisC->setToolTip(QStringLiteral("The Halbeck/Tamsk spreadsheet will not accept prismatic coefficient less "

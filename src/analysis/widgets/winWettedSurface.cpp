@@ -147,8 +147,8 @@ void winWettedSurface::_CreateControls0()
     cnSideDeck = square(b, 53, 674);
     tiInitiallyDrawXS = timer(this, 500);
     stLocationLabel = caption(b, "Location", 31, 573, 60);
-    stDifference = label(b, "Difference Between Actual Wetted Surface and Hemi Circle Wetted Surface", 224, 341, 516, 20,
-                         QColor(0xFF, 0, 0xFF), Qt::AlignHCenter);
+    stDifference = label(b, "Difference Between Actual Wetted Surface and Hemi Circle Wetted Surface", 224, 341, 516,
+                         20, QColor(0xFF, 0, 0xFF), Qt::AlignHCenter);
 }
 
 void winWettedSurface::_CreateControls1()
@@ -208,9 +208,9 @@ void winWettedSurface::openControls()
     laLocation->setValue(k.iLocation);
     // Each square starts from its palette colour, which Shift brings back.
     Palette& pal = *k.PAL;
-    const std::pair<squColor*, QColor*> squares[] = {{cnLocation, &pal.colorLocation},   {cnBirdSeam, &pal.colorBirdSeam},
-                                                     {cnBirdWater, &pal.colorBirdWater}, {cnSideSeam, &pal.colorSideSeam},
-                                                     {cnRocker, &pal.colorRocker},       {cnSideDeck, &pal.colorSideDeck}};
+    const std::pair<squColor*, QColor*> squares[]
+        = {{cnLocation, &pal.colorLocation}, {cnBirdSeam, &pal.colorBirdSeam}, {cnBirdWater, &pal.colorBirdWater},
+           {cnSideSeam, &pal.colorSideSeam}, {cnRocker, &pal.colorRocker},     {cnSideDeck, &pal.colorSideDeck}};
     for (const auto& [s, entry] : squares) {
         s->myColor = *entry;
         s->defaultColor = s->myColor;

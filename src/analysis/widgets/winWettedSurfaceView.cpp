@@ -73,8 +73,9 @@ void winWettedSurface::bindControls()
     cnDeltaFromPerfectHost->setOpener([this] { cnDeltaFromPerfect->Event_Open(); });
     cnWetXSHost->setOpener([this] { cnWetXS->Event_Open(); });
     cnLocateHost->setOpener([this] { cnLocate->Event_Open(); });
-    connect(cnWettedSurface, &cnGraph::TellWindowOpen, this,
-            [this] { guarded(QStringLiteral("cnWettedSurface TellWindowOpen"), [this] { cnWettedSurface_TellWindowOpen(); }); });
+    connect(cnWettedSurface, &cnGraph::TellWindowOpen, this, [this] {
+        guarded(QStringLiteral("cnWettedSurface TellWindowOpen"), [this] { cnWettedSurface_TellWindowOpen(); });
+    });
     connect(cnWetXS, &cnIsotropic::TellWindowOpen, this,
             [this] { guarded(QStringLiteral("cnWetXS TellWindowOpen"), [this] { DimensionWetXS(); }); });
     connect(cnLocate, &cnIsotropic::TellWindowOpen, this,

@@ -197,16 +197,18 @@ TEST_F(WettedSurfaceWindow, ControlsStandAtTheirPixels)
 {
     AppShell shell(app);
     open(shell);
-    expectPlaced(w->body, {{w->cnWettedSurfaceHost, {2, 26, 1016, 200}, nullptr, 0},
-                           {w->cnDeltaFromPerfectHost, {2, 227, 1016, 110}, nullptr, 0},
-                           {w->stHemisphereWetSurface, {535, 4, 350, 20}, "Wetted Surface of Hemi Circle (Minimum Possible)", 13},
-                           {w->slLocation, {12, 601, 213, 30}, nullptr, 0},
-                           {w->cnWetXSHost, {647, 383, 355, 332}, nullptr, 0},
-                           {w->cnLocateHost, {2, 383, 633, 163}, nullptr, 0},
-                           {w->ArbSideLoc, {80, 674, 74, 20}, "Sideview", 13},
-                           {w->cnLocation, {8, 574, 15, 15}, nullptr, 0},
-                           {w->stTotWetSurHemi, {179, 695, 220, 20}, "Total Wetted Surface Hemi Circles", 13},
-                           {w->stMaxDifference, {950, 341, 60, 22}, nullptr, 13}});
+    expectPlaced(
+        w->body,
+        {{w->cnWettedSurfaceHost, {2, 26, 1016, 200}, nullptr, 0},
+         {w->cnDeltaFromPerfectHost, {2, 227, 1016, 110}, nullptr, 0},
+         {w->stHemisphereWetSurface, {535, 4, 350, 20}, "Wetted Surface of Hemi Circle (Minimum Possible)", 13},
+         {w->slLocation, {12, 601, 213, 30}, nullptr, 0},
+         {w->cnWetXSHost, {647, 383, 355, 332}, nullptr, 0},
+         {w->cnLocateHost, {2, 383, 633, 163}, nullptr, 0},
+         {w->ArbSideLoc, {80, 674, 74, 20}, "Sideview", 13},
+         {w->cnLocation, {8, 574, 15, 15}, nullptr, 0},
+         {w->stTotWetSurHemi, {179, 695, 220, 20}, "Total Wetted Surface Hemi Circles", 13},
+         {w->stMaxDifference, {950, 341, 60, 22}, nullptr, 13}});
     EXPECT_TRUE(w->ArbBirdLoc->isChecked());
 }
 
