@@ -244,6 +244,9 @@ void winParticular::_CreateControls2()
     lbDispDiffWaterline = WindowLayout::make<QTableWidget>(b, nullptr, 10, 441, 373, 140, 249);
     lbDispDiffWaterline->setColumnCount(2);
     lbDispDiffWaterline->verticalHeader()->setVisible(false);
+    // Rows as high as their text.
+    lbDispDiffWaterline->verticalHeader()->setMinimumSectionSize(1);
+    lbDispDiffWaterline->verticalHeader()->setDefaultSectionSize(lbDispDiffWaterline->fontMetrics().height() + 4);
     lbDispDiffWaterline->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     lbDispDiffWaterline->horizontalHeader()->setFont(lbDispDiffWaterline->font());
     lbDispDiffWaterline->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -4,8 +4,10 @@
 #include "app/widgets/AppShell.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/Kayak.h"
+#include "core/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "persistence/DesignFileChooser.h"
@@ -50,6 +52,10 @@ struct ParticularWindow : ::testing::Test {
         app.Vorn->defaultKayak();
         app.Vorn->SV->BezDeckUpdate();
         app.Vorn->kayakCore->keepRepairedDeckAsLoaded();
+        // As loading a design leaves it: every result current, the
+        // displacement from the curve of areas.
+        app.Vorn->UM->UpdateEverything();
+        app.Vorn->CA->DisplacementFromMaxArea();
         dialogs.messages.clear();
     }
 
@@ -91,6 +97,8 @@ TEST_F(ParticularWindow, OpensWithTheParticularsThenAddsTheVolume)
     // The tutor's largest area of 51000 mm^2 over its 530 x 140 mm midship rectangle.
     EXPECT_EQ(w->stMSC_->text(), "0.687");
     EXPECT_EQ(w->stLenImp->text(), "16' 5\"");
+    EXPECT_NE(w->stDispMet->text(), "0.0");
+    EXPECT_FALSE(w->stPrisC_->text().isEmpty());
 
     waitForVolume();
     EXPECT_EQ(w->windowTitle(), "RazivEvoza: Particulars");

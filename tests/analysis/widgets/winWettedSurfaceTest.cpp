@@ -15,6 +15,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "support/PlacedControls.h"
@@ -45,6 +46,10 @@ struct WettedSurfaceWindow : ::testing::Test {
         app.Vorn->defaultKayak();
         app.Vorn->SV->BezDeckUpdate();
         app.Vorn->kayakCore->keepRepairedDeckAsLoaded();
+        // As loading a design leaves it: every result current, the
+        // displacement from the curve of areas.
+        app.Vorn->UM->UpdateEverything();
+        app.Vorn->CA->DisplacementFromMaxArea();
         dialogs.messages.clear();
     }
     ~WettedSurfaceWindow() override { squColor::colorPicker() = savedPicker; }
