@@ -53,11 +53,17 @@ struct ThreeDWindow : ::testing::Test {
             w->close();
         delete w.data();
     }
-    void open()
+    // The window as the menu leaves it, before any event is handled: its
+    // loading timer may fire while a busy machine exposes the window.
+    void openFromMenu()
     {
         AppShell shell(app);
         shell._VisualizeThreeD_Action();
         w = win3D::instance();
+    }
+    void open()
+    {
+        openFromMenu();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     }
     void waitForLoad()
@@ -78,8 +84,9 @@ struct ThreeDWindow : ::testing::Test {
 
 TEST_F(ThreeDWindow, OpensAtItsPlaceLoadsTheStationsAndDraws)
 {
-    open();
+    openFromMenu();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Performing Initial 3D Calculations"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     EXPECT_EQ(w->body->size(), QSize(1020, 722));
     EXPECT_EQ(w->pos(), QPoint(1, 44));
     EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::ThreeD));
