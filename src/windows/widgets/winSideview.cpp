@@ -9,6 +9,7 @@
 #include "core/Location.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "windows/widgets/WindowLayout.h"
 
@@ -52,6 +53,9 @@ winSideview::winSideview()
     bindFactors();
     bindDimensionFields();
     bindSeamHeights();
+    bindDeckPoints();
+    bindView();
+    openView();
     openSeamHeights();
     openFactors();
     openDimensionFields();
@@ -94,6 +98,7 @@ void winSideview::bindControls()
                 [this, pixel, optionDown] { cnMainSideIso_MouseDown(pixel, optionDown); });
     });
     connect(cnMainSideIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
+    cnMainSideIsoHost->installEventFilter(this);
     connect(pbRefresh, &QPushButton::clicked, this, [this] {
         try {
             RefreshButtonClick();
@@ -111,6 +116,7 @@ void winSideview::bindControls()
     });
     connect(tiShortlyAfterOpen, &QTimer::timeout, this, [this] { tiShortlyAfterOpen_Action(); });
     connect(tiTitleMessage, &QTimer::timeout, this, [this] { setWindowTitle(titleText()); });
+    connect(tiRefresh, &QTimer::timeout, this, [this] { tiRefresh->setInterval(500); });
     for (squColor* s : {cnSideDeck, cnSideSeam, cnRocker, cnWater})
         connect(s, &squColor::mouseUp, this, [this, s] {
             guarded(QStringLiteral("DrawElement"), [this, s] { DrawElement(s); });
@@ -137,6 +143,14 @@ bool winSideview::eventFilter(QObject* watched, QEvent* event)
         layout_->resized(body->size());
         tiRefresh->start();
     }
+    if (watched == cnMainSideIsoHost && event->type() == QEvent::Enter) {
+        guarded(QStringLiteral("cnMainSideIso MouseEnter"), [this] {
+            design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, QColor(0, 128, 64));
+            tiCleanUp->stop();
+        });
+    }
+    if (watched == cnMainSideIsoHost && event->type() == QEvent::Leave)
+        guarded(QStringLiteral("cnMainSideIso mouseExit"), [this] { armCleanUp(6000); });
     return ShellWindow::eventFilter(watched, event);
 }
 
@@ -168,6 +182,7 @@ void winSideview::Event_Open()
         setWindowTitle(titleText());
         for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam})
             s->showing = true;
+        lockRocker();
         app.WM->NewWindowIs(WindowManager::Sideview);
         // The record comes before the read-outs, so that a failure there
         // cannot leave the closing check comparing with nothing.
@@ -192,7 +207,7 @@ void winSideview::Event_Open()
         LocalChange = false;
         recordedCore = k.kayakCore.get();
         k.LOC->iLocation = k.iLocation;
-        k.LocationValues();
+        CalcAndShowNewLocationValues();
     });
 }
 

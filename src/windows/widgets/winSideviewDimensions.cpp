@@ -71,6 +71,20 @@ void winSideview::openDimensionFields()
     guarded(QStringLiteral("tfLeave Open"), [this] { tfLeave_Open(); });
     guarded(QStringLiteral("tfLocSeamLow Open"), [this] { tfLocSeamLow_Open(); });
     guarded(QStringLiteral("tfDraft Open"), [this] { tfDraft_Open(); });
+    showDimensionTwins();
+    // A length or station change may have moved the station's limits.
+    guardedControl("slLocation", "Open", [this] { slLocation_Open(); });
+    guardedControl("efLocation", "Open", [this] { tfLocation_Open(); });
+    guardedControl("laLocation", "Open", [this] { laLocation_Open(); });
+}
+
+void winSideview::showDimensionTwins()
+{
+    lzLengthImp->setText(ImperialTextFromMM(tfLength->Value));
+    stEnterImp->setText(ImperialTextFromMM(tfEnter->Value));
+    stLeaveImp->setText(ImperialTextFromMM(tfLeave->Value));
+    stLocDraftImp->setText(ImperialTextFromMM(tfLocLowRk->Value));
+    stLocLowSeamImp->setText(ImperialTextFromMM(tfLocSeamLow->Value));
 }
 
 void winSideview::tfLength_Open()
@@ -178,6 +192,7 @@ void winSideview::tfEnter_TellWindowLostFocus()
         k.LocationConsistent();
         drawRocker();
         k.UM->ItemChanged(QStringLiteral("iEnter"));
+        RefreshAfterChange();
         openDimensionFields();
     }
     tfEnter->OK_Promulgate();
@@ -197,6 +212,7 @@ void winSideview::tfLeave_TellWindowLostFocus()
         k.redundantUpdate();
         drawRocker();
         k.UM->ItemChanged(QStringLiteral("iLeave"));
+        RefreshAfterChange();
         openDimensionFields();
     }
     tfLeave->OK_Promulgate();
@@ -214,6 +230,7 @@ void winSideview::stationLostFocus(Ef_PosIntCmMm* field, int index, const char* 
         tiDrawXS->start();
     }
     field->OK_Promulgate();
+    showDimensionTwins();
 }
 
 void winSideview::tfDraft_Open()

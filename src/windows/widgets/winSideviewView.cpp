@@ -9,9 +9,12 @@
 #include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 
 #include <QCheckBox>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -42,23 +45,65 @@ void winSideview::MainCanvasResize()
 
 void winSideview::ClearMainGraphicIso()
 {
+    takeFocus();
+    Kayak& k = design();
     cnMainSideIso->WhiteBackground();
-    DrawElement(cnMainSideIso);
+    for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam})
+        s->showing = true;
+    if (cbWater->isChecked())
+        DrawWater();
+    k.SV->DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
+    k.SV->drawRockerIso(*cnMainSideIso, cnRocker->myColor);
+    if (k.kayakCore->proDeckSoft != 0)
+        k.SV->DrawDeckIsoPro(*cnMainSideIso, QColor(204, 204, 204));
+    k.SV->BezDrawDeckIso(*cnMainSideIso, cnSideDeck->myColor);
+}
+
+void winSideview::DrawWater()
+{
+    cnMainSideIso->DrawWaterRect(cnWater->myColor);
 }
 
 void winSideview::DrawElement(QObject* element)
 {
-    Sideview& sv = *design().SV;
+    takeFocus();
+    Kayak& k = design();
+    Sideview& sv = *k.SV;
     const bool all = element == cnMainSideIso;
-    if ((all || element == cnWater) && cbWater->isChecked())
-        cnMainSideIso->DrawWaterRect(cnWater->myColor);
-    if ((all || element == cnSideSeam) && cnSideSeam->showing)
-        sv.DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
-    if ((all || element == cnRocker) && cnRocker->showing)
+    const auto wanted = [element, all](squColor* s) { return element == s || (all && s->showing); };
+    const auto mark = [this](squColor* s, double station) {
+        cnMainSideIso->DrawVerticalLine(station, s->myColor);
+        s->showing = true;
+    };
+    if (wanted(cnCLA))
+        mark(cnCLA, sv.iCenterLateralArea);
+    if (wanted(cnCB))
+        mark(cnCB, k.CA->iCenterBuoy);
+    if (wanted(cnLocLowSeam))
+        mark(cnLocLowSeam, k.kayakCore->coreNow_Int.get2(WriteReadCore::iSeamLocHtLow));
+    if (wanted(cnLocMaxDft))
+        mark(cnLocMaxDft, k.kayakCore->coreNow_Int.get2(WriteReadCore::iRockLocMaxDrft));
+    if (wanted(cnRocker)) {
         sv.drawRockerIso(*cnMainSideIso, cnRocker->myColor);
-    if ((all || element == cnSideDeck) && cnSideDeck->showing) {
+        cnRocker->showing = true;
+    }
+    if (wanted(cnSideSeam)) {
+        sv.DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
+        cnSideSeam->showing = true;
+    }
+    if (wanted(cnSideDeck)) {
         sv.BezDrawDeckIso(*cnMainSideIso, cnSideDeck->myColor);
-        sv.BezDeckSquaresAtPoints(*cnMainSideIso, cnSideDeck->myColor);
+        cnSideDeck->showing = true;
+    }
+    if (element == cnWater && cbWater->isChecked())
+        DrawWater();
+    if (wanted(cnFaintBirdSeam)) {
+        k.BV->DrawBirdSeamIso(*cnMainSideIso, cnFaintBirdSeam->myColor, cnFaintBirdSeam->myColor);
+        cnFaintBirdSeam->showing = true;
+    }
+    if (wanted(cnFaintBirdWaterline)) {
+        k.BV->DrawBirdWaterIso(*cnMainSideIso, cnFaintBirdWaterline->myColor, cnFaintBirdWaterline->myColor);
+        cnFaintBirdWaterline->showing = true;
     }
 }
 
@@ -92,24 +137,13 @@ void winSideview::RefreshButtonClick()
     k.UM->UpdateIfNecessary(QStringLiteral("deck"));
     k.SV->EnforceReasonableDeckLine();
     MainCanvasResize();
+    RedimensionSideXS();
     ClearMainGraphicIso();
+    DrawCurrentLocationLine();
+    drawCurrentRulerLine();
+    ClearAndDrawXS();
     DrawWhereSelectedBez();
-}
-
-void winSideview::cnMainSideIso_MouseDown(QPoint pixel, bool optionDown)
-{
-    LocalChange = true;
-    if (!optionDown)
-        return;
-    if (magnifyLocation == -1) {
-        cnMainSideIso->PixelToXY(pixel.x(), pixel.y());
-        const int length = design().kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
-        const int station = RealToInt::round(cnMainSideIso->PixelToX, QStringLiteral("magnified station"));
-        magnifyLocation = std::clamp(station, 0, length);
-    } else {
-        magnifyLocation = -1;
-    }
-    RefreshButtonClick();
+    tiCleanUp->stop();
 }
 
 void winSideview::tiShortlyAfterOpen_Action()
@@ -117,6 +151,8 @@ void winSideview::tiShortlyAfterOpen_Action()
     try {
         takeFocus();
         design().SV->EnforceReasonableDeckLine();
+        ClearAndDrawXS();
+        DrawCurrentLocationLine();
         DrawWhereSelectedBez();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: winSideview tiShortlyAfterOpen Action"));
