@@ -104,15 +104,22 @@ void winSideview::bindControls()
             RefreshButtonClick();
         } catch (const std::exception&) {
             FailureReporter::log(QStringLiteral("Exception: winSideview.pbRefresh.Action"));
-            FailureReporter::show(FailureReporter::blockText(QStringLiteral("winSideview"), QString(),
-                                                             QStringLiteral("pbRefresh"), QStringLiteral("Action")));
+            FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winSideview\nCONTROL: pbRefresh\n"
+                                                 "EVENT: Action\nwinSideview.pbRefresh.Action"));
         }
     });
     connect(tiRefresh, &QTimer::timeout, this, [this] {
         guarded(QStringLiteral("tiRefresh Action"), [this] { RefreshButtonClick(); });
     });
     connect(cbWater, &QCheckBox::toggled, this, [this] {
-        guarded(QStringLiteral("cbWater Action"), [this] { ClearMainGraphicIso(); });
+        guarded(QStringLiteral("cbWater Action"), [this] {
+            if (!cbWater->isChecked()) {
+                ClearMainGraphicIso();
+                return;
+            }
+            DrawWater();
+            design().SV->drawRockerIso(*cnMainSideIso, cnRocker->myColor);
+        });
     });
     connect(tiShortlyAfterOpen, &QTimer::timeout, this, [this] { tiShortlyAfterOpen_Action(); });
     connect(tiTitleMessage, &QTimer::timeout, this, [this] { setWindowTitle(titleText()); });

@@ -265,6 +265,8 @@ public:
     // The title shows the text for the seconds, then the design's title
     // again.
     void TitleMessage(const QString& text, int seconds);
+    // Speaks the window's title (a developer's aid).
+    void NameSay();
     // Shows or hides the chosen deck point's controls and fills them.
     void ChosenChangeRedrawControls();
     // The station panel brought to Kayak::iLocation: field, arrows, slider,

@@ -4,6 +4,7 @@
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/squColor.h"
+#include "core/DebuggingTools.h"
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
 #include "core/RealToInt.h"
@@ -133,17 +134,32 @@ void winSideview::DrawWhereSelectedBez()
 
 void winSideview::RefreshButtonClick()
 {
-    Kayak& k = design();
-    k.UM->UpdateIfNecessary(QStringLiteral("deck"));
-    k.SV->EnforceReasonableDeckLine();
-    MainCanvasResize();
-    RedimensionSideXS();
-    ClearMainGraphicIso();
-    DrawCurrentLocationLine();
-    drawCurrentRulerLine();
-    ClearAndDrawXS();
-    DrawWhereSelectedBez();
-    tiCleanUp->stop();
+    try {
+        Kayak& k = design();
+        k.UM->UpdateIfNecessary(QStringLiteral("deck"));
+        k.SV->EnforceReasonableDeckLine();
+        MainCanvasResize();
+        RedimensionSideXS();
+        ClearMainGraphicIso();
+        DrawCurrentLocationLine();
+        drawCurrentRulerLine();
+        ClearAndDrawXS();
+        DrawWhereSelectedBez();
+        tiCleanUp->stop();
+    } catch (const std::exception&) {
+        FailureReporter::log(QStringLiteral("Exception - winSideview.RefreshButtonClick"));
+        FailureReporter::show(FailureReporter::moduleBlock(QStringLiteral("winSideview"),
+                                                           QStringLiteral("RefreshButtonClick")));
+    }
+}
+
+void winSideview::NameSay()
+{
+    try {
+        DebuggingTools::say(windowTitle());
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winSideview NameSay"));
+    }
 }
 
 void winSideview::tiShortlyAfterOpen_Action()

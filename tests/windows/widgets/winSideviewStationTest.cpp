@@ -14,7 +14,9 @@
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -246,4 +248,26 @@ TEST_F(SideviewWindow, TheOverlaySquaresDrawThePlanViewOverTheProfile)
     // A full redraw removes them.
     w->RefreshButtonClick();
     EXPECT_EQ(count(water), 0);
+}
+
+TEST_F(SideviewWindow, WaterFollowsItsBoxAndThePointerLeavingArmsTheCleanUp)
+{
+    open();
+    w->RefreshButtonClick();
+    cnIsotropic& main = *w->cnMainSideIso;
+    const QPoint below(main.xPixelFromX(100), main.height() - 2);
+    const QColor water = w->cnWater->myColor;
+    EXPECT_EQ(main.pixel(below.x(), below.y()), water);
+    w->cbWater->setChecked(false);
+    EXPECT_EQ(main.pixel(below.x(), below.y()), QColor(Qt::white));
+    w->cbWater->setChecked(true);
+    EXPECT_EQ(main.pixel(below.x(), below.y()), water);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w->cnMainSideIsoHost, &leave);
+    EXPECT_TRUE(w->tiCleanUp->isActive());
+    EXPECT_EQ(w->tiCleanUp->interval(), 6000);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(w->cnMainSideIsoHost, &enter);
+    EXPECT_FALSE(w->tiCleanUp->isActive());
 }
