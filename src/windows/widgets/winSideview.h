@@ -281,6 +281,8 @@ public:
     void EraseCurrentLocationLine();
     void drawCurrentRulerLine();
     void eraseCurrentRulerLine();
+    // The imperial twins of the station and of the values there.
+    void ImperialLocation();
     // The centres, where the edits made them stale.
     void RefreshAfterChange();
     // The imperial text of a length by the preference (empty when off).
@@ -399,7 +401,6 @@ private:
     void cbRuler_Action();
     void tfRuler_TellWindowLostFocus();
     void imperialRuler();
-    void ImperialLocation();
     void showCentre(QLabel* readOut, QLabel* twin, int mm);
     void guardedControl(const char* control, const char* event, const std::function<void()>& handler);
     // A station kept 10 mm inside the hull, so that it names a section.

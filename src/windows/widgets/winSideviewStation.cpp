@@ -64,6 +64,15 @@ QString areaTwin(double mm2)
     }
 }
 
+// The ruler methods' failures: a debug line and a two-line box.
+void reportMethod(const char* method)
+{
+    const QString name = QLatin1String(method);
+    FailureReporter::log(QStringLiteral("Exception - winSideview.") + name);
+    FailureReporter::show(FailureReporter::classMethodText(QStringLiteral("winSideview"), name)
+                          + QStringLiteral("\nwinSideview.") + name);
+}
+
 int rulerReach()
 {
     return MathMethods::riEvenTen(static_cast<int>(stored(iLength) * 0.8));
@@ -540,27 +549,39 @@ void winSideview::tfRuler_TellWindowLostFocus()
 
 void winSideview::imperialRuler()
 {
-    stRulerImp->setText(ImperialTextFromMM(tfRuler->Value));
+    try {
+        stRulerImp->setText(ImperialTextFromMM(tfRuler->Value));
+    } catch (const std::exception&) {
+        reportMethod("imperialRuler");
+    }
 }
 
 void winSideview::drawCurrentRulerLine()
 {
-    if (!cbRuler->isChecked())
-        return;
-    const std::optional<int> at =
-        Sideview::rRulerStation(design().iLocation, tfRuler->Value, stored(iLength));
-    if (at)
-        cnMainSideIso->DrawVerticalLine(*at, cnRuler->myColor);
+    try {
+        if (!cbRuler->isChecked())
+            return;
+        const std::optional<int> at =
+            Sideview::rRulerStation(design().iLocation, tfRuler->Value, stored(iLength));
+        if (at)
+            cnMainSideIso->DrawVerticalLine(*at, cnRuler->myColor);
+    } catch (const std::exception&) {
+        reportMethod("drawCurrentRulerLine");
+    }
 }
 
 void winSideview::eraseCurrentRulerLine()
 {
-    if (!cbRuler->isChecked())
-        return;
-    Kayak& k = design();
-    cnMainSideIso->DrawVerticalLine(k.iLocation - tfRuler->Value, k.PAL->colorGhostWhite);
-    cnMainSideIso->DrawVerticalLine(k.iLocation + tfRuler->Value, k.PAL->colorGhostWhite);
-    armCleanUp(10000);
+    try {
+        if (!cbRuler->isChecked())
+            return;
+        Kayak& k = design();
+        cnMainSideIso->DrawVerticalLine(k.iLocation - tfRuler->Value, k.PAL->colorGhostWhite);
+        cnMainSideIso->DrawVerticalLine(k.iLocation + tfRuler->Value, k.PAL->colorGhostWhite);
+        armCleanUp(10000);
+    } catch (const std::exception&) {
+        reportMethod("eraseCurrentRulerLine");
+    }
 }
 
 void winSideview::armCleanUp(int period)

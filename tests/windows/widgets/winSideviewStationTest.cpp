@@ -271,3 +271,44 @@ TEST_F(SideviewWindow, WaterFollowsItsBoxAndThePointerLeavingArmsTheCleanUp)
     QApplication::sendEvent(w->cnMainSideIsoHost, &enter);
     EXPECT_FALSE(w->tiCleanUp->isActive());
 }
+
+TEST_F(SideviewWindow, StationTwinsShowFullWidthsAndAreasByThePreference)
+{
+    open();
+    const struct {
+        int mode;
+        double halfWidth, area;  // mm, mm^2
+        const char* width;
+        const char* areaText;
+    } cases[] = {{1, 290, 51000, "22.8\"", "79 in^2"},   {2, 290, 51000, "1.90'", "0.55 ft^2"},
+                 {1, 290, 500, "22.8\"", "0.8 in^2"},    {2, 290, 500, "1.90'", "0.775 in^2"},
+                 {0, 290, 51000, "", ""}};
+    for (const auto& c : cases) {
+        app.Prefer->Imperial = c.mode;
+        k.LOC->rSeamWth = c.halfWidth;
+        k.LOC->rWatWth = c.halfWidth;
+        k.LOC->rUW_Area = c.area;
+        w->ImperialLocation();
+        EXPECT_EQ(w->stSeamWthImp->text(), QString::fromUtf8(c.width)) << c.mode;
+        EXPECT_EQ(w->stWatWthImp->text(), QString::fromUtf8(c.width)) << c.mode;
+        EXPECT_EQ(w->stUnderwaterAreaImp->text(), QString::fromUtf8(c.areaText)) << c.mode << " " << c.area;
+    }
+}
+
+TEST_F(SideviewWindow, AShorterHullBringsTheStationControlsInsideIt)
+{
+    k.iLocation = 4990;
+    open();
+    // The hull cannot end before the leave station: it ends 10 mm after it.
+    ASSERT_TRUE(typeAndLeave(w->tfLength, QStringLiteral("450")));
+    const int length = store.get2(iLeave) + 10;
+    ASSERT_EQ(store.get2(iLength), length);
+    ASSERT_LT(length, 5000);
+    EXPECT_GE(k.iLocation, 10);
+    EXPECT_LE(k.iLocation, length - 10);
+    EXPECT_EQ(w->tfLocation->Value, k.iLocation);
+    EXPECT_EQ(w->tfLocation->maxAllow, length - 10);
+    EXPECT_EQ(w->laLocation->maxAllow(), length - 10);
+    EXPECT_EQ(w->slLocation->maximum(), length / 10 - 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
