@@ -213,6 +213,7 @@ void winSideview::Event_Open()
         Orig_iSeamHtStern = s.get2(WriteReadCore::iSeamHtStern);
         LocalChange = false;
         recordedCore = k.kayakCore.get();
+        RefreshAfterChange();
         k.LOC->iLocation = k.iLocation;
         CalcAndShowNewLocationValues();
     });

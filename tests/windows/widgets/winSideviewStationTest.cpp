@@ -312,3 +312,38 @@ TEST_F(SideviewWindow, AShorterHullBringsTheStationControlsInsideIt)
     EXPECT_EQ(w->slLocation->maximum(), length / 10 - 1);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
+
+TEST_F(SideviewWindow, FieldEditsAnnounceTheirKeys)
+{
+    open();
+    const auto cm = [this](WriteReadCore::Index index, int change) {
+        return QString::number((store.get2(index) + change) / 10);
+    };
+    const auto cmTenths = [this](WriteReadCore::Index index, int change) {
+        return QString::number((store.get2(index) + change) / 10.0, 'f', 1);
+    };
+    const struct {
+        QLineEdit* field;
+        QString typed;
+        const char* key;
+    } edits[] = {
+        {w->tfLength, cm(iLength, 100), "iLen"},
+        {w->tfEnter, cm(iEnter, -100), "iEnter"},
+        {w->tfLeave, cm(iLeave, -100), "iLeave"},
+        {w->tfLocLowRk, cm(iRockLocMaxDrft, 100), "iLocLowRk"},
+        {w->tfLocSeamLow, cm(iSeamLocHtLow, 100), "iLocSeamHtLow"},
+        {w->tfDraft, cmTenths(iRockMaxDrft, 10), "iDft"},
+        {w->tfSeamHtLow, cmTenths(iSeamHtLow, -10), "iSeamHtLow"},
+        {w->tfSeamHtBow, cmTenths(iSeamHtBow, 10), "iSeamHtBow"},
+        {w->tfSeamHtStern, cmTenths(iSeamHtStern, 10), "iSeamHtStern"},
+        {w->tfSb, QString::number(store.get2(iSeamHt_B) + 1), "iSb"},
+        {w->tfRs, QString::number(store.get2(iRock_S) + 1), "iRs"},
+    };
+    for (const auto& e : edits) {
+        tracker->keys.clear();
+        ASSERT_TRUE(typeAndLeave(e.field, e.typed)) << e.key;
+        EXPECT_TRUE(tracker->keys.contains(QLatin1String(e.key))) << e.key << ": "
+                                                                  << qPrintable(tracker->keys.join(' '));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
