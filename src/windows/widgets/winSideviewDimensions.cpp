@@ -5,10 +5,8 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "core/Kayak.h"
-#include "core/Pref.h"
 #include "core/WriteReadCore.h"
 #include "core/UpToDateManager.h"
-#include "core/general/UnitText.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/squColor.h"
 #include "geometry/BezierStartEndY0.h"
@@ -38,19 +36,6 @@ Str1Int1Array& store()
 int stored(WriteReadCore::Index index)
 {
     return store().get2(index);
-}
-
-// The imperial twin of a length in millimetres, by the preference.
-QString lengthTwin(int mm)
-{
-    switch (App::instance().Prefer->Imperial) {
-    case 1:
-        return GeneralMethods::sFeetInch(mm);
-    case 2:
-        return GeneralMethods::sDecimalFeet(mm);
-    default:
-        return QString();
-    }
 }
 
 void load(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value)
@@ -92,7 +77,7 @@ void winSideview::tfLength_Open()
     // A hull shorter than 400 mm leaves no room for the stations the other
     // fields keep apart.
     load(tfLength, 400, 9999, stored(iLength));
-    lzLengthImp->setText(lengthTwin(tfLength->Value));
+    lzLengthImp->setText(ImperialTextFromMM(tfLength->Value));
 }
 
 void winSideview::tfEnter_Open()
@@ -240,7 +225,7 @@ void winSideview::tfDraft_Open()
     tfDraft->minAllow = 10;
     tfDraft->value = draft;
     tfDraft->OK_Promulgate();
-    stDraftImp->setText(lengthTwin(draft));
+    stDraftImp->setText(ImperialTextFromMM(draft));
     laDraft->setMaxAllow(500);
     laDraft->setMinAllow(10);
     laDraft->jump = 1;
@@ -254,7 +239,7 @@ void winSideview::commitDraft()
     if (tfDraft->value != tfDraft->lastValue) {
         store().set2(iRockMaxDrft, tfDraft->value);
         laDraft->setValue(tfDraft->value);
-        stDraftImp->setText(lengthTwin(tfDraft->value));
+        stDraftImp->setText(ImperialTextFromMM(tfDraft->value));
         drawRocker();
         design().UM->ItemChanged(QStringLiteral("iDft"));
         tiDrawXS->start();

@@ -2,12 +2,14 @@
 
 #include "app/App.h"
 #include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/squColor.h"
 #include "core/DebuggingTools.h"
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
-#include "core/RealToInt.h"
+#include "core/NumberFormat.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -15,10 +17,11 @@
 #include "geometry/Sideview.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QTimer>
 
-#include <algorithm>
 #include <exception>
+#include <tuple>
 
 namespace {
 
@@ -51,6 +54,15 @@ void winSideview::ClearMainGraphicIso()
     cnMainSideIso->WhiteBackground();
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam})
         s->showing = true;
+    // The rocker's end factors may have been set elsewhere (its tweak
+    // window): their arrows and fields show the store again.
+    const Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    for (const auto& [arrows, field, index] : {std::tuple{laRb, tfRb, WriteReadCore::iRock_B},
+                                               std::tuple{laRs, tfRs, WriteReadCore::iRock_S}}) {
+        arrows->initialValue(store.get2(index));
+        field->value = store.get2(index);
+        field->value2Text();
+    }
     if (cbWater->isChecked())
         DrawWater();
     k.SV->DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
@@ -174,4 +186,41 @@ void winSideview::tiShortlyAfterOpen_Action()
         FailureReporter::log(QStringLiteral("Exception: winSideview tiShortlyAfterOpen Action"));
         FailureReporter::show(QStringLiteral("Exception -  CLASS: winSideview * CONTROL: tiShortlyAfterOpen * EVENT: Action"));
     }
+}
+
+// Centre read-outs.
+
+void winSideview::showCentre(QLabel* readOut, QLabel* twin, int mm)
+{
+    readOut->setText(NumberFormat::format(mm * 0.1, QStringLiteral("###,###,##0")));
+    twin->setText(ImperialTextFromMM(mm));
+}
+
+void winSideview::RefreshAfterChange()
+{
+    Kayak& k = design();
+    UpToDateManager& um = *k.UM;
+    if (!um.CLA_Up2D) {
+        um.UpdateIfNecessary(QStringLiteral("CLA"));
+        showCentre(stCLA_, stCLA_Imp, k.SV->iCenterLateralArea);
+    }
+    if (!um.CB_Up2D) {
+        um.UpdateIfNecessary(QStringLiteral("CB"));
+        showCentre(stCB_, stCB_Imp, k.CA->iCenterBuoy);
+    }
+}
+
+void winSideview::tiCleanUp_Action()
+{
+    Kayak& k = design();
+    k.SV->EnforceReasonableDeckLine();
+    ClearMainGraphicIso();
+    DrawCurrentLocationLine();
+    drawCurrentRulerLine();
+    k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+}
+
+void winSideview::tiDrawDeck_Action()
+{
+    drawDeckWithMarkers(QColor(255, 0, 0));
 }
