@@ -230,14 +230,20 @@ TEST_F(SideviewDeckPoints, APressPicksThePointUnderThePointerAndADragMovesIt)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
 
-TEST_F(SideviewDeckPoints, AShiftPressOnTheProfileInsertsAndChoosesAPoint)
+TEST_F(SideviewDeckPoints, AShiftPressOnTheProfileInsertsAtTheNearestFreeStation)
 {
-    openWithTutorDeck();
-    w->RefreshButtonClick();
-    const QPoint at(w->cnMainSideIso->xPixelFromX(4000), w->cnMainSideIso->yPixelFromY(250));
-    QTest::mouseClick(w->cnMainSideIsoHost, Qt::LeftButton, Qt::ShiftModifier, at);
-    EXPECT_EQ(line.GetNumBez(), 9);
-    EXPECT_EQ(line.GetChosenBezIndex(), 6);
-    EXPECT_NEAR(line.GetBezX(6), 4000, 10);
-    EXPECT_TRUE(chosenControlsShown());
+    const struct {
+        int pressed, inserted, index;
+    } cases[] = {{1790, 1740, 2}, {4000, 4000, 6}, {4990, 4900, 6}};
+    for (const auto& c : cases) {
+        openWithTutorDeck();
+        w->RefreshButtonClick();
+        const QPoint at(w->cnMainSideIso->xPixelFromX(c.pressed), w->cnMainSideIso->yPixelFromY(250));
+        QTest::mouseClick(w->cnMainSideIsoHost, Qt::LeftButton, Qt::ShiftModifier, at);
+        EXPECT_EQ(line.GetNumBez(), 9) << c.pressed;
+        EXPECT_EQ(line.GetChosenBezIndex(), c.index) << c.pressed;
+        // A pixel column spans about 5 mm of the hull.
+        EXPECT_NEAR(line.GetBezX(c.index), c.inserted, 5) << c.pressed;
+        EXPECT_TRUE(chosenControlsShown());
+    }
 }
