@@ -347,3 +347,37 @@ TEST_F(SideviewWindow, FieldEditsAnnounceTheirKeys)
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
+
+TEST_F(SideviewWindow, CentreAndStationSquaresMarkTheirStationsUntilTheNextRedraw)
+{
+    tracker->keepGivenResults = true;
+    k.CA->iCenterBuoy = 2647;
+    k.SV->iCenterLateralArea = 2300;
+    open();
+    w->RefreshButtonClick();
+    const struct {
+        squColor* square;
+        int station;
+    } marks[] = {{w->cnCB, 2647},
+                 {w->cnCLA, 2300},
+                 {w->cnLocMaxDft, store.get2(iRockLocMaxDrft)},
+                 {w->cnLocLowSeam, store.get2(iSeamLocHtLow)}};
+    // Colours picked on the squares: only the lateral area's outlives the
+    // window.
+    const QColor paletteCB = k.PAL->colorCB;
+    w->cnCLA->myColor = QColor(10, 20, 30);
+    w->cnCB->myColor = QColor(30, 20, 10);
+    cnIsotropic& main = *w->cnMainSideIso;
+    for (const auto& m : marks) {
+        QTest::mouseClick(m.square, Qt::LeftButton);
+        EXPECT_TRUE(m.square->showing);
+        EXPECT_GT(columnPixels(main, main.xPixelFromX(m.station), m.square->myColor), 100) << m.station;
+    }
+    EXPECT_EQ(k.PAL->colorCLA, QColor(10, 20, 30));
+    EXPECT_EQ(k.PAL->colorCB, paletteCB);
+    w->RefreshButtonClick();
+    EXPECT_LT(columnPixels(main, main.xPixelFromX(2647), w->cnCB->myColor), 20);
+    // The profile redrawn with every element switched on brings them back.
+    w->DrawElement(w->cnMainSideIso);
+    EXPECT_GT(columnPixels(main, main.xPixelFromX(2647), w->cnCB->myColor), 100);
+}
