@@ -9,6 +9,7 @@
 #include "core/Location.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "windows/widgets/WindowLayout.h"
 
@@ -52,6 +53,9 @@ winSideview::winSideview()
     bindFactors();
     bindDimensionFields();
     bindSeamHeights();
+    bindDeckPoints();
+    bindView();
+    openView();
     openSeamHeights();
     openFactors();
     openDimensionFields();
@@ -94,23 +98,32 @@ void winSideview::bindControls()
                 [this, pixel, optionDown] { cnMainSideIso_MouseDown(pixel, optionDown); });
     });
     connect(cnMainSideIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
+    cnMainSideIsoHost->installEventFilter(this);
     connect(pbRefresh, &QPushButton::clicked, this, [this] {
         try {
             RefreshButtonClick();
         } catch (const std::exception&) {
             FailureReporter::log(QStringLiteral("Exception: winSideview.pbRefresh.Action"));
-            FailureReporter::show(FailureReporter::blockText(QStringLiteral("winSideview"), QString(),
-                                                             QStringLiteral("pbRefresh"), QStringLiteral("Action")));
+            FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winSideview\nCONTROL: pbRefresh\n"
+                                                 "EVENT: Action\nwinSideview.pbRefresh.Action"));
         }
     });
     connect(tiRefresh, &QTimer::timeout, this, [this] {
         guarded(QStringLiteral("tiRefresh Action"), [this] { RefreshButtonClick(); });
     });
     connect(cbWater, &QCheckBox::toggled, this, [this] {
-        guarded(QStringLiteral("cbWater Action"), [this] { ClearMainGraphicIso(); });
+        guarded(QStringLiteral("cbWater Action"), [this] {
+            if (!cbWater->isChecked()) {
+                ClearMainGraphicIso();
+                return;
+            }
+            DrawWater();
+            design().SV->drawRockerIso(*cnMainSideIso, cnRocker->myColor);
+        });
     });
     connect(tiShortlyAfterOpen, &QTimer::timeout, this, [this] { tiShortlyAfterOpen_Action(); });
     connect(tiTitleMessage, &QTimer::timeout, this, [this] { setWindowTitle(titleText()); });
+    connect(tiRefresh, &QTimer::timeout, this, [this] { tiRefresh->setInterval(500); });
     for (squColor* s : {cnSideDeck, cnSideSeam, cnRocker, cnWater})
         connect(s, &squColor::mouseUp, this, [this, s] {
             guarded(QStringLiteral("DrawElement"), [this, s] { DrawElement(s); });
@@ -137,6 +150,14 @@ bool winSideview::eventFilter(QObject* watched, QEvent* event)
         layout_->resized(body->size());
         tiRefresh->start();
     }
+    if (watched == cnMainSideIsoHost && event->type() == QEvent::Enter) {
+        guarded(QStringLiteral("cnMainSideIso MouseEnter"), [this] {
+            design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, QColor(0, 128, 64));
+            tiCleanUp->stop();
+        });
+    }
+    if (watched == cnMainSideIsoHost && event->type() == QEvent::Leave)
+        guarded(QStringLiteral("cnMainSideIso mouseExit"), [this] { armCleanUp(6000); });
     return ShellWindow::eventFilter(watched, event);
 }
 
@@ -168,6 +189,7 @@ void winSideview::Event_Open()
         setWindowTitle(titleText());
         for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam})
             s->showing = true;
+        lockRocker();
         app.WM->NewWindowIs(WindowManager::Sideview);
         // The record comes before the read-outs, so that a failure there
         // cannot leave the closing check comparing with nothing.
@@ -191,8 +213,9 @@ void winSideview::Event_Open()
         Orig_iSeamHtStern = s.get2(WriteReadCore::iSeamHtStern);
         LocalChange = false;
         recordedCore = k.kayakCore.get();
+        RefreshAfterChange();
         k.LOC->iLocation = k.iLocation;
-        k.LocationValues();
+        CalcAndShowNewLocationValues();
     });
 }
 

@@ -13,6 +13,9 @@
 
 class ArrowLimited;
 class CanvasHost;
+class NoChangeSlider;
+class QFrame;
+class cnGraph;
 class EditField_PosIntegerMemory;
 class Ef_PosIntCmMm;
 class QCheckBox;
@@ -157,6 +160,77 @@ public:
     squColor* cnRocker = nullptr;
     squColor* cnWater = nullptr;
 
+    // The stations of the deepest draft and of the lowest seam: their marks'
+    // colour squares and imperial twins; the enter and leave twins.
+    squColor* cnLocMaxDft = nullptr;
+    squColor* cnLocLowSeam = nullptr;
+    QLabel* stLocDraftImp = nullptr;
+    QLabel* stLocLowSeamImp = nullptr;
+    QLabel* stEnterImp = nullptr;
+    QLabel* stLeaveImp = nullptr;
+    // The plan view drawn faintly over the profile.
+    QGroupBox* gbSuperimpose = nullptr;
+    QPushButton* pbDrawBird = nullptr;
+    squColor* cnFaintBirdSeam = nullptr;
+    squColor* cnFaintBirdWaterline = nullptr;
+    QLabel* stLeft = nullptr;
+    QLabel* stRight = nullptr;
+    // The centres of buoyancy and of lateral area, with their marks' squares.
+    QLabel* stCB = nullptr;
+    QLabel* stCB_ = nullptr;
+    QLabel* stCB_Imp = nullptr;
+    QLabel* stCLA = nullptr;
+    QLabel* stCLA_ = nullptr;
+    QLabel* stCLA_Imp = nullptr;
+    squColor* cnCB = nullptr;
+    squColor* cnCLA = nullptr;
+
+    // The station panel: the station in three controls, its line's colour,
+    // the values there and the section there.
+    QLabel* stWatWth = nullptr;
+    QLabel* stUnderwaterArea = nullptr;
+    NoChangeSlider* slLocation = nullptr;
+    squColor* cnLocation = nullptr;
+    Ef_PosIntCmMm* tfLocation = nullptr;
+    ArrowLimited* laLocation = nullptr;
+    QLabel* stDeckHt = nullptr;
+    QLabel* stSeamHt = nullptr;
+    QLabel* stSeamWth = nullptr;
+    QLabel* stDraftLocal = nullptr;
+    QLabel* stDraftLocal_ = nullptr;
+    QLabel* stSeamHt_ = nullptr;
+    QLabel* stSeamWth_ = nullptr;
+    QLabel* stWatWth_ = nullptr;
+    QLabel* stDeckHt_ = nullptr;
+    QLabel* stDeckHtImp = nullptr;
+    QLabel* stLocationImp = nullptr;
+    QLabel* stSeamHtImp = nullptr;
+    QLabel* stSeamWthImp = nullptr;
+    QLabel* stWatWthImp = nullptr;
+    QLabel* stDraftLocalImp = nullptr;
+    QLabel* stUnderwaterArea_ = nullptr;
+    QLabel* stUnderwaterAreaImp = nullptr;
+    QCheckBox* cbShowLocation = nullptr;
+    QLabel* stWetSur = nullptr;
+    QLabel* stWetSur_ = nullptr;
+    QLabel* stWetSurImp = nullptr;
+    cnIsotropic* cnSideXS = nullptr;
+    CanvasHost* cnSideXSHost = nullptr;
+    // Never seen, never drawn into.
+    QFrame* seMenu = nullptr;
+    cnGraph* cnSlope = nullptr;
+    CanvasHost* cnSlopeHost = nullptr;
+
+    // The ruler: a second line at a distance from the station line.
+    squColor* cnRuler = nullptr;
+    ArrowLimited* udaRuler = nullptr;
+    QLabel* stRulerImp = nullptr;
+    QCheckBox* cbRuler = nullptr;
+    Ef_PosIntCmMm* tfRuler = nullptr;
+
+    // The deck point nearest the last press on the main canvas.
+    int closestPointToLastClick = -1;
+
     QTimer* tiTitleMessage = nullptr;
     QTimer* tiCleanUp = nullptr;
     QTimer* tiTurnOnLocation = nullptr;
@@ -171,6 +245,8 @@ public:
     // The whole main canvas anew: white, the water, then every element
     // switched on.
     void ClearMainGraphicIso();
+    // The water below the waterline in its square's colour.
+    void DrawWater();
     // The window's full refresh: the highest deck point brought up to date,
     // the deck line repaired, the canvas fitted to the hull and redrawn.
     void RefreshButtonClick();
@@ -189,6 +265,28 @@ public:
     // The title shows the text for the seconds, then the design's title
     // again.
     void TitleMessage(const QString& text, int seconds);
+    // Speaks the window's title (a developer's aid).
+    void NameSay();
+    // Shows or hides the chosen deck point's controls and fills them.
+    void ChosenChangeRedrawControls();
+    // The station panel brought to Kayak::iLocation: field, arrows, slider,
+    // read-outs, lines.
+    void LocationSync();
+    void CalcAndShowNewLocationValues();
+    void UpdateOnlyShowingXS_Values();
+    void DrawLocationCrossSection();
+    void ClearAndDrawXS();
+    void RedimensionSideXS();
+    void DrawCurrentLocationLine();
+    void EraseCurrentLocationLine();
+    void drawCurrentRulerLine();
+    void eraseCurrentRulerLine();
+    // The imperial twins of the station and of the values there.
+    void ImperialLocation();
+    // The centres, where the edits made them stale.
+    void RefreshAfterChange();
+    // The imperial text of a length by the preference (empty when off).
+    static QString ImperialTextFromMM(double mm);
 
 protected:
     void Event_Open() override;
@@ -202,7 +300,6 @@ private:
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();
-    void createDraftControls();
     // Locks every control to the edges it keeps its distances to and sets
     // the keyboard's order through the entry fields.
     void anchorControls();
@@ -214,6 +311,7 @@ private:
     void tfLocLowRk_Open();
     void tfLocSeamLow_Open();
     void openDimensionFields();
+    void showDimensionTwins();
     void bindDimensionFields();
     void tfLength_TellWindowLostFocus();
     void tfEnter_TellWindowLostFocus();
@@ -261,8 +359,57 @@ private:
     // with Alt or Ctrl it magnifies around the pressed station, or shows the
     // whole hull again.
     void cnMainSideIso_MouseDown(QPoint pixel, bool optionDown);
+    void cnMainSideIso_MouseDrag(QPoint pixel);
+    void cnMainSideIso_MouseUp();
+    // A Shift-press: a deck point inserted at the pressed station.
+    void insertDeckPointAt(double station);
+    // A plain press: picks the deck point under the pointer.
+    bool pickDeckPoint(QPoint pixel);
+    void moveStationToPress(QPoint pixel);
+    void showChosenPointReadOuts();
+    void drawDeckWithMarkers(const QColor& colour);
+    // Refresh, markers, chosen-point controls, clean-up in 10 s.
+    void showNewChoice();
+    void armCleanUp(int period);
+    void armCleanUpAfterChoice();
+    void bindDeckPoints();
+    void udaChosenPoint_Step(bool up);
+    void udaDeckLocation_Step(bool up);
+    void udaDeckHeight_Step(bool up);
+    void pbDeletePoint_Action();
+    void cnWhereSelectedBez_MouseUp(QPoint pixel);
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+    void bindView();
+    void openView();
+    void lockRocker();
+    void slLocation_Open();
+    void tfLocation_Open();
+    void laLocation_Open();
+    void slLocation_TellWindowValueChanged();
+    void tfLocation_TellWindowLostFocus();
+    void laLocation_click();
+    void cbShowLocation_Action();
+    void cnLocation_MouseUp();
+    void tiCleanUp_Action();
+    void tiDrawXS_Action();
+    void tiDrawDeck_Action();
+    void udaRuler_Open();
+    void tfRuler_Open();
+    void udaRuler_click();
+    void cbRuler_Action();
+    void tfRuler_TellWindowLostFocus();
+    void imperialRuler();
+    void showCentre(QLabel* readOut, QLabel* twin, int mm);
+    void guardedControl(const char* control, const char* event, const std::function<void()>& handler);
+    // A station kept 10 mm inside the hull, so that it names a section.
+    int insideHull(int station) const;
 
     std::unique_ptr<WindowLayout> layout_;
+    // The last press on the main canvas picked a deck point: its drag and
+    // release follow.
+    bool deckPointPressed = false;
 
     // The design core the opening record was taken from.
     const WriteReadCore* recordedCore = nullptr;

@@ -5,10 +5,8 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "core/Kayak.h"
-#include "core/Pref.h"
 #include "core/WriteReadCore.h"
 #include "core/UpToDateManager.h"
-#include "core/general/UnitText.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/squColor.h"
 #include "geometry/BezierStartEndY0.h"
@@ -40,19 +38,6 @@ int stored(WriteReadCore::Index index)
     return store().get2(index);
 }
 
-// The imperial twin of a length in millimetres, by the preference.
-QString lengthTwin(int mm)
-{
-    switch (App::instance().Prefer->Imperial) {
-    case 1:
-        return GeneralMethods::sFeetInch(mm);
-    case 2:
-        return GeneralMethods::sDecimalFeet(mm);
-    default:
-        return QString();
-    }
-}
-
 void load(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value)
 {
     field->maxAllow = maxAllow;
@@ -71,6 +56,20 @@ void winSideview::openDimensionFields()
     guarded(QStringLiteral("tfLeave Open"), [this] { tfLeave_Open(); });
     guarded(QStringLiteral("tfLocSeamLow Open"), [this] { tfLocSeamLow_Open(); });
     guarded(QStringLiteral("tfDraft Open"), [this] { tfDraft_Open(); });
+    showDimensionTwins();
+    // A length or station change may have moved the station's limits.
+    guardedControl("slLocation", "Open", [this] { slLocation_Open(); });
+    guardedControl("efLocation", "Open", [this] { tfLocation_Open(); });
+    guardedControl("laLocation", "Open", [this] { laLocation_Open(); });
+}
+
+void winSideview::showDimensionTwins()
+{
+    lzLengthImp->setText(ImperialTextFromMM(tfLength->Value));
+    stEnterImp->setText(ImperialTextFromMM(tfEnter->Value));
+    stLeaveImp->setText(ImperialTextFromMM(tfLeave->Value));
+    stLocDraftImp->setText(ImperialTextFromMM(tfLocLowRk->Value));
+    stLocLowSeamImp->setText(ImperialTextFromMM(tfLocSeamLow->Value));
 }
 
 void winSideview::tfLength_Open()
@@ -78,7 +77,7 @@ void winSideview::tfLength_Open()
     // A hull shorter than 400 mm leaves no room for the stations the other
     // fields keep apart.
     load(tfLength, 400, 9999, stored(iLength));
-    lzLengthImp->setText(lengthTwin(tfLength->Value));
+    lzLengthImp->setText(ImperialTextFromMM(tfLength->Value));
 }
 
 void winSideview::tfEnter_Open()
@@ -178,6 +177,7 @@ void winSideview::tfEnter_TellWindowLostFocus()
         k.LocationConsistent();
         drawRocker();
         k.UM->ItemChanged(QStringLiteral("iEnter"));
+        RefreshAfterChange();
         openDimensionFields();
     }
     tfEnter->OK_Promulgate();
@@ -197,6 +197,7 @@ void winSideview::tfLeave_TellWindowLostFocus()
         k.redundantUpdate();
         drawRocker();
         k.UM->ItemChanged(QStringLiteral("iLeave"));
+        RefreshAfterChange();
         openDimensionFields();
     }
     tfLeave->OK_Promulgate();
@@ -214,6 +215,7 @@ void winSideview::stationLostFocus(Ef_PosIntCmMm* field, int index, const char* 
         tiDrawXS->start();
     }
     field->OK_Promulgate();
+    showDimensionTwins();
 }
 
 void winSideview::tfDraft_Open()
@@ -223,7 +225,7 @@ void winSideview::tfDraft_Open()
     tfDraft->minAllow = 10;
     tfDraft->value = draft;
     tfDraft->OK_Promulgate();
-    stDraftImp->setText(lengthTwin(draft));
+    stDraftImp->setText(ImperialTextFromMM(draft));
     laDraft->setMaxAllow(500);
     laDraft->setMinAllow(10);
     laDraft->jump = 1;
@@ -237,7 +239,7 @@ void winSideview::commitDraft()
     if (tfDraft->value != tfDraft->lastValue) {
         store().set2(iRockMaxDrft, tfDraft->value);
         laDraft->setValue(tfDraft->value);
-        stDraftImp->setText(lengthTwin(tfDraft->value));
+        stDraftImp->setText(ImperialTextFromMM(tfDraft->value));
         drawRocker();
         design().UM->ItemChanged(QStringLiteral("iDft"));
         tiDrawXS->start();

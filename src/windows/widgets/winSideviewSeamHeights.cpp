@@ -5,9 +5,7 @@
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/Kayak.h"
-#include "core/Pref.h"
 #include "core/UpToDateManager.h"
-#include "core/general/UnitText.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 
@@ -28,25 +26,13 @@ Kayak& design()
     return *App::instance().Vorn;
 }
 
-QString lengthTwin(int mm)
-{
-    switch (App::instance().Prefer->Imperial) {
-    case 1:
-        return GeneralMethods::sFeetInch(mm);
-    case 2:
-        return GeneralMethods::sDecimalFeet(mm);
-    default:
-        return QString();
-    }
-}
-
 void load(TfPosDotOneCmMm* field, QLabel* twin, int minAllow, int maxAllow, int value)
 {
     field->maxAllow = maxAllow;
     field->minAllow = minAllow;
     field->value = value;
     field->OK_Promulgate();
-    twin->setText(lengthTwin(value));
+    twin->setText(winSideview::ImperialTextFromMM(value));
 }
 
 }  // namespace
@@ -89,13 +75,13 @@ void winSideview::endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteRe
         deck.SetBezY(end, v);
         deck.SetBezY(neighbour, v + deck.GetBezY(neighbour) - p);
         deck.CalcAllControlPointsSmooth();
-        twin->setText(lengthTwin(v));
+        twin->setText(winSideview::ImperialTextFromMM(v));
         const int most = k.SV->TellLowSeamToGetLower();
         tfSeamHtLow->maxAllow = most;
         if (tfSeamHtLow->value > most) {
             tfSeamHtLow->value = most;
             tfSeamHtLow->OK_Promulgate();
-            stSeamHtLowImp->setText(lengthTwin(most));
+            stSeamHtLowImp->setText(winSideview::ImperialTextFromMM(most));
         }
         k.SV->MakeSureAllDeckAboveSeam();
         drawSeam();

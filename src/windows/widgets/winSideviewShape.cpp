@@ -76,6 +76,8 @@ void winSideview::factorLostFocus(const Factor& f)
     f.field->OK_Promulgate();
     drawFactorLine(f);
     design().UM->ItemChanged(QLatin1String(f.key));
+    if (f.rocker)
+        RefreshAfterChange();
     tiDrawXS->start();
 }
 
@@ -87,5 +89,8 @@ void winSideview::factorClick(const Factor& f)
     f.field->OK_Promulgate();
     drawFactorLine(f);
     design().UM->ItemChanged(QLatin1String(f.key));
+    if (f.rocker)
+        RefreshAfterChange();
     tiDrawXS->start();
+    CalcAndShowNewLocationValues();
 }

@@ -2,19 +2,26 @@
 
 #include "app/App.h"
 #include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/squColor.h"
+#include "core/DebuggingTools.h"
 #include "core/FailureReporter.h"
 #include "core/Kayak.h"
-#include "core/RealToInt.h"
+#include "core/NumberFormat.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
 
-#include <algorithm>
 #include <exception>
+#include <tuple>
 
 namespace {
 
@@ -42,23 +49,74 @@ void winSideview::MainCanvasResize()
 
 void winSideview::ClearMainGraphicIso()
 {
+    takeFocus();
+    Kayak& k = design();
     cnMainSideIso->WhiteBackground();
-    DrawElement(cnMainSideIso);
+    for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam})
+        s->showing = true;
+    // The rocker's end factors may have been set elsewhere (its tweak
+    // window): their arrows and fields show the store again.
+    const Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    for (const auto& [arrows, field, index] : {std::tuple{laRb, tfRb, WriteReadCore::iRock_B},
+                                               std::tuple{laRs, tfRs, WriteReadCore::iRock_S}}) {
+        arrows->initialValue(store.get2(index));
+        field->value = store.get2(index);
+        field->value2Text();
+    }
+    if (cbWater->isChecked())
+        DrawWater();
+    k.SV->DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
+    k.SV->drawRockerIso(*cnMainSideIso, cnRocker->myColor);
+    if (k.kayakCore->proDeckSoft != 0)
+        k.SV->DrawDeckIsoPro(*cnMainSideIso, QColor(204, 204, 204));
+    k.SV->BezDrawDeckIso(*cnMainSideIso, cnSideDeck->myColor);
+}
+
+void winSideview::DrawWater()
+{
+    cnMainSideIso->DrawWaterRect(cnWater->myColor);
 }
 
 void winSideview::DrawElement(QObject* element)
 {
-    Sideview& sv = *design().SV;
+    takeFocus();
+    Kayak& k = design();
+    Sideview& sv = *k.SV;
     const bool all = element == cnMainSideIso;
-    if ((all || element == cnWater) && cbWater->isChecked())
-        cnMainSideIso->DrawWaterRect(cnWater->myColor);
-    if ((all || element == cnSideSeam) && cnSideSeam->showing)
-        sv.DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
-    if ((all || element == cnRocker) && cnRocker->showing)
+    const auto wanted = [element, all](squColor* s) { return element == s || (all && s->showing); };
+    const auto mark = [this](squColor* s, double station) {
+        cnMainSideIso->DrawVerticalLine(station, s->myColor);
+        s->showing = true;
+    };
+    if (wanted(cnCLA))
+        mark(cnCLA, sv.iCenterLateralArea);
+    if (wanted(cnCB))
+        mark(cnCB, k.CA->iCenterBuoy);
+    if (wanted(cnLocLowSeam))
+        mark(cnLocLowSeam, k.kayakCore->coreNow_Int.get2(WriteReadCore::iSeamLocHtLow));
+    if (wanted(cnLocMaxDft))
+        mark(cnLocMaxDft, k.kayakCore->coreNow_Int.get2(WriteReadCore::iRockLocMaxDrft));
+    if (wanted(cnRocker)) {
         sv.drawRockerIso(*cnMainSideIso, cnRocker->myColor);
-    if ((all || element == cnSideDeck) && cnSideDeck->showing) {
+        cnRocker->showing = true;
+    }
+    if (wanted(cnSideSeam)) {
+        sv.DrawSideSeamIso(*cnMainSideIso, cnSideSeam->myColor);
+        cnSideSeam->showing = true;
+    }
+    if (wanted(cnSideDeck)) {
         sv.BezDrawDeckIso(*cnMainSideIso, cnSideDeck->myColor);
-        sv.BezDeckSquaresAtPoints(*cnMainSideIso, cnSideDeck->myColor);
+        cnSideDeck->showing = true;
+    }
+    if (element == cnWater && cbWater->isChecked())
+        DrawWater();
+    if (wanted(cnFaintBirdSeam)) {
+        k.BV->DrawBirdSeamIso(*cnMainSideIso, cnFaintBirdSeam->myColor, cnFaintBirdSeam->myColor);
+        cnFaintBirdSeam->showing = true;
+    }
+    if (wanted(cnFaintBirdWaterline)) {
+        k.BV->DrawBirdWaterIso(*cnMainSideIso, cnFaintBirdWaterline->myColor, cnFaintBirdWaterline->myColor);
+        cnFaintBirdWaterline->showing = true;
     }
 }
 
@@ -88,28 +146,32 @@ void winSideview::DrawWhereSelectedBez()
 
 void winSideview::RefreshButtonClick()
 {
-    Kayak& k = design();
-    k.UM->UpdateIfNecessary(QStringLiteral("deck"));
-    k.SV->EnforceReasonableDeckLine();
-    MainCanvasResize();
-    ClearMainGraphicIso();
-    DrawWhereSelectedBez();
+    try {
+        Kayak& k = design();
+        k.UM->UpdateIfNecessary(QStringLiteral("deck"));
+        k.SV->EnforceReasonableDeckLine();
+        MainCanvasResize();
+        RedimensionSideXS();
+        ClearMainGraphicIso();
+        DrawCurrentLocationLine();
+        drawCurrentRulerLine();
+        ClearAndDrawXS();
+        DrawWhereSelectedBez();
+        tiCleanUp->stop();
+    } catch (const std::exception&) {
+        FailureReporter::log(QStringLiteral("Exception - winSideview.RefreshButtonClick"));
+        FailureReporter::show(FailureReporter::moduleBlock(QStringLiteral("winSideview"),
+                                                           QStringLiteral("RefreshButtonClick")));
+    }
 }
 
-void winSideview::cnMainSideIso_MouseDown(QPoint pixel, bool optionDown)
+void winSideview::NameSay()
 {
-    LocalChange = true;
-    if (!optionDown)
-        return;
-    if (magnifyLocation == -1) {
-        cnMainSideIso->PixelToXY(pixel.x(), pixel.y());
-        const int length = design().kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
-        const int station = RealToInt::round(cnMainSideIso->PixelToX, QStringLiteral("magnified station"));
-        magnifyLocation = std::clamp(station, 0, length);
-    } else {
-        magnifyLocation = -1;
+    try {
+        DebuggingTools::say(windowTitle());
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winSideview NameSay"));
     }
-    RefreshButtonClick();
 }
 
 void winSideview::tiShortlyAfterOpen_Action()
@@ -117,9 +179,48 @@ void winSideview::tiShortlyAfterOpen_Action()
     try {
         takeFocus();
         design().SV->EnforceReasonableDeckLine();
+        ClearAndDrawXS();
+        DrawCurrentLocationLine();
         DrawWhereSelectedBez();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: winSideview tiShortlyAfterOpen Action"));
         FailureReporter::show(QStringLiteral("Exception -  CLASS: winSideview * CONTROL: tiShortlyAfterOpen * EVENT: Action"));
     }
+}
+
+// Centre read-outs.
+
+void winSideview::showCentre(QLabel* readOut, QLabel* twin, int mm)
+{
+    readOut->setText(NumberFormat::format(mm * 0.1, QStringLiteral("###,###,##0")));
+    twin->setText(ImperialTextFromMM(mm));
+}
+
+void winSideview::RefreshAfterChange()
+{
+    Kayak& k = design();
+    UpToDateManager& um = *k.UM;
+    if (!um.CLA_Up2D) {
+        um.UpdateIfNecessary(QStringLiteral("CLA"));
+        showCentre(stCLA_, stCLA_Imp, k.SV->iCenterLateralArea);
+    }
+    if (!um.CB_Up2D) {
+        um.UpdateIfNecessary(QStringLiteral("CB"));
+        showCentre(stCB_, stCB_Imp, k.CA->iCenterBuoy);
+    }
+}
+
+void winSideview::tiCleanUp_Action()
+{
+    Kayak& k = design();
+    k.SV->EnforceReasonableDeckLine();
+    ClearMainGraphicIso();
+    DrawCurrentLocationLine();
+    drawCurrentRulerLine();
+    k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+}
+
+void winSideview::tiDrawDeck_Action()
+{
+    drawDeckWithMarkers(QColor(255, 0, 0));
 }

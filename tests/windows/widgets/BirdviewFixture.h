@@ -8,6 +8,7 @@
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
+#include "RecordingTracker.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,36 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
-
-// An update tracker that records every change key it is told.
-class RecordingTracker : public UpToDateManager {
-public:
-    explicit RecordingTracker(Kayak& owner) : UpToDateManager(owner) {}
-    void ItemChanged(const QString& key) override
-    {
-        keys << key;
-        UpToDateManager::ItemChanged(key);
-    }
-    // While set, the centres and half angles keep the values a test gives
-    // them: a request only marks them current.
-    void UpdateIfNecessary(const QString& key) override
-    {
-        updates << key;
-        if (!keepGivenResults) {
-            UpToDateManager::UpdateIfNecessary(key);
-            return;
-        }
-        if (key.compare(QStringLiteral("CB"), Qt::CaseInsensitive) == 0)
-            CB_Up2D = true;
-        else if (key.compare(QStringLiteral("CF"), Qt::CaseInsensitive) == 0)
-            CF_Up2D = true;
-        else
-            halfAngEntryUp2D = halfAngExitUp2D = true;
-    }
-    QStringList keys;
-    QStringList updates;
-    bool keepGivenResults = false;
-};
 
 // The tutor design, every result current, and the plan-view window opened
 // over the curve of areas.

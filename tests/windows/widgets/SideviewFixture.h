@@ -9,10 +9,14 @@
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
+#include "RecordingTracker.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,7 @@ struct SideviewWindow : ::testing::Test {
     App app;
     Kayak& k = *app.Vorn;
     Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    RecordingTracker* tracker = nullptr;
     QPointer<winSideview> w;
 
     SideviewWindow()
@@ -30,6 +35,9 @@ struct SideviewWindow : ::testing::Test {
         k.defaultKayak();
         k.SV->BezDeckUpdate();
         k.kayakCore->keepRepairedDeckAsLoaded();
+        auto recording = std::make_unique<RecordingTracker>(k);
+        tracker = recording.get();
+        k.UM = std::move(recording);
         k.UM->UpdateEverything();
         app.Prefer->Imperial = 0;
         dialogs.messages.clear();
@@ -46,6 +54,10 @@ struct SideviewWindow : ::testing::Test {
         w = winSideview::instance();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // An earlier test's Shift or Control counts as held until the next
+        // event without it.
+        QTest::mouseClick(static_cast<QWidget*>(w->stLeft), Qt::LeftButton);
+        tracker->keys.clear();
     }
     void closeWindow()
     {

@@ -16,6 +16,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QFrame>
+
+#include "controls/widgets/NoChangeSlider.h"
+#include "core/Palette.h"
 
 #include <initializer_list>
 
@@ -75,6 +79,85 @@ TEST_F(SideviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
     EXPECT_TRUE(textsWiderThanControls(w).isEmpty()) << textsWiderThanControls(w).join('\n').toStdString();
 }
 
+TEST_F(SideviewWindow, TheLowerRightPanelStandsAtItsPixelsWithItsTexts)
+{
+    open();
+    expectPlaced(w->body, {
+        {w->stEnterImp, {130, 613, 50, 20}, nullptr, 12},
+        {w->stLeaveImp, {130, 638, 50, 21}, nullptr, 12},
+        {w->stLocDraftImp, {389, 300, 100, 20}, nullptr, 12},
+        {w->stLocLowSeamImp, {392, 268, 84, 21}, nullptr, 12},
+        {w->cnLocMaxDft, {174, 304, 15, 15}, nullptr, 0},
+        {w->cnLocLowSeam, {182, 271, 15, 15}, nullptr, 0},
+        {w->cnMainSideIsoHost, {2, 25, 1016, 200}, nullptr, 0},
+        {w->gbSuperimpose, {826, 253, 190, 65}, "Superimpose", 12},
+        {w->pbDrawBird, {888, 284, 115, 20}, "Birdview", 13},
+        {w->cnFaintBirdSeam, {864, 287, 15, 15}, nullptr, 0},
+        {w->cnFaintBirdWaterline, {842, 287, 15, 15}, nullptr, 0},
+        {w->stLeft, {6, 5, 36, 20}, "Bow", 13},
+        {w->stRight, {972, 4, 38, 20}, "Stern", 13},
+        {w->stCB, {798, 372, 118, 20}, "Center of Buoyancy", 12},
+        {w->stCB_, {921, 372, 46, 20}, nullptr, 13},
+        {w->stCLA, {781, 404, 135, 20}, "Center of Lateral Area", 12},
+        {w->stCLA_Imp, {971, 405, 46, 20}, nullptr, 12},
+        {w->stWatWth, {440, 606, 100, 20}, "Waterline Width", 12},
+        {w->stUnderwaterArea, {425, 646, 115, 20}, "Underwater Area", 12},
+        {w->slLocation, {435, 520, 200, 29}, nullptr, 0},
+        {w->cnLocation, {484, 490, 15, 15}, nullptr, 0},
+        {w->tfLocation, {506, 487, 46, 22}, nullptr, 12},
+        {w->laLocation, {561, 487, 13, 23}, nullptr, 0},
+        {w->stDeckHt, {440, 546, 100, 20}, "Deck Height", 12},
+        {w->stDraftLocal, {440, 626, 100, 20}, "Draft", 12},
+        {w->stDraftLocal_, {552, 626, 46, 20}, nullptr, 13},
+        {w->stDraftLocalImp, {600, 628, 46, 20}, nullptr, 12},
+        {w->stLocationImp, {580, 488, 46, 20}, nullptr, 12},
+        {w->stUnderwaterAreaImp, {600, 646, 55, 20}, nullptr, 12},
+        {w->cbShowLocation, {464, 456, 150, 25}, "Show Location Line", 13},
+        {w->stWetSur, {440, 666, 100, 20}, "Wetted Surface", 12},
+        {w->stWetSur_, {552, 666, 46, 20}, nullptr, 13},
+        {w->cnSideXSHost, {670, 450, 340, 250}, nullptr, 0},
+        {w->cnSlopeHost, {203, 589, 220, 77}, nullptr, 0},
+        {w->cnCB, {774, 373, 15, 15}, nullptr, 0},
+        {w->cnCLA, {757, 405, 15, 15}, nullptr, 0},
+        {w->cbRuler, {464, 430, 58, 25}, "Ruler", 13},
+    });
+    const auto colourOf = [](const QLabel* l) { return l->palette().color(QPalette::WindowText); };
+    for (const QLabel* l : {w->stCB_, w->stCLA_, w->stDeckHt_, w->stWetSur_, w->stUnderwaterArea_})
+        EXPECT_EQ(colourOf(l), QColor(127, 0, 0));
+    for (const QLabel* l : {w->stEnterImp, w->stCLA_Imp, w->stDeckHtImp, w->stRulerImp})
+        EXPECT_EQ(colourOf(l), QColor(127, 127, 127));
+    EXPECT_EQ(w->stRight->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(w->stCB_->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_TRUE(textsWiderThanControls(w).isEmpty()) << textsWiderThanControls(w).join('\n').toStdString();
+}
+
+TEST_F(SideviewWindow, TheRulerAndTheSeparatorWaitHiddenAndTheHelpTextsAreSet)
+{
+    open();
+    for (QWidget* c : std::initializer_list<QWidget*>{w->cnRuler, w->tfRuler, w->udaRuler, w->stRulerImp, w->seMenu})
+        EXPECT_FALSE(c->isVisible());
+    EXPECT_FALSE(w->cbRuler->isChecked());
+    EXPECT_EQ(w->cbRuler->toolTip(),
+              QStringLiteral("The distance between the ruler line and the location line is the designated distance."));
+    EXPECT_EQ(w->pbDrawBird->toolTip(),
+              QStringLiteral("Superimpose a birdview of kayak on the side view of the kayak"));
+    EXPECT_EQ(w->stCLA->toolTip(), QStringLiteral("Centroid of the shape of the midline underwater profile"));
+    EXPECT_EQ(w->stWetSur->toolTip(), QStringLiteral("Length of the wetted surface of this particular section"));
+    EXPECT_TRUE(w->cnFaintBirdSeam->toolTip().startsWith(
+        QStringLiteral("Click to display the birdview of the seamline.\nOption-Click (Alt-Click or Ctrl-Click)")));
+    const struct {
+        squColor* square;
+        QColor colour;
+    } squares[] = {{w->cnLocation, k.PAL->colorLocation}, {w->cnCB, k.PAL->colorCB}, {w->cnCLA, k.PAL->colorCLA},
+                   {w->cnRuler, k.PAL->colorRuler},       {w->cnLocMaxDft, k.PAL->colorLocMaxDft},
+                   {w->cnFaintBirdWaterline, k.PAL->colorFaintBirdWaterline}};
+    for (const auto& s : squares) {
+        EXPECT_EQ(s.square->myColor, s.colour);
+        EXPECT_EQ(s.square->defaultColor, s.colour);
+        EXPECT_EQ(s.square->focusPolicy(), Qt::NoFocus);
+    }
+}
+
 TEST_F(SideviewWindow, HelpTextsLimitsAndWhatWaitsHidden)
 {
     open();
@@ -101,10 +184,18 @@ TEST_F(SideviewWindow, HelpTextsLimitsAndWhatWaitsHidden)
 TEST_F(SideviewWindow, TabVisitsTheFieldsInTheLayoutsOrder)
 {
     open();
-    QWidget* chain[] = {w->tfSb, w->tfSmb, w->tfSms, w->tfSs, w->tfRb, w->tfRmb, w->tfRms, w->tfRs};
-    chain[0]->setFocus();
+    QWidget* chain[] = {w->tfSb,       w->tfSmb,  w->tfSms,         w->tfSs,   w->tfRb,
+                        w->tfRmb,      w->tfRms,  w->tfRs,          w->cbWater, w->tfLocLowRk,
+                        w->tfLength,   w->tfEnter, w->tfLeave,      w->tfLocSeamLow, w->tfDraft,
+                        w->tfSeamHtLow, w->tfSeamHtBow, w->tfSeamHtStern, w->pbDrawBird, w->slLocation,
+                        w->tfLocation, w->cbShowLocation, w->cbRuler};
     for (std::size_t i = 1; i < std::size(chain); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Committing the length or the entry gives the focus back to the
+        // window.
+        if (chain[i - 1] == w->tfLength || chain[i - 1] == w->tfEnter)
+            continue;
+        ASSERT_TRUE(focus(w) && focus(chain[i - 1])) << i;
+        QTest::keyClick(chain[i - 1], Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), chain[i]) << i;
     }
 }
@@ -146,4 +237,14 @@ TEST_F(SideviewWindow, GrowingTheWindowMovesTheLowerPanelDownAndTheRightControls
     EXPECT_EQ(inWindow(w, w->tfLength), length.translated(0, 50));
     EXPECT_EQ(inWindow(w, w->cbWater), water.translated(100, 50));
     EXPECT_EQ(w->cnMainSideIsoHost->size(), QSize(1116, 250));
+    const struct {
+        QWidget* control;
+        QRect at;
+    } moved[] = {{w->tfLocation, {606, 537, 46, 22}}, {w->cnSideXSHost, {770, 500, 340, 250}},
+                 {w->gbSuperimpose, {926, 303, 190, 65}}, {w->stCLA_, {1021, 455, 46, 20}},
+                 {w->cnSlopeHost, {203, 639, 220, 77}},  {w->stLeft, {6, 5, 36, 20}},
+                 {w->stRight, {1072, 4, 38, 20}},       {w->seMenu, {-1, 0, 1120, 1}},
+                 {w->stLocDraftImp, {389, 350, 100, 20}}};
+    for (const auto& m : moved)
+        EXPECT_EQ(inWindow(w, m.control), m.at) << m.control->objectName().toStdString();
 }

@@ -1,0 +1,378 @@
+#include "windows/widgets/winSideview.h"
+
+#include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/UpDownArrows.h"
+#include "controls/widgets/squColor.h"
+#include "core/FailureReporter.h"
+#include "core/Kayak.h"
+#include "core/NumberFormat.h"
+#include "core/RealToInt.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/BezierStartEndY0.h"
+#include "geometry/Sideview.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <initializer_list>
+
+using enum WriteReadCore::Index;
+
+namespace {
+
+const QColor MarkerGreen(0, 128, 64);
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+BezierStartEndY0& deck()
+{
+    return *design().SV->deckBL;
+}
+
+int stored(WriteReadCore::Index index)
+{
+    return design().kayakCore->coreNow_Int.get2(index);
+}
+
+bool held(Qt::KeyboardModifier key)
+{
+    return QGuiApplication::queryKeyboardModifiers() & key;
+}
+
+// 1 mm a step, 10 with Shift, 20 with Shift and Control.
+int stepSize()
+{
+    if (held(Qt::ShiftModifier))
+        return held(Qt::ControlModifier) ? 20 : 10;
+    return 1;
+}
+
+QString centimetres(int mm)
+{
+    return NumberFormat::format(mm / 10.0, QStringLiteral("##0.0"));
+}
+
+}  // namespace
+
+void winSideview::bindDeckPoints()
+{
+    const auto arrows = [this](UpDownArrows* control, const char* name, void (winSideview::*step)(bool)) {
+        for (bool up : {true, false}) {
+            QToolButton* button = up ? control->upButton() : control->downButton();
+            connect(button, &QToolButton::pressed, this, [this, name, step, up] {
+                guarded(QStringLiteral("%1 %2").arg(QLatin1String(name), up ? QStringLiteral("Up")
+                                                                             : QStringLiteral("Down")),
+                        [this, step, up] { (this->*step)(up); });
+            });
+        }
+    };
+    arrows(udaChosenPoint, "udaChosenPoint", &winSideview::udaChosenPoint_Step);
+    arrows(udaDeckLocation, "udaDeckLocation", &winSideview::udaDeckLocation_Step);
+    arrows(udaDeckHeight, "udaDeckHeight", &winSideview::udaDeckHeight_Step);
+    connect(pbDeletePoint, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("pbDeletePoint Action"), [this] { pbDeletePoint_Action(); });
+    });
+    connect(cnWhereSelectedBezHost, &CanvasHost::mouseDown, this,
+            [this] { guarded(QStringLiteral("cnWhereSelectedBez MouseDown"), [this] { LocalChange = true; }); });
+    connect(cnWhereSelectedBezHost, &CanvasHost::mouseUp, this, [this](QPoint pixel) {
+        guarded(QStringLiteral("cnWhereSelectedBez MouseUp"), [this, pixel] { cnWhereSelectedBez_MouseUp(pixel); });
+    });
+    connect(cnMainSideIsoHost, &CanvasHost::mouseDrag, this, [this](QPoint pixel) {
+        guarded(QStringLiteral("cnMainSideIso MouseDrag"), [this, pixel] { cnMainSideIso_MouseDrag(pixel); });
+    });
+    connect(cnMainSideIsoHost, &CanvasHost::mouseUp, this,
+            [this] { guarded(QStringLiteral("cnMainSideIso MouseUp"), [this] { cnMainSideIso_MouseUp(); }); });
+}
+
+void winSideview::armCleanUpAfterChoice()
+{
+    armCleanUp(10000);
+}
+
+void winSideview::showNewChoice()
+{
+    RefreshButtonClick();
+    design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
+    ChosenChangeRedrawControls();
+    armCleanUpAfterChoice();
+}
+
+void winSideview::udaChosenPoint_Step(bool up)
+{
+    BezierStartEndY0& line = deck();
+    const int n = line.GetNumBez();
+    const int c = line.GetChosenBezIndex();
+    int next;
+    if (up)
+        next = c == n - 2 ? -1 : (c == -1 ? 1 : c + 1);
+    else
+        next = c == -1 ? n - 2 : (c == 1 ? -1 : c - 1);
+    line.SetChosenBezIndex(next);
+    showNewChoice();
+}
+
+void winSideview::udaDeckLocation_Step(bool up)
+{
+    LocalChange = true;
+    design().UM->ItemChanged(QStringLiteral("deck"));
+    BezierStartEndY0& line = deck();
+    const int c = line.GetChosenBezIndex();
+    if (c == -1)
+        return;
+    line.ChosenBezLocationChange(up ? stepSize() : -stepSize());
+    design().SV->LimitBezX_Rules(c);
+    showChosenPointReadOuts();
+    drawDeckWithMarkers(cnSideDeck->myColor);
+    DrawWhereSelectedBez();
+    armCleanUp(5000);
+}
+
+void winSideview::udaDeckHeight_Step(bool up)
+{
+    LocalChange = true;
+    Kayak& k = design();
+    k.UM->ItemChanged(QStringLiteral("deck"));
+    BezierStartEndY0& line = deck();
+    if (line.GetChosenBezIndex() == -1)
+        return;
+    const int floor = static_cast<int>(k.SV->rSeamHeightAtPoint(line.GetChosenBezX()) + 10);
+    const int ceiling = static_cast<int>(line.GetMaxAllowedY());
+    line.ChosenBezHeightChange(up ? stepSize() : -stepSize());
+    // Of a ceiling below the floor, the floor holds.
+    line.SetChosenBezY(std::max(std::min(line.GetChosenBezY(), ceiling), floor));
+    showChosenPointReadOuts();
+    drawDeckWithMarkers(cnSideDeck->myColor);
+    armCleanUp(5000);
+}
+
+void winSideview::pbDeletePoint_Action()
+{
+    BezierStartEndY0& line = deck();
+    const int c = line.GetChosenBezIndex();
+    // The near-end points stay: a deck line keeps at least four points.
+    if (c < 2 || c > line.GetNumBez() - 3)
+        return;
+    LocalChange = true;
+    line.RemoveBezPoint(c);
+    showNewChoice();
+}
+
+void winSideview::cnWhereSelectedBez_MouseUp(QPoint pixel)
+{
+    cnWhereSelectedBez->PixelToXY(pixel.x(), pixel.y());
+    const double x = cnWhereSelectedBez->PixelToX;
+    BezierStartEndY0& line = deck();
+    const int n = line.GetNumBez();
+    bool refused = false;
+    if (held(Qt::ShiftModifier)) {
+        const int r = design().SV->AddBezPointIfPossibleAtPositionX(static_cast<int>(x));
+        refused = r == -1;
+        if (!refused) {
+            line.SetChosenBezIndex(r);
+            line.CalcAllControlPointsSmooth();
+        }
+    } else if (n >= 3) {
+        // The nearest inner point; of equals, the bow-side one.
+        int best = 1;
+        double distance = std::abs(line.GetBezX(1) - x);
+        for (int i = 2; i <= n - 2; ++i) {
+            if (std::abs(line.GetBezX(i) - x) < distance) {
+                distance = std::abs(line.GetBezX(i) - x);
+                best = i;
+            }
+        }
+        line.SetChosenBezIndex(best);
+    }
+    if (!refused) {
+        RefreshButtonClick();
+        design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
+        ChosenChangeRedrawControls();
+    }
+    armCleanUpAfterChoice();
+}
+
+void winSideview::ChosenChangeRedrawControls()
+{
+    try {
+        const int c = deck().GetChosenBezIndex();
+        for (QWidget* control : std::initializer_list<QWidget*>{stLocChosenBez, stLocChosenBezImp, stHtChosenBez,
+                                                                stHtChosenBezImp, pbDeletePoint, stLocation,
+                                                                stHeight, udaDeckLocation, udaDeckHeight})
+            control->setVisible(c != -1);
+        if (c != -1)
+            showChosenPointReadOuts();
+        DrawWhereSelectedBez();
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winSideview ChosenPtChangeRedrawControls"));
+    }
+}
+
+void winSideview::showChosenPointReadOuts()
+{
+    const BezierStartEndY0& line = deck();
+    const int x = line.GetChosenBezX();
+    const int y = line.GetChosenBezY();
+    stLocChosenBez->setText(centimetres(x));
+    stLocChosenBezImp->setText(ImperialTextFromMM(x));
+    stHtChosenBez->setText(centimetres(y));
+    stHtChosenBezImp->setText(ImperialTextFromMM(y));
+}
+
+void winSideview::drawDeckWithMarkers(const QColor& colour)
+{
+    Sideview& sv = *design().SV;
+    sv.BezDrawDeckIso(*cnMainSideIso, colour);
+    sv.BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
+}
+
+// The main canvas.
+
+void winSideview::cnMainSideIso_MouseDown(QPoint pixel, bool optionDown)
+{
+    LocalChange = true;
+    deckPointPressed = false;
+    if (optionDown) {
+        if (magnifyLocation == -1) {
+            cnMainSideIso->PixelToXY(pixel.x(), pixel.y());
+            const int length = stored(iLength);
+            magnifyLocation = static_cast<int>(std::clamp(cnMainSideIso->PixelToX, 0.0, double(length)));
+        } else {
+            magnifyLocation = -1;
+        }
+        RefreshButtonClick();
+        return;
+    }
+    design().UM->ItemChanged(QStringLiteral("deck"));
+    cnMainSideIso->PixelToXY(pixel.x(), pixel.y());
+    if (held(Qt::ShiftModifier)) {
+        insertDeckPointAt(cnMainSideIso->PixelToX);
+        return;
+    }
+    deckPointPressed = pickDeckPoint(pixel);
+    MainCanvasResize();
+    ClearMainGraphicIso();
+    moveStationToPress(pixel);
+    DrawCurrentLocationLine();
+    drawCurrentRulerLine();
+    tiDrawDeck->start();
+}
+
+void winSideview::insertDeckPointAt(double station)
+{
+    const int i = design().SV->AddBezPointIfPossibleAtPositionX(static_cast<int>(station));
+    if (i == -1)
+        return;
+    deck().SetChosenBezIndex(i);
+    deck().CalcAllControlPointsSmooth();
+    RefreshButtonClick();
+    design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
+    ChosenChangeRedrawControls();
+}
+
+bool winSideview::pickDeckPoint(QPoint pixel)
+{
+    BezierStartEndY0& line = deck();
+    const int n = line.NearestPoint(cnMainSideIso->PixelToX, cnMainSideIso->PixelToY);
+    closestPointToLastClick = n;
+    bool picked = false;
+    if (n >= 1 && n <= line.GetNumBez() - 2) {
+        const int px = cnMainSideIso->xPixelFromX(line.GetBezX(n));
+        const int py = cnMainSideIso->yPixelFromY(line.GetBezY(n));
+        picked = std::abs(pixel.x() - px) < 10 && std::abs(pixel.y() - py) < 10;
+    }
+    if (picked) {
+        line.SetChosenBezIndex(n);
+        ChosenChangeRedrawControls();
+        design().SV->DetermineBezDownLimit(n);
+    } else {
+        line.SetChosenBezIndex(-1);
+        tiDrawDeck->start();
+        ChosenChangeRedrawControls();
+    }
+    return picked;
+}
+
+void winSideview::moveStationToPress(QPoint pixel)
+{
+    const cnIsotropic& c = *cnMainSideIso;
+    const double heightFit = double(cnMainSideIsoHost->height()) / (c.yMax - c.yMin);
+    const double widthFit = double(cnMainSideIsoHost->width()) / (c.xMax - c.xMin);
+    // Only while the width governs the scale does a column name one station.
+    if (heightFit < widthFit || !cbShowLocation->isChecked())
+        return;
+    cnMainSideIso->PixelToXY(pixel.x(), pixel.y());
+    const int station = RealToInt::round(cnMainSideIso->PixelToX, QStringLiteral("pressed station"));
+    design().iLocation = insideHull((station + 5) / 10 * 10);
+    slLocation->respondToChange = false;
+    LocationSync();
+    tiTurnOnLocation->start();
+    ClearAndDrawXS();
+}
+
+void winSideview::cnMainSideIso_MouseDrag(QPoint pixel)
+{
+    if (!deckPointPressed)
+        return;
+    BezierStartEndY0& line = deck();
+    const int i = closestPointToLastClick;
+    const int n = line.GetNumBez();
+    if (i < 1 || i > n - 2)
+        return;
+    cnIsotropic& c = *cnMainSideIso;
+    const int nc = line.GetNoCrowd();
+    const int length = stored(iLength);
+    c.PixelToXY(pixel.x(), pixel.y());
+    int left = c.xPixelFromX(line.GetBezX(i - 1) + nc);
+    int right = c.xPixelFromX(line.GetBezX(i + 1) - nc);
+    const int top = c.yPixelFromY(static_cast<int>(line.GetMaxAllowedY()));
+    int bottom = c.yPixelFromY(1);
+    if (i == 1) {
+        left = c.xPixelFromX(line.min_xFromLt);
+        bottom = c.yPixelFromY(line.min_yFromLt + stored(iSeamHtBow));
+        right = std::min(right, c.xPixelFromX(line.max_xFromLt));
+    }
+    if (i == 2)
+        left = std::max(left, c.xPixelFromX(line.max_xFromLt + nc));
+    if (i == n - 2) {
+        right = c.xPixelFromX(length - line.min_xFromRt);
+        bottom = c.yPixelFromY(line.min_yFromRt + stored(iSeamHtStern));
+        left = std::max(left, c.xPixelFromX(length - line.max_xFromRt));
+    }
+    if (i == n - 3)
+        right = std::min(right, c.xPixelFromX(length - line.max_xFromRt));
+    if (!(left < pixel.x() && pixel.x() < right && top <= pixel.y() && pixel.y() <= bottom))
+        return;
+    const int p = RealToInt::round(c.PixelToX, QStringLiteral("dragged station"));
+    int q = RealToInt::round(c.PixelToY, QStringLiteral("dragged height"));
+    if (i >= 2 && i <= n - 3)
+        q = design().SV->EnforceBezDownLimit(p, q);
+    line.SetBez(i, p, q);
+    showChosenPointReadOuts();
+    drawDeckWithMarkers(cnSideDeck->myColor);
+    DrawWhereSelectedBez();
+}
+
+void winSideview::cnMainSideIso_MouseUp()
+{
+    if (!deckPointPressed)
+        return;
+    deckPointPressed = false;
+    RefreshButtonClick();
+    design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
+    DrawWhereSelectedBez();
+}

@@ -1,0 +1,321 @@
+#include "windows/widgets/winSideview.h"
+
+#include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/squColor.h"
+#include "core/FailureReporter.h"
+#include "core/Kayak.h"
+#include "core/Location.h"
+#include "core/MathMethods.h"
+#include "core/NumberFormat.h"
+#include "core/Palette.h"
+#include "core/Pref.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "core/general/UnitText.h"
+#include "geometry/CrossSection.h"
+#include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+using enum WriteReadCore::Index;
+
+namespace {
+
+Kayak& design()
+{
+    return *App::instance().Vorn;
+}
+
+int stored(WriteReadCore::Index index)
+{
+    return design().kayakCore->coreNow_Int.get2(index);
+}
+
+int imperialMode()
+{
+    return App::instance().Prefer->Imperial;
+}
+
+QString areaTwin(double mm2)
+{
+    switch (imperialMode()) {
+    case 1:
+        return GeneralMethods::sDecimal_InchSquared(static_cast<int>(mm2));
+    case 2:
+        return GeneralMethods::sDecimalFootSquared(static_cast<int>(mm2));
+    default:
+        return QString();
+    }
+}
+
+}  // namespace
+
+QString winSideview::ImperialTextFromMM(double mm)
+{
+    switch (imperialMode()) {
+    case 1:
+        return GeneralMethods::sFeetInch(mm);
+    case 2:
+        return GeneralMethods::sDecimalFeet(static_cast<int>(mm));
+    default:
+        return QString();
+    }
+}
+
+int winSideview::insideHull(int station) const
+{
+    return std::clamp(station, 10, std::max(10, stored(iLength) - 10));
+}
+
+// The station panel.
+
+void winSideview::slLocation_Open()
+{
+    slLocation->respondToChange = false;
+    slLocation->setMinimum(1);
+    slLocation->setMaximum(static_cast<int>(stored(iLength) * 0.1 - 1));
+    slLocation->setValue(insideHull(design().iLocation) / 10);
+    tiTurnOnLocation->start();
+}
+
+void winSideview::tfLocation_Open()
+{
+    Kayak& k = design();
+    tfLocation->maxAllow = stored(iLength) - 10;
+    tfLocation->minAllow = 10;
+    k.iLocation = insideHull(k.iLocation);
+    tfLocation->Value = k.iLocation;
+    tfLocation->OK_Promulgate();
+}
+
+void winSideview::laLocation_Open()
+{
+    laLocation->setMaxAllow(stored(iLength) - 10);
+    laLocation->setMinAllow(10);
+    laLocation->jump = 10;
+    laLocation->shiftJump = 100;
+    laLocation->shiftControlJump = 200;
+    laLocation->setValue(design().iLocation);
+}
+
+void winSideview::slLocation_TellWindowValueChanged()
+{
+    takeFocus();
+    if (cbShowLocation->isChecked()) {
+        EraseCurrentLocationLine();
+        eraseCurrentRulerLine();
+        tiCleanUp->start();
+    }
+    design().iLocation = insideHull(slLocation->value() * 10);
+    LocationSync();
+    ClearAndDrawXS();
+}
+
+void winSideview::tfLocation_TellWindowLostFocus()
+{
+    EraseCurrentLocationLine();
+    eraseCurrentRulerLine();
+    tiCleanUp->stop();
+    design().iLocation = insideHull(tfLocation->Value);
+    slLocation->respondToChange = false;
+    LocationSync();
+    tiTurnOnLocation->start();
+    ClearAndDrawXS();
+}
+
+void winSideview::laLocation_click()
+{
+    takeFocus();
+    EraseCurrentLocationLine();
+    eraseCurrentRulerLine();
+    design().iLocation = insideHull(laLocation->value());
+    slLocation->respondToChange = false;
+    LocationSync();
+    tiTurnOnLocation->start();
+    ClearAndDrawXS();
+}
+
+void winSideview::cbShowLocation_Action()
+{
+    Kayak& k = design();
+    if (cbShowLocation->isChecked()) {
+        DrawCurrentLocationLine();
+        drawCurrentRulerLine();
+    } else {
+        cnMainSideIso->DrawVerticalLine(k.iLocation, k.PAL->colorGhostWhite);
+        tiCleanUp->start();
+    }
+    k.fLocationLine = cbShowLocation->isChecked();
+}
+
+void winSideview::cnLocation_MouseUp()
+{
+    cnSideXS->WhiteBackground();
+    cnSideXS->DrawWaterRect(design().PAL->colorWater);
+    DrawLocationCrossSection();
+    cbShowLocation->setChecked(true);
+    design().fLocationLine = true;
+    DrawCurrentLocationLine();
+    drawCurrentRulerLine();
+}
+
+void winSideview::LocationSync()
+{
+    Kayak& k = design();
+    UpdateOnlyShowingXS_Values();
+    tfLocation->Value = k.iLocation;
+    tfLocation->OK_Promulgate();
+    laLocation->setValue(k.iLocation);
+    slLocation->setValue(static_cast<int>(k.iLocation * 0.1));
+    k.LOC->iLocation = k.iLocation;
+    CalcAndShowNewLocationValues();
+    DrawCurrentLocationLine();
+    drawCurrentRulerLine();
+}
+
+void winSideview::CalcAndShowNewLocationValues()
+{
+    Kayak& k = design();
+    k.LocationValues();
+    const Location& loc = *k.LOC;
+    stDeckHt_->setText(loc.sDeckHt);
+    stDraftLocal_->setText(loc.sDraft);
+    stWatWth_->setText(loc.sWatWth);
+    stSeamWth_->setText(loc.sSeamWth);
+    stSeamHt_->setText(loc.sSeamHt);
+    stUnderwaterArea_->setText(loc.sUW_Area);
+    stWetSur_->setText(loc.sWetSur);
+    ImperialLocation();
+}
+
+void winSideview::ImperialLocation()
+{
+    const Location& loc = *design().LOC;
+    stLocationImp->setText(ImperialTextFromMM(tfLocation->Value));
+    stDeckHtImp->setText(ImperialTextFromMM(loc.rDeckHt));
+    stSeamHtImp->setText(ImperialTextFromMM(loc.rSeamHt));
+    stSeamWthImp->setText(ImperialTextFromMM(2.0 * loc.rSeamWth));
+    stWatWthImp->setText(ImperialTextFromMM(2.0 * loc.rWatWth));
+    stDraftLocalImp->setText(ImperialTextFromMM(loc.rDraft));
+    stUnderwaterAreaImp->setText(areaTwin(loc.rUW_Area));
+    stWetSurImp->setText(ImperialTextFromMM(loc.rWetSur));
+}
+
+void winSideview::UpdateOnlyShowingXS_Values()
+{
+    Kayak& k = design();
+    if (k.UM->allXS_Up2D)
+        return;
+    const int j = insideHull(k.iLocation) / 10;
+    if (j >= static_cast<int>(k.XG->axXS.size()))
+        return;
+    CrossSection& section = k.XG->axXS[static_cast<std::size_t>(j)];
+    section.rActualWatAng = -1;
+    section.rWetSurOneSec = -1;
+    section.UpdateProperties();
+}
+
+void winSideview::DrawLocationCrossSection()
+{
+    Kayak& k = design();
+    const int j = insideHull(k.iLocation) / 10;
+    if (j >= static_cast<int>(k.XG->axXS.size()))
+        return;
+    const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(j)];
+    cnIsotropic& c = *cnSideXS;
+    c.setForeColor(cnLocation->myColor);
+    section.ProvideHullDrawArray(c);
+    c.DrawD2A_AndMirror();
+    // A family this program does not know draws nothing, rather than the
+    // part before it a second time.
+    c.Constructor();
+    switch (stored(iSideType)) {
+    case 0:
+        section.ProvideSideArrayHollow(c);
+        break;
+    case 1:
+        section.ProvideSideArrayStraight(c);
+        break;
+    case 2:
+        section.ProvideSideArrayBezier(c);
+        break;
+    case 3:
+        section.ProvideSideArraySponson(c);
+        break;
+    default:
+        break;
+    }
+    c.DrawD2A_AndMirror();
+    c.Constructor();
+    switch (stored(iDeckType)) {
+    case 0:
+        section.ProvideDeckArrayEllipse(c);
+        break;
+    case 1:
+        section.ProvideDeckArrayArch(c);
+        break;
+    case 2:
+        section.ProvideDeckArrayBezier(c);
+        break;
+    default:
+        break;
+    }
+    c.DrawD2A_AndMirror();
+}
+
+void winSideview::ClearAndDrawXS()
+{
+    cnSideXS->WhiteBackground();
+    cnSideXS->DrawWaterRect(design().PAL->colorWater);
+    DrawLocationCrossSection();
+}
+
+void winSideview::RedimensionSideXS()
+{
+    const Sideview::CanvasExtent box = design().SV->rSectionCanvasExtent();
+    cnSideXS->xMin = box.xMin;
+    cnSideXS->xMax = box.xMax;
+    cnSideXS->yMin = box.yMin;
+    cnSideXS->yMax = box.yMax;
+    cnSideXS->InitialDimension();
+}
+
+void winSideview::DrawCurrentLocationLine()
+{
+    if (cbShowLocation->isChecked())
+        cnMainSideIso->DrawVerticalLine(design().iLocation, cnLocation->myColor);
+}
+
+void winSideview::EraseCurrentLocationLine()
+{
+    if (!cbShowLocation->isChecked())
+        return;
+    cnMainSideIso->DrawVerticalLine(design().iLocation, design().PAL->colorGhostWhite);
+    tiCleanUp->start();
+}
+
+// Timers.
+
+void winSideview::tiDrawXS_Action()
+{
+    UpdateOnlyShowingXS_Values();
+    DrawLocationCrossSection();
+    design().LocationValues();
+    stWetSur_->setText(design().LOC->sWetSur);
+}

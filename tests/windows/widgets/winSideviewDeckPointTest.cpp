@@ -1,0 +1,249 @@
+#include "SideviewFixture.h"
+
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/UpDownArrows.h"
+#include "controls/widgets/squColor.h"
+#include "geometry/BezierStartEndY0.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+// The tutor's deck: bow end, six inner points, stern end.
+const std::pair<int, int> TutorDeck[] = {{0, 330},    {50, 390},   {1800, 220}, {2350, 260},
+                                         {2800, 190}, {3000, 270}, {4980, 200}, {5000, 180}};
+
+struct SideviewDeckPoints : SideviewWindow {
+    BezierStartEndY0& line = *k.SV->deckBL;
+
+    void openWithTutorDeck()
+    {
+        open();
+        line.BezXY.myRedim(-1);
+        for (const auto& [x, y] : TutorDeck)
+            line.BezXY.Append(x, y);
+        line.SetNumBez(static_cast<int>(std::size(TutorDeck)));
+        line.SetChosenBezIndex(-1);
+        line.CalcAllControlPointsSmooth();
+        w->LocalChange = false;
+        tracker->keys.clear();
+    }
+    static void press(QToolButton* arrow, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(arrow, Qt::LeftButton, modifiers);
+    }
+    // The strip's pixel column of a station.
+    int stripColumn(int station) const { return w->cnWhereSelectedBez->xPixelFromX(station); }
+    QPoint canvasPixel(int i) const
+    {
+        return {w->cnMainSideIso->xPixelFromX(line.GetBezX(i)), w->cnMainSideIso->yPixelFromY(line.GetBezY(i))};
+    }
+    void dragTo(QWidget* canvas, QPoint to)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+    }
+    bool chosenControlsShown() const
+    {
+        bool all = true;
+        for (QWidget* c : std::initializer_list<QWidget*>{w->stLocChosenBez, w->stHtChosenBez, w->pbDeletePoint,
+                                                          w->udaDeckLocation, w->udaDeckHeight})
+            all = all && c->isVisible();
+        return all;
+    }
+};
+
+}  // namespace
+
+TEST_F(SideviewDeckPoints, TheChooserStepsThroughTheInnerPointsAndNone)
+{
+    openWithTutorDeck();
+    QToolButton* up = w->udaChosenPoint->upButton();
+    QToolButton* down = w->udaChosenPoint->downButton();
+    for (int expected : {1, 2, 3, 4, 5, 6, -1, 1}) {
+        press(up);
+        EXPECT_EQ(line.GetChosenBezIndex(), expected);
+        EXPECT_EQ(chosenControlsShown(), expected != -1) << expected;
+    }
+    press(down);
+    EXPECT_EQ(line.GetChosenBezIndex(), -1);
+    press(down);
+    EXPECT_EQ(line.GetChosenBezIndex(), 6);
+    EXPECT_EQ(w->stLocChosenBez->text(), QStringLiteral("498.0"));
+    EXPECT_EQ(w->stHtChosenBez->text(), QStringLiteral("20.0"));
+    // Choosing is not an edit, and clean-up follows ten seconds later.
+    EXPECT_FALSE(w->LocalChange);
+    EXPECT_TRUE(tracker->keys.isEmpty());
+    EXPECT_TRUE(w->tiCleanUp->isActive());
+    EXPECT_EQ(w->tiCleanUp->interval(), 10000);
+}
+
+TEST_F(SideviewDeckPoints, DeleteRemovesOnlyPointsBetweenTheNearEndPoints)
+{
+    openWithTutorDeck();
+    for (int nearEnd : {1, 6}) {
+        line.SetChosenBezIndex(nearEnd);
+        w->ChosenChangeRedrawControls();
+        w->pbDeletePoint->click();
+        EXPECT_EQ(line.GetNumBez(), 8) << nearEnd;
+        EXPECT_FALSE(w->LocalChange);
+    }
+    line.SetChosenBezIndex(3);
+    w->ChosenChangeRedrawControls();
+    w->pbDeletePoint->click();
+    EXPECT_EQ(line.GetNumBez(), 7);
+    EXPECT_EQ(line.GetBezX(3), 2800);
+    EXPECT_EQ(line.GetChosenBezIndex(), -1);
+    EXPECT_FALSE(w->pbDeletePoint->isVisible());
+    EXPECT_TRUE(w->LocalChange);
+}
+
+TEST_F(SideviewDeckPoints, LocationArrowsStopAtThePointsStationLimits)
+{
+    openWithTutorDeck();
+    const struct {
+        int point, lower, upper;  // mm
+    } cases[] = {{1, 5, 50}, {2, 70, 2330}, {3, 1820, 2780}, {5, 2820, 4930}, {6, 4950, 4995}};
+    const Qt::KeyboardModifiers twenty = Qt::ShiftModifier | Qt::ControlModifier;
+    for (const auto& c : cases) {
+        openWithTutorDeck();
+        line.SetChosenBezIndex(c.point);
+        w->ChosenChangeRedrawControls();
+        line.SetBezX(c.point, c.lower + 7);
+        press(w->udaDeckLocation->downButton(), twenty);
+        EXPECT_EQ(line.GetBezX(c.point), c.lower) << c.point;
+        line.SetBezX(c.point, c.upper - 7);
+        press(w->udaDeckLocation->upButton(), twenty);
+        EXPECT_EQ(line.GetBezX(c.point), c.upper) << c.point;
+        EXPECT_EQ(tracker->keys.value(0), QStringLiteral("deck"));
+        EXPECT_TRUE(w->LocalChange);
+        EXPECT_EQ(w->tiCleanUp->interval(), 5000);
+    }
+    // Steps of 1, 10 and 20 mm; Control alone is a plain step.
+    openWithTutorDeck();
+    line.SetChosenBezIndex(3);
+    w->ChosenChangeRedrawControls();
+    const std::pair<Qt::KeyboardModifiers, int> steps[] = {
+        {Qt::NoModifier, 2351}, {Qt::ControlModifier, 2352}, {Qt::ShiftModifier, 2362}, {twenty, 2382}};
+    for (const auto& [modifiers, x] : steps) {
+        press(w->udaDeckLocation->upButton(), modifiers);
+        EXPECT_EQ(line.GetBezX(3), x);
+    }
+    EXPECT_EQ(w->stLocChosenBez->text(), QStringLiteral("238.2"));
+}
+
+TEST_F(SideviewDeckPoints, HeightArrowsKeepThePointTenMillimetresAboveTheSeam)
+{
+    openWithTutorDeck();
+    line.SetChosenBezIndex(4);
+    w->ChosenChangeRedrawControls();
+    const int floor = static_cast<int>(k.SV->rSeamHeightAtPoint(2800) + 10);
+    line.SetChosenBezY(floor + 4);
+    press(w->udaDeckHeight->downButton(), Qt::ShiftModifier);
+    EXPECT_EQ(line.GetBezY(4), floor);
+    // A ceiling below the floor gives way to the floor.
+    line.SetMaxAllowedY(floor - 30);
+    press(w->udaDeckHeight->upButton());
+    EXPECT_EQ(line.GetBezY(4), floor);
+}
+
+TEST_F(SideviewDeckPoints, AStripClickChoosesTheNearestInnerPointAndShiftInsertsOne)
+{
+    openWithTutorDeck();
+    QWidget* strip = w->cnWhereSelectedBezHost;
+    const struct {
+        int station, chosen;
+    } clicks[] = {{0, 1}, {2000, 2}, {2700, 4}, {5000, 6}};
+    for (const auto& c : clicks) {
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(stripColumn(c.station), 7));
+        EXPECT_EQ(line.GetChosenBezIndex(), c.chosen) << c.station;
+    }
+    EXPECT_TRUE(w->LocalChange);
+    EXPECT_TRUE(tracker->keys.isEmpty());
+    EXPECT_TRUE(chosenControlsShown());
+
+    // Near the bow the nearest free station is 100 mm, after point 1.
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::ShiftModifier, QPoint(stripColumn(20), 7));
+    EXPECT_EQ(line.GetNumBez(), 9);
+    EXPECT_EQ(line.GetChosenBezIndex(), 2);
+    EXPECT_EQ(line.GetBezX(2), 100);
+    EXPECT_TRUE(tracker->keys.contains(QStringLiteral("deck")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+TEST_F(SideviewDeckPoints, AFullDeckLineRefusesAShiftClickAndKeepsTheChoice)
+{
+    openWithTutorDeck();
+    line.BezXY.myRedim(-1);
+    line.BezXY.Append(0, 330);
+    for (int i = 1; i <= Sideview::mostDeckPoints; ++i)
+        line.BezXY.Append(i == 1 ? 50 : 100 * i, 300);
+    line.BezXY.Append(5000, 180);
+    line.SetNumBez(Sideview::mostDeckPoints + 2);
+    line.SetChosenBezIndex(5);
+    QTest::mouseClick(w->cnWhereSelectedBezHost, Qt::LeftButton, Qt::ShiftModifier, QPoint(stripColumn(4000), 7));
+    EXPECT_EQ(dialogs.messages, QStringList{"No more deck points can be specified"});
+    EXPECT_EQ(line.GetNumBez(), Sideview::mostDeckPoints + 2);
+    EXPECT_EQ(line.GetChosenBezIndex(), 5);
+    EXPECT_TRUE(w->tiCleanUp->isActive());
+}
+
+TEST_F(SideviewDeckPoints, APressPicksThePointUnderThePointerAndADragMovesIt)
+{
+    openWithTutorDeck();
+    w->RefreshButtonClick();
+    QWidget* canvas = w->cnMainSideIsoHost;
+    const QPoint at = canvasPixel(5);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at + QPoint(3, -3));
+    EXPECT_EQ(line.GetChosenBezIndex(), 5);
+    EXPECT_TRUE(chosenControlsShown());
+    EXPECT_TRUE(w->LocalChange);
+    EXPECT_EQ(tracker->keys, QStringList{"deck"});
+
+    // A few pixels toward the stern and up: the point follows the pointer.
+    const QPoint to = at + QPoint(20, -5);
+    dragTo(canvas, to);
+    w->cnMainSideIso->PixelToXY(to.x(), to.y());
+    EXPECT_NEAR(line.GetBezX(5), w->cnMainSideIso->PixelToX, 1.0);
+    EXPECT_GT(line.GetBezY(5), 270);
+    const int draggedX = line.GetBezX(5);
+    // Beyond the stern-side limit the point stays where it was.
+    dragTo(canvas, QPoint(w->cnMainSideIso->xPixelFromX(4990), to.y()));
+    EXPECT_EQ(line.GetBezX(5), draggedX);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_FALSE(w->tiCleanUp->isActive());
+
+    // A press far from every point chooses none and hides the controls.
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(canvasPixel(2).x() + 100, 5));
+    EXPECT_EQ(line.GetChosenBezIndex(), -1);
+    EXPECT_FALSE(chosenControlsShown());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+TEST_F(SideviewDeckPoints, AShiftPressOnTheProfileInsertsAtTheNearestFreeStation)
+{
+    const struct {
+        int pressed, inserted, index;
+    } cases[] = {{1790, 1740, 2}, {4000, 4000, 6}, {4990, 4900, 6}};
+    for (const auto& c : cases) {
+        openWithTutorDeck();
+        w->RefreshButtonClick();
+        const QPoint at(w->cnMainSideIso->xPixelFromX(c.pressed), w->cnMainSideIso->yPixelFromY(250));
+        QTest::mouseClick(w->cnMainSideIsoHost, Qt::LeftButton, Qt::ShiftModifier, at);
+        EXPECT_EQ(line.GetNumBez(), 9) << c.pressed;
+        EXPECT_EQ(line.GetChosenBezIndex(), c.index) << c.pressed;
+        // A pixel column spans about 5 mm of the hull.
+        EXPECT_NEAR(line.GetBezX(c.index), c.inserted, 5) << c.pressed;
+        EXPECT_TRUE(chosenControlsShown());
+    }
+}
