@@ -99,8 +99,10 @@ struct OutputWindow : ::testing::Test {
         w = winOutput::instance();
         ASSERT_TRUE(w->isVisible());
         w->tiShortlyAfterOpen->stop();
+        dialogs.beeps = 0;
         w->tiShortlyAfterOpen_Action();
         w->tiTurnOnScrollXS_Action();
+        dialogs.messages.clear();
     }
 
     QString pathOf(const QString& name) const { return QDir(folder.path()).filePath(name); }
