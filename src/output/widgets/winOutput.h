@@ -194,6 +194,8 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
+    // A press on a skin thickness read-out shows its imperial label again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     winOutput();

@@ -25,6 +25,7 @@
 #include "windows/widgets/WindowLayout.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
@@ -155,6 +156,9 @@ void winOutput::bindControls()
         if (TheDXF)
             TheDXF->CheckPointToLine = on;
     });
+
+    stGridSkin_->installEventFilter(this);
+    stPaperSkin_->installEventFilter(this);
 
     connect(tiShortlyAfterOpen, &QTimer::timeout, this, [this] { tiShortlyAfterOpen_Action(); });
     connect(tiPositionScrollXS, &QTimer::timeout, this, [this] { tiPositionScrollXS_Action(); });
@@ -312,6 +316,18 @@ void winOutput::tiShortlyAfterOpen_Action()
         FailureReporter::show(
             QStringLiteral("Exception -  CLASS: winOutput * CONTROL: tiShortlyAfterOpen * EVENT: Action"));
     }
+}
+
+bool winOutput::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        QLabel* imperial = watched == stGridSkin_ ? stGridSkinImp : (watched == stPaperSkin_ ? stPaperSkinImp : nullptr);
+        if (imperial) {
+            imperial->setVisible(true);
+            tiImpVisible->start();
+        }
+    }
+    return ShellWindow::eventFilter(watched, event);
 }
 
 void winOutput::TurnOffScrollXS()

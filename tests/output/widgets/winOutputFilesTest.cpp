@@ -78,6 +78,10 @@ TEST_F(OutputWindow, GridSkinWarnsAndHidesTheXYZChoice)
     EXPECT_TRUE(w->rbXY_Pair->isChecked());
     EXPECT_FALSE(w->rbXYZ->isVisibleTo(w));
     EXPECT_TRUE(w->laGridSkin->isVisibleTo(w));
+    w->tiImpVisible_Action();
+    QTest::mouseClick(w->stGridSkin_, Qt::LeftButton);
+    EXPECT_TRUE(w->stGridSkinImp->isVisible());
+    EXPECT_TRUE(w->tiImpVisible->isActive());
     w->cbGridSkin->click();
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(w->rbXYZ->isVisibleTo(w));
