@@ -241,7 +241,7 @@ private:
     void laPaperSkin_click();
     void laScale_click();
     void pbLifesize_Action();
-    void endBoxAction();
+    void endBoxAction(QCheckBox* box);
     void laProfileLength_click();
     void slDXF_Accurate_TellWindowValueChanged();
     // Runs a writer with the window's controls disabled.

@@ -346,11 +346,10 @@ void winOutput::FilePrintProfile()
     }
 }
 
-void winOutput::endBoxAction()
+void winOutput::endBoxAction(QCheckBox* box)
 {
-    auto* box = qobject_cast<QCheckBox*>(sender());
     pbPrintProfile->setEnabled(cbBow->isChecked() || cbStern->isChecked());
-    if (box && box->isChecked())
+    if (box->isChecked())
         showImperial(stProfileLengthImp, laProfileLength->value() * 10);
     tiRedrawSection->start();
 }

@@ -142,9 +142,9 @@ void winOutput::bindControls()
     connect(pbPrintFile, &QPushButton::clicked, this, [this] { pbPrintFile_Action(); });
     connect(pbPrintProfile, &QPushButton::clicked, this, [this] { pbPrintProfile_Action(); });
     connect(cbBow, &QCheckBox::clicked, this,
-            [this] { guarded(QStringLiteral("cbBow Action"), [this] { endBoxAction(); }); });
+            [this] { guarded(QStringLiteral("cbBow Action"), [this] { endBoxAction(cbBow); }); });
     connect(cbStern, &QCheckBox::clicked, this,
-            [this] { guarded(QStringLiteral("cbStern Action"), [this] { endBoxAction(); }); });
+            [this] { guarded(QStringLiteral("cbStern Action"), [this] { endBoxAction(cbStern); }); });
     connect(laProfileLength, &ArrowLimited::click, this,
             [this] { guarded(QStringLiteral("laProfileLength click"), [this] { laProfileLength_click(); }); });
     connect(pbDXF_File, &QPushButton::clicked, this, [this] { pbDXF_File_Action(); });

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -143,12 +144,23 @@ TEST_F(OutputWindow, PrintFileNamesTheSectionItWrote)
     EXPECT_TRUE(dialogs.messages[0].startsWith("Data on the cross-section at position 250 saved as a text file "));
 }
 
-TEST_F(OutputWindow, ProfileLengthLimitsFollowTheHull)
+TEST_F(OutputWindow, ProfileEndsArmThePrintButtonAndTheLocatorBlocks)
 {
+    app.Prefer->Imperial = 2;
     open();
     EXPECT_EQ(w->laProfileLength->minAllow(), 15);
     EXPECT_EQ(w->laProfileLength->maxAllow(), 99);
     EXPECT_EQ(w->laProfileLength->value(), 30);
+    w->cbBow->click();
+    EXPECT_TRUE(w->pbPrintProfile->isEnabled());
+    EXPECT_TRUE(w->stProfileLengthImp->isVisible());
+    EXPECT_EQ(w->stProfileLengthImp->text(), "0.98'");
+    w->cbStern->click();
+    w->cbBow->click();
+    EXPECT_TRUE(w->pbPrintProfile->isEnabled());
+    w->cbStern->click();
+    EXPECT_FALSE(w->pbPrintProfile->isEnabled());
+    EXPECT_TRUE(w->tiRedrawSection->isActive());
 }
 
 TEST_F(OutputWindow, AccuracySliderSetsTheMeshAccuracies)
