@@ -4,6 +4,7 @@
 
 #include "output/PrintProfile.h"
 #include "output/PrintSections.h"
+#include "output/PrintSectionsFolder.h"
 #include "output/PrintSettings.h"
 
 #include <QStringList>
@@ -168,6 +169,47 @@ TEST(PrintProfileFile, ProfileNeverLongerThanTheHull)
     EXPECT_EQ(PrintProfile::message(s),
               "Data on the stern profile saved as a text file \r\rG\r\rThis file can be used by HalvorenPrint to "
               "print out a profile for the stern.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintSectionsFolderFile, EveryPointCarriesItsSkinPointWithoutCounts)
+{
+    PrintSettings s = settings();
+    s.skinOn = false;
+    s.skin = 1;
+    const QStringList expected{"HVPF - Halvoren Print File",
+                               "Tri",
+                               "03/03/24  14:05",
+                               "Skin NO",
+                               "0",
+                               "Number of cross-sections",
+                               "1",
+                               "1",
+                               "POINT1",
+                               "HULL1",
+                               "0.00\t-9.00\t0.00\t-8.00",
+                               "1.00\t-8.67\t0.18\t-7.88",
+                               "5.00\t-7.33\t2.18\t-7.22",
+                               "9.00\t-6.00\t8.00\t-6.00",
+                               "DECK1",
+                               "0.00\t-3.00\t0.00\t-4.00",
+                               "1.00\t-3.33\t0.18\t-4.12",
+                               "5.00\t-4.67\t2.18\t-4.78",
+                               "9.00\t-6.00\t8.00\t-6.00"};
+    EXPECT_EQ(PrintSectionsFolder::text(shallowSection(), s), lines(expected));
+}
+
+TEST(PrintSectionsFolderFile, NameAndMessage)
+{
+    const QDateTime at(QDate(2024, 1, 31), QTime(9, 5));
+    EXPECT_EQ(PrintSectionsFolder::fileName(at, "A/very:long design name"), "2401310905Averylong desig_HVPF");
+    PrintSettings s = settings();
+    EXPECT_EQ(PrintSectionsFolder::message(s, "N"),
+              "Data on the cross-section at position 1 saved as a text file \r\rN\r\rthis file can be used by "
+              "HalvorenPrint or HalvorenPrintMacPC to print out a paper cross-section.");
 }
 
 }  // namespace

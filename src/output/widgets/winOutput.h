@@ -183,6 +183,10 @@ public:
     void FileXYZ();
     void FilePrintXS();
     void FilePrintProfile();
+    // The cross-section print file with skin points, into the print folder
+    // of the application-data folder without asking; it never replaces a
+    // file. No control runs it.
+    void FilePrintXS_Skin_();
 
     // The grid and print writers and "Create DXF" run straight through; the
     // window's controls are disabled meanwhile.

@@ -27,11 +27,14 @@
 #include "output/PaperScale.h"
 #include "output/PrintProfile.h"
 #include "output/PrintSections.h"
+#include "output/PrintSectionsFolder.h"
 #include "output/PrintSettings.h"
 #include "persistence/DesignFileChooser.h"
+#include "persistence/FreeFileName.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -308,6 +311,26 @@ void winOutput::FilePrintXS()
             DialogService::instance().showMessage(PrintSections::message(settings));
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: winOutput FilePrintXS"));
+    }
+}
+
+void winOutput::FilePrintXS_Skin_()
+{
+    try {
+        const int skin = laPaperSkin->value();
+        takeFocus();
+        PrintSettings settings = printSettings(QString());
+        settings.skin = skin;
+        const QString name = PrintSectionsFolder::fileName(settings.created, designName());
+        const QString folder = AppFolders::dataSubfolder(QString::fromLatin1(PrintSectionsFolder::folderName));
+        const QString path = QDir(folder).filePath(name);
+        if (FreeFileName::isTaken(path))
+            throw CheckedFailure("the file exists already");
+        const QString text = PrintSectionsFolder::text(DesignOutputHull(design()), settings);
+        if (writeWhole(path, text, QStringLiteral("FilePrintXS_Skin_")))
+            DialogService::instance().showMessage(PrintSectionsFolder::message(settings, name));
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winOutput FilePrintXS_Skin_"));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/NoChangeSlider.h"
+#include "core/AppFolders.h"
 #include "core/DesignClock.h"
 #include "output/DXF.h"
 
@@ -190,4 +191,26 @@ TEST_F(OutputWindow, CreateDXFCancelledLeavesNoFileAndHidesTheBar)
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(w->body->isEnabled());
     EXPECT_TRUE(dialogs.messages.filter("Exception").isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(OutputWindow, FolderPrintFileNeverReplacesAnother)
+{
+    DesignClock::set(QDateTime(QDate(2024, 1, 31), QTime(9, 5)));
+    open();
+    w->FilePrintXS_Skin_();
+    const QString path =
+        QDir(AppFolders::dataSubfolder("HalvorenPrint")).filePath("2401310905RazivEvoza_HVPF");
+    const QStringList first = linesOf(path);
+    ASSERT_GT(first.size(), 9);
+    EXPECT_EQ(first[0], "HVPF - Halvoren Print File");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith("this file can be used by HalvorenPrint or HalvorenPrintMacPC to print "
+                                             "out a paper cross-section."));
+    w->laPaperSkin->setValue(7);
+    w->FilePrintXS_Skin_();
+    DesignClock::set(QDateTime());
+    EXPECT_EQ(linesOf(path), first);
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1], "Exception: winOutput FilePrintXS_Skin_");
+    QFile::remove(path);
 }
