@@ -214,3 +214,21 @@ TEST_F(OutputWindow, FolderPrintFileNeverReplacesAnother)
     EXPECT_EQ(dialogs.messages[1], "Exception: winOutput FilePrintXS_Skin_");
     QFile::remove(path);
 }
+
+TEST_F(OutputWindow, TwoDXFBuildsInARowWriteTheSameFile)
+{
+    open();
+    QByteArray files[2];
+    for (int i = 0; i < 2; ++i) {
+        chooser.answer = pathOf(QStringLiteral("hull%1.dxf").arg(i));
+        w->pbDXF_File->click();
+        QFile f(chooser.answer);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << i;
+        files[i] = f.readAll();
+    }
+    EXPECT_FALSE(files[0].isEmpty());
+    EXPECT_EQ(files[0], files[1]);
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("Data (DXF format) on this design saved."));
+    EXPECT_FALSE(w->prbDXF->isVisibleTo(w));
+}
