@@ -50,7 +50,7 @@ TEST_F(TutorExport, StationsOffTheGridSnapToIt)
 TEST_F(TutorExport, SectionSamplesComeFromTheSectionAtTheBulkhead)
 {
     ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
-    ASSERT_TRUE(DxfSectionLoader::FillXS_Arrays(mesh, kayak));
+    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
     const int b = static_cast<int>(mesh.GetBZList().indexOf(2700));
     const CrossSection& section = kayak.XG->axXS.at(270);
     const double seam = mesh.GetSD_ValueX(b, 0);
@@ -137,6 +137,71 @@ TEST_F(TutorExport, CancelWritesNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(mesh.GetBZList().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorExport, SamplesOutsideTheSectionTakeTheNearestValue)
+{
+    // A keel wider than the seam near the stern: at 4950 mm the section is
+    // narrower than the keel, its side has no point between the seam and the
+    // keel, and its deck ends before the seam's half-width.
+    store(WriteReadCore::iMinSeamHalf, 0);
+    store(WriteReadCore::iMinKeelHalf, 20);
+    kayak.UM->ItemChanged(QStringLiteral("iMinSeamHalf"));
+    kayak.UM->ItemChanged(QStringLiteral("iMinKeelHalf"));
+    kayak.UM->UpdateEverything();
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
+    // Every sample outside its section holds the value of the nearest sample
+    // of its part inside it.
+    int outside = 0;
+    for (int i = 0; i < mesh.GetTotBulk(); ++i) {
+        const CrossSection& section = kayak.XG->axXS.at(mesh.GetBZ(i) / 10);
+        const double seam = mesh.GetSD_ValueX(i, 0);
+        const double lower = mesh.GetSD_ValueX(i, 1);
+        const bool underwater = i > mesh.GetEnterNB() && i < mesh.GetLeaveNB();
+        for (int part = 1; part <= (underwater ? 3 : 2); ++part) {
+            const auto at = [&](int k) {
+                if (part == 1)
+                    return section.rChosenDeckY_X(seam * (k + 1) / 201);
+                if (part == 2)
+                    return section.rChosenSideY_X(seam - (seam - lower) * (k + 1) / 201);
+                return section.rHullY_X(lower - (lower - 20) * (k + 1) / 201);
+            };
+            const auto stored = [&](int k) {
+                return part == 1 ? mesh.GetActDK_Y(i, k) : part == 2 ? mesh.GetActSD_Y(i, k) : mesh.GetActUW_Y(i, k);
+            };
+            bool anyValid = false;
+            for (int k = 0; k < DXF::TOTAL_VERTEX_NUMBER; ++k)
+                anyValid = anyValid || at(k) != DXF::missing;
+            for (int k = 0; anyValid && k < DXF::TOTAL_VERTEX_NUMBER; ++k) {
+                if (at(k) != DXF::missing)
+                    continue;
+                ++outside;
+                int d = 1;
+                while ((k - d < 0 || at(k - d) == DXF::missing) && (k + d > 199 || at(k + d) == DXF::missing))
+                    ++d;
+                const double nearest = k - d >= 0 && at(k - d) != DXF::missing ? at(k - d) : at(k + d);
+                EXPECT_EQ(stored(k), nearest) << i << " " << part << " " << k;
+            }
+        }
+    }
+    EXPECT_GT(outside, 0);
+    const int b = static_cast<int>(mesh.GetBZList().indexOf(4950));
+    // The side runs straight from the seam to the keel point.
+    const double top = mesh.GetSD_ValueY(b, 0);
+    const double bottom = mesh.GetSD_ValueY(b, 1);
+    for (const int k : {0, 100, 199})
+        EXPECT_NEAR(mesh.GetActSD_Y(b, k), top + (bottom - top) * (k + 1) / 201, 1e-9);
+    for (int i = 0; i < mesh.GetTotBulk(); ++i) {
+        for (int k = 0; k < DXF::TOTAL_VERTEX_NUMBER; ++k) {
+            ASSERT_NE(mesh.GetActDK_Y(i, k), DXF::missing) << i << " " << k;
+            ASSERT_NE(mesh.GetActSD_Y(i, k), DXF::missing) << i << " " << k;
+        }
+    }
 }
 
 }  // namespace
