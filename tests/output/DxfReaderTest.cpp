@@ -1,4 +1,5 @@
 #include "DxfExportFixture.h"
+#include "DxfMeshFixture.h"
 
 #include "geometry/PolyKayak.h"
 
@@ -140,10 +141,13 @@ protected:
     QJsonObject read(const QString& path)
     {
         const double half = stored(WriteReadCore::iSeamMaxWth) / 2.0;
-        const QStringList box = {QString::number(-half), QString::number(half), QStringLiteral("0"),
-                                 QString::number(stored(WriteReadCore::iLength)),
-                                 QString::number(-stored(WriteReadCore::iRockMaxDrft)),
-                                 QString::number(kayak.SV->iHighestDeck)};
+        return read(path, {QString::number(-half), QString::number(half), QStringLiteral("0"),
+                           QString::number(stored(WriteReadCore::iLength)),
+                           QString::number(-stored(WriteReadCore::iRockMaxDrft)), QString::number(kayak.SV->iHighestDeck)});
+    }
+
+    QJsonObject read(const QString& path, const QStringList& box)
+    {
         QProcess reader;
         reader.start(python, QStringList{QStringLiteral("-c"), QString::fromUtf8(readerScript), path} + box);
         EXPECT_TRUE(reader.waitForFinished(120000));
@@ -179,6 +183,22 @@ TEST_F(DxfReader, BothSidesAtTheDefaultAndTheFinestAccuracyAreClosed)
     ASSERT_TRUE(kayak.PolyVorn->BuildFor(kayak));
     const double hull = kayak.PolyVorn->TotalVolumeCM3;
     EXPECT_NEAR(volume, hull, 0.01 * hull);
+}
+
+TEST_F(DxfReader, EndsCloseWithTheRowsPresent)
+{
+    // The test hull before any vertex is added: one deck row, two side rows,
+    // one underwater row, and end widths at bow and stern.
+    OpenMesh hull;
+    hull.testHullEndToEnd();
+    hull.SetBothSides(true);
+    ASSERT_EQ(hull.GetNumDK(), 1);
+    ASSERT_EQ(hull.MakeDXF_File(QStringLiteral("Test hull")), DXF::FileResult::Written);
+    const QJsonObject r = read(chooser.answer, {"-300", "300", "0", "5000", "-100", "350"});
+    EXPECT_EQ(r.value("types").toVariant().toStringList(), QStringList({"3DFACE"}));
+    EXPECT_EQ(r.value("outside").toInt(-1), 0);
+    EXPECT_EQ(r.value("badEdges").toInt(-1), 0);
+    EXPECT_TRUE(r.value("orientable").toBool());
 }
 
 TEST_F(DxfReader, EndWidthsKeepTheHullClosed)

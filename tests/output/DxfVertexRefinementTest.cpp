@@ -8,6 +8,22 @@
 
 namespace {
 
+// Collects the debug-log lines written while it lives.
+class LogCapture {
+public:
+    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handler); }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& text) { lines().append(text); }
+    QtMessageHandler previous = nullptr;
+};
+
 class SampledTestHull : public testing::Test {
 protected:
     SampledTestHull()
@@ -212,6 +228,29 @@ TEST(DxfVertexRefinement, APartWithoutSpanGivesNoCandidate)
         EXPECT_FALSE(std::isnan(mesh.GetSD_ValueX(0, k)));
         EXPECT_FALSE(std::isnan(mesh.GetSD_ValueY(0, k)));
     }
+}
+
+TEST_F(SampledTestHull, WalkChecksAreLoggedOncePerBuild)
+{
+    // Sides that run outwards below the seam break the walk's order at
+    // every bulkhead and many samples.
+    for (int b = 0; b < mesh.GetTotBulk(); ++b)
+        mesh.SD[b].set(1, mesh.SD[b].get1(0) + 30.0, mesh.SD[b].get2(1));
+    mesh.TestFillActXS();
+    LogCapture log;
+    LogCapture::lines().clear();
+    mesh.AddEnoughVertices();
+    EXPECT_EQ(LogCapture::lines(), QStringList({"BUG BiggestDiscrepancySideXS"}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    mesh.FreeXSMemory();
+    LogCapture::lines().clear();
+    mesh.testHullEndToEnd();
+    mesh.DimensionXS_Arrays();
+    mesh.TestFillActXS();
+    for (int b = 0; b < mesh.GetTotBulk(); ++b)
+        mesh.SD[b].set(1, mesh.SD[b].get1(0) + 30.0, mesh.SD[b].get2(1));
+    mesh.AddEnoughVertices();
+    EXPECT_EQ(LogCapture::lines(), QStringList({"BUG BiggestDiscrepancySideXS"}));
 }
 
 TEST_F(SampledTestHull, ReleaseEmptiesTheListsAndKeepsTheCounts)
