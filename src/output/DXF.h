@@ -134,6 +134,9 @@ public:
     // worst gap is below AccuracyXS or no sample is left.
     virtual void AddEnoughVertices();
     virtual void SetAccuracyProfileXS(double profile, double section);
+    // The accuracy slider's value v (0 to 100): the section accuracy
+    // a = (10 - sqrt v) x 3 + 0.1 mm and the profile accuracy a / 2.
+    void SetAccuracyFromSlider(int value);
     virtual int GetAccuracyProfile() const;
     virtual void FreeProfileMemory();
     virtual void FreeXSMemory();

@@ -328,6 +328,12 @@ void DXF::SetAccuracyProfileXS(double profile, double section)
     AccuracyXS = section;
 }
 
+void DXF::SetAccuracyFromSlider(int value)
+{
+    const double a = (10.0 - std::sqrt(static_cast<double>(value))) * 3.0 + 0.1;
+    SetAccuracyProfileXS(a / 2.0, a);
+}
+
 int DXF::GetAccuracyProfile() const
 {
     return static_cast<int>(AccuracyProfile);

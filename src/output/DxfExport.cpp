@@ -44,8 +44,7 @@ DxfExport::Outcome DxfExport::run(DXF& mesh, Kayak& design, const Progress& prog
             return Outcome::Failed;
         mesh.AddEnoughBulkheads();
         tell(30);
-        if (!DxfSectionLoader::FillXS_Arrays(mesh, design))
-            return Outcome::Failed;
+        DxfSectionLoader::FillXS_Arrays(mesh, design);
         mesh.AddEnoughVertices();
         tell(90);
         switch (mesh.MakeDXF_File(design.kayakCore->coreNow_Str.get2(0))) {

@@ -1,6 +1,5 @@
 #include "output/DxfSectionLoader.h"
 
-#include "core/FailureReporter.h"
 #include "core/Kayak.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
@@ -37,8 +36,10 @@ double sectionValue(const std::vector<CrossSection>& sections, int z, OutlineFun
 }
 
 // Every missing sample takes the nearest sample that has a value (the one
-// nearer the part's start of two equally near); false when none has one.
-bool fillGaps(Samples& samples)
+// nearer the part's start of two equally near). A part without any value (a
+// section narrower than the keel, where the side would have to run outwards)
+// runs straight from its first end to its last.
+void fillGaps(Samples& samples, double firstY, double lastY)
 {
     Samples repaired = samples;
     for (int j = 0; j < N; ++j) {
@@ -54,24 +55,18 @@ bool fillGaps(Samples& samples)
                 }
             }
         }
-        if (!found)
-            return false;
+        if (!found) {
+            for (int k = 0; k < N; ++k)
+                samples[k] = firstY + (lastY - firstY) * (k + 1) / 201.0;
+            return;
+        }
     }
     samples = repaired;
-    return true;
-}
-
-bool refused(const char* part, int z)
-{
-    FailureReporter::show(QStringLiteral("No DXF file was written: the %1 outline of the section at %2 mm has no point.")
-                              .arg(QString::fromLatin1(part))
-                              .arg(z));
-    return false;
 }
 
 }  // namespace
 
-bool DxfSectionLoader::FillXS_Arrays(DXF& mesh, Kayak& design)
+void DxfSectionLoader::FillXS_Arrays(DXF& mesh, Kayak& design)
 {
     mesh.DimensionXS_Arrays();
     const int total = mesh.GetTotBulk();
@@ -86,8 +81,7 @@ bool DxfSectionLoader::FillXS_Arrays(DXF& mesh, Kayak& design)
         const double d = mesh.GetSD_ValueX(i, 0) / 201.0;
         for (int k = 0; k < N; ++k)
             s[k] = sectionValue(sections, z, &CrossSection::rChosenDeckY_X, d + d * k);
-        if (!fillGaps(s))
-            return refused("deck", z);
+        fillGaps(s, mesh.GetDK_ValueY(i, 0), mesh.GetSD_ValueY(i, 0));
         for (int k = 0; k < N; ++k)
             mesh.SetActDK_Y(i, k, s[k]);
     }
@@ -97,8 +91,7 @@ bool DxfSectionLoader::FillXS_Arrays(DXF& mesh, Kayak& design)
         const double d = (a - mesh.GetSD_ValueX(i, lowest)) / 201.0;
         for (int k = 0; k < N; ++k)
             s[k] = sectionValue(sections, z, &CrossSection::rChosenSideY_X, a - (d + d * k));
-        if (!fillGaps(s))
-            return refused("side", z);
+        fillGaps(s, mesh.GetSD_ValueY(i, 0), mesh.GetSD_ValueY(i, lowest));
         for (int k = 0; k < N; ++k)
             mesh.SetActSD_Y(i, k, s[k]);
     }
@@ -121,8 +114,8 @@ bool DxfSectionLoader::FillXS_Arrays(DXF& mesh, Kayak& design)
                 s[k] = sectionValue(sections, z, &CrossSection::rHullY_X, x);
             }
         }
-        if (!fillGaps(s))
-            return refused("underwater", z);
+        const Dou2Array& keel = mesh.GetUW(i - offset);
+        fillGaps(s, 0.0, keel.get2(keel.uBound()));
         // A flat bottom would leave the refinement nothing to measure by.
         if (std::abs(s[0] - s[N - 1]) < 0.001) {
             const double y0 = s[0];
@@ -132,5 +125,4 @@ bool DxfSectionLoader::FillXS_Arrays(DXF& mesh, Kayak& design)
         for (int k = 0; k < N; ++k)
             mesh.SetActUW_Y(i, k, s[k]);
     }
-    return true;
 }

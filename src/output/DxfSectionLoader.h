@@ -9,8 +9,8 @@ class Kayak;
 // off the 10 mm grid blends its two neighbouring sections.
 class DxfSectionLoader {
 public:
-    // False after showing why, when an outline part has no sample at all; a
-    // sample outside the outline takes the nearest sample of its part that
-    // has a value. Other failures are thrown.
-    static bool FillXS_Arrays(DXF& mesh, Kayak& design);
+    // A sample outside the outline takes the nearest sample of its part that
+    // has a value, so no missing value ever becomes a vertex. Failures are
+    // thrown.
+    static void FillXS_Arrays(DXF& mesh, Kayak& design);
 };
