@@ -73,14 +73,24 @@ QString gridMessage(const QString& start, const QString& fileName)
 
 void winOutput::whileBusy(const std::function<void()>& work)
 {
-    QWidget* bar = layout() ? layout()->menuBar() : nullptr;
-    body->setEnabled(false);
-    if (bar)
-        bar->setEnabled(false);
+    // The controls and the menu bar come back on every way out.
+    struct Disabled {
+        QWidget* body;
+        QWidget* bar;
+        Disabled(QWidget* b, QWidget* m) : body(b), bar(m)
+        {
+            body->setEnabled(false);
+            if (bar)
+                bar->setEnabled(false);
+        }
+        ~Disabled()
+        {
+            body->setEnabled(true);
+            if (bar)
+                bar->setEnabled(true);
+        }
+    } disabled(body, layout() ? layout()->menuBar() : nullptr);
     work();
-    body->setEnabled(true);
-    if (bar)
-        bar->setEnabled(true);
 }
 
 QString winOutput::chooseSavePath(const QString& prompt, const QString& suggested, const QString& title) const

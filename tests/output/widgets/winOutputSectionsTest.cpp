@@ -171,3 +171,14 @@ TEST_F(OutputWindow, ColourSquaresWriteTheirOwnPaletteColour)
     w->rbSideLoc->click();
     EXPECT_EQ(w->cnSection->yMin, -(k.kayakCore->coreNow_Int.get2(31) + 10));
 }
+
+TEST_F(OutputWindow, AnArrowCommitsItsFieldsTypedTextFirst)
+{
+    open();
+    w->efInterval->setFocus();
+    w->efInterval->selectAll();
+    QTest::keyClicks(w->efInterval, "20");
+    QTest::mouseClick(w->laInterval->upButton(), Qt::LeftButton);
+    EXPECT_EQ(w->efInterval->text(), "21");
+    EXPECT_EQ(w->laInterval->Value(), 21);
+}
