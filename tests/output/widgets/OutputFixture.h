@@ -24,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -40,6 +41,8 @@ public:
                            const QString& title) override
     {
         asked << title;
+        if (during)
+            during();
         prompts << prompt;
         suggestions << suggested;
         return answer;
@@ -50,6 +53,8 @@ public:
             w->close();
     }
     QString answer;
+    // Runs while the dialog would be shown.
+    std::function<void()> during;
     QStringList asked;
     QStringList prompts;
     QStringList suggestions;

@@ -2,13 +2,16 @@
 // dialog, the paper scale, the imperial labels and the DXF settings.
 #include "OutputFixture.h"
 
+#include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/squColor.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "core/AppFolders.h"
 #include "core/DesignClock.h"
 #include "output/DXF.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,6 +19,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -162,6 +167,21 @@ TEST_F(OutputWindow, ProfileEndsArmThePrintButtonAndTheLocatorBlocks)
     w->cbStern->click();
     EXPECT_FALSE(w->pbPrintProfile->isEnabled());
     EXPECT_TRUE(w->tiRedrawSection->isActive());
+
+    // The bow block spans the profile length on the locator.
+    const QColor block(10, 200, 10);
+    w->cnProfile->myColor = block;
+    w->cbBow->click();
+    w->tiRedrawSection_Action();
+    auto holds = [this, &block](double x) {
+        const int column = static_cast<int>(std::lround(x * w->cnSection->xToPixel)) + w->cnSection->xZeroPix;
+        for (int row = 0; row < w->cnSection->image().height(); ++row)
+            if (w->cnSection->image().pixelColor(column, row) == block)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(150));
+    EXPECT_FALSE(holds(600));
 }
 
 TEST_F(OutputWindow, AccuracySliderSetsTheMeshAccuracies)
@@ -185,7 +205,15 @@ TEST_F(OutputWindow, AccuracySliderSetsTheMeshAccuracies)
 TEST_F(OutputWindow, CreateDXFCancelledLeavesNoFileAndHidesTheBar)
 {
     open();
+    bool enabledDuring = true;
+    int progressDuring = 0;
+    chooser.during = [&] {
+        enabledDuring = w->body->isEnabled();
+        progressDuring = w->prbDXF->value();
+    };
     w->pbDXF_File->click();
+    EXPECT_FALSE(enabledDuring);
+    EXPECT_EQ(progressDuring, 90);
     EXPECT_EQ(chooser.asked, QStringList{"Saving DXF File"});
     EXPECT_FALSE(w->prbDXF->isVisibleTo(w));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
