@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-speech-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  python3-ezdxf
   fonts-dejavu-core fonts-liberation2
 )
 

@@ -1,0 +1,101 @@
+#include "output/DesignOutputHull.h"
+
+#include "core/CheckedFailure.h"
+#include "core/Kayak.h"
+#include "core/WriteReadCore.h"
+#include "geometry/CrossSection.h"
+#include "geometry/Sideview.h"
+#include "geometry/XsecGroup.h"
+#include "output/OutputSection.h"
+
+#include <string>
+
+namespace {
+
+// A solved section of the design behind the output view.
+class DesignSection final : public OutputSection {
+public:
+    explicit DesignSection(const CrossSection& s) : cs(s)
+    {
+        rDeckHt = s.rDeckHt;
+        rSeamHt = s.rSeamHt;
+        rDraft = s.rDraft;
+        rSeamHalfWth = s.rSeamHalfWth;
+        rWatHalfWth = s.rWatHalfWth;
+        rMinHalfKeel = s.rMinHalfKeel;
+    }
+    double rChosenDeckY_X(double x) const override { return cs.rChosenDeckY_X(x); }
+    double rChosenDeckX_Y(double y) const override { return cs.rChosenDeckX_Y(y); }
+    double rChosenSideHullY_X(double x) const override { return cs.rChosenSideHullY_X(x); }
+    double rChosenSideHullX_Y(double y) const override { return cs.rChosenSideHullX_Y(y); }
+    double rChosenSideY_X(double x) const override { return cs.rChosenSideY_X(x); }
+    double rHullY_X(double x) const override { return cs.rHullY_X(x); }
+
+private:
+    const CrossSection& cs;
+};
+
+}  // namespace
+
+DesignOutputHull::DesignOutputHull(Kayak& owner) : design(owner) {}
+
+DesignOutputHull::~DesignOutputHull() = default;
+
+QString DesignOutputHull::name() const
+{
+    if (!design.kayakCore)
+        throw CheckedFailure("The design has no design store");
+    return design.kayakCore->coreNow_Str.get2(0);
+}
+
+int DesignOutputHull::length() const
+{
+    return design.storedNow(WriteReadCore::iLength);
+}
+
+int DesignOutputHull::seamHeightBow() const
+{
+    return design.storedNow(WriteReadCore::iSeamHtBow);
+}
+
+int DesignOutputHull::seamHeightStern() const
+{
+    return design.storedNow(WriteReadCore::iSeamHtStern);
+}
+
+int DesignOutputHull::seamMaxWidth() const
+{
+    return design.storedNow(WriteReadCore::iSeamMaxWth);
+}
+
+const OutputSection& DesignOutputHull::section(int stationMM) const
+{
+    if (!design.XG)
+        throw CheckedFailure("The design has no section group");
+    const auto& sections = design.XG->axXS;
+    const int index = stationMM / 10;
+    if (stationMM < 0 || index >= static_cast<int>(sections.size()))
+        throw CheckedFailure("No section at station " + std::to_string(stationMM));
+    if (views.size() != sections.size()) {
+        views.clear();
+        views.resize(sections.size());
+    }
+    auto& view = views[static_cast<size_t>(index)];
+    if (!view)
+        view = std::make_unique<DesignSection>(sections[static_cast<size_t>(index)]);
+    return *view;
+}
+
+double DesignOutputHull::deckHeightAt(int stationMM) const
+{
+    if (!design.SV)
+        throw CheckedFailure("The design has no profile curves");
+    return design.SV->rBezDeckHeightAtPoint(stationMM);
+}
+
+double DesignOutputHull::draftAt(int stationMM) const
+{
+    if (!design.SV)
+        throw CheckedFailure("The design has no profile curves");
+    return design.SV->rDraftAtPoint(stationMM);
+}

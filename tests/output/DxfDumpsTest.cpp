@@ -1,0 +1,112 @@
+#include "DxfMeshFixture.h"
+
+#include "core/AppFolders.h"
+#include "core/DesignClock.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MeshDumps : public testing::Test {
+protected:
+    MeshDumps()
+    {
+        QDir(AppFolders::debugFolder()).removeRecursively();
+        DesignClock::set(QDateTime(QDate(2026, 12, 15), QTime(18, 38, 16)));
+    }
+    ~MeshDumps() override
+    {
+        DesignClock::set(QDateTime());
+        QDir(AppFolders::debugFolder()).removeRecursively();
+    }
+
+    static QStringList files() { return QDir(AppFolders::debugFolder()).entryList(QDir::Files, QDir::Name); }
+    static QStringList lines(const QString& name)
+    {
+        QFile file(QDir(AppFolders::debugFolder()).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList l = QString::fromUtf8(file.readAll()).split(u'\n');
+        l.removeLast();
+        return l;
+    }
+
+    ScriptedDialogService dialogs;
+    OpenMesh mesh;
+};
+
+TEST_F(MeshDumps, SingleArrays)
+{
+    mesh.DiskArrayDouble({}, QStringLiteral("PreDeck Y long name"));
+    mesh.DiskArrayInteger({7, -3}, QString());
+    EXPECT_EQ(files(), QStringList({"261215_183816PreDeck_Y__Dbl", "261215_183816_Int"}));
+    EXPECT_EQ(lines(QStringLiteral("261215_183816PreDeck_Y__Dbl")),
+              QStringList({"261215_183816PreDeck_Y__Dbl", "PreDeck Y long name", "Index\tValue"}));
+    EXPECT_EQ(lines(QStringLiteral("261215_183816_Int")),
+              QStringList({"261215_183816_Int", "", "Index\tValue", "0\t7", "1\t-3"}));
+    // A second dump of the same name within the second replaces nothing.
+    mesh.DiskArrayInteger({1}, QString());
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception:DXF:DiskArrayInteger"}));
+    EXPECT_EQ(lines(QStringLiteral("261215_183816_Int")).size(), 5);
+}
+
+TEST_F(MeshDumps, PointLists)
+{
+    std::vector<Dou2Array> lists(2);
+    for (Dou2Array& l : lists) {
+        l.append(1.5, 2);
+        l.append(3, 4);
+        l.append(5, 6);
+    }
+    mesh.DiskArrayTwoReal(lists, QStringLiteral("Deck"));
+    const QStringList l = lines(QStringLiteral("261215_183816Deck_D2A"));
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l.at(2), QStringLiteral("Index\t\tValue0 One\tValue0 Two\t\tValue1 One\tValue1 Two\t\tValue2 One\tValue2 Two\t"));
+    EXPECT_EQ(l.at(3), QStringLiteral("0\t\t1.5\t2\t\t3\t4\t\t5\t6\t"));
+    EXPECT_EQ(l.at(3).count(u'\t'), l.at(2).count(u'\t'));
+
+    mesh.DiskArrayTwoReal({}, QStringLiteral("Empty"));
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception:DXF:ArrayTwoRealToDisk"}));
+}
+
+TEST_F(MeshDumps, MeshArraysAndSections)
+{
+    mesh.testHullEndToEnd();
+    mesh.DiskDK_SD_UW();
+    EXPECT_EQ(files(), QStringList({"261215_183816BZ_Int", "261215_183816Deck_D2A", "261215_183816Side_D2A",
+                                    "261215_183816UnderWater_D2A"}));
+    mesh.DimensionXS_Arrays();
+    mesh.TestFillActXS();
+    mesh.DiskActUW_Y();
+    const QStringList l = lines(QStringLiteral("261215_183816_ActUW_Y"));
+    ASSERT_EQ(l.size(), 7 + mesh.GetTotUW());
+    EXPECT_EQ(l.at(2), QStringLiteral("Each underwater bulkhead is represented by a different line in a spreadsheet"));
+    EXPECT_EQ(l.at(3), QStringLiteral("self.TotBulk: 8      self.TotUW: 4"));
+    EXPECT_TRUE(l.at(7).startsWith(QStringLiteral("2\t")));
+    EXPECT_EQ(dialogs.messages, QStringList({"UnderwaterArrays to disk: DiskActUW_Y"}));
+
+    mesh.DiskDK1SD2UW3(1);
+    const QStringList deck = lines(QStringLiteral("261215_183816Deck"));
+    ASSERT_EQ(deck.size(), 3 + 2 * mesh.GetTotBulk());
+    EXPECT_EQ(deck.at(2), QStringLiteral("\tIndex\tZ position\t\tIndex 0"));
+    EXPECT_TRUE(deck.at(3).startsWith(QStringLiteral("X\t0\t10\t\t0")));
+    EXPECT_TRUE(deck.at(4).startsWith(QStringLiteral("Y\t\t\t\t")));
+    EXPECT_TRUE(deck.at(4).endsWith(u'\r'));
+}
+
+TEST_F(MeshDumps, EmptyMesh)
+{
+    mesh.DiskActDK_Y();
+    EXPECT_EQ(lines(QStringLiteral("261215_183816_ActDK_Y")).size(), 7);
+    EXPECT_EQ(dialogs.messages, QStringList({"DeckArrays to disk: ActDK_Y"}));
+    dialogs.messages.clear();
+    mesh.DiskDK1SD2UW3(2);
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception:DXF:ArrayTwoRealToDisk"}));
+    EXPECT_FALSE(files().contains(QStringLiteral("261215_183816Side")));
+}
+
+}  // namespace

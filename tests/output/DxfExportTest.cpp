@@ -1,0 +1,207 @@
+#include "DxfExportFixture.h"
+
+#include "core/AppFolders.h"
+#include "output/DxfProfileLoader.h"
+#include "output/DxfSectionLoader.h"
+#include "geometry/CrossSection.h"
+#include "geometry/XsecGroup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST_F(TutorExport, ProfileLoadingPlacesTheFirstBulkheads)
+{
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+    EXPECT_EQ(mesh.GetBZList(), QList<int>({10, 200, 210, 2700, 2900, 3000, 3200, 4940, 4950, 4990}));
+    EXPECT_EQ(mesh.GetEnterNB(), 1);
+    EXPECT_EQ(mesh.GetLeaveNB(), 8);
+    EXPECT_EQ(mesh.GetTotUW(), 6);
+    EXPECT_EQ(mesh.OffsetUW, 2);
+    EXPECT_EQ(mesh.ActPreZmm.size(), 499);
+    EXPECT_EQ(mesh.OffsetActPreWa, 20);
+    EXPECT_EQ(mesh.ActWaX.size(), 474);
+    const int deepest = static_cast<int>(mesh.ActPreZmm.indexOf(2700));
+    EXPECT_NEAR(mesh.ActKlY.at(deepest), -140.0, 0.5);
+    EXPECT_GT(mesh.ActKlY.first(), 0.0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+TEST_F(TutorExport, StationsOffTheGridSnapToIt)
+{
+    const struct {
+        int station, seed;
+    } cases[] = {{2704, 2700}, {2705, 2710}, {3, 10}, {4996, 4990}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DxfProfileLoader::riSnappedStation(c.station, 4990), c.seed) << c.station;
+
+    store(WriteReadCore::iEnter, 205);
+    store(WriteReadCore::iLeave, 4955);
+    store(WriteReadCore::iRockLocMaxDrft, 2704);
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+    EXPECT_EQ(mesh.ActPreZmm.size(), 501);
+    EXPECT_EQ(mesh.ActWaX.size(), 475);
+    for (const int z : {205, 210, 2700, 4950, 4955})
+        EXPECT_TRUE(mesh.GetBZList().contains(z)) << z;
+    for (const int z : mesh.GetBZList())
+        EXPECT_TRUE(mesh.ActPreZmm.contains(z)) << z;
+}
+
+TEST_F(TutorExport, SectionSamplesComeFromTheSectionAtTheBulkhead)
+{
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
+    const int b = static_cast<int>(mesh.GetBZList().indexOf(2700));
+    const CrossSection& section = kayak.XG->axXS.at(270);
+    const double seam = mesh.GetSD_ValueX(b, 0);
+    const double water = mesh.GetSD_ValueX(b, 1);
+    for (const int k : {0, 100, 199}) {
+        EXPECT_DOUBLE_EQ(mesh.GetActDK_Y(b, k), section.rChosenDeckY_X(seam * (k + 1) / 201));
+        EXPECT_NEAR(mesh.GetActSD_Y(b, k), section.rChosenSideY_X(seam - (seam - water) * (k + 1) / 201), 1e-9);
+        EXPECT_NEAR(mesh.GetActUW_Y(b, k), section.rHullY_X(water - water * (k + 1) / 201), 1e-9);
+    }
+    // Never the missing marker: every sample has a value.
+    for (int i = 0; i < mesh.GetTotBulk(); ++i) {
+        for (int k = 0; k < DXF::TOTAL_VERTEX_NUMBER; ++k) {
+            ASSERT_NE(mesh.GetActDK_Y(i, k), DXF::missing);
+            ASSERT_NE(mesh.GetActSD_Y(i, k), DXF::missing);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+TEST_F(TutorExport, CreateDxfWritesTheFileAndReports)
+{
+    DesignClock::set(QDateTime(QDate(2024, 3, 3), QTime(14, 5, 30)));
+    kayak.kayakCore->coreNow_Str.set2(0, QStringLiteral("RazivEvoza"));
+    QList<int> progress;
+    ASSERT_EQ(DxfExport::run(mesh, kayak, [&progress](int p) { progress << p; }), DxfExport::Outcome::Written);
+    EXPECT_EQ(progress, QList<int>({10, 30, 90}));
+    EXPECT_EQ(chooser.asked, QStringList({AppFolders::documentsFolder(), QString(),
+                                          QStringLiteral("240303_1405DXF_RazivEvoza.dxf"), QStringLiteral("Saving DXF File")}));
+    const QByteArray bytes = written(chooser.answer);
+    const QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    // Every line ends in CR LF, the last one is empty.
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    ASSERT_EQ(lines.size() - 1, 99 + 30 * expectedFaces());
+    EXPECT_EQ(lines.at(1), QStringLiteral("DXF created from HalvorenLT: 240303_1405DXF_RazivEvoza.dxf"));
+    EXPECT_EQ(lines.mid(lines.size() - 6), QStringList({"0", "ENDSEC", "0", "EOF", "", ""}));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages.first(), mesh.rsSavedMessage(QStringLiteral("Data (DXF format) on this design saved.")));
+    // The mesh is empty again, its counts kept.
+    EXPECT_TRUE(mesh.GetBZList().isEmpty());
+    EXPECT_TRUE(mesh.GetVertexDK().isEmpty());
+    EXPECT_GT(mesh.GetTotBulk(), 10);
+}
+
+TEST_F(TutorExport, BuildsInARowGiveTheSameFile)
+{
+    DesignClock::set(QDateTime(QDate(2024, 3, 3), QTime(14, 5)));
+    ASSERT_EQ(build(), DxfExport::Outcome::Written);
+    const QByteArray first = written(chooser.answer);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_EQ(build(), DxfExport::Outcome::Written);
+    EXPECT_EQ(written(chooser.answer), first);
+
+    // A file that cannot be written is reported and taken as nothing saved.
+    const QString good = chooser.answer;
+    chooser.answer = folder.filePath(QStringLiteral("missing/hull.dxf"));
+    dialogs.messages.clear();
+    EXPECT_EQ(build(), DxfExport::Outcome::Failed);
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception: DXF InterchangeYZ"}));
+    EXPECT_FALSE(QFile::exists(chooser.answer));
+
+    // A loading that fails writes nothing and leaves nothing behind.
+    chooser.answer = good;
+    QFile::remove(good);
+    const int length = stored(WriteReadCore::iLength);
+    shortenStoreBelow(WriteReadCore::iMinKeelHalf);
+    dialogs.messages.clear();
+    EXPECT_EQ(build(), DxfExport::Outcome::Failed);
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception: winOutput FillProfileArrays"}));
+    EXPECT_FALSE(QFile::exists(good));
+    EXPECT_TRUE(mesh.GetBZList().isEmpty());
+
+    dialogs.messages.clear();
+    kayak.defaultKayak();
+    solveTutor();
+    ASSERT_EQ(stored(WriteReadCore::iLength), length);
+    ASSERT_EQ(build(), DxfExport::Outcome::Written);
+    EXPECT_EQ(written(good), first);
+}
+
+TEST_F(TutorExport, CancelWritesNothing)
+{
+    chooser.answer.clear();
+    EXPECT_EQ(build(), DxfExport::Outcome::Cancelled);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(mesh.GetBZList().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorExport, SamplesOutsideTheSectionTakeTheNearestValue)
+{
+    // A keel wider than the seam near the stern: at 4950 mm the section is
+    // narrower than the keel, its side has no point between the seam and the
+    // keel, and its deck ends before the seam's half-width.
+    store(WriteReadCore::iMinSeamHalf, 0);
+    store(WriteReadCore::iMinKeelHalf, 20);
+    kayak.UM->ItemChanged(QStringLiteral("iMinSeamHalf"));
+    kayak.UM->ItemChanged(QStringLiteral("iMinKeelHalf"));
+    kayak.UM->UpdateEverything();
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
+    // Every sample outside its section holds the value of the nearest sample
+    // of its part inside it.
+    int outside = 0;
+    for (int i = 0; i < mesh.GetTotBulk(); ++i) {
+        const CrossSection& section = kayak.XG->axXS.at(mesh.GetBZ(i) / 10);
+        const double seam = mesh.GetSD_ValueX(i, 0);
+        const double lower = mesh.GetSD_ValueX(i, 1);
+        const bool underwater = i > mesh.GetEnterNB() && i < mesh.GetLeaveNB();
+        for (int part = 1; part <= (underwater ? 3 : 2); ++part) {
+            const auto at = [&](int k) {
+                if (part == 1)
+                    return section.rChosenDeckY_X(seam * (k + 1) / 201);
+                if (part == 2)
+                    return section.rChosenSideY_X(seam - (seam - lower) * (k + 1) / 201);
+                return section.rHullY_X(lower - (lower - 20) * (k + 1) / 201);
+            };
+            const auto stored = [&](int k) {
+                return part == 1 ? mesh.GetActDK_Y(i, k) : part == 2 ? mesh.GetActSD_Y(i, k) : mesh.GetActUW_Y(i, k);
+            };
+            bool anyValid = false;
+            for (int k = 0; k < DXF::TOTAL_VERTEX_NUMBER; ++k)
+                anyValid = anyValid || at(k) != DXF::missing;
+            for (int k = 0; anyValid && k < DXF::TOTAL_VERTEX_NUMBER; ++k) {
+                if (at(k) != DXF::missing)
+                    continue;
+                ++outside;
+                int d = 1;
+                while ((k - d < 0 || at(k - d) == DXF::missing) && (k + d > 199 || at(k + d) == DXF::missing))
+                    ++d;
+                const double nearest = k - d >= 0 && at(k - d) != DXF::missing ? at(k - d) : at(k + d);
+                EXPECT_EQ(stored(k), nearest) << i << " " << part << " " << k;
+            }
+        }
+    }
+    EXPECT_GT(outside, 0);
+    const int b = static_cast<int>(mesh.GetBZList().indexOf(4950));
+    // The side runs straight from the seam to the keel point.
+    const double top = mesh.GetSD_ValueY(b, 0);
+    const double bottom = mesh.GetSD_ValueY(b, 1);
+    for (const int k : {0, 100, 199})
+        EXPECT_NEAR(mesh.GetActSD_Y(b, k), top + (bottom - top) * (k + 1) / 201, 1e-9);
+    for (int i = 0; i < mesh.GetTotBulk(); ++i) {
+        for (int k = 0; k < DXF::TOTAL_VERTEX_NUMBER; ++k) {
+            ASSERT_NE(mesh.GetActDK_Y(i, k), DXF::missing) << i << " " << k;
+            ASSERT_NE(mesh.GetActSD_Y(i, k), DXF::missing) << i << " " << k;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "DxfMeshFixture.h"
+
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Collects the debug-log lines written while it lives.
+class LogCapture {
+public:
+    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handler); }
+    ~LogCapture() { qInstallMessageHandler(previous); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& text) { lines().append(text); }
+    QtMessageHandler previous = nullptr;
+};
+
+class SampledTestHull : public testing::Test {
+protected:
+    SampledTestHull()
+    {
+        mesh.testHullEndToEnd();
+        mesh.SetAccuracyProfileXS(2.0, 1.0);
+        mesh.AddEnoughBulkheads();
+        mesh.DimensionXS_Arrays();
+        mesh.TestFillActXS();
+        mesh.CheckPointToLine = true;
+    }
+
+    // The refinement as a plain loop over the searches, every pass from
+    // scratch: what the faster refinement must reproduce.
+    static void refineByFullPasses(DXF& m, double accuracy)
+    {
+        int deck = 1, side = 2, bottom = 1;
+        for (;;) {
+            double worst = -1;
+            int part = 0, sample = -1;
+            for (int b = 0; b < m.GetTotBulk(); ++b) {
+                m.BiggestDiscrepancyDeckXS(b, worst, part, sample);
+                m.BiggestDiscrepancySideXS(b, worst, part, sample);
+                m.BiggestDiscrepancyUnderWaterXS(b, worst, part, sample);
+            }
+            if (part == 1) {
+                m.SetNewVertexDK(sample);
+                ++deck;
+            } else if (part == 2) {
+                m.SetNewVertexSD(sample);
+                ++side;
+            } else if (part == 3) {
+                m.SetNewVertexUW(sample);
+                ++bottom;
+            }
+            if (part == 0 || worst < accuracy)
+                break;
+        }
+        m.SetNumDK(deck);
+        m.SetNumSD(side);
+        m.SetNumUW(bottom);
+        if (deck > 1)
+            m.FillDK();
+        if (side > 2)
+            m.FillSD();
+        if (bottom > 1)
+            m.FillUW();
+    }
+
+    ScriptedDialogService dialogs;
+    OpenMesh mesh;
+};
+
+TEST(DxfOutlineSamples, StoreLayoutAndRefusals)
+{
+    ScriptedDialogService dialogs;
+    OpenMesh mesh;
+    mesh.TotBulk = 12;
+    mesh.TotUW = 7;
+    mesh.OffsetUW = 3;
+    mesh.SetActDK_Y(0, 0, 1.0);
+    EXPECT_EQ(dialogs.messages, QStringList({"Exception:DXF:SetActDK_Y"}));
+    mesh.DimensionXS_Arrays();
+    EXPECT_EQ(mesh.GetXSActCount(1), 2400);
+    EXPECT_EQ(mesh.GetXSActCount(2), 2400);
+    EXPECT_EQ(mesh.GetXSActCount(3), 1400);
+    mesh.SetActDK_Y(3, 199, 5.5);
+    EXPECT_EQ(mesh.GetActDK_Y(3, 199), 5.5);
+    EXPECT_EQ(mesh.GetActSD_Y(3, 199), 0.0);
+    mesh.SetActUW_Y(3, 0, -4.0);
+    EXPECT_EQ(mesh.XSActUW.at(0), -4.0);
+    mesh.SetActUW_Y(2, 0, -9.0);
+    mesh.SetActUW_Y(10, 0, -9.0);
+    dialogs.messages.clear();
+    EXPECT_EQ(mesh.GetActUW_Y(2, 0), DXF::missing);
+    EXPECT_EQ(mesh.GetActUW_Y(10, 0), DXF::missing);
+    EXPECT_EQ(dialogs.messages, QStringList({"Error:GetActUW_Y at bow", "Error:GetActUW_Y at stern"}));
+    mesh.DimensionXS_Arrays();
+    EXPECT_EQ(mesh.GetActDK_Y(3, 199), 5.5);
+}
+
+TEST(DxfVertexLists, InsertionKeepsOrder)
+{
+    DXF mesh;
+    mesh.SetNewVertexSD(3);
+    mesh.SetNewVertexSD(150);
+    mesh.SetNewVertexSD(120);
+    EXPECT_EQ(mesh.GetVertexSD(), QList<int>({3, 120, 150}));
+}
+
+TEST_F(SampledTestHull, FasterRefinementPicksTheSameVertices)
+{
+    for (const bool toLine : {true, false}) {
+        OpenMesh reference;
+        reference.testHullEndToEnd();
+        reference.SetAccuracyProfileXS(2.0, 1.0);
+        reference.AddEnoughBulkheads();
+        reference.DimensionXS_Arrays();
+        reference.TestFillActXS();
+        reference.CheckPointToLine = toLine;
+        refineByFullPasses(reference, 1.0);
+
+        OpenMesh fast;
+        fast.testHullEndToEnd();
+        fast.SetAccuracyProfileXS(2.0, 1.0);
+        fast.AddEnoughBulkheads();
+        fast.DimensionXS_Arrays();
+        fast.TestFillActXS();
+        fast.CheckPointToLine = toLine;
+        fast.AddEnoughVertices();
+
+        EXPECT_EQ(fast.GetVertexDK(), reference.GetVertexDK()) << toLine;
+        EXPECT_EQ(fast.GetVertexSD(), reference.GetVertexSD()) << toLine;
+        EXPECT_EQ(fast.GetVertexUW(), reference.GetVertexUW()) << toLine;
+        EXPECT_FALSE(fast.GetVertexDK().isEmpty());
+        EXPECT_FALSE(fast.GetVertexSD().isEmpty());
+        EXPECT_FALSE(fast.GetVertexUW().isEmpty());
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+TEST_F(SampledTestHull, FilledListsHoldTheVerticesAtTheirSamples)
+{
+    QList<double> lowerX, lowerY;
+    for (int b = 0; b < mesh.GetTotBulk(); ++b) {
+        lowerX << mesh.GetSD_ValueX(b, 1);
+        lowerY << mesh.GetSD_ValueY(b, 1);
+    }
+    mesh.AddEnoughVertices();
+    EXPECT_EQ(mesh.GetNumDK(), 1 + mesh.GetVertexDK().size());
+    EXPECT_EQ(mesh.GetNumSD(), 2 + mesh.GetVertexSD().size());
+    EXPECT_EQ(mesh.GetNumUW(), 1 + mesh.GetVertexUW().size());
+    for (int b = 0; b < mesh.GetTotBulk(); ++b) {
+        const Dou2Array& deck = mesh.GetDK(b);
+        const Dou2Array& side = mesh.GetSD(b);
+        ASSERT_EQ(deck.uBound(), mesh.GetNumDK() - 1);
+        ASSERT_EQ(side.uBound(), mesh.GetNumSD() - 1);
+        EXPECT_EQ(deck.get1(0), 0.0);
+        const double seamX = side.get1(0);
+        const int j = mesh.GetVertexDK().first();
+        EXPECT_NEAR(deck.get1(1), seamX * (j + 1) / 201.0, 1e-9);
+        EXPECT_EQ(deck.get2(1), mesh.GetActDK_Y(b, j));
+        EXPECT_EQ(side.get1(side.uBound()), lowerX.at(b));
+        EXPECT_EQ(side.get2(side.uBound()), lowerY.at(b));
+    }
+    for (int u = 0; u < mesh.GetTotUW(); ++u) {
+        const Dou2Array& bottom = mesh.GetUW(u);
+        ASSERT_EQ(bottom.uBound(), mesh.GetNumUW() - 1);
+        EXPECT_EQ(bottom.get1(bottom.uBound()), 20.0);
+        // The first underwater vertex sits in row 0.
+        const int b = u + mesh.OffsetUW;
+        EXPECT_EQ(bottom.get2(0), mesh.XSActUW.at(static_cast<qsizetype>(u) * 200 + mesh.GetVertexUW().first())) << b;
+    }
+}
+
+TEST_F(SampledTestHull, RefinementStopsBelowTheAccuracyOrWhenNoSampleIsLeft)
+{
+    mesh.SetAccuracyProfileXS(2.0, 1.0);
+    mesh.AddEnoughVertices();
+    double worst = -1;
+    int part = 0, sample = -1;
+    for (int b = 0; b < mesh.GetTotBulk(); ++b) {
+        mesh.BiggestDiscrepancyDeckXS(b, worst, part, sample);
+        mesh.BiggestDiscrepancySideXS(b, worst, part, sample);
+        mesh.BiggestDiscrepancyUnderWaterXS(b, worst, part, sample);
+    }
+    // The pass before the last insertion was already below it.
+    EXPECT_LT(worst, 1.0);
+
+    OpenMesh every;
+    every.testHullEndToEnd();
+    every.DimensionXS_Arrays();
+    every.TestFillActXS();
+    every.SetAccuracyProfileXS(-1.0, -1.0);
+    every.AddEnoughVertices();
+    EXPECT_EQ(every.GetVertexDK().size(), 200);
+    EXPECT_EQ(every.GetVertexSD().size(), 200);
+    EXPECT_EQ(every.GetVertexUW().size(), 200);
+    EXPECT_EQ(every.GetNumSD(), 202);
+}
+
+TEST(DxfVertexRefinement, APartWithoutSpanGivesNoCandidate)
+{
+    ScriptedDialogService dialogs;
+    OpenMesh mesh;
+    mesh.testHullEndToEnd();
+    // The side of the first bulkhead ends where it starts: no chord to
+    // measure by, no number that is not a number.
+    mesh.SD[0].set(1, mesh.SD[0].get1(0), mesh.SD[0].get2(1));
+    mesh.DimensionXS_Arrays();
+    mesh.TestFillActXS();
+    for (int j = 0; j < DXF::TOTAL_VERTEX_NUMBER; ++j)
+        mesh.SetActSD_Y(0, j, 100.0 - j);
+    double worst = -1;
+    int part = 0, sample = -1;
+    mesh.BiggestDiscrepancySideXS(0, worst, part, sample);
+    EXPECT_EQ(part, 0);
+    EXPECT_EQ(worst, -1.0);
+    mesh.SetAccuracyProfileXS(2.0, 1.0);
+    mesh.AddEnoughVertices();
+    for (int k = 0; k <= mesh.GetSD(0).uBound(); ++k) {
+        EXPECT_FALSE(std::isnan(mesh.GetSD_ValueX(0, k)));
+        EXPECT_FALSE(std::isnan(mesh.GetSD_ValueY(0, k)));
+    }
+}
+
+TEST_F(SampledTestHull, WalkChecksAreLoggedOncePerBuild)
+{
+    // Sides that run outwards below the seam break the walk's order at
+    // every bulkhead and many samples.
+    for (int b = 0; b < mesh.GetTotBulk(); ++b)
+        mesh.SD[b].set(1, mesh.SD[b].get1(0) + 30.0, mesh.SD[b].get2(1));
+    mesh.TestFillActXS();
+    LogCapture log;
+    LogCapture::lines().clear();
+    mesh.AddEnoughVertices();
+    EXPECT_EQ(LogCapture::lines(), QStringList({"BUG BiggestDiscrepancySideXS"}));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    mesh.FreeXSMemory();
+    LogCapture::lines().clear();
+    mesh.testHullEndToEnd();
+    mesh.DimensionXS_Arrays();
+    mesh.TestFillActXS();
+    for (int b = 0; b < mesh.GetTotBulk(); ++b)
+        mesh.SD[b].set(1, mesh.SD[b].get1(0) + 30.0, mesh.SD[b].get2(1));
+    mesh.AddEnoughVertices();
+    EXPECT_EQ(LogCapture::lines(), QStringList({"BUG BiggestDiscrepancySideXS"}));
+}
+
+TEST_F(SampledTestHull, ReleaseEmptiesTheListsAndKeepsTheCounts)
+{
+    mesh.AddEnoughVertices();
+    const int bulkheads = mesh.GetTotBulk();
+    const int side = mesh.GetNumSD();
+    mesh.FreeProfileMemory();
+    mesh.FreeXSMemory();
+    EXPECT_EQ(mesh.GetTotBulk(), bulkheads);
+    EXPECT_EQ(mesh.GetNumSD(), side);
+    EXPECT_TRUE(mesh.GetBZList().isEmpty());
+    EXPECT_TRUE(mesh.GetVertexDK().isEmpty() && mesh.GetVertexSD().isEmpty() && mesh.GetVertexUW().isEmpty());
+    EXPECT_EQ(mesh.GetXSActCount(1), 0);
+    EXPECT_EQ(mesh.GetUpperBoundProfileDkSmKl(), -1);
+    EXPECT_EQ(mesh.GetUpperBoundProfileWa(), -1);
+    EXPECT_THROW(mesh.GetBZ(0), std::exception);
+    mesh.FreeProfileMemory();
+    mesh.FreeXSMemory();
+    EXPECT_EQ(mesh.GetTotBulk(), bulkheads);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The three grid files of a hull of straight-line sections, against files
+// written by hand from their layouts, with the tab and the comma.
+#include "LineHull.h"
+
+#include "output/GridSettings.h"
+#include "output/GridXYPairs.h"
+#include "output/GridXYZ.h"
+#include "output/GridYXColumns.h"
+#include "output/SkinPolygon.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+GridSettings settings(const QString& delimiter)
+{
+    GridSettings s;
+    s.start = 0;
+    s.end = 3;
+    s.interval = 1;
+    s.stations = {10, 20, 30};
+    s.gridStep = 10;
+    s.delimiter = delimiter;
+    s.fileName = QStringLiteral("G");
+    s.created = QDateTime(QDate(2024, 3, 3), QTime(14, 5));
+    return s;
+}
+
+QString lines(const QStringList& l)
+{
+    return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QStringList header(const QString& prefix, const QString& second, const QString& kind, const QString& explanation)
+{
+    return {prefix + ": COMPLETE VALUES AT POSITION",
+            prefix + second,
+            "File Name: G",
+            kind,
+            "Created: 03/03/24  14:05",
+            "KayakName: Tri",
+            "All values expressed in metric units (cm)",
+            "Positions are expressed as distances from the bow of the boat",
+            "Heights are expressed as distances from the waterline",
+            "Heights expressed as negative numbers represent distances below the waterline",
+            "Y Values are the heights",
+            "X Values are the widths",
+            "Z Values are the positions from the bow, zero is the bow",
+            explanation};
+}
+
+TEST(GridFiles, XYPairsWithTabsHoldEndRowsAndEverySection)
+{
+    const QString heading = "DECK/HULL\tPosition(Z)\tDepth\tMidline Height\t1/2 Waterline Width\t\t\t";
+    QStringList expected = header("XYP_", ": XY Pairs Output", "TAB Delimited File",
+                                  "Each pair of lines in the spreadsheet numerically describes a cross-section of "
+                                  "the kayak by providing a grid of X and Y values");
+    expected << "" << "" << "DECK VALUES -- hull values are further down" << "" << "" << heading
+             << "DECK\t0\t5.00\t5.00\t0\tSeam Width\t0\tX (Width)\t0"
+             << "\t\t\t\t\tSeam Height\t5.00\tY (Height)\t5.00"
+             << "DECK\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t0.0\t1.0\t2.0"
+             << "\t\t\t\t\tSeam Height\t5.00\tY (Height)\t7.00\t6.20\t5.40"
+             << "DECK\t2\t-8.00\t6.00\t2.00\tSeam Width\t3.00\tX (Width)\t0.0\t1.0\t2.0\t3.0"
+             << "\t\t\t\t\tSeam Height\t4.00\tY (Height)\t6.00\t5.33\t4.67\t4.00"
+             << "DECK\t3\t-2.00\t7.00\t0.25\tSeam Width\t1.00\tX (Width)\t0.0\t1.0"
+             << "\t\t\t\t\tSeam Height\t6.00\tY (Height)\t7.00\t6.00"
+             << "DECK\t3\t6.00\t6.00\t0\tSeam Width\t0\tX (Width)\t0"
+             << "\t\t\t\t\tSeam Height\t6.00\tY (Height)\t6.00"
+             << "" << "" << "HULL VALUES -- deck values are above" << "" << "" << heading
+             << "HULL\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t0.0\t1.0\t2.0"
+             << "\t\t\t\t\tSeam Height\t5.00\tY (Height)\t-5.00\t-1.00\t3.00"
+             << "HULL\t2\t-8.00\t6.00\t2.00\tSeam Width\t3.00\tX (Width)\t0.0\t1.0\t2.0\t3.0"
+             << "\t\t\t\t\tSeam Height\t4.00\tY (Height)\t-8.00\t-4.00\t0.00\t4.00"
+             << "HULL\t3\t-2.00\t7.00\t0.25\tSeam Width\t1.00\tX (Width)\t0.0\t1.0"
+             << "\t\t\t\t\tSeam Height\t6.00\tY (Height)\t-2.00\t6.00";
+    EXPECT_EQ(GridXYPairs::text(LineHull::threeSections(), settings("\t")), lines(expected));
+}
+
+TEST(GridFiles, XYPairsWalkTheRangeFields)
+{
+    struct Case {
+        int start, end, interval;
+        bool bowRows;
+        QStringList deckPositions;
+    };
+    const Case cases[] = {{0, 3, 5, true, {"1"}},  // end short of one interval: the section at 1 cm
+                          {0, 3, 2, true, {"2"}},
+                          {1, 3, 2, false, {"1", "3"}},
+                          {2, 2, 1, false, {"2"}}};
+    for (const Case& c : cases) {
+        GridSettings s = settings(",");
+        s.start = c.start;
+        s.end = c.end;
+        s.interval = c.interval;
+        const QStringList all = GridXYPairs::text(LineHull::threeSections(), s).split('\n');
+        QStringList deck;
+        for (const QString& l : all)
+            if (l.startsWith("DECK,"))
+                deck << l.section(',', 1, 1);
+        QStringList expected = c.deckPositions;
+        if (c.bowRows)
+            expected.prepend("0");
+        if (c.deckPositions.contains("3"))
+            expected << "3";  // the stern end rows follow the section at the length
+        EXPECT_EQ(deck, expected) << c.start << " " << c.end << " " << c.interval;
+    }
+}
+
+TEST(GridFiles, XYZWithCommasListsDeckThenHullPoints)
+{
+    const QStringList expected{"0.0,7.00,1",  "1.0,6.20,1",  "2.0,5.40,1",  "0.0,6.00,2",  "1.0,5.33,2",
+                               "2.0,4.67,2",  "3.0,4.00,2",  "0.0,7.00,3",  "1.0,6.00,3",  "0.0,-5.00,1",
+                               "1.0,-1.00,1", "1.25,0.00,1", "2.0,3.00,1",  "0.0,-8.00,2", "1.0,-4.00,2",
+                               "2.0,0.00,2",  "3.0,4.00,2",  "0.0,-2.00,3", "0.25,0.00,3", "1.0,6.00,3"};
+    EXPECT_EQ(GridXYZ::text(LineHull::threeSections(), settings(",")), lines(expected));
+}
+
+TEST(GridFiles, XYZOfNoSectionIsEmpty)
+{
+    GridSettings s = settings("\t");
+    s.stations.clear();
+    EXPECT_TRUE(GridXYZ::text(LineHull::threeSections(), s).isEmpty());
+}
+
+TEST(GridFiles, ColumnsWithCommasEndRowsAtTheirSeam)
+{
+    const QString interval = ",,,,,,Height(Y) values at Width(X) intervals of 1.0 cm";
+    const QString heads = "DECK/HULL,Position(Z),1/2 Waterline Width,1/2 Seam Width,Seam Height,Width(X)->,0.0,1.0,2.0,3.0,";
+    QStringList expected = header("YXCo_", ": YX Columns", "COMMA Delimited File",
+                                  "There are columns of Y values at given X values. The X values are at the head of "
+                                  "the column");
+    expected << "" << "" << "COLUMNS OF Y DECK VALUES AT SPECIFIED X VALUES -- hull values are further down" << ""
+             << interval << heads << "DECK,1,1.25,2.50,5.00,,7.00,6.20,5.40"
+             << "DECK,2,2.00,3.00,4.00,,6.00,5.33,4.67,4.00" << "DECK,3,0.25,1.00,6.00,,7.00,6.00" << "" << ""
+             << "" << "COLUMNS OF Y HULL VALUES AT SPECIFIED X VALUES -- deck values are above" << "" << interval
+             << heads << "HULL,1,1.25,2.50,5.00,,-5.00,-1.00,3.00" << "HULL,2,2.00,3.00,4.00,,-8.00,-4.00,0.00,4.00"
+             << "HULL,3,0.25,1.00,6.00,,-2.00,6.00" << "";
+    EXPECT_EQ(GridYXColumns::text(LineHull::threeSections(), settings(",")), lines(expected));
+}
+
+TEST(GridFiles, SkinNoticesAndShortenedRows)
+{
+    GridSettings s = settings("\t");
+    s.skinOn = true;
+    s.skin = 12;
+    const QStringList xy = GridXYPairs::text(LineHull::threeSections(), s).split('\n');
+    EXPECT_EQ(xy[14], "** A SKIN thickness has been specified: 12 mm **");
+    EXPECT_EQ(xy[15], "** Therefore the values represent a surface that is 12 mm deep to the outside design surface ** ");
+    EXPECT_EQ(xy[16], "** The reference values on the left (Depth, Midline Height etc) still refer to the outer "
+                      "surface of the design ** ");
+    // Seam half-breadth 25 less 12 leaves the widths 0 and 10; 10 less 12 leaves none.
+    EXPECT_TRUE(xy.contains("DECK\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t0.0\t1.0"));
+    EXPECT_TRUE(xy.contains("DECK\t3\t-2.00\t7.00\t0.25\tSeam Width\t1.00\tX (Width)"));
+    const QStringList cols = GridYXColumns::text(LineHull::threeSections(), s).split('\n');
+    EXPECT_EQ(cols[16], "** The reference values on the left (1/2 Waterline Width, 1/2 Seam Width) still refer to "
+                        "the outer surface of the design ** ");
+    EXPECT_TRUE(cols.contains("HULL\t3\t0.25\t1.00\t6.00\t"));
+}
+
+}  // namespace

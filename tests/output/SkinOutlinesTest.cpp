@@ -1,0 +1,153 @@
+// Skin lines inside a section: the grid files' skin polygon and its height
+// search, and the preview's skin line.
+#include "LineHull.h"
+
+#include "core/math/PlaneGeometry.h"
+#include "output/PreviewSkin.h"
+#include "output/SkinPolygon.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Tol = 1e-6;
+
+double distanceToLine(const QPointF& p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    return std::fabs(d.x() * (a.y() - p.y()) - d.y() * (a.x() - p.x())) / std::hypot(d.x(), d.y());
+}
+
+TEST(SkinPolygon, InnerRowsLieTheThicknessInsideAStraightOutline)
+{
+    const LineSection s(250, 150, 300, 100);
+    const double t = 5;
+    const QVector<QPointF> deck = SkinPolygon::deck(s, t);
+    const QVector<QPointF> hull = SkinPolygon::hull(s, t);
+    ASSERT_EQ(deck.size(), 101);
+    ASSERT_EQ(hull.size(), 101);
+    EXPECT_EQ(deck[0], QPointF(0, 295));
+    EXPECT_EQ(hull[0], QPointF(0, -95));
+    EXPECT_EQ(deck[100], QPointF(245, 150));
+    EXPECT_EQ(hull[100], QPointF(245, 150));
+    for (int k = 1; k < 100; ++k) {
+        EXPECT_NEAR(distanceToLine(deck[k], {0, 300}, {250, 150}), t, Tol) << k;
+        EXPECT_LT(deck[k].y(), s.rChosenDeckY_X(deck[k].x())) << k;
+        EXPECT_NEAR(distanceToLine(hull[k], {0, -100}, {250, 150}), t, Tol) << k;
+        EXPECT_GT(hull[k].y(), s.rChosenSideHullY_X(hull[k].x())) << k;
+    }
+}
+
+TEST(SkinPolygon, LevelOutlinesMoveStraightInward)
+{
+    // A level deck moves straight down and a level hull straight up.
+    const LineSection level(100, 20, 20, -20);
+    const QVector<QPointF> deck = SkinPolygon::deck(level, 3);
+    const QVector<QPointF> hull = SkinPolygon::hull(level, 3);
+    for (int k = 1; k < 100; ++k) {
+        EXPECT_NEAR(deck[k].y(), 17, Tol) << k;
+        EXPECT_NEAR(hull[k].y(), 23, Tol) << k;
+        EXPECT_NEAR(hull[k].x(), k, Tol) << k;
+    }
+}
+
+TEST(SkinPolygon, EndRowsAreClamped)
+{
+    // Thicker than the seam half-breadth, the deck rise and the hull depth.
+    const LineSection small(20, 10, 12, 5);
+    const QVector<QPointF> deck = SkinPolygon::deck(small, 30);
+    const QVector<QPointF> hull = SkinPolygon::hull(small, 30);
+    EXPECT_EQ(deck[0], QPointF(0, 10));
+    EXPECT_EQ(hull[0], QPointF(0, 10));
+    EXPECT_EQ(deck[100], QPointF(0, 10));
+}
+
+TEST(SkinPolygon, GridWidthsStopAtTheReach)
+{
+    EXPECT_EQ(SkinPolygon::gridWidths(279.5, 10).size(), 28);
+    EXPECT_EQ(SkinPolygon::gridWidths(279.5, 20).last(), 260);
+    EXPECT_EQ(SkinPolygon::gridWidths(0, 10), QVector<int>{0});
+    EXPECT_TRUE(SkinPolygon::gridWidths(-3, 10).isEmpty());
+}
+
+TEST(SkinPolygon, HeightSearchTakesTheFirstCrossingAndInterpolates)
+{
+    // The polygon folds back between x 20 and 10, then goes on to 40.
+    const QVector<QPointF> folded{{0, 5}, {20, 25}, {10, 35}, {40, 65}};
+    const QVector<double> h = SkinPolygon::heightsAt(folded, {0, 10, 15, 30});
+    ASSERT_EQ(h.size(), 4);
+    EXPECT_DOUBLE_EQ(h[0], 5);
+    EXPECT_DOUBLE_EQ(h[1], 15);  // on the first segment, not at the fold
+    EXPECT_DOUBLE_EQ(h[2], 20);
+    EXPECT_DOUBLE_EQ(h[3], 55);
+}
+
+TEST(SkinPolygon, SkinGridHeightsFollowTheOffsetLine)
+{
+    // Deck 70 - 0.8 x: one millimetre in, the line drops by sqrt(1 + 0.64).
+    const LineSection s(25, 50, 70, 50);
+    const QVector<double> h = SkinPolygon::heightsAt(SkinPolygon::deck(s, 1), {0, 10});
+    EXPECT_DOUBLE_EQ(h[0], 69);
+    EXPECT_NEAR(h[1], 62 - std::sqrt(1.64), 1e-9);
+}
+
+TEST(PreviewSkinLine, SkinPointRulesOfASegment)
+{
+    double x = 0;
+    double y = 0;
+    MathMethods::PtDistH_FromMidline2PtsHighY(8, 6, 0, 0, 5, x, y);
+    EXPECT_NEAR(x, 1, Tol);
+    EXPECT_NEAR(y, 7, Tol);
+    MathMethods::PtDistH_FromMidline2PtsLowY(8, 6, 0, 0, 5, x, y);
+    EXPECT_NEAR(x, 7, Tol);
+    EXPECT_NEAR(y, -1, Tol);
+}
+
+TEST(PreviewSkinLine, FlatKeelSectionStartsAndEnds)
+{
+    LineSection s(250, 150, 300, 100);
+    s.rMinHalfKeel = 20;
+    const QVector<QPointF> hull = PreviewSkin::hull(s, 5);
+    const QVector<QPointF> deck = PreviewSkin::deck(s, 5);
+    EXPECT_EQ(hull[0], QPointF(0, -95));
+    EXPECT_NEAR(hull[1].x(), 10, Tol);
+    EXPECT_NEAR(hull[1].y(), -95, Tol);
+    // The third sample is 1 mm beyond the keel's edge.
+    double x = 0;
+    double y = 0;
+    MathMethods::PtDistH_FromMidline2PtsHighY(21, s.rChosenSideHullY_X(21), 20, -100, 5, x, y);
+    EXPECT_NEAR(hull[2].x(), std::max(x, 0.0), Tol);
+    EXPECT_NEAR(hull[2].y(), std::min(y, 150.0), Tol);
+    EXPECT_EQ(deck[0], QPointF(0, 295));
+    EXPECT_EQ(hull.last(), QPointF(245, 150));
+    EXPECT_EQ(deck.last(), QPointF(245, 150));
+
+    // Without a flat keel the steep first chord puts its skin point across
+    // the centreline below the skin's keel height: it is left out.
+    s.rMinHalfKeel = 0;
+    const QVector<QPointF> noKeel = PreviewSkin::hull(s, 5);
+    MathMethods::PtDistH_FromMidline2PtsHighY(1, s.rChosenSideHullY_X(1), 0, -100, 5, x, y);
+    ASSERT_LT(x, 0);
+    ASSERT_LT(y, -95);
+    for (int i = 1; i < noKeel.size(); ++i)
+        EXPECT_FALSE(noKeel[i].x() == 0 && noKeel[i].y() < -95) << i;
+}
+
+TEST(PreviewSkinLine, ThickSkinOnASmallSection)
+{
+    const LineSection s(20, 10, 40, 30);
+    const QVector<QPointF> hull = PreviewSkin::hull(s, 35);
+    const QVector<QPointF> deck = PreviewSkin::deck(s, 35);
+    EXPECT_EQ(hull.first(), QPointF(0, 5));
+    EXPECT_EQ(deck.first(), QPointF(0, 10));
+    EXPECT_EQ(hull.last(), QPointF(0, 10));
+    EXPECT_EQ(deck.last(), QPointF(0, 10));
+    for (const QPointF& p : hull + deck) {
+        EXPECT_GE(p.x(), 0);
+        EXPECT_LE(p.y(), 40);
+    }
+}
+
+}  // namespace
