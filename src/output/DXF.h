@@ -2,10 +2,8 @@
 
 #include "core/Dou2Array.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -280,7 +278,6 @@ protected:
     Corner underwaterCorner(int b, int row) const;
     void writeFolderFile(AxisOrder order, const QString& name);
     QString folderFileName(const QString& name);
-    void writeDumpFile(const QString& fileName, const QStringList& lines) const;
 
     int EnterNB = 0;
     int LeaveNB = 0;

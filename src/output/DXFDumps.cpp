@@ -10,6 +10,7 @@
 #include "persistence/FreeFileName.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace {
 
@@ -52,16 +53,11 @@ QStringList singleArray(const QString& fileName, const QString& name, const Valu
 
 }  // namespace
 
-void DXF::writeDumpFile(const QString& fileName, const QStringList& lines) const
-{
-    writeLines(fileName, lines);
-}
-
 void DXF::DiskArrayDouble(const QList<double>& values, const QString& name)
 {
     try {
         const QString fileName = GeneralMethods::rsCorrectFileName(stamp() + name.left(10) + QStringLiteral("_Dbl"), 35);
-        writeDumpFile(fileName, singleArray(fileName, name, values));
+        writeLines(fileName, singleArray(fileName, name, values));
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception:DXF:ArrayDoubleToDisk"));
     }
@@ -71,7 +67,7 @@ void DXF::DiskArrayInteger(const QList<int>& values, const QString& name)
 {
     try {
         const QString fileName = GeneralMethods::rsCorrectFileName(stamp() + name.left(10) + QStringLiteral("_Int"), 35);
-        writeDumpFile(fileName, singleArray(fileName, name, values));
+        writeLines(fileName, singleArray(fileName, name, values));
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception:DXF:DiskArrayInteger"));
     }
@@ -94,7 +90,7 @@ void DXF::DiskArrayTwoReal(const std::vector<Dou2Array>& lists, const QString& n
                 row += tab + real(lists[i].get1(k)) + tab + real(lists[i].get2(k)) + tab;
             lines << row;
         }
-        writeDumpFile(fileName, lines);
+        writeLines(fileName, lines);
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception:DXF:ArrayTwoRealToDisk"));
     }
@@ -170,7 +166,7 @@ void DXF::DiskActDK_Y()
                 row += tab + real(GetActDK_Y(i, j));
             lines << row;
         }
-        writeDumpFile(fileName, lines);
+        writeLines(fileName, lines);
         FailureReporter::show(QStringLiteral("DeckArrays to disk: ActDK_Y"));
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception:DXF:DiskActDK_Y"));
@@ -198,7 +194,7 @@ void DXF::DiskActSD_Y()
                 row += tab + real(GetActSD_Y(i, j));
             lines << row;
         }
-        writeDumpFile(fileName, lines);
+        writeLines(fileName, lines);
         FailureReporter::show(QStringLiteral("SideArrays to disk: ActSD_Y"));
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception:DXF:DiskActSD_Y"));
@@ -226,7 +222,7 @@ void DXF::DiskActUW_Y()
                 row += tab + real(XSActUW.at(static_cast<qsizetype>(i - OffsetUW) * N + j));
             lines << row;
         }
-        writeDumpFile(fileName, lines);
+        writeLines(fileName, lines);
         FailureReporter::show(QStringLiteral("UnderwaterArrays to disk: DiskActUW_Y"));
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception:DXF:DiskActUW_Y"));
@@ -269,7 +265,7 @@ void DXF::DiskDK1SD2UW3(int part)
             }
             lines << xLine << yLine + u'\r';
         }
-        writeDumpFile(fileName, lines);
+        writeLines(fileName, lines);
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception:DXF:ArrayTwoRealToDisk"));
     }

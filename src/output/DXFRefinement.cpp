@@ -219,12 +219,17 @@ void DXF::FillUW()
     }
 }
 
+// A refused insertion changes nothing, so every later pass would find the
+// same place and be refused again: the refinement ends there.
 void DXF::AddEnoughBulkheads()
 {
     Discrepancy = -1.0;
     for (int pass = 1;; ++pass) {
         const int position = jWhereBiggestProfileDelta();
+        const int before = TotBulk;
         AddBulkhead(position);
+        if (TotBulk == before)
+            break;
         FillPreDkY();
         FillPreKlY();
         FillPreSmX();

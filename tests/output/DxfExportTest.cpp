@@ -205,3 +205,42 @@ TEST_F(TutorExport, SamplesOutsideTheSectionTakeTheNearestValue)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorExport, OffGridBulkheadsBlendTheirNeighbours)
+{
+    store(WriteReadCore::iEnter, 205);
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
+    const int b = static_cast<int>(mesh.GetBZList().indexOf(205));
+    ASSERT_GE(b, 0);
+    const CrossSection& lower = kayak.XG->axXS.at(20);
+    const CrossSection& upper = kayak.XG->axXS.at(21);
+    const double seam = mesh.GetSD_ValueX(b, 0);
+    for (const int k : {0, 100, 150}) {
+        const double x = seam * (k + 1) / 201;
+        ASSERT_NE(lower.rChosenDeckY_X(x), DXF::missing);
+        ASSERT_NE(upper.rChosenDeckY_X(x), DXF::missing);
+        EXPECT_NEAR(mesh.GetActDK_Y(b, k), 0.5 * lower.rChosenDeckY_X(x) + 0.5 * upper.rChosenDeckY_X(x), 1e-9) << k;
+    }
+}
+
+TEST_F(TutorExport, TooBigSectionsTakeTheSubstituteBottom)
+{
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+    kayak.XG->axXS.at(300).iTypeBottom = 12;
+    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
+    const int b = static_cast<int>(mesh.GetBZList().indexOf(3000));
+    const double w = mesh.GetSD_ValueX(b, 1);
+    const double t = -kayak.SV->rDraftAtPoint(3000);
+    // Two straight pieces: from the waterline point down to 0.9 of the keel
+    // depth at 0.9 of the half-width, then to the keel at the centre line.
+    for (const int k : {0, 10, 20, 100, 199}) {
+        const double x = w - w * (k + 1) / 201;
+        const double expected = x > 0.9 * w ? 0.9 * t * (w - x) / (0.1 * w) : 0.9 * t + (0.9 * w - x) * 0.1 * t / (0.9 * w);
+        EXPECT_NEAR(mesh.GetActUW_Y(b, k), expected, 1e-9) << k;
+    }
+}
+
+}  // namespace

@@ -190,6 +190,18 @@ TEST_F(TestHullProfile, BulkheadRefinementStopsBelowTheAccuracy)
     EXPECT_EQ(mesh.GetUWCount(), mesh.GetTotUW());
 }
 
+TEST_F(TestHullProfile, ARefusedInsertionEndsTheRefinement)
+{
+    // The worst gap lies on the leave bulkhead, where the keel is predicted
+    // at 0: its insertion is refused, and a second pass would only repeat it.
+    mesh.testHullEndToEnd();
+    mesh.ActKlY[sampleAt(4950)] = -500.0;
+    mesh.SetAccuracyProfileXS(1.0, 2.0);
+    mesh.AddEnoughBulkheads();
+    EXPECT_EQ(mesh.GetTotBulk(), 8);
+    EXPECT_EQ(dialogs.messages, QStringList({"Trying to place a bulkhead that is already present: Methods@AddBulkhead"}));
+}
+
 TEST_F(TestHullProfile, BulkheadRefinementStopsAfter198Passes)
 {
     mesh.testHullEndToEnd();
