@@ -45,7 +45,7 @@ constexpr int T = WindowLayout::Top;
 constexpr int R = WindowLayout::Right;
 constexpr int B = WindowLayout::Bottom;
 
-CurveComparison::Setup comparisonSetup()
+CurveComparison::Setup comparisonSetup(std::function<QStringList(const QSqlRecord&)> rowTexts)
 {
     CurveComparison::Setup s;
     s.table = {QStringLiteral("Kaper"),
@@ -69,6 +69,7 @@ CurveComparison::Setup comparisonSetup()
     s.reportFillFailure = [](const QSqlError&) {
         FailureReporter::show(QStringLiteral("rs is Nil : UseDatabaseToFillReserveList"));
     };
+    s.rowTexts = std::move(rowTexts);
     s.scrollSideways = true;
     s.activeClickKeepsReserveSelection = true;
     s.restoreKeepsActiveList = true;
@@ -148,7 +149,9 @@ void winKaper::CreateControls()
     for (QLabel* l : {stXaxis, stY_AxisUnit})
         WindowLayout::setTextColor(l, AxisTitleBlue);
 
-    comparison = new KaperComparison(content, comparisonSetup());
+    // Every stored row's curves are computed afresh with the scratch model.
+    comparison = new KaperComparison(
+        content, comparisonSetup([this](const QSqlRecord& row) { return KaperRows::stored(row, *genericKaper); }));
     comparison->lbReserve->setObjectName(QStringLiteral("lbReserveK"));
     comparison->lbActive->setObjectName(QStringLiteral("lbActiveK"));
     comparison->currentSquare = cnC10;
@@ -294,6 +297,8 @@ void winKaper::Event_Open()
         comparison->curveTable = ResistanceSlots();
         openCurrentDesign();
         comparison->UseDatabaseToFillReserveList();
+        // The graph opened with the window, before its curves were known.
+        comparison->redraw();
     });
 }
 
