@@ -189,6 +189,17 @@ TEST_F(KaperWindow, OneShownDesignDrawsItsThreeCurvesTwoDrawTheirTotals)
     EXPECT_GT(pixelsOf(*c, ResidualBlue), 40);
     EXPECT_GT(pixelsOf(*c, Black), 20);
 
+    // A colour picked for the open design's square redraws its total over
+    // the old line; Shift-click brings black back.
+    const squColor::Picker saved = squColor::colorPicker();
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(Qt::green); };
+    QTest::mouseClick(w->cnC10, Qt::LeftButton, Qt::AltModifier);
+    squColor::colorPicker() = saved;
+    EXPECT_GT(pixelsOf(*c, QColor(Qt::green)), 20);
+    EXPECT_EQ(pixelsOf(*c, Black), 0);
+    QTest::mouseClick(w->cnC10, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(pixelsOf(*c, QColor(Qt::green)), 0);
+
     click(c->lbReserve, 0);
     EXPECT_EQ(pixelsOf(*c, FrictionPink), 0);
     EXPECT_LT(pixelsOf(*c, ResidualBlue), 20);
