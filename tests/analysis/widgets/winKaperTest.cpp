@@ -179,6 +179,17 @@ TEST_F(KaperWindow, ControlsWhereTheLayoutPutsThem)
     EXPECT_EQ(w->tiShowHideNote->interval(), 300);
     EXPECT_EQ(w->efName->maxLength(), 18);
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+
+    // Tab runs from the check box through the nine fields to the reserve
+    // list, never stopping on a "Save" button, a square or the note area.
+    QList<QWidget*> stops;
+    for (QWidget* next = w->cbCurrent->nextInFocusChain(); next != w->cbCurrent && stops.size() < 10;
+         next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled())
+            stops << next;
+    const QList<QWidget*> expected{w->efName, w->efLWL, w->efEWL,  w->efWetSur, w->efDisp,
+                                   w->efBWL,  w->efCp,  w->efLCB, w->efLe,     c->lbReserve};
+    EXPECT_EQ(stops, expected);
 }
 
 TEST_F(KaperWindow, OneShownDesignDrawsItsThreeCurvesTwoDrawTheirTotals)
