@@ -4,8 +4,13 @@
 // for every row of its list.
 
 #include "analysis/KaperBoat.h"
+#include "analysis/KaperRows.h"
 #include "core/Kayak.h"
 #include "core/WriteReadCore.h"
+#include "persistence/KaperSeed.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -50,5 +55,44 @@ void oneStoredDesignsResistance(benchmark::State& state)
     }
 }
 BENCHMARK(oneStoredDesignsResistance);
+
+// The reference rows as the reserve list reads them from the table.
+QList<QSqlRecord> seedRecords()
+{
+    const char* columns[] = {"LWL", "EWL", "WetSur", "Disp", "BWL", "Cp", "LCB",
+                             "AngB", "AngS", "LOA", "Draft", "BOA", "Cb", "Cx"};
+    QList<QSqlRecord> records;
+    int key = 0;
+    for (const KaperSeed::Row& row : KaperSeed::rows()) {
+        if (!row.values)
+            continue;
+        QSqlRecord r;
+        const auto add = [&r](const char* name, const QVariant& value) {
+            QSqlField field(QLatin1String(name), value.metaType());
+            field.setValue(value);
+            r.append(field);
+        };
+        add("kaID", ++key);
+        add("Name", QString::fromUtf8(row.name));
+        add("Created", QString::fromLatin1(row.created));
+        add("KprNote", QString::fromUtf8(row.note));
+        for (size_t i = 0; i < std::size(columns); ++i)
+            add(columns[i], (*row.values)[i]);
+        records << r;
+    }
+    return records;
+}
+
+// The reserve list's texts for every reference row, each row's curves
+// computed afresh (goal: well under 10 ms for the whole list).
+void reserveRowsOfTheReferenceKayaks(benchmark::State& state)
+{
+    const QList<QSqlRecord> records = seedRecords();
+    KaperBoat model;
+    for (auto _ : state)
+        for (const QSqlRecord& r : records)
+            benchmark::DoNotOptimize(KaperRows::stored(r, model));
+}
+BENCHMARK(reserveRowsOfTheReferenceKayaks)->Unit(benchmark::kMillisecond);
 
 }  // namespace

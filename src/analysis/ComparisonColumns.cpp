@@ -106,4 +106,34 @@ QList<Active> sweepActive()
     };
 }
 
+QList<Reserve> kaperReserve()
+{
+    QList<Reserve> columns{{QStringLiteral("ID"), 30, true, nullptr},
+                           {QStringLiteral("Name"), 135, false, nullptr},
+                           {QStringLiteral("When"), 133, false, nullptr}};
+    const char* values[] = {"LWL", "EWL",   "WetSur", "DispLb", "BWL", "PrisCo", "CnBuoy",
+                            "HfAngB", "HfAngS", "LOA", "Draft", "BmWth", "Cx", "Cb"};
+    for (const char* v : values) {
+        const QString heading = QLatin1String(v);
+        const bool angle = heading.startsWith(QLatin1String("HfAng"));
+        columns.append({heading, angle ? 55 : 50, true, nullptr});
+    }
+    for (const char* prefix : {"t", "f", "r"})
+        for (int k = 0; k <= 10; ++k)
+            columns.append({QLatin1String(prefix) + QString::number(1.5 + 0.5 * k, 'f', 1), 42, false, nullptr});
+    columns.append({QStringLiteral("KprNote"), 200, false, nullptr});
+    return columns;
+}
+
+QList<Active> kaperActive()
+{
+    QList<Active> columns{{QStringLiteral("ID"), 0, false, 1, false, 30},
+                          {QStringLiteral("Name"), 0, false, 2, false, 135},
+                          {QStringLiteral("When"), 0, true, 3, true, 100}};
+    const char* values[] = {"LWL", "EWL", "WetSur", "Disp", "BWL", "Cp", "LCB", "HalfAngB"};
+    for (int i = 0; i < 8; ++i)
+        columns.append({QLatin1String(values[i]), 0, true, 4 + i, false, i == 7 ? 65 : 50});
+    return columns;
+}
+
 }  // namespace ComparisonColumns

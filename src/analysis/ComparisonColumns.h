@@ -28,6 +28,8 @@ struct Active {
     // The reserve cell copied (1 is the first after the tick column).
     int reserveColumn = 1;
     bool shortWhen = false;
+    // Pixels; 0 takes the width from percent.
+    int pixels = 0;
 };
 
 // The stored stability runs (table Stable).
@@ -37,6 +39,9 @@ QList<Active> stableActive();
 // key column is given.
 QList<Reserve> sweepReserve(const QString& keyColumn);
 QList<Active> sweepActive();
+// The stored resistance designs (Kaper); the window writes the reserve texts.
+QList<Reserve> kaperReserve();
+QList<Active> kaperActive();
 
 // The key in at least three digits.
 QString idText(int key);

@@ -13,7 +13,10 @@ public:
     // ConfirmOpen are the unsaved-changes windows before quitting and before
     // opening or starting another design: they list the changed parameters and
     // answer through iGlobalInteger (0 Cancel, 1 Save, 2 Don't Save).
-    enum class Question { YesNo, OKCancel, ConfirmQuit, ConfirmOpen };
+    // SaveOrDontSave is the caution window with the message, the channel's
+    // explanation and the buttons "Don't Save" (the default) and "Save"; it
+    // answers through fGlobalBoolean, true for "Save".
+    enum class Question { YesNo, OKCancel, ConfirmQuit, ConfirmOpen, SaveOrDontSave };
 
     virtual ~DialogService() = default;
 

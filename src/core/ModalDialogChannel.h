@@ -8,6 +8,8 @@
 struct ModalDialogChannel {
     QString sGlobalMessage;
     QString sGlobalWindowTitle;
+    // The explanation under the message of the caution window.
+    QString sGlobalExplanation;
     int iGlobalInteger = 0;
     bool fGlobalBoolean = false;
 

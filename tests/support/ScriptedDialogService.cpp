@@ -21,7 +21,8 @@ void ScriptedDialogService::showMessage(const QString& text)
 void ScriptedDialogService::runQuestion(Question kind)
 {
     ModalDialogChannel& channel = ModalDialogChannel::instance();
-    questions.append({kind, channel.sGlobalMessage, channel.sGlobalWindowTitle, channel.iGlobalInteger});
+    questions.append(
+        {kind, channel.sGlobalMessage, channel.sGlobalWindowTitle, channel.iGlobalInteger, channel.sGlobalExplanation});
     if (kind == Question::ConfirmQuit || kind == Question::ConfirmOpen) {
         if (!confirmations.isEmpty())
             channel.iGlobalInteger = confirmations.takeFirst();

@@ -18,6 +18,7 @@ public:
         QString message;
         QString title;
         int defaultButton;
+        QString explanation;
     };
 
     // Installs itself for the lifetime of the object and clears the channel's

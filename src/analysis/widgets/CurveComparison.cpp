@@ -43,7 +43,7 @@ void setAlignment(QTreeWidgetItem* item, int column, bool centred)
     item->setTextAlignment(column, centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-QTreeWidget* makeList(QWidget* content, const QRect& at, const QStringList& headings)
+QTreeWidget* makeList(QWidget* content, const QRect& at, const QStringList& headings, bool sideways)
 {
     auto* list = new QTreeWidget(content);
     list->setColumnCount(int(headings.size()));
@@ -52,9 +52,9 @@ QTreeWidget* makeList(QWidget* content, const QRect& at, const QStringList& head
     list->setUniformRowHeights(true);
     list->setItemsExpandable(false);
     list->setSortingEnabled(false);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     list->header()->setSectionsMovable(false);
-    list->header()->setStretchLastSection(true);
+    list->header()->setStretchLastSection(!sideways);
     WindowLayout::place(list, nullptr, at.left(), at.top(), at.width(), at.height());
     return list;
 }
@@ -156,7 +156,7 @@ void CurveComparison::makeLists(QWidget* content)
     QStringList headings{QStringLiteral(" ")};
     for (const ComparisonColumns::Reserve& c : setup.reserveColumns)
         headings << c.heading;
-    lbReserve = makeList(content, at.reserve, headings);
+    lbReserve = makeList(content, at.reserve, headings, setup.scrollSideways);
     lbReserve->setObjectName(QStringLiteral("lbReserve"));
     lbReserve->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbReserve->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -168,21 +168,26 @@ void CurveComparison::makeLists(QWidget* content)
     QStringList activeHeadings{QStringLiteral(" ")};
     for (const ComparisonColumns::Active& c : setup.activeColumns)
         activeHeadings << c.heading;
-    lbActive = makeList(content, at.active, activeHeadings);
+    lbActive = makeList(content, at.active, activeHeadings, setup.scrollSideways);
     lbActive->setObjectName(QStringLiteral("lbActive"));
     lbActive->setFont(PixelFont::system(at.activeTextPixels));
     lbActive->setSelectionMode(QAbstractItemView::SingleSelection);
     lbActive->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int inner = at.active.width() - 2 * lbActive->frameWidth();
-    lbActive->setColumnWidth(0, inner * TickColumnPercent / 100);
-    for (int c = 0; c < setup.activeColumns.size(); ++c)
-        lbActive->setColumnWidth(c + 1, inner * setup.activeColumns[c].percent / 100);
+    lbActive->setColumnWidth(0, setup.scrollSideways ? TickColumnPixels : inner * TickColumnPercent / 100);
+    for (int c = 0; c < setup.activeColumns.size(); ++c) {
+        const ComparisonColumns::Active& column = setup.activeColumns[c];
+        lbActive->setColumnWidth(c + 1, column.pixels > 0 ? column.pixels : inner * column.percent / 100);
+    }
 
     connect(lbReserve, &QTreeWidget::itemChanged, this, &CurveComparison::tickChanged);
     connect(lbActive, &QTreeWidget::itemChanged, this, &CurveComparison::activeTickChanged);
     // A press in either list clears the other's selection.
     connect(lbReserve, &QTreeWidget::itemPressed, this, [this] { lbActive->clearSelection(); });
-    connect(lbActive, &QTreeWidget::itemPressed, this, [this] { lbReserve->clearSelection(); });
+    connect(lbActive, &QTreeWidget::itemPressed, this, [this] {
+        if (!setup.activeClickKeepsReserveSelection)
+            lbReserve->clearSelection();
+    });
     connect(lbReserve, &QTreeWidget::itemSelectionChanged, this, &CurveComparison::reserveSelectionChanged);
     connect(lbActive, &QTreeWidget::itemSelectionChanged, this, &CurveComparison::selectionChanged);
 }
@@ -245,26 +250,51 @@ void CurveComparison::UseDatabaseToFillReserveList()
     }
     const QString key = setup.table.keyColumn;
     for (const QSqlRecord& row : rows) {
-        auto* item = new QTreeWidgetItem(lbReserve);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Unchecked);
-        for (int c = 0; c < setup.reserveColumns.size(); ++c) {
-            item->setText(c + 1, setup.reserveColumns[c].text(row));
-            setAlignment(item, c + 1, setup.reserveColumns[c].centred);
-        }
-        item->setData(KeyColumn, KeyRole, row.value(key).toInt());
+        QStringList cells;
+        if (setup.rowTexts)
+            cells = setup.rowTexts(row);
+        else
+            for (const ComparisonColumns::Reserve& c : setup.reserveColumns)
+                cells << c.text(row);
+        insertReserveRow(lbReserve->topLevelItemCount(), row.value(key).toInt(), cells);
     }
+}
+
+QTreeWidgetItem* CurveComparison::insertReserveRow(int index, int key, const QStringList& cells)
+{
+    const QSignalBlocker quiet(lbReserve);
+    auto* item = new QTreeWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+    for (int c = 0; c < setup.reserveColumns.size() && c < cells.size(); ++c) {
+        item->setText(c + 1, cells[c]);
+        setAlignment(item, c + 1, setup.reserveColumns[c].centred);
+    }
+    item->setData(KeyColumn, KeyRole, key);
+    reserveRowAdded(item);
+    lbReserve->insertTopLevelItem(index, item);
+    return item;
 }
 
 void CurveComparison::RebuildActiveList()
 {
-    const QSignalBlocker quiet(lbActive);
-    lbActive->clear();
+    {
+        const QSignalBlocker quiet(lbActive);
+        lbActive->clear();
+    }
     for (int r = 0; r < lbReserve->topLevelItemCount(); ++r) {
         const QTreeWidgetItem* reserve = lbReserve->topLevelItem(r);
-        if (reserve->checkState(0) != Qt::Checked)
-            continue;
-        auto* item = new QTreeWidgetItem(lbActive);
+        if (reserve->checkState(0) == Qt::Checked)
+            appendActiveRow(reserve);
+    }
+}
+
+QTreeWidgetItem* CurveComparison::appendActiveRow(const QTreeWidgetItem* reserve)
+{
+    QTreeWidgetItem* item = nullptr;
+    {
+        const QSignalBlocker quiet(lbActive);
+        item = new QTreeWidgetItem(lbActive);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Checked);
         item->setSizeHint(0, QSize(0, SquareStep));
@@ -276,6 +306,8 @@ void CurveComparison::RebuildActiveList()
         }
         item->setData(KeyColumn, KeyRole, keyOf(reserve));
     }
+    activeRowAdded(lbActive->topLevelItemCount() - 1, reserve);
+    return item;
 }
 
 void CurveComparison::tickNewest(int rows)
@@ -355,6 +387,8 @@ void CurveComparison::activeTickChanged(QTreeWidgetItem* /*item*/, int column)
     guarded("lbActive CellAction", [&] {
         if (column == 0)
             redraw();
+        if (setup.activeClickKeepsReserveSelection)
+            return;
         lbReserve->clearSelection();
         pbHide->setEnabled(false);
         pbRemove->setEnabled(false);
@@ -440,14 +474,18 @@ void CurveComparison::pbRestore_Action()
             }
         }
         // A ticked record that did not come back leaves the comparison.
+        bool lost = false;
         for (int key : ticked)
             if (!back.contains(key)) {
                 curveSlots.release(key);
                 --numReserveChecked;
+                lost = true;
             }
         reserveSelectionChanged();
-        RebuildActiveList();
-        redraw();
+        if (lost || !setup.restoreKeepsActiveList) {
+            RebuildActiveList();
+            redraw();
+        }
         pbRestore->setEnabled(false);
     });
 }
@@ -457,7 +495,8 @@ void CurveComparison::pbRemove_Action()
     guarded("pbRemove Action", [this] {
         const Messages& m = setup.messages;
         if (!memory().hasDatabaseFile()) {
-            FailureReporter::show(m.removeWithoutFile);
+            if (!m.removeWithoutFile.isEmpty())
+                FailureReporter::show(m.removeWithoutFile);
             return;
         }
         if (lbReserve->selectedItems().isEmpty()) {

@@ -98,11 +98,22 @@ public:
         std::function<Range()> curveRange;
         // A reserve list that cannot be filled: the window's own report.
         std::function<void(const QSqlError&)> reportFillFailure;
+        // When given, the texts of a stored row's cells 1 onward, in place of
+        // the reserve columns' own texts.
+        std::function<QStringList(const QSqlRecord&)> rowTexts;
+        // The lists scroll sideways when their columns are wider than they.
+        bool scrollSideways = false;
+        // A click in the active list leaves the reserve list's selection.
+        bool activeClickKeepsReserveSelection = false;
+        // Restore Hidden ticks the rows again without rebuilding the active
+        // list (it is rebuilt only when a ticked row did not come back).
+        bool restoreKeepsActiveList = false;
     };
 
     static constexpr int MostTicks = 10;
 
     CurveComparison(QWidget* content, Setup setup);
+    ~CurveComparison() override = default;
 
     // The room the screen leaves to windows; a closing comparison window keeps
     // its remembered size within it. Tests replace it.
@@ -137,8 +148,8 @@ public:
     bool fill(int slot);
     // The first released slot; reports and gives -1 when there is none.
     int indexOfMinus();
-    void DrawAxis();
-    void DrawAllCheckedLines();
+    virtual void DrawAxis();
+    virtual void DrawAllCheckedLines();
     void DrawOneGraphLine(int row);
     // DrawAxis, then DrawAllCheckedLines; nothing before the graph has opened.
     void redraw();
@@ -152,6 +163,9 @@ public:
     int chosenKey() const;
     // The reserve row holding the key, or nullptr.
     QTreeWidgetItem* reserveRowOf(int key) const;
+    // A new unticked reserve row at the index holding the key and the texts
+    // of cells 1 onward.
+    QTreeWidgetItem* insertReserveRow(int index, int key, const QStringList& cells);
 
     void pbHide_Action();
     void pbRestore_Action();
@@ -163,20 +177,30 @@ signals:
     // The selection of either list changed.
     void selectionChanged();
 
+protected:
+    // The user ticked or unticked a reserve row.
+    virtual void tick(QTreeWidgetItem* item);
+    virtual void untick(QTreeWidgetItem* item);
+    // Active row `row` was made for the ticked reserve row.
+    virtual void activeRowAdded(int /*row*/, const QTreeWidgetItem* /*reserve*/) {}
+    // A reserve row was made with its texts.
+    virtual void reserveRowAdded(QTreeWidgetItem* /*item*/) {}
+    // Appends an active row, ticked, for the ticked reserve row.
+    QTreeWidgetItem* appendActiveRow(const QTreeWidgetItem* reserve);
+    void setTicked(QTreeWidgetItem* item, bool ticked);
+    void guarded(const char* method, const std::function<void()>& work);
+    MemoryDatabase& memory() const;
+    const Setup& settings() const { return setup; }
+    static void guardedDrawing(const QString& failure, const std::function<void()>& work);
+
 private:
     void makeControls(QWidget* content);
     void makeLists(QWidget* content);
     void tickChanged(QTreeWidgetItem* item, int column);
-    void tick(QTreeWidgetItem* item);
-    void untick(QTreeWidgetItem* item);
     void activeTickChanged(QTreeWidgetItem* item, int column);
-    void setTicked(QTreeWidgetItem* item, bool ticked);
     // A ticked record leaves the comparison: its slot keeps the curve.
     void leaveComparison(QTreeWidgetItem* item);
     void reserveSelectionChanged();
-    void guarded(const char* method, const std::function<void()>& work);
-    static void guardedDrawing(const QString& failure, const std::function<void()>& work);
-    MemoryDatabase& memory() const;
 
     Setup setup;
     StoredCurveTable table;

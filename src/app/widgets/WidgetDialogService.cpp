@@ -6,7 +6,10 @@
 #include "windows/widgets/winConfirmQuit.h"
 
 #include <QApplication>
+#include "core/ModalDialogChannel.h"
+
 #include <QMessageBox>
+#include <QPushButton>
 
 void WidgetDialogService::showMessage(const QString& text)
 {
@@ -31,6 +34,17 @@ void WidgetDialogService::runQuestion(Question kind)
     case Question::ConfirmQuit: {
         winConfirmQuit window;
         window.exec();
+        break;
+    }
+    case Question::SaveOrDontSave: {
+        ModalDialogChannel& channel = ModalDialogChannel::instance();
+        QMessageBox box(QMessageBox::Warning, QString(), channel.sGlobalMessage);
+        box.setInformativeText(channel.sGlobalExplanation);
+        QPushButton* dontSave = box.addButton(QStringLiteral("Don't Save"), QMessageBox::RejectRole);
+        QPushButton* save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
+        box.setDefaultButton(dontSave);
+        box.exec();
+        channel.fGlobalBoolean = box.clickedButton() == save;
         break;
     }
     case Question::ConfirmOpen: {

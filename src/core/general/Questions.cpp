@@ -38,3 +38,9 @@ bool GeneralMethods::fOKCancel(const QString& message, int defaultButton, const 
         return false;
     }
 }
+
+bool GeneralMethods::fSaveOrDontSave(const QString& message, const QString& explanation)
+{
+    App::instance().channel.sGlobalExplanation = explanation;
+    return ask(DialogService::Question::SaveOrDontSave, message, 2, QString());
+}

@@ -14,5 +14,8 @@ bool fYesNo(const QString& message, int defaultButton, const QString& title);
 // True for "OK", false for "Cancel", for a window closed without an answer, and
 // when the question could not be asked (reported in a message box).
 bool fOKCancel(const QString& message, int defaultButton, const QString& title);
+// The caution window: true for "Save", false for "Don't Save" (the default)
+// or for a window closed without an answer.
+bool fSaveOrDontSave(const QString& message, const QString& explanation);
 
 }  // namespace GeneralMethods

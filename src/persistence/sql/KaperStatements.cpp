@@ -63,4 +63,30 @@ SqlStatement sqlKaperNameCreatedFrom_kaID(int kaID)
     });
 }
 
+SqlStatement sqlSetKaperCreated(int kaID, const QString& created)
+{
+    return SqlStatement(QStringLiteral("UPDATE Kaper SET Created = ? WHERE kaID = ?"), {created, kaID});
+}
+
+SqlStatement sqlSetKaperNote(int kaID, const QString& note)
+{
+    return SqlStatement(QStringLiteral("UPDATE Kaper SET KprNote = ? WHERE kaID = ?"),
+                        {SqlStatement::boundText(note), kaID});
+}
+
+SqlStatement sqlInsertKaper(const QString& name, const QString& created, const QStringList& columns,
+                            const QList<int>& values)
+{
+    // The column names are the program's own; every value is bound.
+    QVariantList bound{SqlStatement::boundText(name), created};
+    for (int v : values)
+        bound << v;
+    QString marks = QStringLiteral("?, ?");
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks += QStringLiteral(", ?");
+    return SqlStatement(QStringLiteral("INSERT INTO Kaper (Name, Created") + (columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", ")))
+                            + QStringLiteral(") VALUES (") + marks + QLatin1Char(')'),
+                        bound);
+}
+
 }  // namespace SQL_Strings
