@@ -26,6 +26,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
+#include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -346,32 +347,17 @@ void winBirdview::imperialRuler()
 
 void winBirdview::slLocation_Open()
 {
-    slLocation->respondToChange = false;
-    slLocation->setMinimum(1);
-    slLocation->setMaximum(static_cast<int>(stored(iLength) * 0.1 - 1));
-    slLocation->setValue(design().iLocation / 10);
-    tiTurnOnLocation->start();
+    StationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(iLength), design().iLocation);
 }
 
 void winBirdview::tfLocation_Open()
 {
-    Kayak& k = design();
-    tfLocation->maxAllow = stored(iLength) - 10;
-    tfLocation->minAllow = 10;
-    if (k.iLocation < tfLocation->minAllow)
-        k.iLocation = tfLocation->minAllow;
-    tfLocation->Value = k.iLocation;
-    tfLocation->OK_Promulgate();
+    StationControls::openField(*tfLocation, stored(iLength), design().iLocation);
 }
 
 void winBirdview::laLocation_Open()
 {
-    laLocation->setMaxAllow(stored(iLength) - 10);
-    laLocation->setMinAllow(10);
-    laLocation->jump = 10;
-    laLocation->shiftJump = 100;
-    laLocation->shiftControlJump = 200;
-    laLocation->setValue(design().iLocation);
+    StationControls::openArrows(*laLocation, stored(iLength), design().iLocation);
 }
 
 void winBirdview::slLocation_TellWindowValueChanged()

@@ -28,6 +28,7 @@
 #include "windows/CurveAreaGraph.h"
 #include "windows/CurveAreaReadout.h"
 #include "windows/LimitArea.h"
+#include "windows/widgets/StationControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1425,12 +1426,7 @@ void winCurveArea::slLocation_ValueChanged(int value)
 
 void winCurveArea::tfLocation_Open()
 {
-    tfLocation->maxAllow = stored(iLength) - 10;
-    tfLocation->minAllow = 10;
-    if (design().iLocation < 10)
-        design().iLocation = 10;
-    tfLocation->Value = design().iLocation;
-    tfLocation->OK_Promulgate();
+    StationControls::openField(*tfLocation, stored(iLength), design().iLocation);
 }
 
 void winCurveArea::tfLocation_TellWindowLostFocus()
@@ -1440,12 +1436,7 @@ void winCurveArea::tfLocation_TellWindowLostFocus()
 
 void winCurveArea::laLocation_Open()
 {
-    laLocation->setMinAllow(10);
-    laLocation->setMaxAllow(stored(iLength) - 10);
-    laLocation->jump = 10;
-    laLocation->shiftJump = 100;
-    laLocation->shiftControlJump = 200;
-    laLocation->setValue(design().iLocation);
+    StationControls::openArrows(*laLocation, stored(iLength), design().iLocation);
 }
 
 void winCurveArea::laLocation_click()

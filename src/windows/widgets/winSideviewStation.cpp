@@ -23,6 +23,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -87,31 +88,19 @@ int winSideview::insideHull(int station) const
 
 void winSideview::slLocation_Open()
 {
-    slLocation->respondToChange = false;
-    slLocation->setMinimum(1);
-    slLocation->setMaximum(static_cast<int>(stored(iLength) * 0.1 - 1));
-    slLocation->setValue(insideHull(design().iLocation) / 10);
-    tiTurnOnLocation->start();
+    StationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(iLength), insideHull(design().iLocation));
 }
 
 void winSideview::tfLocation_Open()
 {
     Kayak& k = design();
-    tfLocation->maxAllow = stored(iLength) - 10;
-    tfLocation->minAllow = 10;
     k.iLocation = insideHull(k.iLocation);
-    tfLocation->Value = k.iLocation;
-    tfLocation->OK_Promulgate();
+    StationControls::openField(*tfLocation, stored(iLength), k.iLocation);
 }
 
 void winSideview::laLocation_Open()
 {
-    laLocation->setMaxAllow(stored(iLength) - 10);
-    laLocation->setMinAllow(10);
-    laLocation->jump = 10;
-    laLocation->shiftJump = 100;
-    laLocation->shiftControlJump = 200;
-    laLocation->setValue(design().iLocation);
+    StationControls::openArrows(*laLocation, stored(iLength), design().iLocation);
 }
 
 void winSideview::slLocation_TellWindowValueChanged()

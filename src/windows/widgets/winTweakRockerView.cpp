@@ -25,7 +25,7 @@
 #include "windows/RockerMagnifier.h"
 #include "windows/StationSection.h"
 #include "windows/TweakPointSearch.h"
-#include "windows/widgets/TweakStationControls.h"
+#include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -346,18 +346,18 @@ void winTweakRocker::bindStation()
 
 void winTweakRocker::slLocation_Open()
 {
-    TweakStationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
+    StationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
                                      design().iLocation);
 }
 
 void winTweakRocker::tfLocation_Open()
 {
-    TweakStationControls::openField(*tfLocation, stored(WriteReadCore::iLength), design().iLocation);
+    StationControls::openField(*tfLocation, stored(WriteReadCore::iLength), design().iLocation);
 }
 
 void winTweakRocker::laLocation_Open()
 {
-    TweakStationControls::openArrows(*laLocation, stored(WriteReadCore::iLength), design().iLocation);
+    StationControls::openArrows(*laLocation, stored(WriteReadCore::iLength), design().iLocation);
 }
 
 void winTweakRocker::moveStation(int station, bool quietSlider, bool scheduleRefresh)

@@ -24,7 +24,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/StationSection.h"
 #include "windows/TweakPointSearch.h"
-#include "windows/widgets/TweakStationControls.h"
+#include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -299,18 +299,18 @@ void winTweakSmWth::bindStation()
 
 void winTweakSmWth::slLocation_Open()
 {
-    TweakStationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
+    StationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
                                      design().iLocation);
 }
 
 void winTweakSmWth::tfLocation_Open()
 {
-    TweakStationControls::openField(*tfLocation, stored(WriteReadCore::iLength), design().iLocation);
+    StationControls::openField(*tfLocation, stored(WriteReadCore::iLength), design().iLocation);
 }
 
 void winTweakSmWth::laLocation_Open()
 {
-    TweakStationControls::openArrows(*laLocation, stored(WriteReadCore::iLength), design().iLocation);
+    StationControls::openArrows(*laLocation, stored(WriteReadCore::iLength), design().iLocation);
 }
 
 void winTweakSmWth::moveStation(int station, bool quietSlider, bool scheduleRefresh)

@@ -1,4 +1,4 @@
-#include "windows/widgets/TweakStationControls.h"
+#include "windows/widgets/StationControls.h"
 
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -6,7 +6,7 @@
 
 #include <QTimer>
 
-void TweakStationControls::openSlider(NoChangeSlider& slider, QTimer& turnOn, int length, int station)
+void StationControls::openSlider(NoChangeSlider& slider, QTimer& turnOn, int length, int station)
 {
     slider.setMinimum(1);
     slider.setMaximum(static_cast<int>(length * 0.1 - 1));
@@ -15,7 +15,7 @@ void TweakStationControls::openSlider(NoChangeSlider& slider, QTimer& turnOn, in
     turnOn.start();
 }
 
-void TweakStationControls::openField(Ef_PosIntCmMm& field, int length, int& station)
+void StationControls::openField(Ef_PosIntCmMm& field, int length, int& station)
 {
     field.maxAllow = length - 10;
     field.minAllow = 10;
@@ -25,7 +25,7 @@ void TweakStationControls::openField(Ef_PosIntCmMm& field, int length, int& stat
     field.OK_Promulgate();
 }
 
-void TweakStationControls::openArrows(ArrowLimited& arrows, int length, int station)
+void StationControls::openArrows(ArrowLimited& arrows, int length, int station)
 {
     arrows.setMaxAllow(length - 10);
     arrows.setMinAllow(10);

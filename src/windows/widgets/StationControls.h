@@ -5,10 +5,10 @@ class Ef_PosIntCmMm;
 class NoChangeSlider;
 class QTimer;
 
-// The opening of the station controls the two tweak windows share: the
-// slider in centimetres (quiet until its timer fires), the field and the
+// The opening of the station controls the design and tweak windows share:
+// the slider in centimetres (quiet until its timer fires), the field and the
 // arrows in millimetres, all kept 10 mm inside the hull.
-class TweakStationControls {
+class StationControls {
 public:
     static void openSlider(NoChangeSlider& slider, QTimer& turnOn, int length, int station);
     // Raises a station below the field's least value to it.
