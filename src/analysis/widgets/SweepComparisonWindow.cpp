@@ -1,5 +1,7 @@
 #include "analysis/widgets/SweepComparisonWindow.h"
 
+#include "analysis/widgets/ComparisonWindowFrame.h"
+
 #include "analysis/widgets/CurveComparison.h"
 #include "app/App.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -54,20 +55,8 @@ SweepComparisonWindow::~SweepComparisonWindow() = default;
 
 void SweepComparisonWindow::Layout()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint);
-    setWindowTitle(titleText());
-    content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->resize(DesignWidth, DesignHeight);
-    auto* box = static_cast<QVBoxLayout*>(QWidget::layout());
-    box->insertWidget(0, content, 1);
-    content->installEventFilter(this);
+    content = ComparisonWindowFrame::build(this, titleText(), QSize(DesignWidth, DesignHeight));
     layout_ = std::make_unique<WindowLayout>(content);
-    const int bar = WindowLayout::menuBarHeight(this);
-    setMinimumSize(DesignWidth, DesignHeight + bar);
-    setMaximumSize(3000, 2000 + bar);
-    resize(DesignWidth, DesignHeight + bar);
 }
 
 void SweepComparisonWindow::CreateControls()

@@ -5,6 +5,7 @@
 #include "analysis/KaperBoat.h"
 #include "analysis/KaperDesignValues.h"
 #include "analysis/KaperRows.h"
+#include "analysis/widgets/ComparisonWindowFrame.h"
 #include "analysis/widgets/KaperComparison.h"
 #include "app/App.h"
 #include "controls/widgets/CanvasHost.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -120,21 +120,8 @@ void winKaper::guarded(const char* method, const std::function<void()>& work)
 
 void winKaper::Layout()
 {
-    // An ordinary resizable window without a close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint);
-    setWindowTitle(titleText());
-    content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->resize(DesignWidth, DesignHeight);
-    auto* box = static_cast<QVBoxLayout*>(QWidget::layout());
-    box->insertWidget(0, content, 1);
-    content->installEventFilter(this);
+    content = ComparisonWindowFrame::build(this, titleText(), QSize(DesignWidth, DesignHeight));
     layout_ = std::make_unique<WindowLayout>(content);
-    const int bar = WindowLayout::menuBarHeight(this);
-    setMinimumSize(DesignWidth, DesignHeight + bar);
-    setMaximumSize(3000, 2000 + bar);
-    resize(DesignWidth, DesignHeight + bar);
 }
 
 void winKaper::CreateControls()

@@ -2,6 +2,7 @@
 
 #include "analysis/RightingArmUnit.h"
 #include "analysis/StabilityNotes.h"
+#include "analysis/widgets/ComparisonWindowFrame.h"
 #include "analysis/widgets/CurveComparison.h"
 #include "app/App.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -24,7 +25,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -106,20 +106,8 @@ winStableCompare::~winStableCompare() = default;
 
 void winStableCompare::Layout()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint);
-    setWindowTitle(titleText());
-    content = new QWidget(this);
-    content->setObjectName(QStringLiteral("content"));
-    content->resize(DesignWidth, DesignHeight);
-    auto* box = static_cast<QVBoxLayout*>(QWidget::layout());
-    box->insertWidget(0, content, 1);
-    content->installEventFilter(this);
+    content = ComparisonWindowFrame::build(this, titleText(), QSize(DesignWidth, DesignHeight));
     layout_ = std::make_unique<WindowLayout>(content);
-    const int bar = WindowLayout::menuBarHeight(this);
-    setMinimumSize(DesignWidth, DesignHeight + bar);
-    setMaximumSize(3000, 2000 + bar);
-    resize(DesignWidth, DesignHeight + bar);
 }
 
 void winStableCompare::CreateControls()

@@ -48,13 +48,6 @@ squColor* square(QWidget* body, int left, int top)
     return WindowLayout::make<squColor>(body, nullptr, 0, left, top, 15, 15);
 }
 
-QTimer* timer(QObject* owner, int period)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    return t;
-}
 
 }  // namespace
 
@@ -124,7 +117,7 @@ void winWettedSurface::_CreateControls0()
     ArbBirdLoc->setChecked(true);
     ArbSideLoc = WindowLayout::make<QRadioButton>(b, nullptr, LabelPixels, 80, 674, 74, 20);
     ArbSideLoc->setText(QStringLiteral("Sideview"));
-    tiLocatorGraphic = timer(this, 200);
+    tiLocatorGraphic = WindowLayout::singleShotTimer(this, 200);
     stLocation = caption(b, "Location", 101, 573, 29);
     cnLocation = square(b, 8, 574);
     stUnderwaterArea = caption(b, "Underwater Area", 284, 552, 115);
@@ -145,7 +138,7 @@ void winWettedSurface::_CreateControls0()
     cnSideSeam = square(b, 31, 674);
     cnRocker = square(b, 8, 674);
     cnSideDeck = square(b, 53, 674);
-    tiInitiallyDrawXS = timer(this, 500);
+    tiInitiallyDrawXS = WindowLayout::singleShotTimer(this, 500);
     stLocationLabel = caption(b, "Location", 31, 573, 60);
     stDifference = label(b, "Difference Between Actual Wetted Surface and Hemi Circle Wetted Surface", 224, 341, 516,
                          20, QColor(0xFF, 0, 0xFF), Qt::AlignHCenter);

@@ -116,13 +116,6 @@ NoChangeSlider* quietSlider(QWidget* body, int left, int top, int width, int hei
     return s;
 }
 
-QTimer* timer(QObject* owner, int period)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    return t;
-}
 
 }  // namespace
 
@@ -228,7 +221,7 @@ void winOutput::_CreateControls1()
     stGridSkin_ = label(w, g, "1 mm", 13, 387, 317, 45, 20, Qt::AlignRight);
     stGridX_Imp = label(w, g, "Imp", 13, 171, 318, 34, 21, Qt::AlignRight);
     stGridSkinImp = label(w, g, "Imp", 13, 400, 336, 34, 20, Qt::AlignRight);
-    tiTitleMessage = timer(this, 30000);
+    tiTitleMessage = WindowLayout::singleShotTimer(this, 30000);
 
     gbPrintXS = group(w, w, "Print Cross Sections", 472, 271, 378, 239);
     g = gbPrintXS;
@@ -252,7 +245,7 @@ void winOutput::_CreateControls1()
     pbLifesize = button(w, gbScale, "Lifesize", 11, 677, 368, 60, 17);
     pbLifesize->setEnabled(false);
     stScaleLength = label(w, gbScale, "Length", 11, 516, 401, 221, 20, Qt::AlignLeft);
-    tiImpVisible = timer(this, 4000);
+    tiImpVisible = WindowLayout::singleShotTimer(this, 4000);
 
     cnOutXS = new cnIsotropic(this);
     cnOutXSHost = new CanvasHost(cnOutXS, w);
@@ -265,9 +258,9 @@ void winOutput::_CreateControls2()
 {
     QWidget* w = body;
     slLocXS = quietSlider(w, 628, 242, 222, 30, true);
-    tiPositionScrollXS = timer(this, 4000);
-    tiSkinDraw = timer(this, 5000);
-    tiTurnOnScrollXS = timer(this, 400);
+    tiPositionScrollXS = WindowLayout::singleShotTimer(this, 4000);
+    tiSkinDraw = WindowLayout::singleShotTimer(this, 5000);
+    tiTurnOnScrollXS = WindowLayout::singleShotTimer(this, 400);
     seMenu = make<QFrame>(w, w, 0, -1, 0, 1020, 1);
     seMenu->setFrameShape(QFrame::HLine);
 
@@ -285,7 +278,7 @@ void winOutput::_CreateControls2()
     stProfileLength_ = label(w, g, "30 cm", 13, 635, 578, 40, 20, Qt::AlignRight);
     stProfileLengthImp = label(w, g, "Imp", 13, 635, 598, 40, 20, Qt::AlignRight);
     cnProfile = square(w, g, 482, 549);
-    tiRedrawSection = timer(this, 750);
+    tiRedrawSection = WindowLayout::singleShotTimer(this, 750);
 
     gbDXF = group(w, w, "DXF", 14, 527, 446, 143);
     g = gbDXF;
@@ -306,7 +299,7 @@ void winOutput::_CreateControls2()
     prbDXF->setRange(0, 100);
     prbDXF->setValue(0);
     cbToLine = box<QCheckBox>(w, g, "To Line", 12, 25, 625, 80, 20);
-    tiShortlyAfterOpen = timer(this, 2000);
+    tiShortlyAfterOpen = WindowLayout::singleShotTimer(this, 2000);
 
     for (QWidget* hidden : {static_cast<QWidget*>(stGridSkin), static_cast<QWidget*>(stGridSkin_),
                             static_cast<QWidget*>(laGridSkin), static_cast<QWidget*>(stGridX_Imp),

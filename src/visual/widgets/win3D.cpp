@@ -60,13 +60,6 @@ squColor* square(QWidget* parent, int left, int top, bool visible = true)
     return s;
 }
 
-QTimer* timer(QObject* owner, int periodMs)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(periodMs);
-    return t;
-}
 
 }  // namespace
 
@@ -95,8 +88,8 @@ win3D::win3D()
     createViewControls();
     createRangeControls();
     createLineControls();
-    tiWaitUntilWindow = timer(this, 100);
-    tiTemporaryNote = timer(this, 8000);
+    tiWaitUntilWindow = WindowLayout::singleShotTimer(this, 100);
+    tiTemporaryNote = WindowLayout::singleShotTimer(this, 8000);
     bindColourPage(edge, false);
     bindColourPage(fill, true);
     bindViewControls();
@@ -190,7 +183,7 @@ void win3D::createViewControls()
     stLongitude_ = label(w, QStringLiteral("0"), 13, 965, 417, 34, 20, DarkRed);
     stLatitude_ = label(w, QStringLiteral("0"), 13, 965, 473, 34, 20, DarkRed);
     cbSizeConstant = WindowLayout::checkBox(w, nullptr, QStringLiteral("Size Constant"), 13, 902, 362, 110, 20);
-    tiDraw = timer(this, 500);
+    tiDraw = WindowLayout::singleShotTimer(this, 500);
     stTilt = label(w, QStringLiteral("Heel"), 13, 898, 526, 38, 20, Qt::black, Qt::AlignRight);
     stLongitude = label(w, QStringLiteral("Right/Left"), 13, 871, 416, 65, 20, Qt::black, Qt::AlignRight);
     stLatitude = label(w, QStringLiteral("Up/Down"), 13, 871, 472, 65, 20, Qt::black, Qt::AlignRight);

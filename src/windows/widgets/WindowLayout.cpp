@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 WindowLayout::WindowLayout(QWidget* window) : window(window), designSize(window->size()) {}
 
@@ -117,6 +118,16 @@ QWidget* WindowLayout::designBody(QWidget* window, const QSize& designSize)
     body->resize(designSize);
     body->setMinimumSize(64, 64);
     return body;
+}
+
+QTimer* WindowLayout::singleShotTimer(QObject* owner, int periodMs, bool running)
+{
+    auto* t = new QTimer(owner);
+    t->setSingleShot(true);
+    t->setInterval(periodMs);
+    if (running)
+        t->start();
+    return t;
 }
 
 int WindowLayout::menuBarHeight(const QWidget* window)

@@ -11,8 +11,10 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QObject;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QWidget;
 
 // Places a window's controls as its layout tables give them: every position
@@ -50,6 +52,9 @@ public:
     // A design window's content area, named "body", at the size its layout
     // tables were drawn for; it never shrinks below 64 x 64.
     static QWidget* designBody(QWidget* window, const QSize& designSize);
+    // A window's one-shot timer: it fires once per start, after periodMs;
+    // started at once when running.
+    static QTimer* singleShotTimer(QObject* owner, int periodMs, bool running = false);
     // The height the window's menu bar takes from the window (0 without one).
     static int menuBarHeight(const QWidget* window);
     // Any other control: made on the parent, its text font (when pixels is

@@ -62,10 +62,8 @@ WriteReadCore& core()
 
 QTimer* timer(QObject* owner, const char* name, int period)
 {
-    auto* t = new QTimer(owner);
+    QTimer* t = WindowLayout::singleShotTimer(owner, period);
     t->setObjectName(QLatin1String(name));
-    t->setSingleShot(true);
-    t->setInterval(period);
     return t;
 }
 

@@ -83,15 +83,6 @@ squColor* square(QWidget* parent, QWidget* group, int left, int top, bool tagged
     return s;
 }
 
-QTimer* timer(QObject* owner, int period, bool running)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    if (running)
-        t->start();
-    return t;
-}
 
 }  // namespace
 
@@ -225,12 +216,12 @@ void winBirdview::_CreateControls2()
     cnMainBirdIso = new cnIsotropic(this);
     cnMainBirdIsoHost = new CanvasHost(cnMainBirdIso, w);
     WindowLayout::place(cnMainBirdIsoHost, nullptr, 2, 23, 1016, 229);
-    tiRefresh = timer(this, 500, false);
+    tiRefresh = WindowLayout::singleShotTimer(this, 500, false);
     stCB = caption(w, nullptr, "Center of Buoyancy (cm)", 161, 454, 154, 21);
     cnCB = square(w, nullptr, 144, 454);
     stCB_ = readOut(w, "CenterBuoy", 322, 455, 46, 20);
     stCB_Imp = twin(w, "CenterBuoy", 372, 455, 46, 20);
-    tiTitleMessage = timer(this, 30000, false);
+    tiTitleMessage = WindowLayout::singleShotTimer(this, 30000, false);
     tfMaxWL_Wth = WindowLayout::make<TfPosDotOneCmMm>(w, nullptr, 12, 704, 292, 46, 22);
     tfMaxSeamWth = WindowLayout::make<TfPosDotOneEvenCmMm>(w, nullptr, 12, 704, 260, 46, 22);
     stLeft = WindowLayout::label(w, nullptr, QStringLiteral("Bow"), 13, 6, 4, 36, 20);
@@ -294,10 +285,10 @@ void winBirdview::_CreateControls3()
     cnBirdXS = new cnIsotropic(this);
     cnBirdXSHost = new CanvasHost(cnBirdXS, w);
     WindowLayout::place(cnBirdXSHost, nullptr, 670, 450, 340, 250);
-    tiCleanUp = timer(this, 6000, false);
-    tiTurnOnLocation = timer(this, 500, false);
+    tiCleanUp = WindowLayout::singleShotTimer(this, 6000, false);
+    tiTurnOnLocation = WindowLayout::singleShotTimer(this, 500, false);
     // Runs from creation: the section is first drawn 300 ms after the window is built.
-    tiDrawXS = timer(this, 300, true);
+    tiDrawXS = WindowLayout::singleShotTimer(this, 300, true);
     seMenu = WindowLayout::make<QFrame>(w, nullptr, 0, -1, 0, 1166, 1);
     seMenu->setFrameShape(QFrame::HLine);
     seMenu->setFrameShadow(QFrame::Plain);

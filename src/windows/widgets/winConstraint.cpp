@@ -55,13 +55,6 @@ squColor* square(QWidget* parent, QWidget* group, int left, int top)
     return WindowLayout::make<squColor>(parent, group, 0, left, top, 15, 15);
 }
 
-QTimer* timer(QObject* owner, int period)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    return t;
-}
 
 QRadioButton* radio(QWidget* parent, const char* text, int left, int top, int width, int height)
 {
@@ -166,7 +159,7 @@ void winConstraint::_CreateControls0()
     slLocation->setTickPosition(QSlider::NoTicks);
     stLocation = caption(w, nullptr, "Location CM", 13, Qt::AlignHCenter, 568, 662, 25, 20);
     cnLocation = square(w, nullptr, 266, 684);
-    tiMarkLocation = timer(this, 2000);
+    tiMarkLocation = WindowLayout::singleShotTimer(this, 2000);
     laWatAng = WindowLayout::make<ArrowLimited>(w, nullptr, 0, 195, 14, 13, 23);
     laKeelAng = WindowLayout::make<ArrowLimited>(w, nullptr, 0, 195, 52, 13, 23);
 }
@@ -174,7 +167,7 @@ void winConstraint::_CreateControls0()
 void winConstraint::_CreateControls1()
 {
     QWidget* w = body;
-    tiAngle = timer(this, 500);
+    tiAngle = WindowLayout::singleShotTimer(this, 500);
     pbApply = WindowLayout::button(w, nullptr, QStringLiteral("Apply New Constraints"), 12, 52, 247, 170, 20);
     pbApply->setEnabled(false);
     pbApply->setDefault(false);

@@ -96,13 +96,6 @@ NoChangeSlider* quietSlider(QWidget* parent, QWidget* group, int left, int top, 
     return s;
 }
 
-QTimer* timer(QObject* owner, int period)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    return t;
-}
 
 }  // namespace
 
@@ -271,7 +264,7 @@ void winCrossX::_CreateControls2()
     stWetSurImp = twin(w, "WetSurImp", 650, 700, 55);
     cnAreaTooBig = square(w, nullptr, 8, 581);
     stAreaTooBig = label(w, nullptr, "Underwater Area Too Big", 13, 31, 580, 156, 20);
-    tiLocatorGraphic = timer(this, 1000);
+    tiLocatorGraphic = WindowLayout::singleShotTimer(this, 1000);
 
     gbDeckOptions = WindowLayout::groupBox(w, QStringLiteral("Deck"), 12, 804, 142, 212, 180);
     QGroupBox* g = gbDeckOptions;
@@ -333,7 +326,7 @@ void winCrossX::_CreateControls3()
     seMenu = WindowLayout::make<QFrame>(w, nullptr, 0, -1, 0, 1017, 1);
     seMenu->setFrameShape(QFrame::HLine);
     seMenu->setFrameShadow(QFrame::Plain);
-    tiRefresh = timer(this, 500);
+    tiRefresh = WindowLayout::singleShotTimer(this, 500);
 }
 
 void winCrossX::lockToEdges()

@@ -62,15 +62,6 @@ squColor* square(QWidget* parent, QWidget* group, int left, int top)
     return s;
 }
 
-QTimer* timer(QObject* owner, int period, bool running)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    if (running)
-        t->start();
-    return t;
-}
 
 }  // namespace
 
@@ -211,7 +202,7 @@ void winSideview::_CreateControls2()
     cnFaintBirdSeam->setToolTip(QStringLiteral("Click to display the birdview of the seamline.\n") + ColourTag);
     cnFaintBirdWaterline = square(g, g, 842, 287);
     cnFaintBirdWaterline->setToolTip(QStringLiteral("Click to display the birdview of the waterline.\n") + ColourTag);
-    tiTitleMessage = timer(this, 30000, false);
+    tiTitleMessage = WindowLayout::singleShotTimer(this, 30000, false);
     stLeft = WindowLayout::label(w, nullptr, QStringLiteral("Bow"), 13, 6, 5, 36, 20);
     stRight = WindowLayout::label(w, nullptr, QStringLiteral("Stern"), 13, 972, 4, 38, 20);
     stRight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -267,10 +258,10 @@ void winSideview::_CreateControls3()
     cnSideXSHost = new CanvasHost(cnSideXS, w);
     cnSideXSHost->setObjectName(QStringLiteral("cnSideXS"));
     WindowLayout::place(cnSideXSHost, nullptr, 670, 450, 340, 250);
-    tiCleanUp = timer(this, 6000, false);
-    tiTurnOnLocation = timer(this, 500, false);
+    tiCleanUp = WindowLayout::singleShotTimer(this, 6000, false);
+    tiTurnOnLocation = WindowLayout::singleShotTimer(this, 500, false);
     // Runs from creation: the section is first drawn 300 ms after the window is built.
-    tiDrawXS = timer(this, 300, true);
+    tiDrawXS = WindowLayout::singleShotTimer(this, 300, true);
 }
 
 void winSideview::_CreateControls4()
@@ -279,8 +270,8 @@ void winSideview::_CreateControls4()
     seMenu = WindowLayout::make<QFrame>(w, nullptr, 0, -1, 0, 1020, 1);
     seMenu->setFrameShape(QFrame::HLine);
     seMenu->setFrameShadow(QFrame::Plain);
-    tiRefresh = timer(this, 500, false);
-    tiDrawDeck = timer(this, 100, false);
+    tiRefresh = WindowLayout::singleShotTimer(this, 500, false);
+    tiDrawDeck = WindowLayout::singleShotTimer(this, 100, false);
     cnSlope = new cnGraph(this);
     cnSlopeHost = new CanvasHost(cnSlope, w);
     WindowLayout::place(cnSlopeHost, nullptr, 203, 589, 220, 77);
@@ -296,7 +287,7 @@ void winSideview::_CreateControls4()
     for (QWidget* c : std::initializer_list<QWidget*>{cnRuler, udaRuler, stRulerImp, tfRuler})
         c->setVisible(false);
     // Runs from creation: the deck line is repaired 500 ms after the window is built.
-    tiShortlyAfterOpen = timer(this, 500, true);
+    tiShortlyAfterOpen = WindowLayout::singleShotTimer(this, 500, true);
     anchorControls();
 }
 

@@ -60,13 +60,6 @@ squColor* square(QWidget* parent, int left, int top, const QString& tag)
     return s;
 }
 
-QTimer* timer(QObject* owner, int period)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    return t;
-}
 
 }  // namespace
 
@@ -138,7 +131,7 @@ void winTweakRocker::_CreateControls0()
     cbTwkRockerOn = WindowLayout::checkBox(w, nullptr, QStringLiteral("Tweak Rocker"), 10, 20, 690, 112, 20);
     cbTwkRockerOn->setToolTip(
         QStringLiteral("Unless this is checked, the program will not actually use the tweaked rocker curve."));
-    tiRefresh = timer(this, 500);
+    tiRefresh = WindowLayout::singleShotTimer(this, 500);
     pbTest = WindowLayout::button(w, nullptr, QStringLiteral("Test Code"), system, 156, 596, 127, 20);
     pbDeletePoint = WindowLayout::button(w, nullptr, QStringLiteral("Delete Point"), 11, 203, 660, 80, 17);
     slLocation = WindowLayout::make<NoChangeSlider>(w, nullptr, 0, 566, 627, 200, 29);
@@ -159,7 +152,7 @@ void winTweakRocker::_CreateControls0()
     stDraftLocal = label(w, "Draft", 12, Qt::AlignRight, Black, 578, 658, 73, 20);
     stDraftLocal->setToolTip(QStringLiteral(
         "If you click here and there is a selected point, the location line will move to that selected point"));
-    tiTurnOnLocation = timer(this, 500);
+    tiTurnOnLocation = WindowLayout::singleShotTimer(this, 500);
 }
 
 void winTweakRocker::_CreateControls1()
@@ -174,7 +167,7 @@ void winTweakRocker::_CreateControls1()
     stDraftTweak->setToolTip(stDraftLocal->toolTip());
     // Runs from creation: the station panel is completed 1.5 s after the
     // window is built.
-    tiShortlyAfterOpen = timer(this, 1500);
+    tiShortlyAfterOpen = WindowLayout::singleShotTimer(this, 1500);
     tiShortlyAfterOpen->start();
     pbStartOver = WindowLayout::button(w, nullptr, QStringLiteral("Start Over"), 10, 140, 691, 80, 17);
     cbWater = WindowLayout::checkBox(w, nullptr, QStringLiteral("Water"), 12, 856, 521, 60, 20);

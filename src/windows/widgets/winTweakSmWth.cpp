@@ -77,13 +77,6 @@ squColor* square(QWidget* parent, int left, int top, const QString& tag)
     return s;
 }
 
-QTimer* timer(QObject* owner, int period)
-{
-    auto* t = new QTimer(owner);
-    t->setSingleShot(true);
-    t->setInterval(period);
-    return t;
-}
 
 }  // namespace
 
@@ -152,7 +145,7 @@ void winTweakSmWth::_CreateControls0()
     cbTwkSmWthOn = WindowLayout::checkBox(w, nullptr, QStringLiteral("Tweak Seam Wth"), 10, 20, 690, 112, 20);
     cbTwkSmWthOn->setToolTip(QStringLiteral(
         "Unless this is checked, the program will not actually use the tweaked curve of the seam width"));
-    tiRefresh = timer(this, 500);
+    tiRefresh = WindowLayout::singleShotTimer(this, 500);
     pbDeletePoint = WindowLayout::button(w, nullptr, QStringLiteral("Delete Point"), 11, 203, 660, 80, 17);
     slLocation = WindowLayout::make<NoChangeSlider>(w, nullptr, 0, 566, 627, 200, 29);
     slLocation->setOrientation(Qt::Horizontal);
@@ -172,7 +165,7 @@ void winTweakSmWth::_CreateControls0()
     stSeamLocal = label(w, "Seam", 12, Qt::AlignRight, Black, 578, 658, 73, 20);
     stSeamLocal->setToolTip(QStringLiteral(
         "If you click here and there is a selected point, the location line will move to that selected point"));
-    tiTurnOnLocation = timer(this, 500);
+    tiTurnOnLocation = WindowLayout::singleShotTimer(this, 500);
 }
 
 void winTweakSmWth::_CreateControls1()
@@ -187,7 +180,7 @@ void winTweakSmWth::_CreateControls1()
     stSeamTweak->setToolTip(stSeamLocal->toolTip());
     // Runs from creation: the station panel is completed 1.5 s after the
     // window is built.
-    tiShortlyAfterOpen = timer(this, 1500);
+    tiShortlyAfterOpen = WindowLayout::singleShotTimer(this, 1500);
     tiShortlyAfterOpen->start();
     pbStartOver = WindowLayout::button(w, nullptr, QStringLiteral("Start Over"), 10, 140, 691, 80, 17);
     for (QWidget* c : {static_cast<QWidget*>(udaSeamLocation), static_cast<QWidget*>(stLocChosenBezImp),
