@@ -44,6 +44,15 @@ QString feetAndInches(double inches)
     return QString::number(feet + 1) + feetMark;
 }
 
+// The preference Imperial; a missing application object is a failure.
+int imperialPreference()
+{
+    const Pref* prefer = App::instance().Prefer.get();
+    if (!prefer)
+        throw CheckedFailure("There is no preferences object");
+    return prefer->Imperial;
+}
+
 }  // namespace
 
 QString sDecimalFeet(int mm)
@@ -79,23 +88,38 @@ QString sFeetInch(double mm)
     }
 }
 
-QString imperialTextFromMM(int mm)
+QString imperialTextFromMM(double mm)
 {
     try {
-        const Pref* prefer = App::instance().Prefer.get();
-        if (!prefer)
-            throw CheckedFailure("There is no preferences object");
-        switch (prefer->Imperial) {
+        switch (imperialPreference()) {
         case 1:
-            return sFeetInch(double(mm));
+            return sFeetInch(mm);
         case 2:
-            return sDecimalFeet(mm);
+            return sDecimalFeet(static_cast<int>(mm));
         default:
             return QString();
         }
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(QStringLiteral("GeneralMethods"),
                                                                  QStringLiteral("imperialTextFromMM")));
+        return QString();
+    }
+}
+
+QString imperialTextFromMM2(double mm2)
+{
+    try {
+        switch (imperialPreference()) {
+        case 1:
+            return sDecimal_InchSquared(static_cast<int>(mm2));
+        case 2:
+            return sDecimalFootSquared(static_cast<int>(mm2));
+        default:
+            return QString();
+        }
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(QStringLiteral("GeneralMethods"),
+                                                                 QStringLiteral("imperialTextFromMM2")));
         return QString();
     }
 }

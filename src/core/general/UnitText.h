@@ -13,9 +13,13 @@ QString sDecimalFeet(int mm);
 // empty text. A failure is reported and gives the empty text.
 QString sFeetInch(double mm);
 // The imperial twin of a length read-out by the preference Imperial: 0 none,
-// 1 feet and inches, 2 decimal feet. A failure (no application object) is
-// reported and gives the empty text.
-QString imperialTextFromMM(int mm);
+// 1 feet and inches (keeping the fraction), 2 decimal feet (of the whole
+// millimetres). A failure (no application object) is reported and gives the
+// empty text.
+QString imperialTextFromMM(double mm);
+// The imperial twin of an area read-out in square millimetres by the same
+// preference: 1 square inches, 2 square feet, of the whole square millimetres.
+QString imperialTextFromMM2(double mm2);
 // Square millimetres as square inches with " in^2"; 0 gives the empty text.
 QString sDecimal_InchSquared(int mm2);
 // Square millimetres as square feet with " ft^2", or as square inches with

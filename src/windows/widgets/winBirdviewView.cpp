@@ -50,36 +50,6 @@ int stored(int index)
     return design().kayakCore->coreNow_Int.get2(index);
 }
 
-int imperialMode()
-{
-    return App::instance().Prefer->Imperial;
-}
-
-// The imperial twin of a length in millimetres, by the preference.
-QString lengthTwin(double mm)
-{
-    switch (imperialMode()) {
-    case 1:
-        return GeneralMethods::sFeetInch(mm);
-    case 2:
-        return GeneralMethods::sDecimalFeet(static_cast<int>(mm));
-    default:
-        return QString();
-    }
-}
-
-// The imperial twin of an area in square millimetres, by the preference.
-QString areaTwin(double mm2)
-{
-    switch (imperialMode()) {
-    case 1:
-        return GeneralMethods::sDecimal_InchSquared(static_cast<int>(mm2));
-    case 2:
-        return GeneralMethods::sDecimalFootSquared(static_cast<int>(mm2));
-    default:
-        return QString();
-    }
-}
 
 bool shiftHeld()
 {
@@ -294,19 +264,19 @@ void winBirdview::Imperial(QWidget* field)
 {
     try {
         if (field == tfMaxWL_Wth)
-            lzMaxWL_WthImp->setText(lengthTwin(tfMaxWL_Wth->value));
+            lzMaxWL_WthImp->setText(GeneralMethods::imperialTextFromMM(tfMaxWL_Wth->value));
         else if (field == tfMaxSeamWth)
-            stMaxSeamWthImp->setText(lengthTwin(tfMaxSeamWth->getValue()));
+            stMaxSeamWthImp->setText(GeneralMethods::imperialTextFromMM(tfMaxSeamWth->getValue()));
         else if (field == tfEnter)
-            stEnterImp->setText(lengthTwin(tfEnter->Value));
+            stEnterImp->setText(GeneralMethods::imperialTextFromMM(tfEnter->Value));
         else if (field == tfLength)
-            lzLengthImp->setText(lengthTwin(tfLength->Value));
+            lzLengthImp->setText(GeneralMethods::imperialTextFromMM(tfLength->Value));
         else if (field == tfLocMaxSeamWth)
-            lzLocMaxSeamWthImp->setText(lengthTwin(tfLocMaxSeamWth->Value));
+            lzLocMaxSeamWthImp->setText(GeneralMethods::imperialTextFromMM(tfLocMaxSeamWth->Value));
         else if (field == tfLocMaxWL_Wth)
-            lzLocMaxWL_WthImp->setText(lengthTwin(tfLocMaxWL_Wth->Value));
+            lzLocMaxWL_WthImp->setText(GeneralMethods::imperialTextFromMM(tfLocMaxWL_Wth->Value));
         else if (field == tfLeave)
-            stLeaveImp->setText(lengthTwin(tfLeave->Value));
+            stLeaveImp->setText(GeneralMethods::imperialTextFromMM(tfLeave->Value));
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: winBirdview Imperial"));
     }
@@ -315,29 +285,29 @@ void winBirdview::Imperial(QWidget* field)
 void winBirdview::ImperialParticular(const QString& which)
 {
     if (which.compare(QStringLiteral("CB"), Qt::CaseInsensitive) == 0)
-        stCB_Imp->setText(lengthTwin(design().CA->iCenterBuoy));
+        stCB_Imp->setText(GeneralMethods::imperialTextFromMM(design().CA->iCenterBuoy));
     if (which.compare(QStringLiteral("CF"), Qt::CaseInsensitive) == 0)
-        stCF_Imp->setText(lengthTwin(design().BV->iLongCenterFloat));
+        stCF_Imp->setText(GeneralMethods::imperialTextFromMM(design().BV->iLongCenterFloat));
 }
 
 void winBirdview::ImperialLocation()
 {
     const Location& loc = *design().LOC;
-    stDeckHtImp->setText(lengthTwin(loc.rDeckHt));
-    stSeamHtImp->setText(lengthTwin(loc.rSeamHt));
-    stSeamWthImp->setText(lengthTwin(2.0 * loc.rSeamWth));
-    stWatWthImp->setText(lengthTwin(2.0 * loc.rWatWth));
-    stDraftImp->setText(lengthTwin(loc.rDraft));
-    stUnderwaterAreaImp->setText(areaTwin(loc.rUW_Area));
-    stLocationImp->setText(lengthTwin(tfLocation->Value));
-    stWetSurImp->setText(lengthTwin(loc.rWetSur));
-    stRulerImp->setText(lengthTwin(tfRuler->Value));
+    stDeckHtImp->setText(GeneralMethods::imperialTextFromMM(loc.rDeckHt));
+    stSeamHtImp->setText(GeneralMethods::imperialTextFromMM(loc.rSeamHt));
+    stSeamWthImp->setText(GeneralMethods::imperialTextFromMM(2.0 * loc.rSeamWth));
+    stWatWthImp->setText(GeneralMethods::imperialTextFromMM(2.0 * loc.rWatWth));
+    stDraftImp->setText(GeneralMethods::imperialTextFromMM(loc.rDraft));
+    stUnderwaterAreaImp->setText(GeneralMethods::imperialTextFromMM2(loc.rUW_Area));
+    stLocationImp->setText(GeneralMethods::imperialTextFromMM(tfLocation->Value));
+    stWetSurImp->setText(GeneralMethods::imperialTextFromMM(loc.rWetSur));
+    stRulerImp->setText(GeneralMethods::imperialTextFromMM(tfRuler->Value));
 }
 
 void winBirdview::imperialRuler()
 {
     try {
-        stRulerImp->setText(lengthTwin(tfRuler->Value));
+        stRulerImp->setText(GeneralMethods::imperialTextFromMM(tfRuler->Value));
     } catch (const std::exception&) {
         reportMethod("imperialRuler");
     }

@@ -285,8 +285,6 @@ public:
     void ImperialLocation();
     // The centres, where the edits made them stale.
     void RefreshAfterChange();
-    // The imperial text of a length by the preference (empty when off).
-    static QString ImperialTextFromMM(double mm);
 
 protected:
     void Event_Open() override;

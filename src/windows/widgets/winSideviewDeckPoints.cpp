@@ -12,6 +12,7 @@
 #include "core/RealToInt.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/general/UnitText.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 
@@ -228,9 +229,9 @@ void winSideview::showChosenPointReadOuts()
     const int x = line.GetChosenBezX();
     const int y = line.GetChosenBezY();
     stLocChosenBez->setText(centimetres(x));
-    stLocChosenBezImp->setText(ImperialTextFromMM(x));
+    stLocChosenBezImp->setText(GeneralMethods::imperialTextFromMM(x));
     stHtChosenBez->setText(centimetres(y));
-    stHtChosenBezImp->setText(ImperialTextFromMM(y));
+    stHtChosenBezImp->setText(GeneralMethods::imperialTextFromMM(y));
 }
 
 void winSideview::drawDeckWithMarkers(const QColor& colour)

@@ -9,6 +9,7 @@
 #include "core/UpToDateManager.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/squColor.h"
+#include "core/general/UnitText.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 
@@ -65,11 +66,11 @@ void winSideview::openDimensionFields()
 
 void winSideview::showDimensionTwins()
 {
-    lzLengthImp->setText(ImperialTextFromMM(tfLength->Value));
-    stEnterImp->setText(ImperialTextFromMM(tfEnter->Value));
-    stLeaveImp->setText(ImperialTextFromMM(tfLeave->Value));
-    stLocDraftImp->setText(ImperialTextFromMM(tfLocLowRk->Value));
-    stLocLowSeamImp->setText(ImperialTextFromMM(tfLocSeamLow->Value));
+    lzLengthImp->setText(GeneralMethods::imperialTextFromMM(tfLength->Value));
+    stEnterImp->setText(GeneralMethods::imperialTextFromMM(tfEnter->Value));
+    stLeaveImp->setText(GeneralMethods::imperialTextFromMM(tfLeave->Value));
+    stLocDraftImp->setText(GeneralMethods::imperialTextFromMM(tfLocLowRk->Value));
+    stLocLowSeamImp->setText(GeneralMethods::imperialTextFromMM(tfLocSeamLow->Value));
 }
 
 void winSideview::tfLength_Open()
@@ -77,7 +78,7 @@ void winSideview::tfLength_Open()
     // A hull shorter than 400 mm leaves no room for the stations the other
     // fields keep apart.
     load(tfLength, 400, 9999, stored(iLength));
-    lzLengthImp->setText(ImperialTextFromMM(tfLength->Value));
+    lzLengthImp->setText(GeneralMethods::imperialTextFromMM(tfLength->Value));
 }
 
 void winSideview::tfEnter_Open()
@@ -225,7 +226,7 @@ void winSideview::tfDraft_Open()
     tfDraft->minAllow = 10;
     tfDraft->value = draft;
     tfDraft->OK_Promulgate();
-    stDraftImp->setText(ImperialTextFromMM(draft));
+    stDraftImp->setText(GeneralMethods::imperialTextFromMM(draft));
     laDraft->setMaxAllow(500);
     laDraft->setMinAllow(10);
     laDraft->jump = 1;
@@ -239,7 +240,7 @@ void winSideview::commitDraft()
     if (tfDraft->value != tfDraft->lastValue) {
         store().set2(iRockMaxDrft, tfDraft->value);
         laDraft->setValue(tfDraft->value);
-        stDraftImp->setText(ImperialTextFromMM(tfDraft->value));
+        stDraftImp->setText(GeneralMethods::imperialTextFromMM(tfDraft->value));
         drawRocker();
         design().UM->ItemChanged(QStringLiteral("iDft"));
         tiDrawXS->start();

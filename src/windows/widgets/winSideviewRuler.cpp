@@ -10,6 +10,7 @@
 #include "core/MathMethods.h"
 #include "core/Palette.h"
 #include "core/WriteReadCore.h"
+#include "core/general/UnitText.h"
 #include "geometry/Sideview.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ void winSideview::tfRuler_TellWindowLostFocus()
 void winSideview::imperialRuler()
 {
     try {
-        stRulerImp->setText(ImperialTextFromMM(tfRuler->Value));
+        stRulerImp->setText(GeneralMethods::imperialTextFromMM(tfRuler->Value));
     } catch (const std::exception&) {
         reportMethod("imperialRuler");
     }

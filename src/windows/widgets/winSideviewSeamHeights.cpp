@@ -6,6 +6,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
+#include "core/general/UnitText.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 
@@ -32,7 +33,7 @@ void load(TfPosDotOneCmMm* field, QLabel* twin, int minAllow, int maxAllow, int 
     field->minAllow = minAllow;
     field->value = value;
     field->OK_Promulgate();
-    twin->setText(winSideview::ImperialTextFromMM(value));
+    twin->setText(GeneralMethods::imperialTextFromMM(value));
 }
 
 }  // namespace
@@ -75,13 +76,13 @@ void winSideview::endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteRe
         deck.SetBezY(end, v);
         deck.SetBezY(neighbour, v + deck.GetBezY(neighbour) - p);
         deck.CalcAllControlPointsSmooth();
-        twin->setText(winSideview::ImperialTextFromMM(v));
+        twin->setText(GeneralMethods::imperialTextFromMM(v));
         const int most = k.SV->TellLowSeamToGetLower();
         tfSeamHtLow->maxAllow = most;
         if (tfSeamHtLow->value > most) {
             tfSeamHtLow->value = most;
             tfSeamHtLow->OK_Promulgate();
-            stSeamHtLowImp->setText(winSideview::ImperialTextFromMM(most));
+            stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(most));
         }
         k.SV->MakeSureAllDeckAboveSeam();
         drawSeam();

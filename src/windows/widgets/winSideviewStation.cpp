@@ -48,36 +48,8 @@ int stored(WriteReadCore::Index index)
     return design().kayakCore->coreNow_Int.get2(index);
 }
 
-int imperialMode()
-{
-    return App::instance().Prefer->Imperial;
-}
-
-QString areaTwin(double mm2)
-{
-    switch (imperialMode()) {
-    case 1:
-        return GeneralMethods::sDecimal_InchSquared(static_cast<int>(mm2));
-    case 2:
-        return GeneralMethods::sDecimalFootSquared(static_cast<int>(mm2));
-    default:
-        return QString();
-    }
-}
 
 }  // namespace
-
-QString winSideview::ImperialTextFromMM(double mm)
-{
-    switch (imperialMode()) {
-    case 1:
-        return GeneralMethods::sFeetInch(mm);
-    case 2:
-        return GeneralMethods::sDecimalFeet(static_cast<int>(mm));
-    default:
-        return QString();
-    }
-}
 
 int winSideview::insideHull(int station) const
 {
@@ -196,14 +168,14 @@ void winSideview::CalcAndShowNewLocationValues()
 void winSideview::ImperialLocation()
 {
     const Location& loc = *design().LOC;
-    stLocationImp->setText(ImperialTextFromMM(tfLocation->Value));
-    stDeckHtImp->setText(ImperialTextFromMM(loc.rDeckHt));
-    stSeamHtImp->setText(ImperialTextFromMM(loc.rSeamHt));
-    stSeamWthImp->setText(ImperialTextFromMM(2.0 * loc.rSeamWth));
-    stWatWthImp->setText(ImperialTextFromMM(2.0 * loc.rWatWth));
-    stDraftLocalImp->setText(ImperialTextFromMM(loc.rDraft));
-    stUnderwaterAreaImp->setText(areaTwin(loc.rUW_Area));
-    stWetSurImp->setText(ImperialTextFromMM(loc.rWetSur));
+    stLocationImp->setText(GeneralMethods::imperialTextFromMM(tfLocation->Value));
+    stDeckHtImp->setText(GeneralMethods::imperialTextFromMM(loc.rDeckHt));
+    stSeamHtImp->setText(GeneralMethods::imperialTextFromMM(loc.rSeamHt));
+    stSeamWthImp->setText(GeneralMethods::imperialTextFromMM(2.0 * loc.rSeamWth));
+    stWatWthImp->setText(GeneralMethods::imperialTextFromMM(2.0 * loc.rWatWth));
+    stDraftLocalImp->setText(GeneralMethods::imperialTextFromMM(loc.rDraft));
+    stUnderwaterAreaImp->setText(GeneralMethods::imperialTextFromMM2(loc.rUW_Area));
+    stWetSurImp->setText(GeneralMethods::imperialTextFromMM(loc.rWetSur));
 }
 
 void winSideview::UpdateOnlyShowingXS_Values()

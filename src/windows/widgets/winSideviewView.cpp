@@ -12,6 +12,7 @@
 #include "core/NumberFormat.h"
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
+#include "core/general/UnitText.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
@@ -193,7 +194,7 @@ void winSideview::tiShortlyAfterOpen_Action()
 void winSideview::showCentre(QLabel* readOut, QLabel* twin, int mm)
 {
     readOut->setText(NumberFormat::format(mm * 0.1, QStringLiteral("###,###,##0")));
-    twin->setText(ImperialTextFromMM(mm));
+    twin->setText(GeneralMethods::imperialTextFromMM(mm));
 }
 
 void winSideview::RefreshAfterChange()

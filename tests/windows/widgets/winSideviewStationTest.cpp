@@ -10,6 +10,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/Location.h"
 #include "core/Pref.h"
+#include "core/general/UnitText.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"
@@ -218,7 +219,7 @@ TEST_F(SideviewWindow, ImperialTwinsFollowThePreference)
         app.Prefer->Imperial = m.mode;
         open();
         EXPECT_EQ(w->lzLengthImp->text(), QString::fromUtf8(m.length)) << m.mode;
-        EXPECT_EQ(winSideview::ImperialTextFromMM(2 * 290), QString::fromUtf8(m.width)) << m.mode;
+        EXPECT_EQ(GeneralMethods::imperialTextFromMM(2 * 290), QString::fromUtf8(m.width)) << m.mode;
         EXPECT_FALSE(w->stLocationImp->text().isEmpty());
         EXPECT_FALSE(w->stEnterImp->text().isEmpty());
         closeWindow();
