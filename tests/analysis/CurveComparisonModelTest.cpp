@@ -189,7 +189,7 @@ TEST_F(StoredCurves, StabilityNoteCellIsOneLine)
     QSqlError error;
     ASSERT_EQ(stable().readAll(memory, rows, error), StoredCurveTable::Outcome::Done);
     const QList<ComparisonColumns::Reserve> columns = ComparisonColumns::stableReserve();
-    EXPECT_EQ(columns.last().text(rows[0]), QStringLiteral("a | b  c\nd"));
+    EXPECT_EQ(columns.last().text(rows[0]), QStringLiteral("a | b  c | d"));
     EXPECT_EQ(columns[3].text(rows[0]), QStringLiteral("25.3"));
 }
 
