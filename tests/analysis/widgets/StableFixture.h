@@ -5,11 +5,17 @@
 #include "analysis/widgets/winStable.h"
 #include "app/widgets/ShellFixture.h"
 #include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/squColor.h"
 #include "core/Kayak.h"
+#include "geometry/CurveArea.h"
+#include "core/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "persistence/DesignFileChooser.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QTimer>
+#include <QToolButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +26,9 @@ struct StableFixture : ShellFixture {
     StableFixture()
     {
         loadDesign(QStringLiteral("RazivEvoza"));
+        // Every derived result current, as after reading a design.
+        app.Vorn->UM->UpdateEverything();
+        app.Vorn->CA->DisplacementFromMaxArea();
         MemoryFolder::clear();
         core->rsqlDB.createMemory();
         dialogs.messages.clear();
@@ -36,7 +45,7 @@ struct StableFixture : ShellFixture {
     // Analysis > Stability; the window shows with its interim title.
     winStable* openFromMenu()
     {
-        item("AnalysisStable")->trigger();
+        shell._AnalysisStable_Action();
         QApplication::processEvents();
         w = winStable::instance();
         return w;
@@ -46,7 +55,9 @@ struct StableFixture : ShellFixture {
     winStable* openReady()
     {
         openFromMenu();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return w->laTestWt->isVisible(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return w->laTestWt->isVisible(); }, 10000))
+            << dialogs.messages.join('\n').toStdString() << " visible " << w->isVisible() << " title "
+            << w->windowTitle().toStdString();
         QTest::qWait(30);
         return w;
     }

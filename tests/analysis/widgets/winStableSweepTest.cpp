@@ -66,6 +66,10 @@ TEST_F(StableFixture, AClickOrResizeDuringASweepLeavesItsTable)
 {
     openReady();
     ASSERT_TRUE(sweep());
+    // The repeat of a remembered weight, undisturbed.
+    setHeight(260);
+    setHeight(250);
+    ASSERT_TRUE(sweep());
     const Sing4Array undisturbed = w->akCentXCentY_WL_GZ;
 
     setHeight(260);
