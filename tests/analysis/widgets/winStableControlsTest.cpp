@@ -2,7 +2,9 @@
 
 #include "controls/widgets/EditField_PosInteger.h"
 #include "controls/widgets/st_Real.h"
+#include "core/Palette.h"
 #include "core/Pref.h"
+#include "controls/widgets/NoChangeSlider.h"
 #include "geometry/CurveArea.h"
 
 #include <QCheckBox>
@@ -126,4 +128,79 @@ TEST_F(StableFixture, AnOlderStoredRunShowsItsMonthAndDay)
     QTest::mouseClick(w->cbPrior, Qt::LeftButton);
     QTest::mouseClick(w->bbDeletePrior, Qt::LeftButton);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("To delete a prior graph, one has to be selected")});
+}
+
+TEST_F(StableFixture, HeelArrowsAndSliderStayInStep)
+{
+    openReady();
+    ASSERT_TRUE(sweep());
+    press(w->laHeel, true);
+    EXPECT_EQ(w->laHeel->value(), 1);
+    EXPECT_EQ(w->slAngleChoose->value(), 1);
+    EXPECT_EQ(w->stHeel_->text(), QStringLiteral("1"));
+    w->slAngleChoose->setValue(37);
+    EXPECT_EQ(w->laHeel->value(), 37);
+    EXPECT_EQ(w->stHeel_->text(), QStringLiteral("37"));
+    // A new test weight hides the heel and returns it to 0.
+    setTestWeight(w->laTestWt->value() + 1);
+    EXPECT_EQ(w->laHeel->value(), 0);
+    EXPECT_FALSE(w->slAngleChoose->isVisible());
+    EXPECT_TRUE(w->pbGraph->isEnabled());
+}
+
+TEST_F(StableFixture, ColourSquaresKeepTheirColourInThePalette)
+{
+    openReady();
+    const QColor opening = app.Vorn->PAL->colorTestWt;
+    squColor::Picker kept = squColor::colorPicker();
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(1, 2, 3)); };
+    QTest::mouseClick(w->cnTestWt, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(app.Vorn->PAL->colorTestWt, QColor(1, 2, 3));
+    QTest::mouseClick(w->cnTestWt, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(app.Vorn->PAL->colorTestWt, opening);
+    squColor::colorPicker() = kept;
+}
+
+TEST_F(StableFixture, ActivationArchivesTheLastCurve)
+{
+    openReady();
+    ASSERT_TRUE(sweep());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(app.OldStable->hasCurrent());
+    openReady();
+    QApplication::setActiveWindow(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // The stored row of that sweep, loaded into the empty archive, and the
+    // pending curve itself.
+    EXPECT_EQ(app.OldStable->numPrior, 2);
+    EXPECT_FALSE(app.OldStable->hasCurrent());
+    EXPECT_TRUE(w->cbPrior->isVisible());
+}
+
+TEST_F(StableFixture, PriorRowsAreRenamedAndDeleted)
+{
+    for (int m = 0; m < 3; ++m)
+        StoredCurveSeed::stable(memory(), QStringLiteral("Run%1").arg(m),
+                                QStringLiteral("2012-01-01 10:0%1:00").arg(m));
+    openReady();
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    EXPECT_TRUE(w->cnC[2]->isVisible());
+    EXPECT_FALSE(w->cnC[3]->isVisible());
+
+    // The bottom row shows the oldest entry.
+    w->lbPrior->topLevelItem(2)->setText(1, QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(w->lbPrior->topLevelItem(2)->text(1), QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_EQ(app.OldStable->GetNm(0), QStringLiteral("ABCDEFGHIJKL"));
+
+    // Deleting the top row removes the newest entry.
+    w->lbPrior->setCurrentItem(w->lbPrior->topLevelItem(0));
+    QTest::mouseClick(w->bbDeletePrior, Qt::LeftButton);
+    EXPECT_EQ(app.OldStable->numPrior, 2);
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 2);
+    EXPECT_EQ(w->lbPrior->topLevelItem(0)->text(1), QStringLiteral("Run1"));
+    EXPECT_EQ(w->lbPrior->topLevelItem(1)->text(1), QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_FALSE(w->cnC[2]->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
