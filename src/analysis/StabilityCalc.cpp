@@ -34,8 +34,10 @@ StabilityCalc::~StabilityCalc()
 
 bool StabilityCalc::startSweep(HeelSweep::Inputs inputs)
 {
-    if (sweeping.load() || isRunning())
+    if (sweeping.load())
         return false;
+    // The last sweep may still be leaving its run.
+    wait();
     sweeping = true;
     cancelled = false;
     sweep = std::make_unique<HeelSweep>(std::move(inputs));

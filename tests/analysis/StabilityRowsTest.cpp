@@ -79,6 +79,17 @@ TEST_F(StabilityRowsTest, StableRowHoldsTheScaledValues)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(StabilityRowsTest, ACentreOfGravityBelowTheSeatIsStoredNegative)
+{
+    SweepRecord low = example();
+    low.htFromBottomOfBoat = 40;
+    low.htFromSeat = -20;
+    int key = 0;
+    ASSERT_EQ(StabilityRows::storeStable(memory, low, key), StabilityRows::Stored::Inserted);
+    EXPECT_EQ(column("Stable", "CG_Seat").toInt(), -20);
+    EXPECT_EQ(column("Stable", "CG_Bot").toInt(), 40);
+}
+
 TEST_F(StabilityRowsTest, ARepeatAddsNoRowAndNamesTheIdenticalOne)
 {
     int key = 0;
