@@ -40,7 +40,7 @@ bool StabilityCalc::startSweep(HeelSweep::Inputs inputs)
     wait();
     sweeping = true;
     cancelled = false;
-    sweep = std::make_unique<HeelSweep>(std::move(inputs));
+    pending = std::make_unique<HeelSweep::Inputs>(std::move(inputs));
     start();
     return true;
 }
@@ -58,9 +58,10 @@ void StabilityCalc::run()
     DialogService::installForThisThread(&messages);
     const HeelSweep::Listener listener{[this](const HeelSweep::Degree& d) { emit degreeDone(d); },
                                        [this](const HeelSweep::Picture& p) { emit pictureReady(p); }};
-    const HeelSweep::Outcome outcome = sweep->run(listener, &cancelled);
+    HeelSweep sweep(std::move(*pending));
+    pending.reset();
+    const HeelSweep::Outcome outcome = sweep.run(listener, &cancelled);
     DialogService::installForThisThread(nullptr);
-    sweep.reset();
     sweeping = false;
     emit sweepEnded(outcome, messages.held);
 }

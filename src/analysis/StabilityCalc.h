@@ -34,7 +34,7 @@ protected:
     void run() override;
 
 private:
-    std::unique_ptr<HeelSweep> sweep;
+    std::unique_ptr<HeelSweep::Inputs> pending;
     std::atomic<bool> cancelled{false};
     std::atomic<bool> sweeping{false};
 };

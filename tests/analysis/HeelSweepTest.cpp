@@ -1,6 +1,10 @@
 #include "analysis/HeelSweep.h"
+#include "analysis/StabilityCalc.h"
 #include "geometry/StubSections.h"
+#include "support/ScriptedDialogService.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -193,4 +197,39 @@ TEST(HeelSweep, CancelEndsTheSweepAtOnce)
     EXPECT_EQ(out.end, HeelSweep::End::Cancelled);
     EXPECT_EQ(seen.degrees.size(), 4);
     EXPECT_TRUE(out.friction.isEmpty());
+}
+
+TEST(StabilityCalc, TheWorkersMessagesComeWithItsEndOnTheCallersThread)
+{
+    ScriptedDialogService dialogs;
+    HeelSweep::Inputs inputs = boxSweep();
+    // A station without its polygon: told once, not once per degree.
+    inputs.section.polygons.axPoly[50].rFlat.reset();
+    StabilityCalc calc;
+    QObject here;
+    QThread* endedOn = nullptr;
+    HeelSweep::End end = HeelSweep::End::Failed;
+    QStringList held;
+    int degrees = 0;
+    QObject::connect(&calc, &StabilityCalc::degreeDone, &here, [&] { ++degrees; });
+    QObject::connect(&calc, &StabilityCalc::sweepEnded, &here,
+                     [&](const HeelSweep::Outcome& o, const QStringList& m) {
+                         endedOn = QThread::currentThread();
+                         end = o.end;
+                         held = m;
+                     });
+    ASSERT_TRUE(calc.startSweep(inputs));
+    EXPECT_FALSE(calc.startSweep(boxSweep()));
+    for (int i = 0; i < 500 && endedOn == nullptr; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(endedOn, QThread::currentThread());
+    EXPECT_EQ(end, HeelSweep::End::Done);
+    EXPECT_EQ(degrees, 91);
+    EXPECT_EQ(held.count(QStringLiteral("Exception: winStable CreateTiltPolygonCalcExtremeVertex")), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    // The thread object runs the next sweep.
+    EXPECT_TRUE(calc.startSweep(boxSweep()));
+    calc.cancelAndWait();
 }
