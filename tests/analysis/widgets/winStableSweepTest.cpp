@@ -4,6 +4,7 @@
 #include "analysis/StabilityRows.h"
 #include "analysis/SweepRecord.h"
 #include "analysis/widgets/winStabilityNote.h"
+#include "controls/cnGraph.h"
 #include "controls/widgets/NoChangeSlider.h"
 
 #include <QCheckBox>
@@ -45,6 +46,13 @@ TEST_F(StableFixture, ASweepStoresOneRowPerTableAndARepeatNone)
     EXPECT_EQ(newest(memory(), "Stable", "A20", "stID").toInt(),
               SweepRecord::thousandths(w->akCentXCentY_WL_GZ.get4(20)));
     EXPECT_TRUE(app.OldStable->hasCurrent());
+    // The curve is drawn in black over the grey axes.
+    const QImage& graph = w->cnStableGraph->image();
+    int black = 0;
+    for (int y = 0; y < graph.height(); ++y)
+        for (int x = 0; x < graph.width(); ++x)
+            black += graph.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    EXPECT_GT(black, 100);
     const int first = w->lastInsertedRow;
 
     // The same conditions again: the arrows make a new sweep possible.
