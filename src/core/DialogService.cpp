@@ -13,15 +13,23 @@ public:
 
 LogOnlyDialogService logOnly;
 DialogService* installed = nullptr;
+thread_local DialogService* installedForThread = nullptr;
 
 }  // namespace
 
 DialogService& DialogService::instance()
 {
+    if (installedForThread)
+        return *installedForThread;
     return installed ? *installed : logOnly;
 }
 
 void DialogService::install(DialogService* service)
 {
     installed = service;
+}
+
+void DialogService::installForThisThread(DialogService* service)
+{
+    installedForThread = service;
 }

@@ -29,7 +29,12 @@ public:
     // The system beep.
     virtual void beep() = 0;
 
+    // The service of the calling thread: one installed for this thread
+    // alone, else the program's.
     static DialogService& instance();
     // Not owned; nullptr restores the log-only service.
     static void install(DialogService* service);
+    // A service for the calling thread only, so that a worker's messages are
+    // held for the GUI thread instead of opening windows; nullptr removes it.
+    static void installForThisThread(DialogService* service);
 };

@@ -12,5 +12,8 @@ namespace SQL_Strings {
 
 SqlStatement identicalCount(const char* key, const char* table, const QString& name,
                             std::initializer_list<std::pair<const char*, int>> columns);
+// The same conditions, giving the key of the first such row.
+SqlStatement identicalKey(const char* key, const char* table, const QString& name,
+                          std::initializer_list<std::pair<const char*, int>> columns);
 
 }  // namespace SQL_Strings

@@ -44,4 +44,9 @@ SqlStatement sqlStableIdentical(const QString& name, int LOA, int A10, int A40, 
     });
 }
 
+SqlStatement sqlStableIdenticalKey(const QString& name, int LOA, int A10, int A40, int A70, int A90)
+{
+    return identicalKey("stID", "Stable", name, {{"LOA", LOA}, {"A10", A10}, {"A40", A40}, {"A70", A70}, {"A90", A90}});
+}
+
 }  // namespace SQL_Strings

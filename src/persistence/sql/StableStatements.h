@@ -20,5 +20,7 @@ SqlStatement sqlSetStabilityNote(int stID, const QString& note);
 // Counts the rows holding this name (bound) and these five values; 0 means a
 // result not stored yet.
 SqlStatement sqlStableIdentical(const QString& name, int LOA, int A10, int A40, int A70, int A90);
+// The key of the first row that the same test finds.
+SqlStatement sqlStableIdenticalKey(const QString& name, int LOA, int A10, int A40, int A70, int A90);
 
 }  // namespace SQL_Strings

@@ -36,7 +36,7 @@ const std::vector<Command> Commands = {
     {"FileOutput", "winOutput", 16, "Tern: Output"},
     {"FilePref", "winPref", 30, "Halvoren Preferences"},
     {"VisualizeThreeD", "win3D", 50, "Tern: Performing Initial 3D Calculations"},
-    {"AnalysisStable", "winStable", 51, "Tern: Stability"},
+    {"AnalysisStable", "winStable", 51, "Tern: Performing Initial Stability Calculations"},
     {"AnalysisStableCompare", "winStableCompare", 52, "Classic Stability Comparison"},
     {"AnalysisKAPER", "winKaper", 53, "KAPER Resistance"},
     {"AnalysisCB_VeloCompare", "winCB_Vel", 54, "Lateral Velocity Center of Buoyancy Comparison"},

@@ -1,0 +1,206 @@
+#include "StableFixture.h"
+
+#include "controls/widgets/EditField_PosInteger.h"
+#include "controls/widgets/st_Real.h"
+#include "core/Palette.h"
+#include "core/Pref.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "geometry/CurveArea.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTreeWidget>
+
+TEST_F(StableFixture, TheTestWeightStartsAtTheWholeDesignWeight)
+{
+    app.Prefer->Imperial = 0;
+    openFromMenu();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w->laTestWt->isVisible(); }, 10000));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A design weight of 120.6 kg, with the sections already solved.
+    app.Vorn->CA->rDisplacement = 120600;
+    w = winStable::instance();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->laTestWt->value(), 120);
+    EXPECT_EQ(w->laTestWt->minAllow(), 30);
+    EXPECT_EQ(w->stDesignWtImp->text(), QStringLiteral("265 lbs"));
+    EXPECT_EQ(w->stTestWtImp->text(), QStringLiteral("265 lbs"));
+    EXPECT_EQ(w->stTestWt_->text(), QStringLiteral("121"));
+    EXPECT_EQ(w->stDesignWt_->text(), QStringLiteral("121"));
+}
+
+TEST_F(StableFixture, AxisLimitsInEachUnitUseTheTestWeight)
+{
+    openReady();
+    struct Case {
+        int unit;
+        const char* high;
+        const char* low;
+        const char* caption;
+    };
+    EXPECT_EQ(w->stHighGZ->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->stLowGZ->text(), QStringLiteral("-2"));
+    setTestWeight(150);
+    for (const Case c : {Case{1, "1.2", "-0.8", "Righting Arm (inches)"},
+                         Case{2, "4.5", "-3.0", "Righting Moment (meter kilograms)"},
+                         Case{3, "33", "-22", "Righting Moment (foot pounds)"},
+                         Case{0, "3", "-2", "Righting Arm (centimeters)"}}) {
+        w->puUnit->setCurrentIndex(c.unit);
+        EXPECT_EQ(w->stHighGZ->text(), QLatin1String(c.high)) << c.unit;
+        EXPECT_EQ(w->stLowGZ->text(), QLatin1String(c.low)) << c.unit;
+        EXPECT_EQ(w->stY_AxisUnit->text(), QLatin1String(c.caption)) << c.unit;
+    }
+}
+
+TEST_F(StableFixture, TheRangePushesStartAndEnd)
+{
+    openReady();
+    const auto typeAndLeave = [this](EditField_PosInteger* field, const char* typed) {
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(typed));
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
+    };
+    typeAndLeave(w->efStart, "60");
+    EXPECT_EQ(w->laStart->value(), 60);
+    typeAndLeave(w->efStop, "45");
+    EXPECT_EQ(w->efStart->value, 44);
+    EXPECT_EQ(w->laStart->value(), 44);
+    EXPECT_EQ(w->laStop->value(), 45);
+    EXPECT_EQ(w->efStart->text(), QStringLiteral("44"));
+}
+
+TEST_F(StableFixture, AHeightBelowTheSeatIsShownWithItsSign)
+{
+    openReady();
+    ASSERT_GT(w->seatOverDraft, 20);
+    setHeight(w->seatOverDraft - 20);
+    EXPECT_EQ(w->stHeightFromSeat_->text(), QStringLiteral("-2.0"));
+    EXPECT_DOUBLE_EQ(w->htFromSeat, -20.0);
+    EXPECT_FALSE(w->StabilityGraphInfoKnown);
+    EXPECT_TRUE(w->pbGraph->isEnabled());
+}
+
+TEST_F(StableFixture, AnEmptyArchiveLoadsTheEightNewestStoredRuns)
+{
+    for (int m = 0; m < 11; ++m)
+        StoredCurveSeed::stable(memory(), QStringLiteral("Run%1").arg(m),
+                                QStringLiteral("2012-01-01 10:%1:00").arg(m, 2, 10, QLatin1Char('0')),
+                                {{QStringLiteral("CG_Bot"), 250}, {QStringLiteral("TestWt"), 95400},
+                                 {QStringLiteral("A45"), 123456}});
+    StoredCurveSeed::stable(memory(), QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"));
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    StoredCurveSeed::stable(memory(), QStringLiteral("Today"), today + QStringLiteral(" 12:00:00"));
+    openReady();
+    const PriorStability& prior = *app.OldStable;
+    EXPECT_EQ(prior.numPrior, 8);
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 8);
+    const QTreeWidgetItem* top = w->lbPrior->topLevelItem(0);
+    EXPECT_EQ(top->text(1), QStringLiteral("Today"));
+    EXPECT_EQ(top->text(2), QStringLiteral("12:00:00"));
+    const QTreeWidgetItem* second = w->lbPrior->topLevelItem(1);
+    EXPECT_EQ(second->text(1), QStringLiteral("Run10"));
+    EXPECT_EQ(second->text(3), QStringLiteral("25.0"));
+    EXPECT_EQ(second->text(4), QStringLiteral("95"));
+    EXPECT_EQ(second->checkState(0), Qt::Checked);
+    EXPECT_DOUBLE_EQ(prior.GZ.get7(45), 12.3456);
+    EXPECT_TRUE(w->cbPrior->isVisible());
+
+    // Ticking the box shows the list and one square per entry.
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    EXPECT_TRUE(w->lbPrior->isVisible());
+    EXPECT_TRUE(w->cnC[7]->isVisible());
+}
+
+TEST_F(StableFixture, AnOlderStoredRunShowsItsMonthAndDay)
+{
+    StoredCurveSeed::stable(memory(), QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"));
+    openReady();
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lbPrior->topLevelItem(0)->text(2), QStringLiteral("Jy04 09:15"));
+
+    // Deleting needs a chosen row.
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    QTest::mouseClick(w->bbDeletePrior, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("To delete a prior graph, one has to be selected")});
+}
+
+TEST_F(StableFixture, HeelArrowsAndSliderStayInStep)
+{
+    openReady();
+    ASSERT_TRUE(sweep());
+    press(w->laHeel, true);
+    EXPECT_EQ(w->laHeel->value(), 1);
+    EXPECT_EQ(w->slAngleChoose->value(), 1);
+    EXPECT_EQ(w->stHeel_->text(), QStringLiteral("1"));
+    w->slAngleChoose->setValue(37);
+    EXPECT_EQ(w->laHeel->value(), 37);
+    EXPECT_EQ(w->stHeel_->text(), QStringLiteral("37"));
+    // A new test weight hides the heel and returns it to 0.
+    setTestWeight(w->laTestWt->value() + 1);
+    EXPECT_EQ(w->laHeel->value(), 0);
+    EXPECT_FALSE(w->slAngleChoose->isVisible());
+    EXPECT_TRUE(w->pbGraph->isEnabled());
+}
+
+TEST_F(StableFixture, ColourSquaresKeepTheirColourInThePalette)
+{
+    openReady();
+    const QColor opening = app.Vorn->PAL->colorTestWt;
+    squColor::Picker kept = squColor::colorPicker();
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(1, 2, 3)); };
+    QTest::mouseClick(w->cnTestWt, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(app.Vorn->PAL->colorTestWt, QColor(1, 2, 3));
+    QTest::mouseClick(w->cnTestWt, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(app.Vorn->PAL->colorTestWt, opening);
+    squColor::colorPicker() = kept;
+}
+
+TEST_F(StableFixture, ActivationArchivesTheLastCurve)
+{
+    openReady();
+    ASSERT_TRUE(sweep());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(app.OldStable->hasCurrent());
+    openReady();
+    QApplication::setActiveWindow(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // The stored row of that sweep, loaded into the empty archive, and the
+    // pending curve itself.
+    EXPECT_EQ(app.OldStable->numPrior, 2);
+    EXPECT_FALSE(app.OldStable->hasCurrent());
+    EXPECT_TRUE(w->cbPrior->isVisible());
+}
+
+TEST_F(StableFixture, PriorRowsAreRenamedAndDeleted)
+{
+    for (int m = 0; m < 3; ++m)
+        StoredCurveSeed::stable(memory(), QStringLiteral("Run%1").arg(m),
+                                QStringLiteral("2012-01-01 10:0%1:00").arg(m));
+    openReady();
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    EXPECT_TRUE(w->cnC[2]->isVisible());
+    EXPECT_FALSE(w->cnC[3]->isVisible());
+
+    // The bottom row shows the oldest entry.
+    w->lbPrior->topLevelItem(2)->setText(1, QStringLiteral("ABCDEFGHIJKLMNO"));
+    EXPECT_EQ(w->lbPrior->topLevelItem(2)->text(1), QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_EQ(app.OldStable->GetNm(0), QStringLiteral("ABCDEFGHIJKL"));
+
+    // Deleting the top row removes the newest entry.
+    w->lbPrior->setCurrentItem(w->lbPrior->topLevelItem(0));
+    QTest::mouseClick(w->bbDeletePrior, Qt::LeftButton);
+    EXPECT_EQ(app.OldStable->numPrior, 2);
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 2);
+    EXPECT_EQ(w->lbPrior->topLevelItem(0)->text(1), QStringLiteral("Run1"));
+    EXPECT_EQ(w->lbPrior->topLevelItem(1)->text(1), QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_FALSE(w->cnC[2]->isVisible());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
