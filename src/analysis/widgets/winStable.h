@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/HeelSweep.h"
+#include "analysis/SweepRecord.h"
 #include "core/Sing3Array.h"
 #include "core/Sing4Array.h"
 #include "windows/widgets/ShellWindow.h"
@@ -149,6 +150,9 @@ public:
     bool hasWaterline() const;
     double allWaterline() const;
     bool isSweeping() const;
+    // The shown sweep as it is stored and reported, for a curve swept with
+    // the test weight.
+    SweepRecord sweepRecord(int testWeightKg) const;
 
     // ---- operations ----
     void VisibleInvisible(bool visible);

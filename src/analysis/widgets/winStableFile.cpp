@@ -29,15 +29,7 @@ void winStable::pbStableFile_Action()
         if (path.isEmpty())
             return;
         const QString chosen = QFileInfo(path).fileName();
-        SweepRecord sweep;
-        sweep.takeDesign(k);
-        sweep.designWt = designWt;
-        sweep.testWeightKg = shownCurveWeightKg;
-        sweep.allWaterline = allWaterline();
-        sweep.seatOverDraft = seatOverDraft;
-        sweep.htFromBottomOfBoat = htFromBottomOfBoat;
-        sweep.htFromSeat = htFromSeat;
-        sweep.table = akCentXCentY_WL_GZ;
+        const SweepRecord sweep = sweepRecord(shownCurveWeightKg);
         StabilityReport::Header header;
         header.fileName = chosen;
         header.created = GeneralMethods::sNowMoDyYrHrMnSc();

@@ -426,6 +426,20 @@ bool winStable::isSweeping() const
     return sweepActive;
 }
 
+SweepRecord winStable::sweepRecord(int testWeightKg) const
+{
+    SweepRecord record;
+    record.takeDesign(*App::instance().Vorn);
+    record.designWt = designWt;
+    record.testWeightKg = testWeightKg;
+    record.allWaterline = allWaterline();
+    record.seatOverDraft = seatOverDraft;
+    record.htFromBottomOfBoat = htFromBottomOfBoat;
+    record.htFromSeat = htFromSeat;
+    record.table = akCentXCentY_WL_GZ;
+    return record;
+}
+
 // ---- control states ---------------------------------------------------------------
 
 void winStable::VisibleInvisible(bool visible)

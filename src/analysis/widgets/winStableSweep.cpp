@@ -193,15 +193,7 @@ void winStable::rememberStabilityData(const QList<int>& friction)
         }
         RedrawGraph();
 
-        SweepRecord record;
-        record.takeDesign(k);
-        record.designWt = designWt;
-        record.testWeightKg = sweepWeightKg;
-        record.allWaterline = allWaterline();
-        record.seatOverDraft = seatOverDraft;
-        record.htFromBottomOfBoat = htFromBottomOfBoat;
-        record.htFromSeat = htFromSeat;
-        record.table = akCentXCentY_WL_GZ;
+        SweepRecord record = sweepRecord(sweepWeightKg);
         record.friction = friction;
         const MemoryDatabase& memory = k.kayakCore->rsqlDB;
         // The note belongs to this sweep's row only.
