@@ -1,6 +1,7 @@
 #include "core/math/ArcPoints.h"
 
 #include "core/Dou2Array.h"
+#include "support/LogCapture.h"
 
 #include "support/ScriptedDialogService.h"
 
@@ -11,22 +12,6 @@
 namespace {
 
 const double kPi = 3.141592653589793;
-
-// Collects the debug-log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& text) { lines().append(text); }
-    QtMessageHandler previous = nullptr;
-};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "core/DebuggingTools.h"
 
 #include "core/AppFolders.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QDir>
@@ -17,25 +18,6 @@
 namespace {
 
 // Collects the debug log while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        lines().clear();
-        previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& text) { lines().append(text); }
-    QtMessageHandler previous = nullptr;
-};
-
 class DiskAllDoubleArray : public ::testing::Test {
 protected:
     void SetUp() override

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 using namespace Dou8Rows;
-using RecordRows::LogCapture;
 
 TEST(Dou8ArrayOrder, SortMovesWholeRowsByHalvingGaps)
 {

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace Dou8Rows;
-using RecordRows::LogCapture;
 
 namespace {
 

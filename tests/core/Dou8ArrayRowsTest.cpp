@@ -9,7 +9,6 @@
 #include <functional>
 
 using namespace Dou8Rows;
-using RecordRows::LogCapture;
 
 TEST(Dou8ArrayRows, ConstructorsSizeTheEightColumnsAlike)
 {

@@ -10,6 +10,7 @@
 #include "core/Str1Int1Array.h"
 #include "core/Str2Array.h"
 #include "core/TwoIntArray.h"
+#include "support/LogCapture.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -118,25 +119,5 @@ inline Dou2Array dou2(std::initializer_list<std::pair<double, double>> rows)
         a.append(x, y);
     return a;
 }
-
-// Collects the debug-log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::collect); }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(previous);
-        lines().clear();
-    }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& message) { lines() << message; }
-    QtMessageHandler previous = nullptr;
-};
 
 }  // namespace RecordRows

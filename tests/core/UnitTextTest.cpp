@@ -1,6 +1,7 @@
 #include "core/general/UnitText.h"
 
 #include "app/App.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QStringList>
@@ -9,18 +10,6 @@
 #include <limits>
 
 namespace {
-
-// Collects the debug-log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static inline QStringList lines;
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& text) { lines << text; }
-    QtMessageHandler previous = nullptr;
-};
 
 struct TextCase {
     double value;
@@ -87,10 +76,10 @@ TEST(UnitText, FeetAndInchesRefusesLengthsWithNoWholeInches)
     for (double mm : {nan, inf, 1e12}) {
         ScriptedDialogService dialogs;
         LogCapture log;
-        LogCapture::lines.clear();
+        LogCapture::lines().clear();
         EXPECT_EQ(GeneralMethods::sFeetInch(mm), QString()) << mm;
         EXPECT_EQ(dialogs.messages, QStringList{FeetInchFailure}) << mm;
-        EXPECT_EQ(LogCapture::lines, QStringList{QStringLiteral("Exception - GeneralMethods.sFeetInch")}) << mm;
+        EXPECT_EQ(LogCapture::lines(), QStringList{QStringLiteral("Exception - GeneralMethods.sFeetInch")}) << mm;
     }
 }
 
@@ -119,10 +108,10 @@ TEST(UnitText, ImperialTextWithoutPreferencesIsReported)
     {
         ScriptedDialogService dialogs;
         LogCapture log;
-        LogCapture::lines.clear();
+        LogCapture::lines().clear();
         EXPECT_EQ(GeneralMethods::imperialTextFromMM(1500), QString());
         EXPECT_EQ(dialogs.messages, QStringList{failure});
-        EXPECT_EQ(LogCapture::lines, QStringList{failure});
+        EXPECT_EQ(LogCapture::lines(), QStringList{failure});
     }
     {
         App app;

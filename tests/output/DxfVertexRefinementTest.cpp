@@ -1,5 +1,6 @@
 #include "DxfMeshFixture.h"
 
+#include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +8,6 @@
 #include <cmath>
 
 namespace {
-
-// Collects the debug-log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handler); }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& text) { lines().append(text); }
-    QtMessageHandler previous = nullptr;
-};
 
 class SampledTestHull : public testing::Test {
 protected:
