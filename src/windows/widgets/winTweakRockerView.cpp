@@ -347,7 +347,7 @@ void winTweakRocker::bindStation()
 void winTweakRocker::slLocation_Open()
 {
     StationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
-                                     design().iLocation);
+                                design().iLocation);
 }
 
 void winTweakRocker::tfLocation_Open()

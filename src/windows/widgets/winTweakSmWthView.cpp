@@ -300,7 +300,7 @@ void winTweakSmWth::bindStation()
 void winTweakSmWth::slLocation_Open()
 {
     StationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
-                                     design().iLocation);
+                                design().iLocation);
 }
 
 void winTweakSmWth::tfLocation_Open()
