@@ -12,6 +12,7 @@
 #include "core/WriteReadCore.h"
 #include "core/general/DateText.h"
 #include "core/general/TextCleanup.h"
+#include "core/general/UnitText.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
@@ -32,17 +33,6 @@ constexpr double NoDeckHeight = -1.0;
 const QString AboutVolume = QStringLiteral(
     "Total volume can be expressed as cubic meters or as the weight in fresh water of the total volume of the kayak");
 
-// A pattern's text without the zero before the point, the point always kept.
-QString withoutLoneZero(QString text)
-{
-    if (!text.contains(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1String("-0.")))
-        text.remove(1, 1);
-    return text;
-}
 
 QString joined(std::initializer_list<QString> fields)
 {
@@ -328,10 +318,15 @@ QList<int> ParticularsReport::stations(int length)
 
 QString ParticularsReport::centimetres(int mm)
 {
-    return withoutLoneZero(NumberFormat::format(mm / 10.0, QStringLiteral("-#.0")));
+    return GeneralMethods::sMm2Cm(mm, 1);
 }
 
 QString ParticularsReport::cell(double cm)
 {
-    return withoutLoneZero(NumberFormat::format(cm, QStringLiteral("-#.#")));
+    // The cell keeps its point when the tenth is dropped, and a whole zero is
+    // the point alone.
+    const QString text = NumberFormat::format(cm, QStringLiteral("-#.#"));
+    if (text.contains(QLatin1Char('.')))
+        return text;
+    return text == QLatin1String("0") ? QStringLiteral(".") : text + QLatin1Char('.');
 }

@@ -65,9 +65,9 @@ QStringList lines(const SweepRecord& s, const Header& h)
     out << QStringLiteral("Arbitrarily, the kayak is considered to be rolling to the left  as viewed from the bow (as "
                           "seen in the graphics). Distances to the left are expressed as negative numbers.");
     out << QString();
-    // Three decimals and no lone zero before the point: .033 and 2.205.
-    out << fields({QStringLiteral("Feet Per Centimeter"), NumberFormat::format(0.0328084, QStringLiteral(".000"))});
-    out << fields({QStringLiteral("Pounds Per Kilogram"), NumberFormat::format(2.204623, QStringLiteral(".000"))});
+    const QString threeDecimals = QStringLiteral("###,###.000");
+    out << fields({QStringLiteral("Feet Per Centimeter"), NumberFormat::format(0.0328084, threeDecimals)});
+    out << fields({QStringLiteral("Pounds Per Kilogram"), NumberFormat::format(2.204623, threeDecimals)});
     out << QString();
     out << fields({QStringLiteral("Seat Height"), cm1(s.seatOverDraft)});
     out << fields({QStringLiteral("Height of Center of Gravity(cm) from the bottom of the boat"),
@@ -75,7 +75,8 @@ QStringList lines(const SweepRecord& s, const Header& h)
     // Below the seat the height is negative and keeps its sign.
     out << fields({QStringLiteral("Height of Center of Gravity(cm) from the seat"),
                    NumberFormat::format(s.htFromSeat * 0.1, QStringLiteral("-###,###.0"))});
-    out << fields({QStringLiteral("Test Weight(kg)"), NumberFormat::format(s.testWeightKg, QStringLiteral("###,###.0"))});
+    out << fields(
+        {QStringLiteral("Test Weight(kg)"), NumberFormat::format(s.testWeightKg, QStringLiteral("###,###.0"))});
     out << fields({QStringLiteral("Test Draft(cm)"), cm1(s.rockMaxDrft + s.allWaterline)});
     out << fields({QStringLiteral("Length (LOA)"), NumberFormat::format(s.length / 10, QStringLiteral("###,###"))});
     out << fields({QStringLiteral("Seam Maximum Width"), cm1(s.seamMaxWth)});

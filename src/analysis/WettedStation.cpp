@@ -59,11 +59,7 @@ QString WettedStation::halfCircleText(double halfCircleGirth)
 {
     if (!hasHalfCircle(halfCircleGirth))
         return QString();
-    QString text = NumberFormat::format(halfCircleGirth * 0.1, QStringLiteral("###.0"));
-    // The pattern shows no zero before the point.
-    if (text.startsWith(QLatin1String("0.")))
-        text.remove(0, 1);
-    return text;
+    return NumberFormat::format(halfCircleGirth * 0.1, QStringLiteral("###.0"));
 }
 
 WettedStation::Box WettedStation::sectionBox(int maxArea, int maxDraft, int seamMaxWidth, int highestDeck)

@@ -12,7 +12,6 @@ struct Pattern {
     bool grouping = false;
     int decimalZeros = 0;  // "0" places after the point
     int decimalPlaces = 0; // all places after the point
-    bool integerPlaces = false; // any digit place before the point
     bool percent = false;
 };
 
@@ -26,8 +25,6 @@ Pattern parse(const QString& text)
     for (QChar c : integerPart) {
         if (c == QLatin1Char('0'))
             padding = true;
-        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
-            p.integerPlaces = true;
         if ((c == QLatin1Char('0') || c == QLatin1Char('#')) && padding)
             ++p.integerZeros;
         else if (c == QLatin1Char(','))
@@ -93,9 +90,9 @@ QString NumberFormat::format(double value, const QString& pattern)
     while (decimals.size() > p.decimalZeros && decimals.endsWith(QLatin1Char('0')))
         decimals.chop(1);
 
-    // A pattern without a digit place before the point shows no lone zero
-    // there (".000" writes 0.553 as ".553").
-    if (!p.integerPlaces && !decimals.isEmpty() && integerDigits == QLatin1String("0"))
+    // A pattern without a "0" place before the point shows no lone zero
+    // there (".000" writes 0.553 as ".553", "-#.0" writes 0.5 as ".5").
+    if (p.integerZeros == 0 && !decimals.isEmpty() && integerDigits == QLatin1String("0"))
         integerDigits.clear();
     QString text = p.grouping ? grouped(integerDigits) : integerDigits;
     if (!decimals.isEmpty())

@@ -38,5 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{2.675, "#.##", "2.68"}, FormatCase{2.5, "#.##", "2.5"},
                       FormatCase{3, "#.##", "3"}, FormatCase{-5, "#", "-5"},
                       FormatCase{0.5527, ".000", ".553"}, FormatCase{0.6873, ".00", ".69"},
-                      FormatCase{1.25, ".00", "1.25"}, FormatCase{0.53, "###%", "53%"},
+                      FormatCase{1.25, ".00", "1.25"}, FormatCase{0.5, "-#.0", ".5"},
+                      FormatCase{-0.5, "-#.0", "-.5"}, FormatCase{0, "#.00", ".00"},
+                      FormatCase{0.25, "###.0", ".3"}, FormatCase{0.4, "-#.#", ".4"},
+                      FormatCase{0.53, "###%", "53%"},
                       FormatCase{0.5326, "###%", "53%"}, FormatCase{1.004, "###%", "100%"}));

@@ -60,20 +60,20 @@ TEST(GridFiles, XYPairsWithTabsHoldEndRowsAndEverySection)
     expected << "" << "" << "DECK VALUES -- hull values are further down" << "" << "" << heading
              << "DECK\t0\t5.00\t5.00\t0\tSeam Width\t0\tX (Width)\t0"
              << "\t\t\t\t\tSeam Height\t5.00\tY (Height)\t5.00"
-             << "DECK\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t0.0\t1.0\t2.0"
+             << "DECK\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t.0\t1.0\t2.0"
              << "\t\t\t\t\tSeam Height\t5.00\tY (Height)\t7.00\t6.20\t5.40"
-             << "DECK\t2\t-8.00\t6.00\t2.00\tSeam Width\t3.00\tX (Width)\t0.0\t1.0\t2.0\t3.0"
+             << "DECK\t2\t-8.00\t6.00\t2.00\tSeam Width\t3.00\tX (Width)\t.0\t1.0\t2.0\t3.0"
              << "\t\t\t\t\tSeam Height\t4.00\tY (Height)\t6.00\t5.33\t4.67\t4.00"
-             << "DECK\t3\t-2.00\t7.00\t0.25\tSeam Width\t1.00\tX (Width)\t0.0\t1.0"
+             << "DECK\t3\t-2.00\t7.00\t.25\tSeam Width\t1.00\tX (Width)\t.0\t1.0"
              << "\t\t\t\t\tSeam Height\t6.00\tY (Height)\t7.00\t6.00"
              << "DECK\t3\t6.00\t6.00\t0\tSeam Width\t0\tX (Width)\t0"
              << "\t\t\t\t\tSeam Height\t6.00\tY (Height)\t6.00"
              << "" << "" << "HULL VALUES -- deck values are above" << "" << "" << heading
-             << "HULL\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t0.0\t1.0\t2.0"
+             << "HULL\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t.0\t1.0\t2.0"
              << "\t\t\t\t\tSeam Height\t5.00\tY (Height)\t-5.00\t-1.00\t3.00"
-             << "HULL\t2\t-8.00\t6.00\t2.00\tSeam Width\t3.00\tX (Width)\t0.0\t1.0\t2.0\t3.0"
-             << "\t\t\t\t\tSeam Height\t4.00\tY (Height)\t-8.00\t-4.00\t0.00\t4.00"
-             << "HULL\t3\t-2.00\t7.00\t0.25\tSeam Width\t1.00\tX (Width)\t0.0\t1.0"
+             << "HULL\t2\t-8.00\t6.00\t2.00\tSeam Width\t3.00\tX (Width)\t.0\t1.0\t2.0\t3.0"
+             << "\t\t\t\t\tSeam Height\t4.00\tY (Height)\t-8.00\t-4.00\t.00\t4.00"
+             << "HULL\t3\t-2.00\t7.00\t.25\tSeam Width\t1.00\tX (Width)\t.0\t1.0"
              << "\t\t\t\t\tSeam Height\t6.00\tY (Height)\t-2.00\t6.00";
     EXPECT_EQ(GridXYPairs::text(LineHull::threeSections(), settings("\t")), lines(expected));
 }
@@ -110,10 +110,10 @@ TEST(GridFiles, XYPairsWalkTheRangeFields)
 
 TEST(GridFiles, XYZWithCommasListsDeckThenHullPoints)
 {
-    const QStringList expected{"0.0,7.00,1",  "1.0,6.20,1",  "2.0,5.40,1",  "0.0,6.00,2",  "1.0,5.33,2",
-                               "2.0,4.67,2",  "3.0,4.00,2",  "0.0,7.00,3",  "1.0,6.00,3",  "0.0,-5.00,1",
-                               "1.0,-1.00,1", "1.25,0.00,1", "2.0,3.00,1",  "0.0,-8.00,2", "1.0,-4.00,2",
-                               "2.0,0.00,2",  "3.0,4.00,2",  "0.0,-2.00,3", "0.25,0.00,3", "1.0,6.00,3"};
+    const QStringList expected{".0,7.00,1",  "1.0,6.20,1",  "2.0,5.40,1",  ".0,6.00,2",  "1.0,5.33,2",
+                               "2.0,4.67,2",  "3.0,4.00,2",  ".0,7.00,3",  "1.0,6.00,3",  ".0,-5.00,1",
+                               "1.0,-1.00,1", "1.25,.00,1", "2.0,3.00,1",  ".0,-8.00,2", "1.0,-4.00,2",
+                               "2.0,.00,2",  "3.0,4.00,2",  ".0,-2.00,3", ".25,.00,3", "1.0,6.00,3"};
     EXPECT_EQ(GridXYZ::text(LineHull::threeSections(), settings(",")), lines(expected));
 }
 
@@ -127,16 +127,16 @@ TEST(GridFiles, XYZOfNoSectionIsEmpty)
 TEST(GridFiles, ColumnsWithCommasEndRowsAtTheirSeam)
 {
     const QString interval = ",,,,,,Height(Y) values at Width(X) intervals of 1.0 cm";
-    const QString heads = "DECK/HULL,Position(Z),1/2 Waterline Width,1/2 Seam Width,Seam Height,Width(X)->,0.0,1.0,2.0,3.0,";
+    const QString heads = "DECK/HULL,Position(Z),1/2 Waterline Width,1/2 Seam Width,Seam Height,Width(X)->,.0,1.0,2.0,3.0,";
     QStringList expected = header("YXCo_", ": YX Columns", "COMMA Delimited File",
                                   "There are columns of Y values at given X values. The X values are at the head of "
                                   "the column");
     expected << "" << "" << "COLUMNS OF Y DECK VALUES AT SPECIFIED X VALUES -- hull values are further down" << ""
              << interval << heads << "DECK,1,1.25,2.50,5.00,,7.00,6.20,5.40"
-             << "DECK,2,2.00,3.00,4.00,,6.00,5.33,4.67,4.00" << "DECK,3,0.25,1.00,6.00,,7.00,6.00" << "" << ""
+             << "DECK,2,2.00,3.00,4.00,,6.00,5.33,4.67,4.00" << "DECK,3,.25,1.00,6.00,,7.00,6.00" << "" << ""
              << "" << "COLUMNS OF Y HULL VALUES AT SPECIFIED X VALUES -- deck values are above" << "" << interval
-             << heads << "HULL,1,1.25,2.50,5.00,,-5.00,-1.00,3.00" << "HULL,2,2.00,3.00,4.00,,-8.00,-4.00,0.00,4.00"
-             << "HULL,3,0.25,1.00,6.00,,-2.00,6.00" << "";
+             << heads << "HULL,1,1.25,2.50,5.00,,-5.00,-1.00,3.00" << "HULL,2,2.00,3.00,4.00,,-8.00,-4.00,.00,4.00"
+             << "HULL,3,.25,1.00,6.00,,-2.00,6.00" << "";
     EXPECT_EQ(GridYXColumns::text(LineHull::threeSections(), settings(",")), lines(expected));
 }
 
@@ -151,12 +151,12 @@ TEST(GridFiles, SkinNoticesAndShortenedRows)
     EXPECT_EQ(xy[16], "** The reference values on the left (Depth, Midline Height etc) still refer to the outer "
                       "surface of the design ** ");
     // Seam half-breadth 25 less 12 leaves the widths 0 and 10; 10 less 12 leaves none.
-    EXPECT_TRUE(xy.contains("DECK\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t0.0\t1.0"));
-    EXPECT_TRUE(xy.contains("DECK\t3\t-2.00\t7.00\t0.25\tSeam Width\t1.00\tX (Width)"));
+    EXPECT_TRUE(xy.contains("DECK\t1\t-5.00\t7.00\t1.25\tSeam Width\t2.50\tX (Width)\t.0\t1.0"));
+    EXPECT_TRUE(xy.contains("DECK\t3\t-2.00\t7.00\t.25\tSeam Width\t1.00\tX (Width)"));
     const QStringList cols = GridYXColumns::text(LineHull::threeSections(), s).split('\n');
     EXPECT_EQ(cols[16], "** The reference values on the left (1/2 Waterline Width, 1/2 Seam Width) still refer to "
                         "the outer surface of the design ** ");
-    EXPECT_TRUE(cols.contains("HULL\t3\t0.25\t1.00\t6.00\t"));
+    EXPECT_TRUE(cols.contains("HULL\t3\t.25\t1.00\t6.00\t"));
 }
 
 }  // namespace
