@@ -270,6 +270,9 @@ protected:
     Worst segmentWorst(int part, int b, int lo, int hi) const;
     void partDiscrepancy(int part, int b, double& worst, int& partCode, int& vertex) const;
     void noteBug(int part) const;
+    // One 3DFACE entity with its four corners in the order given.
+    void face(DxfText& out, AxisOrder order, int layer, int color, const std::array<Corner, 4>& corners,
+              bool mirrored) const;
     void fillPredicted(QList<double>& target, int which);
     Dou2Array newDeckList(int k) const;
     Dou2Array newSideList(int k, int bulkheadPosition) const;

@@ -84,46 +84,31 @@ void DXF::Line3D(DxfText& out, int layer, int color, double x1, double y1, doubl
     out.pair("31", z2);
 }
 
+void DXF::face(DxfText& out, AxisOrder order, int layer, int color, const std::array<Corner, 4>& corners,
+               bool mirrored) const
+{
+    out.pair("0", QStringLiteral("3DFACE"));
+    LayerSpecification(out, layer);
+    ColorSpecification(out, color);
+    for (int group = 0; group < 4; ++group)
+        corner(out, group, order, corners[group], mirrored);
+}
+
 // The face lists its corners last to first; the mirror face, the other half
 // of the hull, lists the mirrored corners first to last.
 void DXF::QuadrangleFace(DxfText& out, AxisOrder order, int layer, int color, const Corner& c1, const Corner& c2,
                          const Corner& c3, const Corner& c4) const
 {
-    out.pair("0", QStringLiteral("3DFACE"));
-    LayerSpecification(out, layer);
-    ColorSpecification(out, color);
-    corner(out, 0, order, c4, false);
-    corner(out, 1, order, c3, false);
-    corner(out, 2, order, c2, false);
-    corner(out, 3, order, c1, false);
-    if (!BothSides)
-        return;
-    out.pair("0", QStringLiteral("3DFACE"));
-    LayerSpecification(out, layer);
-    ColorSpecification(out, color);
-    corner(out, 0, order, c1, true);
-    corner(out, 1, order, c2, true);
-    corner(out, 2, order, c3, true);
-    corner(out, 3, order, c4, true);
+    face(out, order, layer, color, {c4, c3, c2, c1}, false);
+    if (BothSides)
+        face(out, order, layer, color, {c1, c2, c3, c4}, true);
 }
 
+// A triangle is a face whose last corner repeats its third.
 void DXF::TriangleFace(DxfText& out, AxisOrder order, int layer, int color, const Corner& c1, const Corner& c2,
                        const Corner& c3) const
 {
-    out.pair("0", QStringLiteral("3DFACE"));
-    LayerSpecification(out, layer);
-    ColorSpecification(out, color);
-    corner(out, 0, order, c3, false);
-    corner(out, 1, order, c2, false);
-    corner(out, 2, order, c1, false);
-    corner(out, 3, order, c1, false);
-    if (!BothSides)
-        return;
-    out.pair("0", QStringLiteral("3DFACE"));
-    LayerSpecification(out, layer);
-    ColorSpecification(out, color);
-    corner(out, 0, order, c1, true);
-    corner(out, 1, order, c2, true);
-    corner(out, 2, order, c3, true);
-    corner(out, 3, order, c3, true);
+    face(out, order, layer, color, {c3, c2, c1, c1}, false);
+    if (BothSides)
+        face(out, order, layer, color, {c1, c2, c3, c3}, true);
 }
