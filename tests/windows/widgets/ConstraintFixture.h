@@ -9,10 +9,9 @@
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
+#include "WindowFixtureBase.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -41,14 +40,13 @@ public:
 
 // The tutor design with every result current, and the constraint window
 // opened as the design window in front.
-struct ConstraintWindow : ::testing::Test {
+struct ConstraintWindow : ::testing::Test, WindowFixtureBase<winConstraint> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
     Str1Int1Array& store = k.kayakCore->coreNow_Int;
     SolveCountingTracker* tracker = nullptr;
     std::unique_ptr<AppShell> shell;
-    QPointer<winConstraint> w;
 
     ConstraintWindow()
     {
@@ -88,29 +86,6 @@ struct ConstraintWindow : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         tracker->keys.clear();
         tracker->sectionSolves = 0;
-    }
-
-    void closeWindow()
-    {
-        w->close();
-        delete w.data();
-    }
-
-    [[nodiscard]] bool focus(QWidget* control)
-    {
-        control->setFocus();
-        return QTest::qWaitFor([control] { return control->hasFocus(); }, 1000);
-    }
-
-    // Types into the field, replacing its text, and lets the window take the
-    // focus, which commits the field.
-    [[nodiscard]] bool typeAndLeave(QLineEdit* field, const QString& typed)
-    {
-        if (!focus(field))
-            return false;
-        field->selectAll();
-        field->setText(typed);
-        return focus(w) && !field->hasFocus();
     }
 
     // The design counts as saved as it stands, under the name.

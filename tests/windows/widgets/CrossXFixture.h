@@ -22,25 +22,18 @@ public:
 
 // The tutor design, every result current, and the cross-section window opened
 // over the curve of areas.
-struct CrossXWindow : ::testing::Test {
+struct CrossXWindow : ::testing::Test, WindowFixtureBase<winCrossX> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
     Str1Int1Array& store = k.kayakCore->coreNow_Int;
-    RecordingTracker* tracker = nullptr;
+    RecordingTracker* tracker = RecordingTracker::onTutor(k);
     CountingGroup* group = nullptr;
-    QPointer<winCrossX> w;
     // What the last opening told the update tracker.
     QStringList openingKeys;
 
     CrossXWindow()
     {
-        k.defaultKayak();
-        k.SV->BezDeckUpdate();
-        k.kayakCore->keepRepairedDeckAsLoaded();
-        auto recording = std::make_unique<RecordingTracker>(k);
-        tracker = recording.get();
-        k.UM = std::move(recording);
         auto counting = std::make_unique<CountingGroup>(k);
         group = counting.get();
         k.XG = std::move(counting);
@@ -49,12 +42,7 @@ struct CrossXWindow : ::testing::Test {
         dialogs.messages.clear();
     }
 
-    ~CrossXWindow() override
-    {
-        if (w)
-            w->close();
-        delete w.data();
-    }
+    ~CrossXWindow() override { closeWindow(); }
 
     // Opens the window over the window of the code.
     void open(int over = WindowManager::CurveArea)
@@ -73,28 +61,5 @@ struct CrossXWindow : ::testing::Test {
         openingKeys = tracker->keys;
         tracker->keys.clear();
         tracker->updates.clear();
-    }
-
-    void closeWindow()
-    {
-        w->close();
-        delete w.data();
-    }
-
-    [[nodiscard]] bool focus(QWidget* control)
-    {
-        control->setFocus();
-        return QTest::qWaitFor([control] { return control->hasFocus(); }, 1000);
-    }
-
-    // Types into the field, replacing its text, and lets the window take the
-    // focus, which commits the field.
-    [[nodiscard]] bool typeAndLeave(QLineEdit* field, const QString& typed)
-    {
-        if (!focus(field))
-            return false;
-        field->selectAll();
-        field->setText(typed);
-        return focus(w) && !field->hasFocus();
     }
 };

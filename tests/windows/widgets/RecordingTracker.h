@@ -2,14 +2,33 @@
 
 #include "core/Kayak.h"
 #include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+#include "geometry/Sideview.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // An update tracker that records every change key it is told.
 class RecordingTracker : public UpToDateManager {
 public:
     explicit RecordingTracker(Kayak& owner) : UpToDateManager(owner) {}
+
+    // Makes the design the tutor, its deck line built as readying a loaded
+    // design builds it, and puts a recording tracker in charge of it; the
+    // results are not yet computed.
+    static RecordingTracker* onTutor(Kayak& design)
+    {
+        design.defaultKayak();
+        design.SV->BezDeckUpdate();
+        design.kayakCore->keepRepairedDeckAsLoaded();
+        auto recording = std::make_unique<RecordingTracker>(design);
+        RecordingTracker* tracker = recording.get();
+        design.UM = std::move(recording);
+        return tracker;
+    }
+
     void ItemChanged(const QString& key) override
     {
         keys << key;
