@@ -83,10 +83,8 @@ void XsecGroup::UpdateAllXS()
 
     SectionSolveReport report;
     for (CrossSection& section : axXS) {
-        section.rActualWatAng = -1;
-        section.rWetSurOneSec = -1;
         try {
-            section.UpdateProperties();
+            solveAfresh(section);
         } catch (const std::exception&) {
             report.addFailure(section.iPoint);
         }
@@ -104,11 +102,26 @@ void XsecGroup::UpdateSpecificXS()
     if (owner.UM->specificXS_Up2D || iPointXS == -99999)
         return;
     SpecificXS.iPoint = iPointXS;
-    SpecificXS.rActualWatAng = -1;
-    SpecificXS.rWetSurOneSec = -1;
-    SpecificXS.UpdateProperties();
+    solveAfresh(SpecificXS);
     blendSpecificSection();
     owner.UM->specificXS_Up2D = true;
+}
+
+void XsecGroup::UpdateShownXS(int station)
+{
+    if (owner.UM->allXS_Up2D)
+        return;
+    const int j = station / 10;
+    if (j < 0 || j >= static_cast<int>(axXS.size()))
+        return;
+    solveAfresh(axXS[static_cast<std::size_t>(j)]);
+}
+
+void XsecGroup::solveAfresh(CrossSection& section)
+{
+    section.rActualWatAng = -1;
+    section.rWetSurOneSec = -1;
+    section.UpdateProperties();
 }
 
 double XsecGroup::blendThreshold() const

@@ -49,6 +49,10 @@ public:
     // report (SectionSolveReport), so a caller looping over stations shows it
     // once.
     virtual void UpdateSpecificXS();
+    // While the sections are not all current, solves afresh the one a window
+    // shows at the station (mm), so its read-outs are right before the rest
+    // follow; a station beyond the sections is left alone.
+    virtual void UpdateShownXS(int station);
     // The wetted surface of a hull of half-circle sections of the same areas.
     virtual double rTotalWettedHemicircle();
     // The names of the design's side and deck families.
@@ -121,6 +125,8 @@ private:
     double targetAngle(int k) const;
     double girthForTotals(int k) const;
     void blendSpecificSection();
+    // Forgets the section's waterline angle and wetted surface and solves it.
+    static void solveAfresh(CrossSection& section);
 
     Kayak& owner;
 };

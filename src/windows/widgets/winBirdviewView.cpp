@@ -423,15 +423,7 @@ void winBirdview::CalcAndShowNewLocationValues()
 void winBirdview::UpdateOnlyShowingXS_Values()
 {
     Kayak& k = design();
-    if (k.UM->allXS_Up2D)
-        return;
-    const int j = k.iLocation / 10;
-    if (j < 0 || j >= static_cast<int>(k.XG->axXS.size()))
-        return;
-    CrossSection& section = k.XG->axXS[static_cast<std::size_t>(j)];
-    section.rActualWatAng = -1;
-    section.rWetSurOneSec = -1;
-    section.UpdateProperties();
+    k.XG->UpdateShownXS(k.iLocation);
 }
 
 void winBirdview::DrawCurrentLocationLine()

@@ -181,15 +181,7 @@ void winSideview::ImperialLocation()
 void winSideview::UpdateOnlyShowingXS_Values()
 {
     Kayak& k = design();
-    if (k.UM->allXS_Up2D)
-        return;
-    const int j = insideHull(k.iLocation) / 10;
-    if (j >= static_cast<int>(k.XG->axXS.size()))
-        return;
-    CrossSection& section = k.XG->axXS[static_cast<std::size_t>(j)];
-    section.rActualWatAng = -1;
-    section.rWetSurOneSec = -1;
-    section.UpdateProperties();
+    k.XG->UpdateShownXS(insideHull(k.iLocation));
 }
 
 void winSideview::DrawLocationCrossSection()
