@@ -124,6 +124,14 @@ void win3D::bindViewControls()
     connect(cn3DHost, &CanvasHost::mouseDown, this, [this](QPoint p) { canvasDown(p); });
     connect(cn3DHost, &CanvasHost::mouseDrag, this, [this](QPoint p) { canvasDrag(p); });
     connect(cn3DHost, &CanvasHost::mouseUp, this, [this](QPoint p) { canvasUp(p); });
+    // The control's picture exists from the first show on, before any drag
+    // or step has moved a button.
+    cnAxis->onOpen = [this] {
+        cnAxis->PrepareBuffer();
+        cnAxis->PrepareDragItems();
+        cnAxis->RedrawEntireBuffer();
+        cnAxis->BlitEntireBuffer();
+    };
     cnAxis->onMouseDown = [this](int x, int y) {
         const bool hit = cnAxis->ClickedDragBubble(x, y);
         cnAxis->SetLastMouse(x, y);

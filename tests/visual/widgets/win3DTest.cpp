@@ -193,6 +193,33 @@ TEST_F(ThreeDWindow, StepsResetsAndDragsTurnTheView)
     EXPECT_EQ(w->tiDraw->interval(), 500);
 }
 
+// The control draws its backdrop, spokes and buttons as soon as the window
+// is up, before any drag or step moves a button.
+TEST_F(ThreeDWindow, TheRotationControlIsDrawnWhenTheWindowOpens)
+{
+    open();
+    const QImage shown = w->cnAxis->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(67, 173));
+    // The right/left spoke hangs straight down from (33, 33) to its button at
+    // (33, 53), the up/down spoke runs right from (33, 86) to (53, 86).
+    EXPECT_EQ(shown.pixelColor(33, 40), QColor(0, 0, 0));
+    EXPECT_EQ(shown.pixelColor(40, 86), QColor(0, 0, 0));
+    EXPECT_NE(shown.pixelColor(33, 53), QColor(255, 255, 255)) << "right/left button";
+    // The picture of the three paths lies behind them: along the row through
+    // the top path's centre, left of its spoke, the control shows the picture.
+    const QImage backdrop = ThreeAxis::bundlePicture().convertToFormat(QImage::Format_RGB32);
+    int pathPixels = 0;
+    int shownPathPixels = 0;
+    for (int x = 0; x < 28; ++x) {
+        if (backdrop.pixelColor(x, 33) == QColor(255, 255, 255))
+            continue;
+        ++pathPixels;
+        shownPathPixels += shown.pixelColor(x, 33) == backdrop.pixelColor(x, 33);
+    }
+    EXPECT_GT(pathPixels, 0);
+    EXPECT_EQ(shownPathPixels, pathPixels);
+}
+
 TEST_F(ThreeDWindow, ModePopUpsShowTheirSwatchesAndRecolour)
 {
     open();
