@@ -151,6 +151,7 @@ private:
     void canvasDown(QPoint pixel);
     void canvasDrag(QPoint pixel);
     void canvasUp(QPoint pixel);
+    void holdUpDown(int angle);
     void axisDragged();
     void rangeApplied(int periodMs);
     void startTyped();

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -118,6 +119,7 @@ void win3D::bindViewControls()
         connect(a, &ArrowLimited::preClick, this, [this] { setFocus(); });
         connect(a, &ArrowLimited::click, this, [this](ArrowLimited* s) { angleClicked(s); });
     }
+    connect(laLatitude_Y, &ArrowLimited::preClick, this, [this] { holdUpDown(laLatitude_Y->value()); });
     for (QLabel* l : {stTilt, stLongitude, stLatitude})
         l->installEventFilter(this);
     connect(cbSizeConstant, &QCheckBox::clicked, this, [this] { armDraw(); });
@@ -251,6 +253,17 @@ void win3D::resetAngle(QLabel* l, Qt::KeyboardModifiers modifiers)
     armDraw();
 }
 
+// A drag may tip the view past the up/down stepper's range of -90..90: the
+// stepper's limits widen to hold that angle, and before each press of its
+// arrows they close in on the value again, so the arrows step only back
+// towards the range.
+void win3D::holdUpDown(int angle)
+{
+    laLatitude_Y->setMaxAllow(std::max(90, angle));
+    laLatitude_Y->setMinAllow(std::min(-90, angle));
+    laLatitude_Y->setValue(angle);
+}
+
 void win3D::canvasDown(QPoint pixel)
 {
     DownX = pixel.x();
@@ -279,14 +292,9 @@ void win3D::canvasUp(QPoint pixel)
         return;
     const ViewDrag::Angles a =
         ViewDrag::dragged(laLongitude_X->value(), laLatitude_Y->value(), pixel.x() - DownX, pixel.y() - DownY);
-    // Written without the steppers' limits: a drag may tip up/down past 90.
     laLongitude_X->setMinAllow(-180);
     laLongitude_X->setValue(a.rightLeft);
-    laLatitude_Y->setMaxAllow(std::max(90, a.upDown));
-    laLatitude_Y->setMinAllow(std::min(-90, a.upDown));
-    laLatitude_Y->setValue(a.upDown);
-    laLatitude_Y->setMaxAllow(90);
-    laLatitude_Y->setMinAllow(-90);
+    holdUpDown(a.upDown);
     stLongitude_->setText(angleText(laLongitude_X->value()));
     stLatitude_->setText(angleText(laLatitude_Y->value()));
     viewChanged();

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +219,45 @@ TEST_F(ThreeDWindow, TheRotationControlIsDrawnWhenTheWindowOpens)
     }
     EXPECT_GT(pathPixels, 0);
     EXPECT_EQ(shownPathPixels, pathPixels);
+}
+
+// A drag on the canvas is not held to the up/down stepper's range: at the
+// release the stepper takes the angle the drag showed, and its arrows then
+// step as they do from the end of their range.
+TEST_F(ThreeDWindow, AnUpDownDragPastNinetyCommitsTheAngleItShowed)
+{
+    open();
+    waitForLoad();
+    const Qt::KeyboardModifiers big = Qt::ShiftModifier | Qt::ControlModifier;
+    for (int press = 0; press < 4; ++press)
+        QTest::mouseClick(w->laLatitude_Y->upButton(), Qt::LeftButton, big);
+    ASSERT_EQ(w->laLatitude_Y->value(), 80);
+
+    // 200 pixels up raises up/down by floor(asin(200 / 400) x 57.29577951),
+    // one short of 30: 80 + 29 = 109.
+    const QPoint press(400, 500);
+    const QPoint release(400, 300);
+    QTest::mousePress(w->cn3DHost, Qt::LeftButton, {}, press);
+    QTest::mouseMove(w->cn3DHost, release);
+    EXPECT_EQ(w->stLatitude_->text(), QStringLiteral("109"));
+    QTest::mouseRelease(w->cn3DHost, Qt::LeftButton, {}, release);
+    EXPECT_EQ(w->laLatitude_Y->value(), 109);
+    EXPECT_EQ(w->stLatitude_->text(), QStringLiteral("109"));
+
+    const struct {
+        bool up;
+        Qt::KeyboardModifiers modifiers;
+        int value;
+    } steps[] = {
+        {true, {}, 109},  {false, {}, 108}, {true, {}, 108}, {false, big, 88},
+        {true, big, 89},  {true, {}, 90},   {true, {}, 90},
+    };
+    for (const auto& step : steps) {
+        ArrowLimited* a = w->laLatitude_Y;
+        QTest::mouseClick(step.up ? a->upButton() : a->downButton(), Qt::LeftButton, step.modifiers);
+        EXPECT_EQ(a->value(), step.value);
+        EXPECT_EQ(w->stLatitude_->text(), QString::number(step.value));
+    }
 }
 
 TEST_F(ThreeDWindow, ModePopUpsShowTheirSwatchesAndRecolour)
