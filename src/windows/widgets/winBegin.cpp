@@ -771,9 +771,13 @@ void winBegin::closeWinRecent()
     });
 }
 
+// Presses that a label, a group box or the icon leave unhandled arrive here
+// too; only one on the window's bare surface closes the pop-up.
 void winBegin::mousePressEvent(QMouseEvent* event)
 {
-    closeWinRecent();
+    QWidget* under = childAt(event->position().toPoint());
+    if (under == nullptr || under == area)
+        closeWinRecent();
     event->accept();
 }
 

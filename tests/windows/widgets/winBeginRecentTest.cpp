@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -171,6 +172,33 @@ TEST_F(RecentList, ClosingTheStartWindowStopsItsTimers)
         EXPECT_FALSE(t->isActive());
     QTest::qWait(400);
     EXPECT_EQ(winRecentParameter::current(), nullptr);
+}
+
+// A press on a label, a group box or the icon belongs to that control; only
+// a press on the window's own surface closes the pop-up.
+TEST_F(RecentList, OnlyAPressOnAnEmptySpotClosesThePopUp)
+{
+    openStart();
+    click(row(0));
+    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000));
+    const QPointer<winRecentParameter> popUp = winRecentParameter::current();
+    QWidget* const controls[] = {w->stProgramName, w->gbWidth, w->cnHV_Icon, w->stDisplacement};
+    for (QWidget* control : controls) {
+        const QPoint inside(control->width() - 3, control->height() - 3);
+        ASSERT_EQ(control->childAt(inside), nullptr) << qPrintable(control->objectName());
+        QTest::mouseClick(control, Qt::LeftButton, {}, inside);
+        EXPECT_TRUE(popUp && popUp->isVisible()) << qPrintable(control->objectName());
+        EXPECT_EQ(app.WM->winRecentParameterExits, 1);
+    }
+
+    // Above "Recent", below the icon's row: nothing but the window.
+    const QPoint spot = w->stRecent->mapTo(w.data(), QPoint(0, -40));
+    QWidget* surface = w->childAt(spot);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->parentWidget(), w.data());
+    QTest::mouseClick(surface, Qt::LeftButton, {}, surface->mapFrom(w.data(), spot));
+    EXPECT_FALSE(popUp && popUp->isVisible());
+    EXPECT_EQ(app.WM->winRecentParameterExits, 0);
 }
 
 TEST_F(RecentList, DoubleClickOpensTheDesignFromTheDesignsFolder)
