@@ -633,6 +633,10 @@ void winBegin::Event_Close()
 void winBegin::lbOldDesign_CellClick(QTreeWidgetItem* item)
 {
     guarded(QStringLiteral("Exception: winBegin lbOldDesign: CellClick"), false, [this, item] {
+        // A Ctrl+click that took the selection away was answered by the
+        // selection change: nothing is chosen to open, delete or show.
+        if (!item->isSelected())
+            return;
         const int key = item->text(2).toInt();
         MemoryDatabase& memory = core().rsqlDB;
         if (memory.hasDatabaseFile()) {

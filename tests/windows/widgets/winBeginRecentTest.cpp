@@ -201,6 +201,34 @@ TEST_F(RecentList, OnlyAPressOnAnEmptySpotClosesThePopUp)
     EXPECT_EQ(app.WM->winRecentParameterExits, 0);
 }
 
+// Ctrl+click on the selected row takes the selection away: nothing is left to
+// open or delete, the open dialog is offered again and the pop-up stays shut.
+TEST_F(RecentList, ACtrlClickThatClearsTheSelectionLeavesNothingToOpen)
+{
+    openStart();
+    click(row(0));
+    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000));
+    QTest::mouseClick(w->lbOldDesign->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      w->lbOldDesign->visualItemRect(row(0)).center());
+    ASSERT_TRUE(w->lbOldDesign->selectedItems().isEmpty());
+    EXPECT_FALSE(w->pbOpenOld->isEnabled());
+    EXPECT_FALSE(w->pbDelete->isEnabled());
+    EXPECT_TRUE(w->pbOpenDesign->isEnabled());
+    EXPECT_FALSE(w->tiShowRecentPara->isActive());
+    QTest::qWait(400);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(winRecentParameter::current(), nullptr);
+    EXPECT_EQ(app.WM->winRecentParameterExits, 0);
+
+    // A plain click selects the row again, with all that goes with it.
+    click(row(0));
+    EXPECT_EQ(w->lbOldDesign->selectedItems(), QList<QTreeWidgetItem*>{row(0)});
+    EXPECT_TRUE(w->pbOpenOld->isEnabled());
+    EXPECT_TRUE(w->pbDelete->isEnabled());
+    EXPECT_FALSE(w->pbOpenDesign->isEnabled());
+    EXPECT_TRUE(w->tiShowRecentPara->isActive());
+}
+
 TEST_F(RecentList, DoubleClickOpensTheDesignFromTheDesignsFolder)
 {
     openStart();
