@@ -10,6 +10,7 @@ public:
     // Whether an outline answer is a value and not the marker: only values
     // enter arithmetic or a file.
     static bool hasValue(double v) { return v != noValue; }
+    static bool hasPoint(double x, double y) { return hasValue(x) && hasValue(y); }
 
     virtual ~OutputSection() = default;
 

@@ -37,11 +37,6 @@ QPointF inward(Outline kind, double t, double x, double y, double xb, double yb,
     return one.x() < two.x() ? one : two;
 }
 
-bool known(double x, double y)
-{
-    return OutputSection::hasValue(x) && OutputSection::hasValue(y);
-}
-
 QVector<QPointF> walk(Outline kind, const OutputSection& s, double t)
 {
     const bool deck = kind == Outline::Deck;
@@ -65,7 +60,8 @@ QVector<QPointF> walk(Outline kind, const OutputSection& s, double t)
     for (int k = 1; k < LastRow; ++k) {
         // Without a height at the last sample or at the probe ahead the walk
         // can only go on across.
-        const bool across = !known(xp, yp) || !known(xq, yq) || (deck ? yp - yq : yq - yp) < xq - xp;
+        const bool across = !OutputSection::hasPoint(xp, yp) || !OutputSection::hasPoint(xq, yq)
+            || (deck ? yp - yq : yq - yp) < xq - xp;
         double x = 0;
         double y = 0;
         double xb = 0;
@@ -86,7 +82,8 @@ QVector<QPointF> walk(Outline kind, const OutputSection& s, double t)
             xb = xOfY(yb);
         }
         // A row whose sample or chord end has no value is left out.
-        if (known(x, y) && known(xb, yb) && known(xq, yq))
+        if (OutputSection::hasPoint(x, y) && OutputSection::hasPoint(xb, yb)
+            && OutputSection::hasPoint(xq, yq))
             poly << inward(kind, t, x, y, xb, yb, xq, yq);
         --r;
         if (OutputSection::hasValue(x))
