@@ -107,6 +107,16 @@ protected:
         EXPECT_LE(x, widest + TolCm) << qPrintable(where);
     }
 
+    // The points of a print file's line at life size: pairs of a half-breadth
+    // and a height in millimetres.
+    void expectPrintPointsInHull(const QStringList& fields, const QString& where) const
+    {
+        for (int p = 0; p + 1 < fields.size(); p += 2) {
+            expectHalfBreadthInHull(number(fields[p], where) / 10, where);
+            expectHeightInHull(number(fields[p + 1], where) / 10, where);
+        }
+    }
+
     ScriptedDialogService dialogs;
     Kayak kayak;
     DesignOutputHull hull{kayak};
@@ -208,12 +218,7 @@ TEST_P(FilesOverDesignSet, PrintSectionsCountTheirPointsAndKeepThemInTheHull)
             for (int k = i + 2; k < i + 2 + count; ++k) {
                 const QStringList f = lines[k].split('\t');
                 ASSERT_EQ(f.size(), skinOn ? 4 : 2) << stationMM << " " << qPrintable(lines[k]);
-                const QString where = QString::number(stationMM) + QStringLiteral(": ") + lines[k];
-                for (int p = 0; p < f.size(); p += 2) {
-                    // Life size: the file's figures are millimetres.
-                    expectHalfBreadthInHull(number(f[p], where) / 10, where);
-                    expectHeightInHull(number(f[p + 1], where) / 10, where);
-                }
+                expectPrintPointsInHull(f, QString::number(stationMM) + QStringLiteral(": ") + lines[k]);
             }
             ++outlines;
         }
@@ -233,11 +238,7 @@ TEST_P(FilesOverDesignSet, PrintSectionsFolderPointsCarryTheirSkinPoint)
         if (stationMM < 0 || f.size() == 1)
             continue;
         ASSERT_EQ(f.size(), 4) << stationMM << " " << qPrintable(line);
-        const QString where = QString::number(stationMM) + QStringLiteral(": ") + line;
-        for (int p = 0; p < 4; p += 2) {
-            expectHalfBreadthInHull(number(f[p], where) / 10, where);
-            expectHeightInHull(number(f[p + 1], where) / 10, where);
-        }
+        expectPrintPointsInHull(f, QString::number(stationMM) + QStringLiteral(": ") + line);
         ++points;
     }
     // At least the two ends of each section's hull and deck.
