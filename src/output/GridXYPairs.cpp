@@ -2,10 +2,10 @@
 
 #include "core/general/UnitText.h"
 #include "output/GridHeader.h"
+#include "output/GridSamples.h"
 #include "output/GridSettings.h"
 #include "output/OutputHull.h"
 #include "output/OutputSection.h"
-#include "output/SkinPolygon.h"
 
 #include <QStringList>
 
@@ -61,18 +61,6 @@ private:
     {
         const OutputSection& s = hull.section(position);
         const bool deck = kind == QStringLiteral("DECK");
-        QVector<int> widths;
-        QVector<double> heights;
-        if (set.skinOn) {
-            widths = SkinPolygon::gridWidths(s.rSeamHalfWth - set.skin, set.gridStep);
-            const QVector<QPointF> polygon =
-                deck ? SkinPolygon::deck(s, set.skin) : SkinPolygon::hull(s, set.skin);
-            heights = SkinPolygon::heightsAt(polygon, widths);
-        } else {
-            widths = SkinPolygon::gridWidths(s.rSeamHalfWth, set.gridStep);
-            for (int x : widths)
-                heights << (deck ? s.rChosenDeckY_X(x) : s.rChosenSideHullY_X(x));
-        }
         QStringList xLine{kind,
                           sMm2Cm(position, 0),
                           sMm2Cm(-s.rDraft, 2),
@@ -81,8 +69,6 @@ private:
                           QStringLiteral("Seam Width"),
                           sMm2Cm(s.rSeamHalfWth, 2),
                           QStringLiteral("X (Width)")};
-        for (int x : widths)
-            xLine << sMm2Cm(x, 1);
         QStringList yLine{QString(),
                           QString(),
                           QString(),
@@ -91,8 +77,13 @@ private:
                           QStringLiteral("Seam Height"),
                           sMm2Cm(s.rSeamHt, 2),
                           QStringLiteral("Y (Height)")};
-        for (double y : heights)
-            yLine << sMm2Cm(y, 2);
+        // A width without a height is left out of both lines, so they stay paired.
+        for (const GridSamples::Sample& g : GridSamples::of(s, deck, set)) {
+            if (!g.y)
+                continue;
+            xLine << sMm2Cm(g.x, 1);
+            yLine << sMm2Cm(*g.y, 2);
+        }
         lines << xLine.join(dl) << yLine.join(dl);
         if (deck && position == hull.length())
             ends(position);

@@ -24,7 +24,10 @@ QString GridXYZ::text(const OutputHull& hull, const GridSettings& settings)
     const int s = settings.gridStep;
     if (s < 1)
         return QString();
+    // A point whose outline has no height is left out.
     auto line = [&](double x, int decimals, double y, int p) {
+        if (!OutputSection::hasValue(y))
+            return;
         lines << sMm2Cm(x, decimals) + dl + sMm2Cm(y, 2) + dl + sMm2Cm(p, 0);
     };
     for (int p : settings.stations) {

@@ -2,6 +2,7 @@
 
 #include "core/general/UnitText.h"
 #include "output/GridHeader.h"
+#include "output/GridSamples.h"
 #include "output/GridSettings.h"
 #include "output/OutputHull.h"
 #include "output/OutputSection.h"
@@ -19,17 +20,10 @@ QString row(const OutputHull& hull, const GridSettings& set, int position, bool 
     const QString& dl = set.delimiter;
     QString line = (deck ? QStringLiteral("DECK") : QStringLiteral("HULL")) + dl + sMm2Cm(position, 0) + dl
         + sMm2Cm(s.rWatHalfWth, 2) + dl + sMm2Cm(s.rSeamHalfWth, 2) + dl + sMm2Cm(s.rSeamHt, 2) + dl;
-    QVector<double> heights;
-    if (set.skinOn) {
-        const QVector<int> widths = SkinPolygon::gridWidths(s.rSeamHalfWth - set.skin, set.gridStep);
-        heights = SkinPolygon::heightsAt(deck ? SkinPolygon::deck(s, set.skin) : SkinPolygon::hull(s, set.skin),
-                                         widths);
-    } else {
-        for (int x : SkinPolygon::gridWidths(s.rSeamHalfWth, set.gridStep))
-            heights << (deck ? s.rChosenDeckY_X(x) : s.rChosenSideHullY_X(x));
-    }
-    for (double y : heights)
-        line += dl + sMm2Cm(y, 2);
+    // A width without a height leaves its field empty, so the later heights
+    // stay under their widths.
+    for (const GridSamples::Sample& g : GridSamples::of(s, deck, set))
+        line += dl + (g.y ? sMm2Cm(*g.y, 2) : QString());
     return line;
 }
 

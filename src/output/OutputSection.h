@@ -6,6 +6,12 @@
 // outline without a value at the argument answers -99999.
 class OutputSection {
 public:
+    static constexpr double noValue = -99999;
+    // Whether an outline answer is a value and not the marker: only values
+    // enter arithmetic or a file.
+    static bool hasValue(double v) { return v != noValue; }
+    static bool hasPoint(double x, double y) { return hasValue(x) && hasValue(y); }
+
     virtual ~OutputSection() = default;
 
     // Deck height on the centreline, seam height, keel depth below the

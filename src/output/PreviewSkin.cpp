@@ -7,13 +7,7 @@
 
 namespace {
 
-constexpr double NoValue = -99999;
 constexpr double Step = 8;
-
-bool valid(double x, double y)
-{
-    return x != NoValue && y != NoValue;
-}
 
 }  // namespace
 
@@ -31,7 +25,7 @@ QVector<QPointF> PreviewSkin::hull(const OutputSection& s, double t)
     if (s.rMinHalfKeel > 0) {
         const double k = s.rMinHalfKeel;
         MathMethods::PtDistH_FromMidline2PtsHighY(k, -d, xp, yp, t, qx, qy);
-        if (valid(qx, qy))
+        if (OutputSection::hasPoint(qx, qy))
             out << QPointF(std::max(qx, 0.0), std::min(qy, S));
         xp = k;
     }
@@ -39,7 +33,7 @@ QVector<QPointF> PreviewSkin::hull(const OutputSection& s, double t)
     double y = s.rChosenSideHullY_X(x);
     bool across = (y - yp) < (x - xp);
     MathMethods::PtDistH_FromMidline2PtsHighY(x, y, xp, yp, t, qx, qy);
-    bool usable = valid(x, y) && valid(qx, qy);
+    bool usable = OutputSection::hasPoint(x, y) && OutputSection::hasPoint(qx, qy);
     xp = x;
     yp = y;
     while (true) {
@@ -64,11 +58,11 @@ QVector<QPointF> PreviewSkin::hull(const OutputSection& s, double t)
             if (!(y < S))
                 break;
         }
-        usable = valid(x, y) && valid(xp, yp);
+        usable = OutputSection::hasPoint(x, y) && OutputSection::hasPoint(xp, yp);
         if (usable) {
             across = (y - yp) < (x - xp);
             MathMethods::PtDistH_FromMidline2PtsHighY(x, y, xp, yp, t, qx, qy);
-            usable = valid(qx, qy);
+            usable = OutputSection::hasPoint(qx, qy);
         }
         xp = x;
         yp = y;
@@ -91,7 +85,7 @@ QVector<QPointF> PreviewSkin::deck(const OutputSection& s, double t)
     double qx = 0;
     double qy = 0;
     MathMethods::PtDistH_FromMidline2PtsLowY(x, y, xp, yp, t, qx, qy);
-    bool usable = valid(x, y) && valid(qx, qy);
+    bool usable = OutputSection::hasPoint(x, y) && OutputSection::hasPoint(qx, qy);
     xp = x;
     yp = y;
     while (true) {
@@ -108,11 +102,11 @@ QVector<QPointF> PreviewSkin::deck(const OutputSection& s, double t)
             if (!(y > S))
                 break;
         }
-        usable = valid(x, y) && valid(xp, yp);
+        usable = OutputSection::hasPoint(x, y) && OutputSection::hasPoint(xp, yp);
         if (usable) {
             across = (yp - y) < (x - xp);
             MathMethods::PtDistH_FromMidline2PtsLowY(x, y, xp, yp, t, qx, qy);
-            usable = valid(qx, qy);
+            usable = OutputSection::hasPoint(qx, qy);
         }
         xp = x;
         yp = y;

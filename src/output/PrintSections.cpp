@@ -14,14 +14,13 @@
 
 namespace {
 
-constexpr double NoValue = -99999;
 constexpr double Step = 4;
 
 enum class Outline { Hull, Deck };
 
 bool valid(const QPointF& p)
 {
-    return p.x() != NoValue && p.y() != NoValue;
+    return OutputSection::hasPoint(p.x(), p.y());
 }
 
 PrintSections::Traced trace(Outline kind, const OutputSection& s, double t)

@@ -48,10 +48,9 @@ QVector<QPointF> walk(Outline kind, const OutputSection& s, double t)
     const std::function<double(double)> xOfY = [&](double y) {
         return deck ? s.rChosenDeckX_Y(y) : s.rChosenSideHullX_Y(y);
     };
-    QVector<QPointF> poly(LastRow + 1);
     const double startY = deck ? s.rDeckHt : -s.rDraft;
-    poly[0] = deck ? QPointF(0, std::max(s.rDeckHt - t, seamH)) : QPointF(0, std::min(-s.rDraft + t, seamH));
-    poly[LastRow] = QPointF(std::max(W - t, 0.0), seamH);
+    QVector<QPointF> poly{deck ? QPointF(0, std::max(s.rDeckHt - t, seamH))
+                               : QPointF(0, std::min(-s.rDraft + t, seamH))};
 
     double xp = 0;
     double yp = startY;
@@ -59,12 +58,15 @@ QVector<QPointF> walk(Outline kind, const OutputSection& s, double t)
     double xq = std::min(W, 1.0);
     double yq = yOfX(xq);
     for (int k = 1; k < LastRow; ++k) {
-        const double change = deck ? yp - yq : yq - yp;
+        // Without a height at the last sample or at the probe ahead the walk
+        // can only go on across.
+        const bool across = !OutputSection::hasPoint(xp, yp) || !OutputSection::hasPoint(xq, yq)
+            || (deck ? yp - yq : yq - yp) < xq - xp;
         double x = 0;
         double y = 0;
         double xb = 0;
         double yb = 0;
-        if (change < xq - xp) {
+        if (across) {
             x = xp + (W - xp) / (r + 1);
             y = yOfX(x);
             xq = std::min(W, x + 1);
@@ -79,11 +81,16 @@ QVector<QPointF> walk(Outline kind, const OutputSection& s, double t)
             yb = deck ? yq + 1 : yq - 1;
             xb = xOfY(yb);
         }
-        poly[k] = inward(kind, t, x, y, xb, yb, xq, yq);
+        // A row whose sample or chord end has no value is left out.
+        if (OutputSection::hasPoint(x, y) && OutputSection::hasPoint(xb, yb)
+            && OutputSection::hasPoint(xq, yq))
+            poly << inward(kind, t, x, y, xb, yb, xq, yq);
         --r;
-        xp = x;
+        if (OutputSection::hasValue(x))
+            xp = x;
         yp = y;
     }
+    poly << QPointF(std::max(W - t, 0.0), seamH);
     return poly;
 }
 

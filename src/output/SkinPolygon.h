@@ -5,10 +5,12 @@
 
 class OutputSection;
 
-// A section's deck or hull outline moved inward by a skin thickness: 101
-// points from the centreline (row 0) out along the outline to the seam
+// A section's deck or hull outline moved inward by a skin thickness: up to
+// 101 points from the centreline (row 0) out along the outline to the seam
 // (row 100), the surface that lies the thickness inside the design surface.
-// The grid files read heights off it at their grid half-breadths.
+// A row where the outline has no value, at its sample or at either end of the
+// chord that sets its direction, is left out. The grid files read heights off
+// it at their grid half-breadths.
 class SkinPolygon {
 public:
     static QVector<QPointF> deck(const OutputSection& section, double skin);

@@ -1,7 +1,11 @@
 // The three grid files of a hull of straight-line sections, against files
 // written by hand from their layouts, with the tab and the comma.
 #include "LineHull.h"
+#include "support/DesignSet.h"
+#include "support/ScriptedDialogService.h"
 
+#include "core/Kayak.h"
+#include "output/DesignOutputHull.h"
 #include "output/GridSettings.h"
 #include "output/GridXYPairs.h"
 #include "output/GridXYZ.h"
@@ -11,6 +15,8 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -158,5 +164,73 @@ TEST(GridFiles, SkinNoticesAndShortenedRows)
                         "the outer surface of the design ** ");
     EXPECT_TRUE(cols.contains("HULL\t3\t.25\t1.00\t6.00\t"));
 }
+
+// The hollow side has no height below its start point: on a keel 10 mm wide
+// the centreline samples near the bow have none, and at a stern 20 mm wide
+// only the centreline sample at the stern seam height has one.
+struct NoValueCase {
+    const char* name;
+    const char* design;
+    int station;
+    // The pairs file's half-breadths and heights of the hull row, and the
+    // columns file's fields after the seam height, each joined by commas.
+    const char* widths;
+    const char* heights;
+    const char* columnFields;
+};
+
+void PrintTo(const NoValueCase& c, std::ostream* out)
+{
+    *out << c.design << " at " << c.station;
+}
+
+std::string tail(const QString& line, int from)
+{
+    return line.split('\t').mid(from).join(',').toStdString();
+}
+
+class GridFilesWithoutValues : public testing::TestWithParam<NoValueCase> {};
+
+TEST_P(GridFilesWithoutValues, StayOutOfThePairsAndLeaveTheirColumnEmpty)
+{
+    const NoValueCase& c = GetParam();
+    const auto& designs = DesignSet::designs();
+    const auto variant = std::find_if(designs.begin(), designs.end(),
+                                      [&](const DesignVariant& v) { return v.name == QLatin1String(c.design); });
+    ASSERT_NE(variant, designs.end());
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    DesignSet::apply(kayak, *variant);
+    const DesignOutputHull hull(kayak);
+    GridSettings s = settings("\t");
+    s.start = c.station / 10;
+    s.end = c.station / 10;
+    s.stations = {c.station};
+
+    const QString position = QString::number(c.station / 10);
+    const QStringList pairs = GridXYPairs::text(hull, s).split('\n');
+    const auto row = std::find_if(pairs.begin(), pairs.end(), [&](const QString& l) {
+        return l.startsWith(QStringLiteral("HULL\t") + position + QLatin1Char('\t'));
+    });
+    ASSERT_NE(row, pairs.end());
+    ASSERT_NE(row + 1, pairs.end());
+    EXPECT_EQ(tail(*row, 8), c.widths);
+    EXPECT_EQ(tail(*(row + 1), 8), c.heights);
+
+    const QStringList columns = GridYXColumns::text(hull, s).split('\n');
+    const auto columnRow = std::find_if(columns.begin(), columns.end(), [&](const QString& l) {
+        return l.startsWith(QStringLiteral("HULL\t") + position + QLatin1Char('\t'));
+    });
+    ASSERT_NE(columnRow, columns.end());
+    EXPECT_EQ(tail(*columnRow, 5), c.columnFields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HollowSide, GridFilesWithoutValues,
+    testing::Values(NoValueCase{"KeelEndWidth10At1cm", "hollow side, keel end width 10", 10, "", "", ","},
+                    NoValueCase{"KeelEndWidth10At2cm", "hollow side, keel end width 10", 20, "", "", ","},
+                    NoValueCase{"SeamEndWidth20AtTheStern", "hollow side, seam end width 20", 5000, ".0", "18.00",
+                                ",18.00,,"}),
+    [](const testing::TestParamInfo<NoValueCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

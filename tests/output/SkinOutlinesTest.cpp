@@ -93,6 +93,43 @@ TEST(SkinPolygon, SkinGridHeightsFollowTheOffsetLine)
     EXPECT_NEAR(h[1], 62 - std::sqrt(1.64), 1e-9);
 }
 
+// A hull that starts 20 mm out from the centreline, as a hollow side on a
+// flat keel does: no value inboard of (20, -50), a straight line from there
+// to the seam at (100, 50). The deck runs straight from (0, 70) to the seam.
+class SideFromTheKeelEdge final : public OutputSection {
+public:
+    SideFromTheKeelEdge()
+    {
+        rSeamHalfWth = 100;
+        rSeamHt = 50;
+        rDeckHt = 70;
+        rDraft = 50;
+        rWatHalfWth = 60;
+    }
+    double rChosenDeckY_X(double x) const override { return 70 - 0.2 * x; }
+    double rChosenDeckX_Y(double y) const override { return (70 - y) * 5; }
+    double rChosenSideHullY_X(double x) const override { return x < 20 ? noValue : -50 + 1.25 * (x - 20); }
+    double rChosenSideHullX_Y(double y) const override { return y < -50 ? noValue : 20 + 0.8 * (y + 50); }
+    double rChosenSideY_X(double x) const override { return rChosenSideHullY_X(x); }
+    double rHullY_X(double x) const override { return rChosenSideHullY_X(x); }
+};
+
+TEST(SkinPolygon, RowsWhoseOutlineHasNoValueAreLeftOut)
+{
+    const SideFromTheKeelEdge s;
+    const QVector<QPointF> hull = SkinPolygon::hull(s, 5);
+    ASSERT_GE(hull.size(), 3);
+    EXPECT_EQ(hull.first(), QPointF(0, -45));
+    EXPECT_EQ(hull.last(), QPointF(95, 50));
+    for (int k = 1; k + 1 < hull.size(); ++k)
+        EXPECT_NEAR(distanceToLine(hull[k], {20, -50}, {100, 50}), 5, Tol) << k << " " << hull[k].x();
+    // Every grid height lies between the skin's keel and its seam.
+    for (double y : SkinPolygon::heightsAt(hull, SkinPolygon::gridWidths(95, 10))) {
+        EXPECT_GE(y, -50);
+        EXPECT_LE(y, 50);
+    }
+}
+
 TEST(PreviewSkinLine, SkinPointRulesOfASegment)
 {
     double x = 0;
