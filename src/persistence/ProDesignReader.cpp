@@ -76,11 +76,21 @@ public:
 
     QString text(int line) const { return lines.value(line - 2); }
 
-    // The line's number with its fraction; 0 when it holds none.
+    // The line's number with its fraction; 0 when it holds none. Files were
+    // written with the writer's own decimal separator: the point is read
+    // first, then the user's. Neither reads group separators, so "0,785"
+    // never becomes 785.
     double real(int line) const
     {
+        const QString digits = text(line).trimmed();
         bool ok = false;
-        const double value = QLocale::c().toDouble(text(line).trimmed(), &ok);
+        double value = 0.0;
+        for (QLocale locale : {QLocale::c(), QLocale()}) {
+            locale.setNumberOptions(QLocale::RejectGroupSeparator);
+            value = locale.toDouble(digits, &ok);
+            if (ok)
+                break;
+        }
         if (!ok)
             return 0.0;
         if (!std::isfinite(value) || std::abs(value) >= 2147483647.0)

@@ -12,7 +12,8 @@ class WriteReadCore;
 // lists an impossible number of deck points, holds a number no design can
 // take, a hull length the program does not accept or deck points outside
 // the hull or out of order is refused and changes nothing. Numbers are read
-// in the C locale; a line without a number reads as 0.
+// with the decimal point or the user's own separator; a line without a
+// number reads as 0.
 //
 // A read file becomes the "now", "start" and "snap" copies, with every
 // parameter the file lacks named and 0 and both tweak curves empty; its deck

@@ -3,6 +3,7 @@
 #include "DesignState.h"
 #include "geometry/TwkRckBez.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -146,6 +147,36 @@ TEST_F(ProDesignRead, NumbersAndRounding)
         ASSERT_TRUE(open(file));
         EXPECT_EQ(value(c.row), c.expected);
     }
+}
+
+// A file written where the decimal separator is a comma keeps its angles for
+// a user of that locale; the point reads in every locale, and a comma is
+// never taken for a group separator. Angles: radians times 57.29577951,
+// rounded (0.7854 rad is 45.0 degrees, 1.5708 rad 90.0, 0.785 rad 44.98).
+TEST_F(ProDesignRead, NumbersWithTheUsersDecimalComma)
+{
+    const struct {
+        const char* what;
+        QLocale::Language language;
+        const char* waterAngle;
+        int degrees;
+    } cases[] = {
+        {"comma, German user", QLocale::German, "0,7854", 45},
+        {"comma of three digits, German user", QLocale::German, "0,785", 45},
+        {"comma, larger angle, German user", QLocale::German, "1,5708", 90},
+        {"point, German user", QLocale::German, "0.7854", 45},
+        {"point, English user", QLocale::English, "0.7854", 45},
+        {"comma of three digits, English user", QLocale::English, "0,785", 0},
+        {"no number, German user", QLocale::German, "viel", 0},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_TRUE(open(ProFile().set(66, c.waterAngle)));
+        EXPECT_EQ(value(WriteReadCore::iMaxWatAngDeg), c.degrees);
+    }
+    QLocale::setDefault(before);
 }
 
 // The parameters the older file lacks carry their names and 0, and the
