@@ -137,14 +137,14 @@ ProDesign readDesign(QTextStream& stream)
     return pro;
 }
 
-void check(const DesignFileContent& d)
+void check(DesignFileContent& d)
 {
     const int length = d.values[WriteReadCore::iLength];
     if (length < 1 || length > DesignFileLayout::maxLength)
         refuse(QStringLiteral("The file gives the length %1 mm; a design is 1 to %2 mm long.")
                    .arg(length)
                    .arg(DesignFileLayout::maxLength));
-    if (const QString why = DesignFileValues::inconsistency(d.values); !why.isEmpty())
+    if (const QString why = DesignFileValues::admit(d.values); !why.isEmpty())
         refuse(why);
     int previous = 0;
     for (int i = 0; i < d.deck.size(); ++i) {
@@ -199,7 +199,7 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
 {
     if (!profile)
         throw CheckedFailure("An older design file needs the profile of its design");
-    const ProDesign design = readDesign(stream);
+    ProDesign design = readDesign(stream);
     check(design.content);
     // The snapshot of the reading must have its folder before the design
     // changes, so a read either completes or changes nothing.

@@ -11,7 +11,10 @@ class WriteReadCore;
 // are read and checked whole before anything changes: a file that is short,
 // lists an impossible number of deck points, holds a number no design can
 // take, a hull length the program does not accept or deck points outside
-// the hull or out of order is refused and changes nothing. Numbers are read
+// the hull or out of order is refused and changes nothing. The values are
+// taken in as the design-file reader takes them (outline codes, family
+// ranges, sizes), so a design read here saves and opens again unchanged.
+// Numbers are read
 // with the decimal point or the user's own separator; a line without a
 // number reads as 0.
 //

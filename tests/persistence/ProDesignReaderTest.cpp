@@ -239,6 +239,11 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
         {"deck point beyond the stern", ProFile(1).deckPoint(0, 5200, 300).text()},
         {"deck points out of order", ProFile(2).deckPoint(0, 3000, 300).deckPoint(1, 1000, 300).text()},
         {"a number no design can take", ProFile().set(41, "9e12").text()},
+        {"deck type 3", ProFile().set(51, "3").text()},
+        {"deck type -1", ProFile().set(51, "-1").text()},
+        {"deck type near the largest number", ProFile().set(51, "2147483646").text()},
+        {"side type -1", ProFile().set(50, "-1").text()},
+        {"side type 5", ProFile().set(50, "5").text()},
         {"not the tag", ProFile().set(1, "ZelvanaPro2").text()},
         {"empty file", QString()},
     };
@@ -265,6 +270,40 @@ TEST_F(ProDesignRead, WithoutASnapshotFolderNothingChanges)
     EXPECT_FALSE(open(ProFile()));
     EXPECT_TRUE(DesignState::of(core()) == before);
     QFile::remove(folder);
+}
+
+// A design read from an older file saves and opens again as it was read, and
+// so does its "_P" snapshot: settings the design-file reader keeps to the
+// program's ranges are kept there already (the file's 0 side and deck
+// control points become 1, its straight-side fairing 0 becomes 10, its arch
+// fairing 0 becomes 5, the odd seam width 581 becomes 582, its deck peak 45
+// becomes 30).
+TEST_F(ProDesignRead, WhatOpensSavesAndOpensAgainUnchanged)
+{
+    ASSERT_TRUE(open(ProFile(1).deckPoint(0, 2500, 300).set(16, "581").set(52, "45")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    const struct {
+        int row;
+        int expected;
+    } kept[] = {{WriteReadCore::iSideCP, 1},           {WriteReadCore::iDeckCP, 1}, {WriteReadCore::iFairStraightSide, 10},
+                {WriteReadCore::iFairArchDeck, 5},     {WriteReadCore::iSeamMaxWth, 582},
+                {WriteReadCore::iDeckPeak, 30}};
+    for (const auto& k : kept)
+        EXPECT_EQ(value(k.row), k.expected) << WriteReadCore::parameterName(k.row).toStdString();
+
+    const QString saved = folder.filePath(QStringLiteral("saved"));
+    ASSERT_TRUE(core().saveCurrentKayakData(saved));
+    const QString snapshot = QDir(snapshots()).filePath(QStringLiteral("2612Dec/261217_1430Old_Boat_P"));
+    for (const QString& path : {saved, snapshot}) {
+        SCOPED_TRACE(path.toStdString());
+        const DesignFileContent reread = contentOf(path);
+        for (int row = 1; row <= WriteReadCore::iLastParameter; ++row) {
+            if (row != WriteReadCore::iDaysSince2010)
+                EXPECT_EQ(reread.values[static_cast<size_t>(row)], value(row)) << row;
+        }
+        EXPECT_EQ(reread.deck, QList<QPoint>{QPoint(2500, 300)});
+        EXPECT_EQ(reread.name, name());
+    }
 }
 
 // The second entry starts behind the tag and reads no line past the file's
