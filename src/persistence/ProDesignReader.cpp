@@ -10,7 +10,6 @@
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFileValues.h"
-#include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
 #include "persistence/NowDesign.h"
 #include "persistence/Snapshots.h"
@@ -201,16 +200,16 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
         throw CheckedFailure("An older design file needs the profile of its design");
     ProDesign design = readDesign(stream);
     check(design.content);
-    // The snapshot of the reading must have its folder before the design
-    // changes, so a read either completes or changes nothing.
-    if (DesignFolders::rfolderHalvorenSnapshot().isEmpty())
-        throw CheckedFailure("There is no snapshot folder for the snapshot of the older design");
+    // The snapshot of the reading must have its folder and name before the
+    // design changes, so a read either completes or changes nothing.
+    const QString snapshot = Snapshots::rsFreePath(design.content.name, Snapshots::OlderProFile);
     apply(core, design);
 
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
     // The snapshot keeps the deck heights as the file gave them.
-    core.saveSnapshot(Snapshots::OlderProFile);
+    if (!snapshot.isEmpty())
+        core.saveCurrentKayakData(snapshot);
     for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
         core.coreNowDeck.set2(i, static_cast<int>(std::trunc(profile->rDeckHeightAtPointPro(core.coreNowDeck.get1(i)))));
     core.secondKayakSnap = DesignClock::seconds();

@@ -260,16 +260,25 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
     }
 }
 
-// The reading's snapshot needs its folder: without it nothing changes.
+// The reading's snapshot needs its folder and this month's folder (December
+// 2026 by the design clock): without either nothing changes, and the
+// failure is shown.
 TEST_F(ProDesignRead, WithoutASnapshotFolderNothingChanges)
 {
     const QString folder = snapshots();
-    QDir(folder).removeRecursively();
-    touch(folder, "a file where the folder belongs");
-    const DesignState before = DesignState::of(core());
-    EXPECT_FALSE(open(ProFile()));
-    EXPECT_TRUE(DesignState::of(core()) == before);
-    QFile::remove(folder);
+    for (const QString& blocked : {QDir(folder).filePath(QStringLiteral("2612Dec")), folder}) {
+        SCOPED_TRACE(blocked.toStdString());
+        QDir(folder).removeRecursively();
+        if (blocked != folder)
+            QDir().mkpath(folder);
+        touch(blocked, "a file where the folder belongs");
+        dialogs.messages.clear();
+        const DesignState before = DesignState::of(core());
+        EXPECT_FALSE(open(ProFile()));
+        EXPECT_FALSE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(DesignState::of(core()) == before);
+        QFile::remove(blocked);
+    }
 }
 
 // A design read from an older file saves and opens again as it was read, and
