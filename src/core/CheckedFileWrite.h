@@ -10,10 +10,11 @@
 // one. Here the buffer is flushed and checked first: on any failure the old
 // file stays as it was and nothing new is left beside it.
 //
-// The new content goes first into a temporary file "<name>.XXXXXX" (six
-// letters or digits) beside the file, which takes the file's place at the
-// end. A write cut short between the two (the program killed) leaves that
-// temporary file behind; the file itself is whole, old or new.
+// The new content goes first into a temporary file, which takes the file's
+// place at the end. Where the file system has no unnamed temporary files it
+// is "<name>.XXXXXX" (six letters or digits) beside the file, and a write cut
+// short between the two (the program killed) leaves it behind; the file
+// itself is whole, old or new.
 class CheckedFileWrite {
 public:
     // Empty when the file now holds the bytes; otherwise why not, in words
