@@ -10,6 +10,7 @@
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFileValues.h"
+#include "persistence/DesignFileWriter.h"
 #include "persistence/DesignNames.h"
 #include "persistence/NowDesign.h"
 #include "persistence/Snapshots.h"
@@ -200,16 +201,18 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
         throw CheckedFailure("An older design file needs the profile of its design");
     ProDesign design = readDesign(stream);
     check(design.content);
-    // The snapshot of the reading must have its folder and name before the
-    // design changes, so a read either completes or changes nothing.
+    // The snapshot of the reading is written before the design changes, so a
+    // read either completes or changes nothing. It is the design as read,
+    // with the deck heights as the file gave them and no tweak points.
     const QString snapshot = Snapshots::rsFreePath(design.content.name, Snapshots::OlderProFile);
+    if (!snapshot.isEmpty()) {
+        if (const QString failure = DesignFileWriter::write(design.content, snapshot); !failure.isEmpty())
+            refuse(QStringLiteral("The snapshot of the older design was not written. ") + failure);
+    }
     apply(core, design);
 
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-    // The snapshot keeps the deck heights as the file gave them.
-    if (!snapshot.isEmpty())
-        core.saveCurrentKayakData(snapshot);
     for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
         core.coreNowDeck.set2(i, static_cast<int>(std::trunc(profile->rDeckHeightAtPointPro(core.coreNowDeck.get1(i)))));
     core.secondKayakSnap = DesignClock::seconds();

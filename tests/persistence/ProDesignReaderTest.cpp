@@ -2,6 +2,7 @@
 
 #include "DesignState.h"
 #include "ProFile.h"
+#include "support/ChildProcess.h"
 #include "geometry/TwkRckBez.h"
 
 #include <QLocale>
@@ -272,6 +273,25 @@ TEST_F(ProDesignRead, WhatOpensSavesAndOpensAgainUnchanged)
         EXPECT_EQ(reread.deck, QList<QPoint>{QPoint(2500, 300)});
         EXPECT_EQ(reread.name, name());
     }
+}
+
+// A snapshot that cannot be written (a full disk) refuses the reading: the
+// design stays as it was, and no snapshot is left.
+TEST_F(ProDesignRead, ASnapshotThatCannotBeWrittenChangesNothing)
+{
+    const QString file = write(ProFile(1).deckPoint(0, 2500, 300).text());
+    const DesignState before = DesignState::of(core());
+    // 0: refused, told once, unchanged; 1: read; 2: changed; 3: told otherwise.
+    const int outcome = ChildProcess::runWithFileSizeLimit(64, [&] {
+        dialogs.messages.clear();
+        if (core().openProFile(file))
+            return 1;
+        if (!(DesignState::of(core()) == before))
+            return 2;
+        return dialogs.messages.size() == 1 ? 0 : 3;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_TRUE(filesIn(snapshots()).isEmpty());
 }
 
 // The second entry starts behind the tag and reads no line past the file's
