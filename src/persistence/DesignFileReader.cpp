@@ -38,18 +38,6 @@ struct BadFile {
     throw BadFile{reason};
 }
 
-struct Range {
-    int row;
-    int lowest;
-    int highest;
-};
-// The side and deck family codes that have an outline; a design with any
-// other code cannot be drawn or saved as it was.
-constexpr Range outlineCodes[] = {{36, 0, 4}, {40, 0, 2}};
-// The other settings of the section families, kept to the ranges the program
-// edits them in; a file from elsewhere may hold anything.
-constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
-
 QString quoted(const QString& text)
 {
     const int shown = 40;
@@ -82,8 +70,6 @@ public:
         seamWidthPoints();
         flagSection(Section::WtrPoint, QStringLiteral("totWtrPt"), 54, QStringLiteral("twkWtrInUse"), 59);
         flagSection(Section::CrvArPoint, QStringLiteral("totCrvArPt"), 55, QStringLiteral("twkCrvArInUse"), 60);
-        checkOutlineCodes();
-        clampFamilies();
         return content;
     }
 
@@ -197,11 +183,7 @@ private:
                 fixedChildren(node, expected.children, childPath, checkNames);
                 continue;
             }
-            int value = number(node, childPath);
-            // The largest widths are even everywhere in the program.
-            if (expected.row == 11 || expected.row == 17)
-                value = value % 2 != 0 && value < 2147483647 ? value + 1 : value;
-            content.values[static_cast<size_t>(expected.row)] = value;
+            content.values[static_cast<size_t>(expected.row)] = number(node, childPath);
         }
     }
 
@@ -291,34 +273,6 @@ private:
         const QString name = DesignFileLayout::sectionName(which);
         content.values[static_cast<size_t>(countRow)] = namedLeaf(element, 0, countName, name);
         content.values[static_cast<size_t>(flagRow)] = flag(element, flagName, name);
-    }
-
-    void checkOutlineCodes() const
-    {
-        for (const Range& range : outlineCodes) {
-            const int value = content.values[static_cast<size_t>(range.row)];
-            if (value < range.lowest || value > range.highest)
-                fail(QStringLiteral("The design file gives %1 %2; the outlines know %1 %3 to %4.")
-                         .arg(WriteReadCore::parameterName(range.row))
-                         .arg(value)
-                         .arg(range.lowest)
-                         .arg(range.highest));
-        }
-    }
-
-    void clampFamilies()
-    {
-        for (const Range& range : familyRanges) {
-            int& value = content.values[static_cast<size_t>(range.row)];
-            const int kept = std::clamp(value, range.lowest, range.highest);
-            if (kept != value) {
-                FailureReporter::log(QStringLiteral("Design file: %1 %2 kept to %3")
-                                         .arg(WriteReadCore::parameterName(range.row))
-                                         .arg(value)
-                                         .arg(kept));
-                value = kept;
-            }
-        }
     }
 
     const Node& root;
@@ -418,7 +372,7 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
         outcome.failure = bad.reason;
         return outcome;
     }
-    outcome.failure = DesignFileValues::inconsistency(outcome.content->values);
+    outcome.failure = DesignFileValues::admit(outcome.content->values);
     if (!outcome.failure.isEmpty())
         outcome.content.reset();
     return outcome;

@@ -1,6 +1,9 @@
 #include "persistence/DesignFileValues.h"
 
+#include "core/FailureReporter.h"
 #include "core/WriteReadCore.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -9,13 +12,19 @@ constexpr int stationRows[] = {WriteReadCore::iEnter,        WriteReadCore::iLea
                                WriteReadCore::iSeamLocMaxWth, WriteReadCore::iWtrLnLocMaxWth, WriteReadCore::iSeamLocHtLow,
                                WriteReadCore::iRockLocMaxDrft};
 
-// Heights and widths, mm, with the widest range the program's fields accept
-// for each.
 struct Range {
     int row;
     int lowest;
     int highest;
 };
+// The side and deck family codes that have an outline; a design with any
+// other code cannot be drawn or saved as it was.
+constexpr Range outlineCodes[] = {{WriteReadCore::iSideType, 0, 4}, {WriteReadCore::iDeckType, 0, 2}};
+// The other settings of the section families, kept to the ranges the program
+// edits them in; a file from elsewhere may hold anything.
+constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
+// Heights and widths, mm, with the widest range the program's fields accept
+// for each.
 constexpr Range sizeRanges[] = {
     {11, 100, 9900}, // SeamMaxWth
     {17, 100, 9900}, // WtrLnMaxWth
@@ -32,9 +41,46 @@ QString value(const std::array<int, 61>& values, int row)
     return QStringLiteral("%1 %2 mm").arg(WriteReadCore::parameterName(row)).arg(values[static_cast<size_t>(row)]);
 }
 
-}  // namespace
+// The largest widths are even everywhere in the program.
+void makeWidthsEven(std::array<int, 61>& values)
+{
+    for (const int row : {WriteReadCore::iSeamMaxWth, WriteReadCore::iWtrLnMaxWth}) {
+        int& width = values[static_cast<size_t>(row)];
+        if (width % 2 != 0 && width < 2147483647)
+            ++width;
+    }
+}
 
-QString DesignFileValues::inconsistency(const std::array<int, 61>& values)
+QString outlineFault(const std::array<int, 61>& values)
+{
+    for (const Range& range : outlineCodes) {
+        const int code = values[static_cast<size_t>(range.row)];
+        if (code < range.lowest || code > range.highest)
+            return QStringLiteral("The design file gives %1 %2; the outlines know %1 %3 to %4.")
+                .arg(WriteReadCore::parameterName(range.row))
+                .arg(code)
+                .arg(range.lowest)
+                .arg(range.highest);
+    }
+    return QString();
+}
+
+void clampFamilies(std::array<int, 61>& values)
+{
+    for (const Range& range : familyRanges) {
+        int& setting = values[static_cast<size_t>(range.row)];
+        const int kept = std::clamp(setting, range.lowest, range.highest);
+        if (kept != setting) {
+            FailureReporter::log(QStringLiteral("Design file: %1 %2 kept to %3")
+                                     .arg(WriteReadCore::parameterName(range.row))
+                                     .arg(setting)
+                                     .arg(kept));
+            setting = kept;
+        }
+    }
+}
+
+QString inconsistency(const std::array<int, 61>& values)
 {
     const int length = values[WriteReadCore::iLength];
     for (const int row : stationRows) {
@@ -61,4 +107,15 @@ QString DesignFileValues::inconsistency(const std::array<int, 61>& values)
                 .arg(range.highest);
     }
     return QString();
+}
+
+}  // namespace
+
+QString DesignFileValues::admit(std::array<int, 61>& values)
+{
+    makeWidthsEven(values);
+    if (const QString fault = outlineFault(values); !fault.isEmpty())
+        return fault;
+    clampFamilies(values);
+    return inconsistency(values);
 }

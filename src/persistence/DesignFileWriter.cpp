@@ -27,10 +27,52 @@ bool allowedInXml(char32_t c)
         || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// The "now" copy with the open design's tweak points, as a design file holds
+// it. The point counts of the design store are brought in line with the
+// point lists first, in the core as well; a count that was not is reported.
+DesignFileContent nowContent(WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
+{
+    DesignFileContent content;
+    content.name = core.coreNow_Str.get2(0);
+    content.note = core.coreNow_Str.get2(1);
+
+    const TwoIntArray& deck = core.coreNowDeck;
+    const int deckRows = deck.UBound() + 1;
+    if (core.coreNow_Int.get2(WriteReadCore::iTotDeckPoint) != deckRows) {
+        FailureReporter::show(QStringLiteral("METHOD: saveCurrentKayakData -- A disconnect has developed between the "
+                                             "CJ_TOTAL_DECK_POINT and the actual number of deck points stored"));
+        core.coreNow_Int.set2(WriteReadCore::iTotDeckPoint, deckRows);
+    }
+    for (int k = 0; k < deckRows; ++k)
+        content.deck.append(QPoint(deck.get1(k), deck.get2(k)));
+
+    // Only the points that exist are written, and the count says so.
+    const Int2Array& rock = rocker.bezXY_Rock;
+    const int rockRows = rock.uBound() + 1;
+    if (rocker.numTwkRockBez != rockRows)
+        FailureReporter::show(QStringLiteral("Logical error rock points - CLASS: WriteReadCore * METHOD: "
+                                             "saveCurrentKayakData"));
+    core.coreNow_Int.set2(51, rockRows);
+    for (int k = 0; k < rockRows; ++k)
+        content.rocker.append(QPoint(rock.get1(k), rock.get2(k)));
+
+    const Int2Array& width = seamWidth.bezXY_SmWth;
+    const int widthRows = width.uBound() + 1;
+    core.coreNow_Int.set2(53, widthRows);
+    if (seamWidth.numTwkSmWthBez != widthRows)
+        FailureReporter::show(QStringLiteral("Logical error seam width points - CLASS: WriteReadCore * METHOD: "
+                                             "saveCurrentKayakData"));
+    for (int k = 0; k < widthRows; ++k)
+        content.seamWidth.append(QPoint(width.get1(k), width.get2(k)));
+
+    for (int i = 0; i <= WriteReadCore::iLastParameter; ++i)
+        content.values[static_cast<size_t>(i)] = core.coreNow_Int.get2(i);
+    return content;
+}
+
 class DocumentBuilder {
 public:
-    DocumentBuilder(WriteReadCore& core, TwkRckBez& rocker, TwkSmWthBez& seamWidth)
-        : core(core), rocker(rocker), seamWidth(seamWidth), xml(&bytes)
+    explicit DocumentBuilder(const DesignFileContent& content) : content(content), xml(&bytes)
     {
         xml.setAutoFormatting(true);
         xml.setAutoFormattingIndent(2);
@@ -67,8 +109,8 @@ private:
             number(QStringLiteral("daysSince2010"), GeneralMethods::riDaysSince2010(now));
             break;
         case Section::Description:
-            text(QStringLiteral("name"), core.coreNow_Str.get2(0));
-            text(QStringLiteral("designNote"), core.coreNow_Str.get2(1));
+            text(QStringLiteral("name"), content.name);
+            text(QStringLiteral("designNote"), content.note);
             break;
         case Section::DeckPoint:
             deckPoints();
@@ -112,57 +154,37 @@ private:
 
     void deckPoints()
     {
-        TwoIntArray& deck = core.coreNowDeck;
-        const int rows = deck.UBound() + 1;
-        if (core.coreNow_Int.get2(WriteReadCore::iTotDeckPoint) != rows) {
-            FailureReporter::show(QStringLiteral("METHOD: saveCurrentKayakData -- A disconnect has developed between the "
-                                                 "CJ_TOTAL_DECK_POINT and the actual number of deck points stored"));
-            core.coreNow_Int.set2(WriteReadCore::iTotDeckPoint, rows);
-        }
         storeRow(QStringLiteral("totDeckPt"), WriteReadCore::iTotDeckPoint);
-        for (int k = 0; k < rows; ++k) {
-            number(QStringLiteral("deckLoc"), deck.get1(k));
-            number(QStringLiteral("deckHt"), deck.get2(k));
+        for (const QPoint& p : content.deck) {
+            number(QStringLiteral("deckLoc"), p.x());
+            number(QStringLiteral("deckHt"), p.y());
         }
     }
 
     void rockerPoints()
     {
-        const Int2Array& points = rocker.bezXY_Rock;
-        const int rows = points.uBound() + 1;
-        // Only the points that exist are written, and the count says so.
-        if (rocker.numTwkRockBez != rows)
-            FailureReporter::show(QStringLiteral("Logical error rock points - CLASS: WriteReadCore * METHOD: "
-                                                 "saveCurrentKayakData"));
-        core.coreNow_Int.set2(51, rows);
         storeRow(QStringLiteral("totRckPt"), 51);
         storeRow(QStringLiteral("twkRockInUse"), 56);
-        for (int k = 0; k < rows; ++k) {
-            number(QStringLiteral("twkRockLoc"), points.get1(k));
+        for (const QPoint& p : content.rocker) {
+            number(QStringLiteral("twkRockLoc"), p.x());
             // Heights below the waterline keep their minus sign.
-            number(QStringLiteral("twkRockHt"), points.get2(k), QStringLiteral("-#"));
+            number(QStringLiteral("twkRockHt"), p.y(), QStringLiteral("-#"));
         }
     }
 
     void seamWidthPoints()
     {
-        const Int2Array& points = seamWidth.bezXY_SmWth;
-        const int rows = points.uBound() + 1;
-        core.coreNow_Int.set2(53, rows);
         storeRow(QStringLiteral("totSeamWthPt"), 53);
         storeRow(QStringLiteral("twkSmWthInUse"), 58);
-        if (seamWidth.numTwkSmWthBez != rows)
-            FailureReporter::show(QStringLiteral("Logical error seam width points - CLASS: WriteReadCore * METHOD: "
-                                                 "saveCurrentKayakData"));
-        for (int k = 0; k < rows; ++k) {
-            number(QStringLiteral("twkSeamWthLoc"), points.get1(k));
-            number(QStringLiteral("twkSeamWth"), points.get2(k));
+        for (const QPoint& p : content.seamWidth) {
+            number(QStringLiteral("twkSeamWthLoc"), p.x());
+            number(QStringLiteral("twkSeamWth"), p.y());
         }
     }
 
     void storeRow(const QString& name, int row)
     {
-        number(name, core.coreNow_Int.get2(row));
+        number(name, content.values[static_cast<size_t>(row)]);
     }
 
     void number(const QString& name, int value, const QString& pattern = QStringLiteral("#"))
@@ -191,14 +213,22 @@ private:
         xml.writeEndElement();
     }
 
-    WriteReadCore& core;
-    TwkRckBez& rocker;
-    TwkSmWthBez& seamWidth;
+    const DesignFileContent& content;
     QByteArray bytes;
     QXmlStreamWriter xml;
 };
 
 }  // namespace
+
+QString DesignFileWriter::write(const DesignFileContent& content, const QString& fileName)
+{
+    try {
+        const QString failure = CheckedFileWrite::replaceWhole(fileName, DocumentBuilder(content).build());
+        return failure.isEmpty() ? QString() : QStringLiteral("The file could not be written: ") + failure;
+    } catch (const std::exception& failure) {
+        return QString::fromStdString(failure.what());
+    }
+}
 
 bool DesignFileWriter::saveCurrentKayakData(WriteReadCore& core, const QString& fileName)
 {
@@ -207,10 +237,9 @@ bool DesignFileWriter::saveCurrentKayakData(WriteReadCore& core, const QString& 
         TwkSmWthBez* seamWidth = core.seamWidthCurve();
         if (!rocker || !seamWidth)
             throw CheckedFailure("The design has no tweak curves");
-        DocumentBuilder builder(core, *rocker, *seamWidth);
-        const QString failure = CheckedFileWrite::replaceWhole(fileName, builder.build());
+        const QString failure = write(nowContent(core, *rocker, *seamWidth), fileName);
         if (!failure.isEmpty())
-            throw CheckedFailure(("The file could not be written: " + failure).toStdString());
+            throw CheckedFailure(failure.toStdString());
         return true;
     } catch (const std::exception& failure) {
         FailureReporter::report(FailureReporter::classMethodText(className, methodName) + QStringLiteral("\n")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "persistence/DesignFileContent.h"
+
 #include <QString>
 
 class WriteReadCore;
@@ -16,4 +18,8 @@ public:
     // as saved. The point counts of the design store are brought in line with
     // the point lists written, whether or not the write succeeds.
     static bool saveCurrentKayakData(WriteReadCore& core, const QString& fileName);
+    // Writes a design as it stands, the point counts of its store as they
+    // are. The empty text when the file holds it; otherwise why not, in words
+    // for the user. Nothing is reported here.
+    static QString write(const DesignFileContent& content, const QString& fileName);
 };

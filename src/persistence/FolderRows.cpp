@@ -1,11 +1,32 @@
 #include "persistence/FolderRows.h"
 
+#include "core/CheckedFileWrite.h"
+#include "core/FailureReporter.h"
 #include "core/general/DateText.h"
+#include "persistence/DesignNames.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+
+namespace {
+
+// The stray files named in the message, at most; the rest are counted.
+constexpr int namedStrays = 5;
+
+void tellStrays(const QStringList& strays)
+{
+    if (strays.isEmpty())
+        return;
+    QString names = strays.mid(0, namedStrays).join(QStringLiteral(", "));
+    if (strays.size() > namedStrays)
+        names += QStringLiteral(" and %1 more").arg(strays.size() - namedStrays);
+    FailureReporter::show(QStringLiteral("These files in the snapshot folders are not snapshots and are not listed: ")
+                          + names);
+}
+
+}  // namespace
 
 QString FolderRows::rsWhySnap(const QString& suffix)
 {
@@ -28,6 +49,19 @@ QString FolderRows::twelveHourTime(int hour, const QString& hourDigits, const QS
         + (hour >= 12 ? QStringLiteral("PM") : QStringLiteral("AM"));
 }
 
+bool FolderRows::isSnapshotName(const QString& file)
+{
+    const int stampLength = 11;
+    if (file.size() < stampLength + 2 || file[6] != QLatin1Char('_'))
+        return false;
+    for (int i = 0; i < stampLength; ++i) {
+        if (i != 6 && !(file[i] >= QLatin1Char('0') && file[i] <= QLatin1Char('9')))
+            return false;
+    }
+    const auto number = [&file](int from) { return file.mid(from, 2).toInt(); };
+    return number(2) >= 1 && number(2) <= 12 && number(4) >= 1 && number(4) <= 31 && number(7) <= 23;
+}
+
 FolderRows::Snapshot FolderRows::snapshotRow(const QString& folder, const QString& file)
 {
     const auto digits = [&file](int from) { return file.mid(from, 2); };
@@ -48,11 +82,18 @@ QList<FolderRows::Snapshot> FolderRows::snapshots(const QString& snapshotFolder)
 {
     QList<Snapshot> rows;
     const QDir top(snapshotFolder);
+    QStringList strays;
     for (const QFileInfo& month : top.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        CheckedFileWrite::clearLeftovers(month.filePath(), isSnapshotName);
         const QDir inside(month.filePath());
-        for (const QFileInfo& file : inside.entryInfoList(QDir::Files | QDir::NoSymLinks))
-            rows.append(snapshotRow(month.fileName(), file.fileName()));
+        for (const QFileInfo& file : inside.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+            if (isSnapshotName(file.fileName()))
+                rows.append(snapshotRow(month.fileName(), file.fileName()));
+            else
+                strays.append(month.fileName() + QLatin1Char('/') + file.fileName());
+        }
     }
+    tellStrays(strays);
     // Newest first by the stamp that begins every name; the folder decides
     // between equal names, so the order is strict.
     std::sort(rows.begin(), rows.end(), [](const Snapshot& a, const Snapshot& b) {
@@ -85,8 +126,11 @@ FolderRows::Design FolderRows::designRow(const QString& name, const QDateTime& c
 
 QList<FolderRows::Design> FolderRows::designs(const QString& designsFolder)
 {
+    CheckedFileWrite::clearLeftovers(designsFolder, DesignNames::isAcceptable);
     QList<Design> rows;
     for (const QFileInfo& file : QDir(designsFolder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+        if (!DesignNames::isAcceptable(file.fileName()))
+            continue;
         const QDateTime born = file.birthTime();
         rows.append(designRow(file.fileName(), born.isValid() ? born : file.lastModified()));
     }

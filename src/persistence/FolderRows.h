@@ -41,14 +41,24 @@ public:
     // minute: hours above 12 less 12, the others as written.
     static QString twelveHourTime(int hour, const QString& hourDigits, const QString& minuteDigits);
 
-    // The row of a snapshot file, cut from its name by position.
+    // True when the file name can be read as a snapshot's: the stamp
+    // YYMMDD_hhmm of a real month, day and hour (the minute digits may carry
+    // a counter up to 99) and a reason suffix after it.
+    static bool isSnapshotName(const QString& file);
+    // The row of a snapshot file, cut from its name by position; the name is
+    // one isSnapshotName accepts.
     static Snapshot snapshotRow(const QString& folder, const QString& file);
-    // Every visible file in the visible month folders, newest name first,
-    // with the grey flags of repeated dates and folders.
+    // Every visible snapshot file in the visible month folders, newest name
+    // first, with the grey flags of repeated dates and folders. The files
+    // that saves cut short left there are cleared; any other file whose name
+    // is not a snapshot's is left out, and all of them are told in one
+    // message.
     static QList<Snapshot> snapshots(const QString& snapshotFolder);
 
     static Design designRow(const QString& name, const QDateTime& created);
-    // Every visible file of the designs folder, newest first; the creation
-    // time where the file system keeps one, else the last change.
+    // Every visible file of the designs folder whose name can be a design's,
+    // newest first; the creation time where the file system keeps one, else
+    // the last change. The files that saves cut short left there are
+    // cleared.
     static QList<Design> designs(const QString& designsFolder);
 };

@@ -10,7 +10,7 @@
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFileValues.h"
-#include "persistence/DesignFolders.h"
+#include "persistence/DesignFileWriter.h"
 #include "persistence/DesignNames.h"
 #include "persistence/NowDesign.h"
 #include "persistence/Snapshots.h"
@@ -76,11 +76,21 @@ public:
 
     QString text(int line) const { return lines.value(line - 2); }
 
-    // The line's number with its fraction; 0 when it holds none.
+    // The line's number with its fraction; 0 when it holds none. Files were
+    // written with the writer's own decimal separator: the point is read
+    // first, then the user's. Neither reads group separators, so "0,785"
+    // never becomes 785.
     double real(int line) const
     {
+        const QString digits = text(line).trimmed();
         bool ok = false;
-        const double value = QLocale::c().toDouble(text(line).trimmed(), &ok);
+        double value = 0.0;
+        for (QLocale locale : {QLocale::c(), QLocale()}) {
+            locale.setNumberOptions(QLocale::RejectGroupSeparator);
+            value = locale.toDouble(digits, &ok);
+            if (ok)
+                break;
+        }
         if (!ok)
             return 0.0;
         if (!std::isfinite(value) || std::abs(value) >= 2147483647.0)
@@ -127,14 +137,14 @@ ProDesign readDesign(QTextStream& stream)
     return pro;
 }
 
-void check(const DesignFileContent& d)
+void check(DesignFileContent& d)
 {
     const int length = d.values[WriteReadCore::iLength];
     if (length < 1 || length > DesignFileLayout::maxLength)
         refuse(QStringLiteral("The file gives the length %1 mm; a design is 1 to %2 mm long.")
                    .arg(length)
                    .arg(DesignFileLayout::maxLength));
-    if (const QString why = DesignFileValues::inconsistency(d.values); !why.isEmpty())
+    if (const QString why = DesignFileValues::admit(d.values); !why.isEmpty())
         refuse(why);
     int previous = 0;
     for (int i = 0; i < d.deck.size(); ++i) {
@@ -189,18 +199,20 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
 {
     if (!profile)
         throw CheckedFailure("An older design file needs the profile of its design");
-    const ProDesign design = readDesign(stream);
+    ProDesign design = readDesign(stream);
     check(design.content);
-    // The snapshot of the reading must have its folder before the design
-    // changes, so a read either completes or changes nothing.
-    if (DesignFolders::rfolderHalvorenSnapshot().isEmpty())
-        throw CheckedFailure("There is no snapshot folder for the snapshot of the older design");
+    // The snapshot of the reading is written before the design changes, so a
+    // read either completes or changes nothing. It is the design as read,
+    // with the deck heights as the file gave them and no tweak points.
+    const QString snapshot = Snapshots::rsFreePath(design.content.name, Snapshots::OlderProFile);
+    if (!snapshot.isEmpty()) {
+        if (const QString failure = DesignFileWriter::write(design.content, snapshot); !failure.isEmpty())
+            refuse(QStringLiteral("The snapshot of the older design was not written. ") + failure);
+    }
     apply(core, design);
 
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-    // The snapshot keeps the deck heights as the file gave them.
-    core.saveSnapshot(Snapshots::OlderProFile);
     for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
         core.coreNowDeck.set2(i, static_cast<int>(std::trunc(profile->rDeckHeightAtPointPro(core.coreNowDeck.get1(i)))));
     core.secondKayakSnap = DesignClock::seconds();

@@ -11,13 +11,19 @@ class WriteReadCore;
 // are read and checked whole before anything changes: a file that is short,
 // lists an impossible number of deck points, holds a number no design can
 // take, a hull length the program does not accept or deck points outside
-// the hull or out of order is refused and changes nothing. Numbers are read
-// in the C locale; a line without a number reads as 0.
+// the hull or out of order is refused and changes nothing. The values are
+// taken in as the design-file reader takes them (outline codes, family
+// ranges, sizes), so a design read here saves and opens again unchanged.
+// Numbers are read
+// with the decimal point or the user's own separator; a line without a
+// number reads as 0.
 //
-// A read file becomes the "now", "start" and "snap" copies, with every
-// parameter the file lacks named and 0 and both tweak curves empty; its deck
-// is kept as the older deck line, a "_P" snapshot is written, the "now" deck
-// heights move onto the older deck line and the snapshot clock restarts.
+// The "_P" snapshot of the design read is written first; a file whose
+// snapshot cannot be written is refused as well. A read file then becomes
+// the "now", "start" and "snap" copies, with every parameter the file lacks
+// named and 0 and both tweak curves empty; its deck is kept as the older deck
+// line, the "now" deck heights move onto the older deck line and the
+// snapshot clock restarts.
 class ProDesignReader {
 public:
     // The stream stands behind the file's first line, the edition tag. The

@@ -38,7 +38,7 @@ QString Snapshots::rsMonthFolder(const QDateTime& moment)
         + GeneralMethods::rsMonth3(date.month());
 }
 
-bool Snapshots::saveSnapshot(WriteReadCore& core, int kind)
+QString Snapshots::rsFreePath(const QString& designName, int kind)
 {
     const QString folder = DesignFolders::rfolderHalvorenSnapshot();
     if (folder.isEmpty())
@@ -49,15 +49,19 @@ bool Snapshots::saveSnapshot(WriteReadCore& core, int kind)
     if (!QFileInfo(month).isDir())
         throw CheckedFailure("The month folder of the snapshots cannot be made");
 
-    const QString rest = DesignNames::rsNameAcceptable(core.coreNow_Str.get2(0)) + rsSuffix(kind);
+    const QString rest = DesignNames::rsNameAcceptable(designName) + rsSuffix(kind);
     const QString dateText = GeneralMethods::rsAlphaDateTime(3, now);
     const QString path = FreeFileName::rsFreeDatedPath(month, dateText, rest);
-    if (path.isEmpty()) {
+    if (path.isEmpty())
         FailureReporter::show(QStringLiteral("No snapshot was written: the name ") + dateText + rest
                               + QStringLiteral(" and every later one of that hour are taken in ") + month);
-        return false;
-    }
-    return core.saveCurrentKayakData(path);
+    return path;
+}
+
+bool Snapshots::saveSnapshot(WriteReadCore& core, int kind)
+{
+    const QString path = rsFreePath(core.coreNow_Str.get2(0), kind);
+    return !path.isEmpty() && core.saveCurrentKayakData(path);
 }
 
 void Snapshots::saveSnapIfEnoughTimeElapsed(WriteReadCore& core)

@@ -23,6 +23,12 @@ public:
     // month name ("2401Jan").
     static QString rsMonthFolder(const QDateTime& moment);
 
+    // Where the snapshot of a design of that name goes: a free name in this
+    // month's folder, which is made when missing. The empty text when no name
+    // can be made free (reported). Throws CheckedFailure when there is no
+    // snapshot folder (reported by the folder lookup) or its month folder
+    // cannot be made.
+    static QString rsFreePath(const QString& designName, int kind);
     // Writes the snapshot; true when it was written. A name that cannot be
     // made free is reported and nothing is written; the file writer reports
     // its own failures. Throws CheckedFailure when there is no snapshot

@@ -14,6 +14,11 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
 TEST(FolderRows, ASnapshotNameIsCutByPosition)
 {
     const FolderRows::Snapshot row =
@@ -93,4 +98,71 @@ TEST(FolderRows, SnapshotsComeNewestFirstWithRepeatsMarked)
         EXPECT_EQ(rows[i].greyDate, greyDate[i]) << i;
         EXPECT_EQ(rows[i].greyFolder, greyFolder[i]) << i;
     }
+}
+
+namespace {
+
+void putFile(const QString& folder, const QString& name)
+{
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("taken");
+}
+
+QStringList filesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+// A save cut short leaves its temporary file "<name>.XXXXXX" beside the
+// design: it is no design, so it is cleared, and no file whose name no design
+// can have becomes a row, yet the user's own files stay.
+TEST(FolderRows, TheDesignsFolderListsDesignNamesOnly)
+{
+    ScriptedDialogService dialogs;
+    QTemporaryDir folder;
+    for (const char* name : {"KillTest", "KillTest.EDKuYi", "Tern_2", "Tern_2.a1B2c3", "notes.txt", "2Fast",
+                             "A_name_of_nineteen_", "Stray.backup1"})
+        putFile(folder.path(), QLatin1String(name));
+
+    QStringList names;
+    for (const FolderRows::Design& row : FolderRows::designs(folder.path()))
+        names << row.name;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("KillTest"), QStringLiteral("Tern_2")}));
+    EXPECT_EQ(filesOf(folder.path()),
+              (QStringList{QStringLiteral("2Fast"), QStringLiteral("A_name_of_nineteen_"), QStringLiteral("KillTest"),
+                           QStringLiteral("Stray.backup1"), QStringLiteral("Tern_2"), QStringLiteral("notes.txt")}));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+// Fifty stray files in a month folder: the snapshots are listed, the strays
+// are left out and told in one message, and the leftovers of snapshots cut
+// short are cleared.
+TEST(FolderRows, StraySnapshotFilesAreToldOnceAndLeftOut)
+{
+    ScriptedDialogService dialogs;
+    QTemporaryDir folder;
+    const QString month = QDir(folder.path()).filePath(QStringLiteral("2612Dec"));
+    putFile(month, QStringLiteral("261217_1430Tern_C"));
+    putFile(month, QStringLiteral("261217_1499Tern_T"));
+    putFile(month, QStringLiteral("261217_1430Tern_C.Ab12Cd"));
+    for (int i = 0; i < 50; ++i)
+        putFile(month, QStringLiteral("stray%1").arg(i, 2, 10, QLatin1Char('0')));
+    for (const char* name : {"261317_1430Tern_C", "260017_1430Tern_C", "261200_1430Tern_C", "261217_2430Tern_C",
+                             "261217-1430Tern_C", "2612a7_1430Tern_C", "261217_1430"})
+        putFile(month, QLatin1String(name));
+
+    const QList<FolderRows::Snapshot> rows = FolderRows::snapshots(folder.path());
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].file, QStringLiteral("261217_1499Tern_T"));
+    EXPECT_EQ(rows[1].file, QStringLiteral("261217_1430Tern_C"));
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join("|").toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("2612Dec/260017_1430Tern_C")));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral(" and 52 more")));
+    EXPECT_FALSE(filesOf(month).contains(QStringLiteral("261217_1430Tern_C.Ab12Cd")));
+    EXPECT_EQ(filesOf(month).size(), 59);
 }

@@ -1,56 +1,17 @@
 #include "SavingFixture.h"
 
 #include "DesignState.h"
+#include "ProFile.h"
+#include "support/ChildProcess.h"
 #include "geometry/TwkRckBez.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
 
 namespace {
-
-// An older professional design file written line by line: 91 + 2n lines, the
-// tag on line 1, every line a value the test may replace.
-class ProFile {
-public:
-    explicit ProFile(int deckPoints = 0)
-    {
-        lines.fill(QStringLiteral("0"), 91 + 2 * deckPoints);
-        set(1, "ZelvanaPro");
-        set(2, "Old Boat");
-        set(3, "200");    // Enter
-        set(4, "4950");   // Leave
-        set(5, "5000");   // Length
-        set(6, "3200");   // CA_LocMaxArea
-        set(7, "51000");  // CA_MaxArea
-        set(16, "580");   // SeamMaxWth
-        set(22, "540");   // WtrLnMaxWth
-        set(32, "330");   // SeamHtBow
-        set(33, "150");   // SeamHtLow
-        set(34, "180");   // SeamHtStern
-        set(41, "140");   // RockMaxDrft
-        set(61, "10");    // deck softness: straight between the points
-        set(73, "an older note");
-        set(86, QString::number(deckPoints));
-    }
-
-    ProFile& set(int line, const QString& text)
-    {
-        lines[line - 1] = text;
-        return *this;
-    }
-    ProFile& set(int line, const char* text) { return set(line, QLatin1String(text)); }
-    ProFile& deckPoint(int i, int station, int height)
-    {
-        set(87 + 2 * i, QString::number(station));
-        return set(88 + 2 * i, QString::number(height));
-    }
-
-    QString text(const char* lineEnd = "\r") const { return lines.join(QLatin1String(lineEnd)) + QLatin1String(lineEnd); }
-
-    QStringList lines;
-};
 
 class ProDesignRead : public SavingFixture {
 protected:
@@ -148,6 +109,36 @@ TEST_F(ProDesignRead, NumbersAndRounding)
     }
 }
 
+// A file written where the decimal separator is a comma keeps its angles for
+// a user of that locale; the point reads in every locale, and a comma is
+// never taken for a group separator. Angles: radians times 57.29577951,
+// rounded (0.7854 rad is 45.0 degrees, 1.5708 rad 90.0, 0.785 rad 44.98).
+TEST_F(ProDesignRead, NumbersWithTheUsersDecimalComma)
+{
+    const struct {
+        const char* what;
+        QLocale::Language language;
+        const char* waterAngle;
+        int degrees;
+    } cases[] = {
+        {"comma, German user", QLocale::German, "0,7854", 45},
+        {"comma of three digits, German user", QLocale::German, "0,785", 45},
+        {"comma, larger angle, German user", QLocale::German, "1,5708", 90},
+        {"point, German user", QLocale::German, "0.7854", 45},
+        {"point, English user", QLocale::English, "0.7854", 45},
+        {"comma of three digits, English user", QLocale::English, "0,785", 0},
+        {"no number, German user", QLocale::German, "viel", 0},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_TRUE(open(ProFile().set(66, c.waterAngle)));
+        EXPECT_EQ(value(WriteReadCore::iMaxWatAngDeg), c.degrees);
+    }
+    QLocale::setDefault(before);
+}
+
 // The parameters the older file lacks carry their names and 0, and the
 // tweak curves of the design open before are emptied.
 TEST_F(ProDesignRead, WhatTheFileLacksIsNamedAndEmpty)
@@ -208,6 +199,11 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
         {"deck point beyond the stern", ProFile(1).deckPoint(0, 5200, 300).text()},
         {"deck points out of order", ProFile(2).deckPoint(0, 3000, 300).deckPoint(1, 1000, 300).text()},
         {"a number no design can take", ProFile().set(41, "9e12").text()},
+        {"deck type 3", ProFile().set(51, "3").text()},
+        {"deck type -1", ProFile().set(51, "-1").text()},
+        {"deck type near the largest number", ProFile().set(51, "2147483646").text()},
+        {"side type -1", ProFile().set(50, "-1").text()},
+        {"side type 5", ProFile().set(50, "5").text()},
         {"not the tag", ProFile().set(1, "ZelvanaPro2").text()},
         {"empty file", QString()},
     };
@@ -224,16 +220,78 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
     }
 }
 
-// The reading's snapshot needs its folder: without it nothing changes.
+// The reading's snapshot needs its folder and this month's folder (December
+// 2026 by the design clock): without either nothing changes, and the
+// failure is shown.
 TEST_F(ProDesignRead, WithoutASnapshotFolderNothingChanges)
 {
     const QString folder = snapshots();
-    QDir(folder).removeRecursively();
-    touch(folder, "a file where the folder belongs");
+    for (const QString& blocked : {QDir(folder).filePath(QStringLiteral("2612Dec")), folder}) {
+        SCOPED_TRACE(blocked.toStdString());
+        QDir(folder).removeRecursively();
+        if (blocked != folder)
+            QDir().mkpath(folder);
+        touch(blocked, "a file where the folder belongs");
+        dialogs.messages.clear();
+        const DesignState before = DesignState::of(core());
+        EXPECT_FALSE(open(ProFile()));
+        EXPECT_FALSE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(DesignState::of(core()) == before);
+        QFile::remove(blocked);
+    }
+}
+
+// A design read from an older file saves and opens again as it was read, and
+// so does its "_P" snapshot: settings the design-file reader keeps to the
+// program's ranges are kept there already (the file's 0 side and deck
+// control points become 1, its straight-side fairing 0 becomes 10, its arch
+// fairing 0 becomes 5, the odd seam width 581 becomes 582, its deck peak 45
+// becomes 30).
+TEST_F(ProDesignRead, WhatOpensSavesAndOpensAgainUnchanged)
+{
+    ASSERT_TRUE(open(ProFile(1).deckPoint(0, 2500, 300).set(16, "581").set(52, "45")));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    const struct {
+        int row;
+        int expected;
+    } kept[] = {{WriteReadCore::iSideCP, 1},           {WriteReadCore::iDeckCP, 1}, {WriteReadCore::iFairStraightSide, 10},
+                {WriteReadCore::iFairArchDeck, 5},     {WriteReadCore::iSeamMaxWth, 582},
+                {WriteReadCore::iDeckPeak, 30}};
+    for (const auto& k : kept)
+        EXPECT_EQ(value(k.row), k.expected) << WriteReadCore::parameterName(k.row).toStdString();
+
+    const QString saved = folder.filePath(QStringLiteral("saved"));
+    ASSERT_TRUE(core().saveCurrentKayakData(saved));
+    const QString snapshot = QDir(snapshots()).filePath(QStringLiteral("2612Dec/261217_1430Old_Boat_P"));
+    for (const QString& path : {saved, snapshot}) {
+        SCOPED_TRACE(path.toStdString());
+        const DesignFileContent reread = contentOf(path);
+        for (int row = 1; row <= WriteReadCore::iLastParameter; ++row) {
+            if (row != WriteReadCore::iDaysSince2010)
+                EXPECT_EQ(reread.values[static_cast<size_t>(row)], value(row)) << row;
+        }
+        EXPECT_EQ(reread.deck, QList<QPoint>{QPoint(2500, 300)});
+        EXPECT_EQ(reread.name, name());
+    }
+}
+
+// A snapshot that cannot be written (a full disk) refuses the reading: the
+// design stays as it was, and no snapshot is left.
+TEST_F(ProDesignRead, ASnapshotThatCannotBeWrittenChangesNothing)
+{
+    const QString file = write(ProFile(1).deckPoint(0, 2500, 300).text());
     const DesignState before = DesignState::of(core());
-    EXPECT_FALSE(open(ProFile()));
-    EXPECT_TRUE(DesignState::of(core()) == before);
-    QFile::remove(folder);
+    // 0: refused, told once, unchanged; 1: read; 2: changed; 3: told otherwise.
+    const int outcome = ChildProcess::runWithFileSizeLimit(64, [&] {
+        dialogs.messages.clear();
+        if (core().openProFile(file))
+            return 1;
+        if (!(DesignState::of(core()) == before))
+            return 2;
+        return dialogs.messages.size() == 1 ? 0 : 3;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_TRUE(filesIn(snapshots()).isEmpty());
 }
 
 // The second entry starts behind the tag and reads no line past the file's

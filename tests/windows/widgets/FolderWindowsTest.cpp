@@ -121,6 +121,23 @@ TEST_F(FolderWindows, AnEmptySnapshotFolderSaysSo)
     EXPECT_EQ(WindowList::front(), winBegin::instance()) << "closing shows the start window again";
 }
 
+// Files that are no snapshot in a month folder: the window lists the
+// snapshots, tells of the strays once and goes on.
+TEST_F(FolderWindows, StrayFilesAmongTheSnapshotsAreToldOnce)
+{
+    writeDesign(snapshot("1103Mar", "110305_1432RazivEvoza_T"), QStringLiteral("RazivEvoza"));
+    for (int i = 0; i < 50; ++i) {
+        QFile stray(snapshot("1103Mar", "") + QStringLiteral("stray%1.txt").arg(i));
+        ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    }
+    dialogs.messages.clear();
+    winSnapshot* w = winSnapshot::instance();
+    open(w);
+    ASSERT_EQ(w->lbSnapshot->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lbSnapshot->topLevelItem(0)->text(5), QStringLiteral("110305_1432RazivEvoza_T"));
+    EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join("|").toStdString();
+}
+
 // A double click hands the snapshot to the next start window, which opens it
 // half a second later as a design not from the designs folder.
 TEST_F(FolderWindows, ADoubleClickedSnapshotOpensThroughTheNextStartWindow)
@@ -169,6 +186,22 @@ TEST_F(FolderWindows, DesignsAreListedWithTheirCreationTime)
     EXPECT_FALSE(w->pbCopyToDesktop->isEnabled());
     EXPECT_FALSE(w->pbDelete->isEnabled());
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+}
+
+// A save killed before its temporary file took the design's place leaves
+// "<name>.XXXXXX" beside it: that is no design, and it is cleared.
+TEST_F(FolderWindows, TheLeftoverOfASaveCutShortIsNoDesign)
+{
+    writeDesign(QDir(designs).filePath(QStringLiteral("KillTest")), QStringLiteral("KillTest"));
+    QFile leftover(QDir(designs).filePath(QStringLiteral("KillTest.EDKuYi")));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    winDesignFolder* w = winDesignFolder::instance();
+    open(w);
+    ASSERT_EQ(w->lbDesignFolder->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lbDesignFolder->topLevelItem(0)->text(0), QStringLiteral("KillTest"));
+    EXPECT_FALSE(leftover.exists());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 }
 
 // The copy filed by a deletion takes the next free minute when its name is
