@@ -99,7 +99,7 @@ TEST(DxfFormat, NumbersReadBackExactly)
     EXPECT_EQ(DxfText::number(300.0), QStringLiteral("300"));
     EXPECT_EQ(DxfText::number(-0.0), QStringLiteral("0"));
     DxfText out;
-    out.pair("0", QStringLiteral("EOF"));
+    out.pair(0, QStringLiteral("EOF"));
     out.line(QString());
     EXPECT_EQ(out.bytes(), QByteArray("0\r\nEOF\r\n\r\n"));
 }
