@@ -31,6 +31,9 @@ void DXF::WriteHullFaces(DxfText& out, AxisOrder order) const
     const auto tri = [&](const Corner& a, const Corner& b, const Corner& c) { TriangleFace(out, order, 1, 1, a, b, c); };
     const int chainLength = NumDK + NumSD;
     const int last = TotBulk - 1;
+    // At most one face per row between two neighbouring bulkheads and per
+    // band piece, the ends counted as one more gap.
+    out.reserveFaces(static_cast<qsizetype>(TotBulk + 1) * (chainLength + NumUW + 1) * (BothSides ? 2 : 1));
     const Corner bowPoint{xBow, 0.0, yBow};
     const Corner bowCentre{0.0, 0.0, yBow};
     const Corner sternPoint{xStern, static_cast<double>(zStern), yStern};

@@ -6,6 +6,9 @@ namespace {
 
 // Room for the longest shortest round-trip text of a double.
 constexpr int numberRoom = 32;
+// A face's 30 lines, twelve of them coordinates of up to 17 digits, take
+// about 250 bytes.
+constexpr qsizetype faceBytes = 300;
 
 // Writes the number's text at begin and returns its end.
 char* writeNumber(char* begin, double value)
@@ -24,6 +27,11 @@ void DxfText::appendLine(const char* begin, const char* end)
     text.append(begin, end - begin);
     text.append("\r\n", 2);
     ++lines;
+}
+
+void DxfText::reserveFaces(qsizetype faces)
+{
+    text.reserve(text.size() + faces * faceBytes);
 }
 
 void DxfText::line(const QString& value)

@@ -16,6 +16,9 @@ public:
     void pair(int code, const QString& value);
     void pair(int code, double value);
     void pair(int code, int value);
+    // Makes room for that many more faces at once: a buffer grown in steps
+    // costs more in copies and fresh memory than the writing itself.
+    void reserveFaces(qsizetype faces);
 
     int lineCount() const { return lines; }
     // The lines without their ends, for reading the text back.
