@@ -22,20 +22,32 @@
 
 #include <benchmark/benchmark.h>
 
-static void BM_DxfMesh_Tutor(benchmark::State& state)
+// The tutor design, solved as the program opens it.
+static void solveTutor(Kayak& kayak)
 {
-    Kayak kayak;
     kayak.defaultKayak();
     kayak.SV->BezDeckUpdate();
     kayak.UM->UpdateEverything();
+}
+
+// One Create DXF build up to the writing.
+static void buildMesh(DXF& mesh, Kayak& kayak)
+{
+    DxfProfileLoader::FillProfileArrays(mesh, kayak);
+    mesh.AddEnoughBulkheads();
+    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
+    mesh.AddEnoughVertices();
+}
+
+static void BM_DxfMesh_Tutor(benchmark::State& state)
+{
+    Kayak kayak;
+    solveTutor(kayak);
     DXF mesh;
     mesh.CheckPointToLine = true;
     mesh.SetAccuracyFromSlider(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        DxfProfileLoader::FillProfileArrays(mesh, kayak);
-        mesh.AddEnoughBulkheads();
-        DxfSectionLoader::FillXS_Arrays(mesh, kayak);
-        mesh.AddEnoughVertices();
+        buildMesh(mesh, kayak);
         state.counters["bulkheads"] = mesh.GetTotBulk();
         state.counters["vertices"] = mesh.GetNumDK() + mesh.GetNumSD() + mesh.GetNumUW();
         mesh.FreeProfileMemory();
@@ -76,17 +88,12 @@ public:
 static void BM_DxfFile_Tutor(benchmark::State& state)
 {
     Kayak kayak;
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
-    kayak.UM->UpdateEverything();
+    solveTutor(kayak);
     DXF mesh;
     mesh.CheckPointToLine = true;
     mesh.SetAccuracyFromSlider(static_cast<int>(state.range(0)));
     mesh.SetBothSides(state.range(1) == 2);
-    DxfProfileLoader::FillProfileArrays(mesh, kayak);
-    mesh.AddEnoughBulkheads();
-    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
-    mesh.AddEnoughVertices();
+    buildMesh(mesh, kayak);
     BenchSaveChooser chooser;
     QuietDialogs dialogs;
     for (auto _ : state) {
