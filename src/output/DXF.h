@@ -60,7 +60,8 @@ public:
     // --- model ---------------------------------------------------------
     // Sizes the profile arrays and lays out the profile samples afresh from
     // zStern, zEnter and zLeave: every multiple of 10 from 10 to the last
-    // one below zStern - 9, plus zEnter and zLeave where they are off it.
+    // one below zStern - 9, plus zEnter and zLeave where they are not among
+    // them (off the grid, or beyond its last position).
     virtual void DimensionActPreArrays();
     virtual void SetBothSides(bool value);
     virtual int GetTotBulk() const;

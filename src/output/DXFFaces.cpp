@@ -31,6 +31,9 @@ void DXF::WriteHullFaces(DxfText& out, AxisOrder order) const
     const auto tri = [&](const Corner& a, const Corner& b, const Corner& c) { TriangleFace(out, order, 1, 1, a, b, c); };
     const int chainLength = NumDK + NumSD;
     const int last = TotBulk - 1;
+    // At most one face per row between two neighbouring bulkheads and per
+    // band piece, the ends counted as one more gap.
+    out.reserveFaces(static_cast<qsizetype>(TotBulk + 1) * (chainLength + NumUW + 1) * (BothSides ? 2 : 1));
     const Corner bowPoint{xBow, 0.0, yBow};
     const Corner bowCentre{0.0, 0.0, yBow};
     const Corner sternPoint{xStern, static_cast<double>(zStern), yStern};
@@ -106,7 +109,9 @@ void DXF::WriteHullFaces(DxfText& out, AxisOrder order) const
 
     // Keel band: the flat strip between the centre plane and the keel's
     // half-width from the bow point to the stern point. Without it a hull
-    // whose ends come to a point would be open along the keel.
+    // whose ends come to a point would be open along the keel. It continues
+    // the strips' rows beyond the keel row, so it lists its corners as they
+    // do: the keel row first, then the centre plane.
     if (xBow <= 0.0 && xEnterLeave <= 0)
         return;
     Corner a = bowCentre;
@@ -114,7 +119,7 @@ void DXF::WriteHullFaces(DxfText& out, AxisOrder order) const
     const auto band = [&](int b, double h, double w) {
         const Corner centre{0.0, static_cast<double>(BZ.at(b)), h};
         const Corner outer{w, static_cast<double>(BZ.at(b)), h};
-        quad(a, centre, outer, o);
+        quad(o, outer, centre, a);
         a = centre;
         o = outer;
     };
@@ -133,7 +138,7 @@ void DXF::WriteHullFaces(DxfText& out, AxisOrder order) const
         const double h = chainCorner(b, chainLength - 1).height;
         band(b, h, rKeelWidthSternOutOfWater(h));
     }
-    quad(a, sternCentre, sternPoint, o);
+    quad(o, sternPoint, sternCentre, a);
 }
 
 void DXF::WriteUnderwaterFaces(DxfText& out) const
@@ -174,6 +179,7 @@ void DXF::WriteUnderwaterFaces(DxfText& out) const
             }
         }
     }
+    // The keel band, wound as the underwater strips it continues.
     if (xBow <= 0.0)
         return;
     Corner lp{0.0, 0.0, yBow};
@@ -181,7 +187,7 @@ void DXF::WriteUnderwaterFaces(DxfText& out) const
     const auto band = [&](int b, double h, double w) {
         const Corner l{0.0, static_cast<double>(BZ.at(b)), h};
         const Corner r{w, static_cast<double>(BZ.at(b)), h};
-        QuadrangleFace(out, order, 1, 1, lp, l, r, rp);
+        QuadrangleFace(out, order, 1, 1, rp, r, l, lp);
         lp = l;
         rp = r;
     };
@@ -200,6 +206,6 @@ void DXF::WriteUnderwaterFaces(DxfText& out) const
         const double h = SD.at(k).get2(SD.at(k).uBound());
         band(k, h, rKeelWidthSternOutOfWater(h));
     }
-    QuadrangleFace(out, order, 1, 1, lp, {0.0, static_cast<double>(zStern), yStern},
-                   {xStern, static_cast<double>(zStern), yStern}, rp);
+    QuadrangleFace(out, order, 1, 1, rp, {xStern, static_cast<double>(zStern), yStern},
+                   {0.0, static_cast<double>(zStern), yStern}, lp);
 }

@@ -18,76 +18,79 @@ void corner(DxfText& out, int group, DXF::AxisOrder order, const DXF::Corner& c,
         y = c.height;
         z = c.position;
     }
-    out.pair(QString::number(10 + group), x);
-    out.pair(QString::number(20 + group), y);
-    out.pair(QString::number(30 + group), z);
+    out.pair(10 + group, x);
+    out.pair(20 + group, y);
+    out.pair(30 + group, z);
 }
 
 }  // namespace
 
 void DXF::HeaderSection(DxfText& out) const
 {
-    out.pair("0", QStringLiteral("SECTION"));
-    out.pair("2", QStringLiteral("HEADER"));
-    out.pair("9", QStringLiteral("$EXTMIN"));
-    out.pair("10", QStringLiteral("0.0"));
-    out.pair("20", QStringLiteral("0.0"));
-    out.pair("9", QStringLiteral("$EXTMAX"));
-    out.pair("10", QStringLiteral("1000.0"));
-    out.pair("20", QStringLiteral("1000.0"));
-    out.pair("0", QStringLiteral("ENDSEC"));
+    out.pair(0, QStringLiteral("SECTION"));
+    out.pair(2, QStringLiteral("HEADER"));
+    out.pair(9, QStringLiteral("$EXTMIN"));
+    out.pair(10, QStringLiteral("0.0"));
+    out.pair(20, QStringLiteral("0.0"));
+    out.pair(9, QStringLiteral("$EXTMAX"));
+    out.pair(10, QStringLiteral("1000.0"));
+    out.pair(20, QStringLiteral("1000.0"));
+    out.pair(0, QStringLiteral("ENDSEC"));
 }
 
 void DXF::TablesSection(DxfText& out) const
 {
-    static const char* const pairs[][2] = {
-        {"0", "SECTION"}, {"2", "TABLES"},  {"0", "TABLE"},      {"2", "LTYPE"},    {"70", "1"},
-        {"0", "LTYPE"},   {"2", "CONTINUOUS"}, {"70", "64"},     {"3", "Solid line"}, {"72", "65"},
-        {"73", "0"},      {"40", "0.000000"}, {"0", "ENDTAB"},   {"0", "TABLE"},    {"2", "LAYER"},
-        {"70", "6"},      {"0", "LAYER"},   {"2", "1"},          {"70", "64"},      {"62", "7"},
-        {"6", "CONTINUOUS"}, {"0", "LAYER"}, {"2", "2"},         {"70", "64"},      {"62", "7"},
-        {"6", "CONTINUOUS"}, {"0", "ENDTAB"}, {"0", "TABLE"},    {"2", "STYLE"},    {"70", "0"},
-        {"0", "ENDTAB"},  {"0", "ENDSEC"},
+    static const struct {
+        int code;
+        const char* value;
+    } pairs[] = {
+        {0, "SECTION"}, {2, "TABLES"},  {0, "TABLE"},      {2, "LTYPE"},    {70, "1"},
+        {0, "LTYPE"},   {2, "CONTINUOUS"}, {70, "64"},     {3, "Solid line"}, {72, "65"},
+        {73, "0"},      {40, "0.000000"}, {0, "ENDTAB"},   {0, "TABLE"},    {2, "LAYER"},
+        {70, "6"},      {0, "LAYER"},   {2, "1"},          {70, "64"},      {62, "7"},
+        {6, "CONTINUOUS"}, {0, "LAYER"}, {2, "2"},         {70, "64"},      {62, "7"},
+        {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "TABLE"},    {2, "STYLE"},    {70, "0"},
+        {0, "ENDTAB"},  {0, "ENDSEC"},
     };
     for (const auto& p : pairs)
-        out.pair(QString::fromLatin1(p[0]), QString::fromLatin1(p[1]));
+        out.pair(p.code, QString::fromLatin1(p.value));
 }
 
 void DXF::BlockEmptySection(DxfText& out) const
 {
-    out.pair("0", QStringLiteral("SECTION"));
-    out.pair("2", QStringLiteral("BLOCKS"));
-    out.pair("0", QStringLiteral("ENDSEC"));
+    out.pair(0, QStringLiteral("SECTION"));
+    out.pair(2, QStringLiteral("BLOCKS"));
+    out.pair(0, QStringLiteral("ENDSEC"));
 }
 
 void DXF::LayerSpecification(DxfText& out, int layer) const
 {
-    out.pair("8", layer);
+    out.pair(8, layer);
 }
 
 void DXF::ColorSpecification(DxfText& out, int color) const
 {
-    out.pair("62", color);
+    out.pair(62, color);
 }
 
 void DXF::Line3D(DxfText& out, int layer, int color, double x1, double y1, double z1, double x2, double y2,
                  double z2) const
 {
-    out.pair("0", QStringLiteral("LINE"));
+    out.pair(0, QStringLiteral("LINE"));
     LayerSpecification(out, layer);
     ColorSpecification(out, color);
-    out.pair("10", x1);
-    out.pair("20", y1);
-    out.pair("30", z1);
-    out.pair("11", x2);
-    out.pair("21", y2);
-    out.pair("31", z2);
+    out.pair(10, x1);
+    out.pair(20, y1);
+    out.pair(30, z1);
+    out.pair(11, x2);
+    out.pair(21, y2);
+    out.pair(31, z2);
 }
 
 void DXF::face(DxfText& out, AxisOrder order, int layer, int color, const std::array<Corner, 4>& corners,
                bool mirrored) const
 {
-    out.pair("0", QStringLiteral("3DFACE"));
+    out.pair(0, QStringLiteral("3DFACE"));
     LayerSpecification(out, layer);
     ColorSpecification(out, color);
     for (int group = 0; group < 4; ++group)

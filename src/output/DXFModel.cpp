@@ -38,9 +38,12 @@ void DXF::DimensionActPreArrays()
         QList<int> positions;
         for (int z = 10; z <= lastGrid; z += 10)
             positions.append(z);
+        // Every waterline end within the hull is a sample, also one beyond
+        // the last grid position: it becomes a bulkhead.
         for (const int end : {zEnter, zLeave}) {
-            if (end % 10 != 0 && end > 0 && end < lastGrid)
-                positions.insert(std::upper_bound(positions.begin(), positions.end(), end) - positions.begin(), end);
+            const auto at = std::lower_bound(positions.begin(), positions.end(), end);
+            if (end > 0 && end < zStern && (at == positions.end() || *at != end))
+                positions.insert(at - positions.begin(), end);
         }
         ActPreZmm = positions;
         const int count = static_cast<int>(positions.size());

@@ -34,14 +34,14 @@ void frameStart(const DXF& mesh, DxfText& out, const QString& comment)
     mesh.HeaderSection(out);
     mesh.TablesSection(out);
     mesh.BlockEmptySection(out);
-    out.pair("0", QStringLiteral("SECTION"));
-    out.pair("2", QStringLiteral("ENTITIES"));
+    out.pair(0, QStringLiteral("SECTION"));
+    out.pair(2, QStringLiteral("ENTITIES"));
 }
 
 void frameEnd(DxfText& out)
 {
-    out.pair("0", QStringLiteral("ENDSEC"));
-    out.pair("0", QStringLiteral("EOF"));
+    out.pair(0, QStringLiteral("ENDSEC"));
+    out.pair(0, QStringLiteral("EOF"));
     out.line(QString());
 }
 

@@ -5,6 +5,7 @@
 #include "output/DxfSectionLoader.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
+#include "support/DesignSet.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,36 @@ TEST_F(TutorExport, StationsOffTheGridSnapToIt)
         EXPECT_TRUE(mesh.GetBZList().contains(z)) << z;
     for (const int z : mesh.GetBZList())
         EXPECT_TRUE(mesh.ActPreZmm.contains(z)) << z;
+}
+
+TEST_F(TutorExport, EndsOffTheGridNearBothEndsExport)
+{
+    // The last profile grid position of a 5000 or 5005 mm hull is 4990: a
+    // waterline leaving beyond it must still be a profile sample and a
+    // bulkhead.
+    const DesignVariant offGrid = DesignSet::designs().at(2);
+    ASSERT_EQ(offGrid.values.front(), std::make_pair(int(WriteReadCore::iLength), 5005));
+    const struct {
+        int length, enter, leave;
+    } cases[] = {{5005, 15, 4995}, {5005, 5, 4998}, {5005, 13, 4991}, {5000, 15, 4995}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " " << c.enter << " " << c.leave);
+        DesignVariant variant = offGrid;
+        variant.values.front().second = c.length;
+        variant.values.push_back({WriteReadCore::iEnter, c.enter});
+        variant.values.push_back({WriteReadCore::iLeave, c.leave});
+        DesignSet::apply(kayak, variant);
+        ASSERT_EQ(stored(WriteReadCore::iLeave), c.leave);
+        dialogs.messages.clear();
+        ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+        EXPECT_TRUE(mesh.ActPreZmm.contains(c.enter));
+        EXPECT_TRUE(mesh.ActPreZmm.contains(c.leave));
+        EXPECT_EQ(mesh.GetBZ(mesh.GetEnterNB()), c.enter);
+        EXPECT_EQ(mesh.GetBZ(mesh.GetLeaveNB()), c.leave);
+        EXPECT_EQ(build(), DxfExport::Outcome::Written);
+        EXPECT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+        EXPECT_FALSE(written(chooser.answer).isEmpty());
+    }
 }
 
 TEST_F(TutorExport, SectionSamplesComeFromTheSectionAtTheBulkhead)

@@ -95,11 +95,18 @@ TEST(DxfFormat, NumbersReadBackExactly)
         const QString text = DxfText::number(v);
         EXPECT_EQ(text.toDouble(), v) << qPrintable(text);
         EXPECT_FALSE(text.contains(u',')) << qPrintable(text);
+        // A coordinate line of a file carries the same text.
+        DxfText coordinate;
+        coordinate.pair(10, v);
+        EXPECT_EQ(coordinate.allLines(), QStringList({"10", text}));
     }
     EXPECT_EQ(DxfText::number(300.0), QStringLiteral("300"));
     EXPECT_EQ(DxfText::number(-0.0), QStringLiteral("0"));
+    DxfText negativeZero;
+    negativeZero.pair(20, -0.0);
+    EXPECT_EQ(negativeZero.bytes(), QByteArray("20\r\n0\r\n"));
     DxfText out;
-    out.pair("0", QStringLiteral("EOF"));
+    out.pair(0, QStringLiteral("EOF"));
     out.line(QString());
     EXPECT_EQ(out.bytes(), QByteArray("0\r\nEOF\r\n\r\n"));
 }
