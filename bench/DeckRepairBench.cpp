@@ -1,7 +1,9 @@
 // The deck line's repair as the profile window runs it on every refresh:
 // on the tutor deck, which needs nothing, and with the deck point at
 // 1800 mm lowered to 150 mm, below the seam, which the seam clearance must
-// raise millimetre by millimetre. Aims: under 10 ms and under 100 ms.
+// raise millimetre by millimetre. Aims: under 10 ms and under 100 ms. The
+// last runs on the tutor deck after each edit of the seam's station factors,
+// so that no seam reading is kept from the repair before.
 
 #include "core/Kayak.h"
 #include "core/WriteReadCore.h"
@@ -21,12 +23,17 @@ void prepare(Kayak& kayak, int heightAt1800)
     kayak.SV->BezDeckUpdate();
 }
 
-void repairFrom(benchmark::State& state, int heightAt1800)
+void repairFrom(benchmark::State& state, int heightAt1800, int seamFactorChange = 0)
 {
     Kayak kayak;
+    int change = 0;
     for (auto _ : state) {
         state.PauseTiming();
         prepare(kayak, heightAt1800);
+        change = seamFactorChange - change;
+        Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+        store.set2(WriteReadCore::iSeamHt_mB, store.get2(WriteReadCore::iSeamHt_mB) + change);
+        store.set2(WriteReadCore::iSeamHt_mS, store.get2(WriteReadCore::iSeamHt_mS) + change);
         state.ResumeTiming();
         kayak.SV->EnforceReasonableDeckLine();
     }
@@ -45,3 +52,9 @@ static void BM_EnforceReasonableDeckLine_LowPointAt1800(benchmark::State& state)
     repairFrom(state, 150);
 }
 BENCHMARK(BM_EnforceReasonableDeckLine_LowPointAt1800)->Unit(benchmark::kMillisecond);
+
+static void BM_EnforceReasonableDeckLine_Tutor_SeamReshaped(benchmark::State& state)
+{
+    repairFrom(state, 0, 1);
+}
+BENCHMARK(BM_EnforceReasonableDeckLine_Tutor_SeamReshaped)->Unit(benchmark::kMillisecond);

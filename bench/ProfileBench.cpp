@@ -63,6 +63,27 @@ static void BM_DisplacementFromMaxArea(benchmark::State& state)
 }
 BENCHMARK(BM_DisplacementFromMaxArea)->Unit(benchmark::kMillisecond);
 
+// The same after each edit of the curve's two station factors, so that none
+// of its readings is kept from the pass before.
+static void BM_DisplacementFromMaxArea_Reshaped(benchmark::State& state)
+{
+    Kayak& kayak = tutor();
+    Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+    const int bow = store.get2(WriteReadCore::iCA_mB);
+    const int stern = store.get2(WriteReadCore::iCA_mS);
+    int change = 0;
+    for (auto _ : state) {
+        change = 1 - change;
+        store.set2(WriteReadCore::iCA_mB, bow + change);
+        store.set2(WriteReadCore::iCA_mS, stern + change);
+        kayak.CA->DisplacementFromMaxArea();
+        benchmark::DoNotOptimize(kayak.CA->rDisplacement);
+    }
+    store.set2(WriteReadCore::iCA_mB, bow);
+    store.set2(WriteReadCore::iCA_mS, stern);
+}
+BENCHMARK(BM_DisplacementFromMaxArea_Reshaped)->Unit(benchmark::kMillisecond);
+
 // The lateral plane: one draft per 10 mm of waterline.
 static void BM_CalcLateralPlane(benchmark::State& state)
 {

@@ -2,7 +2,9 @@
 // pass must stay well inside one 60 Hz frame.
 //
 // BM_UpdateAllXS_Tutor runs the whole pass (hex points from the curves, then
-// the solvers) over the tutor design. BM_SolveSections_Representative solves
+// the solvers) over the tutor design; BM_UpdateAllXS_Tutor_EveryCurveReshaped
+// runs it after an edit of every curve's station factor, so that no curve
+// reading is kept from the pass before. BM_SolveSections_Representative solves
 // 521 sections of a 5.2 m hull whose dimensions are set directly, with the
 // fullness swept along the hull so that every bottom type, the searching ones
 // included, takes its share.
@@ -64,6 +66,29 @@ static void BM_UpdateAllXS_Tutor(benchmark::State& state)
     state.counters["sections"] = static_cast<double>(kayak.XG->axXS.size());
 }
 BENCHMARK(BM_UpdateAllXS_Tutor)->Unit(benchmark::kMicrosecond);
+
+static void BM_UpdateAllXS_Tutor_EveryCurveReshaped(benchmark::State& state)
+{
+    Kayak kayak;
+    kayak.defaultKayak();
+    kayak.SV->BezDeckUpdate();
+    kayak.UM->UpdateEverything();
+    Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+    const int factors[] = {WriteReadCore::iCA_mB,       WriteReadCore::iCA_mS,       WriteReadCore::iSeamWth_mB,
+                           WriteReadCore::iSeamWth_mS,  WriteReadCore::iWtrLnWth_mB, WriteReadCore::iWtrLnWth_mS,
+                           WriteReadCore::iSeamHt_mB,   WriteReadCore::iSeamHt_mS,   WriteReadCore::iRock_mB,
+                           WriteReadCore::iRock_mS};
+    int change = 1;
+    for (auto _ : state) {
+        for (int row : factors)
+            store.set2(row, store.get2(row) + change);
+        change = -change;
+        kayak.UM->allXS_Up2D = false;
+        kayak.XG->UpdateAllXS();
+        benchmark::DoNotOptimize(kayak.XG->axXS.back().rWetSurOneSec);
+    }
+}
+BENCHMARK(BM_UpdateAllXS_Tutor_EveryCurveReshaped)->Unit(benchmark::kMicrosecond);
 
 static void BM_SolveSections_Representative(benchmark::State& state)
 {

@@ -106,17 +106,17 @@ Birdview::Line Birdview::seamLine() const
     return line;
 }
 
-double Birdview::halfWidth(const Line& line, int station) const
+double Birdview::halfWidth(const Line& line, LineReadings& readings, int station)
 {
     // The ends come first: where the extreme lies on an end, the end still
     // gives the end half width.
     if (station == line.bowEnd || station == line.sternEnd)
         return line.endHalf;
     if (station < line.extreme)
-        return line.bow().valueAtStation(station, kTolerance, kMaxEvaluations);
+        return readings.bow.valueAtStation(line.bow(), station, kTolerance, kMaxEvaluations);
     if (station == line.extreme)
         return line.width / 2.0;
-    return line.stern().valueAtStation(station, kTolerance, kMaxEvaluations);
+    return readings.stern.valueAtStation(line.stern(), station, kTolerance, kMaxEvaluations);
 }
 
 double Birdview::rWatWthHalfAtPoint(int station)
@@ -124,7 +124,7 @@ double Birdview::rWatWthHalfAtPoint(int station)
     const Line line = waterline();
     if (station < line.bowEnd || station > line.sternEnd)
         return 0.0;
-    return halfWidth(line, station);
+    return halfWidth(line, waterlineReadings, station);
 }
 
 double Birdview::rSeamWidthHalfAtPointOrig(int station)
@@ -132,7 +132,7 @@ double Birdview::rSeamWidthHalfAtPointOrig(int station)
     try {
         // No range test: a station beyond either end runs the full search
         // towards that end and gives exactly MinSeamHalf.
-        return halfWidth(seamLine(), station);
+        return halfWidth(seamLine(), seamReadings, station);
     } catch (const std::exception&) {
         // The text has always named the method so.
         FailureReporter::report(failureText("name"));

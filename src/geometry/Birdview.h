@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/QuarterArcReadings.h"
 #include "geometry/TwkSmWthBez.h"
 
 #include <QColor>
@@ -18,9 +19,9 @@ class cnIsotropic;
 // its greatest width; the waterplane, the half angles of entry and exit, the
 // plan drawings and the rule that keeps the waterline inside the seam line.
 //
-// Every operation reads the design store afresh when it starts and keeps
-// nothing between calls, so a value a window has just written counts at the
-// next call without any invalidation.
+// Every operation reads the design store afresh when it starts, so a value a
+// window has just written counts at the next call without any invalidation;
+// the half widths kept between calls are held with the inputs they came from.
 class Birdview {
 public:
     explicit Birdview(Kayak& owner);
@@ -134,9 +135,14 @@ public:
 
 private:
     struct Line;
+    // What a plan curve's two quarter arcs gave.
+    struct LineReadings {
+        QuarterArcReadings bow;
+        QuarterArcReadings stern;
+    };
     Line waterline() const;
     Line seamLine() const;
-    double halfWidth(const Line& line, int station) const;
+    static double halfWidth(const Line& line, LineReadings& readings, int station);
     void drawIso(cnIsotropic& canvas, const Line& line, const QColor& curve, const QColor& ends);
     void drawFitted(CanvasSurface& canvas, const Line& line, const QColor& curve, const QColor& ends);
     int searchDistance(int end, int grid, int gridExtreme, int keel, bool bow);
@@ -145,4 +151,6 @@ private:
     double plainScale(const CanvasSurface& canvas) const;
 
     Kayak& owner;
+    LineReadings seamReadings;
+    LineReadings waterlineReadings;
 };

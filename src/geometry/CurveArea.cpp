@@ -22,6 +22,7 @@ using enum WriteReadCore::Index;
 
 // Steps of the arc parameter per half when the curve is walked.
 constexpr int kWalkSteps = 100;
+constexpr int kAreaEvaluations = 20;
 
 
 int nearest(double value, const char* what)
@@ -82,8 +83,17 @@ CurveArea::Inputs CurveArea::readInputs() const
 
 double CurveArea::areaAt(const Inputs& in, int station)
 {
-    return WriteReadCore::rGetAreaAtPoint(station, in.length, in.enter, in.leave, in.locMaxArea, in.maxArea, in.B,
-                                          in.mB, in.mS, in.S);
+    if (station <= in.enter || station >= in.leave)
+        return 0.0;
+    if (station == in.locMaxArea)
+        return in.maxArea;
+    // At most 20 evaluations of the station before the area is taken as found.
+    const double tolerance = in.length * 0.0001;
+    if (station < in.locMaxArea)
+        return bowReadings.valueAtStation(QuarterArc(in.enter, 0.0, in.locMaxArea, in.maxArea, in.mB, in.B), station,
+                                          tolerance, kAreaEvaluations);
+    return sternReadings.valueAtStation(QuarterArc(in.leave, 0.0, in.locMaxArea, in.maxArea, in.mS, in.S), station,
+                                        tolerance, kAreaEvaluations);
 }
 
 double CurveArea::rAreaAtPoint(int station)

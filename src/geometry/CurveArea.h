@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/QuarterArcReadings.h"
+
 class CanvasSurface;
 class Kayak;
 
@@ -9,7 +11,8 @@ class Kayak;
 //
 // The curve is two quarter arcs (bow and stern) meeting at the station of
 // the largest section; every value comes from the design store of the owning
-// design at the moment of the call, nothing read from it is kept.
+// design at the moment of the call. The arcs' readings are kept between calls,
+// held with the inputs they came from.
 class CurveArea {
 public:
     explicit CurveArea(Kayak& owner);
@@ -60,7 +63,8 @@ public:
 
 private:
     struct Inputs;
-    static double areaAt(const Inputs& in, int station);
+    // WriteReadCore::rGetAreaAtPoint for the inputs, through the kept readings.
+    double areaAt(const Inputs& in, int station);
     struct Integral;
 
     Inputs readInputs() const;
@@ -71,4 +75,6 @@ private:
     void storeCentreAndPrismatics(const Inputs& in, const Integral& sums);
 
     Kayak& owner;
+    QuarterArcReadings bowReadings;
+    QuarterArcReadings sternReadings;
 };

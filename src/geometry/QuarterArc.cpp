@@ -20,29 +20,13 @@ double QuarterArc::stationAt(double t) const
 
 double QuarterArc::valueAt(double t) const
 {
-    return endValue + (extremeValue - endValue) * GeneralMethods::rSinRadianExp(t, valueFactor);
+    return valueAtShare(GeneralMethods::rSinRadianExp(t, valueFactor));
 }
 
 QuarterArc::Solution QuarterArc::solve(double station, double tolerance, int maxEvaluations, double tStart) const
 {
-    const bool bow = isBowQuarter();
-    double lo = tStart;
-    double hi = Angles::kHalfPi;
-    Solution result;
-    for (;;) {
-        result.t = (hi + lo) / 2;
-        const double x = stationAt(result.t);
-        ++result.evaluations;
-        // The station grows with t on a bow quarter and falls on a stern one.
-        if ((station < x) == bow)
-            hi = result.t;
-        else
-            lo = result.t;
-        if (result.evaluations >= maxEvaluations)
-            break;
-        if (station - tolerance < x && x < station + tolerance)
-            break;
-    }
+    Solution result =
+        bisect(station, tolerance, maxEvaluations, tStart, [this](std::size_t, double t) { return stationAt(t); });
     result.value = valueAt(result.t);
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "core/math/Angles.h"
 
+#include <cstddef>
+
 // One quarter arc, the curve primitive of every hull line and of the curve of
 // areas. It runs from an end station, where the line has its end value, to the
 // extreme station, where it has its extreme value, traced by the parameter t
@@ -34,6 +36,9 @@ public:
 
     double stationAt(double t) const;
     double valueAt(double t) const;
+    // The value a given share of the way from the end value to the extreme
+    // value; valueAt(t) is the share rSinRadianExp(t, valueFactor).
+    double valueAtShare(double share) const { return endValue + (extremeValue - endValue) * share; }
     bool isBowQuarter() const { return endStation <= extremeStation; }
 
     // Bisection of t from [tStart, pi/2] for the station: each evaluation takes
@@ -45,6 +50,40 @@ public:
     double valueAtStation(double station, double tolerance, int maxEvaluations, double tStart = 0.0) const
     {
         return solve(station, tolerance, maxEvaluations, tStart).value;
+    }
+
+    // The bisection of solve without the value, taking the station at each
+    // evaluation from stationOf(node, t). The nodes number the evaluations as
+    // a binary tree: 1 is the first, 2n and 2n + 1 the two that can follow n
+    // (towards tStart and towards pi/2). A node's t depends only on tStart, so
+    // its station holds for every station sought. Past kDeepestNode the node
+    // is 0.
+    static constexpr std::size_t kDeepestNode = std::size_t(1) << 30;
+    template <class StationOf>
+    Solution bisect(double station, double tolerance, int maxEvaluations, double tStart, StationOf&& stationOf) const
+    {
+        const bool bow = isBowQuarter();
+        double lo = tStart;
+        double hi = Angles::kHalfPi;
+        std::size_t node = 1;
+        Solution result;
+        for (;;) {
+            result.t = (hi + lo) / 2;
+            const double x = stationOf(node, result.t);
+            ++result.evaluations;
+            // The station grows with t on a bow quarter and falls on a stern one.
+            const bool lower = (station < x) == bow;
+            if (lower)
+                hi = result.t;
+            else
+                lo = result.t;
+            node = node != 0 && node < kDeepestNode ? 2 * node + (lower ? 0 : 1) : 0;
+            if (result.evaluations >= maxEvaluations)
+                break;
+            if (station - tolerance < x && x < station + tolerance)
+                break;
+        }
+        return result;
     }
 
     double endStation;

@@ -45,19 +45,6 @@ struct Sideview::Rocker {
     QuarterArc sternArc() const { return QuarterArc(I, 0.0, O, V, mS, S); }
 };
 
-// The straight rocker ends next to the waterline stations: run and drop of
-// each, its angle and the arc parameter where the arc takes over.
-struct Sideview::TangentEnds {
-    double tb = 0.0;
-    double dxb = 0.0;
-    double dyb = 0.0;
-    double ab = 0.0;
-    double ts = 0.0;
-    double dxs = 0.0;
-    double dys = 0.0;
-    double as = 0.0;
-};
-
 Sideview::Sideview(Kayak& owner)
     : deckBL(std::make_unique<BezierStartEndY0>())
     , rockerTwk(std::make_unique<TwkRckBez>(&owner))
@@ -174,8 +161,11 @@ void Sideview::DetermineStartEndAngleRocker()
     searchedFor = key;
 }
 
-Sideview::TangentEnds Sideview::tangentEnds(const Rocker& r) const
+Sideview::TangentEnds Sideview::tangentEnds(const Rocker& r)
 {
+    const EndsKey key{r.C, r.I, r.O, r.V, r.B, r.mB, r.mS, r.S, iStartBowMultiplyDelta, iStartSternMultiplyDelta};
+    if (endsFoundFor == key)
+        return foundEnds;
     TangentEnds ends;
     const double bowRun = r.O - r.C;
     const double sternRun = r.I - r.O;
@@ -187,6 +177,8 @@ Sideview::TangentEnds Sideview::tangentEnds(const Rocker& r) const
     ends.dxs = sternRun - sternRun * GeneralMethods::rCosRadianExp(ends.ts, r.mS);
     ends.dys = r.V * GeneralMethods::rSinRadianExp(ends.ts, r.S);
     ends.as = std::atan(ends.dys / ends.dxs);
+    foundEnds = ends;
+    endsFoundFor = key;
     return ends;
 }
 
@@ -234,10 +226,11 @@ Sideview::Segment Sideview::sternEndCurve(const Rocker& r, const TangentEnds& en
     return s;
 }
 
-double Sideview::draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station) const
+double Sideview::draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station)
 {
-    const QuarterArc arc = bowArc ? r.bowArc() : r.sternArc();
-    return arc.valueAtStation(station, kStationTolerance, kRockerEvaluations, startParameter);
+    QuarterArcReadings& readings = bowArc ? bowRockerReadings : sternRockerReadings;
+    return readings.valueAtStation(bowArc ? r.bowArc() : r.sternArc(), station, kStationTolerance,
+                                   kRockerEvaluations, startParameter);
 }
 
 double Sideview::rDraftAtPointOrig(int station)
@@ -356,8 +349,11 @@ double Sideview::rSeamHeightAtPoint(int station)
         return Hl;
     if (station == L)
         return Hs;
-    const QuarterArc arc = station < P ? QuarterArc(0.0, Hb, P, Hl, mB, B) : QuarterArc(L, Hs, P, Hl, mS, S);
-    return arc.valueAtStation(station, kStationTolerance, kSeamEvaluations);
+    if (station < P)
+        return bowSeamReadings.valueAtStation(QuarterArc(0.0, Hb, P, Hl, mB, B), station, kStationTolerance,
+                                              kSeamEvaluations);
+    return sternSeamReadings.valueAtStation(QuarterArc(L, Hs, P, Hl, mS, S), station, kStationTolerance,
+                                            kSeamEvaluations);
 }
 
 void Sideview::walkSeam(const SeamSink& line) const

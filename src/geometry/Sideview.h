@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/BezierStartEndY0.h"
+#include "geometry/QuarterArcReadings.h"
 #include "geometry/TwkRckBez.h"
 
 #include <QColor>
@@ -24,9 +25,10 @@ class cnIsotropic;
 //
 // Stations are mm from the bow; a draft is mm below the waterline (negative
 // above it); seam and deck heights are mm above the waterline. Every value
-// comes from the owning design's store at the moment of the call. The only
-// thing kept between calls is the pair of rocker start steps, a cache of a
-// search over the rocker's inputs.
+// comes from the owning design's store at the moment of the call. What is
+// kept between calls is held with the inputs it came from: the pair of
+// rocker start steps, the rocker's tangent ends and the readings of the
+// rocker's and the seam's quarter arcs.
 //
 // Plain-canvas drawings place the waterline at a percentage p of the canvas
 // height above its bottom edge and fit the profile (deepest draft to highest
@@ -301,7 +303,21 @@ public:
 
 private:
     struct Rocker;
-    struct TangentEnds;
+    // The straight rocker ends next to the waterline stations: run and drop
+    // of each, its angle and the arc parameter where the arc takes over.
+    struct TangentEnds {
+        double tb = 0.0;
+        double dxb = 0.0;
+        double dyb = 0.0;
+        double ab = 0.0;
+        double ts = 0.0;
+        double dxs = 0.0;
+        double dys = 0.0;
+        double as = 0.0;
+    };
+    // What the tangent ends are found from: the rocker's stations, greatest
+    // draft and factors, and the two start steps.
+    using EndsKey = std::array<int, 10>;
     struct SeamLine;
     struct Point {
         double x = 0.0;
@@ -322,10 +338,10 @@ private:
     SearchKey searchKey(const Rocker& r) const;
     int startStep(const Rocker& r, int runBase, int stationFactor, int valueFactor, int endHeight,
                   int overhang) const;
-    TangentEnds tangentEnds(const Rocker& r) const;
+    TangentEnds tangentEnds(const Rocker& r);
     static Segment bowEndCurve(const Rocker& r, const TangentEnds& ends);
     static Segment sternEndCurve(const Rocker& r, const TangentEnds& ends);
-    double draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station) const;
+    double draftOnArc(const Rocker& r, bool bowArc, double startParameter, int station);
     // Walks the untweaked rocker as lines in (station, draft).
     void walkRocker(const LineSink& line);
     // One end's bulge repair; the stern's when stern is true.
@@ -353,4 +369,11 @@ private:
     Kayak& owner;
     // The inputs of the search that found the current start steps.
     std::optional<SearchKey> searchedFor;
+    // The tangent ends last found and what they were found from.
+    std::optional<EndsKey> endsFoundFor;
+    TangentEnds foundEnds;
+    QuarterArcReadings bowRockerReadings;
+    QuarterArcReadings sternRockerReadings;
+    QuarterArcReadings bowSeamReadings;
+    QuarterArcReadings sternSeamReadings;
 };

@@ -1,0 +1,147 @@
+#include "geometry/QuarterArcReadings.h"
+
+#include "core/math/Angles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An arc with the settings of the bisection it is read with.
+struct ArcRead {
+    std::string name;
+    QuarterArc arc;
+    double tolerance;
+    int cap;
+    double tStart;
+};
+
+std::uint64_t bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Every whole station from a little before the arc to a little beyond it,
+// in a shuffled order.
+std::vector<int> stationsAround(const QuarterArc& arc, unsigned seed)
+{
+    const int first = static_cast<int>(std::floor(std::min(arc.endStation, arc.extremeStation))) - 3;
+    const int last = static_cast<int>(std::ceil(std::max(arc.endStation, arc.extremeStation))) + 3;
+    std::vector<int> stations(static_cast<size_t>(last - first + 1));
+    std::iota(stations.begin(), stations.end(), first);
+    std::shuffle(stations.begin(), stations.end(), std::mt19937(seed));
+    return stations;
+}
+
+// The value read through the readings equals the uncached solve to the last
+// bit at every station, on the first read and when read again.
+void expectSameAsSolve(QuarterArcReadings& readings, const ArcRead& r, unsigned seed)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int station : stationsAround(r.arc, seed + pass)) {
+            const double uncached = r.arc.solve(station, r.tolerance, r.cap, r.tStart).value;
+            const double read = readings.valueAtStation(r.arc, station, r.tolerance, r.cap, r.tStart);
+            ASSERT_EQ(bits(read), bits(uncached)) << r.name << " at " << station << " in pass " << pass;
+        }
+    }
+}
+
+// The plan, profile and area quarters as the tutor reads them, the odd arcs a
+// design can hold, and arcs with random inputs.
+std::vector<ArcRead> arcReads()
+{
+    const double step = Angles::kHalfPi / 100;
+    std::vector<ArcRead> reads = {
+        {"waterline bow", QuarterArc(200, 10, 3000, 265, 145, 35), 0.01, 21, 0.0},
+        {"waterline stern", QuarterArc(4950, 10, 3000, 265, 85, 50), 0.01, 21, 0.0},
+        {"seam width bow", QuarterArc(0, 0, 3200, 290, 170, 50), 0.01, 21, 0.0},
+        {"seam width stern", QuarterArc(5000, 0, 3200, 290, 90, 55), 0.01, 21, 0.0},
+        {"seam height bow", QuarterArc(0, 340, 2900, 140, 110, 60), 0.01, 21, 0.0},
+        {"seam height stern", QuarterArc(5000, 200, 2900, 140, 90, 70), 0.01, 21, 0.0},
+        {"rocker bow from step 9", QuarterArc(200, 0, 2700, 120, 160, 45), 0.01, 20, 9 * step},
+        {"rocker stern from step 14", QuarterArc(4950, 0, 2700, 120, 120, 55), 0.01, 20, 14 * step},
+        {"area bow", QuarterArc(200, 0, 3200, 51000, 91, 26), 0.5, 20, 0.0},
+        {"area stern", QuarterArc(4950, 0, 3200, 51000, 86, 38), 0.5, 20, 0.0},
+        {"end on the extreme", QuarterArc(3000, 5, 3000, 265, 100, 100), 0.01, 21, 0.0},
+        {"station factor 0", QuarterArc(0, 0, 2000, 100, 0, 50), 0.01, 21, 0.0},
+        {"value factor 0", QuarterArc(0, 0, 2000, 100, 50, 0), 0.01, 21, 0.0},
+        {"ends off the grid", QuarterArc(0.5, 0, 1999.5, 100, 50, 50), 0.01, 21, 0.0},
+        {"cap of one", QuarterArc(0, 0, 2000, 100, 50, 50), 0.01, 1, 0.0},
+        {"cap beyond the kept levels", QuarterArc(0, 0, 2000, 100, 50, 50), 1e-9, 40, 0.0},
+    };
+    std::mt19937 rng(20261218);
+    std::uniform_int_distribution<int> factor(15, 250);
+    std::uniform_int_distribution<int> station(0, 6000);
+    std::uniform_int_distribution<int> height(0, 400);
+    std::uniform_int_distribution<int> startStep(0, 60);
+    for (int i = 0; i < 12; ++i) {
+        const QuarterArc arc(station(rng), height(rng), station(rng), height(rng), factor(rng), factor(rng));
+        reads.push_back({"random " + std::to_string(i), arc, i % 3 == 0 ? 0.5 : 0.01, 20 + i % 2,
+                         i % 4 == 1 ? startStep(rng) * step : 0.0});
+    }
+    return reads;
+}
+
+}  // namespace
+
+class QuarterArcReadingsMatchTheSolve : public testing::TestWithParam<ArcRead> {};
+
+TEST_P(QuarterArcReadingsMatchTheSolve, AtEveryStationToTheLastBit)
+{
+    QuarterArcReadings readings;
+    expectSameAsSolve(readings, GetParam(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arcs, QuarterArcReadingsMatchTheSolve, testing::ValuesIn(arcReads()),
+                         [](const testing::TestParamInfo<ArcRead>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+// One input of the arc or of its solve changed by an edit.
+struct Edit {
+    const char* name;
+    std::function<void(ArcRead&)> apply;
+};
+
+class QuarterArcReadingsAfterAnEdit : public testing::TestWithParam<Edit> {};
+
+TEST_P(QuarterArcReadingsAfterAnEdit, GiveTheEditedArcsValuesAndThenTheFormerOnesAgain)
+{
+    const ArcRead before{"tutor seam width bow", QuarterArc(0, 3, 3200, 290, 170, 50), 0.01, 21, 0.0};
+    ArcRead after = before;
+    GetParam().apply(after);
+    QuarterArcReadings readings;
+    expectSameAsSolve(readings, before, 2);
+    expectSameAsSolve(readings, after, 3);
+    expectSameAsSolve(readings, before, 4);
+    // The edit does change readings: the test would see a stale one.
+    bool changed = false;
+    for (int station = 1; station < 3200 && !changed; ++station)
+        changed = before.arc.valueAtStation(station, before.tolerance, before.cap, before.tStart) !=
+                  after.arc.valueAtStation(station, after.tolerance, after.cap, after.tStart);
+    EXPECT_TRUE(changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, QuarterArcReadingsAfterAnEdit,
+    testing::Values(Edit{"endStation", [](ArcRead& r) { r.arc.endStation = 40; }},
+                    Edit{"extremeStation", [](ArcRead& r) { r.arc.extremeStation = 3150; }},
+                    Edit{"stationFactor", [](ArcRead& r) { r.arc.stationFactor = 171; }},
+                    Edit{"valueFactor", [](ArcRead& r) { r.arc.valueFactor = 51; }},
+                    Edit{"endValue", [](ArcRead& r) { r.arc.endValue = 8; }},
+                    Edit{"extremeValue", [](ArcRead& r) { r.arc.extremeValue = 291; }},
+                    Edit{"tolerance", [](ArcRead& r) { r.tolerance = 0.5; }},
+                    Edit{"cap", [](ArcRead& r) { r.cap = 9; }},
+                    Edit{"tStart", [](ArcRead& r) { r.tStart = Angles::kHalfPi / 10; }}),
+    [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
