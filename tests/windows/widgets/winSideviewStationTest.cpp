@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 using enum WriteReadCore::Index;
@@ -381,4 +382,46 @@ TEST_F(SideviewWindow, CentreAndStationSquaresMarkTheirStationsUntilTheNextRedra
     // The profile redrawn with every element switched on brings them back.
     w->DrawElement(w->cnMainSideIso);
     EXPECT_GT(columnPixels(main, main.xPixelFromX(2647), w->cnCB->myColor), 100);
+}
+
+TEST_F(SideviewWindow, TheStationPanelShowsTheProfileAfterEveryFieldAndArrowEdit)
+{
+    // Each edit sets a value the profile takes exactly at one station: the
+    // deepest draft at its station, the lowest seam at its station, no draft
+    // where the waterline enters or leaves.
+    const struct {
+        const char* edit;
+        int station;
+        std::function<bool(winSideview&)> act;
+        QLabel* winSideview::*readOut;
+        const char* shown;
+    } cases[] = {
+        {"draft arrows", 2700,
+         [](winSideview& v) {
+             QTest::mouseClick(v.laDraft->upButton(), Qt::LeftButton);
+             QTest::mouseClick(v.laDraft->upButton(), Qt::LeftButton);
+             return true;
+         },
+         &winSideview::stDraftLocal_, "14.2"},
+        {"draft field", 2700, [this](winSideview& v) { return typeAndLeave(v.tfDraft, QStringLiteral("13.6")); },
+         &winSideview::stDraftLocal_, "13.6"},
+        {"lowest seam", 2900, [this](winSideview& v) { return typeAndLeave(v.tfSeamHtLow, QStringLiteral("13.0")); },
+         &winSideview::stSeamHt_, "13.0"},
+        {"enter", 300, [this](winSideview& v) { return typeAndLeave(v.tfEnter, QStringLiteral("30")); },
+         &winSideview::stDraftLocal_, "0.0"},
+        {"leave", 4800, [this](winSideview& v) { return typeAndLeave(v.tfLeave, QStringLiteral("480")); },
+         &winSideview::stDraftLocal_, "0.0"},
+    };
+    for (const auto& c : cases) {
+        k.iLocation = c.station;
+        open();
+        const QString before = (w->*c.readOut)->text();
+        ASSERT_TRUE(c.act(*w)) << c.edit;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiDrawXS->isActive(); }, 2000)) << c.edit;
+        EXPECT_NE(before, QLatin1String(c.shown)) << c.edit;
+        EXPECT_EQ((w->*c.readOut)->text(), QLatin1String(c.shown)) << c.edit;
+        EXPECT_EQ(w->stWetSur_->text(), Location::rsCentimetres(k.XG->axXS[c.station / 10].rWetSurOneSec)) << c.edit;
+        closeWindow();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
