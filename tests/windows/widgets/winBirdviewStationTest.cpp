@@ -6,6 +6,7 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/Location.h"
 #include "geometry/Birdview.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -235,4 +238,44 @@ TEST_F(BirdviewWindow, RefreshRedrawsAndWithShiftAndControlAsksToQuit)
     QCoreApplication::sendPostedEvents(qApp, QEvent::Quit);
     qApp->removeEventFilter(&catcher);
     EXPECT_EQ(catcher.quits, 1);
+}
+
+TEST_F(BirdviewWindow, TheStationPanelShowsThePlanAfterEveryFieldAndArrowEdit)
+{
+    // Each edit sets a value the design takes exactly at one station: a
+    // largest width at its own station, no draft where the waterline enters.
+    const int widestWaterline = store.get2(WriteReadCore::iWtrLnLocMaxWth);
+    const int widestSeam = store.get2(WriteReadCore::iSeamLocMaxWth);
+    const struct {
+        const char* edit;
+        int station;
+        std::function<bool(winBirdview&)> act;
+        QLabel* winBirdview::*readOut;
+        const char* shown;
+    } cases[] = {
+        {"waterline arrows", widestWaterline,
+         [](winBirdview& v) {
+             QTest::mouseClick(v.laMaxWL_Wth->downButton(), Qt::LeftButton, Qt::ShiftModifier);
+             return true;
+         },
+         &winBirdview::stWatWth_, "52.0"},
+        {"waterline field", widestWaterline,
+         [this](winBirdview& v) { return typeAndLeave(v.tfMaxWL_Wth, QStringLiteral("50")); },
+         &winBirdview::stWatWth_, "50.0"},
+        {"seam field", widestSeam, [this](winBirdview& v) { return typeAndLeave(v.tfMaxSeamWth, QStringLiteral("60")); },
+         &winBirdview::stSeamWth_, "60.0"},
+        {"enter", 300, [this](winBirdview& v) { return typeAndLeave(v.tfEnter, QStringLiteral("30")); },
+         &winBirdview::stDraft_, "0.0"},
+    };
+    for (const auto& c : cases) {
+        k.iLocation = c.station;
+        open();
+        const QString before = (w->*c.readOut)->text();
+        ASSERT_TRUE(c.act(*w)) << c.edit;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiDrawXS->isActive(); }, 2000)) << c.edit;
+        EXPECT_NE(before, QLatin1String(c.shown)) << c.edit;
+        EXPECT_EQ((w->*c.readOut)->text(), QLatin1String(c.shown)) << c.edit;
+        closeWindow();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
