@@ -1,4 +1,5 @@
 #include "BirdviewFixture.h"
+#include "StationPanelEdits.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -18,8 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-
-#include <functional>
 
 namespace {
 
@@ -246,13 +245,7 @@ TEST_F(BirdviewWindow, TheStationPanelShowsThePlanAfterEveryFieldAndArrowEdit)
     // largest width at its own station, no draft where the waterline enters.
     const int widestWaterline = store.get2(WriteReadCore::iWtrLnLocMaxWth);
     const int widestSeam = store.get2(WriteReadCore::iSeamLocMaxWth);
-    const struct {
-        const char* edit;
-        int station;
-        std::function<bool(winBirdview&)> act;
-        QLabel* winBirdview::*readOut;
-        const char* shown;
-    } cases[] = {
+    expectPanelsAfterEdits(*this, std::vector<StationPanelEdit<winBirdview>>{
         {"waterline arrows", widestWaterline,
          [](winBirdview& v) {
              QTest::mouseClick(v.laMaxWL_Wth->downButton(), Qt::LeftButton, Qt::ShiftModifier);
@@ -266,16 +259,6 @@ TEST_F(BirdviewWindow, TheStationPanelShowsThePlanAfterEveryFieldAndArrowEdit)
          &winBirdview::stSeamWth_, "60.0"},
         {"enter", 300, [this](winBirdview& v) { return typeAndLeave(v.tfEnter, QStringLiteral("30")); },
          &winBirdview::stDraft_, "0.0"},
-    };
-    for (const auto& c : cases) {
-        k.iLocation = c.station;
-        open();
-        const QString before = (w->*c.readOut)->text();
-        ASSERT_TRUE(c.act(*w)) << c.edit;
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiDrawXS->isActive(); }, 2000)) << c.edit;
-        EXPECT_NE(before, QLatin1String(c.shown)) << c.edit;
-        EXPECT_EQ((w->*c.readOut)->text(), QLatin1String(c.shown)) << c.edit;
-        closeWindow();
-    }
+    });
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }

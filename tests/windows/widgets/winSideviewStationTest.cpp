@@ -1,4 +1,5 @@
 #include "SideviewFixture.h"
+#include "StationPanelEdits.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -25,7 +26,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 
 using enum WriteReadCore::Index;
@@ -389,13 +389,7 @@ TEST_F(SideviewWindow, TheStationPanelShowsTheProfileAfterEveryFieldAndArrowEdit
     // Each edit sets a value the profile takes exactly at one station: the
     // deepest draft at its station, the lowest seam at its station, no draft
     // where the waterline enters or leaves.
-    const struct {
-        const char* edit;
-        int station;
-        std::function<bool(winSideview&)> act;
-        QLabel* winSideview::*readOut;
-        const char* shown;
-    } cases[] = {
+    expectPanelsAfterEdits(*this, std::vector<StationPanelEdit<winSideview>>{
         {"draft arrows", 2700,
          [](winSideview& v) {
              QTest::mouseClick(v.laDraft->upButton(), Qt::LeftButton);
@@ -411,17 +405,6 @@ TEST_F(SideviewWindow, TheStationPanelShowsTheProfileAfterEveryFieldAndArrowEdit
          &winSideview::stDraftLocal_, "0.0"},
         {"leave", 4800, [this](winSideview& v) { return typeAndLeave(v.tfLeave, QStringLiteral("480")); },
          &winSideview::stDraftLocal_, "0.0"},
-    };
-    for (const auto& c : cases) {
-        k.iLocation = c.station;
-        open();
-        const QString before = (w->*c.readOut)->text();
-        ASSERT_TRUE(c.act(*w)) << c.edit;
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiDrawXS->isActive(); }, 2000)) << c.edit;
-        EXPECT_NE(before, QLatin1String(c.shown)) << c.edit;
-        EXPECT_EQ((w->*c.readOut)->text(), QLatin1String(c.shown)) << c.edit;
-        EXPECT_EQ(w->stWetSur_->text(), Location::rsCentimetres(k.XG->axXS[c.station / 10].rWetSurOneSec)) << c.edit;
-        closeWindow();
-    }
+    });
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
