@@ -449,8 +449,7 @@ void winBirdview::tiDrawXS_Action()
 {
     UpdateOnlyShowingXS_Values();
     DrawLocationCrossSection();
-    design().LocationValues();
-    stWetSur_->setText(design().LOC->sWetSur);
+    CalcAndShowNewLocationValues();
 }
 
 // The section canvas.

@@ -110,6 +110,12 @@ void winCrossX::Event_Activate()
         haveActivated = true;
         takeFocus();
         design().XG->UpdateAllXS();
+        // The opening read the station from sections that may have been
+        // solved before the last edit (a tweak switched on): the read-outs
+        // and the station's section show them as now solved.
+        LocationSync();
+        ImperialLocation();
+        RefreshLocationDraw();
     });
 }
 

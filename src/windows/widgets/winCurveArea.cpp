@@ -940,10 +940,18 @@ void winCurveArea::efLocMaxArea_TellWindowLostFocus()
 
 void winCurveArea::curveEdited()
 {
+    // The recalculated curve may scale the largest area to keep the
+    // displacement: the sections follow that curve.
+    DrawCalc_Refresh();
+    sectionsChanged();
+}
+
+void winCurveArea::sectionsChanged()
+{
     design().UM->allXS_Up2D = false;
     tiXS->start();
     CrossSectionGraphicRecalc();
-    DrawCalc_Refresh();
+    ShowNewLocationValues();
 }
 
 void winCurveArea::tfLength_TellWindowLostFocus()
@@ -1078,7 +1086,6 @@ void winCurveArea::tfDisplacement_TellWindowLostFocus()
 {
     rescaleByDisplacement(tfDisplacement->value, tfDisplacement->lastValue);
     areaCommitTail();
-    ShowNewLocationValues();
 }
 
 void winCurveArea::laDisplacement_click()
@@ -1091,9 +1098,7 @@ void winCurveArea::laDisplacement_click()
 void winCurveArea::areaCommitTail()
 {
     DisplacementChanged();
-    design().UM->allXS_Up2D = false;
-    tiXS->start();
-    CrossSectionGraphicRecalc();
+    sectionsChanged();
 }
 
 // ---- shape factors ----------------------------------------------------------
@@ -1116,10 +1121,7 @@ void winCurveArea::shapeFactorCommitted(EditField_PosIntegerMemory* field, Arrow
     design().kayakCore->coreNow_Int.set2(index, field->value);
     field->OK_Promulgate();
     DrawCalc_Refresh();
-    design().UM->allXS_Up2D = false;
-    tiXS->start();
-    CrossSectionGraphicRecalc();
-    ShowNewLocationValues();
+    sectionsChanged();
 }
 
 void winCurveArea::shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
@@ -1128,10 +1130,7 @@ void winCurveArea::shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLi
     field->OK_Promulgate();
     design().kayakCore->coreNow_Int.set2(index, field->value);
     DrawCalc_Refresh();
-    design().UM->allXS_Up2D = false;
-    tiXS->start();
-    CrossSectionGraphicRecalc();
-    ShowNewLocationValues();
+    sectionsChanged();
 }
 
 // ---- recalculation and read-outs --------------------------------------------

@@ -306,6 +306,9 @@ private:
     void waterlineEndCommitted(TfPosDotOneCmMm* field, int index);
     void reloadDimensionFields();
     void curveEdited();
+    // The sections went stale: all of them are solved again shortly, the
+    // shown one now, and the station panel shows it.
+    void sectionsChanged();
     void shapeFactorOpen(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
     void shapeFactorCommitted(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
     void shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);

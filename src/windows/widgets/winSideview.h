@@ -274,6 +274,9 @@ public:
     void LocationSync();
     void CalcAndShowNewLocationValues();
     void UpdateOnlyShowingXS_Values();
+    // After the design changed under the station: its section solved where
+    // stale and drawn anew, and every value there shown again.
+    void RenewStationPanel();
     void DrawLocationCrossSection();
     void ClearAndDrawXS();
     void RedimensionSideXS();

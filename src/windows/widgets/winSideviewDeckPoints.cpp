@@ -140,6 +140,7 @@ void winSideview::udaDeckLocation_Step(bool up)
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
     DrawWhereSelectedBez();
+    tiDrawXS->start();
     armCleanUp(5000);
 }
 
@@ -158,6 +159,7 @@ void winSideview::udaDeckHeight_Step(bool up)
     line.SetChosenBezY(std::max(std::min(line.GetChosenBezY(), ceiling), floor));
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
+    tiDrawXS->start();
     armCleanUp(5000);
 }
 

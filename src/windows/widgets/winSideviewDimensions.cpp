@@ -161,6 +161,7 @@ void winSideview::tfLength_TellWindowLostFocus()
         // The consistency rule may have moved Enter, Leave and the stations:
         // the fields and their ranges follow the store.
         openDimensionFields();
+        tiDrawXS->start();
     }
     tfLength->OK_Promulgate();
     takeFocus();
@@ -180,6 +181,7 @@ void winSideview::tfEnter_TellWindowLostFocus()
         k.UM->ItemChanged(QStringLiteral("iEnter"));
         RefreshAfterChange();
         openDimensionFields();
+        tiDrawXS->start();
     }
     tfEnter->OK_Promulgate();
     takeFocus();
@@ -200,6 +202,7 @@ void winSideview::tfLeave_TellWindowLostFocus()
         k.UM->ItemChanged(QStringLiteral("iLeave"));
         RefreshAfterChange();
         openDimensionFields();
+        tiDrawXS->start();
     }
     tfLeave->OK_Promulgate();
 }

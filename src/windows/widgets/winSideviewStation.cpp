@@ -184,6 +184,13 @@ void winSideview::UpdateOnlyShowingXS_Values()
     k.XG->UpdateShownXS(insideHull(k.iLocation));
 }
 
+void winSideview::RenewStationPanel()
+{
+    UpdateOnlyShowingXS_Values();
+    ClearAndDrawXS();
+    CalcAndShowNewLocationValues();
+}
+
 void winSideview::DrawLocationCrossSection()
 {
     Kayak& k = design();
@@ -269,6 +276,5 @@ void winSideview::tiDrawXS_Action()
 {
     UpdateOnlyShowingXS_Values();
     DrawLocationCrossSection();
-    design().LocationValues();
-    stWetSur_->setText(design().LOC->sWetSur);
+    CalcAndShowNewLocationValues();
 }

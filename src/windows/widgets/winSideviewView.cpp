@@ -156,7 +156,7 @@ void winSideview::RefreshButtonClick()
         ClearMainGraphicIso();
         DrawCurrentLocationLine();
         drawCurrentRulerLine();
-        ClearAndDrawXS();
+        RenewStationPanel();
         DrawWhereSelectedBez();
         tiCleanUp->stop();
     } catch (const std::exception&) {
@@ -219,6 +219,8 @@ void winSideview::tiCleanUp_Action()
     DrawCurrentLocationLine();
     drawCurrentRulerLine();
     k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+    // The repair may have moved the deck under the station.
+    RenewStationPanel();
 }
 
 void winSideview::tiDrawDeck_Action()

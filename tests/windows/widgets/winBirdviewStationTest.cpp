@@ -1,4 +1,5 @@
 #include "BirdviewFixture.h"
+#include "StationPanelEdits.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -6,6 +7,7 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/Location.h"
 #include "geometry/Birdview.h"
@@ -235,4 +237,28 @@ TEST_F(BirdviewWindow, RefreshRedrawsAndWithShiftAndControlAsksToQuit)
     QCoreApplication::sendPostedEvents(qApp, QEvent::Quit);
     qApp->removeEventFilter(&catcher);
     EXPECT_EQ(catcher.quits, 1);
+}
+
+TEST_F(BirdviewWindow, TheStationPanelShowsThePlanAfterEveryFieldAndArrowEdit)
+{
+    // Each edit sets a value the design takes exactly at one station: a
+    // largest width at its own station, no draft where the waterline enters.
+    const int widestWaterline = store.get2(WriteReadCore::iWtrLnLocMaxWth);
+    const int widestSeam = store.get2(WriteReadCore::iSeamLocMaxWth);
+    expectPanelsAfterEdits(*this, std::vector<StationPanelEdit<winBirdview>>{
+        {"waterline arrows", widestWaterline,
+         [](winBirdview& v) {
+             QTest::mouseClick(v.laMaxWL_Wth->downButton(), Qt::LeftButton, Qt::ShiftModifier);
+             return true;
+         },
+         &winBirdview::stWatWth_, "52.0"},
+        {"waterline field", widestWaterline,
+         [this](winBirdview& v) { return typeAndLeave(v.tfMaxWL_Wth, QStringLiteral("50")); },
+         &winBirdview::stWatWth_, "50.0"},
+        {"seam field", widestSeam, [this](winBirdview& v) { return typeAndLeave(v.tfMaxSeamWth, QStringLiteral("60")); },
+         &winBirdview::stSeamWth_, "60.0"},
+        {"enter", 300, [this](winBirdview& v) { return typeAndLeave(v.tfEnter, QStringLiteral("30")); },
+         &winBirdview::stDraft_, "0.0"},
+    });
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }

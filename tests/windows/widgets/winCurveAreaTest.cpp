@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // The area below the menu bar that holds the controls.
@@ -515,6 +517,46 @@ TEST_F(CurveAreaWindow, TheStationPanelDrawsTheSectionBelowTheStation)
     EXPECT_EQ(app.Vorn->LOC->rDraft, s.rDraft);
     EXPECT_EQ(w->stDraft_->text(), Location::rsCentimetres(s.rDraft));
     EXPECT_EQ(w->tfLocation->text(), QStringLiteral("123"));
+}
+
+TEST_F(CurveAreaWindow, TheStationPanelShowsTheHullAfterEveryFieldAndArrowEdit)
+{
+    Kayak& k = *app.Vorn;
+    // The enter and leave stations carry no draft; the largest area's station
+    // carries the largest area; a displacement step solves the section anew.
+    const struct {
+        const char* edit;
+        int station;
+        std::function<bool()> act;
+        QLabel* winCurveArea::*readOut;
+        std::function<QString()> shown;
+    } cases[] = {
+        {"enter", 300, [this] { return type(w->tfEnter, QStringLiteral("30")); }, &winCurveArea::stDraft_,
+         [] { return QStringLiteral("0.0"); }},
+        {"leave", 4800, [this] { return type(w->tfLeave, QStringLiteral("480")); }, &winCurveArea::stDraft_,
+         [] { return QStringLiteral("0.0"); }},
+        {"largest area's station", 2000, [this] { return type(w->efLocMaxArea, QStringLiteral("200")); },
+         &winCurveArea::stUnderwaterArea_, [this] { return Location::rsSquareCentimetres(stored(WriteReadCore::iCA_MaxArea)); }},
+        {"displacement arrows",
+         2000,
+         [this] {
+             press(w->laDisplacement, true, Qt::ShiftModifier);
+             return true;
+         },
+         &winCurveArea::stWetSur_, [&k] { return Location::rsCentimetres(k.XG->axXS[200].rWetSurOneSec); }},
+    };
+    for (const auto& c : cases) {
+        k.iLocation = c.station;
+        open();
+        const QString before = (w->*c.readOut)->text();
+        ASSERT_TRUE(c.act()) << c.edit;
+        EXPECT_NE(before, c.shown()) << c.edit;
+        EXPECT_EQ((w->*c.readOut)->text(), c.shown()) << c.edit;
+        EXPECT_EQ(w->stUnderwaterArea_->text(), Location::rsSquareCentimetres(k.CA->rAreaAtPoint(c.station)))
+            << c.edit;
+        close();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
 
 // ---- drawing ----------------------------------------------------------------------

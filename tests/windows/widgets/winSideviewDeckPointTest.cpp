@@ -4,6 +4,9 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
+#include "core/Location.h"
+#include "geometry/CrossSection.h"
+#include "geometry/XsecGroup.h"
 #include "geometry/BezierStartEndY0.h"
 
 #include <QApplication>
@@ -246,4 +249,44 @@ TEST_F(SideviewDeckPoints, AShiftPressOnTheProfileInsertsAtTheNearestFreeStation
         EXPECT_NEAR(line.GetBezX(c.index), c.inserted, 5) << c.pressed;
         EXPECT_TRUE(chosenControlsShown());
     }
+}
+
+TEST_F(SideviewDeckPoints, TheStationPanelShowsTheDeckADragLeftAtItsRelease)
+{
+    k.iLocation = 3000;
+    openWithTutorDeck();
+    w->RefreshButtonClick();
+    EXPECT_EQ(w->stDeckHt_->text(), QStringLiteral("27.0"));
+    QWidget* canvas = w->cnMainSideIsoHost;
+    const QPoint at = canvasPixel(5);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(line.GetChosenBezIndex(), 5);
+    const QPoint to = at + QPoint(0, -30);
+    dragTo(canvas, to);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    // The point went up by some 100 mm: the panel and the section at the
+    // station read the deck line as it now stands.
+    const double deck = k.SV->rBezDeckHeightAtPoint(3000);
+    EXPECT_GT(deck, 350.0);
+    EXPECT_EQ(w->stDeckHt_->text(), Location::rsCentimetres(deck));
+    EXPECT_NEAR(k.XG->axXS[300].rDeckHt, deck, 1e-9);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+TEST_F(SideviewDeckPoints, TheStationPanelShowsTheDeckTheHeightArrowsAndTheCleanUpLeft)
+{
+    // The chosen point stands at the station: the deck there is its height.
+    k.iLocation = 3000;
+    openWithTutorDeck();
+    line.SetChosenBezIndex(5);
+    w->ChosenChangeRedrawControls();
+    for (int i = 0; i < 3; ++i)
+        press(w->udaDeckHeight->upButton(), Qt::ShiftModifier);
+    ASSERT_EQ(line.GetBezY(5), 300);
+    ASSERT_TRUE(w->tiCleanUp->isActive());
+    w->tiCleanUp->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiCleanUp->isActive() && !w->tiDrawXS->isActive(); }, 2000));
+    EXPECT_EQ(w->stDeckHt_->text(), QStringLiteral("30.0"));
+    EXPECT_NEAR(k.XG->axXS[300].rDeckHt, 300.0, 1e-9);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }

@@ -1,4 +1,5 @@
 #include "SideviewFixture.h"
+#include "StationPanelEdits.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -381,4 +382,29 @@ TEST_F(SideviewWindow, CentreAndStationSquaresMarkTheirStationsUntilTheNextRedra
     // The profile redrawn with every element switched on brings them back.
     w->DrawElement(w->cnMainSideIso);
     EXPECT_GT(columnPixels(main, main.xPixelFromX(2647), w->cnCB->myColor), 100);
+}
+
+TEST_F(SideviewWindow, TheStationPanelShowsTheProfileAfterEveryFieldAndArrowEdit)
+{
+    // Each edit sets a value the profile takes exactly at one station: the
+    // deepest draft at its station, the lowest seam at its station, no draft
+    // where the waterline enters or leaves.
+    expectPanelsAfterEdits(*this, std::vector<StationPanelEdit<winSideview>>{
+        {"draft arrows", 2700,
+         [](winSideview& v) {
+             QTest::mouseClick(v.laDraft->upButton(), Qt::LeftButton);
+             QTest::mouseClick(v.laDraft->upButton(), Qt::LeftButton);
+             return true;
+         },
+         &winSideview::stDraftLocal_, "14.2"},
+        {"draft field", 2700, [this](winSideview& v) { return typeAndLeave(v.tfDraft, QStringLiteral("13.6")); },
+         &winSideview::stDraftLocal_, "13.6"},
+        {"lowest seam", 2900, [this](winSideview& v) { return typeAndLeave(v.tfSeamHtLow, QStringLiteral("13.0")); },
+         &winSideview::stSeamHt_, "13.0"},
+        {"enter", 300, [this](winSideview& v) { return typeAndLeave(v.tfEnter, QStringLiteral("30")); },
+         &winSideview::stDraftLocal_, "0.0"},
+        {"leave", 4800, [this](winSideview& v) { return typeAndLeave(v.tfLeave, QStringLiteral("480")); },
+         &winSideview::stDraftLocal_, "0.0"},
+    });
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
