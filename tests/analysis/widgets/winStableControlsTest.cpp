@@ -6,6 +6,7 @@
 #include "core/Pref.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,29 @@ TEST_F(StableFixture, TheTestWeightStartsAtTheWholeDesignWeight)
     EXPECT_EQ(w->stTestWtImp->text(), QStringLiteral("265 lbs"));
     EXPECT_EQ(w->stTestWt_->text(), QStringLiteral("121"));
     EXPECT_EQ(w->stDesignWt_->text(), QStringLiteral("121"));
+}
+
+TEST_F(StableFixture, AHeavyDesignKeepsItsTestWeightAboveTheHullsCap)
+{
+    openReady();
+    const double hullKg = app.Vorn->PolyVorn->totalDisplacementKG;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A design weight of 95 % of what the whole hull displaces, above the cap
+    // of 90 % rounded down to tens of kilograms.
+    const int designKg = int(0.95 * hullKg);
+    app.Vorn->CA->rDisplacement = designKg * 1000.0;
+    openReady();
+    const int cap = int(0.9 * hullKg) / 10 * 10;
+    ASSERT_GT(designKg, cap);
+    EXPECT_EQ(w->laTestWt->maxAllow(), cap);
+    EXPECT_EQ(w->laTestWt->value(), designKg);
+    EXPECT_EQ(w->stTestWt_->text(), QString::number(designKg));
+
+    // The next press brings it within the cap.
+    press(w->laTestWt, false);
+    EXPECT_EQ(w->laTestWt->value(), cap);
 }
 
 TEST_F(StableFixture, AxisLimitsInEachUnitUseTheTestWeight)
