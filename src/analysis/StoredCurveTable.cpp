@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 StoredCurveTable::StoredCurveTable(Layout tableLayout)
     : s(std::move(tableLayout))
 {
@@ -20,6 +22,30 @@ QList<double> StoredCurveTable::curveOf(const QSqlRecord& row) const
     for (int i = 0; i < s.storedValues && i < SlotValues; ++i)
         values[i] = double(row.value(columnName(i)).toLongLong()) / s.divisor;
     return values;
+}
+
+bool StoredCurveTable::readableNumber(const QVariant& cell, bool emptyAllowed)
+{
+    if (cell.isNull())
+        return emptyAllowed;
+    switch (cell.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const qlonglong value = cell.toLongLong();
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    }
+    default:
+        return false;
+    }
+}
+
+bool StoredCurveTable::readable(const QSqlRecord& row) const
+{
+    for (int i = 0; i < row.count(); ++i) {
+        if (!s.textColumns.contains(row.fieldName(i), Qt::CaseInsensitive) && !readableNumber(row.value(i), true))
+            return false;
+    }
+    return true;
 }
 
 StoredCurveTable::Outcome StoredCurveTable::readAll(const MemoryDatabase& memory, QList<QSqlRecord>& rows,

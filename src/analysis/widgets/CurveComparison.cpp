@@ -249,7 +249,13 @@ void CurveComparison::UseDatabaseToFillReserveList()
         return;
     }
     const QString key = setup.table.keyColumn;
+    QStringList leftOut;
     for (const QSqlRecord& row : rows) {
+        if (setup.rowReadable ? !setup.rowReadable(row) : !table.readable(row)) {
+            leftOut << ComparisonColumns::idText(row.value(key).toInt()) + QLatin1Char(' ')
+                           + row.value(QStringLiteral("Name")).toString();
+            continue;
+        }
         QStringList cells;
         if (setup.rowTexts)
             cells = setup.rowTexts(row);
@@ -258,6 +264,9 @@ void CurveComparison::UseDatabaseToFillReserveList()
                 cells << c.text(row);
         insertReserveRow(lbReserve->topLevelItemCount(), row.value(key).toInt(), cells);
     }
+    if (!leftOut.isEmpty())
+        FailureReporter::show(QStringLiteral("These stored rows of %1 cannot be read and are left out:\n%2")
+                                  .arg(setup.table.table, leftOut.join(QLatin1Char('\n'))));
 }
 
 QTreeWidgetItem* CurveComparison::insertReserveRow(int index, int key, const QStringList& cells)

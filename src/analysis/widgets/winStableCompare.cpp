@@ -49,7 +49,8 @@ CurveComparison::Setup comparisonSetup(const ArrowLimited* low, const ArrowLimit
                SQL_Strings::sqlStableRecordFrom_stID,
                SQL_Strings::sqlDeleteFromStable,
                91,
-               10000.0};
+               10000.0,
+               {QStringLiteral("Name"), QStringLiteral("StblNote"), QStringLiteral("WhenCalc")}};
     s.reserveColumns = ComparisonColumns::stableReserve();
     s.activeColumns = ComparisonColumns::stableActive();
     s.places = {QRect(20, 14, 980, 162), QRect(207, 182, 60, 15),  QRect(131, 182, 60, 15),

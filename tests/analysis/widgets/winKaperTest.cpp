@@ -286,6 +286,56 @@ TEST_F(KaperWindow, TheEleventhTickIsRefused)
     EXPECT_EQ(c->lbActive->topLevelItemCount(), 10);
 }
 
+TEST_F(KaperWindow, RowsThatCannotBeReadAreNamedOnceAndLeftOut)
+{
+    const QList<int> inputs{16000, 15400, 30000, 225753, 1739, 550, 520, 12000};
+    const int good1 = store(QStringLiteral("Good1"), inputs, minute(1));
+    const int good2 = store(QStringLiteral("Good2"), inputs, minute(2));
+    // Each row spoils one cell the way no save writes it; the last holds
+    // whole numbers but an effective waterline of 0.001 ft, shorter than
+    // any speed of the model's tables.
+    struct Spoilt {
+        const char* name;
+        const char* column;
+        QVariant cell;
+    };
+    const Spoilt spoilt[] = {
+        {"Empty", "EWL", QVariant(QMetaType(QMetaType::LongLong))},
+        {"Text", "Cp", QStringLiteral("abc")},
+        {"Blob", "Disp", QByteArray("\x01\x02", 2)},
+        {"Real", "BWL", 1e308},
+        {"TextBeyond", "Draft", QStringLiteral("deep")},
+        {"Tiny", "EWL", 1},
+    };
+    const char* columns[] = {"LWL", "EWL", "WetSur", "Disp", "BWL", "Cp", "LCB", "AngB"};
+    QStringList named;
+    for (int r = 0; r < int(std::size(spoilt)); ++r) {
+        QMap<QString, QVariant> cells{{QStringLiteral("Name"), QLatin1String(spoilt[r].name)},
+                                      {QStringLiteral("Created"), minute(10 + r)}};
+        for (int i = 0; i < 8; ++i)
+            cells.insert(QLatin1String(columns[i]), inputs[i]);
+        cells.insert(QLatin1String(spoilt[r].column), spoilt[r].cell);
+        const int key = StoredCurveSeed::insert(memory(), QStringLiteral("Kaper"), cells);
+        named.prepend(QStringLiteral("%1 %2").arg(key, 3, 10, QLatin1Char('0')).arg(QLatin1String(spoilt[r].name)));
+    }
+
+    openFromMenu();
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("These stored rows of Kaper cannot be read and are left out:\n") + named.join('\n'));
+    // The six reference kayaks and the two good rows.
+    ASSERT_EQ(c->lbReserve->topLevelItemCount(), 8);
+    EXPECT_EQ(CurveComparison::keyOf(c->lbReserve->topLevelItem(0)), good2);
+    EXPECT_EQ(CurveComparison::keyOf(c->lbReserve->topLevelItem(1)), good1);
+
+    // Both good rows compare without a word.
+    click(c->lbReserve, 0);
+    click(c->lbReserve, 1);
+    EXPECT_EQ(activeKeys(), (QList<int>{good2, good1}));
+    EXPECT_GT(c->curveTable.slot(0).Get3(10), 0.0);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
 TEST_F(KaperWindow, SavingTheOpenDesignAsksOnlyAboutOtherNames)
 {
     openFromMenu();
