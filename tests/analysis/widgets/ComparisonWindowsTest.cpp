@@ -212,4 +212,38 @@ TEST_F(ComparisonWindows, EveryTextFitsItsControl)
     }
 }
 
+TEST_F(ComparisonWindows, TheLongestStoredValuesFitTheirColumns)
+{
+    // A long design name, a late hour and the widest figures of a 6 m hull:
+    // centre of gravity 75 cm up, 12.5 cm below the seat, 600 kg.
+    const QMap<QString, QVariant> figures{
+        {QStringLiteral("CG_Bot"), 750},      {QStringLiteral("CG_Seat"), -125},    {QStringLiteral("SeatHt"), 123},
+        {QStringLiteral("TestWt"), 600000},   {QStringLiteral("DsgnWt"), 150000},   {QStringLiteral("TestDft"), 152000},
+        {QStringLiteral("DsgnDft"), 140000},  {QStringLiteral("SeamWth"), 650},     {QStringLiteral("WtrLnWth"), 600000},
+        {QStringLiteral("LOA"), 600},         {QStringLiteral("WtrLnLth"), 580}};
+    const QString name = QStringLiteral("Wide Expedition");
+    const QString when = QStringLiteral("2026-12-17 21:38:58");
+    for (const Kind& k : Kinds) {
+        SCOPED_TRACE(k.item);
+        QSqlQuery empty(memory().rsqlDB());
+        empty.exec(QStringLiteral("DELETE FROM ") + QLatin1String(k.table));
+        for (int r = 0; r < 2; ++r) {
+            QMap<QString, QVariant> columns = figures;
+            if (k.code == 52)
+                StoredCurveSeed::stable(memory(), name, when, columns);
+            else {
+                for (const char* c : {"CG_Bot", "CG_Seat", "SeatHt"})
+                    columns.remove(QLatin1String(c));
+                StoredCurveSeed::sweep(memory(), QLatin1String(k.table), name, when, columns);
+            }
+        }
+        ShellWindow* w = openFromMenu(k);
+        CurveComparison* c = comparisonOf(w);
+        ASSERT_EQ(c->lbActive->topLevelItemCount(), 2);
+        EXPECT_EQ(cellsWiderThanColumns(c->lbReserve), QStringList());
+        EXPECT_EQ(cellsWiderThanColumns(c->lbActive), QStringList());
+        closeAllWindows();
+    }
+}
+
 }  // namespace
