@@ -112,15 +112,17 @@ QList<Active> sweepActive()
 
 QList<Reserve> kaperReserve()
 {
+    // The list scrolls sideways, so its columns take the room their longest
+    // texts need: the reference kayaks' names and four-digit pounds.
     QList<Reserve> columns{{QStringLiteral("ID"), 30, true, nullptr},
-                           {QStringLiteral("Name"), 135, false, nullptr},
+                           {QStringLiteral("Name"), 155, false, nullptr},
                            {QStringLiteral("When"), 133, false, nullptr}};
     const char* values[] = {"LWL", "EWL",   "WetSur", "DispLb", "BWL", "PrisCo", "CnBuoy",
                             "HfAngB", "HfAngS", "LOA", "Draft", "BmWth", "Cx", "Cb"};
     for (const char* v : values) {
         const QString heading = QLatin1String(v);
-        const bool angle = heading.startsWith(QLatin1String("HfAng"));
-        columns.append({heading, angle ? 55 : 50, true, nullptr});
+        const bool wide = heading.startsWith(QLatin1String("HfAng")) || heading == QLatin1String("DispLb");
+        columns.append({heading, wide ? 55 : 50, true, nullptr});
     }
     for (const char* prefix : {"t", "f", "r"})
         for (int k = 0; k <= 10; ++k)
@@ -135,8 +137,9 @@ QList<Active> kaperActive()
                           {QStringLiteral("Name"), 0, false, 2, false, 135},
                           {QStringLiteral("When"), 0, true, 3, true, 100}};
     const char* values[] = {"LWL", "EWL", "WetSur", "Disp", "BWL", "Cp", "LCB", "HalfAngB"};
+    // The half angle's heading and four-digit pounds need more than 50.
     for (int i = 0; i < 8; ++i)
-        columns.append({QLatin1String(values[i]), 0, true, 4 + i, false, i == 7 ? 65 : 50});
+        columns.append({QLatin1String(values[i]), 0, true, 4 + i, false, i == 7 ? 65 : i == 3 ? 55 : 50});
     return columns;
 }
 

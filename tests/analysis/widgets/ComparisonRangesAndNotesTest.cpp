@@ -124,6 +124,7 @@ TEST_F(ComparisonFixture, RightingArmLimitsInTheChosenUnit)
         EXPECT_EQ(w->stLowGZ->text(), QLatin1String(units[i].low)) << i;
         EXPECT_EQ(w->stY_AxisUnit->text(), QLatin1String(units[i].caption)) << i;
         EXPECT_EQ(textsWiderThanControls(w), QStringList()) << i;
+        EXPECT_EQ(labelsRunningTogether(w), QStringList()) << i;
     }
 
     // The limits are stepped here and remembered for the next opening.

@@ -208,6 +208,7 @@ TEST_F(ComparisonWindows, EveryTextFitsItsControl)
         SCOPED_TRACE(k.item);
         ShellWindow* w = openFromMenu(k);
         EXPECT_EQ(textsWiderThanControls(w), QStringList());
+        EXPECT_EQ(labelsRunningTogether(w), QStringList());
         closeAllWindows();
     }
 }

@@ -109,6 +109,7 @@ TEST_F(DragSpreadsheetWindow, ControlsStandAtTheirPixelsAndEveryTextFits)
     EXPECT_EQ(w->stFlare->toolTip().split('\n').size(), 3);
     EXPECT_TRUE(w->efName->toolTip().isEmpty());
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
 }
 
 TEST_F(DragSpreadsheetWindow, TypingBeepsAndChangesNothingButCopyingWorks)

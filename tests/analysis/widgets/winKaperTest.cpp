@@ -179,6 +179,7 @@ TEST_F(KaperWindow, ControlsWhereTheLayoutPutsThem)
     EXPECT_EQ(w->tiShowHideNote->interval(), 300);
     EXPECT_EQ(w->efName->maxLength(), 18);
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
 
     // Tab runs from the check box through the nine fields to the reserve
     // list, never stopping on a "Save" button, a square or the note area.
@@ -334,6 +335,19 @@ TEST_F(KaperWindow, RowsThatCannotBeReadAreNamedOnceAndLeftOut)
     EXPECT_EQ(activeKeys(), (QList<int>{good2, good1}));
     EXPECT_GT(c->curveTable.slot(0).Get3(10), 0.0);
     EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(KaperWindow, TheLongestStoredValuesFitTheirColumns)
+{
+    // A name of the most letters the name field takes and a heavy 6 m hull
+    // of 600 kg (1,322.77 lb) with a wide, full waterline.
+    const int key = store(QStringLiteral("Wide Expedition XL"),
+                          {19685, 19500, 45000, 1322770, 2133, 640, 550, 25000}, minute(59));
+    openFromMenu();
+    click(c->lbReserve, 0);
+    ASSERT_EQ(activeKeys(), QList<int>{key});
+    EXPECT_EQ(cellsWiderThanColumns(c->lbReserve), QStringList());
+    EXPECT_EQ(cellsWiderThanColumns(c->lbActive), QStringList());
 }
 
 TEST_F(KaperWindow, SavingTheOpenDesignAsksOnlyAboutOtherNames)
@@ -526,6 +540,14 @@ TEST_F(KaperWindow, TheSelectedDesignsNoteIsShownAndSaved)
     KaperStore::readNote(memory(), key, stored);
     EXPECT_EQ(stored, QStringLiteral("first\rsecond\tpart"));
     EXPECT_EQ(c->lbReserve->topLevelItem(1)->text(51), QStringLiteral("first | second  part"));
+
+    // A long note is shown whole in its cell.
+    w->efKaperNote->setPlainText(QStringLiteral("Measured in calm water over a measured mile, twice each way, "
+                                                "with a paddler of 80 kg"));
+    w->pbSaveNote->click();
+    EXPECT_EQ(cellsWiderThanColumns(c->lbReserve), QStringList());
+    w->efKaperNote->setPlainText(QStringLiteral("first\nsecond\tpart"));
+    w->pbSaveNote->click();
 
     // A design no longer in the table: the failure is told, the list kept.
     w->chosenID = 99999;

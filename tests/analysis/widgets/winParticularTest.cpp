@@ -113,6 +113,7 @@ TEST_F(ParticularWindow, OpensWithTheParticularsThenAddsTheVolume)
     ASSERT_GE(w->lbDispDiffWaterline->rowCount(), 3);
     EXPECT_EQ(QStringList({cell(0, 0), cell(1, 0), cell(2, 0)}), QStringList({"0.5", "1.0", "1.5"}));
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 }
 

@@ -121,6 +121,7 @@ TEST_F(WettedSurfaceWindow, OpensWithTotalsThenDrawsGraphsLocatorAndSection)
     EXPECT_EQ(w->cnWettedSurfaceHost->grab().toImage().convertToFormat(QImage::Format_RGB32),
               w->cnWettedSurface->image().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 }
 
