@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -171,36 +172,52 @@ QStringList valuesWiderThanLabels(std::initializer_list<LabelValue> values)
     return complaints;
 }
 
-QStringList cellsWiderThanColumns(const QTreeWidget* list)
+namespace {
+
+QStringList cellsWiderThanColumns(const QAbstractItemView* list, const QHeaderView* header)
 {
     QStringList complaints;
     const QStyle* style = list->style();
     // A cell's text keeps the focus frame's margin and a pixel on each side.
     const int cellMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-    const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+    const int headerMargin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int tickRoom = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list)
                          + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, list);
-    const QTreeWidgetItem* heading = list->headerItem();
-    for (int c = 0; c < list->columnCount(); ++c) {
-        if (list->isColumnHidden(c))
+    const QAbstractItemModel* model = list->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (header->isSectionHidden(c))
             continue;
-        const int has = list->header()->sectionSize(c);
-        const QString title = heading->text(c);
-        const int titleNeeds = QFontMetrics(list->header()->font()).horizontalAdvance(title) + headerMargin;
+        const int has = header->sectionSize(c);
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        const int titleNeeds = QFontMetrics(header->font()).horizontalAdvance(title) + headerMargin;
         if (!title.trimmed().isEmpty() && titleNeeds > has)
             complaints << QStringLiteral("%1: needs %2 px, has %3").arg(title).arg(titleNeeds).arg(has);
-        for (int r = 0; r < list->topLevelItemCount(); ++r) {
-            const QTreeWidgetItem* item = list->topLevelItem(r);
-            const QString text = item->text(c);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex cell = model->index(r, c);
+            const QString text = cell.data().toString();
             if (text.isEmpty())
                 continue;
-            const bool ticked = item->data(c, Qt::CheckStateRole).isValid();
-            const int needs = QFontMetrics(item->font(c)).horizontalAdvance(text) + cellMargin + (ticked ? tickRoom : 0);
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : list->font());
+            const bool ticked = cell.data(Qt::CheckStateRole).isValid();
+            const int needs = metrics.horizontalAdvance(text) + cellMargin + (ticked ? tickRoom : 0);
             if (needs > has)
                 complaints << QStringLiteral("%1 %2: needs %3 px, has %4").arg(title, text).arg(needs).arg(has);
         }
     }
     return complaints;
+}
+
+}  // namespace
+
+QStringList cellsWiderThanColumns(const QTreeWidget* list)
+{
+    return cellsWiderThanColumns(list, list->header());
+}
+
+QStringList cellsWiderThanColumns(const QTableWidget* table)
+{
+    return cellsWiderThanColumns(table, table->horizontalHeader());
 }
 
 QStringList labelsRunningTogether(const QWidget* window, std::initializer_list<LabelValue> values)

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 class QLabel;
+class QTableWidget;
 class QTreeWidget;
 class QWidget;
 
@@ -29,6 +30,7 @@ QStringList valuesWiderThanLabels(std::initializer_list<LabelValue> values);
 // ("When 12-17 21:30: needs 72 px, has 64"); the tick box of a column with
 // tick boxes takes its room first.
 QStringList cellsWiderThanColumns(const QTreeWidget* list);
+QStringList cellsWiderThanColumns(const QTableWidget* table);
 
 // Labels of one row whose texts, as drawn, run into each other, less than
 // two pixels apart: a caption ending where the next label's text begins

@@ -9,6 +9,7 @@
 #include "core/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
 
@@ -137,5 +138,29 @@ TEST_F(DragSpreadsheetWindow, AFailedOpeningIsReportedAndTheWindowCloses)
     ASSERT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 3000));
     EXPECT_NE(app.WM->getCurrentWindow(), int(WindowManager::DragSpreadsheet));
 }
+
+}  // namespace
+
+namespace {
+
+// Every design of the set: each value and twin shows whole and apart from
+// its neighbours.
+struct DragSpreadsheetTexts : DragSpreadsheetWindow, ::testing::WithParamInterface<DesignVariant> {};
+
+TEST_P(DragSpreadsheetTexts, EveryValueFitsAndStandsApart)
+{
+    DesignSet::apply(*app.Vorn, GetParam());
+    app.Vorn->CA->DisplacementFromMaxArea();
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DragSpreadsheetTexts, ::testing::ValuesIn(DesignSet::designs()),
+                         [](const ::testing::TestParamInfo<DesignVariant>& info) {
+                             return DesignSet::testName(info.param).toStdString();
+                         });
 
 }  // namespace

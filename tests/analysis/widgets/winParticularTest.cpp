@@ -11,6 +11,8 @@
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "persistence/DesignFileChooser.h"
+#include "core/Pref.h"
+#include "support/DesignSet.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -209,5 +211,37 @@ TEST_F(ParticularWindow, TheSaveButtonWritesTheReadOutsIntoTheReport)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Particulars on this design saved as a text file, report"));
 }
+
+}  // namespace
+
+namespace {
+
+// Every design of the set, its particulars in feet and inches and in decimal
+// feet: each read-out shows its value whole and apart from its neighbours.
+struct ParticularTexts : ParticularWindow, ::testing::WithParamInterface<DesignVariant> {};
+
+TEST_P(ParticularTexts, EveryValueFitsAndStandsApart)
+{
+    for (int imperial : {1, 2}) {
+        SCOPED_TRACE(imperial);
+        app.Prefer->Imperial = imperial;
+        DesignSet::apply(*app.Vorn, GetParam());
+        app.Vorn->CA->DisplacementFromMaxArea();
+        AppShell shell(app);
+        open(shell);
+        waitForVolume();
+        EXPECT_EQ(textsWiderThanControls(w), QStringList());
+        EXPECT_EQ(labelsRunningTogether(w), QStringList());
+        EXPECT_EQ(cellsWiderThanColumns(w->lbDispDiffWaterline), QStringList());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ParticularTexts, ::testing::ValuesIn(DesignSet::designs()),
+                         [](const ::testing::TestParamInfo<DesignVariant>& info) {
+                             return DesignSet::testName(info.param).toStdString();
+                         });
 
 }  // namespace

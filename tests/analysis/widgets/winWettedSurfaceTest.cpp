@@ -18,6 +18,8 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "core/Pref.h"
+#include "support/DesignSet.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -231,5 +233,36 @@ TEST_F(WettedSurfaceWindow, AHullWithoutUnderwaterAreaShowsNoNonsense)
             << text.toStdString();
     EXPECT_EQ(w->stPercent1Hemi->text(), "");
 }
+
+}  // namespace
+
+namespace {
+
+// Every design of the set, in feet and inches and in decimal feet: each
+// read-out shows its value whole and apart from its neighbours.
+struct WettedSurfaceTexts : WettedSurfaceWindow, ::testing::WithParamInterface<DesignVariant> {};
+
+TEST_P(WettedSurfaceTexts, EveryValueFitsAndStandsApart)
+{
+    for (int imperial : {1, 2}) {
+        SCOPED_TRACE(imperial);
+        app.Prefer->Imperial = imperial;
+        DesignSet::apply(*app.Vorn, GetParam());
+        app.Vorn->CA->DisplacementFromMaxArea();
+        AppShell shell(app);
+        open(shell);
+        waitForDrawing();
+        EXPECT_EQ(textsWiderThanControls(w), QStringList());
+        EXPECT_EQ(labelsRunningTogether(w), QStringList());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, WettedSurfaceTexts, ::testing::ValuesIn(DesignSet::designs()),
+                         [](const ::testing::TestParamInfo<DesignVariant>& info) {
+                             return DesignSet::testName(info.param).toStdString();
+                         });
 
 }  // namespace
