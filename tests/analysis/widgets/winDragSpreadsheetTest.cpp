@@ -1,3 +1,4 @@
+#include "DesignTexts.h"
 #include "analysis/widgets/winDragSpreadsheet.h"
 
 #include "app/App.h"
@@ -9,7 +10,6 @@
 #include "core/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
-#include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
 
@@ -153,14 +153,10 @@ TEST_P(DragSpreadsheetTexts, EveryValueFitsAndStandsApart)
     app.Vorn->CA->DisplacementFromMaxArea();
     AppShell shell(app);
     open(shell);
-    EXPECT_EQ(textsWiderThanControls(w), QStringList());
-    EXPECT_EQ(labelsRunningTogether(w), QStringList());
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+    DesignTexts::expectWholeAndApart(w, dialogs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DragSpreadsheetTexts, ::testing::ValuesIn(DesignSet::designs()),
-                         [](const ::testing::TestParamInfo<DesignVariant>& info) {
-                             return DesignSet::testName(info.param).toStdString();
-                         });
+                         DesignTexts::testName);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "DesignTexts.h"
 #include "analysis/widgets/winParticular.h"
 
 #include "app/App.h"
@@ -12,7 +13,6 @@
 #include "geometry/Sideview.h"
 #include "persistence/DesignFileChooser.h"
 #include "core/Pref.h"
-#include "support/DesignSet.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -230,18 +230,14 @@ TEST_P(ParticularTexts, EveryValueFitsAndStandsApart)
         AppShell shell(app);
         open(shell);
         waitForVolume();
-        EXPECT_EQ(textsWiderThanControls(w), QStringList());
-        EXPECT_EQ(labelsRunningTogether(w), QStringList());
         EXPECT_EQ(cellsWiderThanColumns(w->lbDispDiffWaterline), QStringList());
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+        DesignTexts::expectWholeAndApart(w, dialogs);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ParticularTexts, ::testing::ValuesIn(DesignSet::designs()),
-                         [](const ::testing::TestParamInfo<DesignVariant>& info) {
-                             return DesignSet::testName(info.param).toStdString();
-                         });
+                         DesignTexts::testName);
 
 }  // namespace

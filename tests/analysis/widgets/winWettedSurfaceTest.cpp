@@ -1,3 +1,4 @@
+#include "DesignTexts.h"
 #include "analysis/widgets/winWettedSurface.h"
 
 #include "analysis/WettedSurfaceCurves.h"
@@ -19,7 +20,6 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "core/Pref.h"
-#include "support/DesignSet.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -252,17 +252,13 @@ TEST_P(WettedSurfaceTexts, EveryValueFitsAndStandsApart)
         AppShell shell(app);
         open(shell);
         waitForDrawing();
-        EXPECT_EQ(textsWiderThanControls(w), QStringList());
-        EXPECT_EQ(labelsRunningTogether(w), QStringList());
-        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+        DesignTexts::expectWholeAndApart(w, dialogs);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, WettedSurfaceTexts, ::testing::ValuesIn(DesignSet::designs()),
-                         [](const ::testing::TestParamInfo<DesignVariant>& info) {
-                             return DesignSet::testName(info.param).toStdString();
-                         });
+                         DesignTexts::testName);
 
 }  // namespace
