@@ -1,5 +1,6 @@
 #include "analysis/StoredCurveTable.h"
 
+#include "analysis/ComparisonColumns.h"
 #include "persistence/MemoryDatabase.h"
 
 #include <QSqlQuery>
@@ -41,11 +42,28 @@ bool StoredCurveTable::readableNumber(const QVariant& cell, bool emptyAllowed)
 
 bool StoredCurveTable::readable(const QSqlRecord& row) const
 {
+    return readable(row, s.textColumns);
+}
+
+bool StoredCurveTable::readable(const QSqlRecord& row, const QStringList& textColumns)
+{
     for (int i = 0; i < row.count(); ++i) {
-        if (!s.textColumns.contains(row.fieldName(i), Qt::CaseInsensitive) && !readableNumber(row.value(i), true))
+        if (!textColumns.contains(row.fieldName(i), Qt::CaseInsensitive) && !readableNumber(row.value(i), true))
             return false;
     }
     return true;
+}
+
+QString StoredCurveTable::rowName(const QSqlRecord& row, const QString& keyColumn)
+{
+    return ComparisonColumns::idText(row.value(keyColumn).toInt()) + QLatin1Char(' ')
+           + row.value(QStringLiteral("Name")).toString();
+}
+
+QString StoredCurveTable::leftOutMessage(const QString& table, const QStringList& rowNames)
+{
+    return QStringLiteral("These stored rows of %1 cannot be read and are left out:\n%2")
+        .arg(table, rowNames.join(QLatin1Char('\n')));
 }
 
 StoredCurveTable::Outcome StoredCurveTable::readAll(const MemoryDatabase& memory, QList<QSqlRecord>& rows,

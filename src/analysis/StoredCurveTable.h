@@ -54,9 +54,15 @@ public:
     // text, a blob or a real in a number cell was not written by the program
     // and cannot be read.
     bool readable(const QSqlRecord& row) const;
+    // The same for a row whose text columns are given.
+    static bool readable(const QSqlRecord& row, const QStringList& textColumns);
     // Whether one number cell holds a whole number of 32 bits, or is empty
     // where that is allowed.
     static bool readableNumber(const QVariant& cell, bool emptyAllowed);
+    // A row left out, as the message names it: its key and name.
+    static QString rowName(const QSqlRecord& row, const QString& keyColumn);
+    // The one message of a pass that left rows of the table out.
+    static QString leftOutMessage(const QString& table, const QStringList& rowNames);
     // "A" and the degree in two digits.
     static QString columnName(int degree);
 

@@ -2,6 +2,7 @@
 #include "analysis/CurveSlots.h"
 #include "analysis/RightingArmUnit.h"
 #include "analysis/StabilityNotes.h"
+#include "analysis/StabilityRows.h"
 #include "analysis/StoredCurveTable.h"
 
 #include "StoredCurveSeed.h"
@@ -90,7 +91,7 @@ struct StoredCurves : ::testing::Test {
         return StoredCurveTable({QStringLiteral("Stable"), QStringLiteral("stID"),
                                  SQL_Strings::sqlAllStableMostRecentFirst, SQL_Strings::sqlStableRecordFrom_stID,
                                  SQL_Strings::sqlDeleteFromStable, 91, 10000.0,
-                                 {QStringLiteral("Name"), QStringLiteral("StblNote"), QStringLiteral("WhenCalc")}});
+                                 StabilityRows::stableTextColumns()});
     }
     StoredCurveTable buoyancy() const
     {

@@ -252,8 +252,7 @@ void CurveComparison::UseDatabaseToFillReserveList()
     QStringList leftOut;
     for (const QSqlRecord& row : rows) {
         if (setup.rowReadable ? !setup.rowReadable(row) : !table.readable(row)) {
-            leftOut << ComparisonColumns::idText(row.value(key).toInt()) + QLatin1Char(' ')
-                           + row.value(QStringLiteral("Name")).toString();
+            leftOut << StoredCurveTable::rowName(row, key);
             continue;
         }
         QStringList cells;
@@ -265,8 +264,7 @@ void CurveComparison::UseDatabaseToFillReserveList()
         insertReserveRow(lbReserve->topLevelItemCount(), row.value(key).toInt(), cells);
     }
     if (!leftOut.isEmpty())
-        FailureReporter::show(QStringLiteral("These stored rows of %1 cannot be read and are left out:\n%2")
-                                  .arg(setup.table.table, leftOut.join(QLatin1Char('\n'))));
+        FailureReporter::show(StoredCurveTable::leftOutMessage(setup.table.table, leftOut));
 }
 
 QTreeWidgetItem* CurveComparison::insertReserveRow(int index, int key, const QStringList& cells)

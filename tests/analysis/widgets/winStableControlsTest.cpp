@@ -141,6 +141,32 @@ TEST_F(StableFixture, AnEmptyArchiveLoadsTheEightNewestStoredRuns)
     EXPECT_TRUE(w->cnC[7]->isVisible());
 }
 
+TEST_F(StableFixture, StoredRunsThatCannotBeReadAreNamedOnceAndLeftOut)
+{
+    StoredCurveSeed::stable(memory(), QStringLiteral("Good"), QStringLiteral("2012-01-01 10:00:00"),
+                            {{QStringLiteral("A45"), 123456}});
+    const int huge = StoredCurveSeed::stable(memory(), QStringLiteral("Huge"), QStringLiteral("2012-01-01 10:02:00"),
+                                             {{QStringLiteral("A45"), 1e308}});
+    const int text = StoredCurveSeed::stable(memory(), QStringLiteral("Text"), QStringLiteral("2012-01-01 10:01:00"),
+                                             {{QStringLiteral("TestWt"), QStringLiteral("heavy")}});
+    openReady();
+    const auto named = [](int key, const char* name) {
+        return QStringLiteral("%1 %2").arg(key, 3, 10, QLatin1Char('0')).arg(QLatin1String(name));
+    };
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These stored rows of Stable cannot be read and are left "
+                                                           "out:\n")
+                                            + named(huge, "Huge") + QLatin1Char('\n') + named(text, "Text")});
+    ASSERT_EQ(app.OldStable->numPrior, 1);
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lbPrior->topLevelItem(0)->text(1), QStringLiteral("Good"));
+    EXPECT_DOUBLE_EQ(app.OldStable->GZ.get1(45), 12.3456);
+
+    // The readable run is drawn without a word.
+    dialogs.messages.clear();
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 TEST_F(StableFixture, AnOlderStoredRunShowsItsMonthAndDay)
 {
     StoredCurveSeed::stable(memory(), QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"));
