@@ -222,11 +222,7 @@ struct ParticularTexts : ParticularWindow, ::testing::WithParamInterface<DesignV
 
 TEST_P(ParticularTexts, EveryValueFitsAndStandsApart)
 {
-    for (int imperial : {1, 2}) {
-        SCOPED_TRACE(imperial);
-        app.Prefer->Imperial = imperial;
-        DesignSet::apply(*app.Vorn, GetParam());
-        app.Vorn->CA->DisplacementFromMaxArea();
+    DesignTexts::inEachImperialForm(app, GetParam(), [&] {
         AppShell shell(app);
         open(shell);
         waitForVolume();
@@ -234,7 +230,7 @@ TEST_P(ParticularTexts, EveryValueFitsAndStandsApart)
         DesignTexts::expectWholeAndApart(w, dialogs);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ParticularTexts, ::testing::ValuesIn(DesignSet::designs()),

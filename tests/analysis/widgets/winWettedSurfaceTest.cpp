@@ -244,18 +244,14 @@ struct WettedSurfaceTexts : WettedSurfaceWindow, ::testing::WithParamInterface<D
 
 TEST_P(WettedSurfaceTexts, EveryValueFitsAndStandsApart)
 {
-    for (int imperial : {1, 2}) {
-        SCOPED_TRACE(imperial);
-        app.Prefer->Imperial = imperial;
-        DesignSet::apply(*app.Vorn, GetParam());
-        app.Vorn->CA->DisplacementFromMaxArea();
+    DesignTexts::inEachImperialForm(app, GetParam(), [&] {
         AppShell shell(app);
         open(shell);
         waitForDrawing();
         DesignTexts::expectWholeAndApart(w, dialogs);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, WettedSurfaceTexts, ::testing::ValuesIn(DesignSet::designs()),
