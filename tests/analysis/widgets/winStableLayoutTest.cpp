@@ -170,7 +170,14 @@ TEST_F(StableFixture, ClosingKeepsSizeAndLimitsAndFreesThePolygons)
 
 TEST_F(StableFixture, ReadOutsHoldTheirLongestValuesAndNoTextsRunTogether)
 {
+    // A prior run with a name of twelve letters, the most the list keeps, a
+    // centre of gravity 75 cm up and a test weight of 600 kg.
+    StoredCurveSeed::stable(memory(), QStringLiteral("Wide Explore"), QStringLiteral("2011-07-04 09:15:30"),
+                            {{QStringLiteral("CG_Bot"), 750}, {QStringLiteral("TestWt"), 600000}});
     openReady();
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    ASSERT_TRUE(w->lbPrior->isVisible());
+    EXPECT_EQ(cellsWiderThanColumns(w->lbPrior), QStringList());
     // The longest values a kayak gives: heights of the centre of gravity to
     // 75 cm (2' 5.5"), test weights to 600 kg, a 6 m hull of 700 kg.
     const std::initializer_list<LabelValue> longest{
