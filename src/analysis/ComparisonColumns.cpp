@@ -11,6 +11,8 @@ namespace {
 
 const QString OneDecimal = QStringLiteral("###0.0");
 const QString Whole = QStringLiteral("###0");
+// The headings "HtOffSeat" and "SeamWth" need two pixels more than the 60 of
+// their neighbours to show whole.
 
 Reserve key(const QString& column, int width)
 {
@@ -53,13 +55,13 @@ QList<Reserve> stableReserve()
         plain(QStringLiteral("Name"), QStringLiteral("Name"), 135, false),
         plain(QStringLiteral("When"), QStringLiteral("WhenCalc"), 133, false),
         number(QStringLiteral("HtOffHull"), QStringLiteral("CG_Bot"), 60, 0.1, OneDecimal),
-        number(QStringLiteral("HtOffSeat"), QStringLiteral("CG_Seat"), 60, 0.1, OneDecimal),
+        number(QStringLiteral("HtOffSeat"), QStringLiteral("CG_Seat"), 62, 0.1, OneDecimal),
         number(QStringLiteral("SeatHt"), QStringLiteral("SeatHt"), 50, 0.1, OneDecimal),
         number(QStringLiteral("TestWt"), QStringLiteral("TestWt"), 60, 0.001, Whole),
         number(QStringLiteral("DsgnWt"), QStringLiteral("DsgnWt"), 60, 0.001, Whole),
         number(QStringLiteral("TestDft"), QStringLiteral("TestDft"), 60, 0.0001, OneDecimal),
         number(QStringLiteral("DsgnDft"), QStringLiteral("DsgnDft"), 60, 0.0001, OneDecimal),
-        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 60, 0.1, OneDecimal),
+        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 62, 0.1, OneDecimal),
         number(QStringLiteral("WtrLnWth"), QStringLiteral("WtrLnWth"), 62, 0.0001, OneDecimal),
         plain(QStringLiteral("LOA"), QStringLiteral("LOA"), 50, true),
         plain(QStringLiteral("WtrLnLth"), QStringLiteral("WtrLnLth"), 60, true),
@@ -73,8 +75,10 @@ QList<Reserve> stableReserve()
 QList<Active> stableActive()
 {
     return {
-        {QStringLiteral("ID"), 10, true, 1, false},  {QStringLiteral("Name"), 35, false, 2, false},
-        {QStringLiteral("When"), 23, true, 3, true}, {QStringLiteral("Ht"), 12, true, 4, false},
+        // The "When" cell "MM-dd HH:mm" takes a quarter of the list to show
+        // whole; the name and the height of one decimal give up the room.
+        {QStringLiteral("ID"), 10, true, 1, false},  {QStringLiteral("Name"), 34, false, 2, false},
+        {QStringLiteral("When"), 25, true, 3, true}, {QStringLiteral("Ht"), 11, true, 4, false},
         {QStringLiteral("Wt"), 12, true, 7, false},
     };
 }
@@ -89,7 +93,7 @@ QList<Reserve> sweepReserve(const QString& keyColumn)
         number(QStringLiteral("DsgnWt"), QStringLiteral("DsgnWt"), 60, 0.001, Whole),
         number(QStringLiteral("TestDft"), QStringLiteral("TestDft"), 60, 0.0001, OneDecimal),
         number(QStringLiteral("DsgnDft"), QStringLiteral("DsgnDft"), 60, 0.0001, OneDecimal),
-        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 60, 0.1, OneDecimal),
+        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 62, 0.1, OneDecimal),
         number(QStringLiteral("WtrLnWth"), QStringLiteral("WtrLnWth"), 62, 0.0001, OneDecimal),
         plain(QStringLiteral("LOA"), QStringLiteral("LOA"), 50, true),
         plain(QStringLiteral("WtrLnLth"), QStringLiteral("WtrLnLth"), 60, true),
@@ -108,15 +112,17 @@ QList<Active> sweepActive()
 
 QList<Reserve> kaperReserve()
 {
+    // The list scrolls sideways, so its columns take the room their longest
+    // texts need: the reference kayaks' names and four-digit pounds.
     QList<Reserve> columns{{QStringLiteral("ID"), 30, true, nullptr},
-                           {QStringLiteral("Name"), 135, false, nullptr},
+                           {QStringLiteral("Name"), 155, false, nullptr},
                            {QStringLiteral("When"), 133, false, nullptr}};
     const char* values[] = {"LWL", "EWL",   "WetSur", "DispLb", "BWL", "PrisCo", "CnBuoy",
                             "HfAngB", "HfAngS", "LOA", "Draft", "BmWth", "Cx", "Cb"};
     for (const char* v : values) {
         const QString heading = QLatin1String(v);
-        const bool angle = heading.startsWith(QLatin1String("HfAng"));
-        columns.append({heading, angle ? 55 : 50, true, nullptr});
+        const bool wide = heading.startsWith(QLatin1String("HfAng")) || heading == QLatin1String("DispLb");
+        columns.append({heading, wide ? 55 : 50, true, nullptr});
     }
     for (const char* prefix : {"t", "f", "r"})
         for (int k = 0; k <= 10; ++k)
@@ -131,8 +137,9 @@ QList<Active> kaperActive()
                           {QStringLiteral("Name"), 0, false, 2, false, 135},
                           {QStringLiteral("When"), 0, true, 3, true, 100}};
     const char* values[] = {"LWL", "EWL", "WetSur", "Disp", "BWL", "Cp", "LCB", "HalfAngB"};
+    // The half angle's heading and four-digit pounds need more than 50.
     for (int i = 0; i < 8; ++i)
-        columns.append({QLatin1String(values[i]), 0, true, 4 + i, false, i == 7 ? 65 : 50});
+        columns.append({QLatin1String(values[i]), 0, true, 4 + i, false, i == 7 ? 65 : i == 3 ? 55 : 50});
     return columns;
 }
 

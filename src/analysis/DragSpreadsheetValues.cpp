@@ -67,6 +67,7 @@ DragSpreadsheetValues DragSpreadsheetValues::compute(const HullFigures& in)
     v.wettedSurfaceCm2 = NumberFormat::format(in.wettedSurface, QStringLiteral("###,##0"));
     v.wettedSurface = threeDecimals(in.wettedSurface * kSquareFeetPerSquareCm);
     v.prismatic = threeDecimals(in.prismatic < kLeastPrismatic ? kLeastPrismatic : in.prismatic);
+    v.prismaticOwn = threeDecimals(in.prismatic);
     const double kg = in.displacement * kKgPerCubicCm;
     const double freshPounds = kg * kPoundsPerKg;
     v.displacementFresh = oneDecimal(freshPounds);

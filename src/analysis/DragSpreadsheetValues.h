@@ -27,7 +27,9 @@ public:
     QString beam, beamCm;
     QString draft, draftCm;
     QString wettedSurface, wettedSurfaceCm2;
-    QString prismatic;
+    // The spreadsheet's prismatic coefficient, raised to its floor, and the
+    // design's own beside it.
+    QString prismatic, prismaticOwn;
     QString displacementSalt, displacementFresh, displacementKg;
     QString halfAngleEntry, halfAngleExit;
     QString centerBuoyRatio;

@@ -1,7 +1,9 @@
 #include "analysis/KaperRows.h"
 
 #include "analysis/ComparisonColumns.h"
+#include "analysis/HeldFailures.h"
 #include "analysis/KaperBoat.h"
+#include "analysis/StoredCurveTable.h"
 #include "core/NumberFormat.h"
 #include "core/general/TextCleanup.h"
 
@@ -52,6 +54,19 @@ void appendCurves(QStringList& cells, const ResistanceSlots::Curves& c, const QS
         cells << NumberFormat::format(v, pattern);
 }
 
+double storedValue(const QSqlRecord& row, int column)
+{
+    return double(row.value(QLatin1String(ValueColumns[column].name)).toLongLong()) / 1000.0;
+}
+
+Inputs inputsOf(const QSqlRecord& row)
+{
+    Inputs in{};
+    for (int i = 0; i < 8; ++i)
+        in[size_t(i)] = storedValue(row, i);
+    return in;
+}
+
 }  // namespace
 
 ResistanceSlots::Curves resistances(KaperBoat& model, const Inputs& in)
@@ -71,18 +86,24 @@ ResistanceSlots::Curves resistances(KaperBoat& model, const Inputs& in)
     return c;
 }
 
+bool readable(const QSqlRecord& row, KaperBoat& model)
+{
+    for (int i = 0; i < 14; ++i) {
+        if (!StoredCurveTable::readableNumber(row.value(QLatin1String(ValueColumns[i].name)), i >= 8))
+            return false;
+    }
+    const HeldFailures quiet;
+    resistances(model, inputsOf(row));
+    return quiet.messages().isEmpty();
+}
+
 QStringList stored(const QSqlRecord& row, KaperBoat& model)
 {
     QStringList cells{ComparisonColumns::idText(row.value(QStringLiteral("kaID")).toInt()),
                       row.value(QStringLiteral("Name")).toString(), row.value(QStringLiteral("Created")).toString()};
-    Inputs in{};
-    for (int i = 0; i < 14; ++i) {
-        const double v = double(row.value(QLatin1String(ValueColumns[i].name)).toLongLong()) / 1000.0;
-        if (i < 8)
-            in[size_t(i)] = v;
-        cells << NumberFormat::format(v, *ValueColumns[i].pattern);
-    }
-    appendCurves(cells, resistances(model, in), StoredCurve);
+    for (int i = 0; i < 14; ++i)
+        cells << NumberFormat::format(storedValue(row, i), *ValueColumns[i].pattern);
+    appendCurves(cells, resistances(model, inputsOf(row)), StoredCurve);
     cells << GeneralMethods::rxReturnToPipes(row.value(QStringLiteral("KprNote")).toString());
     return cells;
 }

@@ -31,6 +31,10 @@ using Inputs = std::array<double, 8>;
 // is not finite counts as 0.
 ResistanceSlots::Curves resistances(KaperBoat& model, const Inputs& inputs);
 
+// Whether a stored row can be listed: its eight inputs hold whole numbers,
+// its other values whole numbers or nothing, and the model gives its curves
+// without a failure (which is held, not shown).
+bool readable(const QSqlRecord& row, KaperBoat& model);
 // A stored row, its curves computed with the model.
 QStringList stored(const QSqlRecord& row, KaperBoat& model);
 // The open design just stored: its fourteen values in thousandths and the

@@ -1,23 +1,6 @@
 #include "analysis/StabilityCalc.h"
 
-#include "core/DialogService.h"
-
-namespace {
-
-// Keeps each distinct message of the worker once, in order.
-class HeldOnThread final : public DialogService {
-public:
-    void showMessage(const QString& text) override
-    {
-        if (!held.contains(text))
-            held.append(text);
-    }
-    void runQuestion(Question) override {}
-    void beep() override {}
-    QStringList held;
-};
-
-}  // namespace
+#include "analysis/HeldFailures.h"
 
 StabilityCalc::StabilityCalc(QObject* parent)
     : QThread(parent)
@@ -54,14 +37,17 @@ void StabilityCalc::cancelAndWait()
 
 void StabilityCalc::run()
 {
-    HeldOnThread messages;
-    DialogService::installForThisThread(&messages);
-    const HeelSweep::Listener listener{[this](const HeelSweep::Degree& d) { emit degreeDone(d); },
-                                       [this](const HeelSweep::Picture& p) { emit pictureReady(p); }};
-    HeelSweep sweep(std::move(*pending));
-    pending.reset();
-    const HeelSweep::Outcome outcome = sweep.run(listener, &cancelled);
-    DialogService::installForThisThread(nullptr);
+    HeelSweep::Outcome outcome;
+    QStringList held;
+    {
+        const HeldFailures messages;
+        const HeelSweep::Listener listener{[this](const HeelSweep::Degree& d) { emit degreeDone(d); },
+                                           [this](const HeelSweep::Picture& p) { emit pictureReady(p); }};
+        HeelSweep sweep(std::move(*pending));
+        pending.reset();
+        outcome = sweep.run(listener, &cancelled);
+        held = messages.messages();
+    }
     sweeping = false;
-    emit sweepEnded(outcome, messages.held);
+    emit sweepEnded(outcome, held);
 }

@@ -202,4 +202,9 @@ Stored storeFriction(const MemoryDatabase& memory, const SweepRecord& record)
                          &SQL_Strings::sqlFrictionIdentical);
 }
 
+QStringList stableTextColumns()
+{
+    return {QStringLiteral("Name"), QStringLiteral("StblNote"), QStringLiteral("WhenCalc")};
+}
+
 }  // namespace StabilityRows

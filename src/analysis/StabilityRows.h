@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class MemoryDatabase;
 class Sing4Array;
@@ -26,6 +27,9 @@ Stored storeFriction(const MemoryDatabase& memory, const SweepRecord& record);
 // The decrease of xCB from each degree to the next, thousandths of a mm, from
 // column 1 of the result table (rows 0 to 90).
 QList<int> lateralShifts(const Sing4Array& table);
+
+// The columns of a Stable row that hold text; every other holds a number.
+QStringList stableTextColumns();
 
 // The four lines under a failed CB_Velo or Friction write.
 QString memoryFileAdvice();

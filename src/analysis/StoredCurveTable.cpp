@@ -1,8 +1,11 @@
 #include "analysis/StoredCurveTable.h"
 
+#include "analysis/ComparisonColumns.h"
 #include "persistence/MemoryDatabase.h"
 
 #include <QSqlQuery>
+
+#include <limits>
 
 StoredCurveTable::StoredCurveTable(Layout tableLayout)
     : s(std::move(tableLayout))
@@ -20,6 +23,47 @@ QList<double> StoredCurveTable::curveOf(const QSqlRecord& row) const
     for (int i = 0; i < s.storedValues && i < SlotValues; ++i)
         values[i] = double(row.value(columnName(i)).toLongLong()) / s.divisor;
     return values;
+}
+
+bool StoredCurveTable::readableNumber(const QVariant& cell, bool emptyAllowed)
+{
+    if (cell.isNull())
+        return emptyAllowed;
+    switch (cell.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        const qlonglong value = cell.toLongLong();
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    }
+    default:
+        return false;
+    }
+}
+
+bool StoredCurveTable::readable(const QSqlRecord& row) const
+{
+    return readable(row, s.textColumns);
+}
+
+bool StoredCurveTable::readable(const QSqlRecord& row, const QStringList& textColumns)
+{
+    for (int i = 0; i < row.count(); ++i) {
+        if (!textColumns.contains(row.fieldName(i), Qt::CaseInsensitive) && !readableNumber(row.value(i), true))
+            return false;
+    }
+    return true;
+}
+
+QString StoredCurveTable::rowName(const QSqlRecord& row, const QString& keyColumn)
+{
+    return ComparisonColumns::idText(row.value(keyColumn).toInt()) + QLatin1Char(' ')
+           + row.value(QStringLiteral("Name")).toString();
+}
+
+QString StoredCurveTable::leftOutMessage(const QString& table, const QStringList& rowNames)
+{
+    return QStringLiteral("These stored rows of %1 cannot be read and are left out:\n%2")
+        .arg(table, rowNames.join(QLatin1Char('\n')));
 }
 
 StoredCurveTable::Outcome StoredCurveTable::readAll(const MemoryDatabase& memory, QList<QSqlRecord>& rows,

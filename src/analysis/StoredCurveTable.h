@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,8 @@ public:
         // Curve columns A00 .. A(storedValues - 1).
         int storedValues = 91;
         double divisor = 1.0;
+        // The columns holding text; every other column holds numbers.
+        QStringList textColumns;
     };
 
     enum class Outcome { Done, NoFile, SelectFailed, NoRow, DeleteFailed, CommitFailed };
@@ -46,6 +49,20 @@ public:
 
     // The curve of a read row.
     QList<double> curveOf(const QSqlRecord& row) const;
+    // Whether every number cell of the row holds what the program writes
+    // there, a whole number of 32 bits, or is empty (read as 0). A row with
+    // text, a blob or a real in a number cell was not written by the program
+    // and cannot be read.
+    bool readable(const QSqlRecord& row) const;
+    // The same for a row whose text columns are given.
+    static bool readable(const QSqlRecord& row, const QStringList& textColumns);
+    // Whether one number cell holds a whole number of 32 bits, or is empty
+    // where that is allowed.
+    static bool readableNumber(const QVariant& cell, bool emptyAllowed);
+    // A row left out, as the message names it: its key and name.
+    static QString rowName(const QSqlRecord& row, const QString& keyColumn);
+    // The one message of a pass that left rows of the table out.
+    static QString leftOutMessage(const QString& table, const QStringList& rowNames);
     // "A" and the degree in two digits.
     static QString columnName(int degree);
 

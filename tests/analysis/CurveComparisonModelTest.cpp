@@ -2,6 +2,7 @@
 #include "analysis/CurveSlots.h"
 #include "analysis/RightingArmUnit.h"
 #include "analysis/StabilityNotes.h"
+#include "analysis/StabilityRows.h"
 #include "analysis/StoredCurveTable.h"
 
 #include "StoredCurveSeed.h"
@@ -89,13 +90,15 @@ struct StoredCurves : ::testing::Test {
     {
         return StoredCurveTable({QStringLiteral("Stable"), QStringLiteral("stID"),
                                  SQL_Strings::sqlAllStableMostRecentFirst, SQL_Strings::sqlStableRecordFrom_stID,
-                                 SQL_Strings::sqlDeleteFromStable, 91, 10000.0});
+                                 SQL_Strings::sqlDeleteFromStable, 91, 10000.0,
+                                 StabilityRows::stableTextColumns()});
     }
     StoredCurveTable buoyancy() const
     {
         return StoredCurveTable({QStringLiteral("CB_Velo"), QStringLiteral("cbID"),
                                  SQL_Strings::sqlAllCB_VeloMostRecentFirst, SQL_Strings::sqlCB_VeloRecordFrom_cbID,
-                                 SQL_Strings::sqlDeleteFromCB_Velo, 90, 1000.0});
+                                 SQL_Strings::sqlDeleteFromCB_Velo, 90, 1000.0,
+                                 {QStringLiteral("Name"), QStringLiteral("Created")}});
     }
 };
 
@@ -138,6 +141,38 @@ TEST_F(StoredCurves, CurvesThatCannotBeRead)
     QSqlError error;
     EXPECT_EQ(buoyancy().readAll(memory, rows, error), StoredCurveTable::Outcome::SelectFailed);
     EXPECT_TRUE(rows.isEmpty());
+}
+
+TEST_F(StoredCurves, OnlyWholeNumbersOf32BitsOrEmptyCellsRead)
+{
+    struct Case {
+        const char* what;
+        QVariant cell;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"empty", QVariant(QMetaType(QMetaType::LongLong)), true},
+        {"whole", 123456, true},
+        {"negative", -20000, true},
+        {"least of 32 bits", qlonglong(-2147483648LL), true},
+        {"beyond 32 bits", qlonglong(2147483648LL), false},
+        {"text", QStringLiteral("abc"), false},
+        {"blob", QByteArray("\x01\x02", 2), false},
+        {"fraction", 1.5, false},
+        {"huge real", 1e308, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSqlQuery empty(memory.rsqlDB());
+        empty.exec(QStringLiteral("DELETE FROM Stable"));
+        StoredCurveSeed::stable(memory, QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"),
+                                {{QStringLiteral("A30"), c.cell}, {QStringLiteral("StblNote"), QStringLiteral("n")}});
+        QList<QSqlRecord> rows;
+        QSqlError error;
+        ASSERT_EQ(stable().readAll(memory, rows, error), StoredCurveTable::Outcome::Done);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(stable().readable(rows[0]), c.readable);
+    }
 }
 
 TEST_F(StoredCurves, RowsNewestFirstAndRemoval)

@@ -42,6 +42,7 @@ TEST(DragSpreadsheetValues, TheTutorsFiguresInFeetPoundsAndInches)
     EXPECT_EQ(v.displacementFresh, "220.5");
     EXPECT_EQ(v.displacementSalt, "225.8");
     EXPECT_EQ(v.prismatic, "0.550");
+    EXPECT_EQ(v.prismaticOwn, "0.550");
     EXPECT_EQ(v.centerBuoyRatio, "0.500");
     EXPECT_EQ(v.widthCm, "58.0");
     EXPECT_EQ(v.width, "1.903");
@@ -53,12 +54,13 @@ TEST(DragSpreadsheetValues, TheTutorsFiguresInFeetPoundsAndInches)
     EXPECT_EQ(v.sternFineness, "-1");
 }
 
-TEST(DragSpreadsheetValues, ALowPrismaticShowsTheSpreadsheetsFloorButTheBlockUsesItsOwn)
+TEST(DragSpreadsheetValues, ALowPrismaticShowsTheSpreadsheetsFloorButTheTwinAndTheBlockUseItsOwn)
 {
     HullFigures in = tutorLike();
     in.prismatic = 0.45;
     const DragSpreadsheetValues v = DragSpreadsheetValues::compute(in);
     EXPECT_EQ(v.prismatic, "0.480");
+    EXPECT_EQ(v.prismaticOwn, "0.450");
     // 0.45 * 51000 / 74200 = 0.3093
     EXPECT_EQ(v.blockCoefficient, "0.309");
 }

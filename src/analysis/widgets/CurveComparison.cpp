@@ -249,7 +249,12 @@ void CurveComparison::UseDatabaseToFillReserveList()
         return;
     }
     const QString key = setup.table.keyColumn;
+    QStringList leftOut;
     for (const QSqlRecord& row : rows) {
+        if (setup.rowReadable ? !setup.rowReadable(row) : !table.readable(row)) {
+            leftOut << StoredCurveTable::rowName(row, key);
+            continue;
+        }
         QStringList cells;
         if (setup.rowTexts)
             cells = setup.rowTexts(row);
@@ -258,6 +263,8 @@ void CurveComparison::UseDatabaseToFillReserveList()
                 cells << c.text(row);
         insertReserveRow(lbReserve->topLevelItemCount(), row.value(key).toInt(), cells);
     }
+    if (!leftOut.isEmpty())
+        FailureReporter::show(StoredCurveTable::leftOutMessage(setup.table.table, leftOut));
 }
 
 QTreeWidgetItem* CurveComparison::insertReserveRow(int index, int key, const QStringList& cells)

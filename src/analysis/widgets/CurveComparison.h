@@ -101,6 +101,9 @@ public:
         // When given, the texts of a stored row's cells 1 onward, in place of
         // the reserve columns' own texts.
         std::function<QStringList(const QSqlRecord&)> rowTexts;
+        // When given, whether a stored row can be shown, in place of the
+        // table's check of its number cells.
+        std::function<bool(const QSqlRecord&)> rowReadable;
         // The lists scroll sideways when their columns are wider than they.
         bool scrollSideways = false;
         // A click in the active list leaves the reserve list's selection.
@@ -136,7 +139,8 @@ public:
     // The squares take their opening colours, partly from the palette.
     void openSquares(const Palette& palette);
     // Empties the reserve list and lists every stored row, unticked. Without
-    // a database file the list stays as it is.
+    // a database file the list stays as it is. Rows that cannot be read are
+    // left out and named together in one message.
     void UseDatabaseToFillReserveList();
     // Ticks and loads the first rows (as many as given, at most the rows
     // there are), rebuilds the active list and redraws.

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 
 
@@ -41,6 +42,23 @@ void KaperComparison::reserveRowAdded(QTreeWidgetItem* item)
 {
     for (int c = KaperRows::FirstTotal; c < KaperRows::Note; ++c)
         item->setData(c, NumberRole, QLocale::c().toDouble(item->text(c)));
+    fitNote(item->text(KaperRows::Note));
+}
+
+void KaperComparison::showNote(QTreeWidgetItem* reserve, const QString& line)
+{
+    const QSignalBlocker quiet(lbReserve);
+    reserve->setText(KaperRows::Note, line);
+    fitNote(line);
+}
+
+void KaperComparison::fitNote(const QString& line)
+{
+    // A cell's text keeps the focus frame's margin and a pixel on each side.
+    const int margin = 2 * (lbReserve->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lbReserve) + 1);
+    const int needed = QFontMetrics(lbReserve->font()).horizontalAdvance(line) + margin;
+    if (needed > lbReserve->columnWidth(KaperRows::Note))
+        lbReserve->setColumnWidth(KaperRows::Note, needed);
 }
 
 ResistanceSlots::Curves KaperComparison::curvesOf(const QTreeWidgetItem* reserve)

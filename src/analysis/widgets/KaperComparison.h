@@ -36,10 +36,16 @@ public:
     QColor colourOfRow(int row);
     // The curves kept in a reserve row's resistance cells.
     static ResistanceSlots::Curves curvesOf(const QTreeWidgetItem* reserve);
+    // Shows the note on one line in the reserve row.
+    void showNote(QTreeWidgetItem* reserve, const QString& line);
 
 protected:
     void tick(QTreeWidgetItem* item) override;
     void untick(QTreeWidgetItem* item) override;
     void activeRowAdded(int row, const QTreeWidgetItem* reserve) override;
     void reserveRowAdded(QTreeWidgetItem* item) override;
+
+private:
+    // The note column grows to show the note whole; the list scrolls sideways.
+    void fitNote(const QString& line);
 };

@@ -17,7 +17,8 @@ SweepComparisonWindow::Kind buoyancyShift()
                SQL_Strings::sqlCB_VeloRecordFrom_cbID,
                SQL_Strings::sqlDeleteFromCB_Velo,
                90,
-               1000.0};
+               1000.0,
+               {QStringLiteral("Name"), QStringLiteral("Created")}};
     k.slotTableName = QStringLiteral("knownCB_VeloCurve");
     k.fillName = QStringLiteral("fillCB_Velo");
     k.slotSearchName = QStringLiteral("indexOfMinusInknownCB_VeloCurve");

@@ -209,6 +209,7 @@ void winDragSpreadsheet::showValues(const DragSpreadsheetValues& v)
     stTotWetSur_->setText(v.wettedSurfaceCm2);
     efTotWetSur->setText(v.wettedSurface);
     efPrisC->setText(v.prismatic);
+    stPrisC_->setText(v.prismaticOwn);
     stDisp_->setText(v.displacementFresh);
     stDispMetric_->setText(v.displacementKg);
     efDisp->setText(v.displacementSalt);

@@ -17,7 +17,8 @@ SweepComparisonWindow::Kind friction()
                SQL_Strings::sqlFrictionRecordFrom_frID,
                SQL_Strings::sqlDeleteFromFriction,
                90,
-               1000.0};
+               1000.0,
+               {QStringLiteral("Name"), QStringLiteral("Created")}};
     k.slotTableName = QStringLiteral("knownFrictionCurve");
     k.fillName = QStringLiteral("fillFriction");
     k.slotSearchName = QStringLiteral("indexOfMinusInknownFrictionCurve");

@@ -45,7 +45,8 @@ constexpr int T = WindowLayout::Top;
 constexpr int R = WindowLayout::Right;
 constexpr int B = WindowLayout::Bottom;
 
-CurveComparison::Setup comparisonSetup(std::function<QStringList(const QSqlRecord&)> rowTexts)
+CurveComparison::Setup comparisonSetup(std::function<QStringList(const QSqlRecord&)> rowTexts,
+                                       std::function<bool(const QSqlRecord&)> rowReadable)
 {
     CurveComparison::Setup s;
     s.table = {QStringLiteral("Kaper"),
@@ -54,7 +55,8 @@ CurveComparison::Setup comparisonSetup(std::function<QStringList(const QSqlRecor
                SQL_Strings::sqlKaperNameCreatedFrom_kaID,
                SQL_Strings::sqlDeleteFromKaper,
                0,
-               1.0};
+               1.0,
+               {QStringLiteral("Name"), QStringLiteral("KprNote"), QStringLiteral("Created")}};
     s.reserveColumns = ComparisonColumns::kaperReserve();
     s.activeColumns = ComparisonColumns::kaperActive();
     s.places = {QRect(20, 14, 980, 162), QRect(203, 181, 60, 15),  QRect(131, 181, 60, 15),
@@ -70,6 +72,7 @@ CurveComparison::Setup comparisonSetup(std::function<QStringList(const QSqlRecor
         FailureReporter::show(QStringLiteral("rs is Nil : UseDatabaseToFillReserveList"));
     };
     s.rowTexts = std::move(rowTexts);
+    s.rowReadable = std::move(rowReadable);
     s.scrollSideways = true;
     s.activeClickKeepsReserveSelection = true;
     s.restoreKeepsActiveList = true;
@@ -138,7 +141,8 @@ void winKaper::CreateControls()
 
     // Every stored row's curves are computed afresh with the scratch model.
     comparison = new KaperComparison(
-        content, comparisonSetup([this](const QSqlRecord& row) { return KaperRows::stored(row, *genericKaper); }));
+        content, comparisonSetup([this](const QSqlRecord& row) { return KaperRows::stored(row, *genericKaper); },
+                                 [this](const QSqlRecord& row) { return KaperRows::readable(row, *genericKaper); }));
     comparison->lbReserve->setObjectName(QStringLiteral("lbReserveK"));
     comparison->lbActive->setObjectName(QStringLiteral("lbActiveK"));
     comparison->currentSquare = cnC10;

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -248,9 +247,7 @@ void winKaper::pbSaveNote_Action()
             FailureReporter::show(QStringLiteral("Exception: winKaper pbSaveNote Action"));
             return;
         }
-        if (QTreeWidgetItem* row = comparison->reserveRowOf(chosenID)) {
-            const QSignalBlocker quiet(comparison->lbReserve);
-            row->setText(KaperRows::Note, GeneralMethods::rxReturnToPipes(note));
-        }
+        if (QTreeWidgetItem* row = comparison->reserveRowOf(chosenID))
+            comparison->showNote(row, GeneralMethods::rxReturnToPipes(note));
     });
 }

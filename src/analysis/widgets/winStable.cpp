@@ -136,6 +136,9 @@ void winStable::_CreateControls0()
     stWaterline_->setToolTip(QStringLiteral("Difference (cm) between the design waterline and the waterline with the "
                                             "specified text weight."));
     stSeatHeight_ = coloured(label(g, g, "Seat Ht", 13, 379, 166, 100, 20), Magenta);
+    // The caption ends where this label begins: a space's room keeps the
+    // value apart from it.
+    stSeatHeight_->setIndent(4);
     stHeightFromSeat =
         coloured(label(g, g, "Center of Gravity From Seat (cm)", 12, 336, 130, 210, 20, Qt::AlignRight), Magenta);
     stHeightFromSeat_ = coloured(label(g, g, "HtSeat", 13, 550, 130, 33, 20), Magenta);

@@ -2,6 +2,7 @@
 
 #include "analysis/RightingArmUnit.h"
 #include "analysis/StabilityNotes.h"
+#include "analysis/StabilityRows.h"
 #include "analysis/widgets/ComparisonWindowFrame.h"
 #include "analysis/widgets/CurveComparison.h"
 #include "app/App.h"
@@ -49,7 +50,8 @@ CurveComparison::Setup comparisonSetup(const ArrowLimited* low, const ArrowLimit
                SQL_Strings::sqlStableRecordFrom_stID,
                SQL_Strings::sqlDeleteFromStable,
                91,
-               10000.0};
+               10000.0,
+               StabilityRows::stableTextColumns()};
     s.reserveColumns = ComparisonColumns::stableReserve();
     s.activeColumns = ComparisonColumns::stableActive();
     s.places = {QRect(20, 14, 980, 162), QRect(207, 182, 60, 15),  QRect(131, 182, 60, 15),

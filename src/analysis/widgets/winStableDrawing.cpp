@@ -3,6 +3,8 @@
 #include "analysis/PriorStability.h"
 #include "analysis/RightingArmUnit.h"
 #include "analysis/SeatedCentres.h"
+#include "analysis/StabilityRows.h"
+#include "analysis/StoredCurveTable.h"
 #include "app/App.h"
 #include "controls/cnGraph.h"
 #include "controls/cnIsotropic.h"
@@ -331,8 +333,16 @@ void winStable::FillPriorListBox()
         if (!SQL_Strings::sqlRecentRecordsFromStable().exec(select))
             throw CheckedFailure("the stored results cannot be read");
         QList<QSqlRecord> rows;
-        while (select.next())
-            rows.append(select.record());
+        QStringList leftOut;
+        while (select.next()) {
+            const QSqlRecord row = select.record();
+            if (StoredCurveTable::readable(row, StabilityRows::stableTextColumns()))
+                rows.append(row);
+            else
+                leftOut << StoredCurveTable::rowName(row, QStringLiteral("stID"));
+        }
+        if (!leftOut.isEmpty())
+            FailureReporter::show(StoredCurveTable::leftOutMessage(QStringLiteral("Stable"), leftOut));
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         lbPrior->clear();
         prior.GZ.myRedim(-1);

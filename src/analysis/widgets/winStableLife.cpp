@@ -397,7 +397,7 @@ void winStable::tiPoly_Action()
         const HullVolumeTexts texts =
             HullVolumeTexts::of(k.PolyVorn->totalDisplacementKG, k.PolyVorn->totalCenterGravity,
                                 k.storedNow(WriteReadCore::iRockMaxDrft), app.Prefer->Imperial != 0);
-        laTestWt->setMaxAllow(texts.testWeightCap);
+        laTestWt->setMaxAllowKeepingValue(texts.testWeightCap);
         stTotalVolume_->setText(texts.kilograms);
         stTotalVolumeCubeM->setText(texts.cubicMetres);
         stTotalVolumeCubeFt->setText(texts.cubicFeet);

@@ -18,6 +18,11 @@ void ArrowLimited::setMaxAllow(int v)
     value_ = ArrowStep::clamp(value_, minAllow_, maxAllow_);
 }
 
+void ArrowLimited::setMaxAllowKeepingValue(int v)
+{
+    maxAllow_ = v;
+}
+
 void ArrowLimited::setMinAllow(int v)
 {
     minAllow_ = v;

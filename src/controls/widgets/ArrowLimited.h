@@ -5,8 +5,9 @@
 // The common arrow stepper: an integer value moved up or down by one of three
 // steps (plain, Shift, Shift with Control) within inclusive limits. Every press
 // raises preClick first and click last, also when nothing changed (at a limit,
-// or while locked). The value never leaves the limits: a step that would
-// overshoot stops at the limit, and a value set by code is clamped.
+// or while locked). A step that would overshoot stops at the limit, and a
+// value set by code is clamped; only setMaxAllowKeepingValue leaves a value
+// above the maximum, until the next press brings it within.
 class ArrowLimited : public UpDownArrows {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
     void setMaxAllow(int v);
     void setMinAllow(int v);
     void setValue(int v);
+    // Moves the maximum alone, for a cap that must not change the user's value.
+    void setMaxAllowKeepingValue(int v);
 
     int jump = 0;
     int shiftJump = 0;

@@ -124,7 +124,21 @@ TEST_F(ComparisonFixture, RightingArmLimitsInTheChosenUnit)
         EXPECT_EQ(w->stLowGZ->text(), QLatin1String(units[i].low)) << i;
         EXPECT_EQ(w->stY_AxisUnit->text(), QLatin1String(units[i].caption)) << i;
         EXPECT_EQ(textsWiderThanControls(w), QStringList()) << i;
+        EXPECT_EQ(labelsRunningTogether(w), QStringList()) << i;
     }
+
+    // The widest limits of a heavy design show whole in every unit.
+    app.Vorn->CA->rDisplacement = 150000.0;
+    w->laHighGZ->setValue(w->laHighGZ->maxAllow());
+    w->laLowGZ->setValue(w->laLowGZ->minAllow());
+    for (int i : {1, 2, 3, 0}) {
+        w->puUnit->setCurrentIndex(i);
+        EXPECT_EQ(textsWiderThanControls(w), QStringList()) << i << " " << w->stLowGZ->text().toStdString();
+        EXPECT_EQ(labelsRunningTogether(w), QStringList()) << i;
+    }
+    w->laHighGZ->setValue(3);
+    w->laLowGZ->setValue(-2);
+    app.Vorn->CA->rDisplacement = 100000.0;
 
     // The limits are stepped here and remembered for the next opening.
     w->puUnit->setCurrentIndex(0);

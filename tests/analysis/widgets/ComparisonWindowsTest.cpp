@@ -157,12 +157,92 @@ TEST_F(ComparisonWindows, SquareColoursAndCurvesInTheColourOfTheirRow)
     }
 }
 
+TEST_F(ComparisonWindows, RowsThatCannotBeReadAreNamedOnceAndLeftOut)
+{
+    for (const Kind& k : Kinds) {
+        SCOPED_TRACE(k.item);
+        QSqlQuery empty(memory().rsqlDB());
+        empty.exec(QStringLiteral("DELETE FROM ") + QLatin1String(k.table));
+        const auto add = [&](const QString& name, int m, const QMap<QString, QVariant>& columns) {
+            return k.code == 52 ? StoredCurveSeed::stable(memory(), name, minute(m), columns)
+                                : StoredCurveSeed::sweep(memory(), QLatin1String(k.table), name, minute(m), columns);
+        };
+        const int good1 = add(QStringLiteral("Good1"), 1, flatCurve(500, 90));
+        const int good2 = add(QStringLiteral("Good2"), 2, flatCurve(1000, 90));
+        // Newer rows, each with one number cell no run writes.
+        QMap<QString, QVariant> huge = flatCurve(500, 90);
+        huge.insert(QStringLiteral("A10"), 1e308);
+        QMap<QString, QVariant> text = flatCurve(500, 90);
+        text.insert(QStringLiteral("TestWt"), QStringLiteral("heavy"));
+        QMap<QString, QVariant> blob = flatCurve(500, 90);
+        blob.insert(QStringLiteral("A00"), QByteArray("\x01", 1));
+        const int blobKey = add(QStringLiteral("Blob"), 3, blob);
+        const int textKey = add(QStringLiteral("Text"), 4, text);
+        const int hugeKey = add(QStringLiteral("Huge"), 5, huge);
+
+        ShellWindow* w = openFromMenu(k);
+        CurveComparison* c = comparisonOf(w);
+        const auto named = [](int key, const char* name) {
+            return QStringLiteral("%1 %2").arg(key, 3, 10, QLatin1Char('0')).arg(QLatin1String(name));
+        };
+        const QStringList leftOut{named(hugeKey, "Huge"), named(textKey, "Text"), named(blobKey, "Blob")};
+        const QString message = QStringLiteral("These stored rows of %1 cannot be read and are left out:\n")
+                                    .arg(QLatin1String(k.table))
+                                + leftOut.join('\n');
+        EXPECT_EQ(dialogs.messages, QStringList{message});
+        // The two readable rows are listed, ticked and drawn.
+        ASSERT_EQ(c->lbReserve->topLevelItemCount(), 2);
+        EXPECT_EQ(CurveComparison::keyOf(c->lbReserve->topLevelItem(0)), good2);
+        EXPECT_EQ(CurveComparison::keyOf(c->lbReserve->topLevelItem(1)), good1);
+        EXPECT_EQ(c->numReserveChecked, 2);
+        EXPECT_GT(pixelsOf(*c, c->squares[0]->myColor), 40);
+        EXPECT_GT(pixelsOf(*c, c->squares[1]->myColor), 40);
+        dialogs.messages.clear();
+        closeAllWindows();
+    }
+}
+
 TEST_F(ComparisonWindows, EveryTextFitsItsControl)
 {
     for (const Kind& k : Kinds) {
         SCOPED_TRACE(k.item);
         ShellWindow* w = openFromMenu(k);
         EXPECT_EQ(textsWiderThanControls(w), QStringList());
+        EXPECT_EQ(labelsRunningTogether(w), QStringList());
+        closeAllWindows();
+    }
+}
+
+TEST_F(ComparisonWindows, TheLongestStoredValuesFitTheirColumns)
+{
+    // A long design name, a late hour and the widest figures of a 6 m hull:
+    // centre of gravity 75 cm up, 12.5 cm below the seat, 600 kg.
+    const QMap<QString, QVariant> figures{
+        {QStringLiteral("CG_Bot"), 750},      {QStringLiteral("CG_Seat"), -125},    {QStringLiteral("SeatHt"), 123},
+        {QStringLiteral("TestWt"), 600000},   {QStringLiteral("DsgnWt"), 150000},   {QStringLiteral("TestDft"), 152000},
+        {QStringLiteral("DsgnDft"), 140000},  {QStringLiteral("SeamWth"), 650},     {QStringLiteral("WtrLnWth"), 600000},
+        {QStringLiteral("LOA"), 600},         {QStringLiteral("WtrLnLth"), 580}};
+    const QString name = QStringLiteral("Wide Expedition");
+    const QString when = QStringLiteral("2026-12-17 21:38:58");
+    for (const Kind& k : Kinds) {
+        SCOPED_TRACE(k.item);
+        QSqlQuery empty(memory().rsqlDB());
+        empty.exec(QStringLiteral("DELETE FROM ") + QLatin1String(k.table));
+        for (int r = 0; r < 2; ++r) {
+            QMap<QString, QVariant> columns = figures;
+            if (k.code == 52)
+                StoredCurveSeed::stable(memory(), name, when, columns);
+            else {
+                for (const char* c : {"CG_Bot", "CG_Seat", "SeatHt"})
+                    columns.remove(QLatin1String(c));
+                StoredCurveSeed::sweep(memory(), QLatin1String(k.table), name, when, columns);
+            }
+        }
+        ShellWindow* w = openFromMenu(k);
+        CurveComparison* c = comparisonOf(w);
+        ASSERT_EQ(c->lbActive->topLevelItemCount(), 2);
+        EXPECT_EQ(cellsWiderThanColumns(c->lbReserve), QStringList());
+        EXPECT_EQ(cellsWiderThanColumns(c->lbActive), QStringList());
         closeAllWindows();
     }
 }

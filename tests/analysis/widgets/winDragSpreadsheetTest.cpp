@@ -1,3 +1,4 @@
+#include "DesignTexts.h"
 #include "analysis/widgets/winDragSpreadsheet.h"
 
 #include "app/App.h"
@@ -7,6 +8,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
+#include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -73,10 +75,24 @@ TEST_F(DragSpreadsheetWindow, TheMenuCommandShowsTheTutorsValuesAndTheCopyLine)
         EXPECT_EQ(fields[i], shown[i]->text()) << i;
     EXPECT_EQ(fields[13], w->efWth->text());
     EXPECT_EQ(fields[22], w->efSternFine->text());
-    for (QLabel* twin : {w->stWaterlineLen_, w->stBeamAtWL_, w->stDft_, w->stTotWetSur_, w->stDisp_,
+    for (QLabel* twin : {w->stWaterlineLen_, w->stBeamAtWL_, w->stDft_, w->stTotWetSur_, w->stPrisC_, w->stDisp_,
                          w->stDispMetric_, w->stLen_, w->stWth_})
         EXPECT_FALSE(twin->text().contains(QRegularExpression("[A-Za-z]"))) << twin->text().toStdString();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+}
+
+TEST_F(DragSpreadsheetWindow, ThePrismaticTwinShowsTheDesignsOwnCoefficientBesideTheSpreadsheetsFloor)
+{
+    // A displacement of 0.45 times the prism of maximum area (mm^2) over the
+    // waterline (mm), in cm^3.
+    Kayak& k = *app.Vorn;
+    const double prism = double(k.storedNow(WriteReadCore::iCA_MaxArea))
+                         * (k.storedNow(WriteReadCore::iLeave) - k.storedNow(WriteReadCore::iEnter));
+    k.CA->rDisplacement = 0.45 * prism / 1000.0;
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->efPrisC->text(), "0.480");
+    EXPECT_EQ(w->stPrisC_->text(), "0.450");
 }
 
 TEST_F(DragSpreadsheetWindow, ControlsStandAtTheirPixelsAndEveryTextFits)
@@ -94,6 +110,7 @@ TEST_F(DragSpreadsheetWindow, ControlsStandAtTheirPixelsAndEveryTextFits)
     EXPECT_EQ(w->stFlare->toolTip().split('\n').size(), 3);
     EXPECT_TRUE(w->efName->toolTip().isEmpty());
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
 }
 
 TEST_F(DragSpreadsheetWindow, TypingBeepsAndChangesNothingButCopyingWorks)
@@ -121,5 +138,25 @@ TEST_F(DragSpreadsheetWindow, AFailedOpeningIsReportedAndTheWindowCloses)
     ASSERT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 3000));
     EXPECT_NE(app.WM->getCurrentWindow(), int(WindowManager::DragSpreadsheet));
 }
+
+}  // namespace
+
+namespace {
+
+// Every design of the set: each value and twin shows whole and apart from
+// its neighbours.
+struct DragSpreadsheetTexts : DragSpreadsheetWindow, ::testing::WithParamInterface<DesignVariant> {};
+
+TEST_P(DragSpreadsheetTexts, EveryValueFitsAndStandsApart)
+{
+    DesignSet::apply(*app.Vorn, GetParam());
+    app.Vorn->CA->DisplacementFromMaxArea();
+    AppShell shell(app);
+    open(shell);
+    DesignTexts::expectWholeAndApart(w, dialogs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DragSpreadsheetTexts, ::testing::ValuesIn(DesignSet::designs()),
+                         DesignTexts::testName);
 
 }  // namespace

@@ -179,6 +179,7 @@ TEST_F(KaperWindow, ControlsWhereTheLayoutPutsThem)
     EXPECT_EQ(w->tiShowHideNote->interval(), 300);
     EXPECT_EQ(w->efName->maxLength(), 18);
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
 
     // Tab runs from the check box through the nine fields to the reserve
     // list, never stopping on a "Save" button, a square or the note area.
@@ -284,6 +285,69 @@ TEST_F(KaperWindow, TheEleventhTickIsRefused)
     EXPECT_EQ(c->lbReserve->topLevelItem(10)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(c->numReserveChecked, 10);
     EXPECT_EQ(c->lbActive->topLevelItemCount(), 10);
+}
+
+TEST_F(KaperWindow, RowsThatCannotBeReadAreNamedOnceAndLeftOut)
+{
+    const QList<int> inputs{16000, 15400, 30000, 225753, 1739, 550, 520, 12000};
+    const int good1 = store(QStringLiteral("Good1"), inputs, minute(1));
+    const int good2 = store(QStringLiteral("Good2"), inputs, minute(2));
+    // Each row spoils one cell the way no save writes it; the last holds
+    // whole numbers but an effective waterline of 0.001 ft, shorter than
+    // any speed of the model's tables.
+    struct Spoilt {
+        const char* name;
+        const char* column;
+        QVariant cell;
+    };
+    const Spoilt spoilt[] = {
+        {"Empty", "EWL", QVariant(QMetaType(QMetaType::LongLong))},
+        {"Text", "Cp", QStringLiteral("abc")},
+        {"Blob", "Disp", QByteArray("\x01\x02", 2)},
+        {"Real", "BWL", 1e308},
+        {"TextBeyond", "Draft", QStringLiteral("deep")},
+        {"Tiny", "EWL", 1},
+    };
+    const char* columns[] = {"LWL", "EWL", "WetSur", "Disp", "BWL", "Cp", "LCB", "AngB"};
+    QStringList named;
+    for (int r = 0; r < int(std::size(spoilt)); ++r) {
+        QMap<QString, QVariant> cells{{QStringLiteral("Name"), QLatin1String(spoilt[r].name)},
+                                      {QStringLiteral("Created"), minute(10 + r)}};
+        for (int i = 0; i < 8; ++i)
+            cells.insert(QLatin1String(columns[i]), inputs[i]);
+        cells.insert(QLatin1String(spoilt[r].column), spoilt[r].cell);
+        const int key = StoredCurveSeed::insert(memory(), QStringLiteral("Kaper"), cells);
+        named.prepend(QStringLiteral("%1 %2").arg(key, 3, 10, QLatin1Char('0')).arg(QLatin1String(spoilt[r].name)));
+    }
+
+    openFromMenu();
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogs.messages.first(),
+              QStringLiteral("These stored rows of Kaper cannot be read and are left out:\n") + named.join('\n'));
+    // The six reference kayaks and the two good rows.
+    ASSERT_EQ(c->lbReserve->topLevelItemCount(), 8);
+    EXPECT_EQ(CurveComparison::keyOf(c->lbReserve->topLevelItem(0)), good2);
+    EXPECT_EQ(CurveComparison::keyOf(c->lbReserve->topLevelItem(1)), good1);
+
+    // Both good rows compare without a word.
+    click(c->lbReserve, 0);
+    click(c->lbReserve, 1);
+    EXPECT_EQ(activeKeys(), (QList<int>{good2, good1}));
+    EXPECT_GT(c->curveTable.slot(0).Get3(10), 0.0);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(KaperWindow, TheLongestStoredValuesFitTheirColumns)
+{
+    // A name of the most letters the name field takes and a heavy 6 m hull
+    // of 600 kg (1,322.77 lb) with a wide, full waterline.
+    const int key = store(QStringLiteral("Wide Expedition XL"),
+                          {19685, 19500, 45000, 1322770, 2133, 640, 550, 25000}, minute(59));
+    openFromMenu();
+    click(c->lbReserve, 0);
+    ASSERT_EQ(activeKeys(), QList<int>{key});
+    EXPECT_EQ(cellsWiderThanColumns(c->lbReserve), QStringList());
+    EXPECT_EQ(cellsWiderThanColumns(c->lbActive), QStringList());
 }
 
 TEST_F(KaperWindow, SavingTheOpenDesignAsksOnlyAboutOtherNames)
@@ -476,6 +540,14 @@ TEST_F(KaperWindow, TheSelectedDesignsNoteIsShownAndSaved)
     KaperStore::readNote(memory(), key, stored);
     EXPECT_EQ(stored, QStringLiteral("first\rsecond\tpart"));
     EXPECT_EQ(c->lbReserve->topLevelItem(1)->text(51), QStringLiteral("first | second  part"));
+
+    // A long note is shown whole in its cell.
+    w->efKaperNote->setPlainText(QStringLiteral("Measured in calm water over a measured mile, twice each way, "
+                                                "with a paddler of 80 kg"));
+    w->pbSaveNote->click();
+    EXPECT_EQ(cellsWiderThanColumns(c->lbReserve), QStringList());
+    w->efKaperNote->setPlainText(QStringLiteral("first\nsecond\tpart"));
+    w->pbSaveNote->click();
 
     // A design no longer in the table: the failure is told, the list kept.
     w->chosenID = 99999;

@@ -1,3 +1,4 @@
+#include "DesignTexts.h"
 #include "analysis/widgets/winParticular.h"
 
 #include "app/App.h"
@@ -11,6 +12,7 @@
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "persistence/DesignFileChooser.h"
+#include "core/Pref.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -113,6 +115,7 @@ TEST_F(ParticularWindow, OpensWithTheParticularsThenAddsTheVolume)
     ASSERT_GE(w->lbDispDiffWaterline->rowCount(), 3);
     EXPECT_EQ(QStringList({cell(0, 0), cell(1, 0), cell(2, 0)}), QStringList({"0.5", "1.0", "1.5"}));
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 }
 
@@ -208,5 +211,29 @@ TEST_F(ParticularWindow, TheSaveButtonWritesTheReadOutsIntoTheReport)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Particulars on this design saved as a text file, report"));
 }
+
+}  // namespace
+
+namespace {
+
+// Every design of the set, its particulars in feet and inches and in decimal
+// feet: each read-out shows its value whole and apart from its neighbours.
+struct ParticularTexts : ParticularWindow, ::testing::WithParamInterface<DesignVariant> {};
+
+TEST_P(ParticularTexts, EveryValueFitsAndStandsApart)
+{
+    DesignTexts::inEachImperialForm(app, GetParam(), [&] {
+        AppShell shell(app);
+        open(shell);
+        waitForVolume();
+        EXPECT_EQ(cellsWiderThanColumns(w->lbDispDiffWaterline), QStringList());
+        DesignTexts::expectWholeAndApart(w, dialogs);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ParticularTexts, ::testing::ValuesIn(DesignSet::designs()),
+                         DesignTexts::testName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Pref.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,29 @@ TEST_F(StableFixture, TheTestWeightStartsAtTheWholeDesignWeight)
     EXPECT_EQ(w->stTestWtImp->text(), QStringLiteral("265 lbs"));
     EXPECT_EQ(w->stTestWt_->text(), QStringLiteral("121"));
     EXPECT_EQ(w->stDesignWt_->text(), QStringLiteral("121"));
+}
+
+TEST_F(StableFixture, AHeavyDesignKeepsItsTestWeightAboveTheHullsCap)
+{
+    openReady();
+    const double hullKg = app.Vorn->PolyVorn->totalDisplacementKG;
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A design weight of 95 % of what the whole hull displaces, above the cap
+    // of 90 % rounded down to tens of kilograms.
+    const int designKg = int(0.95 * hullKg);
+    app.Vorn->CA->rDisplacement = designKg * 1000.0;
+    openReady();
+    const int cap = int(0.9 * hullKg) / 10 * 10;
+    ASSERT_GT(designKg, cap);
+    EXPECT_EQ(w->laTestWt->maxAllow(), cap);
+    EXPECT_EQ(w->laTestWt->value(), designKg);
+    EXPECT_EQ(w->stTestWt_->text(), QString::number(designKg));
+
+    // The next press brings it within the cap.
+    press(w->laTestWt, false);
+    EXPECT_EQ(w->laTestWt->value(), cap);
 }
 
 TEST_F(StableFixture, AxisLimitsInEachUnitUseTheTestWeight)
@@ -115,6 +139,32 @@ TEST_F(StableFixture, AnEmptyArchiveLoadsTheEightNewestStoredRuns)
     QTest::mouseClick(w->cbPrior, Qt::LeftButton);
     EXPECT_TRUE(w->lbPrior->isVisible());
     EXPECT_TRUE(w->cnC[7]->isVisible());
+}
+
+TEST_F(StableFixture, StoredRunsThatCannotBeReadAreNamedOnceAndLeftOut)
+{
+    StoredCurveSeed::stable(memory(), QStringLiteral("Good"), QStringLiteral("2012-01-01 10:00:00"),
+                            {{QStringLiteral("A45"), 123456}});
+    const int huge = StoredCurveSeed::stable(memory(), QStringLiteral("Huge"), QStringLiteral("2012-01-01 10:02:00"),
+                                             {{QStringLiteral("A45"), 1e308}});
+    const int text = StoredCurveSeed::stable(memory(), QStringLiteral("Text"), QStringLiteral("2012-01-01 10:01:00"),
+                                             {{QStringLiteral("TestWt"), QStringLiteral("heavy")}});
+    openReady();
+    const auto named = [](int key, const char* name) {
+        return QStringLiteral("%1 %2").arg(key, 3, 10, QLatin1Char('0')).arg(QLatin1String(name));
+    };
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("These stored rows of Stable cannot be read and are left "
+                                                           "out:\n")
+                                            + named(huge, "Huge") + QLatin1Char('\n') + named(text, "Text")});
+    ASSERT_EQ(app.OldStable->numPrior, 1);
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lbPrior->topLevelItem(0)->text(1), QStringLiteral("Good"));
+    EXPECT_DOUBLE_EQ(app.OldStable->GZ.get1(45), 12.3456);
+
+    // The readable run is drawn without a word.
+    dialogs.messages.clear();
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(StableFixture, AnOlderStoredRunShowsItsMonthAndDay)

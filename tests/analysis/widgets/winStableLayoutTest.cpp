@@ -167,3 +167,39 @@ TEST_F(StableFixture, ClosingKeepsSizeAndLimitsAndFreesThePolygons)
     EXPECT_EQ(w->laHighGZ->value(), 4);
     EXPECT_EQ(w->stLowGZ->text(), QStringLiteral("-3"));
 }
+
+TEST_F(StableFixture, ReadOutsHoldTheirLongestValuesAndNoTextsRunTogether)
+{
+    // A prior run with a name of twelve letters, the most the list keeps, a
+    // centre of gravity 75 cm up and a test weight of 600 kg.
+    StoredCurveSeed::stable(memory(), QStringLiteral("Wide Explore"), QStringLiteral("2011-07-04 09:15:30"),
+                            {{QStringLiteral("CG_Bot"), 750}, {QStringLiteral("TestWt"), 600000}});
+    openReady();
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    ASSERT_TRUE(w->lbPrior->isVisible());
+    EXPECT_EQ(cellsWiderThanColumns(w->lbPrior), QStringList());
+    // The longest values a kayak gives: heights of the centre of gravity to
+    // 75 cm (2' 5.5"), test weights to 600 kg, a 6 m hull of 700 kg.
+    const std::initializer_list<LabelValue> longest{
+        {w->stTestWtImp, QStringLiteral("1,323 lbs")},
+        {w->stTestWt_, QStringLiteral("600")},
+        {w->stHeight_, QStringLiteral("75.0")},
+        {w->stHeightIMP, QStringLiteral("29.5\"")},
+        {w->stWaterline_, QStringLiteral("-12.3")},
+        {w->stSeatHeight_, QStringLiteral("12.3 cm")},
+        {w->stHeightFromSeat_, QStringLiteral("-12.5")},
+        {w->stHeightFromSeatIMP, QStringLiteral("-4.9\"")},
+        {w->stDesignWt_, QStringLiteral("150")},
+        {w->stDesignWtImp, QStringLiteral("331 lbs")},
+        {w->stTotalVolume_, QStringLiteral("700 kg")},
+        {w->stTotalVolumeLbs, QStringLiteral("1,543 lbs")},
+        {w->stTotalVolumeCubeFt, QStringLiteral("24.72 ft^3")},
+        {w->stTotalVolumeCubeM, QStringLiteral("0.700 m^3")},
+        {w->stHighGZ, QStringLiteral("7.9")},
+        {w->stLowGZ, QStringLiteral("-11.8")},
+        {w->lzCenterGravity, QStringLiteral("Center of gravity of boat with no paddler 18.5 cm")},
+    };
+    EXPECT_EQ(valuesWiderThanLabels(longest), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w, longest), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
+}

@@ -1,3 +1,4 @@
+#include "DesignTexts.h"
 #include "analysis/widgets/winWettedSurface.h"
 
 #include "analysis/WettedSurfaceCurves.h"
@@ -18,6 +19,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "core/Pref.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -121,6 +123,7 @@ TEST_F(WettedSurfaceWindow, OpensWithTotalsThenDrawsGraphsLocatorAndSection)
     EXPECT_EQ(w->cnWettedSurfaceHost->grab().toImage().convertToFormat(QImage::Format_RGB32),
               w->cnWettedSurface->image().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+    EXPECT_EQ(labelsRunningTogether(w), QStringList());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 }
 
@@ -230,5 +233,28 @@ TEST_F(WettedSurfaceWindow, AHullWithoutUnderwaterAreaShowsNoNonsense)
             << text.toStdString();
     EXPECT_EQ(w->stPercent1Hemi->text(), "");
 }
+
+}  // namespace
+
+namespace {
+
+// Every design of the set, in feet and inches and in decimal feet: each
+// read-out shows its value whole and apart from its neighbours.
+struct WettedSurfaceTexts : WettedSurfaceWindow, ::testing::WithParamInterface<DesignVariant> {};
+
+TEST_P(WettedSurfaceTexts, EveryValueFitsAndStandsApart)
+{
+    DesignTexts::inEachImperialForm(app, GetParam(), [&] {
+        AppShell shell(app);
+        open(shell);
+        waitForDrawing();
+        DesignTexts::expectWholeAndApart(w, dialogs);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, WettedSurfaceTexts, ::testing::ValuesIn(DesignSet::designs()),
+                         DesignTexts::testName);
 
 }  // namespace
