@@ -72,7 +72,8 @@ void winTweakRocker::CreateControls()
     texts.tweakColour = QStringLiteral("Tweak Rocker color");
     texts.originalColour = QStringLiteral("Original Rocker Color");
     texts.switchText = QStringLiteral("Tweak Rocker");
-    texts.switchTip = QStringLiteral("Unless this is checked, the program will not actually use the tweaked rocker curve.");
+    texts.switchTip =
+        QStringLiteral("Unless this is checked, the program will not actually use the tweaked rocker curve.");
     texts.cornerTop = 4;
     texts.tweakCaption = QRect(566, 680, 85, 20);
     createSharedControls(texts);

@@ -132,8 +132,9 @@ void winTweakSmWth::bindControls()
     bindSharedControls();
     bindArrows(udaSeamLocation, QStringLiteral("udaSeamLocation"), [this](bool up) { udaSeamLocation_Step(up); });
     bindArrows(udaSeamWidth, QStringLiteral("udaSeamWidth"), [this](bool up) { udaSeamWidth_Step(up); });
-    connect(tiRefresh, &QTimer::timeout, this,
-            [this] { guardedControl(QStringLiteral("tiRefresh"), QStringLiteral("Action"), [this] { tiRefresh_Action(); }); });
+    connect(tiRefresh, &QTimer::timeout, this, [this] {
+        guardedControl(QStringLiteral("tiRefresh"), QStringLiteral("Action"), [this] { tiRefresh_Action(); });
+    });
     connect(cnWhereSelectedBez, &cnIsotropic::TellWindowOpen, this, [this] {
         guardedControl(QStringLiteral("cnWhereSelectedBez"), QStringLiteral("TellWindowOpen"),
                        [this] { whereSelectedBezCanvasResize(); });
