@@ -1,24 +1,16 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
-#include "windows/widgets/WindowLayout.h"
+#include "windows/widgets/TweakWindow.h"
 
 #include <QPointer>
 
-#include <functional>
-#include <memory>
-
-class ArrowLimited;
-class CanvasHost;
-class Ef_PosIntCmMm;
-class NoChangeSlider;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 class TwkRckBez;
 class UpDownArrows;
 class cnIsotropic;
+class CanvasHost;
 class squColor;
 
 // The rocker tweak window (window code 60): the rocker replaced by a Bezier
@@ -30,65 +22,39 @@ class squColor;
 // Edits change the curve in memory and redraw what they changed; the switch
 // writes the in-use flag (store index 56) and every change of the points or
 // of the flag reaches the update tracker ("twkRock"). Closing commits the
-// points through the profile. The canvases draw into their backing images;
-// a full redraw is deferred through tiRefresh.
-class winTweakRocker : public ShellWindow {
+// points through the profile.
+class winTweakRocker : public TweakWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
     static winTweakRocker* instance();
 
-    // The clock of whenOpened in sixtieths of a second; tests replace it.
-    using TickClock = std::function<qint64()>;
+    // The clock of whenOpened; tests replace it.
     static TickClock& ticks();
 
-    // The tick count when the window finished opening.
-    qint64 whenOpened = 0;
     // The station at the centre of the magnified main canvas, -1 for the
     // whole hull.
     int magnifyLocation = -1;
 
-    QWidget* body = nullptr;
+    // The shared controls this window names its own way.
+    UpDownArrows*& udaRockLocation = locationArrows_;
+    QLabel*& stDraft = valueHeading_;
+    QLabel*& stHtChosenBez = chosenValue_;
+    QLabel*& stHtChosenBezImp = chosenValueImp_;
+    UpDownArrows*& udaRockHeight = valueArrows_;
+    cnIsotropic*& cnMainTweakRockerIso = mainCanvas_;
+    CanvasHost*& cnMainTweakRockerIsoHost = mainHost_;
+    QCheckBox*& cbTwkRockerOn = switch_;
+    QLabel*& stDraftLocalImp = localImp_;
+    QLabel*& stDraftLocal_ = local_;
+    QLabel*& stDraftLocal = localCaption_;
+    cnIsotropic*& cnSideXS = sectionCanvas_;
+    CanvasHost*& cnSideXSHost = sectionHost_;
+    QLabel*& stDraftTweakImp = tweakImp_;
+    QLabel*& stDraftTweak_ = tweak_;
+    QLabel*& stDraftTweak = tweakCaption_;
 
-    UpDownArrows* udaChosenPoint = nullptr;
-    UpDownArrows* udaRockLocation = nullptr;
-    QLabel* stLocChosenBezImp = nullptr;
-    QLabel* stDraft = nullptr;
-    QLabel* stLocation = nullptr;
-    QLabel* stLocChosenBez = nullptr;
-    QLabel* stHtChosenBez = nullptr;
-    QLabel* stHtChosenBezImp = nullptr;
-    UpDownArrows* udaRockHeight = nullptr;
-    cnIsotropic* cnWhereSelectedBez = nullptr;
-    CanvasHost* cnWhereSelectedBezHost = nullptr;
-    QLabel* stRight = nullptr;
-    QLabel* stLeft = nullptr;
-    cnIsotropic* cnMainTweakRockerIso = nullptr;
-    CanvasHost* cnMainTweakRockerIsoHost = nullptr;
-    QPushButton* pbRefresh = nullptr;
-    squColor* cnTweak = nullptr;
-    squColor* cnNonTwk = nullptr;
-    QCheckBox* cbTwkRockerOn = nullptr;
-    QTimer* tiRefresh = nullptr;
     QPushButton* pbTest = nullptr;
-    QPushButton* pbDeletePoint = nullptr;
-    NoChangeSlider* slLocation = nullptr;
-    squColor* cnLocation = nullptr;
-    Ef_PosIntCmMm* tfLocation = nullptr;
-    ArrowLimited* laLocation = nullptr;
-    QLabel* stLocationImp = nullptr;
-    QCheckBox* cbShowLocation = nullptr;
-    QLabel* stDraftLocalImp = nullptr;
-    QLabel* stDraftLocal_ = nullptr;
-    QLabel* stDraftLocal = nullptr;
-    QTimer* tiTurnOnLocation = nullptr;
-    cnIsotropic* cnSideXS = nullptr;
-    CanvasHost* cnSideXSHost = nullptr;
-    QLabel* stDraftTweakImp = nullptr;
-    QLabel* stDraftTweak_ = nullptr;
-    QLabel* stDraftTweak = nullptr;
-    QTimer* tiShortlyAfterOpen = nullptr;
-    QPushButton* pbStartOver = nullptr;
     QCheckBox* cbWater = nullptr;
     squColor* cnWater = nullptr;
     QPushButton* pbHair = nullptr;
@@ -96,109 +62,63 @@ public:
     squColor* cnConvex = nullptr;
     QPushButton* pbError = nullptr;
 
-    // Drawing and read-outs.
-    void refreshButtonClick();
-    void drawElement(squColor* square);
-    void mainCanvasResize();
-    void clearMainGraphicIso();
-    void drawWhereSelectedBez();
-    void whereSelectedBezCanvasResizeRock();
-    void chosenChangeRedrawControls();
-    void eraseCurrentLocationLine();
-    void locationSync();
-    void drawCurrentLocationLine();
-    void clearAndDrawXS();
-    void drawLocationCrossSection();
-    void redimensionSideXS();
-    void updateOnlyShowingXS_Values();
-    // The station for a new point near x, or -1.
-    int bestX_ForNewBez(int x);
-    void refreshAtYourLeisure();
+    void mainCanvasResize() override;
+    void clearMainGraphicIso() override;
+    void drawWhereSelectedBez() override;
     void drawHair();
-
-protected:
-    void Event_Open() override;
-    void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     winTweakRocker();
 
-    void Layout();
     void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
-    void lockControls();
     void bindControls();
     void bindCanvases();
-    void bindStation();
     void openControls();
 
-    // The failure forms of the handlers.
-    void guardedControl(const QString& control, const QString& event, const std::function<void()>& handler);
-    void guardedMethod(const QString& method, const std::function<void()>& handler);
+    // The failure forms of the rocker's own handlers.
     void guardedShort(const QString& text, const std::function<void()>& handler);
     void guardedBlock(const QString& control, const QString& event, const std::function<void()>& handler);
-    void takeFocus();
     TwkRckBez& curve() const;
 
+    int chosenIndex() const override;
+    int pointCount() const override;
+    void choosePoint(int index) override;
+    bool isPointFixed(int index) const override;
+    int chosenX() const override;
+    int chosenY() const override;
+    QSize savedSize() const override;
+    void keepSize(const QSize& size) override;
+    void openCurve() override;
+    void commitCurve() override;
+    void showChosenValue(int y) override;
+    void showStationValues(int station) override;
+    int searchNewPointStation(int x) override;
+    void markPoints() override;
+
     // Arrows.
-    void udaChosenPoint_Step(bool up);
     void udaRockLocation_Step(bool up);
     void udaRockHeight_Step(bool up);
-    // The main canvas cleared, the point markers and the chosen-point
-    // controls.
-    void pointRedraw();
-    void markPoints();
 
     // Canvases.
-    void cnWhereSelectedBez_TellWindowOpen();
-    void cnWhereSelectedBez_MouseUp(QPoint pixel);
-    void cnWhereSelectedBez_MouseEnter();
     void cnMainTweakRockerIso_TellWindowOpen();
     bool cnMainTweakRockerIso_MouseDown(QPoint pixel, bool option);
     void cnMainTweakRockerIso_MouseUp(QPoint pixel);
-    void cnMainTweakRockerIso_MouseEnter();
     // A pick or, with Shift, an insertion at the world station; the main
     // canvas rounds a new point's height, the strip truncates it.
-    void pickOrInsert(double station, double height, bool onStrip);
+    void pickOrInsert(double station, double height, bool onStrip) override;
     void insertNear(double station, bool roundHeight);
-    // Arms the full redraw 500 ms later (show, resize, exposure).
-    void armPaintRefresh();
 
     // Switch and buttons.
-    void cbTwkRockerOn_Action();
-    void pbDeletePoint_Action();
-    void pbStartOver_Action();
-    void tiRefresh_Action();
-    void tiShortlyAfterOpen_Action();
+    void switchAction() override;
+    void pbDeletePoint_Action() override;
+    void startOver() override;
     // Writes the in-use flag and tells the update tracker.
     void writeInUse(int flag);
-    // Sets the switch without running its Action (the flag is written by
-    // whoever set it).
-    void setSwitchQuietly(bool checked);
 
     // Comb, test and rule report.
     void pbHair_Action();
     void pbTest_Action();
     void pbError_Action();
 
-    // Station controls.
-    void slLocation_Open();
-    void tfLocation_Open();
-    void laLocation_Open();
-    void slLocation_TellWindowValueChanged();
-    void tfLocation_TellWindowLostFocus();
-    void laLocation_click();
-    void stationFromCaption();
-    // The station from a source, kept within 10 .. Length - 10.
-    void moveStation(int station, bool quietSlider, bool scheduleRefresh);
-    void cbShowLocation_Action();
-    void cnLocation_MouseUp();
-
-    // Colour squares.
-    void squareOpen(squColor* square, const QColor& colour);
-
-    std::unique_ptr<WindowLayout> layout_;
     static QPointer<winTweakRocker> single;
 };

@@ -2,17 +2,13 @@
 // the switch and buttons, the comb, the test and the rule report.
 #include "windows/widgets/winTweakRocker.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
-#include "controls/widgets/Ef_PosIntCmMm.h"
-#include "controls/widgets/NoChangeSlider.h"
-#include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/Dou8Array.h"
-#include "core/FailureReporter.h"
 #include "core/Kayak.h"
+#include "core/Palette.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
@@ -20,64 +16,26 @@
 #include "windows/RockerNudgeLimits.h"
 #include "windows/RockerRuleReport.h"
 #include "windows/TweakPointChoice.h"
-#include "windows/TweakPointSearch.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
-#include <QToolButton>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
 const QColor MarkerColour(0, 128, 64);
 constexpr double PickTolerance = 150.0;
-constexpr qint64 GraceTicks = 120;
-
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-bool held(Qt::KeyboardModifier key)
-{
-    return QGuiApplication::queryKeyboardModifiers() & key;
-}
 
 }  // namespace
 
 void winTweakRocker::bindControls()
 {
-    const auto arrows = [this](UpDownArrows* control, const char* name, void (winTweakRocker::*step)(bool)) {
-        for (bool up : {true, false}) {
-            QToolButton* button = up ? control->upButton() : control->downButton();
-            connect(button, &QToolButton::clicked, this, [this, name, step, up] {
-                guardedControl(QLatin1String(name), up ? QStringLiteral("Up") : QStringLiteral("Down"),
-                               [this, step, up] { (this->*step)(up); });
-            });
-        }
-    };
-    arrows(udaChosenPoint, "udaChosenPoint", &winTweakRocker::udaChosenPoint_Step);
-    arrows(udaRockLocation, "udaRockLocation", &winTweakRocker::udaRockLocation_Step);
-    arrows(udaRockHeight, "udaRockHeight", &winTweakRocker::udaRockHeight_Step);
-
-    connect(pbRefresh, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbRefresh"), QStringLiteral("Action"), [this] { refreshButtonClick(); });
-    });
-    // A state set by code acts as a click would.
-    connect(cbTwkRockerOn, &QCheckBox::toggled, this, [this] {
-        guardedControl(QStringLiteral("cbTwkRockerOn"), QStringLiteral("Action"), [this] { cbTwkRockerOn_Action(); });
-    });
-    connect(pbDeletePoint, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbDeletePoint"), QStringLiteral("Action"), [this] { pbDeletePoint_Action(); });
-    });
-    connect(pbStartOver, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbStartOver"), QStringLiteral("Action"), [this] { pbStartOver_Action(); });
-    });
+    bindSharedControls();
+    bindArrows(udaRockLocation, QStringLiteral("udaRockLocation"), [this](bool up) { udaRockLocation_Step(up); });
+    bindArrows(udaRockHeight, QStringLiteral("udaRockHeight"), [this](bool up) { udaRockHeight_Step(up); });
     connect(pbTest, &QPushButton::clicked, this, [this] {
         guardedControl(QStringLiteral("pbTest"), QStringLiteral("Action"), [this] { pbTest_Action(); });
     });
@@ -92,27 +50,16 @@ void winTweakRocker::bindControls()
     });
     connect(tiRefresh, &QTimer::timeout, this,
             [this] { guardedShort(QStringLiteral("tiRefresh Action"), [this] { tiRefresh_Action(); }); });
-    connect(tiShortlyAfterOpen, &QTimer::timeout, this, [this] {
-        guardedControl(QStringLiteral("tiShortlyAfterOpen"), QStringLiteral("Action"),
-                       [this] { tiShortlyAfterOpen_Action(); });
-    });
-    for (squColor* s : {cnTweak, cnNonTwk, cnWater, cnConcave, cnConvex})
+    for (squColor* s : {cnWater, cnConcave, cnConvex})
         connect(s, &squColor::mouseUp, this, [this, s] { drawElement(s); });
     bindCanvases();
-    bindStation();
 }
 
 void winTweakRocker::bindCanvases()
 {
-    cnWhereSelectedBezHost->setOpener([this] { cnWhereSelectedBez->Event_Open(); });
     connect(cnWhereSelectedBez, &cnIsotropic::TellWindowOpen, this, [this] {
-        guardedShort(QStringLiteral("cnWhereSelectedBez TellWindowOpen"), [this] { cnWhereSelectedBez_TellWindowOpen(); });
+        guardedShort(QStringLiteral("cnWhereSelectedBez TellWindowOpen"), [this] { whereSelectedBezCanvasResize(); });
     });
-    connect(cnWhereSelectedBezHost, &CanvasHost::mouseUp, this, [this](QPoint pixel) {
-        guardedControl(QStringLiteral("cnWhereSelectedBez"), QStringLiteral("MouseUp"),
-                       [this, pixel] { cnWhereSelectedBez_MouseUp(pixel); });
-    });
-    cnMainTweakRockerIsoHost->setOpener([this] { cnMainTweakRockerIso->Event_Open(); });
     connect(cnMainTweakRockerIso, &cnIsotropic::TellWindowOpen, this, [this] {
         guardedShort(QStringLiteral("cnMainTweakRockerIso TellWindowOpen"),
                      [this] { cnMainTweakRockerIso_TellWindowOpen(); });
@@ -130,87 +77,37 @@ void winTweakRocker::bindCanvases()
         guardedControl(QStringLiteral("cnMainTweakRockerIso"), QStringLiteral("MouseUp"),
                        [this, pixel] { cnMainTweakRockerIso_MouseUp(pixel); });
     });
-    connect(cnMainTweakRockerIsoHost, &CanvasHost::resized, this, [this] { armPaintRefresh(); });
-    for (QObject* watched : {static_cast<QObject*>(cnMainTweakRockerIsoHost),
-                             static_cast<QObject*>(cnWhereSelectedBezHost), static_cast<QObject*>(stDraftLocal),
-                             static_cast<QObject*>(stDraftTweak)})
-        watched->installEventFilter(this);
 }
 
 void winTweakRocker::openControls()
 {
-    guardedControl(QStringLiteral("cbTwkRockerOn"), QStringLiteral("Open"), [this] {
-        setSwitchQuietly(design().storedNow(WriteReadCore::iTwkRockInUse) == 1);
-    });
+    openSharedControls();
     const Palette& pal = *design().PAL;
-    guardedControl(QStringLiteral("cnTweak"), QStringLiteral("Open"), [&] { squareOpen(cnTweak, pal.colorCB); });
-    guardedControl(QStringLiteral("cnNonTwk"), QStringLiteral("Open"), [&] { squareOpen(cnNonTwk, pal.colorNonTwk); });
     guardedControl(QStringLiteral("cnWater"), QStringLiteral("Open"), [&] { squareOpen(cnWater, pal.colorWater); });
     guardedBlock(QStringLiteral("cnConcave"), QStringLiteral("Open"), [&] { squareOpen(cnConcave, pal.colorConcave); });
     guardedBlock(QStringLiteral("cnConvex"), QStringLiteral("Open"), [&] { squareOpen(cnConvex, pal.colorConvex); });
-    squareOpen(cnLocation, pal.colorLocation);
-    guardedControl(QStringLiteral("slLocation"), QStringLiteral("Open"), [this] { slLocation_Open(); });
-    guardedControl(QStringLiteral("tfLocation"), QStringLiteral("Open"), [this] { tfLocation_Open(); });
-    laLocation_Open();
-    {
-        const QSignalBlocker quiet(cbShowLocation);
-        cbShowLocation->setChecked(design().fLocationLine);
-    }
-}
-
-void winTweakRocker::squareOpen(squColor* square, const QColor& colour)
-{
-    square->myColor = colour;
-    square->defaultColor = colour;
-    square->update();
 }
 
 // Arrows.
 
-void winTweakRocker::udaChosenPoint_Step(bool up)
-{
-    TwkRckBez& twk = curve();
-    const int chosen = twk.getChosenRockIndex();
-    if (chosen == -1)
-        return;
-    twk.setChosenRockIndex(
-        TweakPointChoice::nextFree(chosen, twk.numTwkRockBez, up, [&](int i) { return twk.isIndexFixed(i); }));
-    pointRedraw();
-}
-
 void winTweakRocker::udaRockLocation_Step(bool up)
 {
-    const int step = TweakPointChoice::nudgeStep(held(Qt::ShiftModifier), held(Qt::ControlModifier), up);
-    const auto limits = RockerNudgeLimits::location(curve(), design());
-    if (!limits) {
-        DialogService::instance().showMessage(up ? QStringLiteral("Logical Error winTweakRocker udaRockLocation Up")
-                                                 : QStringLiteral("Logical Error winTweakRocker udaRockLocation Down"));
-        return;
-    }
-    curve().chosenRockLocationChange(step, limits->lower, limits->upper);
-    pointRedraw();
-    refreshAtYourLeisure();
+    nudgeChosen(up, QStringLiteral("udaRockLocation"), [this](int step) {
+        const auto limits = RockerNudgeLimits::location(curve(), design());
+        if (limits)
+            curve().chosenRockLocationChange(step, limits->lower, limits->upper);
+        return limits.has_value();
+    });
 }
 
 void winTweakRocker::udaRockHeight_Step(bool up)
 {
-    const int step = TweakPointChoice::nudgeStep(held(Qt::ShiftModifier), held(Qt::ControlModifier), up);
-    const auto limits = RockerNudgeLimits::height(curve(), design());
-    if (!limits) {
-        DialogService::instance().showMessage(up ? QStringLiteral("Logical Error winTweakRocker udaRockHeight Up")
-                                                 : QStringLiteral("Logical Error winTweakRocker udaRockHeight Down"));
-        return;
-    }
-    curve().chosenRockHeightChange(step, limits->lower, limits->upper);
-    pointRedraw();
-    refreshAtYourLeisure();
-}
-
-void winTweakRocker::pointRedraw()
-{
-    clearMainGraphicIso();
-    markPoints();
-    chosenChangeRedrawControls();
+    nudgeChosen(up, QStringLiteral("udaRockHeight"), [this](int step) {
+        const auto limits = RockerNudgeLimits::height(curve(), design());
+        if (limits)
+            curve().chosenRockHeightChange(step, limits->lower, limits->upper);
+        return limits.has_value();
+    });
 }
 
 void winTweakRocker::markPoints()
@@ -219,25 +116,6 @@ void winTweakRocker::markPoints()
 }
 
 // Canvases.
-
-void winTweakRocker::cnWhereSelectedBez_TellWindowOpen()
-{
-    whereSelectedBezCanvasResizeRock();
-}
-
-void winTweakRocker::cnWhereSelectedBez_MouseUp(QPoint pixel)
-{
-    cnWhereSelectedBez->PixelToXY(pixel.x(), pixel.y());
-    pickOrInsert(cnWhereSelectedBez->PixelToX, 0.0, true);
-}
-
-void winTweakRocker::cnWhereSelectedBez_MouseEnter()
-{
-    guardedControl(QStringLiteral("cnWhereSelectedBez"), QStringLiteral("MouseEnter"), [this] {
-        markPoints();
-        tiRefresh->stop();
-    });
-}
 
 void winTweakRocker::cnMainTweakRockerIso_TellWindowOpen()
 {
@@ -260,8 +138,7 @@ bool winTweakRocker::cnMainTweakRockerIso_MouseDown(QPoint pixel, bool option)
 
 void winTweakRocker::cnMainTweakRockerIso_MouseUp(QPoint pixel)
 {
-    cnMainTweakRockerIso->PixelToXY(pixel.x(), pixel.y());
-    pickOrInsert(cnMainTweakRockerIso->PixelToX, cnMainTweakRockerIso->PixelToY, false);
+    pickAt(*cnMainTweakRockerIso, pixel, false);
 }
 
 void winTweakRocker::pickOrInsert(double station, double height, bool onStrip)
@@ -296,24 +173,9 @@ void winTweakRocker::insertNear(double station, bool roundHeight)
     pointRedraw();
 }
 
-void winTweakRocker::cnMainTweakRockerIso_MouseEnter()
-{
-    guardedControl(QStringLiteral("cnMainTweakRockerIso"), QStringLiteral("MouseEnter"), [this] {
-        markPoints();
-        if (ticks()() - whenOpened > GraceTicks)
-            tiRefresh->stop();
-    });
-}
-
-void winTweakRocker::armPaintRefresh()
-{
-    tiRefresh->setInterval(500);
-    tiRefresh->start();
-}
-
 // Switch and buttons.
 
-void winTweakRocker::cbTwkRockerOn_Action()
+void winTweakRocker::switchAction()
 {
     writeInUse(cbTwkRockerOn->isChecked() ? 1 : 0);
 }
@@ -321,12 +183,6 @@ void winTweakRocker::cbTwkRockerOn_Action()
 void winTweakRocker::writeInUse(int flag)
 {
     design().SV->setTweakActive(flag == 1);
-}
-
-void winTweakRocker::setSwitchQuietly(bool checked)
-{
-    const QSignalBlocker quiet(cbTwkRockerOn);
-    cbTwkRockerOn->setChecked(checked);
 }
 
 void winTweakRocker::pbDeletePoint_Action()
@@ -343,7 +199,7 @@ void winTweakRocker::pbDeletePoint_Action()
     pointRedraw();
 }
 
-void winTweakRocker::pbStartOver_Action()
+void winTweakRocker::startOver()
 {
     TwkRckBez& twk = curve();
     writeInUse(0);
@@ -352,26 +208,6 @@ void winTweakRocker::pbStartOver_Action()
     setSwitchQuietly(false);
     twk.setNearPointBoundaries();
     twk.initialValuesProposed();
-    chosenChangeRedrawControls();
-    refreshButtonClick();
-}
-
-void winTweakRocker::tiRefresh_Action()
-{
-    refreshButtonClick();
-    tiRefresh->setInterval(500);
-    tiRefresh->stop();
-}
-
-void winTweakRocker::tiShortlyAfterOpen_Action()
-{
-    Kayak& k = design();
-    tfLocation->Value = k.iLocation;
-    tfLocation->OK_Promulgate();
-    slLocation->setValue(k.iLocation / 10);
-    drawCurrentLocationLine();
-    clearAndDrawXS();
-    chosenChangeRedrawControls();
 }
 
 // Comb, test and rule report.

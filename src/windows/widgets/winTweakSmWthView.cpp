@@ -1,118 +1,31 @@
-// The seam-width tweak window's drawing, read-outs and station panel.
+// The seam-width tweak window's drawing and read-outs.
 #include "windows/widgets/winTweakSmWth.h"
 
 #include "app/App.h"
 #include "controls/cnIsotropic.h"
-#include "controls/widgets/ArrowLimited.h"
-#include "controls/widgets/CanvasHost.h"
-#include "controls/widgets/Ef_PosIntCmMm.h"
-#include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "core/DialogService.h"
-#include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/Kayak.h"
 #include "core/Location.h"
 #include "core/NumberFormat.h"
-#include "core/Palette.h"
-#include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
-#include "geometry/CrossSection.h"
-#include "geometry/Sideview.h"
 #include "geometry/TwkSmWthBez.h"
-#include "geometry/XsecGroup.h"
-#include "windows/StationSection.h"
 #include "windows/TweakPointSearch.h"
-#include "windows/widgets/StationControls.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QTimer>
-
-#include <algorithm>
-#include <exception>
 
 namespace {
 
 const QColor Grey179(179, 179, 179);
 const QColor Red(255, 0, 0);
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
 int stored(int index)
 {
-    return design().storedNow(index);
+    return App::instance().Vorn->storedNow(index);
 }
 
 }  // namespace
-
-void winTweakSmWth::chosenChangeRedrawControlsTSW()
-{
-    guardedMethod(QStringLiteral("chosenChangeRedrawControlsTSW"), [this] {
-        TwkSmWthBez& twk = curve();
-        const int c = twk.getChosenSmWthIndex();
-        const int n = twk.numTwkSmWthBez;
-        QWidget* group[] = {stLocChosenBez, stLocChosenBezImp, stWthChosenBez, stWthChosenBezImp,
-                            stLocation,     stSeam,            udaSeamLocation, udaSeamWidth};
-        for (QWidget* w : group)
-            w->setVisible(c != -1);
-        pbDeletePoint->setVisible(c >= 2 && c <= n - 3);
-        if (c != -1) {
-            const int x = twk.getChosenSmWthX();
-            const int y = twk.getChosenSmWthY();
-            stLocChosenBez->setText(NumberFormat::format(x / 10.0, QStringLiteral("##0.0")));
-            stLocChosenBezImp->setText(GeneralMethods::imperialTextFromMM(x));
-            stWthChosenBez->setText(NumberFormat::format(y / 10.0, QStringLiteral("-##0.0")));
-            stWthChosenBezImp->setText(GeneralMethods::imperialTextFromMM(y));
-        }
-        drawWhereSelectedBez();
-    });
-}
-
-void winTweakSmWth::refreshButtonClick()
-{
-    guardedMethod(QStringLiteral("refreshButtonClick"), [this] {
-        mainCanvasResize();
-        whereSelectedBezCanvasResizeSmWth();
-        clearMainGraphicIso();
-        locationSync();
-    });
-}
-
-void winTweakSmWth::refreshAtYourLeisure()
-{
-    tiRefresh->setInterval(10000);
-    tiRefresh->start();
-}
-
-void winTweakSmWth::drawElement(squColor* square)
-{
-    guardedMethod(QStringLiteral("drawElement"), [this, square] {
-        takeFocus();
-        if (square == cnNonTwk)
-            refreshButtonClick();
-    });
-}
-
-int winTweakSmWth::bestX_ForNewBez(int x)
-{
-    try {
-        TwkSmWthBez& twk = curve();
-        return TweakPointSearch::bestX_ForNewBez(x, TweakPointSearch::seamRange(x, stored(WriteReadCore::iLength)),
-                                                 [&](int s) { return twk.isProposedLocationCrowdedTSW(s); });
-    } catch (const std::exception&) {
-        FailureReporter::log(QStringLiteral("Exception - winTweakSmWth.bestX_ForNewBez"));
-        FailureReporter::show(FailureReporter::classMethodText(QStringLiteral("winTweakSmWth"),
-                                                               QStringLiteral("bestX_ForNewBez")) +
-                              QStringLiteral("\nwinTweakSmWth.bestX_ForNewBez"));
-        return 0;
-    }
-}
 
 void winTweakSmWth::mainCanvasResize()
 {
@@ -123,27 +36,6 @@ void winTweakSmWth::mainCanvasResize()
     c.yMax = (width + 10) / 2;
     c.yMin = (-width - 10) / 2;
     c.InitialDimension();
-}
-
-void winTweakSmWth::redimensionBirdXS()
-{
-    const int half = (stored(WriteReadCore::iSeamMaxWth) + 2) / 2;
-    cnBirdXS->xMin = -half;
-    cnBirdXS->xMax = half;
-    cnBirdXS->yMax = design().SV->iHighestDeck + 1;
-    cnBirdXS->yMin = -stored(WriteReadCore::iRockMaxDrft) - 1;
-    cnBirdXS->InitialDimension();
-}
-
-void winTweakSmWth::whereSelectedBezCanvasResizeSmWth()
-{
-    cnIsotropic& s = *cnWhereSelectedBez;
-    s.xMax = stored(WriteReadCore::iLength) + 10;
-    s.xMin = -10;
-    s.yMax = 10;
-    s.yMin = -10;
-    s.InitialDimension();
-    s.ColorBackground(QColor(102, 204, 255));
 }
 
 void winTweakSmWth::clearMainGraphicIso()
@@ -198,155 +90,28 @@ void winTweakSmWth::drawWhereSelectedBez()
     });
 }
 
-void winTweakSmWth::eraseCurrentLocationLine()
+void winTweakSmWth::showChosenValue(int y)
 {
-    if (cbShowLocation->isChecked())
-        cnMainTweakSeamWthIso->DrawVerticalLine(design().iLocation, design().PAL->colorGhostWhite);
+    stWthChosenBez->setText(NumberFormat::format(y / 10.0, QStringLiteral("-##0.0")));
+    stWthChosenBezImp->setText(GeneralMethods::imperialTextFromMM(y));
 }
 
-void winTweakSmWth::drawCurrentLocationLine()
-{
-    if (cbShowLocation->isChecked())
-        cnMainTweakSeamWthIso->DrawVerticalLine(design().iLocation, cnLocation->myColor);
-}
-
-void winTweakSmWth::locationSync()
-{
-    guardedMethod(QStringLiteral("locationSync"), [this] {
-        Kayak& k = design();
-        const int s = k.iLocation;
-        updateOnlyShowingXS_Values();
-        tfLocation->Value = s;
-        tfLocation->OK_Promulgate();
-        laLocation->setValue(s);
-        slLocation->setValue(s / 10);
-        k.LOC->iLocation = s;
-        k.LocationValues();
-        const double t = curve().rY_AtPointX(s);
-        const double o = k.BV->rSeamWidthHalfAtPointOrig(s);
-        stSeamTweak_->setText(NumberFormat::format(2 * t / 10, QStringLiteral("###.00")));
-        stSeamTweakImp->setText(GeneralMethods::imperialTextFromMM(static_cast<int>(2 * t)));
-        stSeamLocal_->setText(NumberFormat::format(2 * o / 10, QStringLiteral("###.00")));
-        stSeamLocalImp->setText(GeneralMethods::imperialTextFromMM(static_cast<int>(2 * o)));
-        stLocationImp->setText(GeneralMethods::imperialTextFromMM(tfLocation->Value));
-        drawCurrentLocationLine();
-    });
-}
-
-void winTweakSmWth::updateOnlyShowingXS_Values()
+void winTweakSmWth::showStationValues(int station)
 {
     Kayak& k = design();
-    k.XG->UpdateShownXS(k.iLocation);
+    k.LOC->iLocation = station;
+    k.LocationValues();
+    const double t = curve().rY_AtPointX(station);
+    const double o = k.BV->rSeamWidthHalfAtPointOrig(station);
+    stSeamTweak_->setText(NumberFormat::format(2 * t / 10, QStringLiteral("###.00")));
+    stSeamTweakImp->setText(GeneralMethods::imperialTextFromMM(static_cast<int>(2 * t)));
+    stSeamLocal_->setText(NumberFormat::format(2 * o / 10, QStringLiteral("###.00")));
+    stSeamLocalImp->setText(GeneralMethods::imperialTextFromMM(static_cast<int>(2 * o)));
 }
 
-void winTweakSmWth::clearAndDrawXS()
-{
-    cnBirdXS->WhiteBackground();
-    cnBirdXS->DrawWaterRect(design().PAL->colorWater);
-    drawLocationCrossSection();
-}
-
-void winTweakSmWth::drawLocationCrossSection()
-{
-    Kayak& k = design();
-    const int j = k.iLocation / 10;
-    if (j < 0 || j >= static_cast<int>(k.XG->axXS.size()))
-        return;
-    StationSection::draw(*cnBirdXS, k.XG->axXS[static_cast<std::size_t>(j)], stored(WriteReadCore::iSideType),
-                         stored(WriteReadCore::iDeckType), cnLocation->myColor);
-}
-
-// Station panel.
-
-void winTweakSmWth::bindStation()
-{
-    cnBirdXSHost->setOpener([this] { cnBirdXS->Event_Open(); });
-    connect(cnBirdXS, &cnIsotropic::TellWindowOpen, this, [this] { redimensionBirdXS(); });
-    connect(cnBirdXSHost, &CanvasHost::mouseDown, this, [this] { clearAndDrawXS(); });
-    connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guardedControl(QStringLiteral("slLocation"), QStringLiteral("TellWindowValueChanged"), [this] {
-            if (!slLocation->respondToChange)
-                return;
-            takeFocus();
-            moveStation(slLocation->value() * 10, false, true);
-        });
-    });
-    connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfLocation"), QStringLiteral("TellWindowLostFocus"),
-                       [this] { moveStation(tfLocation->Value, true, false); });
-    });
-    connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
-    connect(laLocation, &ArrowLimited::click, this, [this] {
-        guardedControl(QStringLiteral("laLocation"), QStringLiteral("click"), [this] {
-            takeFocus();
-            moveStation(laLocation->value(), true, true);
-        });
-    });
-    connect(tiTurnOnLocation, &QTimer::timeout, this, [this] { slLocation->respondToChange = true; });
-    connect(cbShowLocation, &QCheckBox::toggled, this, [this] {
-        guardedControl(QStringLiteral("cbShowLocation"), QStringLiteral("Action"), [this] { cbShowLocation_Action(); });
-    });
-    connect(cnLocation, &squColor::mouseUp, this, [this] { cnLocation_MouseUp(); });
-}
-
-void winTweakSmWth::slLocation_Open()
-{
-    StationControls::openSlider(*slLocation, *tiTurnOnLocation, stored(WriteReadCore::iLength),
-                                design().iLocation);
-}
-
-void winTweakSmWth::tfLocation_Open()
-{
-    StationControls::openField(*tfLocation, stored(WriteReadCore::iLength), design().iLocation);
-}
-
-void winTweakSmWth::laLocation_Open()
-{
-    StationControls::openArrows(*laLocation, stored(WriteReadCore::iLength), design().iLocation);
-}
-
-void winTweakSmWth::moveStation(int station, bool quietSlider, bool scheduleRefresh)
-{
-    eraseCurrentLocationLine();
-    const int length = stored(WriteReadCore::iLength);
-    design().iLocation = std::clamp(station, 10, std::max(10, length - 10));
-    if (quietSlider)
-        slLocation->respondToChange = false;
-    locationSync();
-    if (quietSlider)
-        tiTurnOnLocation->start();
-    clearAndDrawXS();
-    if (scheduleRefresh)
-        refreshAtYourLeisure();
-}
-
-void winTweakSmWth::stationFromCaption()
+int winTweakSmWth::searchNewPointStation(int x)
 {
     TwkSmWthBez& twk = curve();
-    if (twk.getChosenSmWthIndex() == -1) {
-        DialogService::instance().beep();
-        return;
-    }
-    moveStation(twk.getChosenSmWthX(), true, false);
-}
-
-void winTweakSmWth::cbShowLocation_Action()
-{
-    Kayak& k = design();
-    if (cbShowLocation->isChecked())
-        drawCurrentLocationLine();
-    else
-        cnMainTweakSeamWthIso->DrawVerticalLine(k.iLocation, k.PAL->colorGhostWhite);
-    k.fLocationLine = cbShowLocation->isChecked();
-    refreshAtYourLeisure();
-}
-
-void winTweakSmWth::cnLocation_MouseUp()
-{
-    cnBirdXS->WhiteBackground();
-    cnBirdXS->DrawWaterRect(design().PAL->colorWater);
-    drawLocationCrossSection();
-    cbShowLocation->setChecked(true);
-    design().fLocationLine = true;
-    drawCurrentLocationLine();
+    return TweakPointSearch::bestX_ForNewBez(x, TweakPointSearch::seamRange(x, stored(WriteReadCore::iLength)),
+                                             [&](int s) { return twk.isProposedLocationCrowdedTSW(s); });
 }
