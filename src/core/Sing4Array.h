@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Rows of four single-precision reals (ar1 to ar4): the vertex rows of a
 // station polygon and the stability sweep's row per heel degree. Values are
 // stored as 32-bit floats; a wider value is rounded on the way in.
@@ -40,6 +42,9 @@ public:
     virtual void set3(int i, float value);
     virtual void set4(int i, float value);
     virtual void swap(int i, int j);
+    // Columns 1 and 2 whole, rows 0 to uBound.
+    const std::vector<float>& values1() const { return rows.column<0>(); }
+    const std::vector<float>& values2() const { return rows.column<1>(); }
     virtual int uBound() const { return rows.lastIndex(); }
     // Shell sort ascending on column 1, whole rows moving together.
     virtual void sort();

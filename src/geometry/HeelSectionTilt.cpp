@@ -46,11 +46,13 @@ void HeelSection::buildTiltPolygon(int angle, int station, bool findExtremes)
             lowest = k;
         }
     };
+    const std::vector<float>& x = rows.values1();
+    const std::vector<float>& y = rows.values2();
     for (int i = 0; i <= P; ++i)
-        place(i, rows.get1(i), rows.get2(i));
+        place(i, x[std::size_t(i)], y[std::size_t(i)]);
     int k = P;
     for (int i = P - 1; i >= 1; --i)
-        place(++k, -double(rows.get1(i)), rows.get2(i));
+        place(++k, -double(x[std::size_t(i)]), y[std::size_t(i)]);
     highestVertexIndex = highest;
     lowestVertexIndex = lowest;
 }
