@@ -17,11 +17,10 @@
 #include "geometry/Sideview.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winSideview.h"
+#include "support/BenchHome.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -147,14 +146,9 @@ BENCHMARK(typedLengthWithPlanOpen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/halvoren-bench-XXXXXX"));
+    const BenchHome home;
     if (!home.isValid())
         return 1;
-    const QString root = home.path();
-    qputenv("HOME", root.toUtf8());
-    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     {
         QApplication qapp(argc, argv);
