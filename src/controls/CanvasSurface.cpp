@@ -9,10 +9,13 @@
 
 CanvasSurface::CanvasSurface(QObject* parent) : QObject(parent) {}
 
+CanvasSurface::~CanvasSurface() = default;
+
 void CanvasSurface::setImageSize(const QSize& size)
 {
     if (size == canvasImage.size())
         return;
+    closePainter();
     // The premultiplied format is the one the raster painter fills fastest.
     QImage next(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
     if (!next.isNull()) {
@@ -35,40 +38,43 @@ int CanvasSurface::textHeight() const
 
 CanvasSurface::Batch::Batch(CanvasSurface& surface)
     : surface(surface)
-    , outermost(surface.held == nullptr && !surface.canvasImage.isNull())
+    , outermost(!surface.batching && !surface.canvasImage.isNull())
 {
-    if (!outermost)
-        return;
-    surface.held = new QPainter(&surface.canvasImage);
-    surface.held->setRenderHint(QPainter::Antialiasing, false);
-    surface.held->setRenderHint(QPainter::TextAntialiasing, false);
+    if (outermost)
+        surface.batching = true;
 }
 
 CanvasSurface::Batch::~Batch()
 {
     if (!outermost)
         return;
-    delete surface.held;
-    surface.held = nullptr;
+    surface.batching = false;
     emit surface.imageChanged();
+}
+
+QPainter& CanvasSurface::painter()
+{
+    if (!held) {
+        held = std::make_unique<QPainter>(&canvasImage);
+        held->setRenderHint(QPainter::Antialiasing, false);
+        held->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *held;
+}
+
+void CanvasSurface::closePainter() const
+{
+    held.reset();
 }
 
 void CanvasSurface::paint(const std::function<void(QPainter&)>& body)
 {
     if (canvasImage.isNull())
         return;
-    if (held) {
-        // Every body sets the pen, brush and font it draws with.
-        body(*held);
-        return;
-    }
-    {
-        QPainter p(&canvasImage);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
-        body(p);
-    }
-    emit imageChanged();
+    // Every body sets the pen, brush and font it draws with.
+    body(painter());
+    if (!batching)
+        emit imageChanged();
 }
 
 void CanvasSurface::pixLine(int x1, int y1, int x2, int y2)

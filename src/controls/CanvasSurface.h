@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -17,15 +18,24 @@ class QPainter;
 // stay from one operation to the next. The canvases draw here in pixels and
 // announce every change, so a widget host can repaint; nothing here needs a
 // widget, so geometry code can draw on a surface in tests.
+//
+// The painter on the image stays open from one drawing operation to the next
+// (opening one costs more than drawing a short line) and closes whenever the
+// image is handed out or resized; single pixels are read and set through it,
+// as the raster painter draws straight into the image's memory.
 class CanvasSurface : public QObject {
     Q_OBJECT
 public:
     explicit CanvasSurface(QObject* parent = nullptr);
-    ~CanvasSurface() override = default;
+    ~CanvasSurface() override;
 
     // The image keeps what fits of its old content; new room is white.
     void setImageSize(const QSize& size);
-    const QImage& image() const { return canvasImage; }
+    const QImage& image() const
+    {
+        closePainter();
+        return canvasImage;
+    }
     int width() const { return canvasImage.width(); }
     int height() const { return canvasImage.height(); }
 
@@ -59,9 +69,8 @@ public:
     // wrapped at wrapWidth pixels (0: no wrapping).
     void pixText(const QString& text, int x, int y, int wrapWidth);
 
-    // Holds one drawing context open on the image for a burst of
-    // operations (a whole redraw), announcing the change once at its end.
-    // The image must not be resized while a batch is open.
+    // Gathers a burst of operations (a whole redraw) into one announcement
+    // of the change, at its end.
     class Batch {
     public:
         explicit Batch(CanvasSurface& surface);
@@ -84,8 +93,14 @@ protected:
     void paint(const std::function<void(QPainter&)>& body);
 
 private:
+    // The open painter, opened on first use.
+    QPainter& painter();
+    void closePainter() const;
+
     QImage canvasImage;
-    QPainter* held = nullptr;
+    // Declared after the image, so it ends before the image goes.
+    mutable std::unique_ptr<QPainter> held;
+    bool batching = false;
     QColor fore = QColor(0, 0, 0);
     QString fontName = QStringLiteral("System");
     int fontSize = 12;

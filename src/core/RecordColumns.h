@@ -41,6 +41,13 @@ public:
         return std::get<C>(columns)[static_cast<std::size_t>(i)];
     }
 
+    // The whole column, for loops that read every row.
+    template <std::size_t C>
+    const std::vector<Cell<C>>& column() const
+    {
+        return std::get<C>(columns);
+    }
+
     template <std::size_t C>
     void setCell(int i, const Cell<C>& value)
     {

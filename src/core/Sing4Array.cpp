@@ -58,28 +58,15 @@ void Sing4Array::append(float v1, float v2, float v3, float v4)
     RecordFailure::attempt(appendFailure, [&] { rows.appendRow(v1, v2, v3, v4); });
 }
 
-float Sing4Array::get1(int i) const
+float Sing4Array::failedGet1()
 {
-    if (!rows.hasRow(i)) {
-        FailureReporter::show(QStringLiteral("Error: Sing4Array@Get1"));
-        return 0.0f;
-    }
-    return rows.cell<0>(i);
+    FailureReporter::show(QStringLiteral("Error: Sing4Array@Get1"));
+    return 0.0f;
 }
 
-float Sing4Array::get2(int i) const
+float Sing4Array::failedGet2(int i) const
 {
     return RecordFailure::attempt(get2Failure, 0.0f, [&] { return rows.cell<1>(i); });
-}
-
-float Sing4Array::get3(int i) const
-{
-    return rows.cell<2>(i);
-}
-
-float Sing4Array::get4(int i) const
-{
-    return rows.cell<3>(i);
 }
 
 float Sing4Array::get(int column, int i) const
@@ -132,11 +119,6 @@ void Sing4Array::set4(int i, float value)
 void Sing4Array::swap(int i, int j)
 {
     RecordFailure::swapOrReportOnce(rows, i, j, swapFailure);
-}
-
-int Sing4Array::uBound() const
-{
-    return rows.lastIndex();
 }
 
 void Sing4Array::sort()

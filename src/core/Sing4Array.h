@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Rows of four single-precision reals (ar1 to ar4): the vertex rows of a
 // station polygon and the stability sweep's row per heel degree. Values are
 // stored as 32-bit floats; a wider value is rounded on the way in.
@@ -14,7 +16,10 @@
 // Failures differ by operation: most writers show "Exception:Sing4Array:..."
 // and change nothing, get1 checks its row and shows "Error: Sing4Array@Get1",
 // get2 logs and shows, append, get3, get4 and get pass the failure on.
-class Sing4Array {
+//
+// Nothing derives from it, and the reads of a row that exists are inline: the
+// heel sweep reads every vertex of every station at each degree.
+class Sing4Array final {
 public:
     Sing4Array() = default;
     // Rows 0 to lastIndex, all 0.
@@ -22,10 +27,10 @@ public:
     virtual ~Sing4Array() = default;
 
     virtual void append(float v1, float v2, float v3, float v4);
-    virtual float get1(int i) const;
-    virtual float get2(int i) const;
-    virtual float get3(int i) const;
-    virtual float get4(int i) const;
+    virtual float get1(int i) const { return rows.hasRow(i) ? rows.cell<0>(i) : failedGet1(); }
+    virtual float get2(int i) const { return rows.hasRow(i) ? rows.cell<1>(i) : failedGet2(i); }
+    virtual float get3(int i) const { return rows.cell<2>(i); }
+    virtual float get4(int i) const { return rows.cell<3>(i); }
     // Column 1 to 4; any other column gives 0 without a message.
     virtual float get(int column, int i) const;
     virtual void insert(int i, float v1, float v2, float v3, float v4);
@@ -37,7 +42,10 @@ public:
     virtual void set3(int i, float value);
     virtual void set4(int i, float value);
     virtual void swap(int i, int j);
-    virtual int uBound() const;
+    // Columns 1 and 2 whole, rows 0 to uBound.
+    const std::vector<float>& values1() const { return rows.column<0>(); }
+    const std::vector<float>& values2() const { return rows.column<1>(); }
+    virtual int uBound() const { return rows.lastIndex(); }
     // Shell sort ascending on column 1, whole rows moving together.
     virtual void sort();
     // Column `which` (1 to 4) takes the values for the rows both have; any
@@ -67,6 +75,9 @@ protected:
     RecordColumns<float, float, float, float> rows;
 
 private:
+    // The failing reads, which report as the class says.
+    static float failedGet1();
+    float failedGet2(int i) const;
     QStringList wholeCells(int r) const;
     void dump(const RecordFailure::Policy& failure, bool withMessage, const QString& heading,
               const QStringList& captions) const;

@@ -42,12 +42,12 @@ void TwoSingleArray::append(float x, float y)
     rows.appendRow(x, y);
 }
 
-float TwoSingleArray::get1(int i) const
+float TwoSingleArray::failedGet1(int i) const
 {
     return RecordFailure::attempt(get1Failure, 0.0f, [&] { return rows.cell<0>(i); });
 }
 
-float TwoSingleArray::get2(int i) const
+float TwoSingleArray::failedGet2(int i) const
 {
     return RecordFailure::attempt(get2Failure, 0.0f, [&] { return rows.cell<1>(i); });
 }
@@ -69,7 +69,7 @@ void TwoSingleArray::reverse()
         swap(k, u - k);
 }
 
-void TwoSingleArray::set(int i, float x, float y)
+void TwoSingleArray::failedSet(int i, float x, float y)
 {
     RecordFailure::attempt(setFailure, [&] { rows.setRow(i, x, y); });
 }
@@ -88,16 +88,6 @@ void TwoSingleArray::swap(int i, int j)
 {
     // A missing row fails at its first read, before anything is written.
     RecordFailure::swapOrReportOnce(rows, i, j, get1Failure);
-}
-
-int TwoSingleArray::uBound() const
-{
-    return rows.lastIndex();
-}
-
-int TwoSingleArray::numElement() const
-{
-    return rows.rowCount();
 }
 
 void TwoSingleArray::sort()

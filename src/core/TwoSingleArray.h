@@ -5,12 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Two parallel columns of single-precision reals, rows 0 to uBound: a point
 // list or polygon of x (column 1) and y (column 2). The writers and readers of
 // one row show their own failure ("Exception:TwoSingleArray:METHOD") and
 // return normally, failed reads giving 0; resizing, appending and inserting
 // pass a failure on to the caller.
-class TwoSingleArray {
+//
+// Nothing derives from it, and the reads and writes of a row that exists are
+// inline: the heel sweep turns every vertex of every station at each degree.
+class TwoSingleArray final {
 public:
     TwoSingleArray() = default;
     // Rows 0 to lastIndex, all 0 (-1: empty).
@@ -18,17 +23,26 @@ public:
     virtual ~TwoSingleArray() = default;
 
     virtual void append(float x, float y);
-    virtual float get1(int i) const;
-    virtual float get2(int i) const;
+    virtual float get1(int i) const { return rows.hasRow(i) ? rows.cell<0>(i) : failedGet1(i); }
+    virtual float get2(int i) const { return rows.hasRow(i) ? rows.cell<1>(i) : failedGet2(i); }
     virtual void insert(int i, float x, float y);
     virtual void myRedim(int n);
     virtual void reverse();
-    virtual void set(int i, float x, float y);
+    virtual void set(int i, float x, float y)
+    {
+        if (rows.hasRow(i))
+            rows.setRow(i, x, y);
+        else
+            failedSet(i, x, y);
+    }
     virtual void set1(int i, float x);
     virtual void set2(int i, float y);
     virtual void swap(int i, int j);
-    virtual int uBound() const;
-    virtual int numElement() const;
+    // Columns 1 and 2 whole, rows 0 to uBound.
+    const std::vector<float>& xs() const { return rows.column<0>(); }
+    const std::vector<float>& ys() const { return rows.column<1>(); }
+    virtual int uBound() const { return rows.lastIndex(); }
+    virtual int numElement() const { return rows.rowCount(); }
     // Shell sort ascending on column 1, whole rows moving together.
     virtual void sort();
     // The first row whose column 1 lies within 0.000001 of the value; -1 if none.
@@ -52,5 +66,9 @@ protected:
     RecordColumns<float, float> rows;
 
 private:
+    // The failing reads and writes, which report as the class says.
+    float failedGet1(int i) const;
+    float failedGet2(int i) const;
+    void failedSet(int i, float x, float y);
     QStringList rowCells(int r, const QString& pattern) const;
 };

@@ -27,6 +27,10 @@ void HeelSection::buildTiltPolygon(int angle, int station, bool findExtremes)
     const double s = std::sin(theta);
     double hi = -in.rockMaxDrft;
     double lo = in.highestDeck;
+    // The extremes are kept in locals while the loop runs, so the compiler
+    // need not write the members back at every vertex.
+    int highest = highestVertexIndex;
+    int lowest = lowestVertexIndex;
     const auto place = [&](int k, double x, double y) {
         const double xt = x * c - y * s;
         const double yt = x * s + y * c;
@@ -35,18 +39,22 @@ void HeelSection::buildTiltPolygon(int angle, int station, bool findExtremes)
             return;
         if (hi < yt) {
             hi = yt;
-            highestVertexIndex = k;
+            highest = k;
         }
         if (yt < lo) {
             lo = yt;
-            lowestVertexIndex = k;
+            lowest = k;
         }
     };
+    const std::vector<float>& x = rows.values1();
+    const std::vector<float>& y = rows.values2();
     for (int i = 0; i <= P; ++i)
-        place(i, rows.get1(i), rows.get2(i));
+        place(i, x[std::size_t(i)], y[std::size_t(i)]);
     int k = P;
     for (int i = P - 1; i >= 1; --i)
-        place(++k, -double(rows.get1(i)), rows.get2(i));
+        place(++k, -double(x[std::size_t(i)]), y[std::size_t(i)]);
+    highestVertexIndex = highest;
+    lowestVertexIndex = lowest;
 }
 
 void HeelSection::CreateTiltPolygonCalcExtremeVertex(int angle, int station)
@@ -79,13 +87,9 @@ void HeelSection::AreaCentroidTiltPoly(double& area, double& centroidX, double& 
         const int n = tiltPoly.uBound();
         if (n < 0 || highestVertexIndex > n || lowestVertexIndex > n)
             throw CheckedFailure("the heeled polygon does not hold its extreme rows");
-        // The polygon is read once; the walks and sums run on the copy.
-        std::vector<float> px(std::size_t(n) + 1);
-        std::vector<float> py(std::size_t(n) + 1);
-        for (int i = 0; i <= n; ++i) {
-            px[std::size_t(i)] = tiltPoly.get1(i);
-            py[std::size_t(i)] = tiltPoly.get2(i);
-        }
+        // The walks and sums read the polygon's columns directly.
+        const std::vector<float>& px = tiltPoly.xs();
+        const std::vector<float>& py = tiltPoly.ys();
         const auto x = [&](int i) { return px[std::size_t(i)]; };
         const auto y = [&](int i) { return py[std::size_t(i)]; };
         const auto next = [n](int i) { return i == n ? 0 : i + 1; };
@@ -149,19 +153,21 @@ void HeelSection::AreaCentroidTiltPoly(double& area, double& centroidX, double& 
         append(wx.front(), wy.front());
 
         const std::size_t m = wx.size() - 1;
+        // The sums run in locals: the outputs are references the compiler
+        // would otherwise store at every vertex.
         double S = 0.0;
-        centroidX = 0.0;
-        centroidY = 0.0;
+        double Sx = 0.0;
+        double Sy = 0.0;
         for (std::size_t i = 0; i < m; ++i) {
             const float c = wx[i] * wy[i + 1] - wx[i + 1] * wy[i];
             S += c;
-            centroidX += double(c) * double(wx[i] + wx[i + 1]);
-            centroidY += double(c) * double(wy[i] + wy[i + 1]);
+            Sx += double(c) * double(wx[i] + wx[i + 1]);
+            Sy += double(c) * double(wy[i] + wy[i + 1]);
         }
         if (std::round(S) != 0.0) {
             const double A = S / 2;
-            centroidX = centroidX / (6 * A);
-            centroidY = centroidY / (6 * A);
+            centroidX = Sx / (6 * A);
+            centroidY = Sy / (6 * A);
             area = A * 0.01;
         } else {
             centroidX = 0;

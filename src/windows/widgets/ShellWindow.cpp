@@ -6,6 +6,7 @@
 #include "core/WriteReadCore.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -60,6 +61,16 @@ void ShellWindow::Event_Close()
     default:
         break;
     }
+}
+
+void ShellWindow::focusInEvent(QFocusEvent* event)
+{
+    event->accept();
+}
+
+void ShellWindow::focusOutEvent(QFocusEvent* event)
+{
+    event->accept();
 }
 
 void ShellWindow::showEvent(QShowEvent* event)

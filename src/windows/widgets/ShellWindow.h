@@ -42,6 +42,10 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window draws nothing of its own that shows whether it has the
+    // focus, so taking the focus (which commits a field) repaints no control.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int code;

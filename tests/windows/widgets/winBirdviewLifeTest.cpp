@@ -3,6 +3,7 @@
 #include "app/widgets/AppShell.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "geometry/Birdview.h"
@@ -144,4 +145,33 @@ TEST_F(BirdviewWindow, OpensOnADesignWhoseSectionsAreNotYetMade)
     QTest::qWait(400);
     EXPECT_EQ(k.XG->axXS.size(), 501u);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(BirdviewWindow, TakingTheFocusBackFromAnUnchangedFieldRepaintsNoOtherControl)
+{
+    open();
+    ASSERT_TRUE(focus(w->tfLength));
+    QTest::qWait(50);
+    PaintCounter caption;
+    w->stMidBow->installEventFilter(&caption);
+    ASSERT_TRUE(focus(w));
+    QTest::qWait(50);
+    EXPECT_EQ(caption.paints, 0);
+    EXPECT_EQ(w->tfLength->text(), QStringLiteral("500"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }

@@ -1,0 +1,166 @@
+// What a designer waits for in the plan and profile windows of the tutor
+// design, offscreen, each up to the repaint of the window: the release of a
+// deck point dragged on the profile (deck repair and redraw), a press on the
+// plan canvas (new station, its section and read-outs), and a typed Length
+// committed with the plan window open. Goal for each: under 4 ms.
+
+#include "app/App.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "core/Kayak.h"
+#include "core/PixelFont.h"
+#include "core/Pref.h"
+#include "core/UpToDateManager.h"
+#include "core/WindowManager.h"
+#include "geometry/BezierStartEndY0.h"
+#include "geometry/Sideview.h"
+#include "windows/widgets/winBirdview.h"
+#include "windows/widgets/winSideview.h"
+#include "support/BenchHome.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+App* running = nullptr;
+
+// The application, its design made the tutor with the deck line built as a
+// loaded design's is, and every result current.
+App& application()
+{
+    return *running;
+}
+
+void readyTutor(App& app)
+{
+    Kayak& k = *app.Vorn;
+    k.defaultKayak();
+    k.SV->BezDeckUpdate();
+    k.kayakCore->keepRepairedDeckAsLoaded();
+    k.UM->UpdateEverything();
+    app.Prefer->Imperial = 0;
+}
+
+template <class Window>
+Window* opened(bool active)
+{
+    App& app = application();
+    app.WM->NewWindowIs(WindowManager::CurveArea);
+    Window* w = Window::instance();
+    w->show();
+    if (active) {
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+    }
+    if (!(active ? QTest::qWaitForWindowActive(w) : QTest::qWaitForWindowExposed(w)))
+        return nullptr;
+    // Whatever the opening arms (refresh, clean-up) runs before the timing.
+    QTest::qWait(700);
+    return w;
+}
+
+void profileDragRelease(benchmark::State& state)
+{
+    winSideview* w = opened<winSideview>(false);
+    if (!w) {
+        state.SkipWithError("the profile window did not show");
+        return;
+    }
+    BezierStartEndY0& line = *application().Vorn->SV->deckBL;
+    const int i = line.GetNumBez() / 2;
+    const int x0 = line.GetBezX(i);
+    const int y0 = line.GetBezY(i);
+    QWidget* canvas = w->cnMainSideIsoHost;
+    for (auto _ : state) {
+        state.PauseTiming();
+        line.SetBez(i, x0, y0);
+        line.CalcAllControlPointsSmooth();
+        const QPoint at(w->cnMainSideIso->xPixelFromX(x0), w->cnMainSideIso->yPixelFromY(y0));
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        const QPoint to = at + QPoint(6, -2);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+        QApplication::processEvents();
+    }
+    w->close();
+}
+BENCHMARK(profileDragRelease)->Unit(benchmark::kMillisecond);
+
+void planCanvasPress(benchmark::State& state)
+{
+    winBirdview* w = opened<winBirdview>(true);
+    if (!w) {
+        state.SkipWithError("the plan window did not become active");
+        return;
+    }
+    QWidget* canvas = w->cnMainBirdIsoHost;
+    const int columns[] = {canvas->width() / 3, canvas->width() / 2};
+    int n = 0;
+    for (auto _ : state) {
+        const QPoint at(columns[n++ % 2], canvas->height() / 2);
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        state.PauseTiming();
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    w->close();
+}
+BENCHMARK(planCanvasPress)->Unit(benchmark::kMillisecond);
+
+void typedLengthWithPlanOpen(benchmark::State& state)
+{
+    winBirdview* w = opened<winBirdview>(true);
+    if (!w) {
+        state.SkipWithError("the plan window did not become active");
+        return;
+    }
+    const char* lengths[] = {"499", "500"};
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->tfLength->setFocus();
+        QApplication::processEvents();
+        w->tfLength->selectAll();
+        w->tfLength->setText(QString::fromLatin1(lengths[n++ % 2]));
+        state.ResumeTiming();
+        // Taking the focus back commits the field.
+        w->setFocus();
+        QApplication::processEvents();
+    }
+    w->close();
+}
+BENCHMARK(typedLengthWithPlanOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchHome home;
+    if (!home.isValid())
+        return 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        QApplication qapp(argc, argv);
+        PixelFont::applyToApplication();
+        App app;
+        readyTutor(app);
+        running = &app;
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    return 0;
+}

@@ -1,0 +1,116 @@
+#include "controls/CanvasSurface.h"
+
+#include <QList>
+#include <QPolygon>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QColor white(255, 255, 255);
+
+using Operation = std::function<void(CanvasSurface&)>;
+
+// Every primitive, each in its own colour, so a pen, brush or font left
+// behind by the one before would show in the pixels.
+std::vector<std::pair<const char*, Operation>> operations()
+{
+    const auto coloured = [](QColor colour, Operation draw) {
+        return [colour, draw](CanvasSurface& s) {
+            s.setForeColor(colour);
+            draw(s);
+        };
+    };
+    return {
+        {"line", coloured(QColor(200, 0, 0), [](CanvasSurface& s) { s.pixLine(3, 4, 57, 31); })},
+        {"polyline",
+         coloured(QColor(0, 150, 0), [](CanvasSurface& s) { s.pixPolyline(QPolygon({{2, 30}, {20, 5}, {40, 35}})); })},
+        {"rect", coloured(QColor(0, 0, 220), [](CanvasSurface& s) { s.pixRect(10, 8, 30, 20); })},
+        {"fillRect", coloured(QColor(90, 90, 0), [](CanvasSurface& s) { s.pixFillRect(25, 2, 12, 9); })},
+        {"oval", coloured(QColor(0, 120, 120), [](CanvasSurface& s) { s.pixOval(5, 12, 26, 17); })},
+        {"fillOval", coloured(QColor(130, 0, 130), [](CanvasSurface& s) { s.pixFillOval(35, 15, 19, 13); })},
+        {"fillPolygon", coloured(QColor(60, 30, 10),
+                                 [](CanvasSurface& s) { s.pixFillPolygon(QList<int>{0, 44, 3, 58, 20, 47, 37}); })},
+        {"text", coloured(QColor(10, 60, 200), [](CanvasSurface& s) { s.pixText(QStringLiteral("Ab 12"), 6, 24, 0); })},
+        {"pixel", [](CanvasSurface& s) { s.pixSet(30, 20, QColor(250, 120, 0)); }},
+    };
+}
+
+}  // namespace
+
+// The drawing context stays open between operations: every pair of
+// primitives drawn straight through gives the pixels they give with the
+// image handed out between them, which closes the context each time.
+TEST(CanvasSurface, PrimitivesDrawnStraightThroughMatchPrimitivesDrawnOneByOne)
+{
+    const auto ops = operations();
+    for (const auto& [firstName, first] : ops) {
+        for (const auto& [secondName, second] : ops) {
+            CanvasSurface straight;
+            straight.setImageSize(QSize(61, 40));
+            first(straight);
+            second(straight);
+
+            CanvasSurface oneByOne;
+            oneByOne.setImageSize(QSize(61, 40));
+            first(oneByOne);
+            (void)oneByOne.image();
+            second(oneByOne);
+
+            EXPECT_EQ(straight.image(), oneByOne.image()) << firstName << " then " << secondName;
+        }
+    }
+}
+
+TEST(CanvasSurface, AnImageHandedOutKeepsItsPixelsWhileTheCanvasDrawsOn)
+{
+    CanvasSurface s;
+    s.setImageSize(QSize(20, 20));
+    s.pixLine(0, 0, 19, 0);
+    const QImage before = s.image();
+    s.pixFillRect(0, 5, 20, 10);
+    s.pixSet(3, 18, QColor(0, 0, 255));
+    EXPECT_EQ(before.pixelColor(10, 8), white);
+    EXPECT_EQ(before.pixelColor(3, 18), white);
+    EXPECT_EQ(s.image().pixelColor(10, 8), QColor(0, 0, 0));
+    EXPECT_EQ(s.image().pixelColor(3, 18), QColor(0, 0, 255));
+}
+
+TEST(CanvasSurface, AResizeBetweenDrawingsKeepsWhatFitsAndDrawsOnTheNewSize)
+{
+    CanvasSurface s;
+    s.setImageSize(QSize(10, 10));
+    s.pixLine(0, 9, 9, 9);
+    {
+        const CanvasSurface::Batch batch(s);
+        s.setImageSize(QSize(30, 12));
+        s.pixLine(25, 0, 25, 11);
+    }
+    EXPECT_EQ(s.pixel(9, 9), QColor(0, 0, 0));
+    EXPECT_EQ(s.pixel(15, 9), white);
+    EXPECT_EQ(s.pixel(25, 11), QColor(0, 0, 0));
+}
+
+TEST(CanvasSurface, EachDrawingAnnouncesItselfAndABatchAnnouncesOnceAtItsEnd)
+{
+    CanvasSurface s;
+    s.setImageSize(QSize(10, 10));
+    int announced = 0;
+    QObject::connect(&s, &CanvasSurface::imageChanged, [&announced] { ++announced; });
+    s.pixLine(0, 0, 9, 9);
+    s.pixFillRect(1, 1, 3, 3);
+    EXPECT_EQ(announced, 2);
+    {
+        const CanvasSurface::Batch batch(s);
+        s.pixLine(0, 9, 9, 0);
+        s.pixRect(2, 2, 5, 5);
+        const CanvasSurface::Batch inner(s);
+        s.pixOval(1, 1, 6, 6);
+        EXPECT_EQ(announced, 2);
+    }
+    EXPECT_EQ(announced, 3);
+}
