@@ -443,20 +443,13 @@ int CurveComparison::indexOfMinus()
 void CurveComparison::pbHide_Action()
 {
     guarded("pbHide Action", [this] {
-        if (lbReserve->selectedItems().isEmpty()) {
-            FailureReporter::show(QStringLiteral("To hide a row, you have to select one or more rows"));
+        const bool selected = eachSelectedReserveRow(QStringLiteral("hide"), [this](QTreeWidgetItem* item) {
+            leaveComparison(item);
+            delete item;
+            return true;
+        });
+        if (!selected)
             return;
-        }
-        {
-            const QSignalBlocker quiet(lbReserve);
-            for (int r = lbReserve->topLevelItemCount() - 1; r >= 0; --r) {
-                QTreeWidgetItem* item = lbReserve->topLevelItem(r);
-                if (!item->isSelected())
-                    continue;
-                leaveComparison(item);
-                delete item;
-            }
-        }
         reserveSelectionChanged();
         RebuildActiveList();
         redraw();
@@ -506,37 +499,47 @@ void CurveComparison::pbRemove_Action()
                 FailureReporter::show(m.removeWithoutFile);
             return;
         }
-        if (lbReserve->selectedItems().isEmpty()) {
-            FailureReporter::show(QStringLiteral("To remove a row, you have to select one or more rows"));
-            return;
-        }
-        {
-            const QSignalBlocker quiet(lbReserve);
-            for (int r = lbReserve->topLevelItemCount() - 1; r >= 0; --r) {
-                QTreeWidgetItem* item = lbReserve->topLevelItem(r);
-                if (!item->isSelected())
-                    continue;
-                QSqlError error;
-                const StoredCurveTable::Outcome outcome = table.removeRow(memory(), keyOf(item), error);
-                if (outcome == StoredCurveTable::Outcome::DeleteFailed) {
-                    const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-                    FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when deleting from - ")
-                                          + m.deleteFromName + QStringLiteral("\nDatabase Error: ")
-                                          + SqlStatement::errorCode(error) + QStringLiteral("\n\n") + message);
-                    break;
-                }
-                if (outcome != StoredCurveTable::Outcome::Done) {
-                    FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when committing"));
-                    break;
-                }
-                leaveComparison(item);
-                delete item;
+        const bool selected = eachSelectedReserveRow(QStringLiteral("remove"), [this, &m](QTreeWidgetItem* item) {
+            QSqlError error;
+            const StoredCurveTable::Outcome outcome = table.removeRow(memory(), keyOf(item), error);
+            if (outcome == StoredCurveTable::Outcome::DeleteFailed) {
+                const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+                FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when deleting from - ")
+                                      + m.deleteFromName + QStringLiteral("\nDatabase Error: ")
+                                      + SqlStatement::errorCode(error) + QStringLiteral("\n\n") + message);
+                return false;
             }
-        }
+            if (outcome != StoredCurveTable::Outcome::Done) {
+                FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when committing"));
+                return false;
+            }
+            leaveComparison(item);
+            delete item;
+            return true;
+        });
+        if (!selected)
+            return;
         reserveSelectionChanged();
         RebuildActiveList();
         redraw();
     });
+}
+
+bool CurveComparison::eachSelectedReserveRow(const QString& action, const std::function<bool(QTreeWidgetItem*)>& work)
+{
+    if (lbReserve->selectedItems().isEmpty()) {
+        FailureReporter::show(QStringLiteral("To %1 a row, you have to select one or more rows").arg(action));
+        return false;
+    }
+    // From the last row up, so that deleting a row leaves the rows still to
+    // visit where they were.
+    const QSignalBlocker quiet(lbReserve);
+    for (int r = lbReserve->topLevelItemCount() - 1; r >= 0; --r) {
+        QTreeWidgetItem* item = lbReserve->topLevelItem(r);
+        if (item->isSelected() && !work(item))
+            break;
+    }
+    return true;
 }
 
 // ---- graph ------------------------------------------------------------------

@@ -205,6 +205,10 @@ private:
     // A ticked record leaves the comparison: its slot keeps the curve.
     void leaveComparison(QTreeWidgetItem* item);
     void reserveSelectionChanged();
+    // Runs the work over the selected reserve rows, with the list's signals
+    // held, until it gives false; false, and the message asking for a row to
+    // act on, when none is selected.
+    bool eachSelectedReserveRow(const QString& action, const std::function<bool(QTreeWidgetItem*)>& work);
 
     Setup setup;
     StoredCurveTable table;
