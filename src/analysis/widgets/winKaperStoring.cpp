@@ -218,22 +218,8 @@ void winKaper::pbSaveManual_Action()
 
 void winKaper::tiShowHideNote_Action()
 {
-    const int key = comparison->chosenKey();
-    if (key == 0) {
-        efKaperNote->clear();
-        efKaperNote->hide();
-        stNote->hide();
-        pbSaveNote->hide();
-        chosenID = 0;
-        return;
-    }
-    efKaperNote->show();
-    stNote->show();
-    pbSaveNote->show();
-    chosenID = key;
-    QString note;
-    KaperStore::readNote(memory(), chosenID, note);
-    efKaperNote->setPlainText(StabilityNotes::forShowing(note));
+    chosenID = showChosenNote(*comparison, {efKaperNote, stNote, pbSaveNote},
+                              [](int key, QString& note) { KaperStore::readNote(memory(), key, note); });
 }
 
 void winKaper::pbSaveNote_Action()
