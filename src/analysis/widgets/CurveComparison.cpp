@@ -443,17 +443,8 @@ int CurveComparison::indexOfMinus()
 void CurveComparison::pbHide_Action()
 {
     guarded("pbHide Action", [this] {
-        const bool selected = eachSelectedReserveRow(QStringLiteral("hide"), [this](QTreeWidgetItem* item) {
-            leaveComparison(item);
-            delete item;
-            return true;
-        });
-        if (!selected)
-            return;
-        reserveSelectionChanged();
-        RebuildActiveList();
-        redraw();
-        pbRestore->setEnabled(true);
+        if (takeSelectedReserveRows(QStringLiteral("hide"), [](int) { return true; }))
+            pbRestore->setEnabled(true);
     });
 }
 
@@ -499,9 +490,9 @@ void CurveComparison::pbRemove_Action()
                 FailureReporter::show(m.removeWithoutFile);
             return;
         }
-        const bool selected = eachSelectedReserveRow(QStringLiteral("remove"), [this, &m](QTreeWidgetItem* item) {
+        takeSelectedReserveRows(QStringLiteral("remove"), [this, &m](int key) {
             QSqlError error;
-            const StoredCurveTable::Outcome outcome = table.removeRow(memory(), keyOf(item), error);
+            const StoredCurveTable::Outcome outcome = table.removeRow(memory(), key, error);
             if (outcome == StoredCurveTable::Outcome::DeleteFailed) {
                 const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
                 FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when deleting from - ")
@@ -513,32 +504,34 @@ void CurveComparison::pbRemove_Action()
                 FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when committing"));
                 return false;
             }
-            leaveComparison(item);
-            delete item;
             return true;
         });
-        if (!selected)
-            return;
-        reserveSelectionChanged();
-        RebuildActiveList();
-        redraw();
     });
 }
 
-bool CurveComparison::eachSelectedReserveRow(const QString& action, const std::function<bool(QTreeWidgetItem*)>& work)
+bool CurveComparison::takeSelectedReserveRows(const QString& action, const std::function<bool(int key)>& mayTake)
 {
     if (lbReserve->selectedItems().isEmpty()) {
         FailureReporter::show(QStringLiteral("To %1 a row, you have to select one or more rows").arg(action));
         return false;
     }
-    // From the last row up, so that deleting a row leaves the rows still to
-    // visit where they were.
-    const QSignalBlocker quiet(lbReserve);
-    for (int r = lbReserve->topLevelItemCount() - 1; r >= 0; --r) {
-        QTreeWidgetItem* item = lbReserve->topLevelItem(r);
-        if (item->isSelected() && !work(item))
-            break;
+    {
+        // From the last row up, so that deleting a row leaves the rows still
+        // to visit where they were.
+        const QSignalBlocker quiet(lbReserve);
+        for (int r = lbReserve->topLevelItemCount() - 1; r >= 0; --r) {
+            QTreeWidgetItem* item = lbReserve->topLevelItem(r);
+            if (!item->isSelected())
+                continue;
+            if (!mayTake(keyOf(item)))
+                break;
+            leaveComparison(item);
+            delete item;
+        }
     }
+    reserveSelectionChanged();
+    RebuildActiveList();
+    redraw();
     return true;
 }
 
