@@ -3,7 +3,12 @@
 #include "analysis/StabilityNotes.h"
 #include "analysis/widgets/CurveComparison.h"
 #include "app/App.h"
+#include "core/FailureReporter.h"
+#include "core/Kayak.h"
 #include "core/WindowManager.h"
+#include "core/WriteReadCore.h"
+#include "core/general/TextCleanup.h"
+#include "persistence/MemoryDatabase.h"
 #include "windows/widgets/WindowLayout.h"
 
 #include <QEvent>
@@ -78,6 +83,22 @@ int ComparisonWindow::showChosenNote(const CurveComparison& comparison, const No
     read(key, note);
     area.text->setPlainText(StabilityNotes::forShowing(note));
     return key;
+}
+
+std::optional<QString> ComparisonWindow::storeNote(
+    QPlainTextEdit* text, const std::function<bool(const MemoryDatabase&, const QString&)>& save,
+    const QString& failure)
+{
+    const MemoryDatabase& memory = App::instance().Vorn->kayakCore->rsqlDB;
+    if (!memory.hasDatabaseFile())
+        return std::nullopt;
+    const QString note = StabilityNotes::forStoring(text->toPlainText());
+    text->setPlainText(StabilityNotes::forShowing(note));
+    if (!save(memory, note)) {
+        FailureReporter::show(failure);
+        return std::nullopt;
+    }
+    return GeneralMethods::rxReturnToPipes(note);
 }
 
 bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event)

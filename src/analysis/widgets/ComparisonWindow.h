@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CurveComparison;
+class MemoryDatabase;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -49,6 +51,14 @@ protected:
     // none.
     static int showChosenNote(const CurveComparison& comparison, const NoteArea& area,
                               const std::function<void(int key, QString& note)>& read);
+
+    // Stores the note typed in the text under the chosen row and shows it
+    // back as stored; gives the stored note as one line of the reserve list.
+    // Nothing without a database file, and nothing (after the failure
+    // message) when the store refuses it.
+    static std::optional<QString> storeNote(QPlainTextEdit* text,
+                                            const std::function<bool(const MemoryDatabase&, const QString&)>& save,
+                                            const QString& failure);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

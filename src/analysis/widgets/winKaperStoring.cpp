@@ -14,7 +14,6 @@
 #include "core/Kayak.h"
 #include "core/WriteReadCore.h"
 #include "core/general/Questions.h"
-#include "core/general/TextCleanup.h"
 #include "persistence/MemoryDatabase.h"
 
 #include <QDateTime>
@@ -225,15 +224,15 @@ void winKaper::tiShowHideNote_Action()
 void winKaper::pbSaveNote_Action()
 {
     guarded("pbSaveNote Action", [this] {
-        if (!memory().hasDatabaseFile())
+        const std::optional<QString> line = storeNote(
+            efKaperNote,
+            [this](const MemoryDatabase& memory, const QString& note) {
+                return KaperStore::saveNote(memory, chosenID, note) == KaperStore::Outcome::Done;
+            },
+            QStringLiteral("Exception: winKaper pbSaveNote Action"));
+        if (!line)
             return;
-        const QString note = StabilityNotes::forStoring(efKaperNote->toPlainText());
-        efKaperNote->setPlainText(StabilityNotes::forShowing(note));
-        if (KaperStore::saveNote(memory(), chosenID, note) != KaperStore::Outcome::Done) {
-            FailureReporter::show(QStringLiteral("Exception: winKaper pbSaveNote Action"));
-            return;
-        }
         if (QTreeWidgetItem* row = comparison->reserveRowOf(chosenID))
-            comparison->showNote(row, GeneralMethods::rxReturnToPipes(note));
+            comparison->showNote(row, *line);
     });
 }

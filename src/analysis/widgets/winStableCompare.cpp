@@ -11,7 +11,6 @@
 #include "core/Kayak.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
-#include "core/general/TextCleanup.h"
 #include "geometry/CurveArea.h"
 #include "persistence/sql/StableStatements.h"
 #include "windows/widgets/WindowLayout.h"
@@ -272,17 +271,16 @@ void winStableCompare::tiShowHideNote_Action()
 
 void winStableCompare::pbSaveNote_Action()
 {
-    const MemoryDatabase& memory = App::instance().Vorn->kayakCore->rsqlDB;
-    if (!memory.hasDatabaseFile())
+    const std::optional<QString> line = storeNote(
+        efStabilityNote,
+        [this](const MemoryDatabase& memory, const QString& note) {
+            return StabilityNotes::save(memory, chosenID, note);
+        },
+        QStringLiteral("Exception: winStableCompare pbSaveNote Action"));
+    if (!line)
         return;
-    const QString note = StabilityNotes::forStoring(efStabilityNote->toPlainText());
-    efStabilityNote->setPlainText(StabilityNotes::forShowing(note));
-    if (!StabilityNotes::save(memory, chosenID, note)) {
-        FailureReporter::show(QStringLiteral("Exception: winStableCompare pbSaveNote Action"));
-        return;
-    }
     if (QTreeWidgetItem* row = comparison->reserveRowOf(chosenID)) {
         const QSignalBlocker quiet(comparison->lbReserve);
-        row->setText(NoteColumn, GeneralMethods::rxReturnToPipes(note));
+        row->setText(NoteColumn, *line);
     }
 }
