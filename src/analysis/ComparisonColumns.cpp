@@ -31,6 +31,21 @@ Reserve number(const QString& heading, const QString& column, int width, double 
             [column, factor, pattern](const QSqlRecord& r) { return scaled(r.value(column), factor, pattern); }};
 }
 
+// The weights, drafts and sizes every stored sweep or stability run keeps.
+QList<Reserve> weightsAndSizes()
+{
+    return {
+        number(QStringLiteral("TestWt"), QStringLiteral("TestWt"), 60, 0.001, Whole),
+        number(QStringLiteral("DsgnWt"), QStringLiteral("DsgnWt"), 60, 0.001, Whole),
+        number(QStringLiteral("TestDft"), QStringLiteral("TestDft"), 60, 0.0001, OneDecimal),
+        number(QStringLiteral("DsgnDft"), QStringLiteral("DsgnDft"), 60, 0.0001, OneDecimal),
+        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 62, 0.1, OneDecimal),
+        number(QStringLiteral("WtrLnWth"), QStringLiteral("WtrLnWth"), 62, 0.0001, OneDecimal),
+        plain(QStringLiteral("LOA"), QStringLiteral("LOA"), 50, true),
+        plain(QStringLiteral("WtrLnLth"), QStringLiteral("WtrLnLth"), 60, true),
+    };
+}
+
 }  // namespace
 
 QString idText(int key)
@@ -50,26 +65,19 @@ QString shortWhen(const QString& when)
 
 QList<Reserve> stableReserve()
 {
-    return {
+    QList<Reserve> columns{
         key(QStringLiteral("stID"), 30),
         plain(QStringLiteral("Name"), QStringLiteral("Name"), 135, false),
         plain(QStringLiteral("When"), QStringLiteral("WhenCalc"), 133, false),
         number(QStringLiteral("HtOffHull"), QStringLiteral("CG_Bot"), 60, 0.1, OneDecimal),
         number(QStringLiteral("HtOffSeat"), QStringLiteral("CG_Seat"), 62, 0.1, OneDecimal),
         number(QStringLiteral("SeatHt"), QStringLiteral("SeatHt"), 50, 0.1, OneDecimal),
-        number(QStringLiteral("TestWt"), QStringLiteral("TestWt"), 60, 0.001, Whole),
-        number(QStringLiteral("DsgnWt"), QStringLiteral("DsgnWt"), 60, 0.001, Whole),
-        number(QStringLiteral("TestDft"), QStringLiteral("TestDft"), 60, 0.0001, OneDecimal),
-        number(QStringLiteral("DsgnDft"), QStringLiteral("DsgnDft"), 60, 0.0001, OneDecimal),
-        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 62, 0.1, OneDecimal),
-        number(QStringLiteral("WtrLnWth"), QStringLiteral("WtrLnWth"), 62, 0.0001, OneDecimal),
-        plain(QStringLiteral("LOA"), QStringLiteral("LOA"), 50, true),
-        plain(QStringLiteral("WtrLnLth"), QStringLiteral("WtrLnLth"), 60, true),
-        {QStringLiteral("StblNote"), 0, false,
-         [](const QSqlRecord& r) {
-             return GeneralMethods::rxReturnToPipes(r.value(QStringLiteral("StblNote")).toString());
-         }},
     };
+    columns += weightsAndSizes();
+    columns.append({QStringLiteral("StblNote"), 0, false, [](const QSqlRecord& r) {
+                        return GeneralMethods::rxReturnToPipes(r.value(QStringLiteral("StblNote")).toString());
+                    }});
+    return columns;
 }
 
 QList<Active> stableActive()
@@ -85,19 +93,12 @@ QList<Active> stableActive()
 
 QList<Reserve> sweepReserve(const QString& keyColumn)
 {
-    return {
+    const QList<Reserve> columns{
         key(keyColumn, 40),
         plain(QStringLiteral("Name"), QStringLiteral("Name"), 135, false),
         plain(QStringLiteral("When"), QStringLiteral("Created"), 133, false),
-        number(QStringLiteral("TestWt"), QStringLiteral("TestWt"), 60, 0.001, Whole),
-        number(QStringLiteral("DsgnWt"), QStringLiteral("DsgnWt"), 60, 0.001, Whole),
-        number(QStringLiteral("TestDft"), QStringLiteral("TestDft"), 60, 0.0001, OneDecimal),
-        number(QStringLiteral("DsgnDft"), QStringLiteral("DsgnDft"), 60, 0.0001, OneDecimal),
-        number(QStringLiteral("SeamWth"), QStringLiteral("SeamWth"), 62, 0.1, OneDecimal),
-        number(QStringLiteral("WtrLnWth"), QStringLiteral("WtrLnWth"), 62, 0.0001, OneDecimal),
-        plain(QStringLiteral("LOA"), QStringLiteral("LOA"), 50, true),
-        plain(QStringLiteral("WtrLnLth"), QStringLiteral("WtrLnLth"), 60, true),
     };
+    return columns + weightsAndSizes();
 }
 
 QList<Active> sweepActive()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WorldBox.h"
+
 #include <QString>
 
 // The station panel, section view and locator of the wetted-surface window:
@@ -8,13 +10,7 @@
 // bow; no text divides by a zero half-circle girth.
 class WettedStation {
 public:
-    // A world box in whole millimetres.
-    struct Box {
-        int xMin = 0;
-        int xMax = 0;
-        int yMin = 0;
-        int yMax = 0;
-    };
+    using Box = WorldBox;
 
     // The slider's value on the 10 mm grid at or below it.
     static int snappedDown(int value);

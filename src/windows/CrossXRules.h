@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WorldBox.h"
+
 #include <QColor>
 
 #include <optional>
@@ -17,12 +19,7 @@
 // belongs to the bow.
 class CrossXRules {
 public:
-    struct Box {
-        int xMin = 0;
-        int xMax = 0;
-        int yMin = 0;
-        int yMax = 0;
-    };
+    using Box = WorldBox;
     // The section canvas for the display modes, from the widest seam (both
     // sides), the greatest draft, the lowest seam and the highest deck;
     // nothing for a mode outside 0..2.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WorldBox.h"
+
 #include <optional>
 
 // The plan view's rules that need no window: the world boxes of its two
@@ -7,12 +9,7 @@
 // and the order rules of the waterline's ends and of the two maximum widths.
 class PlanViewRules {
 public:
-    struct Box {
-        int xMin = 0;
-        int xMax = 0;
-        int yMin = 0;
-        int yMax = 0;
-    };
+    using Box = WorldBox;
     // The plan canvas: 10 mm beyond each end and 5 mm beyond the seam.
     static Box mainBox(int length, int seamMaxWth);
     // The section canvas: the seam's full width, the draft and the deck, each

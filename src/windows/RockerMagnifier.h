@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/WorldBox.h"
+
 // The world box of the rocker tweak window's main canvas: the whole hull, or
 // magnified around a station so that the height range fills the canvas. A
 // magnified box is kept inside -10 .. Length + 10 by moving its centre.
 class RockerMagnifier {
 public:
-    struct Box {
-        int xMin = 0;
-        int xMax = 0;
-        int yMin = 0;
-        int yMax = 0;
+    struct Box : WorldBox {
         // The centre after the move (-1 for the whole hull).
         int magnifyLocation = -1;
     };

@@ -443,24 +443,8 @@ int CurveComparison::indexOfMinus()
 void CurveComparison::pbHide_Action()
 {
     guarded("pbHide Action", [this] {
-        if (lbReserve->selectedItems().isEmpty()) {
-            FailureReporter::show(QStringLiteral("To hide a row, you have to select one or more rows"));
-            return;
-        }
-        {
-            const QSignalBlocker quiet(lbReserve);
-            for (int r = lbReserve->topLevelItemCount() - 1; r >= 0; --r) {
-                QTreeWidgetItem* item = lbReserve->topLevelItem(r);
-                if (!item->isSelected())
-                    continue;
-                leaveComparison(item);
-                delete item;
-            }
-        }
-        reserveSelectionChanged();
-        RebuildActiveList();
-        redraw();
-        pbRestore->setEnabled(true);
+        if (takeSelectedReserveRows(QStringLiteral("hide"), [](int) { return true; }))
+            pbRestore->setEnabled(true);
     });
 }
 
@@ -506,37 +490,49 @@ void CurveComparison::pbRemove_Action()
                 FailureReporter::show(m.removeWithoutFile);
             return;
         }
-        if (lbReserve->selectedItems().isEmpty()) {
-            FailureReporter::show(QStringLiteral("To remove a row, you have to select one or more rows"));
-            return;
-        }
-        {
-            const QSignalBlocker quiet(lbReserve);
-            for (int r = lbReserve->topLevelItemCount() - 1; r >= 0; --r) {
-                QTreeWidgetItem* item = lbReserve->topLevelItem(r);
-                if (!item->isSelected())
-                    continue;
-                QSqlError error;
-                const StoredCurveTable::Outcome outcome = table.removeRow(memory(), keyOf(item), error);
-                if (outcome == StoredCurveTable::Outcome::DeleteFailed) {
-                    const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-                    FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when deleting from - ")
-                                          + m.deleteFromName + QStringLiteral("\nDatabase Error: ")
-                                          + SqlStatement::errorCode(error) + QStringLiteral("\n\n") + message);
-                    break;
-                }
-                if (outcome != StoredCurveTable::Outcome::Done) {
-                    FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when committing"));
-                    break;
-                }
-                leaveComparison(item);
-                delete item;
+        takeSelectedReserveRows(QStringLiteral("remove"), [this, &m](int key) {
+            QSqlError error;
+            const StoredCurveTable::Outcome outcome = table.removeRow(memory(), key, error);
+            if (outcome == StoredCurveTable::Outcome::DeleteFailed) {
+                const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+                FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when deleting from - ")
+                                      + m.deleteFromName + QStringLiteral("\nDatabase Error: ")
+                                      + SqlStatement::errorCode(error) + QStringLiteral("\n\n") + message);
+                return false;
             }
-        }
-        reserveSelectionChanged();
-        RebuildActiveList();
-        redraw();
+            if (outcome != StoredCurveTable::Outcome::Done) {
+                FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when committing"));
+                return false;
+            }
+            return true;
+        });
     });
+}
+
+bool CurveComparison::takeSelectedReserveRows(const QString& action, const std::function<bool(int key)>& mayTake)
+{
+    if (lbReserve->selectedItems().isEmpty()) {
+        FailureReporter::show(QStringLiteral("To %1 a row, you have to select one or more rows").arg(action));
+        return false;
+    }
+    {
+        // From the last row up, so that deleting a row leaves the rows still
+        // to visit where they were.
+        const QSignalBlocker quiet(lbReserve);
+        for (int r = lbReserve->topLevelItemCount() - 1; r >= 0; --r) {
+            QTreeWidgetItem* item = lbReserve->topLevelItem(r);
+            if (!item->isSelected())
+                continue;
+            if (!mayTake(keyOf(item)))
+                break;
+            leaveComparison(item);
+            delete item;
+        }
+    }
+    reserveSelectionChanged();
+    RebuildActiveList();
+    redraw();
+    return true;
 }
 
 // ---- graph ------------------------------------------------------------------

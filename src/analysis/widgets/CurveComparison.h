@@ -205,6 +205,11 @@ private:
     // A ticked record leaves the comparison: its slot keeps the curve.
     void leaveComparison(QTreeWidgetItem* item);
     void reserveSelectionChanged();
+    // Takes the selected reserve rows out of the comparison and the list, each
+    // once mayTake allows it (a refusal ends the walk), then rebuilds the
+    // active list and redraws; false, and the message asking for a row to
+    // act on, when none is selected.
+    bool takeSelectedReserveRows(const QString& action, const std::function<bool(int key)>& mayTake);
 
     Setup setup;
     StoredCurveTable table;

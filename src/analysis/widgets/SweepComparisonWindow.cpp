@@ -1,7 +1,5 @@
 #include "analysis/widgets/SweepComparisonWindow.h"
 
-#include "analysis/widgets/ComparisonWindowFrame.h"
-
 #include "analysis/widgets/CurveComparison.h"
 #include "app/App.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -40,10 +38,9 @@ QString tiltCaption(int degrees)
 }  // namespace
 
 SweepComparisonWindow::SweepComparisonWindow(Kind k)
-    : ShellWindow(k.code, k.title, Title::Fixed, true)
+    : ComparisonWindow(k.code, k.title, QSize(DesignWidth, DesignHeight))
     , kind(std::move(k))
 {
-    Layout();
     CreateControls();
     // The controls open before the window does (the graph opens with its
     // first show, ahead of the window's Open event).
@@ -52,12 +49,6 @@ SweepComparisonWindow::SweepComparisonWindow(Kind k)
 }
 
 SweepComparisonWindow::~SweepComparisonWindow() = default;
-
-void SweepComparisonWindow::Layout()
-{
-    content = ComparisonWindowFrame::build(this, titleText(), QSize(DesignWidth, DesignHeight));
-    layout_ = std::make_unique<WindowLayout>(content);
-}
 
 void SweepComparisonWindow::CreateControls()
 {
@@ -138,11 +129,7 @@ void SweepComparisonWindow::Event_Open()
 {
     try {
         App& app = App::instance();
-        const int bar = WindowLayout::menuBarHeight(this);
-        setMinimumSize(DesignWidth, DesignHeight + bar);
-        setMaximumSize(3 * DesignWidth, 2 * DesignHeight + bar);
-        resize(app.WM.get()->*kind.width, app.WM.get()->*kind.height + bar);
-        move(1, 44);
+        openAt(app.WM.get()->*kind.width, app.WM.get()->*kind.height, DesignHeight);
         // The newest record, or the two newest, are compared from the start.
         comparison->tickNewest(2);
         setWindowTitle(titleText());
@@ -154,14 +141,7 @@ void SweepComparisonWindow::Event_Open()
 
 void SweepComparisonWindow::Event_Close()
 {
-    App::instance().WM->rememberSize(kind.code, content->size(), CurveComparison::availableScreenSize()());
-}
-
-bool SweepComparisonWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == content && event->type() == QEvent::Resize)
-        layout_->resized(content->size());
-    return ShellWindow::eventFilter(watched, event);
+    rememberSize();
 }
 
 // ---- ranges -------------------------------------------------------------------

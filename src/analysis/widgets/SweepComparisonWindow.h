@@ -1,11 +1,9 @@
 #pragma once
 
 #include "analysis/StoredCurveTable.h"
-#include "windows/widgets/ShellWindow.h"
+#include "analysis/widgets/ComparisonWindow.h"
 
 #include <QString>
-
-#include <memory>
 
 class ArrowLimited;
 class CurveComparison;
@@ -14,7 +12,6 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QSqlError;
-class WindowLayout;
 class WindowManager;
 
 // The comparison of stored sweep curves of one degree of tilt each, buoyancy
@@ -22,7 +19,7 @@ class WindowManager;
 // the whole sweep or its most relevant start, and arrows that move the ends
 // of the value range. The two windows differ only by the values of their
 // Kind, which follow the table of the friction window's substitutions.
-class SweepComparisonWindow : public ShellWindow {
+class SweepComparisonWindow : public ComparisonWindow {
     Q_OBJECT
 public:
     struct Kind {
@@ -80,10 +77,8 @@ protected:
 
     void Event_Open() override;
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Layout();
     void CreateControls();
     void graphOpened();
     void tiltRange(int degrees);
@@ -93,6 +88,4 @@ private:
     Kind kind;
     int low = 0;
     int high = 0;
-    QWidget* content = nullptr;
-    std::unique_ptr<WindowLayout> layout_;
 };

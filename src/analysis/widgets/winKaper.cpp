@@ -5,7 +5,6 @@
 #include "analysis/KaperBoat.h"
 #include "analysis/KaperDesignValues.h"
 #include "analysis/KaperRows.h"
-#include "analysis/widgets/ComparisonWindowFrame.h"
 #include "analysis/widgets/KaperComparison.h"
 #include "app/App.h"
 #include "controls/widgets/CanvasHost.h"
@@ -103,9 +102,8 @@ winKaper* winKaper::instance()
 }
 
 winKaper::winKaper()
-    : ShellWindow(WindowManager::Kaper, QStringLiteral("KAPER Resistance"), Title::Fixed, true)
+    : ComparisonWindow(WindowManager::Kaper, QStringLiteral("KAPER Resistance"), QSize(DesignWidth, DesignHeight))
 {
-    Layout();
     CreateControls();
     openControls();
 }
@@ -119,12 +117,6 @@ void winKaper::guarded(const char* method, const std::function<void()>& work)
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winKaper"), QLatin1String(method)));
     }
-}
-
-void winKaper::Layout()
-{
-    content = ComparisonWindowFrame::build(this, titleText(), QSize(DesignWidth, DesignHeight));
-    layout_ = std::make_unique<WindowLayout>(content);
 }
 
 void winKaper::CreateControls()
@@ -160,14 +152,9 @@ void winKaper::CreateControls()
     pbSaveNote->setFocusPolicy(Qt::NoFocus);
     pbSaveNote->setAutoDefault(false);
     pbSaveNote->hide();
-    tiShowHideNote = new QTimer(this);
-    tiShowHideNote->setSingleShot(true);
-    tiShowHideNote->setInterval(300);
-    tiShowHideNote->start();
+    tiShowHideNote = noteTimer(comparison, [this] { tiShowHideNote_Action(); });
 
     connect(pbSaveNote, &QPushButton::clicked, this, [this] { pbSaveNote_Action(); });
-    connect(tiShowHideNote, &QTimer::timeout, this, [this] { tiShowHideNote_Action(); });
-    connect(comparison, &CurveComparison::selectionChanged, tiShowHideNote, qOverload<>(&QTimer::start));
     setTabOrder();
     lockAll();
 }
@@ -275,11 +262,7 @@ void winKaper::Event_Open()
 {
     guarded("Open", [this] {
         App& app = App::instance();
-        const int bar = WindowLayout::menuBarHeight(this);
-        setMinimumSize(DesignWidth, OpenedMinimumHeight + bar);
-        setMaximumSize(3 * DesignWidth, 2 * OpenedMinimumHeight + bar);
-        resize(app.WM->KaperWth, app.WM->KaperHt + bar);
-        move(1, 44);
+        openAt(app.WM->KaperWth, app.WM->KaperHt, OpenedMinimumHeight);
         comparison->numReserveChecked = 0;
         comparison->RebuildActiveList();
         app.WM->NewWindowIs(WindowManager::Kaper);
@@ -325,16 +308,8 @@ void winKaper::Event_Close()
 {
     guarded("Close", [this] {
         tiShowHideNote->stop();
-        App::instance().WM->rememberSize(WindowManager::Kaper, content->size(),
-                                         CurveComparison::availableScreenSize()());
+        rememberSize();
     });
-}
-
-bool winKaper::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == content && event->type() == QEvent::Resize)
-        layout_->resized(content->size());
-    return ShellWindow::eventFilter(watched, event);
 }
 
 void winKaper::cbCurrent_Action()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
+#include "analysis/widgets/ComparisonWindow.h"
 
 #include <QPointer>
 
@@ -18,7 +18,6 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class WindowLayout;
 class squColor;
 
 // The resistance window (code 53, "KAPER Resistance"): resistance in pounds
@@ -28,7 +27,7 @@ class squColor;
 // be entered by hand, stored designs are ticked into the comparison, hidden,
 // restored and removed, and the note of the one selected design is shown for
 // editing. Everything is computed once, when the window opens.
-class winKaper : public ShellWindow {
+class winKaper : public ComparisonWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
@@ -80,11 +79,9 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     winKaper();
-    void Layout();
     void CreateControls();
     void createManualGroup();
     void createCurrentGroup();
@@ -96,6 +93,4 @@ private:
     void guarded(const char* method, const std::function<void()>& work);
 
     static QPointer<winKaper> single;
-    QWidget* content = nullptr;
-    std::unique_ptr<WindowLayout> layout_;
 };

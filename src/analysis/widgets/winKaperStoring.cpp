@@ -14,7 +14,6 @@
 #include "core/Kayak.h"
 #include "core/WriteReadCore.h"
 #include "core/general/Questions.h"
-#include "core/general/TextCleanup.h"
 #include "persistence/MemoryDatabase.h"
 
 #include <QDateTime>
@@ -218,36 +217,22 @@ void winKaper::pbSaveManual_Action()
 
 void winKaper::tiShowHideNote_Action()
 {
-    const int key = comparison->chosenKey();
-    if (key == 0) {
-        efKaperNote->clear();
-        efKaperNote->hide();
-        stNote->hide();
-        pbSaveNote->hide();
-        chosenID = 0;
-        return;
-    }
-    efKaperNote->show();
-    stNote->show();
-    pbSaveNote->show();
-    chosenID = key;
-    QString note;
-    KaperStore::readNote(memory(), chosenID, note);
-    efKaperNote->setPlainText(StabilityNotes::forShowing(note));
+    chosenID = showChosenNote(*comparison, {efKaperNote, stNote, pbSaveNote},
+                              [](int key, QString& note) { KaperStore::readNote(memory(), key, note); });
 }
 
 void winKaper::pbSaveNote_Action()
 {
     guarded("pbSaveNote Action", [this] {
-        if (!memory().hasDatabaseFile())
+        const std::optional<QString> line = storeNote(
+            efKaperNote,
+            [this](const MemoryDatabase& memory, const QString& note) {
+                return KaperStore::saveNote(memory, chosenID, note) == KaperStore::Outcome::Done;
+            },
+            QStringLiteral("Exception: winKaper pbSaveNote Action"));
+        if (!line)
             return;
-        const QString note = StabilityNotes::forStoring(efKaperNote->toPlainText());
-        efKaperNote->setPlainText(StabilityNotes::forShowing(note));
-        if (KaperStore::saveNote(memory(), chosenID, note) != KaperStore::Outcome::Done) {
-            FailureReporter::show(QStringLiteral("Exception: winKaper pbSaveNote Action"));
-            return;
-        }
         if (QTreeWidgetItem* row = comparison->reserveRowOf(chosenID))
-            comparison->showNote(row, GeneralMethods::rxReturnToPipes(note));
+            comparison->showNote(row, *line);
     });
 }

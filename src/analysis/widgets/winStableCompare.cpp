@@ -3,7 +3,6 @@
 #include "analysis/RightingArmUnit.h"
 #include "analysis/StabilityNotes.h"
 #include "analysis/StabilityRows.h"
-#include "analysis/widgets/ComparisonWindowFrame.h"
 #include "analysis/widgets/CurveComparison.h"
 #include "app/App.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -12,7 +11,6 @@
 #include "core/Kayak.h"
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
-#include "core/general/TextCleanup.h"
 #include "geometry/CurveArea.h"
 #include "persistence/sql/StableStatements.h"
 #include "windows/widgets/WindowLayout.h"
@@ -95,9 +93,9 @@ winStableCompare* winStableCompare::instance()
 }
 
 winStableCompare::winStableCompare()
-    : ShellWindow(WindowManager::StableCompare, QStringLiteral("Classic Stability Comparison"), Title::Fixed, true)
+    : ComparisonWindow(WindowManager::StableCompare, QStringLiteral("Classic Stability Comparison"),
+                       QSize(DesignWidth, DesignHeight))
 {
-    Layout();
     CreateControls();
     // The controls open before the window does (the graph opens with its
     // first show, ahead of the window's Open event).
@@ -105,12 +103,6 @@ winStableCompare::winStableCompare()
 }
 
 winStableCompare::~winStableCompare() = default;
-
-void winStableCompare::Layout()
-{
-    content = ComparisonWindowFrame::build(this, titleText(), QSize(DesignWidth, DesignHeight));
-    layout_ = std::make_unique<WindowLayout>(content);
-}
 
 void winStableCompare::CreateControls()
 {
@@ -142,10 +134,7 @@ void winStableCompare::CreateControls()
     pbSaveNote = WindowLayout::button(content, nullptr, QStringLiteral("Save"), 10, 207, 649, 80, 15);
     pbSaveNote->setAutoDefault(false);
     pbSaveNote->hide();
-    tiShowHideNote = new QTimer(this);
-    tiShowHideNote->setSingleShot(true);
-    tiShowHideNote->setInterval(300);
-    tiShowHideNote->start();
+    tiShowHideNote = noteTimer(comparison, [this] { tiShowHideNote_Action(); });
     stNote = WindowLayout::label(content, nullptr, QStringLiteral("Stability Note"), 0, 20, 428, 100, 20);
     stNote->hide();
 
@@ -153,8 +142,6 @@ void winStableCompare::CreateControls()
     connect(laHighGZ, &ArrowLimited::click, this, [this] { limitClicked(stHighGZ, laHighGZ); });
     connect(puUnit, &QComboBox::currentIndexChanged, this, [this] { puUnit_Change(); });
     connect(pbSaveNote, &QPushButton::clicked, this, [this] { pbSaveNote_Action(); });
-    connect(tiShowHideNote, &QTimer::timeout, this, [this] { tiShowHideNote_Action(); });
-    connect(comparison, &CurveComparison::selectionChanged, tiShowHideNote, qOverload<>(&QTimer::start));
     lockAll();
 }
 
@@ -201,11 +188,7 @@ void winStableCompare::openControls()
 void winStableCompare::Event_Open()
 {
     App& app = App::instance();
-    const int bar = WindowLayout::menuBarHeight(this);
-    setMinimumSize(DesignWidth, DesignHeight + bar);
-    setMaximumSize(3 * DesignWidth, 2 * DesignHeight + bar);
-    resize(app.WM->StableCompareWth, app.WM->StableCompareHt + bar);
-    move(1, 44);
+    openAt(app.WM->StableCompareWth, app.WM->StableCompareHt, DesignHeight);
     // The two newest runs are compared from the start when there are two.
     if (comparison->lbReserve->topLevelItemCount() >= 2)
         comparison->tickNewest(2);
@@ -217,9 +200,8 @@ void winStableCompare::Event_Close()
 {
     try {
         tiShowHideNote->stop();
+        rememberSize();
         App& app = App::instance();
-        app.WM->rememberSize(WindowManager::StableCompare, content->size(),
-                             CurveComparison::availableScreenSize()());
         app.WM->StableMinusX = laLowGZ->value();
         app.WM->StablePlusX = laHighGZ->value();
     } catch (const std::exception&) {
@@ -227,16 +209,9 @@ void winStableCompare::Event_Close()
     }
 }
 
-bool winStableCompare::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == content && event->type() == QEvent::Resize)
-        layout_->resized(content->size());
-    return ShellWindow::eventFilter(watched, event);
-}
-
 void winStableCompare::changeEvent(QEvent* event)
 {
-    ShellWindow::changeEvent(event);
+    ComparisonWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         comparison->redrawCurves();
 }
@@ -289,37 +264,23 @@ void winStableCompare::limitClicked(QLabel* label, ArrowLimited* stepper)
 
 void winStableCompare::tiShowHideNote_Action()
 {
-    const int key = comparison->chosenKey();
-    if (key == 0) {
-        efStabilityNote->clear();
-        efStabilityNote->hide();
-        stNote->hide();
-        pbSaveNote->hide();
-        chosenID = 0;
-        return;
-    }
-    efStabilityNote->show();
-    stNote->show();
-    pbSaveNote->show();
-    chosenID = key;
-    QString note;
-    StabilityNotes::read(App::instance().Vorn->kayakCore->rsqlDB, chosenID, note);
-    efStabilityNote->setPlainText(StabilityNotes::forShowing(note));
+    chosenID = showChosenNote(*comparison, {efStabilityNote, stNote, pbSaveNote}, [](int key, QString& note) {
+        StabilityNotes::read(App::instance().Vorn->kayakCore->rsqlDB, key, note);
+    });
 }
 
 void winStableCompare::pbSaveNote_Action()
 {
-    const MemoryDatabase& memory = App::instance().Vorn->kayakCore->rsqlDB;
-    if (!memory.hasDatabaseFile())
+    const std::optional<QString> line = storeNote(
+        efStabilityNote,
+        [this](const MemoryDatabase& memory, const QString& note) {
+            return StabilityNotes::save(memory, chosenID, note);
+        },
+        QStringLiteral("Exception: winStableCompare pbSaveNote Action"));
+    if (!line)
         return;
-    const QString note = StabilityNotes::forStoring(efStabilityNote->toPlainText());
-    efStabilityNote->setPlainText(StabilityNotes::forShowing(note));
-    if (!StabilityNotes::save(memory, chosenID, note)) {
-        FailureReporter::show(QStringLiteral("Exception: winStableCompare pbSaveNote Action"));
-        return;
-    }
     if (QTreeWidgetItem* row = comparison->reserveRowOf(chosenID)) {
         const QSignalBlocker quiet(comparison->lbReserve);
-        row->setText(NoteColumn, GeneralMethods::rxReturnToPipes(note));
+        row->setText(NoteColumn, *line);
     }
 }

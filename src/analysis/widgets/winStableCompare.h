@@ -1,10 +1,8 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
+#include "analysis/widgets/ComparisonWindow.h"
 
 #include <QPointer>
-
-#include <memory>
 
 class ArrowLimited;
 class CurveComparison;
@@ -14,14 +12,13 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class WindowLayout;
 
 // The stability comparison window (code 52, "Classic Stability Comparison"):
 // the righting-arm curves of up to ten stored stability runs over one graph,
 // whose vertical limits (shared with the stability window) are labelled in
 // the unit chosen, and the note of the one selected run for reading and
 // editing. The lists, slots and graph are the shared comparison's.
-class winStableCompare : public ShellWindow {
+class winStableCompare : public ComparisonWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
@@ -59,12 +56,10 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     winStableCompare();
-    void Layout();
     void CreateControls();
     void lockAll();
     void openControls();
@@ -72,6 +67,4 @@ private:
     void limitClicked(QLabel* label, ArrowLimited* stepper);
 
     static QPointer<winStableCompare> single;
-    QWidget* content = nullptr;
-    std::unique_ptr<WindowLayout> layout_;
 };
