@@ -1,6 +1,7 @@
 #include "visual/ColourPainter.h"
 
 #include "core/general/ColorHelpers.h"
+#include "visual/Hsv.h"
 #include "visual/StationColourSink.h"
 
 #include <algorithm>
@@ -46,24 +47,6 @@ constexpr Rule clAsFiRainbow{"clAsFiRainbow", Stations::Range, Base::Rainbow, Fa
 constexpr Rule clAsFiGradient{"clAsFiGradient", Stations::Range, Base::Gradient, Fade::Light, Fade::Strong, Fade::Strong, true};
 constexpr Rule clAsFiGrayscale{"clAsFiGrayscale", Stations::Range, Base::GreyRamp, Fade::Light, Fade::Strong, Fade::Strong, true};
 
-struct Hsv {
-    double h = 0.0, s = 0.0, v = 0.0;
-};
-
-// A grey reports hue -1: it is read as 0.
-Hsv hsvOf(const QColor& c)
-{
-    float h = 0, s = 0, v = 0;
-    c.toHsv().getHsvF(&h, &s, &v);
-    return {h < 0 ? 0.0 : double(h), double(s), double(v)};
-}
-
-QColor fromHsv(double h, double s, double v)
-{
-    auto unit = [](double x) { return float(std::clamp(x, 0.0, 1.0)); };
-    return QColor::fromHsvF(unit(h), unit(s), unit(v)).toRgb();
-}
-
 QColor faded(Fade fade, const QColor& c)
 {
     switch (fade) {
@@ -90,7 +73,7 @@ public:
             prepareMonoFog();
         if (rule.base == Base::CustomFog) {
             for (std::size_t k = 0; k < 6; ++k)
-                enriched[k] = hsvOf(edge ? GeneralMethods::EnrichColor(s.custom[k])
+                enriched[k] = Hsv::of(edge ? GeneralMethods::EnrichColor(s.custom[k])
                                          : GeneralMethods::EnrichLessColor(s.custom[k]));
         }
         if (rule.base == Base::Gradient)
@@ -114,29 +97,23 @@ public:
 private:
     void prepareMonoFog()
     {
-        const Hsv b = hsvOf(s.mono);
+        const Hsv b = Hsv::of(s.mono);
         if (b.s < 0.1) {
             grey = true;
             start.v = edge ? b.v * 3.0 / 4.0 : b.v * 4.0 / 5.0;
             valueRise = (1.0 - start.v) * 4.0 / 5.0;
             return;
         }
-        start = hsvOf(edge ? GeneralMethods::EnrichColor(s.mono) : GeneralMethods::EnrichLessColor(s.mono));
+        start = Hsv::of(edge ? GeneralMethods::EnrichColor(s.mono) : GeneralMethods::EnrichLessColor(s.mono));
         valueRise = 1.0 - start.v;
         saturationChange = 0.08 - start.s;
     }
 
     void prepareGradient()
     {
-        Hsv a = hsvOf(s.gradientStart);
-        Hsv e = hsvOf(s.gradientStop);
-        if (a.h == e.h) {
-            a.h -= 0.01;
-            if (a.h < 0.0) {
-                a.h = 0.01;
-                e.h = 0.02;
-            }
-        }
+        Hsv a = Hsv::of(s.gradientStart);
+        Hsv e = Hsv::of(s.gradientStop);
+        Hsv::separateEqualHues(a, e);
         if (e.h < a.h) {
             const double up = (e.h + 1.0) - a.h;
             const double down = a.h - e.h;
@@ -176,22 +153,19 @@ private:
         case Base::MonoFog: {
             const double f = fogFraction(i);
             const double v = start.v + valueRise * f;
-            six.fill(grey ? fromHsv(0.0, 0.0, v) : fromHsv(start.h, start.s + saturationChange * f, v));
+            six.fill(grey ? Hsv::colour(0.0, 0.0, v) : Hsv::colour(start.h, start.s + saturationChange * f, v));
             break;
         }
         case Base::CustomFog: {
             const double f = fogFraction(i);
             for (std::size_t k = 0; k < 6; ++k) {
                 const Hsv& c = enriched[k];
-                six[k] = fromHsv(c.h, c.s + (0.08 - c.s) * f, c.v + (1.0 - c.v) * f);
+                six[k] = Hsv::colour(c.h, c.s + (0.08 - c.s) * f, c.v + (1.0 - c.v) * f);
             }
             break;
         }
         case Base::Rainbow: {
-            double hue = 0.94 * ColourPainter::fraction(i - s.stopStation, span) + 0.205;
-            if (hue > 1.0)
-                hue -= 1.0;
-            six.fill(fromHsv(hue, 1.0, 1.0));
+            six.fill(Hsv::colour(Hsv::rainbowHue(ColourPainter::fraction(i - s.stopStation, span)), 1.0, 1.0));
             break;
         }
         case Base::Gradient: {
@@ -201,7 +175,7 @@ private:
                 h -= 1.0;
             if (wrap == -1 && h < 0.0)
                 h += 1.0;
-            six.fill(fromHsv(h, start.s + g * saturationChange, start.v + g * valueRise));
+            six.fill(Hsv::colour(h, start.s + g * saturationChange, start.v + g * valueRise));
             break;
         }
         case Base::GreyRamp: {

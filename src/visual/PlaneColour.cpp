@@ -1,5 +1,6 @@
 #include "visual/PlaneColour.h"
 
+#include "visual/Hsv.h"
 #include "visual/PlaneSettings.h"
 
 #include <algorithm>
@@ -7,47 +8,16 @@
 
 namespace PlaneColour {
 
-namespace {
-
-struct Hsv {
-    double h = 0.0, s = 0.0, v = 0.0;
-};
-
-// A grey reports hue -1: it is read as 0.
-Hsv hsvOf(const QColor& c)
-{
-    float h = 0, s = 0, v = 0;
-    c.toHsv().getHsvF(&h, &s, &v);
-    return {h < 0 ? 0.0 : double(h), double(s), double(v)};
-}
-
-QColor fromHsv(double h, double s, double v)
-{
-    auto unit = [](double x) { return float(std::clamp(x, 0.0, 1.0)); };
-    return QColor::fromHsvF(unit(h), unit(s), unit(v)).toRgb();
-}
-
-}  // namespace
-
 QColor CalcRainbowColor(double t)
 {
-    double hue = 0.94 * t + 0.205;
-    if (hue > 1.0)
-        hue -= 1.0;
-    return fromHsv(hue, 1.0, 1.0);
+    return Hsv::colour(Hsv::rainbowHue(t), 1.0, 1.0);
 }
 
 QColor CalcGradientColor(double t, const QColor& start, const QColor& stop)
 {
-    Hsv a = hsvOf(start);
-    Hsv e = hsvOf(stop);
-    if (a.h == e.h) {
-        a.h -= 0.01;
-        if (a.h < 0.0) {
-            a.h = 0.01;
-            e.h = 0.02;
-        }
-    }
+    Hsv a = Hsv::of(start);
+    Hsv e = Hsv::of(stop);
+    Hsv::separateEqualHues(a, e);
     double step = e.h - a.h;
     if (step > 0.5)
         step -= 1.0;
@@ -58,7 +28,7 @@ QColor CalcGradientColor(double t, const QColor& start, const QColor& stop)
         h -= 1.0;
     if (h < 0.0)
         h += 1.0;
-    return fromHsv(h, a.s + t * (e.s - a.s), a.v + t * (e.v - a.v));
+    return Hsv::colour(h, a.s + t * (e.s - a.s), a.v + t * (e.v - a.v));
 }
 
 QColor CalcGrayscaleColor(double t)

@@ -8,7 +8,6 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/ThreeAxis.h"
 #include "controls/widgets/squColor.h"
-#include "core/FailureReporter.h"
 #include "core/PixelFont.h"
 #include "core/Kayak.h"
 #include "core/Palette.h"
@@ -21,11 +20,9 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <tuple>
 #include <QTimer>
@@ -34,8 +31,6 @@
 
 namespace {
 
-constexpr int DesignWidth = 1020;
-constexpr int DesignHeight = 722;
 const QColor DarkRed(128, 0, 2);
 const QColor Green(0, 128, 0);
 
@@ -73,9 +68,8 @@ win3D* win3D::instance()
 }
 
 win3D::win3D()
-    : ShellWindow(WindowManager::ThreeD, QStringLiteral(": 3D"), Title::AfterDesignName, true)
+    : VisualWindow(WindowManager::ThreeD, QStringLiteral(": 3D"), QStringLiteral("3D"))
 {
-    Layout();
     tpEdgeFill = new QTabWidget(body);
     tpEdgeFill->setFont(PixelFont::named(QStringLiteral("System"), 13));
     WindowLayout::place(tpEdgeFill, nullptr, 802, 4, 210, 300);
@@ -99,16 +93,6 @@ win3D::win3D()
 }
 
 win3D::~win3D() = default;
-
-void win3D::Layout()
-{
-    setWindowTitle(QStringLiteral("3D"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    setFocusPolicy(Qt::ClickFocus);
-    layout_ = std::make_unique<WindowLayout>(body);
-    body->installEventFilter(this);
-}
 
 // Both pages hold the same controls at the same window positions; the
 // page's origin is taken off so each control lands at its window pixel.
@@ -305,11 +289,7 @@ void win3D::Event_Open()
     App& app = App::instance();
     Kayak& k = *app.Vorn;
     app.WM->NewWindowIs(WindowManager::ThreeD);
-    const int extra = height() - body->height();
-    resize(app.WM->ThreeD_Wth, app.WM->ThreeD_Ht + extra);
-    move(1, 44);
-    setMinimumSize(DesignWidth, DesignHeight + extra);
-    setMaximumSize(3060, 1444 + extra);
+    openFrame();
     lengthCM = static_cast<int>(stored(WriteReadCore::iLength) * 0.1);
     setWindowTitle(app.designName() + QStringLiteral(": Performing Initial 3D Calculations"));
     polarVorn = std::make_unique<PolarKayak>(PolarKayak::forDesign(lengthCM, k));
@@ -322,23 +302,14 @@ void win3D::Event_Open()
     fill.puColors->respondToChange = true;
 }
 
-void win3D::Event_Close()
+void win3D::closeWindow()
 {
-    try {
-        for (QTimer* t : {tiDraw, tiTemporaryNote, tiWaitUntilWindow})
-            t->stop();
-        App& app = App::instance();
-        const QSize available = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
-                                                                 : body->size();
-        const QSize kept = WindowManager::clampedToScreen(body->size(), available);
-        app.WM->ThreeD_Wth = kept.width();
-        app.WM->ThreeD_Ht = kept.height();
-        app.memoryBank.insert(QStringLiteral("w3D_Start"), laStart->value());
-        app.memoryBank.insert(QStringLiteral("w3D_Interval"), laInterval->value());
-        app.memoryBank.insert(QStringLiteral("w3D_Stop"), laStop->value());
-    } catch (const std::exception&) {
-        FailureReporter::show(QStringLiteral("Exception: win3D win3D: Close"));
-    }
+    for (QTimer* t : {tiDraw, tiTemporaryNote, tiWaitUntilWindow})
+        t->stop();
+    QMap<QString, int>& bank = App::instance().memoryBank;
+    bank.insert(QStringLiteral("w3D_Start"), laStart->value());
+    bank.insert(QStringLiteral("w3D_Interval"), laInterval->value());
+    bank.insert(QStringLiteral("w3D_Stop"), laStop->value());
 }
 
 bool win3D::eventFilter(QObject* watched, QEvent* event)
@@ -356,18 +327,16 @@ bool win3D::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (watched == body && event->type() == QEvent::Resize) {
-        layout_->resized(body->size());
-        armDraw();
-    }
-    return ShellWindow::eventFilter(watched, event);
+    return VisualWindow::eventFilter(watched, event);
 }
 
-void win3D::changeEvent(QEvent* event)
+void win3D::bodyResized()
 {
-    ShellWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        setFocus();
-        armDraw();
-    }
+    armDraw();
+}
+
+void win3D::activated()
+{
+    setFocus();
+    armDraw();
 }

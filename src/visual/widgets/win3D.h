@@ -2,7 +2,7 @@
 
 #include "core/TwoSingleArray.h"
 #include "visual/ColourSettings.h"
-#include "windows/widgets/ShellWindow.h"
+#include "visual/widgets/VisualWindow.h"
 
 #include <QPointer>
 
@@ -21,7 +21,6 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class ThreeAxis;
-class WindowLayout;
 class cnIsotropic;
 class squColor;
 
@@ -29,7 +28,7 @@ class squColor;
 // steppers, the rotation control or a drag on the canvas, over a chosen
 // range of 1 cm stations, with edge and fill colours from one of five modes.
 // Handlers never draw: they arm tiDraw, whose firing draws once.
-class win3D : public ShellWindow {
+class win3D : public VisualWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
@@ -74,7 +73,6 @@ public:
     // The settings the colour engine reads for one set.
     ColourSettings colourSettings(ColourSettings::Set set) const;
 
-    QWidget* body = nullptr;
     QTabWidget* tpEdgeFill = nullptr;
     ColourPage edge;
     ColourPage fill;
@@ -122,15 +120,15 @@ public:
 
 protected:
     void Event_Open() override;
-    void Event_Close() override;
+    void closeWindow() override;
+    void bodyResized() override;
+    void activated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     win3D();
     static QPointer<win3D> single;
 
-    void Layout();
     void createColourPage(ColourPage& p, bool isFill);
     void createViewControls();
     void createRangeControls();
@@ -163,7 +161,6 @@ private:
     void copySide(ColourPage& p, bool portToStarboard, bool isFill);
     void setTilt(int t);
 
-    std::unique_ptr<WindowLayout> layout_;
     std::unique_ptr<PolarKayak> polarVorn;
     int lastPointCM = 0;
     int lengthCM = 0;

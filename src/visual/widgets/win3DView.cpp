@@ -19,6 +19,7 @@
 #include "visual/PolarKayak.h"
 #include "visual/StationOutline.h"
 #include "visual/ViewDrag.h"
+#include "windows/widgets/StationRangeEnds.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -340,23 +341,13 @@ void win3D::rangeApplied(int periodMs)
 
 void win3D::startTyped()
 {
-    if (efStop->value < efStart->value) {
-        efStop->value = efStart->value;
-        laStop->setValue(efStop->value);
-        efStop->value2Text();
-    }
-    laStart->setValue(efStart->value);
+    StationRangeEnds(*efStart, *laStart, *efStop, *laStop).startTyped();
     rangeApplied(2000);
 }
 
 void win3D::stopTyped()
 {
-    if (efStop->value < efStart->value) {
-        efStart->value = efStop->value - 1;
-        laStart->setValue(efStart->value);
-        efStart->value2Text();
-    }
-    laStop->setValue(efStop->value);
+    StationRangeEnds(*efStart, *laStart, *efStop, *laStop).stopTyped();
     rangeApplied(2000);
 }
 
@@ -380,13 +371,7 @@ void win3D::startStepped()
 void win3D::stopStepped()
 {
     setFocus();
-    if (laStop->value() < efStart->value) {
-        efStart->value = laStop->value();
-        laStart->setValue(efStart->value);
-        efStart->value2Text();
-    }
-    efStop->value = laStop->value();
-    efStop->value2Text();
+    StationRangeEnds(*efStart, *laStart, *efStop, *laStop).stopStepped();
     rangeApplied(0);
 }
 

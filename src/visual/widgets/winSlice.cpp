@@ -7,7 +7,6 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "core/FailureReporter.h"
 #include "core/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
@@ -23,18 +22,14 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
 
 namespace {
 
-constexpr int DesignWidth = 1020;
-constexpr int DesignHeight = 722;
 constexpr int Deck = 0;
 constexpr int Hull = 1;
 constexpr int Side = 2;
@@ -63,6 +58,18 @@ private:
     const winSlice::Plane& plane;
 };
 
+// A plane seen from above spans the length and the widest seam, 10 mm over
+// each way.
+void dimensionFromAbove(cnIsotropic& c)
+{
+    const int half = (stored(WriteReadCore::iSeamMaxWth) + 10) / 2;
+    c.xMax = stored(WriteReadCore::iLength) + 10;
+    c.xMin = -10;
+    c.yMax = half;
+    c.yMin = -half;
+    c.InitialDimension();
+}
+
 void clearLegend(winSlice::Plane& p)
 {
     p.legend->setForeColor(QColor(255, 255, 255));
@@ -83,15 +90,8 @@ winSlice* winSlice::instance()
 winSlice::~winSlice() = default;
 
 winSlice::winSlice()
-    : ShellWindow(WindowManager::Slice, QStringLiteral(": Slice"), Title::AfterDesignName, true)
+    : VisualWindow(WindowManager::Slice, QStringLiteral(": Slice"), QStringLiteral("Slice"))
 {
-    setWindowTitle(QStringLiteral("Slice"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    setFocusPolicy(Qt::ClickFocus);
-    layout_ = std::make_unique<WindowLayout>(body);
-    body->installEventFilter(this);
-
     for (int i = 0; i < 3; ++i)
         createPlane(planes[static_cast<std::size_t>(i)], i);
     QWidget* w = body;
@@ -288,24 +288,12 @@ void winSlice::DrawSagittalSlabs()
 
 void winSlice::RefreshDimensionDeck()
 {
-    cnIsotropic& c = *planes[Deck].canvas;
-    const int half = (stored(WriteReadCore::iSeamMaxWth) + 10) / 2;
-    c.xMax = stored(WriteReadCore::iLength) + 10;
-    c.xMin = -10;
-    c.yMax = half;
-    c.yMin = -half;
-    c.InitialDimension();
+    dimensionFromAbove(*planes[Deck].canvas);
 }
 
 void winSlice::RefreshDimensionHull()
 {
-    cnIsotropic& c = *planes[Hull].canvas;
-    const int half = (stored(WriteReadCore::iSeamMaxWth) + 10) / 2;
-    c.xMax = stored(WriteReadCore::iLength) + 10;
-    c.xMin = -10;
-    c.yMax = half;
-    c.yMin = -half;
-    c.InitialDimension();
+    dimensionFromAbove(*planes[Hull].canvas);
 }
 
 void winSlice::RefreshDimensionSag()
@@ -330,13 +318,8 @@ void winSlice::RefreshClick()
 
 void winSlice::Event_Open()
 {
-    App& app = App::instance();
-    const int extra = height() - body->height();
-    resize(app.WM->SliceWth, app.WM->SliceHt + extra);
-    move(1, 44);
-    setMinimumSize(DesignWidth, DesignHeight + extra);
-    setMaximumSize(3 * DesignWidth, 2 * DesignHeight + extra);
-    app.WM->NewWindowIs(WindowManager::Slice);
+    openFrame();
+    App::instance().WM->NewWindowIs(WindowManager::Slice);
     for (Plane& p : planes) {
         p.slider->respondToChange = true;
         p.scheme = 0;
@@ -350,35 +333,19 @@ void winSlice::Event_Open()
     tiRefresh->start();
 }
 
-void winSlice::Event_Close()
+void winSlice::closeWindow()
 {
-    try {
-        for (Plane& p : planes)
-            p.draw->stop();
-        tiRefresh->stop();
-        App& app = App::instance();
-        const QSize available = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
-                                                                 : body->size();
-        const QSize kept = WindowManager::clampedToScreen(body->size(), available);
-        app.WM->SliceWth = kept.width();
-        app.WM->SliceHt = kept.height();
-    } catch (const std::exception&) {
-        FailureReporter::show(QStringLiteral("Exception: winSlice winSlice: Close"));
-    }
+    for (Plane& p : planes)
+        p.draw->stop();
+    tiRefresh->stop();
 }
 
-bool winSlice::eventFilter(QObject* watched, QEvent* event)
+void winSlice::bodyResized()
 {
-    if (watched == body && event->type() == QEvent::Resize) {
-        layout_->resized(body->size());
-        tiRefresh->start();
-    }
-    return ShellWindow::eventFilter(watched, event);
+    tiRefresh->start();
 }
 
-void winSlice::changeEvent(QEvent* event)
+void winSlice::activated()
 {
-    ShellWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        App::instance().Vorn->XG->UpdateAllXS();
+    App::instance().Vorn->XG->UpdateAllXS();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
+#include "visual/widgets/VisualWindow.h"
 
 #include <QPointer>
 
 #include <array>
-#include <memory>
 
 class CanvasHost;
 class CanvasSurface;
@@ -16,7 +15,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
-class WindowLayout;
 class cnIsotropic;
 class squColor;
 
@@ -25,7 +23,7 @@ class squColor;
 // vertical fore and aft (seen from the side). Each plane's slider, colour
 // scheme and swatches arm its draw timer; the timer's firing paints the
 // stack once.
-class winSlice : public ShellWindow {
+class winSlice : public VisualWindow {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
@@ -61,7 +59,6 @@ public:
     // clears it when the plane is not in Contour.
     void DrawContourBar(int plane);
 
-    QWidget* body = nullptr;
     std::array<Plane, 3> planes;
     QLabel* stLeft = nullptr;
     QLabel* stRight = nullptr;
@@ -76,9 +73,9 @@ public:
 
 protected:
     void Event_Open() override;
-    void Event_Close() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void closeWindow() override;
+    void bodyResized() override;
+    void activated() override;
 
 private:
     winSlice();
@@ -88,6 +85,4 @@ private:
     void bindPlane(Plane& p, int index);
     void schemeChanged(Plane& p, int index);
     void drawPlane(int index);
-
-    std::unique_ptr<WindowLayout> layout_;
 };

@@ -17,6 +17,7 @@
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "windows/CrossXRules.h"
+#include "windows/widgets/StationRangeEnds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -530,22 +531,12 @@ void winCrossX::rangeOpen(EditField_PosInteger* field, ArrowLimited* stepper, co
 
 void winCrossX::efStart_TellWindowLostFocus()
 {
-    if (efStop->value < efStart->value) {
-        efStop->value = efStart->value;
-        laStop->setValue(efStart->value);
-        efStop->value2Text();
-    }
-    laStart->setValue(efStart->value);
+    StationRangeEnds(*efStart, *laStart, *efStop, *laStop).startTyped();
 }
 
 void winCrossX::efStop_TellWindowLostFocus()
 {
-    if (efStop->value < efStart->value) {
-        efStart->value = efStop->value - 1;
-        laStart->setValue(efStart->value);
-        efStart->value2Text();
-    }
-    laStop->setValue(efStop->value);
+    StationRangeEnds(*efStart, *laStart, *efStop, *laStop).stopTyped();
 }
 
 void winCrossX::laStart_click()
@@ -563,13 +554,7 @@ void winCrossX::laStart_click()
 void winCrossX::laStop_click()
 {
     takeFocus();
-    if (laStop->value() < efStart->value) {
-        efStart->value = laStop->value();
-        laStart->setValue(efStart->value);
-        efStart->value2Text();
-    }
-    efStop->value = laStop->value();
-    efStop->value2Text();
+    StationRangeEnds(*efStart, *laStart, *efStop, *laStop).stopStepped();
 }
 
 void winCrossX::outlineBoxAction()
