@@ -28,6 +28,19 @@ struct BezierDeck : PowerCubic {
         : PowerCubic(W, Hs, W, Hs + k * (Hd - Hs), k * W, Hd, 0, Hd)
     {
     }
+
+    // The other coordinate where the one along `axis` meets `target`, searched
+    // as the deck functions search; kNoPoint, told under the caller's name,
+    // when the search does not settle.
+    double otherAt(Axis axis, double target, bool rising, const QString& caller) const
+    {
+        double t = 0;
+        if (!parameterAt(axis, target, rising, 0.01, 20, t)) {
+            OutlineReport::failure(QStringLiteral("Could not get out of loop: ") + caller);
+            return kNoPoint;
+        }
+        return axis == Axis::X ? y(t) : x(t);
+    }
 };
 
 }  // namespace
@@ -74,13 +87,8 @@ double CrossSection::rBezierDeckY_X(double x) const
     if (x < 0 || x > W)
         return kNoPoint;
     const BezierDeck c(W, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
-    double t = 0;
     // The deck runs inwards from the seam: x falls as t grows.
-    if (!c.parameterAt(PowerCubic::Axis::X, x, false, 0.01, 20, t)) {
-        OutlineReport::failure("Could not get out of loop: rBezierDeckY_X");
-        return kNoPoint;
-    }
-    return c.y(t);
+    return c.otherAt(PowerCubic::Axis::X, x, false, QStringLiteral("rBezierDeckY_X"));
 }
 
 double CrossSection::rBezierDeckX_Y(double y) const
@@ -92,12 +100,7 @@ double CrossSection::rBezierDeckX_Y(double y) const
     if (y == rDeckHt)
         return 0;
     const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
-    double t = 0;
-    if (!c.parameterAt(PowerCubic::Axis::Y, y, true, 0.01, 20, t)) {
-        OutlineReport::failure("Could not get out of loop: rBezierDeckX_Y");
-        return kNoPoint;
-    }
-    return c.x(t);
+    return c.otherAt(PowerCubic::Axis::Y, y, true, QStringLiteral("rBezierDeckX_Y"));
 }
 
 void CrossSection::ProvideDeckArrayEllipse(cnIsotropic& canvas) const
