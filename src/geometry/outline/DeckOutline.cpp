@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -43,6 +44,20 @@ struct BezierDeck : PowerCubic {
     }
 };
 
+// The half-breadth at height y wherever the deck's shape does not matter:
+// above or below the deck no point, at the seam the seam's half-breadth, at
+// the top 0. Nothing in between.
+std::optional<double> halfBreadthAtDeckEnds(double y, double seamHt, double deckHt, double seamHalfWth)
+{
+    if (y < seamHt || y > deckHt)
+        return kNoPoint;
+    if (y == seamHt)
+        return seamHalfWth;
+    if (y == deckHt)
+        return 0.0;
+    return std::nullopt;
+}
+
 }  // namespace
 
 double CrossSection::rEllipseDeckY_X(double x) const
@@ -64,12 +79,8 @@ double CrossSection::rEllipseDeckY_X(double x) const
 double CrossSection::rEllipseDeckX_Y(double y) const
 {
     try {
-        if (y < rSeamHt || y > rDeckHt)
-            return kNoPoint;
-        if (y == rSeamHt)
-            return rSeamHalfWth;
-        if (y == rDeckHt)
-            return 0;
+        if (const auto settled = halfBreadthAtDeckEnds(y, rSeamHt, rDeckHt, rSeamHalfWth))
+            return *settled;
         return rSeamHalfWth * std::cos(std::asin(std::clamp((y - rSeamHt) / (rDeckHt - rSeamHt), -1.0, 1.0)));
     } catch (const std::exception&) {
         FailureReporter::reportModule("CrossSection", "rEllipseDeckX_Y");
@@ -93,12 +104,8 @@ double CrossSection::rBezierDeckY_X(double x) const
 
 double CrossSection::rBezierDeckX_Y(double y) const
 {
-    if (y < rSeamHt || y > rDeckHt)
-        return kNoPoint;
-    if (y == rSeamHt)
-        return rSeamHalfWth;
-    if (y == rDeckHt)
-        return 0;
+    if (const auto settled = halfBreadthAtDeckEnds(y, rSeamHt, rDeckHt, rSeamHalfWth))
+        return *settled;
     const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
     return c.otherAt(PowerCubic::Axis::Y, y, true, QStringLiteral("rBezierDeckX_Y"));
 }
