@@ -152,51 +152,43 @@ CurveArea::Integral CurveArea::integrate(const Inputs& in, CanvasSurface* canvas
 
     const double dt = Angles::kHalfPi / kWalkSteps;
 
-    // Bow half: from the waterline's bow end up to the largest section.
-    int penX = canvas ? column(e) : 0;
-    int penY = bottomRow;
-    double previousX = e;
-    double previousF = 0.0;
-    for (int i = 0; i <= kWalkSteps; ++i) {
-        const double t = i * dt;
-        const double x = e + (bowSpan - bowSpan * GeneralMethods::rCosRadianExp(t, in.mB));
-        const double f = GeneralMethods::rSinRadianExp(t, in.B);
-        if (canvas) {
-            const int toX = column(x);
-            const int toY = row(f);
-            canvas->pixLine(penX, penY, toX, toY);
-            penX = toX;
-            penY = toY;
+    // One half of the curve, from its end of the waterline (where the area is
+    // 0) to the largest section: drawn, and summed by trapezoids into its own
+    // area and the common moment. xAt places the walk's parameter along the
+    // hull; fullness shapes the area.
+    const auto walkHalf = [&](double endX, double startX, const auto& xAt, double fullness, bool forward,
+                              double& area) {
+        int penX = canvas ? column(endX) : 0;
+        int penY = bottomRow;
+        double previousX = startX;
+        double previousF = 0.0;
+        for (int i = 0; i <= kWalkSteps; ++i) {
+            const double t = i * dt;
+            const double x = xAt(t);
+            const double f = GeneralMethods::rSinRadianExp(t, fullness);
+            if (canvas) {
+                const int toX = column(x);
+                const int toY = row(f);
+                canvas->pixLine(penX, penY, toX, toY);
+                penX = toX;
+                penY = toY;
+            }
+            const double slice = (forward ? x - previousX : previousX - x) * (f + previousF) / 2;
+            area += slice;
+            sums.moment += (x + previousX) / 2 * slice;
+            previousX = x;
+            previousF = f;
         }
-        const double slice = (x - previousX) * (f + previousF) / 2;
-        sums.bow += slice;
-        sums.moment += (x + previousX) / 2 * slice;
-        previousX = x;
-        previousF = f;
-    }
+    };
 
+    // Bow half: from the waterline's bow end up to the largest section.
+    walkHalf(
+        e, e, [&](double t) { return e + (bowSpan - bowSpan * GeneralMethods::rCosRadianExp(t, in.mB)); }, in.B,
+        true, sums.bow);
     // Stern half: from the waterline's stern end forward to the largest section.
-    penX = canvas ? column(v) : 0;
-    penY = bottomRow;
-    previousX = m + sternSpan;
-    previousF = 0.0;
-    for (int j = 0; j <= kWalkSteps; ++j) {
-        const double t = j * dt;
-        const double x = m + sternSpan * GeneralMethods::rCosRadianExp(t, in.mS);
-        const double f = GeneralMethods::rSinRadianExp(t, in.S);
-        if (canvas) {
-            const int toX = column(x);
-            const int toY = row(f);
-            canvas->pixLine(penX, penY, toX, toY);
-            penX = toX;
-            penY = toY;
-        }
-        const double slice = (previousX - x) * (f + previousF) / 2;
-        sums.stern += slice;
-        sums.moment += (x + previousX) / 2 * slice;
-        previousX = x;
-        previousF = f;
-    }
+    walkHalf(
+        v, m + sternSpan, [&](double t) { return m + sternSpan * GeneralMethods::rCosRadianExp(t, in.mS); }, in.S,
+        false, sums.stern);
     return sums;
 }
 

@@ -1,55 +1,16 @@
 #include "controls/widgets/ArrowCustomLimited.h"
 
-#include "controls/ArrowStep.h"
-#include "core/FailureReporter.h"
-
-#include <QGuiApplication>
-
-#include <exception>
-
 ArrowCustomLimited::ArrowCustomLimited(QWidget* parent)
-    : UpDownArrows(parent)
+    : LimitedArrowStepper(Stepping::Snap, parent)
 {
 }
 
-void ArrowCustomLimited::setMaxAllow(int v)
+void ArrowCustomLimited::announcePreClick()
 {
-    maxAllow_ = v;
-    value_ = ArrowStep::clamp(value_, minAllow_, maxAllow_);
+    emit preClick(this);
 }
 
-void ArrowCustomLimited::setMinAllow(int v)
+void ArrowCustomLimited::announceClick()
 {
-    minAllow_ = v;
-    value_ = ArrowStep::clamp(value_, minAllow_, maxAllow_);
-}
-
-void ArrowCustomLimited::setValue(int v)
-{
-    value_ = ArrowStep::clamp(v, minAllow_, maxAllow_);
-}
-
-void ArrowCustomLimited::Event_Up()
-{
-    press(true);
-}
-
-void ArrowCustomLimited::Event_Down()
-{
-    press(false);
-}
-
-void ArrowCustomLimited::press(bool upward)
-{
-    try {
-        emit preClick(this);
-        const ArrowStep::Kind kind = ArrowStep::kindFor(QGuiApplication::queryKeyboardModifiers());
-        const ArrowStep::Numbers n{minAllow_, maxAllow_, jump, shiftJump, shiftControlJump};
-        value_ = upward ? ArrowStep::snapUp(value_, n, kind) : ArrowStep::snapDown(value_, n, kind);
-        emit click(this);
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("ArrowCustomLimited"),
-                                                               upward ? QStringLiteral("ArrowCustomLimited: Up")
-                                                                      : QStringLiteral("ArrowCustomLimited: Down")));
-    }
+    emit click(this);
 }

@@ -1,16 +1,11 @@
 #include "controls/widgets/EditField_PosReal.h"
 
-#include "controls/EntryKeys.h"
 #include "controls/EntryText.h"
-#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 
-#include <QKeyEvent>
-
 EditField_PosReal::EditField_PosReal(QWidget* parent)
-    : EntryLineEdit(parent)
+    : PositiveNumberField(true, parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
 
 void EditField_PosReal::MaxMin()
@@ -23,8 +18,7 @@ void EditField_PosReal::MaxMin()
 
 void EditField_PosReal::Value2Text()
 {
-    setText(EntryText::realText(value, afterDecimal));
-    textShowsValue = true;
+    showValueText(EntryText::realText(value, afterDecimal));
 }
 
 void EditField_PosReal::OneOrNoDecimal()
@@ -34,20 +28,9 @@ void EditField_PosReal::OneOrNoDecimal()
         setText(cleaned);
 }
 
-bool EditField_PosReal::Event_KeyDown(const QKeyEvent& event)
-{
-    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), true)) {
-        DialogService::instance().beep();
-        return true;
-    }
-    if (EntryKeys::endsEdit(event.key()))
-        clearFocus();
-    return false;
-}
-
 void EditField_PosReal::Event_LostFocus()
 {
-    if (!textShowsValue) {
+    if (!textShowsValue()) {
         OneOrNoDecimal();
         value = EntryText::leadingNumber(text());
     }

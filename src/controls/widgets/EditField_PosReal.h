@@ -1,8 +1,6 @@
 #pragma once
 
-#include "controls/widgets/EntryLineEdit.h"
-
-class QKeyEvent;
+#include "controls/widgets/PositiveNumberField.h"
 
 // A field holding one real number with at most afterDecimal decimals. Digits
 // and "." can be typed; Tab and keypad Enter end the edit. When the focus
@@ -11,7 +9,7 @@ class QKeyEvent;
 // and shown with afterDecimal decimals when it has a fraction and without a
 // point when it is whole; then TellWindowLostFocus is raised. An unedited text
 // keeps the value its window set.
-class EditField_PosReal : public EntryLineEdit {
+class EditField_PosReal : public PositiveNumberField {
     Q_OBJECT
 public:
     explicit EditField_PosReal(QWidget* parent = nullptr);
@@ -27,16 +25,8 @@ public:
     // Cleans and rewrites the text; value is left alone.
     void OneOrNoDecimal();
 
-signals:
-    void TellWindowLostFocus();
-
 protected:
-    // True swallows the key.
-    bool Event_KeyDown(const QKeyEvent& event) override;
     void Event_LostFocus() override;
+    // Into a message box only, not the debug log.
     void reportLostFocusFailure() override;
-
-private:
-    // True while the text is what Value2Text last wrote.
-    bool textShowsValue = false;
 };

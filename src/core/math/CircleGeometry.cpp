@@ -49,6 +49,24 @@ EqualCircleCrossing crossEqualCircles(double x1, double y1, double x2, double y2
     return k;
 }
 
+// The touching point of two equal circles, or of their two crossings the
+// higher (highY) or the lower in y. A tie takes B when seeking the higher and
+// A when seeking the lower. Without a crossing x and y are left as they are.
+void takeOneCrossing(double x1, double y1, double x2, double y2, double r, bool highY, double& x, double& y,
+                     int& count)
+{
+    const EqualCircleCrossing k = crossEqualCircles(x1, y1, x2, y2, r);
+    count = k.count;
+    if (k.count == 1) {
+        x = k.mx;
+        y = k.my;
+    } else if (k.count == 2) {
+        const bool takeA = highY ? k.yA > k.yB : !(k.yB < k.yA);
+        x = takeA ? k.xA : k.xB;
+        y = takeA ? k.yA : k.yB;
+    }
+}
+
 }  // namespace
 
 namespace MathMethods {
@@ -165,31 +183,13 @@ void IntersectTwoSameSizeCircle(double x1, double y1, double x2, double y2, doub
 void IntersectTwoSameCircleHighY(double x1, double y1, double x2, double y2, double r, double& x, double& y,
                                  int& count)
 {
-    const EqualCircleCrossing k = crossEqualCircles(x1, y1, x2, y2, r);
-    count = k.count;
-    if (k.count == 1) {
-        x = k.mx;
-        y = k.my;
-    } else if (k.count == 2) {
-        const bool takeA = k.yA > k.yB;
-        x = takeA ? k.xA : k.xB;
-        y = takeA ? k.yA : k.yB;
-    }
+    takeOneCrossing(x1, y1, x2, y2, r, true, x, y, count);
 }
 
 void IntersectTwoSameCircleLowY(double x1, double y1, double x2, double y2, double r, double& x, double& y,
                                 int& count)
 {
-    const EqualCircleCrossing k = crossEqualCircles(x1, y1, x2, y2, r);
-    count = k.count;
-    if (k.count == 1) {
-        x = k.mx;
-        y = k.my;
-    } else if (k.count == 2) {
-        const bool takeB = k.yB < k.yA;
-        x = takeB ? k.xB : k.xA;
-        y = takeB ? k.yB : k.yA;
-    }
+    takeOneCrossing(x1, y1, x2, y2, r, false, x, y, count);
 }
 
 double rAreaRemainingSlideChord(double a, double b, double c, double d)

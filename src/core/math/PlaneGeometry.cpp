@@ -9,6 +9,20 @@ namespace {
 
 const double kHalfPi = Angles::kHalfPiNearest;
 
+// The two points at distance h from the midpoint of points 1 and 2, on the
+// perpendicular to the line through them, d being the distance 1 to 2: A to
+// the right of the direction 1 to 2, B to the left.
+struct MidlinePair {
+    double xA, yA, xB, yB;
+};
+
+MidlinePair offMidline(double x1, double y1, double x2, double y2, double h, double d)
+{
+    const double mx = (x1 + x2) / 2;
+    const double my = (y1 + y2) / 2;
+    return {mx + h * (y2 - y1) / d, my - h * (x2 - x1) / d, mx - h * (y2 - y1) / d, my + h * (x2 - x1) / d};
+}
+
 }  // namespace
 
 namespace MathMethods {
@@ -72,12 +86,7 @@ void PtDistH_FromMidline2PtsHighY(double x1, double y1, double x2, double y2, do
         y = -99999;
         return;
     }
-    const double mx = (x1 + x2) / 2;
-    const double my = (y1 + y2) / 2;
-    const double xA = mx + h * (y2 - y1) / d;
-    const double yA = my - h * (x2 - x1) / d;
-    const double xB = mx - h * (y2 - y1) / d;
-    const double yB = my + h * (x2 - x1) / d;
+    const auto [xA, yA, xB, yB] = offMidline(x1, y1, x2, y2, h, d);
     bool takeA = false;
     if (std::fabs(yA - yB) < 0.001)
         takeA = xA < xB;
@@ -96,12 +105,7 @@ void PtDistH_FromMidline2PtsLowY(double x1, double y1, double x2, double y2, dou
         y = -99999;
         return;
     }
-    const double mx = (x1 + x2) / 2;
-    const double my = (y1 + y2) / 2;
-    const double xA = mx + h * (y2 - y1) / d;
-    const double yA = my - h * (x2 - x1) / d;
-    const double xB = mx - h * (y2 - y1) / d;
-    const double yB = my + h * (x2 - x1) / d;
+    const auto [xA, yA, xB, yB] = offMidline(x1, y1, x2, y2, h, d);
     const bool takeA = yA < yB;
     x = takeA ? xA : xB;
     y = takeA ? yA : yB;

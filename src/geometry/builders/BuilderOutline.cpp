@@ -3,6 +3,7 @@
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
 #include "core/math/ArcPoints.h"
+#include "core/math/BezierMath.h"
 
 #include <cmath>
 
@@ -32,6 +33,21 @@ Points arc(int n, double a0, double a1, double cx, double cy, double r)
     QList<double> ys;
     MathMethods::PointOnArc(n, a0, a1, cx, cy, r, xs, ys);
     return pairUp(xs, ys);
+}
+
+Points bezier(int steps, QPointF end1, QPointF end2, QPointF control1, QPointF control2)
+{
+    double Ax = 0, Bx = 0, Cx = 0, Dx = 0, Ay = 0, By = 0, Cy = 0, Dy = 0;
+    MathMethods::bezier(Ax, Bx, Cx, Dx, end1.x(), end2.x(), control1.x(), control2.x());
+    MathMethods::bezier(Ay, By, Cy, Dy, end1.y(), end2.y(), control1.y(), control2.y());
+    Points points;
+    points.reserve(steps + 1);
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        points.append(QPointF(MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t),
+                              MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t)));
+    }
+    return points;
 }
 
 Points straight(int n, QPointF from, QPointF to)

@@ -21,6 +21,9 @@ double wholeMm(double value);
 Points arc(int n, double a0, double a1, double cx, double cy, double r);
 // n points evenly spaced from one point to the other, both included.
 Points straight(int n, QPointF from, QPointF to);
+// The cubic Bezier curve from end1 to end2, control1 belonging to end1 and
+// control2 to end2, at t = k / steps for k = 0 to steps.
+Points bezier(int steps, QPointF end1, QPointF end2, QPointF control1, QPointF control2);
 
 // Sizes the buffer to exactly the points and writes them by index. An outline
 // holding a point that is not a finite number is refused: the buffer is left

@@ -6,7 +6,6 @@
 #include "core/Kayak.h"
 #include "core/WriteReadCore.h"
 #include "core/math/Angles.h"
-#include "core/math/BezierMath.h"
 #include "core/math/PlaneGeometry.h"
 #include "geometry/builders/BuilderOutline.h"
 
@@ -126,16 +125,7 @@ void XsecGroup::ProvideDeckArrayBezier_X(int i, cnIsotropic& canvas)
 {
     const Deck g(builderSection(i));
     const double f = owner.storedNow(WriteReadCore::iDeckCP) / 10.0;
-    double Ax = 0, Bx = 0, Cx = 0, Dx = 0, Ay = 0, By = 0, Cy = 0, Dy = 0;
-    MathMethods::bezier(Ax, Bx, Cx, Dx, g.w, 0, g.w, f * g.w);
-    MathMethods::bezier(Ay, By, Cy, Dy, g.s, g.d, g.s + f * g.h, g.d);
-    const int n = 20;
-    Points points;
-    points.reserve(n + 1);
-    for (int k = 0; k <= n; ++k) {
-        const double t = static_cast<double>(k) / n;
-        points.append(QPointF(MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t),
-                              MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t)));
-    }
+    const Points points = BuilderOutline::bezier(20, QPointF(g.w, g.s), QPointF(0, g.d), QPointF(g.w, g.s + f * g.h),
+                                                 QPointF(f * g.w, g.d));
     BuilderOutline::write(canvas.D2A, points, "ProvideDeckArrayBezier_X", i);
 }

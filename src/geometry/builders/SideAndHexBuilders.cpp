@@ -7,7 +7,6 @@
 #include "core/Kayak.h"
 #include "core/WriteReadCore.h"
 #include "core/math/Angles.h"
-#include "core/math/BezierMath.h"
 #include "core/math/NumericPrimitives.h"
 #include "geometry/builders/BuilderOutline.h"
 
@@ -52,17 +51,9 @@ void XsecGroup::ProvideSideArrayBezier_X(int i, cnIsotropic& canvas)
     const double hh = std::fabs(alpha) < 0.0001 ? s / 0.0001 : s / std::sin(alpha);
     const double reach = MathMethods::rSmallerOfTwo(hw, hh);
 
-    double Ax = 0, Bx = 0, Cx = 0, Dx = 0, Ay = 0, By = 0, Cy = 0, Dy = 0;
-    MathMethods::bezier(Ax, Bx, Cx, Dx, v, w, v + f1 * reach * std::cos(alpha), w);
-    MathMethods::bezier(Ay, By, Cy, Dy, y0, s, f1 * reach * std::sin(alpha), s - f2 * s);
-    const int n = 20;
-    Points points;
-    points.reserve(n + 1);
-    for (int k = 0; k <= n; ++k) {
-        const double t = static_cast<double>(k) / n;
-        points.append(QPointF(MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t),
-                              MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t)));
-    }
+    const Points points = BuilderOutline::bezier(20, QPointF(v, y0), QPointF(w, s),
+                                                 QPointF(v + f1 * reach * std::cos(alpha), f1 * reach * std::sin(alpha)),
+                                                 QPointF(w, s - f2 * s));
     BuilderOutline::write(canvas.D2A, points, "ProvideSideArrayBezier_X", i);
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -28,7 +29,34 @@ struct BezierDeck : PowerCubic {
         : PowerCubic(W, Hs, W, Hs + k * (Hd - Hs), k * W, Hd, 0, Hd)
     {
     }
+
+    // The other coordinate where the one along `axis` meets `target`, searched
+    // as the deck functions search; kNoPoint, told under the caller's name,
+    // when the search does not settle.
+    double otherAt(Axis axis, double target, bool rising, const QString& caller) const
+    {
+        double t = 0;
+        if (!parameterAt(axis, target, rising, 0.01, 20, t)) {
+            OutlineReport::failure(QStringLiteral("Could not get out of loop: ") + caller);
+            return kNoPoint;
+        }
+        return axis == Axis::X ? y(t) : x(t);
+    }
 };
+
+// The half-breadth at height y wherever the deck's shape does not matter:
+// above or below the deck no point, at the seam the seam's half-breadth, at
+// the top 0. Nothing in between.
+std::optional<double> halfBreadthAtDeckEnds(double y, double seamHt, double deckHt, double seamHalfWth)
+{
+    if (y < seamHt || y > deckHt)
+        return kNoPoint;
+    if (y == seamHt)
+        return seamHalfWth;
+    if (y == deckHt)
+        return 0.0;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -51,12 +79,8 @@ double CrossSection::rEllipseDeckY_X(double x) const
 double CrossSection::rEllipseDeckX_Y(double y) const
 {
     try {
-        if (y < rSeamHt || y > rDeckHt)
-            return kNoPoint;
-        if (y == rSeamHt)
-            return rSeamHalfWth;
-        if (y == rDeckHt)
-            return 0;
+        if (const auto settled = halfBreadthAtDeckEnds(y, rSeamHt, rDeckHt, rSeamHalfWth))
+            return *settled;
         return rSeamHalfWth * std::cos(std::asin(std::clamp((y - rSeamHt) / (rDeckHt - rSeamHt), -1.0, 1.0)));
     } catch (const std::exception&) {
         FailureReporter::reportModule("CrossSection", "rEllipseDeckX_Y");
@@ -74,30 +98,16 @@ double CrossSection::rBezierDeckY_X(double x) const
     if (x < 0 || x > W)
         return kNoPoint;
     const BezierDeck c(W, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
-    double t = 0;
     // The deck runs inwards from the seam: x falls as t grows.
-    if (!c.parameterAt(PowerCubic::Axis::X, x, false, 0.01, 20, t)) {
-        OutlineReport::failure("Could not get out of loop: rBezierDeckY_X");
-        return kNoPoint;
-    }
-    return c.y(t);
+    return c.otherAt(PowerCubic::Axis::X, x, false, QStringLiteral("rBezierDeckY_X"));
 }
 
 double CrossSection::rBezierDeckX_Y(double y) const
 {
-    if (y < rSeamHt || y > rDeckHt)
-        return kNoPoint;
-    if (y == rSeamHt)
-        return rSeamHalfWth;
-    if (y == rDeckHt)
-        return 0;
+    if (const auto settled = halfBreadthAtDeckEnds(y, rSeamHt, rDeckHt, rSeamHalfWth))
+        return *settled;
     const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
-    double t = 0;
-    if (!c.parameterAt(PowerCubic::Axis::Y, y, true, 0.01, 20, t)) {
-        OutlineReport::failure("Could not get out of loop: rBezierDeckX_Y");
-        return kNoPoint;
-    }
-    return c.x(t);
+    return c.otherAt(PowerCubic::Axis::Y, y, true, QStringLiteral("rBezierDeckX_Y"));
 }
 
 void CrossSection::ProvideDeckArrayEllipse(cnIsotropic& canvas) const

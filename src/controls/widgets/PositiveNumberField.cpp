@@ -1,0 +1,37 @@
+#include "controls/widgets/PositiveNumberField.h"
+
+#include "controls/EntryKeys.h"
+#include "core/DialogService.h"
+#include "core/FailureReporter.h"
+
+#include <QKeyEvent>
+
+PositiveNumberField::PositiveNumberField(bool takesPoint, QWidget* parent)
+    : EntryLineEdit(parent)
+    , takesPoint_(takesPoint)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue_ = false; });
+}
+
+void PositiveNumberField::showValueText(const QString& shown)
+{
+    setText(shown);
+    textShowsValue_ = true;
+}
+
+bool PositiveNumberField::Event_KeyDown(const QKeyEvent& event)
+{
+    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), takesPoint_)) {
+        DialogService::instance().beep();
+        return true;
+    }
+    if (EntryKeys::endsEdit(event.key()))
+        clearFocus();
+    return false;
+}
+
+void PositiveNumberField::reportLostFocusFailure()
+{
+    FailureReporter::report(FailureReporter::exceptionText(QString::fromLatin1(metaObject()->className()),
+                                                           QStringLiteral("LostFocus")));
+}
