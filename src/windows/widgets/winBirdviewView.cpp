@@ -26,6 +26,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
+#include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
@@ -482,44 +483,7 @@ void winBirdview::DrawLocationCrossSection()
         if (j < 0 || j >= static_cast<int>(k.XG->axXS.size()))
             return;
         const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(j)];
-        cnBirdXS->setForeColor(cnLocation->myColor);
-        section.ProvideHullDrawArray(*cnBirdXS);
-        cnBirdXS->DrawD2A_AndMirror();
-        bool side = true;
-        switch (stored(iSideType)) {
-        case 0:
-            section.ProvideSideArrayHollow(*cnBirdXS);
-            break;
-        case 1:
-            section.ProvideSideArrayStraight(*cnBirdXS);
-            break;
-        case 2:
-            section.ProvideSideArrayBezier(*cnBirdXS);
-            break;
-        case 3:
-            section.ProvideSideArraySponson(*cnBirdXS);
-            break;
-        default:
-            side = false;
-        }
-        if (side)
-            cnBirdXS->DrawD2A_AndMirror();
-        bool deck = true;
-        switch (stored(iDeckType)) {
-        case 0:
-            section.ProvideDeckArrayEllipse(*cnBirdXS);
-            break;
-        case 1:
-            section.ProvideDeckArrayArch(*cnBirdXS);
-            break;
-        case 2:
-            section.ProvideDeckArrayBezier(*cnBirdXS);
-            break;
-        default:
-            deck = false;
-        }
-        if (deck)
-            cnBirdXS->DrawD2A_AndMirror();
+        StationSection::draw(*cnBirdXS, section, stored(iSideType), stored(iDeckType), cnLocation->myColor);
     } catch (const std::exception&) {
         FailureReporter::report(QStringLiteral("Exception: winBirdview DrawLocationCrossSection"));
     }

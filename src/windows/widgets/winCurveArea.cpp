@@ -28,6 +28,7 @@
 #include "windows/CurveAreaGraph.h"
 #include "windows/CurveAreaReadout.h"
 #include "windows/LimitArea.h"
+#include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QAction>
@@ -1541,45 +1542,7 @@ void winCurveArea::DrawLocationCrossSection()
     const CrossSection* s = shownSection();
     if (!s)
         return;
-    cnIsotropic& c = section();
-    const auto drawn = [&] {
-        c.setForeColor(cnLocation->myColor);
-        c.DrawD2A_AndMirror();
-    };
-    s->ProvideHullDrawArray(c);
-    drawn();
-    switch (stored(iSideType)) {
-    case 0:
-        s->ProvideSideArrayHollow(c);
-        break;
-    case 1:
-        s->ProvideSideArrayStraight(c);
-        break;
-    case 2:
-    case 4:
-        s->ProvideSideArrayBezier(c);
-        break;
-    case 3:
-        s->ProvideSideArraySponson(c);
-        break;
-    default:
-        break;
-    }
-    drawn();
-    switch (stored(iDeckType)) {
-    case 0:
-        s->ProvideDeckArrayEllipse(c);
-        break;
-    case 1:
-        s->ProvideDeckArrayArch(c);
-        break;
-    case 2:
-        s->ProvideDeckArrayBezier(c);
-        break;
-    default:
-        break;
-    }
-    drawn();
+    StationSection::draw(section(), *s, stored(iSideType), stored(iDeckType), cnLocation->myColor);
 }
 
 void winCurveArea::CrossSectionGraphicRecalc()
