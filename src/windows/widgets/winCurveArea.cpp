@@ -1527,14 +1527,7 @@ void winCurveArea::UpdateOnlyShowingXS_Values()
         d.XG->myRedim();
         um.allXS_Up2D = false;
     }
-    if (um.allXS_Up2D)
-        return;
-    CrossSection* s = shownSection();
-    if (!s)
-        return;
-    s->rActualWatAng = -1;
-    s->rWetSurOneSec = -1;
-    s->UpdateProperties();
+    d.XG->UpdateShownXS(d.iLocation);
 }
 
 void winCurveArea::DrawLocationCrossSection()
