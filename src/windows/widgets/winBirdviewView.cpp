@@ -27,6 +27,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
 #include "windows/StationSection.h"
+#include "windows/widgets/OpenDesign.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
@@ -41,16 +42,8 @@ using enum WriteReadCore::Index;
 
 namespace {
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
-
+using OpenDesign::design;
+using OpenDesign::stored;
 
 bool shiftHeld()
 {

@@ -20,6 +20,7 @@
 #include "windows/ConstraintStations.h"
 #include "windows/StationSection.h"
 #include "windows/UnavailableRegion.h"
+#include "windows/widgets/OpenDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,15 +31,8 @@
 
 namespace {
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
+using OpenDesign::design;
+using OpenDesign::stored;
 
 // The solved section at the station (cm); a station outside the group fails.
 const CrossSection& sectionAt(int station)

@@ -24,6 +24,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/CrossXPainter.h"
 #include "windows/CrossXRules.h"
+#include "windows/widgets/OpenDesign.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -41,15 +42,8 @@ namespace {
 const QColor White(255, 255, 255);
 constexpr int TooBigBottom = 13;
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
+using OpenDesign::design;
+using OpenDesign::stored;
 
 // The imperial twin of a length in millimetres by the preference: feet and
 // inches keep the fraction, decimal feet take whole millimetres.
