@@ -29,6 +29,7 @@
 #include "windows/StationSection.h"
 #include "windows/widgets/OpenDesign.h"
 #include "windows/widgets/StationControls.h"
+#include "windows/widgets/StationReadouts.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -403,14 +404,9 @@ void winBirdview::CalcAndShowNewLocationValues()
 {
     Kayak& k = design();
     k.LocationValues();
-    const Location& loc = *k.LOC;
-    stDeckHt_->setText(loc.sDeckHt);
-    stDraft_->setText(loc.sDraft);
-    stWatWth_->setText(loc.sWatWth);
-    stSeamWth_->setText(loc.sSeamWth);
-    stSeamHt_->setText(loc.sSeamHt);
-    stUnderwaterArea_->setText(loc.sUW_Area);
-    stWetSur_->setText(loc.sWetSur);
+    const StationReadouts readouts{stDeckHt_, stDraft_, stWatWth_, stSeamWth_,
+                                   stSeamHt_, stUnderwaterArea_, stWetSur_};
+    readouts.show(*k.LOC);
     ImperialLocation();
 }
 

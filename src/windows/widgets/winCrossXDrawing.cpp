@@ -25,6 +25,7 @@
 #include "windows/CrossXPainter.h"
 #include "windows/CrossXRules.h"
 #include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/StationReadouts.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -320,14 +321,9 @@ void winCrossX::LocationSync()
     New_slLocationValue(k.iLocation);
     k.LOC->iLocation = k.iLocation;
     k.LocationValues();
-    const Location& loc = *k.LOC;
-    stDeckHt_->setText(loc.sDeckHt);
-    stDraft_->setText(loc.sDraft);
-    stWatWth_->setText(loc.sWatWth);
-    stSeamWth_->setText(loc.sSeamWth);
-    stSeamHt_->setText(loc.sSeamHt);
-    stUnderwaterArea_->setText(loc.sUW_Area);
-    stWetSur_->setText(loc.sWetSur);
+    const StationReadouts readouts{stDeckHt_, stDraft_, stWatWth_, stSeamWth_,
+                                   stSeamHt_, stUnderwaterArea_, stWetSur_};
+    readouts.show(*k.LOC);
 }
 
 void winCrossX::New_slLocationValue(int station)

@@ -30,6 +30,7 @@
 #include "windows/LimitArea.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
+#include "windows/widgets/StationReadouts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1550,14 +1551,9 @@ void winCurveArea::ShowNewLocationValues()
     if (!shownSection())
         return;
     d.LocationValuesSimplyRead();
-    const Location& loc = *d.LOC;
-    stDeckHt_->setText(loc.sDeckHt);
-    stDraft_->setText(loc.sDraft);
-    stWatWth_->setText(loc.sWatWth);
-    stSeamWth_->setText(loc.sSeamWth);
-    stSeamHt_->setText(loc.sSeamHt);
-    stUnderwaterArea_->setText(loc.sUW_Area);
-    stWetSur_->setText(loc.sWetSur);
+    const StationReadouts readouts{stDeckHt_, stDraft_, stWatWth_, stSeamWth_,
+                                   stSeamHt_, stUnderwaterArea_, stWetSur_};
+    readouts.show(*d.LOC);
     ImperialLocation();
 }
 

@@ -25,6 +25,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
+#include "windows/widgets/StationReadouts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -155,14 +156,9 @@ void winSideview::CalcAndShowNewLocationValues()
 {
     Kayak& k = design();
     k.LocationValues();
-    const Location& loc = *k.LOC;
-    stDeckHt_->setText(loc.sDeckHt);
-    stDraftLocal_->setText(loc.sDraft);
-    stWatWth_->setText(loc.sWatWth);
-    stSeamWth_->setText(loc.sSeamWth);
-    stSeamHt_->setText(loc.sSeamHt);
-    stUnderwaterArea_->setText(loc.sUW_Area);
-    stWetSur_->setText(loc.sWetSur);
+    const StationReadouts readouts{stDeckHt_, stDraftLocal_, stWatWth_, stSeamWth_,
+                                   stSeamHt_, stUnderwaterArea_, stWetSur_};
+    readouts.show(*k.LOC);
     ImperialLocation();
 }
 
