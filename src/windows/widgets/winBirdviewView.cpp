@@ -29,7 +29,6 @@
 #include "windows/StationSection.h"
 #include "windows/widgets/OpenDesign.h"
 #include "windows/widgets/StationControls.h"
-#include "windows/widgets/StationReadouts.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -404,9 +403,7 @@ void winBirdview::CalcAndShowNewLocationValues()
 {
     Kayak& k = design();
     k.LocationValues();
-    const StationReadouts readouts{stDeckHt_, stDraft_, stWatWth_, stSeamWth_,
-                                   stSeamHt_, stUnderwaterArea_, stWetSur_};
-    readouts.show(*k.LOC);
+    readouts(stDraft_).show(*k.LOC);
     ImperialLocation();
 }
 

@@ -25,7 +25,6 @@
 #include "windows/CrossXPainter.h"
 #include "windows/CrossXRules.h"
 #include "windows/widgets/OpenDesign.h"
-#include "windows/widgets/StationReadouts.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -321,9 +320,7 @@ void winCrossX::LocationSync()
     New_slLocationValue(k.iLocation);
     k.LOC->iLocation = k.iLocation;
     k.LocationValues();
-    const StationReadouts readouts{stDeckHt_, stDraft_, stWatWth_, stSeamWth_,
-                                   stSeamHt_, stUnderwaterArea_, stWetSur_};
-    readouts.show(*k.LOC);
+    readouts(stDraft_).show(*k.LOC);
 }
 
 void winCrossX::New_slLocationValue(int station)

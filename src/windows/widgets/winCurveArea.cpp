@@ -30,7 +30,6 @@
 #include "windows/LimitArea.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
-#include "windows/widgets/StationReadouts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1551,9 +1550,7 @@ void winCurveArea::ShowNewLocationValues()
     if (!shownSection())
         return;
     d.LocationValuesSimplyRead();
-    const StationReadouts readouts{stDeckHt_, stDraft_, stWatWth_, stSeamWth_,
-                                   stSeamHt_, stUnderwaterArea_, stWetSur_};
-    readouts.show(*d.LOC);
+    readouts(stDraft_).show(*d.LOC);
     ImperialLocation();
 }
 

@@ -25,7 +25,6 @@
 #include "geometry/XsecGroup.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
-#include "windows/widgets/StationReadouts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -156,9 +155,7 @@ void winSideview::CalcAndShowNewLocationValues()
 {
     Kayak& k = design();
     k.LocationValues();
-    const StationReadouts readouts{stDeckHt_, stDraftLocal_, stWatWth_, stSeamWth_,
-                                   stSeamHt_, stUnderwaterArea_, stWetSur_};
-    readouts.show(*k.LOC);
+    readouts(stDraftLocal_).show(*k.LOC);
     ImperialLocation();
 }
 
