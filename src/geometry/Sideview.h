@@ -279,6 +279,9 @@ public:
     // plus 1 mm to either side of the centreline, from 1 mm below the
     // deepest draft to 1 mm above the highest deck.
     virtual CanvasExtent rSectionCanvasExtent();
+    // The same box for the given widest seam, deepest draft and highest
+    // deck, for every window's station panel.
+    static CanvasExtent sectionCanvasExtent(int seamMaxWth, int rockMaxDrft, int highestDeck);
     // The ruler line's station at the distance from the station: sternward
     // when that stays within the hull, else bowward, else none.
     static std::optional<int> rRulerStation(int station, int distance, int length);

@@ -38,8 +38,14 @@ Sideview::CanvasExtent Sideview::rMainCanvasExtent(int& magnifyLocation, int can
 
 Sideview::CanvasExtent Sideview::rSectionCanvasExtent()
 {
-    const int half = (owner.storedNow(WriteReadCore::iSeamMaxWth) + 2) / 2;
-    return {-half, half, -(owner.storedNow(WriteReadCore::iRockMaxDrft) + 1), iHighestDeck + 1};
+    return sectionCanvasExtent(owner.storedNow(WriteReadCore::iSeamMaxWth),
+                               owner.storedNow(WriteReadCore::iRockMaxDrft), iHighestDeck);
+}
+
+Sideview::CanvasExtent Sideview::sectionCanvasExtent(int seamMaxWth, int rockMaxDrft, int highestDeck)
+{
+    const int half = (seamMaxWth + 2) / 2;
+    return {-half, half, -(rockMaxDrft + 1), highestDeck + 1};
 }
 
 std::optional<int> Sideview::rRulerStation(int station, int distance, int length)

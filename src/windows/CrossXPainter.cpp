@@ -2,6 +2,7 @@
 
 #include "controls/cnIsotropic.h"
 #include "geometry/CrossSection.h"
+#include "windows/StationSection.h"
 
 #include <utility>
 
@@ -79,43 +80,12 @@ void CrossXPainter::buildHull(int station)
 
 bool CrossXPainter::buildSide(int station)
 {
-    const CrossSection& s = section(station);
-    switch (setup.sideType) {
-    case 0:
-        s.ProvideSideArrayHollow(canvas);
-        return true;
-    case 1:
-        s.ProvideSideArrayStraight(canvas);
-        return true;
-    case 2:
-        s.ProvideSideArrayBezier(canvas);
-        return true;
-    case 3:
-        s.ProvideSideArraySponson(canvas);
-        return true;
-    default:
-        canvas.D2A = Dou2Array();
-        return false;
-    }
+    return StationSection::buildSide(canvas, section(station), setup.sideType);
 }
 
 bool CrossXPainter::buildDeck(int station)
 {
-    const CrossSection& s = section(station);
-    switch (setup.deckType) {
-    case 0:
-        s.ProvideDeckArrayEllipse(canvas);
-        return true;
-    case 1:
-        s.ProvideDeckArrayArch(canvas);
-        return true;
-    case 2:
-        s.ProvideDeckArrayBezier(canvas);
-        return true;
-    default:
-        canvas.D2A = Dou2Array();
-        return false;
-    }
+    return StationSection::buildDeck(canvas, section(station), setup.deckType);
 }
 
 void CrossXPainter::buildTotal(int station)

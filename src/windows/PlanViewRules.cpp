@@ -1,5 +1,7 @@
 #include "windows/PlanViewRules.h"
 
+#include "geometry/Sideview.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +13,8 @@ PlanViewRules::Box PlanViewRules::mainBox(int length, int seamMaxWth)
 
 PlanViewRules::Box PlanViewRules::sectionBox(int seamMaxWth, int rockMaxDrft, int highestDeck)
 {
-    const int half = (seamMaxWth + 2) / 2;
-    return {-half, half, -rockMaxDrft - 1, highestDeck + 1};
+    const Sideview::CanvasExtent box = Sideview::sectionCanvasExtent(seamMaxWth, rockMaxDrft, highestDeck);
+    return {box.xMin, box.xMax, box.yMin, box.yMax};
 }
 
 int PlanViewRules::stationFromPress(double worldX, int length)
@@ -23,11 +25,7 @@ int PlanViewRules::stationFromPress(double worldX, int length)
 
 std::optional<int> PlanViewRules::rulerStation(int s, int d, int length)
 {
-    if (s + d >= 0 && s + d <= length)
-        return s + d;
-    if (s - d >= 0 && s - d <= length)
-        return s - d;
-    return std::nullopt;
+    return Sideview::rRulerStation(s, d, length);
 }
 
 PlanViewRules::HalfAngleMark PlanViewRules::bowMark(int enter, int locMaxWL, int d, double w, int k)

@@ -1,6 +1,7 @@
 #include "windows/StationSection.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/Dou2Array.h"
 #include "geometry/CrossSection.h"
 
 void StationSection::draw(cnIsotropic& canvas, const CrossSection& section, int sideType, int deckType,
@@ -9,40 +10,48 @@ void StationSection::draw(cnIsotropic& canvas, const CrossSection& section, int 
     canvas.setForeColor(colour);
     section.ProvideHullDrawArray(canvas);
     canvas.DrawD2A_AndMirror();
-    bool side = true;
+    if (buildSide(canvas, section, sideType))
+        canvas.DrawD2A_AndMirror();
+    if (buildDeck(canvas, section, deckType))
+        canvas.DrawD2A_AndMirror();
+}
+
+bool StationSection::buildSide(cnIsotropic& canvas, const CrossSection& section, int sideType)
+{
     switch (sideType) {
     case 0:
         section.ProvideSideArrayHollow(canvas);
-        break;
+        return true;
     case 1:
         section.ProvideSideArrayStraight(canvas);
-        break;
+        return true;
     case 2:
     case 4:
         section.ProvideSideArrayBezier(canvas);
-        break;
+        return true;
     case 3:
         section.ProvideSideArraySponson(canvas);
-        break;
+        return true;
     default:
-        side = false;
+        canvas.D2A = Dou2Array();
+        return false;
     }
-    if (side)
-        canvas.DrawD2A_AndMirror();
-    bool deck = true;
+}
+
+bool StationSection::buildDeck(cnIsotropic& canvas, const CrossSection& section, int deckType)
+{
     switch (deckType) {
     case 0:
         section.ProvideDeckArrayEllipse(canvas);
-        break;
+        return true;
     case 1:
         section.ProvideDeckArrayArch(canvas);
-        break;
+        return true;
     case 2:
         section.ProvideDeckArrayBezier(canvas);
-        break;
+        return true;
     default:
-        deck = false;
+        canvas.D2A = Dou2Array();
+        return false;
     }
-    if (deck)
-        canvas.DrawD2A_AndMirror();
 }

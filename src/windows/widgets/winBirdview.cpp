@@ -19,6 +19,7 @@
 #include "core/WindowManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "windows/widgets/DesignFrame.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -104,13 +105,8 @@ winBirdview::winBirdview()
 
 void winBirdview::Layout()
 {
-    setWindowTitle(QStringLiteral("Birdview"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    // The window itself takes the focus away from a field being edited.
-    setFocusPolicy(Qt::ClickFocus);
+    body = DesignFrame::frame(*this, QStringLiteral("Birdview"), QSize(DesignWidth, DesignHeight));
     layout_ = std::make_unique<WindowLayout>(body);
-    body->installEventFilter(this);
 }
 
 void winBirdview::CreateControls()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/ShellWindow.h"
+#include "windows/widgets/StationPanel.h"
 #include "windows/widgets/WindowLayout.h"
 
 #include <QPointer>
@@ -40,7 +41,7 @@ class squColor;
 // wiped and redrawn whole by the refresh and clean-up timers. The controls sit
 // on the content area below the menu bar, at the pixels of the window's
 // layout.
-class winBirdview : public ShellWindow {
+class winBirdview : public ShellWindow, public StationPanel {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
@@ -158,34 +159,11 @@ public:
     QLabel* stCF_ = nullptr;
     QLabel* stCF_Imp = nullptr;
     ArrowLimited* laMaxWL_Wth = nullptr;
-    QLabel* stWatWth = nullptr;
-    QLabel* stUnderwaterArea = nullptr;
     NoChangeSlider* slLocation = nullptr;
-    squColor* cnLocation = nullptr;
-    Ef_PosIntCmMm* tfLocation = nullptr;
-    ArrowLimited* laLocation = nullptr;
 
-    QLabel* stDeckHt = nullptr;
-    QLabel* stSeamHt = nullptr;
-    QLabel* stSeamWth = nullptr;
     QLabel* stDraft = nullptr;
     QLabel* stDraft_ = nullptr;
-    QLabel* stSeamHt_ = nullptr;
-    QLabel* stSeamWth_ = nullptr;
-    QLabel* stWatWth_ = nullptr;
-    QLabel* stDeckHt_ = nullptr;
-    QLabel* stDeckHtImp = nullptr;
-    QLabel* stLocationImp = nullptr;
-    QLabel* stSeamHtImp = nullptr;
-    QLabel* stSeamWthImp = nullptr;
-    QLabel* stWatWthImp = nullptr;
     QLabel* stDraftImp = nullptr;
-    QLabel* stUnderwaterArea_ = nullptr;
-    QLabel* stUnderwaterAreaImp = nullptr;
-    QCheckBox* cbShowLocation = nullptr;
-    QLabel* stWetSur = nullptr;
-    QLabel* stWetSur_ = nullptr;
-    QLabel* stWetSurImp = nullptr;
     // The section canvas: its drawing surface and the widget that shows it.
     cnIsotropic* cnBirdXS = nullptr;
     CanvasHost* cnBirdXSHost = nullptr;

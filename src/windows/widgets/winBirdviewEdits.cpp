@@ -25,6 +25,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
+#include "windows/widgets/OpenDesign.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -37,29 +38,10 @@
 
 using enum WriteReadCore::Index;
 
-namespace {
-
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
-
-void store(int index, int value)
-{
-    design().kayakCore->coreNow_Int.set2(index, value);
-}
-
-void announce(const char* key)
-{
-    design().UM->ItemChanged(QLatin1String(key));
-}
-
-}  // namespace
+using OpenDesign::design;
+using OpenDesign::stored;
+using OpenDesign::store;
+using OpenDesign::announce;
 
 std::vector<winBirdview::Factor> winBirdview::factors() const
 {

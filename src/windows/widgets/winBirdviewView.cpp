@@ -26,6 +26,8 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
+#include "windows/StationSection.h"
+#include "windows/widgets/OpenDesign.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
@@ -40,16 +42,8 @@ using enum WriteReadCore::Index;
 
 namespace {
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
-
+using OpenDesign::design;
+using OpenDesign::stored;
 
 bool shiftHeld()
 {
@@ -409,14 +403,7 @@ void winBirdview::CalcAndShowNewLocationValues()
 {
     Kayak& k = design();
     k.LocationValues();
-    const Location& loc = *k.LOC;
-    stDeckHt_->setText(loc.sDeckHt);
-    stDraft_->setText(loc.sDraft);
-    stWatWth_->setText(loc.sWatWth);
-    stSeamWth_->setText(loc.sSeamWth);
-    stSeamHt_->setText(loc.sSeamHt);
-    stUnderwaterArea_->setText(loc.sUW_Area);
-    stWetSur_->setText(loc.sWetSur);
+    readouts(stDraft_).show(*k.LOC);
     ImperialLocation();
 }
 
@@ -482,44 +469,7 @@ void winBirdview::DrawLocationCrossSection()
         if (j < 0 || j >= static_cast<int>(k.XG->axXS.size()))
             return;
         const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(j)];
-        cnBirdXS->setForeColor(cnLocation->myColor);
-        section.ProvideHullDrawArray(*cnBirdXS);
-        cnBirdXS->DrawD2A_AndMirror();
-        bool side = true;
-        switch (stored(iSideType)) {
-        case 0:
-            section.ProvideSideArrayHollow(*cnBirdXS);
-            break;
-        case 1:
-            section.ProvideSideArrayStraight(*cnBirdXS);
-            break;
-        case 2:
-            section.ProvideSideArrayBezier(*cnBirdXS);
-            break;
-        case 3:
-            section.ProvideSideArraySponson(*cnBirdXS);
-            break;
-        default:
-            side = false;
-        }
-        if (side)
-            cnBirdXS->DrawD2A_AndMirror();
-        bool deck = true;
-        switch (stored(iDeckType)) {
-        case 0:
-            section.ProvideDeckArrayEllipse(*cnBirdXS);
-            break;
-        case 1:
-            section.ProvideDeckArrayArch(*cnBirdXS);
-            break;
-        case 2:
-            section.ProvideDeckArrayBezier(*cnBirdXS);
-            break;
-        default:
-            deck = false;
-        }
-        if (deck)
-            cnBirdXS->DrawD2A_AndMirror();
+        StationSection::draw(*cnBirdXS, section, stored(iSideType), stored(iDeckType), cnLocation->myColor);
     } catch (const std::exception&) {
         FailureReporter::report(QStringLiteral("Exception: winBirdview DrawLocationCrossSection"));
     }

@@ -19,6 +19,7 @@
 #include "core/WriteReadCore.h"
 #include "geometry/XsecGroup.h"
 #include "windows/ConstraintStations.h"
+#include "windows/widgets/DesignFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -85,13 +86,8 @@ winConstraint::winConstraint()
 
 void winConstraint::Layout()
 {
-    setWindowTitle(QStringLiteral("Constraints"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    // The window itself takes the focus away from a field being edited.
-    setFocusPolicy(Qt::ClickFocus);
+    body = DesignFrame::frame(*this, QStringLiteral("Constraints"), QSize(DesignWidth, DesignHeight));
     layout_ = std::make_unique<WindowLayout>(body);
-    body->installEventFilter(this);
 }
 
 void winConstraint::CreateControls()

@@ -11,6 +11,7 @@
 #include "core/UpToDateManager.h"
 #include "core/WriteReadCore.h"
 #include "geometry/XsecGroup.h"
+#include "windows/widgets/OpenDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,25 +20,10 @@
 
 namespace {
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
-
-void store(int index, int value)
-{
-    design().kayakCore->coreNow_Int.set2(index, value);
-}
-
-void announce(const char* key)
-{
-    design().UM->ItemChanged(QLatin1String(key));
-}
+using OpenDesign::design;
+using OpenDesign::stored;
+using OpenDesign::store;
+using OpenDesign::announce;
 
 // The additional angle while the side angle is constrained: 0 would mean the
 // switch is off, as the design file keeps it.

@@ -18,7 +18,9 @@
 #include "geometry/XsecGroup.h"
 #include "windows/ConstraintCorner.h"
 #include "windows/ConstraintStations.h"
+#include "windows/StationSection.h"
 #include "windows/UnavailableRegion.h"
+#include "windows/widgets/OpenDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,15 +31,8 @@
 
 namespace {
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
+using OpenDesign::design;
+using OpenDesign::stored;
 
 // The solved section at the station (cm); a station outside the group fails.
 const CrossSection& sectionAt(int station)
@@ -190,44 +185,8 @@ void winConstraint::DrawLocationXS(int station)
     cnXS->DrawWaterRect(k.PAL->colorWater);
     DrawUnavailable();
     const bool tooBig = s.iTypeBottom == AreaTooBig;
-    cnXS->setForeColor(tooBig ? k.PAL->colorAreaTooBig : cnLocation->myColor);
-    s.ProvideHullDrawArray(*cnXS);
-    cnXS->DrawD2A_AndMirror();
-    bool side = true;
-    switch (stored(WriteReadCore::iSideType)) {
-    case 0:
-        s.ProvideSideArrayHollow(*cnXS);
-        break;
-    case 1:
-        s.ProvideSideArrayStraight(*cnXS);
-        break;
-    case 2:
-        s.ProvideSideArrayBezier(*cnXS);
-        break;
-    case 3:
-        s.ProvideSideArraySponson(*cnXS);
-        break;
-    default:
-        side = false;
-    }
-    if (side)
-        cnXS->DrawD2A_AndMirror();
-    bool deck = true;
-    switch (stored(WriteReadCore::iDeckType)) {
-    case 0:
-        s.ProvideDeckArrayEllipse(*cnXS);
-        break;
-    case 1:
-        s.ProvideDeckArrayArch(*cnXS);
-        break;
-    case 2:
-        s.ProvideDeckArrayBezier(*cnXS);
-        break;
-    default:
-        deck = false;
-    }
-    if (deck)
-        cnXS->DrawD2A_AndMirror();
+    StationSection::draw(*cnXS, s, stored(WriteReadCore::iSideType), stored(WriteReadCore::iDeckType),
+                         tooBig ? k.PAL->colorAreaTooBig : cnLocation->myColor);
     if (tooBig)
         DrawLittleRedCornerSquares();
 }

@@ -12,6 +12,7 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 #include "core/WindowManager.h"
+#include "windows/widgets/DesignFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,13 +120,8 @@ winCrossX::~winCrossX() = default;
 
 void winCrossX::Layout()
 {
-    setWindowTitle(QStringLiteral(" Xsection"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    // The window itself takes the focus away from a field being edited.
-    setFocusPolicy(Qt::ClickFocus);
+    body = DesignFrame::frame(*this, QStringLiteral(" Xsection"), QSize(DesignWidth, DesignHeight));
     layout_ = std::make_unique<WindowLayout>(body);
-    body->installEventFilter(this);
 }
 
 void winCrossX::CreateControls()

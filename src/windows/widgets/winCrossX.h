@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/ShellWindow.h"
+#include "windows/widgets/StationPanel.h"
 #include "windows/widgets/WindowLayout.h"
 
 #include <QPoint>
@@ -40,7 +41,7 @@ class squColor;
 // section canvas is drawn afresh by the refresh, which showing and resizing
 // the window defer by half a second. The controls sit on the content area
 // below the menu bar, at the pixels of the window's layout.
-class winCrossX : public ShellWindow {
+class winCrossX : public ShellWindow, public StationPanel {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
@@ -90,10 +91,6 @@ public:
     QComboBox* puBiUniLat = nullptr;
 
     // Station panel, miniature and read-out captions.
-    squColor* cnLocation = nullptr;
-    Ef_PosIntCmMm* tfLocation = nullptr;
-    ArrowLimited* laLocation = nullptr;
-    QLabel* stLocationImp = nullptr;
     QGroupBox* gbSide = nullptr;
     squColor* cnBowSideXS = nullptr;
     squColor* cnSternSideXS = nullptr;
@@ -102,7 +99,6 @@ public:
     NoChangeSlider* slLocation = nullptr;
     QPushButton* pbHexagon = nullptr;
     QLabel* stSpeed = nullptr;
-    QCheckBox* cbShowLocation = nullptr;
     // The miniature: its drawing surface and the widget that shows it.
     cnIsotropic* cnLocateXS = nullptr;
     CanvasHost* cnLocateXSHost = nullptr;
@@ -113,29 +109,11 @@ public:
     squColor* cnSideSeam = nullptr;
     squColor* cnRocker = nullptr;
     squColor* cnSideDeck = nullptr;
-    QLabel* stWatWth = nullptr;
-    QLabel* stUnderwaterArea = nullptr;
-    QLabel* stDeckHt = nullptr;
-    QLabel* stSeamHt = nullptr;
-    QLabel* stSeamWth = nullptr;
     QLabel* stDraft = nullptr;
     QLabel* stDraft_ = nullptr;
-    QLabel* stSeamHt_ = nullptr;
-    QLabel* stSeamWth_ = nullptr;
 
     // Read-out values, area legend and deck shape.
-    QLabel* stWatWth_ = nullptr;
-    QLabel* stDeckHt_ = nullptr;
-    QLabel* stDeckHtImp = nullptr;
-    QLabel* stSeamHtImp = nullptr;
-    QLabel* stSeamWthImp = nullptr;
-    QLabel* stWatWthImp = nullptr;
     QLabel* stDraftImp = nullptr;
-    QLabel* stUnderwaterArea_ = nullptr;
-    QLabel* stUnderwaterAreaImp = nullptr;
-    QLabel* stWetSur = nullptr;
-    QLabel* stWetSur_ = nullptr;
-    QLabel* stWetSurImp = nullptr;
     squColor* cnAreaTooBig = nullptr;
     QLabel* stAreaTooBig = nullptr;
     QTimer* tiLocatorGraphic = nullptr;

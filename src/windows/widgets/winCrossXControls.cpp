@@ -17,6 +17,7 @@
 #include "core/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "windows/CrossXRules.h"
+#include "windows/widgets/OpenDesign.h"
 #include "windows/widgets/StationRangeEnds.h"
 
 #include <QCheckBox>
@@ -37,20 +38,9 @@ namespace {
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
-
-void store(int index, int value)
-{
-    design().kayakCore->coreNow_Int.set2(index, value);
-}
+using OpenDesign::design;
+using OpenDesign::stored;
+using OpenDesign::store;
 
 int remembered(const char* key)
 {

@@ -24,6 +24,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/CrossXPainter.h"
 #include "windows/CrossXRules.h"
+#include "windows/widgets/OpenDesign.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -41,15 +42,8 @@ namespace {
 const QColor White(255, 255, 255);
 constexpr int TooBigBottom = 13;
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(int index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
+using OpenDesign::design;
+using OpenDesign::stored;
 
 // The imperial twin of a length in millimetres by the preference: feet and
 // inches keep the fraction, decimal feet take whole millimetres.
@@ -326,14 +320,7 @@ void winCrossX::LocationSync()
     New_slLocationValue(k.iLocation);
     k.LOC->iLocation = k.iLocation;
     k.LocationValues();
-    const Location& loc = *k.LOC;
-    stDeckHt_->setText(loc.sDeckHt);
-    stDraft_->setText(loc.sDraft);
-    stWatWth_->setText(loc.sWatWth);
-    stSeamWth_->setText(loc.sSeamWth);
-    stSeamHt_->setText(loc.sSeamHt);
-    stUnderwaterArea_->setText(loc.sUW_Area);
-    stWetSur_->setText(loc.sWetSur);
+    readouts(stDraft_).show(*k.LOC);
 }
 
 void winCrossX::New_slLocationValue(int station)

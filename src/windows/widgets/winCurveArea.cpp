@@ -28,6 +28,7 @@
 #include "windows/CurveAreaGraph.h"
 #include "windows/CurveAreaReadout.h"
 #include "windows/LimitArea.h"
+#include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QAction>
@@ -1526,14 +1527,7 @@ void winCurveArea::UpdateOnlyShowingXS_Values()
         d.XG->myRedim();
         um.allXS_Up2D = false;
     }
-    if (um.allXS_Up2D)
-        return;
-    CrossSection* s = shownSection();
-    if (!s)
-        return;
-    s->rActualWatAng = -1;
-    s->rWetSurOneSec = -1;
-    s->UpdateProperties();
+    d.XG->UpdateShownXS(d.iLocation);
 }
 
 void winCurveArea::DrawLocationCrossSection()
@@ -1541,45 +1535,7 @@ void winCurveArea::DrawLocationCrossSection()
     const CrossSection* s = shownSection();
     if (!s)
         return;
-    cnIsotropic& c = section();
-    const auto drawn = [&] {
-        c.setForeColor(cnLocation->myColor);
-        c.DrawD2A_AndMirror();
-    };
-    s->ProvideHullDrawArray(c);
-    drawn();
-    switch (stored(iSideType)) {
-    case 0:
-        s->ProvideSideArrayHollow(c);
-        break;
-    case 1:
-        s->ProvideSideArrayStraight(c);
-        break;
-    case 2:
-    case 4:
-        s->ProvideSideArrayBezier(c);
-        break;
-    case 3:
-        s->ProvideSideArraySponson(c);
-        break;
-    default:
-        break;
-    }
-    drawn();
-    switch (stored(iDeckType)) {
-    case 0:
-        s->ProvideDeckArrayEllipse(c);
-        break;
-    case 1:
-        s->ProvideDeckArrayArch(c);
-        break;
-    case 2:
-        s->ProvideDeckArrayBezier(c);
-        break;
-    default:
-        break;
-    }
-    drawn();
+    StationSection::draw(section(), *s, stored(iSideType), stored(iDeckType), cnLocation->myColor);
 }
 
 void winCurveArea::CrossSectionGraphicRecalc()
@@ -1594,14 +1550,7 @@ void winCurveArea::ShowNewLocationValues()
     if (!shownSection())
         return;
     d.LocationValuesSimplyRead();
-    const Location& loc = *d.LOC;
-    stDeckHt_->setText(loc.sDeckHt);
-    stDraft_->setText(loc.sDraft);
-    stWatWth_->setText(loc.sWatWth);
-    stSeamWth_->setText(loc.sSeamWth);
-    stSeamHt_->setText(loc.sSeamHt);
-    stUnderwaterArea_->setText(loc.sUW_Area);
-    stWetSur_->setText(loc.sWetSur);
+    readouts(stDraft_).show(*d.LOC);
     ImperialLocation();
 }
 

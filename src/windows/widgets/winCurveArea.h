@@ -2,6 +2,7 @@
 
 #include "controls/widgets/CanvasHost.h"
 #include "windows/widgets/ShellWindow.h"
+#include "windows/widgets/StationPanel.h"
 #include "windows/widgets/WindowLayout.h"
 
 #include <QColor>
@@ -43,7 +44,7 @@ class squColor;
 // re-solves the section on show at once and every section 4 s after the last
 // edit. Code writes the slider with its signals blocked; every station
 // control draws the new line and section itself.
-class winCurveArea : public ShellWindow {
+class winCurveArea : public ShellWindow, public StationPanel {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
@@ -70,8 +71,6 @@ public:
     bool LocalChange = false;
 
     // The controls, by the names the layout gives them.
-    QLabel* stWatWth = nullptr;
-    QLabel* stUnderwaterArea = nullptr;
     CanvasHost* cnMainCurveArea = nullptr;
     QPushButton* pbRefresh = nullptr;
     QLabel* stLeft = nullptr;
@@ -118,35 +117,17 @@ public:
     squColor* cnLimit = nullptr;
     QCheckBox* cbLimit = nullptr;
     QSlider* slLocation = nullptr;
-    squColor* cnLocation = nullptr;
-    Ef_PosIntCmMm* tfLocation = nullptr;
-    ArrowLimited* laLocation = nullptr;
-    QLabel* stDeckHt = nullptr;
-    QLabel* stSeamHt = nullptr;
-    QLabel* stSeamWth = nullptr;
     QLabel* stDraft = nullptr;
     QLabel* stDraft_ = nullptr;
-    QLabel* stSeamHt_ = nullptr;
-    QLabel* stSeamWth_ = nullptr;
-    QLabel* stWatWth_ = nullptr;
-    QLabel* stDeckHt_ = nullptr;
-    QLabel* stDeckHtImp = nullptr;
-    QLabel* stLocationImp = nullptr;
-    QLabel* stSeamHtImp = nullptr;
-    QLabel* stSeamWthImp = nullptr;
-    QLabel* stWatWthImp = nullptr;
     QLabel* stDraftImp = nullptr;
     Ef_PosIntSquCmMm* efMaxArea = nullptr;
     Ef_PosIntKgMmCubed* tfDisplacement = nullptr;
-    QLabel* stUnderwaterArea_ = nullptr;
-    QLabel* stUnderwaterAreaImp = nullptr;
     CanvasHost* cnCA_XS = nullptr;
     TfPosDotOneCmMm* tfLeave = nullptr;
     Ef_PosIntCmMm* tfLength = nullptr;
     TfPosDotOneCmMm* efLocMaxArea = nullptr;
     QTimer* tiTitleMessage = nullptr;
     QTimer* tiXS = nullptr;
-    QCheckBox* cbShowLocation = nullptr;
     QGroupBox* gbSuperimpose = nullptr;
     QPushButton* pbDrawBird = nullptr;
     squColor* cnFaintBirdSeam = nullptr;
@@ -155,9 +136,6 @@ public:
     squColor* cnFaintSideSeam = nullptr;
     squColor* cnFaintRocker = nullptr;
     squColor* cnFaintDeck = nullptr;
-    QLabel* stWetSur = nullptr;
-    QLabel* stWetSur_ = nullptr;
-    QLabel* stWetSurImp = nullptr;
     QFrame* seMenu = nullptr;
     QGroupBox* gbAdjustCA = nullptr;
     EditField_PosIntegerMemory* efAb = nullptr;

@@ -11,6 +11,7 @@
 #include "core/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "windows/widgets/DesignFrame.h"
 #include "windows/widgets/WindowLayout.h"
 
 #include <QCheckBox>
@@ -63,13 +64,8 @@ winSideview::winSideview()
 
 void winSideview::Layout()
 {
-    setWindowTitle(QStringLiteral("Sideview"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
-    body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
+    body = DesignFrame::frame(*this, QStringLiteral("Sideview"), QSize(DesignWidth, DesignHeight));
     layout_ = std::make_unique<WindowLayout>(body);
-    // The window itself takes the focus away from a field being edited.
-    setFocusPolicy(Qt::ClickFocus);
-    body->installEventFilter(this);
 }
 
 void winSideview::bindControls()

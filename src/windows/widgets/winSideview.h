@@ -2,6 +2,7 @@
 
 #include "windows/widgets/ShellWindow.h"
 #include "core/WriteReadCore.h"
+#include "windows/widgets/StationPanel.h"
 #include "windows/widgets/WindowLayout.h"
 
 #include <QPoint>
@@ -35,7 +36,7 @@ class squColor;
 // into its main canvas, repairs the deck line on its refresh, and hands the
 // edited deck over to the design when it closes or before another design
 // replaces the open one.
-class winSideview : public ShellWindow {
+class winSideview : public ShellWindow, public StationPanel {
     Q_OBJECT
 public:
     // The single instance, created on first use and anew once it has closed.
@@ -187,33 +188,10 @@ public:
 
     // The station panel: the station in three controls, its line's colour,
     // the values there and the section there.
-    QLabel* stWatWth = nullptr;
-    QLabel* stUnderwaterArea = nullptr;
     NoChangeSlider* slLocation = nullptr;
-    squColor* cnLocation = nullptr;
-    Ef_PosIntCmMm* tfLocation = nullptr;
-    ArrowLimited* laLocation = nullptr;
-    QLabel* stDeckHt = nullptr;
-    QLabel* stSeamHt = nullptr;
-    QLabel* stSeamWth = nullptr;
     QLabel* stDraftLocal = nullptr;
     QLabel* stDraftLocal_ = nullptr;
-    QLabel* stSeamHt_ = nullptr;
-    QLabel* stSeamWth_ = nullptr;
-    QLabel* stWatWth_ = nullptr;
-    QLabel* stDeckHt_ = nullptr;
-    QLabel* stDeckHtImp = nullptr;
-    QLabel* stLocationImp = nullptr;
-    QLabel* stSeamHtImp = nullptr;
-    QLabel* stSeamWthImp = nullptr;
-    QLabel* stWatWthImp = nullptr;
     QLabel* stDraftLocalImp = nullptr;
-    QLabel* stUnderwaterArea_ = nullptr;
-    QLabel* stUnderwaterAreaImp = nullptr;
-    QCheckBox* cbShowLocation = nullptr;
-    QLabel* stWetSur = nullptr;
-    QLabel* stWetSur_ = nullptr;
-    QLabel* stWetSurImp = nullptr;
     cnIsotropic* cnSideXS = nullptr;
     CanvasHost* cnSideXSHost = nullptr;
     // Never seen, never drawn into.

@@ -23,6 +23,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
@@ -154,14 +155,7 @@ void winSideview::CalcAndShowNewLocationValues()
 {
     Kayak& k = design();
     k.LocationValues();
-    const Location& loc = *k.LOC;
-    stDeckHt_->setText(loc.sDeckHt);
-    stDraftLocal_->setText(loc.sDraft);
-    stWatWth_->setText(loc.sWatWth);
-    stSeamWth_->setText(loc.sSeamWth);
-    stSeamHt_->setText(loc.sSeamHt);
-    stUnderwaterArea_->setText(loc.sUW_Area);
-    stWetSur_->setText(loc.sWetSur);
+    readouts(stDraftLocal_).show(*k.LOC);
     ImperialLocation();
 }
 
@@ -198,45 +192,7 @@ void winSideview::DrawLocationCrossSection()
     if (j >= static_cast<int>(k.XG->axXS.size()))
         return;
     const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(j)];
-    cnIsotropic& c = *cnSideXS;
-    c.setForeColor(cnLocation->myColor);
-    section.ProvideHullDrawArray(c);
-    c.DrawD2A_AndMirror();
-    // A family this program does not know draws nothing, rather than the
-    // part before it a second time.
-    c.Constructor();
-    switch (stored(iSideType)) {
-    case 0:
-        section.ProvideSideArrayHollow(c);
-        break;
-    case 1:
-        section.ProvideSideArrayStraight(c);
-        break;
-    case 2:
-        section.ProvideSideArrayBezier(c);
-        break;
-    case 3:
-        section.ProvideSideArraySponson(c);
-        break;
-    default:
-        break;
-    }
-    c.DrawD2A_AndMirror();
-    c.Constructor();
-    switch (stored(iDeckType)) {
-    case 0:
-        section.ProvideDeckArrayEllipse(c);
-        break;
-    case 1:
-        section.ProvideDeckArrayArch(c);
-        break;
-    case 2:
-        section.ProvideDeckArrayBezier(c);
-        break;
-    default:
-        break;
-    }
-    c.DrawD2A_AndMirror();
+    StationSection::draw(*cnSideXS, section, stored(iSideType), stored(iDeckType), cnLocation->myColor);
 }
 
 void winSideview::ClearAndDrawXS()

@@ -1,5 +1,6 @@
 #include "BirdviewFixture.h"
 #include "StationPanelEdits.h"
+#include "DrawnSideOutline.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -261,4 +262,15 @@ TEST_F(BirdviewWindow, TheStationPanelShowsThePlanAfterEveryFieldAndArrowEdit)
          &winBirdview::stDraft_, "0.0"},
     });
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// Side type 4 is the old code of the Bezier side: the station panel draws it
+// as one.
+TEST_F(BirdviewWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
+{
+    store.set2(WriteReadCore::iSideType, 4);
+    k.iLocation = 2500;
+    open();
+    const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(k.iLocation / 10)];
+    EXPECT_EQ(sideHeightsMissed(*w->cnBirdXS, section, w->cnLocation->myColor), QStringList());
 }

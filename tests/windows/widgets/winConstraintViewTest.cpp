@@ -1,4 +1,5 @@
 #include "ConstraintFixture.h"
+#include "DrawnSideOutline.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
@@ -150,4 +151,14 @@ TEST_F(ConstraintWindow, TheForbiddenRegionsFollowTheAngles)
     EXPECT_TRUE(std::isfinite(w->X_ip) && std::isfinite(w->Y_ip));
     w->DrawLocationXS(w->locationCM);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Side type 4 is the old code of the Bezier side: the section view draws it
+// as one.
+TEST_F(ConstraintWindow, AnOldCodeBezierSideDrawsItsSide)
+{
+    store.set2(WriteReadCore::iSideType, 4);
+    open();
+    const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(w->locationCM)];
+    EXPECT_EQ(sideHeightsMissed(*w->cnXS, section, w->cnLocation->myColor), QStringList());
 }

@@ -1,4 +1,5 @@
 #include "CrossXFixture.h"
+#include "DrawnSideOutline.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -205,4 +206,15 @@ TEST_F(CrossXWindow, TheImperialTwinsFollowThePreference)
     for (QLabel* l : {w->stDeckHtImp, w->stSeamHtImp, w->stSeamWthImp, w->stWatWthImp, w->stDraftImp,
                       w->stUnderwaterAreaImp, w->stLocationImp, w->stWetSurImp})
         EXPECT_TRUE(l->text().isEmpty());
+}
+
+// Side type 4 is the old code of the Bezier side: the shown station draws it
+// as one.
+TEST_F(CrossXWindow, AnOldCodeBezierSideDrawsItsSideAtTheStation)
+{
+    store.set2(WriteReadCore::iSideType, 4);
+    k.iLocation = 2500;
+    open();
+    const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(k.iLocation / 10)];
+    EXPECT_EQ(sideHeightsMissed(*w->cnMainXS, section, w->cnLocation->myColor), QStringList());
 }

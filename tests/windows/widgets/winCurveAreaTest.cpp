@@ -1,4 +1,5 @@
 #include "windows/widgets/CurveAreaWindowFixture.h"
+#include "windows/widgets/DrawnSideOutline.h"
 
 #include "support/TextFit.h"
 #include "windows/CurveAreaGraph.h"
@@ -651,3 +652,15 @@ TEST_F(CurveAreaWindow, TheTitleMessageGivesWayToTheTitle)
 }
 
 }  // namespace
+
+// Side type 4 is the old code of the Bezier side: the station panel draws it
+// as one.
+TEST_F(CurveAreaWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
+{
+    Kayak& k = *app.Vorn;
+    store().set2(WriteReadCore::iSideType, 4);
+    k.iLocation = 2500;
+    open();
+    const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(k.iLocation / 10)];
+    EXPECT_EQ(sideHeightsMissed(w->section(), section, w->cnLocation->myColor), QStringList());
+}

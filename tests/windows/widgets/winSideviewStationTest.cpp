@@ -1,5 +1,6 @@
 #include "SideviewFixture.h"
 #include "StationPanelEdits.h"
+#include "DrawnSideOutline.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -407,4 +408,16 @@ TEST_F(SideviewWindow, TheStationPanelShowsTheProfileAfterEveryFieldAndArrowEdit
          &winSideview::stDraftLocal_, "0.0"},
     });
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// Side type 4 is the old code of the Bezier side: the station panel draws it
+// as one.
+TEST_F(SideviewWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
+{
+    store.set2(iSideType, 4);
+    k.iLocation = 2500;
+    open();
+    w->ClearAndDrawXS();
+    const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(k.iLocation / 10)];
+    EXPECT_EQ(sideHeightsMissed(*w->cnSideXS, section, w->cnLocation->myColor), QStringList());
 }

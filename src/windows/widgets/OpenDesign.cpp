@@ -1,0 +1,28 @@
+#include "windows/widgets/OpenDesign.h"
+
+#include "app/App.h"
+#include "core/Kayak.h"
+#include "core/UpToDateManager.h"
+#include "core/WriteReadCore.h"
+
+#include <QLatin1String>
+
+Kayak& OpenDesign::design()
+{
+    return *App::instance().Vorn;
+}
+
+int OpenDesign::stored(int index)
+{
+    return design().kayakCore->coreNow_Int.get2(index);
+}
+
+void OpenDesign::store(int index, int value)
+{
+    design().kayakCore->coreNow_Int.set2(index, value);
+}
+
+void OpenDesign::announce(const char* key)
+{
+    design().UM->ItemChanged(QLatin1String(key));
+}
