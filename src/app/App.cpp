@@ -4,8 +4,8 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/TutorName.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
 #include <QAction>

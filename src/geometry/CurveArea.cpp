@@ -4,10 +4,10 @@
 #include "controls/CanvasSurface.h"
 #include "core/CheckedFailure.h"
 #include "core/GeneralMethods.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/RealToInt.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "geometry/QuarterArc.h"
 

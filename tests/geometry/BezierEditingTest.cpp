@@ -1,8 +1,8 @@
 #include "BezierLineForTests.h"
 
 #include "app/App.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "core/math/BezierMath.h"
 
 #include "support/ScriptedDialogService.h"

@@ -7,7 +7,7 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/WindowManager.h"
 #include "windows/widgets/WindowLayout.h"
 

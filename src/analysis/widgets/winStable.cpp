@@ -11,7 +11,7 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 #include "controls/widgets/st_Real.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
 #include "geometry/HeelSection.h"

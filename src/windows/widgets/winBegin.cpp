@@ -14,7 +14,7 @@
 #include "core/FailureReporter.h"
 #include "core/PixelFont.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/RecentDesigns.h"

@@ -13,11 +13,11 @@
 #include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Location.h"
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
 #include <QCheckBox>

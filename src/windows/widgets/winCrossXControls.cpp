@@ -12,9 +12,9 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 #include "core/CheckedFailure.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "windows/CrossXRules.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "windows/widgets/ShellWindow.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "windows/widgets/WindowLayout.h"
 
 #include <QPoint>
