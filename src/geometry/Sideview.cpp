@@ -46,7 +46,7 @@ struct Sideview::Rocker {
 };
 
 Sideview::Sideview(Kayak& owner)
-    : deckBL(std::make_unique<BezierStartEndY0>())
+    : deckBL(std::make_unique<BezierStartEndY0>(&owner))
     , rockerTwk(std::make_unique<TwkRckBez>(&owner))
     , owner(owner)
 {

@@ -55,8 +55,10 @@ public:
     // The palette keeps the last contour colour chosen.
     QColor contourColour(int k) const override
     {
-        GeneralMethods::colorContour(k);
-        return App::instance().Vorn->PAL->contourColor;
+        Kayak* design = App::instance().Vorn.get();
+        Palette* pal = design ? design->PAL.get() : nullptr;
+        GeneralMethods::colorContour(pal, k);
+        return pal->contourColor;
     }
 
 private:

@@ -106,8 +106,9 @@ CrossXPainter winCrossX::painterOn(cnIsotropic& canvas) const
                      cnBowHullXS->myColor,   cnSternHullXS->myColor, cnAreaTooBig->myColor,
                      cbSameColor->isChecked()};
     setup.contourColour = [](int band) {
-        GeneralMethods::colorContour(band);
-        return design().PAL->contourColor;
+        Palette* pal = design().PAL.get();
+        GeneralMethods::colorContour(pal, band);
+        return pal->contourColor;
     };
     return CrossXPainter(canvas, k.XG->axXS, setup);
 }
