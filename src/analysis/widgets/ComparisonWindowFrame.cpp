@@ -1,6 +1,6 @@
 #include "analysis/widgets/ComparisonWindowFrame.h"
 
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

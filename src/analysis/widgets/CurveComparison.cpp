@@ -10,7 +10,7 @@
 #include "core/PixelFont.h"
 #include "design/WriteReadCore.h"
 #include "persistence/MemoryDatabase.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QFrame>
 #include <QGuiApplication>

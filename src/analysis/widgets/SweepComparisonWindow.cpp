@@ -9,7 +9,7 @@
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
 #include "core/WindowManager.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -19,7 +19,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "persistence/sql/KaperStatements.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QEvent>

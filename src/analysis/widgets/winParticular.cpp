@@ -10,7 +10,7 @@
 #include "core/WindowManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/PolyKayak.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -15,7 +15,7 @@
 #include "core/Palette.h"
 #include "core/WindowManager.h"
 #include "geometry/HeelSection.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "core/general/TextCleanup.h"
 #include "geometry/CurveArea.h"
 #include "persistence/sql/StableStatements.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QComboBox>
 #include <QEvent>

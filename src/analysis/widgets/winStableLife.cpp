@@ -27,7 +27,7 @@
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "core/Palette.h"
 #include "core/WindowManager.h"
 #include "design/WriteReadCore.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QFrame>
 #include <QLabel>

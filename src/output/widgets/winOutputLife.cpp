@@ -22,7 +22,7 @@
 #include "output/DXF.h"
 #include "output/PaperScale.h"
 #include "output/SectionRange.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QEvent>

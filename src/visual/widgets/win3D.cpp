@@ -17,7 +17,7 @@
 #include "core/math/NumericPrimitives.h"
 #include "visual/PolarKayak.h"
 #include "windows/widgets/TabPageLayout.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -19,7 +19,7 @@
 #include "visual/HeldMessages.h"
 #include "visual/PlaneSettings.h"
 #include "visual/SliceStack.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>

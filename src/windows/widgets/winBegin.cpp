@@ -19,7 +19,7 @@
 #include "persistence/DesignFolders.h"
 #include "persistence/RecentDesigns.h"
 #include "windows/StartDesign.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winDesignFolder.h"
 #include "windows/widgets/winRecentParameter.h"

@@ -2,7 +2,7 @@
 
 #include "controls/widgets/CanvasHost.h"
 #include "windows/widgets/ShellWindow.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "windows/widgets/winPref.h"
 
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"

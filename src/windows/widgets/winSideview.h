@@ -2,7 +2,7 @@
 
 #include "windows/widgets/ShellWindow.h"
 #include "design/WriteReadCore.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QPoint>
 #include <QPointer>
