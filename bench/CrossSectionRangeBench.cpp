@@ -8,10 +8,10 @@
 // pop-up.
 
 #include "controls/cnIsotropic.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/CrossXPainter.h"

@@ -4,9 +4,9 @@
 // must feel immediate: the goal is under 5 ms.
 
 #include "controls/CanvasSurface.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"

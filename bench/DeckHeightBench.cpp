@@ -2,8 +2,8 @@
 // question of the profile, alone and over the whole hull every 10 mm; and
 // the highest-deck search built on it.
 
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 
 #include <benchmark/benchmark.h>

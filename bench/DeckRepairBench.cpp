@@ -5,8 +5,8 @@
 // last runs on the tutor deck after each edit of the seam's station factors,
 // so that no seam reading is kept from the repair before.
 
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 
 #include <benchmark/benchmark.h>

@@ -8,8 +8,8 @@
 // 200 ms.
 
 #include "core/DialogService.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
 #include "geometry/Sideview.h"
 #include "output/DXF.h"
 #include "output/DxfProfileLoader.h"

@@ -9,9 +9,9 @@
 // plus area and centroid; goal under 1 ms. BM_MakeRays_Tutor: the friction
 // rays over the tutor's station outlines; goal under 20 ms.
 
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/HeelSection.h"
 #include "geometry/PolyKayak.h"

@@ -5,8 +5,8 @@
 
 #include "analysis/KaperBoat.h"
 #include "analysis/KaperRows.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "persistence/KaperSeed.h"
 
 #include <QSqlField>

@@ -2,9 +2,9 @@
 // every tutor station built into one buffer must stay well under 2 ms.
 
 #include "controls/cnIsotropic.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 

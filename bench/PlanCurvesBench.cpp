@@ -2,8 +2,8 @@
 // half-width, and a whole-hull pass of both at every 10 mm station (what
 // solving all sections asks of them).
 
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
 #include <benchmark/benchmark.h>

@@ -4,9 +4,9 @@
 // seam line with every section stale (goal under 20 ms).
 
 #include "controls/cnIsotropic.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 #include "windows/PlanViewRules.h"

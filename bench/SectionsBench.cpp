@@ -9,9 +9,9 @@
 // fullness swept along the hull so that every bottom type, the searching ones
 // included, takes its share.
 
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"

@@ -1,4 +1,4 @@
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "windows/StartDesign.h"
 
 #include <QTemporaryDir>

@@ -5,10 +5,10 @@
 // their opening thicknesses (goal under 50 ms together).
 
 #include "controls/cnIsotropic.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "visual/DesignSliceSections.h"

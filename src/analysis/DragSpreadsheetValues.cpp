@@ -1,6 +1,6 @@
 #include "analysis/DragSpreadsheetValues.h"
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/NumberFormat.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"

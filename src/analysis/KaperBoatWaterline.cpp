@@ -3,9 +3,9 @@
 #include "core/CheckedFailure.h"
 #include "core/GeneralMethods.h"
 #include "core/GuardedCall.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/RealToInt.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "analysis/Particulars.h"
 
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"

@@ -1,7 +1,7 @@
 #include "analysis/SweepRecord.h"
 
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "analysis/WettedSurfaceCurves.h"
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/NumberFormat.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"

@@ -4,8 +4,9 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/TutorName.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/OpenDesign.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
 #include <QAction>
@@ -36,22 +37,25 @@ QAction::MenuRole roleOf(MenuTable::Kind kind)
 
 App::App()
 {
-    // The parts of the design reach the preferences through the application
-    // object while they are built, so the object is reachable first.
     App* previous = current;
     current = this;
+    ModalDialogChannel::open();
     try {
         Event_Open();
     } catch (...) {
         current = previous;
+        if (!previous)
+            ModalDialogChannel::close();
         throw;
     }
 }
 
 App::~App()
 {
-    if (current == this)
+    if (current == this) {
         current = nullptr;
+        ModalDialogChannel::close();
+    }
 }
 
 App& App::instance()
@@ -73,8 +77,15 @@ QString App::ShortVersion() const
 
 void App::Event_Open()
 {
+    // The curve of areas copies a preference while the design is built, so
+    // the preferences are the program's first.
     Prefer = std::make_unique<Pref>();
+    Pref::install(Prefer.get());
     Vorn = std::make_unique<Kayak>();
+    OpenDesign::install(Vorn.get(), [this] {
+        if (showSideview)
+            showSideview();
+    });
     WM = std::make_unique<WindowManager>();
     connectWindowManager();
     OldStable = std::make_unique<PriorStability>();

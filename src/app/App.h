@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/PriorStability.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/ModalDialogChannel.h"
 #include "core/Pref.h"
 #include "core/WindowManager.h"

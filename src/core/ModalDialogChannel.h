@@ -14,4 +14,10 @@ struct ModalDialogChannel {
     bool fGlobalBoolean = false;
 
     static ModalDialogChannel& instance();
+    // The channel questions are asked through while the application runs: the
+    // application opens it when it starts and closes it when it ends, and a
+    // question asked while it is closed is a CheckedFailure.
+    static ModalDialogChannel& current();
+    static void open();
+    static void close();
 };

@@ -14,6 +14,8 @@
 
 namespace {
 
+Pref* installed = nullptr;
+
 const QString InvalidPath = QStringLiteral("The path of the HalvorenPreference file is invalid.");
 const QString ReadFailed = QStringLiteral(
     "Something unexpected happened to your HalvorenPreference file. This is not very serious.");
@@ -109,4 +111,20 @@ void Pref::SavePref()
     const QString failure = CheckedFileWrite::replaceWhole(path, text);
     if (!failure.isEmpty())
         FailureReporter::show(QStringLiteral("The HalvorenPreference file could not be written: %1").arg(failure));
+}
+
+Pref::~Pref()
+{
+    if (installed == this)
+        installed = nullptr;
+}
+
+Pref* Pref::current()
+{
+    return installed;
+}
+
+void Pref::install(Pref* prefs)
+{
+    installed = prefs;
 }

@@ -13,6 +13,16 @@ public:
     // Sets the defaults, then reads the preference file. A value outside its
     // range keeps its default; a missing file is written with the defaults.
     Pref();
+    // A preferences object that goes away stops being the program's.
+    ~Pref();
+    Pref(const Pref&) = delete;
+    Pref& operator=(const Pref&) = delete;
+
+    // The program's preferences, which the unit texts and a new curve of
+    // areas read: the object the application installed, nullptr when there is
+    // none. Not owned.
+    static Pref* current();
+    static void install(Pref* prefs);
 
     // Writes the three values to the preference file, replacing it whole. A
     // failure is reported and leaves the values in memory as they are.

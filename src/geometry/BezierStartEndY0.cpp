@@ -1,12 +1,11 @@
 #include "geometry/BezierStartEndY0.h"
 
-#include "app/App.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/RealToInt.h"
 #include "core/RecordFailure.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/math/BezierMath.h"
 #include "core/math/BisectorTangent.h"
 #include "core/math/PlaneGeometry.h"
@@ -100,7 +99,10 @@ void show(const char* text)
 
 // The members start as the declarations give them: empty lists, no chosen
 // point, control points stale.
-BezierStartEndY0::BezierStartEndY0() = default;
+BezierStartEndY0::BezierStartEndY0(Kayak* owner)
+    : owner(owner)
+{
+}
 
 void BezierStartEndY0::SetBez(int i, int x, int y)
 {
@@ -798,10 +800,7 @@ void BezierStartEndY0::calcAllControlPointsOnePass(Scheme scheme)
     }
 }
 
-int BezierStartEndY0::designLength()
+int BezierStartEndY0::designLength() const
 {
-    const App& app = App::instance();
-    if (!app.Vorn || !app.Vorn->kayakCore)
-        throw CheckedFailure("There is no open design");
-    return app.Vorn->kayakCore->coreNow_Int.get2(1);
+    return Kayak::ownerOrOpen(owner).storedNow(WriteReadCore::iLength);
 }

@@ -3,6 +3,8 @@
 #include "core/Dou4Array.h"
 #include "core/TwoIntArray.h"
 
+class Kayak;
+
 // An open, piecewise cubic Bezier line through integer anchor points in the
 // profile plane (station in mm from the bow, height in mm), with a left and a
 // right control point per point: the profile's deck line.
@@ -18,7 +20,9 @@
 // spacing (noCrowd), near-point and stern rules.
 class BezierStartEndY0 {
 public:
-    BezierStartEndY0();
+    // The design whose hull length bounds the line; a line of no design reads
+    // the open design.
+    explicit BezierStartEndY0(Kayak* owner = nullptr);
     virtual ~BezierStartEndY0() = default;
 
     // Writes point i; an index outside the list is reported twice (here and by
@@ -143,7 +147,9 @@ private:
     enum class Scheme { Parallel, Bisector };
     void calcAllControlPointsOnePass(Scheme scheme);
     // The station length along which the design's hull ends.
-    static int designLength();
+    int designLength() const;
+
+    Kayak* owner = nullptr;
 
     int noCrowd = 0;
     int maxBezPoints = 0;

@@ -2,9 +2,9 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/NumberFormat.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/NumericPrimitives.h"

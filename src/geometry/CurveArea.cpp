@@ -1,13 +1,13 @@
 #include "geometry/CurveArea.h"
 
-#include "app/App.h"
 #include "controls/CanvasSurface.h"
 #include "core/CheckedFailure.h"
 #include "core/GeneralMethods.h"
-#include "core/Kayak.h"
+#include "core/Pref.h"
+#include "design/Kayak.h"
 #include "core/RealToInt.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "geometry/QuarterArc.h"
 
@@ -61,8 +61,8 @@ struct CurveArea::Integral {
 CurveArea::CurveArea(Kayak& owner)
     : owner(owner)
 {
-    if (App::exists() && App::instance().Prefer)
-        iDispOrMaxArea = App::instance().Prefer->Disp_MaxArea;
+    if (const Pref* prefs = Pref::current())
+        iDispOrMaxArea = prefs->Disp_MaxArea;
 }
 
 CurveArea::Inputs CurveArea::readInputs() const

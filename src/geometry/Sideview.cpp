@@ -7,11 +7,11 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
@@ -46,7 +46,7 @@ struct Sideview::Rocker {
 };
 
 Sideview::Sideview(Kayak& owner)
-    : deckBL(std::make_unique<BezierStartEndY0>())
+    : deckBL(std::make_unique<BezierStartEndY0>(&owner))
     , rockerTwk(std::make_unique<TwkRckBez>(&owner))
     , owner(owner)
 {

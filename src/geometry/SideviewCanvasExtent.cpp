@@ -1,7 +1,7 @@
 #include "geometry/Sideview.h"
 
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/RealToInt.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "geometry/Sideview.h"
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/RealToInt.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 
 namespace {
 

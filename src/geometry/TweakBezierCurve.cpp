@@ -1,11 +1,11 @@
 #include "geometry/TweakBezierCurve.h"
 
-#include "app/App.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/OpenDesign.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "core/general/TweakPointsFault.h"
 #include "core/math/BezierMath.h"
 #include "core/math/SmoothHandles.h"
@@ -28,14 +28,7 @@ Kayak& TweakBezierCurve::design() const
 
 void TweakBezierCurve::announceChange()
 {
-    Kayak* k = owner;
-    if (!k) {
-        try {
-            k = App::instance().Vorn.get();
-        } catch (const std::exception&) {
-            return;
-        }
-    }
+    Kayak* k = owner ? owner : OpenDesign::current();
     if (k && k->UM)
         k->UM->ItemChanged(changeItem);
 }

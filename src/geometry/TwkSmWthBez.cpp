@@ -4,11 +4,11 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/MathMethods.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "output/DxfExport.h"
 
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "output/DXF.h"
 #include "output/DxfProfileLoader.h"
 #include "output/DxfSectionLoader.h"

@@ -1,8 +1,8 @@
 #include "output/DxfProfileLoader.h"
 
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 #include "output/DXF.h"

@@ -1,6 +1,6 @@
 #include "output/DxfSectionLoader.h"
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"

@@ -2,7 +2,7 @@
 
 #include "core/FailureReporter.h"
 #include "core/RegularFile.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileLayout.h"

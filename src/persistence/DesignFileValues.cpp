@@ -1,7 +1,7 @@
 #include "persistence/DesignFileValues.h"
 
 #include "core/FailureReporter.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 
 #include <algorithm>
 

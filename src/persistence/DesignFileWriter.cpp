@@ -5,7 +5,7 @@
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/NumberFormat.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileLayout.h"

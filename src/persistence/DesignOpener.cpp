@@ -3,7 +3,7 @@
 #include "core/AppFolders.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "persistence/DesignFileChooser.h"
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileReader.h"

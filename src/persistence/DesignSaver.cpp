@@ -5,7 +5,7 @@
 #include "core/DesignClock.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "persistence/DesignFileChooser.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"

@@ -1,6 +1,6 @@
 #include "persistence/NowDesign.h"
 
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 
 void NowDesign::write(WriteReadCore& core, const DesignFileContent& content)
 {

@@ -2,7 +2,7 @@
 
 #include "core/DesignClock.h"
 #include "core/FailureReporter.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "persistence/SQL_Strings.h"
 
 #include <QSqlDatabase>

@@ -5,7 +5,7 @@
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/TutorName.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
 #include "persistence/FreeFileName.h"

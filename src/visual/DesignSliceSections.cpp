@@ -1,8 +1,8 @@
 #include "visual/DesignSliceSections.h"
 
 #include "core/CheckedFailure.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"

@@ -1,9 +1,9 @@
 #include "visual/PolarKayak.h"
 
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/TwoSingleArray.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 
 #include <exception>

@@ -1,10 +1,10 @@
 #include "windows/LimitArea.h"
 
 #include "controls/CanvasSurface.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 

@@ -1,9 +1,9 @@
 #include "windows/StartDesign.h"
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/TutorName.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"

@@ -1,6 +1,6 @@
 #include "analysis/KaperBoat.h"
 #include "core/AppFolders.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/TutorDesign.h"
 #include "support/ScriptedDialogService.h"
 

@@ -1,5 +1,5 @@
 #include "analysis/WettedSurfaceCurves.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/TutorDesign.h"
 

@@ -4,8 +4,8 @@
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
 #include "core/AppFolders.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "support/ScriptedDialogService.h"
 

@@ -133,19 +133,19 @@ TEST(ColorHelpers, ContourColourByLevel)
                             pal.cs07, pal.cs08, pal.cs09, pal.cs10, pal.cs11, pal.cs12};
     for (int level = 1; level <= 12; ++level) {
         pal.contourColor = QColor(1, 2, 3);
-        GeneralMethods::colorContour(level);
+        GeneralMethods::colorContour(&pal, level);
         EXPECT_EQ(pal.contourColor, scale[level - 1]) << "level " << level;
     }
-    EXPECT_EQ(QColor(0, 0, 128), (GeneralMethods::colorContour(1), pal.contourColor));
-    EXPECT_EQ(QColor(128, 0, 0), (GeneralMethods::colorContour(12), pal.contourColor));
+    EXPECT_EQ(QColor(0, 0, 128), (GeneralMethods::colorContour(&pal, 1), pal.contourColor));
+    EXPECT_EQ(QColor(128, 0, 0), (GeneralMethods::colorContour(&pal, 12), pal.contourColor));
     // The palette's own colours are followed, not the defaults.
     pal.cs05 = QColor(10, 20, 30);
-    GeneralMethods::colorContour(5);
+    GeneralMethods::colorContour(&pal, 5);
     EXPECT_EQ(pal.contourColor, QColor(10, 20, 30));
 
     for (int level : {0, 13, -1, 100}) {
         pal.contourColor = QColor(1, 2, 3);
-        GeneralMethods::colorContour(level);
+        GeneralMethods::colorContour(&pal, level);
         EXPECT_EQ(pal.contourColor, QColor(0, 0, 0)) << "level " << level;
         EXPECT_EQ(pal.contourColor.alpha(), 255);
     }
@@ -154,14 +154,12 @@ TEST(ColorHelpers, ContourColourByLevel)
 TEST(ColorHelpers, ContourColourWithoutDesignPassesTheFailureOn)
 {
     ScriptedDialogService dialogs;
-    EXPECT_THROW(GeneralMethods::colorContour(1), CheckedFailure);
+    EXPECT_THROW(GeneralMethods::colorContour(nullptr, 1), CheckedFailure);
     {
         App app;
         dialogs.messages.clear();  // the design's core tells of the missing memory file
         app.Vorn->PAL.reset();
-        EXPECT_THROW(GeneralMethods::colorContour(1), CheckedFailure);
-        app.Vorn.reset();
-        EXPECT_THROW(GeneralMethods::colorContour(1), CheckedFailure);
+        EXPECT_THROW(GeneralMethods::colorContour(app.Vorn->PAL.get(), 1), CheckedFailure);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

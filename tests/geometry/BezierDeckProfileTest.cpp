@@ -6,7 +6,7 @@
 #include "controls/cnGraph.h"
 #include "controls/cnIsotropic.h"
 #include "core/MathMethods.h"
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 
 #include <QList>
 

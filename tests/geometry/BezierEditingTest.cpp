@@ -1,8 +1,9 @@
 #include "BezierLineForTests.h"
 
 #include "app/App.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
 #include "core/math/BezierMath.h"
 
 #include "support/ScriptedDialogService.h"
@@ -271,6 +272,26 @@ TEST_F(BezierEditing, RuleNoHangingOffSternNeedsAnOpenDesign)
     line.RuleNoHangingOffStern();
     EXPECT_EQ(dialogs.messages, QStringList({"Exception: BezierStartEndY0 RuleNoHangingOffStern"}));
     EXPECT_EQ(stations(line), QStringLiteral("0,1000,5000"));
+}
+
+// A design other than the open one (a copy being checked) bounds its deck
+// line by its own length, 4800 mm, not by the open design's 5200 mm.
+TEST_F(BezierEditing, RuleNoHangingOffSternReadsTheDesignThatOwnsTheLine)
+{
+    App app;
+    Kayak copy;
+    dialogs.messages.clear();  // the designs' own start-up notices
+    app.Vorn->kayakCore->coreNow_Int.set2(WriteReadCore::iLength, 5200);
+    copy.kayakCore->coreNow_Int.set2(WriteReadCore::iLength, 4800);
+
+    BezierStartEndY0& deck = *copy.SV->deckBL;
+    tuneLikeTheDeck(deck);
+    fill(deck, {{0, 330}, {1000, 400}, {4700, 300}, {4900, 250}, {5000, 180}});
+    deck.CalcAllControlPointsSmooth();
+    deck.RuleNoHangingOffStern();
+
+    EXPECT_EQ(points(deck), QStringLiteral("0:330 1000:400 4700:300 4800:180"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 // After the hull got shorter the stern end moves back to the length with its

@@ -1,7 +1,7 @@
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "RecordingCanvas.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/cnIsotropic.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/XsecGroup.h"
 #include "support/ScriptedDialogService.h"
 

@@ -1,8 +1,8 @@
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
 
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/QuarterArc.h"

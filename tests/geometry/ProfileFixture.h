@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 #include "TutorDesign.h"
 
 #include <QStringList>

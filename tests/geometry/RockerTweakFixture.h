@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "TutorDesign.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
 #include "TutorDesign.h"

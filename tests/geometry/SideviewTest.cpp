@@ -1,6 +1,6 @@
 #include "geometry/Sideview.h"
 
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 #include "TutorDesign.h"
 
 #include <memory>

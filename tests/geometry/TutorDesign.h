@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
 

@@ -1,6 +1,6 @@
 #include "geometry/TwkRckBez.h"
 
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 #include "RockerTweakFixture.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/SectionSolveReport.h"

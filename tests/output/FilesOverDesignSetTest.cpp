@@ -5,8 +5,8 @@
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
 
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "output/DesignOutputHull.h"
 #include "output/GridSettings.h"
 #include "output/GridXYPairs.h"

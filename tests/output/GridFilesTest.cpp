@@ -4,7 +4,7 @@
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "output/DesignOutputHull.h"
 #include "output/GridSettings.h"
 #include "output/GridXYPairs.h"

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
 
 #include "support/ScriptedDialogService.h"

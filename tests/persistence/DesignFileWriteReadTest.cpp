@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "core/GeneralMethods.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/TwkRckBez.h"

@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "persistence/DesignFolders.h"
 
 #include "DesignFixtures.h"

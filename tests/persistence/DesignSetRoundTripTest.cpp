@@ -2,7 +2,7 @@
 
 #include "DesignState.h"
 #include "ProFile.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "persistence/Snapshots.h"
 #include "support/DesignSet.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "core/AppFolders.h"
 #include "core/DesignClock.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "persistence/DesignFileReader.h"
 #include "persistence/DesignFolders.h"
 

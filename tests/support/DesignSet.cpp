@@ -1,9 +1,9 @@
 #include "support/DesignSet.h"
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Location.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 
 #include <algorithm>

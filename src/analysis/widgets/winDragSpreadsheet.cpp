@@ -6,7 +6,7 @@
 #include "core/AppFolders.h"
 #include "core/FailureReporter.h"
 #include "core/WindowManager.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QDir>
 #include <QGroupBox>

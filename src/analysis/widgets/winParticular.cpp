@@ -6,11 +6,11 @@
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/DesignClock.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/PolyKayak.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "analysis/widgets/winParticular.h"
 
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QFrame>
 #include <QHeaderView>

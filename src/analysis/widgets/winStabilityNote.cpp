@@ -2,7 +2,7 @@
 
 #include "analysis/StabilityNotes.h"
 #include "core/FailureReporter.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -14,12 +14,12 @@
 #include "controls/widgets/squColor.h"
 #include "controls/widgets/st_Real.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/NumberFormat.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
@@ -27,7 +27,7 @@
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

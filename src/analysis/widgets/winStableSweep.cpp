@@ -11,10 +11,10 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/general/DateText.h"
 #include "geometry/HeelSection.h"
 

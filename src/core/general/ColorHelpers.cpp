@@ -1,7 +1,7 @@
 #include "core/general/ColorHelpers.h"
 
-#include "app/App.h"
 #include "core/CheckedFailure.h"
+#include "core/Palette.h"
 
 #include <algorithm>
 
@@ -75,12 +75,8 @@ QColor FadePercentColor(const QColor& c, int percent)
     return opaqueFromHsv(x.h, x.s - (x.s - m) * d, x.v + (1 - x.v) * d);
 }
 
-void colorContour(int level)
+void colorContour(Palette* pal, int level)
 {
-    App& app = App::instance();
-    if (!app.Vorn)
-        throw CheckedFailure("There is no open design");
-    Palette* pal = app.Vorn->PAL.get();
     if (!pal)
         throw CheckedFailure("The design has no palette");
 

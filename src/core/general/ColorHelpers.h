@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class Palette;
+
 // Fading and enriching colours, the contour colour scale. The five colour
 // functions keep the hue of their argument, change its saturation and value,
 // and always give an opaque colour, whatever the alpha of the argument.
@@ -20,10 +22,9 @@ QColor EnrichLessColor(const QColor& c);
 // limited; components that leave 0..1 are clamped when the colour is made.
 QColor FadePercentColor(const QColor& c, int percent);
 
-// Sets the open design's palette contourColor to the contour colour of level
-// 1 to 12 (cs01 ... cs12), or to black for any other level. Throws
-// CheckedFailure, leaving contourColor as it was, when there is no
-// application object, design or palette.
-void colorContour(int level);
+// Sets the palette's contourColor to the contour colour of level 1 to 12
+// (cs01 ... cs12), or to black for any other level. Throws CheckedFailure
+// when there is no palette.
+void colorContour(Palette* pal, int level);
 
 }  // namespace GeneralMethods

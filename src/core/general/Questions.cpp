@@ -1,15 +1,15 @@
 #include "core/general/Questions.h"
 
-#include "app/App.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
+#include "core/ModalDialogChannel.h"
 
 namespace {
 
 bool ask(DialogService::Question kind, const QString& message, int defaultButton, const QString& title)
 {
     // The window reads the channel while it is built, so it is filled first.
-    ModalDialogChannel& channel = App::instance().channel;
+    ModalDialogChannel& channel = ModalDialogChannel::current();
     channel.sGlobalMessage = message;
     channel.iGlobalInteger = defaultButton;
     channel.sGlobalWindowTitle = title;
@@ -41,6 +41,6 @@ bool GeneralMethods::fOKCancel(const QString& message, int defaultButton, const 
 
 bool GeneralMethods::fSaveOrDontSave(const QString& message, const QString& explanation)
 {
-    App::instance().channel.sGlobalExplanation = explanation;
+    ModalDialogChannel::current().sGlobalExplanation = explanation;
     return ask(DialogService::Question::SaveOrDontSave, message, 2, QString());
 }

@@ -1,9 +1,9 @@
 #include "core/general/UnitText.h"
 
-#include "app/App.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
+#include "core/Pref.h"
 #include "core/RealToInt.h"
 
 #include <exception>
@@ -44,10 +44,10 @@ QString feetAndInches(double inches)
     return QString::number(feet + 1) + feetMark;
 }
 
-// The preference Imperial; a missing application object is a failure.
+// The preference Imperial; missing preferences are a failure.
 int imperialPreference()
 {
-    const Pref* prefer = App::instance().Prefer.get();
+    const Pref* prefer = Pref::current();
     if (!prefer)
         throw CheckedFailure("There is no preferences object");
     return prefer->Imperial;

@@ -14,8 +14,8 @@ QString sDecimalFeet(int mm);
 QString sFeetInch(double mm);
 // The imperial twin of a length read-out by the preference Imperial: 0 none,
 // 1 feet and inches (keeping the fraction), 2 decimal feet (of the whole
-// millimetres). A failure (no application object) is reported and gives the
-// empty text.
+// millimetres). A failure (no preferences installed) is reported and gives
+// the empty text.
 QString imperialTextFromMM(double mm);
 // The imperial twin of an area read-out in square millimetres by the same
 // preference: 1 square inches, 2 square feet, of the whole square millimetres.

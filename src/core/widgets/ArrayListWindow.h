@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QDialog>
 #include <QString>

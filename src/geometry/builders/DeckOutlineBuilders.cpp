@@ -3,8 +3,8 @@
 #include "geometry/XsecGroup.h"
 
 #include "controls/cnIsotropic.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "core/math/PlaneGeometry.h"
 #include "geometry/builders/BuilderOutline.h"

@@ -4,8 +4,8 @@
 
 #include "controls/cnIsotropic.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "core/math/NumericPrimitives.h"
 #include "geometry/builders/BuilderOutline.h"

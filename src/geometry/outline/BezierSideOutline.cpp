@@ -7,7 +7,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/math/BezierMath.h"
 #include "core/math/NumericPrimitives.h"
 #include "core/math/PowerCubic.h"

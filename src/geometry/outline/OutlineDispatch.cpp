@@ -2,7 +2,7 @@
 // the joined outline from the keel to the seam.
 #include "geometry/CrossSection.h"
 
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/outline/OutlineReport.h"
 
 namespace {

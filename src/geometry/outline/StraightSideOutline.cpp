@@ -9,7 +9,7 @@
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/math/ArcPoints.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"

@@ -2,7 +2,7 @@
 
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "core/math/BezierMath.h"
 #include "geometry/CrossSection.h"

@@ -12,7 +12,7 @@
 #include "core/PixelFont.h"
 #include "core/WindowManager.h"
 #include "output/DXF.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -12,17 +12,17 @@
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "output/DXF.h"
 #include "output/PaperScale.h"
 #include "output/SectionRange.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/FailureReporter.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "persistence/DesignNames.h"
 #include "persistence/DesignSaver.h"
 

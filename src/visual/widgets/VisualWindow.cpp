@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "core/FailureReporter.h"
 #include "core/WindowManager.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QEvent>
 

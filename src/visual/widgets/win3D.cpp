@@ -9,14 +9,14 @@
 #include "controls/widgets/ThreeAxis.h"
 #include "controls/widgets/squColor.h"
 #include "core/PixelFont.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/math/NumericPrimitives.h"
 #include "visual/PolarKayak.h"
 #include "windows/widgets/TabPageLayout.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>

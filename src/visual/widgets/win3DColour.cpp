@@ -8,7 +8,7 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "visual/ColourPainter.h"
 #include "visual/PolarKayak.h"

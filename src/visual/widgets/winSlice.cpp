@@ -7,10 +7,10 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/general/ColorHelpers.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
@@ -18,7 +18,7 @@
 #include "visual/HeldMessages.h"
 #include "visual/PlaneSettings.h"
 #include "visual/SliceStack.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -50,8 +50,10 @@ public:
     // The palette keeps the last contour colour chosen.
     QColor contourColour(int k) const override
     {
-        GeneralMethods::colorContour(k);
-        return App::instance().Vorn->PAL->contourColor;
+        Kayak* design = App::instance().Vorn.get();
+        Palette* pal = design ? design->PAL.get() : nullptr;
+        GeneralMethods::colorContour(pal, k);
+        return pal->contourColor;
     }
 
 private:

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "core/FailureReporter.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 
 #include <QFont>
 #include <QHeaderView>

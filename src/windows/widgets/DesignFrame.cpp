@@ -1,6 +1,6 @@
 #include "windows/widgets/DesignFrame.h"
 
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QWidget>
 

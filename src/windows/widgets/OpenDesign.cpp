@@ -1,9 +1,9 @@
 #include "windows/widgets/OpenDesign.h"
 
 #include "app/App.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 
 #include <QLatin1String>
 

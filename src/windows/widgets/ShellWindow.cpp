@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/widgets/Menu.h"
 #include "core/FailureReporter.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>

@@ -12,11 +12,11 @@
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Location.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "windows/TweakPointChoice.h"
 
 #include <QCheckBox>

@@ -7,9 +7,9 @@
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/squColor.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/XsecGroup.h"
 #include "windows/widgets/OpenDesign.h"
 

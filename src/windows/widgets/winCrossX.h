@@ -2,7 +2,7 @@
 
 #include "windows/widgets/ShellWindow.h"
 #include "windows/widgets/StationPanel.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -12,10 +12,10 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Location.h"
 #include "core/Pref.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/general/ColorHelpers.h"
 #include "core/general/UnitText.h"
 #include "geometry/Birdview.h"
@@ -100,8 +100,9 @@ CrossXPainter winCrossX::painterOn(cnIsotropic& canvas) const
                      cnBowHullXS->myColor,   cnSternHullXS->myColor, cnAreaTooBig->myColor,
                      cbSameColor->isChecked()};
     setup.contourColour = [](int band) {
-        GeneralMethods::colorContour(band);
-        return design().PAL->contourColor;
+        Palette* pal = design().PAL.get();
+        GeneralMethods::colorContour(pal, band);
+        return pal->contourColor;
     };
     return CrossXPainter(canvas, k.XG->axXS, setup);
 }

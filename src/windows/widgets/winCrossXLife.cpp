@@ -14,10 +14,10 @@
 #include "controls/widgets/squColor.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "geometry/XsecGroup.h"
 

@@ -3,7 +3,7 @@
 #include "controls/widgets/CanvasHost.h"
 #include "windows/widgets/ShellWindow.h"
 #include "windows/widgets/StationPanel.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QColor>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "core/PixelFont.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QCloseEvent>
 #include <QLabel>

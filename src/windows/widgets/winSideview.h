@@ -1,9 +1,9 @@
 #pragma once
 
 #include "windows/widgets/ShellWindow.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "windows/widgets/StationPanel.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include <QPoint>
 #include <QPointer>

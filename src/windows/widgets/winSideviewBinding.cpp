@@ -10,9 +10,9 @@
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 

@@ -11,7 +11,7 @@
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Palette.h"
 
 #include <QCheckBox>

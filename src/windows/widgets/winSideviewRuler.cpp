@@ -6,10 +6,10 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/MathMethods.h"
 #include "core/Palette.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "geometry/Sideview.h"
 

@@ -6,7 +6,7 @@
 #include "app/widgets/ShellFixture.h"
 #include "controls/cnGraph.h"
 #include "controls/widgets/CanvasHost.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 
 #include <QSignalBlocker>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/App.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Pref.h"
 #include "geometry/CurveArea.h"
 #include "support/DesignSet.h"

@@ -6,9 +6,9 @@
 #include "app/widgets/ShellFixture.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/squColor.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "geometry/CurveArea.h"
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "persistence/DesignFileChooser.h"
 

@@ -5,7 +5,7 @@
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WindowList.h"
 #include "core/CheckedFailure.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/XsecGroup.h"
 #include "support/ScriptedDialogService.h"
 

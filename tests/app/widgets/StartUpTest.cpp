@@ -4,7 +4,7 @@
 #include "app/widgets/WindowList.h"
 #include "controls/widgets/ThreeAxis.h"
 #include "core/AppFolders.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "persistence/MemoryDatabase.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/widgets/winBegin.h"

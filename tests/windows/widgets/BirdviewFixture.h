@@ -3,9 +3,9 @@
 #include "windows/widgets/winBirdview.h"
 
 #include "app/App.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
 #include "RecordingTracker.h"

@@ -4,9 +4,9 @@
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"
 #include "WindowFixtureBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Location.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"

@@ -3,10 +3,10 @@
 #include "windows/widgets/winTweakRocker.h"
 
 #include "app/App.h"
-#include "core/Kayak.h"
-#include "core/UpToDateManager.h"
+#include "design/Kayak.h"
+#include "design/UpToDateManager.h"
 #include "core/WindowManager.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "support/ScriptedDialogService.h"

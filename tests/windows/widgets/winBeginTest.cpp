@@ -9,7 +9,7 @@
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "support/TextFit.h"
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winSideview.h"
 

@@ -4,8 +4,8 @@
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "core/AppFolders.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "support/ScriptedDialogService.h"
 

@@ -1,6 +1,6 @@
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "core/Location.h"
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 

@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "core/Kayak.h"
-#include "core/WriteReadCore.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 
 #include "support/ScriptedDialogService.h"
 

@@ -1,4 +1,4 @@
-#include "windows/widgets/WindowLayout.h"
+#include "core/widgets/WindowLayout.h"
 
 #include "core/PixelFont.h"
 

@@ -1,7 +1,7 @@
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 
 #include "core/FailureReporter.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"

@@ -1,12 +1,12 @@
-#include "core/Kayak.h"
+#include "design/Kayak.h"
 
-#include "app/App.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/Location.h"
 #include "core/RealToInt.h"
-#include "core/UpToDateManager.h"
-#include "core/WriteReadCore.h"
+#include "design/OpenDesign.h"
+#include "design/UpToDateManager.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
@@ -30,7 +30,10 @@ Kayak::Kayak()
     Constructor();
 }
 
-Kayak::~Kayak() = default;
+Kayak::~Kayak()
+{
+    OpenDesign::forget(this);
+}
 
 void Kayak::Constructor()
 {
@@ -158,10 +161,10 @@ Kayak& Kayak::ownerOrOpen(Kayak* owner)
 {
     if (owner)
         return *owner;
-    App& app = App::instance();
-    if (!app.Vorn)
+    Kayak* open = OpenDesign::current();
+    if (!open)
         throw CheckedFailure("There is no open design");
-    return *app.Vorn;
+    return *open;
 }
 
 int Kayak::storedNow(int index) const

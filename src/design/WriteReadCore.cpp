@@ -1,17 +1,17 @@
-#include "core/WriteReadCore.h"
+#include "design/WriteReadCore.h"
 
-#include "app/App.h"
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "core/Kayak.h"
+#include "design/Kayak.h"
+#include "design/OpenDesign.h"
 #include "core/MathMethods.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
 #include "core/TutorName.h"
-#include "core/UpToDateManager.h"
+#include "design/UpToDateManager.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
@@ -567,8 +567,8 @@ bool WriteReadCore::GetNewKayakReady()
         if (!owner)
             throw CheckedFailure("The design core has no design object");
         readyDesignObject();
-        if (App::exists() && App::instance().showSideview)
-            App::instance().showSideview();
+        if (owner == OpenDesign::current())
+            OpenDesign::showProfile();
         return true;
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("GetNewKayakReady")));
