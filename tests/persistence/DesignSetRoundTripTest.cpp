@@ -115,8 +115,9 @@ TEST_P(DesignSetRoundTrip, AnOlderFileOfTheDesignOpensSavesAndOpensAgainUnchange
     const DesignState opened = DesignState::of(core());
     // Only the file version and the rows the older file lacks differ.
     for (int row = 1; row <= WriteReadCore::iTotDeckPoint; ++row) {
-        if (row != WriteReadCore::iDaysSince2010)
+        if (row != WriteReadCore::iDaysSince2010) {
             EXPECT_EQ(opened.values[row], design.values[row]) << WriteReadCore::parameterName(row).toStdString();
+        }
     }
     EXPECT_EQ(opened.deck, design.deck);
     EXPECT_EQ(opened.texts, (QStringList{QStringLiteral("Older_Trip"), QStringLiteral("An older note with <marks> & more")}));

@@ -267,8 +267,9 @@ TEST_F(ProDesignRead, WhatOpensSavesAndOpensAgainUnchanged)
         SCOPED_TRACE(path.toStdString());
         const DesignFileContent reread = contentOf(path);
         for (int row = 1; row <= WriteReadCore::iLastParameter; ++row) {
-            if (row != WriteReadCore::iDaysSince2010)
+            if (row != WriteReadCore::iDaysSince2010) {
                 EXPECT_EQ(reread.values[static_cast<size_t>(row)], value(row)) << row;
+            }
         }
         EXPECT_EQ(reread.deck, QList<QPoint>{QPoint(2500, 300)});
         EXPECT_EQ(reread.name, name());

@@ -67,8 +67,9 @@ struct RockerTweakOn : ::testing::Test {
         for (int i = 1; i < sections - 1; ++i) {
             EXPECT_EQ(k.iLocation, 10 * i);
             const double tweaked = -tweak.rY_AtPointX(10 * i);
-            if (!tweak.isLastLookupFailed())
+            if (!tweak.isLastLookupFailed()) {
                 EXPECT_NEAR(k.XG->axXS[static_cast<std::size_t>(i)].rDraft, tweaked, 1e-9) << i;
+            }
             marked.push_back(tooBig(*w));
             QTest::mouseClick(w->laLocation->upButton(), Qt::LeftButton);
         }
