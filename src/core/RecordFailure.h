@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
 
 // How a record container answers a failure inside one of its operations (an
 // index outside the rows, a size below -1, a dump file that cannot be written).
@@ -71,6 +73,18 @@ public:
         } catch (const std::exception&) {
             handle(policy);
         }
+    }
+
+    // The cell setters set1, set2, ... of a container: writes cell C of row
+    // i, and a row that does not exist shows "Exception:CLASS:setN" (N = C + 1)
+    // and changes nothing.
+    template <std::size_t C, typename Columns>
+    static void setCellShown(const char* className, Columns& rows, int i,
+                             const typename Columns::template Cell<C>& value)
+    {
+        static constexpr const char* setters[] = {"set1", "set2", "set3", "set4", "set5", "set6"};
+        static_assert(C < std::size(setters));
+        attempt(Policy{Mode::Show, Form::Packed, className, setters[C]}, [&] { rows.template setCell<C>(i, value); });
     }
 
     // A swap with a row that does not exist: each cell read and write that
