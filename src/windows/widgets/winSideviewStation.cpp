@@ -23,8 +23,8 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/StationSection.h"
+#include "windows/widgets/OpenDesign.h"
 #include "windows/widgets/StationControls.h"
-#include "windows/widgets/SideviewDesign.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -37,8 +37,8 @@
 
 using enum WriteReadCore::Index;
 
-using SideviewDesign::design;
-using SideviewDesign::stored;
+using OpenDesign::design;
+using OpenDesign::stored;
 
 int winSideview::insideHull(int station) const
 {
