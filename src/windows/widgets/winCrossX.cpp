@@ -86,10 +86,13 @@ QGroupBox* endColours(QWidget* parent, const QString& title, int left, QLabel*& 
     return g;
 }
 
-QSlider* slider(QWidget* parent, QWidget* group, int left, int top, int width, int height, int minimum, int maximum,
-                int page)
+// A horizontal slider over minimum to maximum, a step of 1 a key and page a
+// click in the groove.
+template <typename Slider>
+Slider* horizontal(QWidget* parent, QWidget* group, int left, int top, int width, int height, int minimum, int maximum,
+                   int page)
 {
-    auto* s = WindowLayout::make<QSlider>(parent, group, 0, left, top, width, height);
+    auto* s = WindowLayout::make<Slider>(parent, group, 0, left, top, width, height);
     s->setOrientation(Qt::Horizontal);
     s->setRange(minimum, maximum);
     s->setSingleStep(1);
@@ -98,16 +101,16 @@ QSlider* slider(QWidget* parent, QWidget* group, int left, int top, int width, i
     return s;
 }
 
+QSlider* slider(QWidget* parent, QWidget* group, int left, int top, int width, int height, int minimum, int maximum,
+                int page)
+{
+    return horizontal<QSlider>(parent, group, left, top, width, height, minimum, maximum, page);
+}
+
 NoChangeSlider* quietSlider(QWidget* parent, QWidget* group, int left, int top, int width, int height, int minimum,
                             int maximum, int page)
 {
-    auto* s = WindowLayout::make<NoChangeSlider>(parent, group, 0, left, top, width, height);
-    s->setOrientation(Qt::Horizontal);
-    s->setRange(minimum, maximum);
-    s->setSingleStep(1);
-    s->setPageStep(page);
-    s->setTracking(true);
-    return s;
+    return horizontal<NoChangeSlider>(parent, group, left, top, width, height, minimum, maximum, page);
 }
 
 
