@@ -84,7 +84,13 @@ public:
     {
         static constexpr const char* setters[] = {"set1", "set2", "set3", "set4", "set5", "set6"};
         static_assert(C < std::size(setters));
-        attempt(Policy{Mode::Show, Form::Packed, className, setters[C]}, [&] { rows.template setCell<C>(i, value); });
+        try {
+            rows.template setCell<C>(i, value);
+        } catch (const std::exception&) {
+            // The policy is only built here, so a write that succeeds costs
+            // no more than the cell write.
+            handle(Policy{Mode::Show, Form::Packed, className, setters[C]});
+        }
     }
 
     // A swap with a row that does not exist: each cell read and write that
