@@ -25,12 +25,6 @@ constexpr Policy shown(const char* method)
 
 constexpr Policy insertFailure = shown("insert");
 constexpr Policy setFailure = shown("set");
-constexpr Policy set1Failure = shown("set1");
-constexpr Policy set2Failure = shown("set2");
-constexpr Policy set3Failure = shown("set3");
-constexpr Policy set4Failure = shown("set4");
-constexpr Policy set5Failure = shown("set5");
-constexpr Policy set6Failure = shown("set6");
 constexpr Policy myRedimFailure = shown("myRedim");
 constexpr Policy swapFailure = shown("swap");
 constexpr Policy reverseFailure = shown("reverse");
@@ -201,32 +195,32 @@ void OneIntFiveDou::set(int i, int c1, double c2, double c3, double c4, double c
 
 void OneIntFiveDou::set1(int i, int value)
 {
-    RecordFailure::attempt(set1Failure, [&] { rows.setCell<0>(i, value); });
+    RecordFailure::setCellShown<0>("OneIntFiveDou", rows, i, value);
 }
 
 void OneIntFiveDou::set2(int i, double value)
 {
-    RecordFailure::attempt(set2Failure, [&] { rows.setCell<1>(i, value); });
+    RecordFailure::setCellShown<1>("OneIntFiveDou", rows, i, value);
 }
 
 void OneIntFiveDou::set3(int i, double value)
 {
-    RecordFailure::attempt(set3Failure, [&] { rows.setCell<2>(i, value); });
+    RecordFailure::setCellShown<2>("OneIntFiveDou", rows, i, value);
 }
 
 void OneIntFiveDou::set4(int i, double value)
 {
-    RecordFailure::attempt(set4Failure, [&] { rows.setCell<3>(i, value); });
+    RecordFailure::setCellShown<3>("OneIntFiveDou", rows, i, value);
 }
 
 void OneIntFiveDou::set5(int i, double value)
 {
-    RecordFailure::attempt(set5Failure, [&] { rows.setCell<4>(i, value); });
+    RecordFailure::setCellShown<4>("OneIntFiveDou", rows, i, value);
 }
 
 void OneIntFiveDou::set6(int i, double value)
 {
-    RecordFailure::attempt(set6Failure, [&] { rows.setCell<5>(i, value); });
+    RecordFailure::setCellShown<5>("OneIntFiveDou", rows, i, value);
 }
 
 void OneIntFiveDou::sort()

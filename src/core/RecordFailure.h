@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
 
 // How a record container answers a failure inside one of its operations (an
 // index outside the rows, a size below -1, a dump file that cannot be written).
@@ -70,6 +72,24 @@ public:
             body();
         } catch (const std::exception&) {
             handle(policy);
+        }
+    }
+
+    // The cell setters set1, set2, ... of a container: writes cell C of row
+    // i, and a row that does not exist shows "Exception:CLASS:setN" (N = C + 1)
+    // and changes nothing.
+    template <std::size_t C, typename Columns>
+    static void setCellShown(const char* className, Columns& rows, int i,
+                             const typename Columns::template Cell<C>& value)
+    {
+        static constexpr const char* setters[] = {"set1", "set2", "set3", "set4", "set5", "set6"};
+        static_assert(C < std::size(setters));
+        try {
+            rows.template setCell<C>(i, value);
+        } catch (const std::exception&) {
+            // The policy is only built here, so a write that succeeds costs
+            // no more than the cell write.
+            handle(Policy{Mode::Show, Form::Packed, className, setters[C]});
         }
     }
 

@@ -32,10 +32,6 @@ constexpr Policy passOn(const char* method)
 constexpr Policy myRedimFailure = shown("myRedim");
 constexpr Policy insertFailure = shown("insert");
 constexpr Policy setFailure = shown("set");
-constexpr Policy set1Failure = shown("set1");
-constexpr Policy set2Failure = shown("set2");
-constexpr Policy set3Failure = shown("set3");
-constexpr Policy set4Failure = shown("set4");
 constexpr Policy swapFailure = shown("swap");
 constexpr Policy sortFailure = shown("sort");
 constexpr Policy get2Failure{Mode::Report, Form::Spaced, name, "get2"};
@@ -98,22 +94,22 @@ void Sing4Array::set(int i, float v1, float v2, float v3, float v4)
 
 void Sing4Array::set1(int i, float value)
 {
-    RecordFailure::attempt(set1Failure, [&] { rows.setCell<0>(i, value); });
+    RecordFailure::setCellShown<0>(name, rows, i, value);
 }
 
 void Sing4Array::set2(int i, float value)
 {
-    RecordFailure::attempt(set2Failure, [&] { rows.setCell<1>(i, value); });
+    RecordFailure::setCellShown<1>(name, rows, i, value);
 }
 
 void Sing4Array::set3(int i, float value)
 {
-    RecordFailure::attempt(set3Failure, [&] { rows.setCell<2>(i, value); });
+    RecordFailure::setCellShown<2>(name, rows, i, value);
 }
 
 void Sing4Array::set4(int i, float value)
 {
-    RecordFailure::attempt(set4Failure, [&] { rows.setCell<3>(i, value); });
+    RecordFailure::setCellShown<3>(name, rows, i, value);
 }
 
 void Sing4Array::swap(int i, int j)

@@ -264,6 +264,8 @@ private:
     void tfEnter_TellWindowLostFocus();
     void tfLeave_Open();
     void tfLeave_TellWindowLostFocus();
+    // Gives the field its range and value, shown with its imperial twin.
+    void openStationField(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value);
     // A new entry or leave station: stored, made consistent, shown, the ranges
     // that depend on it set anew, the waterline drawn and the change announced.
     void applyWaterlineEnd(Ef_PosIntCmMm* field, int index, int station, const char* key);

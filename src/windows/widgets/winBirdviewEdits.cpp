@@ -43,6 +43,17 @@ using OpenDesign::stored;
 using OpenDesign::store;
 using OpenDesign::announce;
 
+namespace {
+
+// A waterline end's limit under a plan-view rule, from the stations of the
+// deepest rocker, the widest waterline and the largest area.
+int limitFromMaxima(int (*rule)(int, int, int))
+{
+    return rule(stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea));
+}
+
+}  // namespace
+
 std::vector<winBirdview::Factor> winBirdview::factors() const
 {
     return {{tfPb, laPb, iSeamWth_B, "iPb", false},       {tfPmb, laPmb, iSeamWth_mB, "iPmb", false},
@@ -293,29 +304,26 @@ void winBirdview::factorLostFocus(const Factor& f)
 
 void winBirdview::tfLength_Open()
 {
-    tfLength->maxAllow = 9999;
-    tfLength->minAllow = 200;
-    tfLength->Value = stored(iLength);
-    tfLength->OK_Promulgate();
-    Imperial(tfLength);
+    openStationField(tfLength, 200, 9999, stored(iLength));
 }
 
 void winBirdview::tfEnter_Open()
 {
-    tfEnter->maxAllow = stored(iLeave) - 200;
-    tfEnter->minAllow = 10;
-    tfEnter->Value = stored(iEnter);
-    tfEnter->OK_Promulgate();
-    Imperial(tfEnter);
+    openStationField(tfEnter, 10, stored(iLeave) - 200, stored(iEnter));
 }
 
 void winBirdview::tfLeave_Open()
 {
-    tfLeave->maxAllow = stored(iLength) - 10;
-    tfLeave->minAllow = stored(iEnter) + 200;
-    tfLeave->Value = stored(iLeave);
-    tfLeave->OK_Promulgate();
-    Imperial(tfLeave);
+    openStationField(tfLeave, stored(iEnter) + 200, stored(iLength) - 10, stored(iLeave));
+}
+
+void winBirdview::openStationField(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value)
+{
+    field->maxAllow = maxAllow;
+    field->minAllow = minAllow;
+    field->Value = value;
+    field->OK_Promulgate();
+    Imperial(field);
 }
 
 void winBirdview::tfLength_TellWindowLostFocus()
@@ -368,8 +376,7 @@ void winBirdview::reloadAfterLength()
 void winBirdview::tfEnter_TellWindowLostFocus()
 {
     if (tfEnter->Value != tfEnter->lastValue) {
-        const int limit = PlanViewRules::enterLimit(stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth),
-                                                    stored(iCA_LocMaxArea));
+        const int limit = limitFromMaxima(PlanViewRules::enterLimit);
         applyWaterlineEnd(tfEnter, iEnter, std::min(tfEnter->Value, limit), "iEnter");
         tfEnter->OK_Promulgate();
     }
@@ -379,8 +386,7 @@ void winBirdview::tfEnter_TellWindowLostFocus()
 void winBirdview::tfLeave_TellWindowLostFocus()
 {
     if (tfLeave->Value != tfLeave->lastValue) {
-        const int limit = PlanViewRules::leaveLimit(stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth),
-                                                    stored(iCA_LocMaxArea));
+        const int limit = limitFromMaxima(PlanViewRules::leaveLimit);
         applyWaterlineEnd(tfLeave, iLeave, std::max(tfLeave->Value, limit), "iLeave");
     }
     tfLeave->OK_Promulgate();

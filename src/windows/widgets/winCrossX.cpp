@@ -73,10 +73,26 @@ squColor* square(QWidget* parent, QWidget* group, int left, int top)
     return s;
 }
 
-QSlider* slider(QWidget* parent, QWidget* group, int left, int top, int width, int height, int minimum, int maximum,
-                int page)
+// A box of one surface's end colours at left: the bow's square and label
+// above the stern's.
+QGroupBox* endColours(QWidget* parent, const QString& title, int left, QLabel*& bowLabel, QLabel*& sternLabel,
+                      squColor*& bowSquare, squColor*& sternSquare)
 {
-    auto* s = WindowLayout::make<QSlider>(parent, group, 0, left, top, width, height);
+    QGroupBox* g = WindowLayout::groupBox(parent, title, 13, left, 450, 66, 72);
+    bowLabel = label(g, g, "Bow", 12, left + 34, 470, 32, 20);
+    sternLabel = label(g, g, "Stern", 12, left + 34, 497, 32, 20);
+    bowSquare = square(g, g, left + 7, 470);
+    sternSquare = square(g, g, left + 7, 497);
+    return g;
+}
+
+// A horizontal slider over minimum to maximum, a step of 1 a key and page a
+// click in the groove.
+template <typename Slider>
+Slider* horizontal(QWidget* parent, QWidget* group, int left, int top, int width, int height, int minimum, int maximum,
+                   int page)
+{
+    auto* s = WindowLayout::make<Slider>(parent, group, 0, left, top, width, height);
     s->setOrientation(Qt::Horizontal);
     s->setRange(minimum, maximum);
     s->setSingleStep(1);
@@ -85,16 +101,16 @@ QSlider* slider(QWidget* parent, QWidget* group, int left, int top, int width, i
     return s;
 }
 
+QSlider* slider(QWidget* parent, QWidget* group, int left, int top, int width, int height, int minimum, int maximum,
+                int page)
+{
+    return horizontal<QSlider>(parent, group, left, top, width, height, minimum, maximum, page);
+}
+
 NoChangeSlider* quietSlider(QWidget* parent, QWidget* group, int left, int top, int width, int height, int minimum,
                             int maximum, int page)
 {
-    auto* s = WindowLayout::make<NoChangeSlider>(parent, group, 0, left, top, width, height);
-    s->setOrientation(Qt::Horizontal);
-    s->setRange(minimum, maximum);
-    s->setSingleStep(1);
-    s->setPageStep(page);
-    s->setTracking(true);
-    return s;
+    return horizontal<NoChangeSlider>(parent, group, left, top, width, height, minimum, maximum, page);
 }
 
 
@@ -160,18 +176,8 @@ void winCrossX::_CreateControls0()
     cbSameColor->setChecked(true);
     cnHullXS = square(w, nullptr, 903, 426);
 
-    gbHull = WindowLayout::groupBox(w, QStringLiteral("Hull"), 13, 873, 450, 66, 72);
-    g = gbHull;
-    stBowHull = label(g, g, "Bow", 12, 907, 470, 32, 20);
-    stSternHull = label(g, g, "Stern", 12, 907, 497, 32, 20);
-    cnSternHullXS = square(g, g, 880, 497);
-    cnBowHullXS = square(g, g, 880, 470);
-    gbDeck = WindowLayout::groupBox(w, QStringLiteral("Deck"), 13, 800, 450, 66, 72);
-    g = gbDeck;
-    stBowDeck = label(g, g, "Bow", 12, 834, 470, 32, 20);
-    stSternDeck = label(g, g, "Stern", 12, 834, 497, 32, 20);
-    cnBowDeckXS = square(g, g, 807, 470);
-    cnSternDeckXS = square(g, g, 807, 497);
+    gbHull = endColours(w, QStringLiteral("Hull"), 873, stBowHull, stSternHull, cnBowHullXS, cnSternHullXS);
+    gbDeck = endColours(w, QStringLiteral("Deck"), 800, stBowDeck, stSternDeck, cnBowDeckXS, cnSternDeckXS);
     for (QWidget* c : std::initializer_list<QWidget*>{gbHull, stBowHull, stSternHull, cnSternHullXS, cnBowHullXS,
                                                       gbDeck, stBowDeck, stSternDeck, cnBowDeckXS, cnSternDeckXS})
         c->setVisible(false);

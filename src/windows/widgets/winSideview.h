@@ -328,6 +328,9 @@ private:
     void bindFactors();
     void factorLostFocus(const Factor& f);
     void factorClick(const Factor& f);
+    // Stores the factor's value, shows it in its field and redraws what it
+    // shapes.
+    void storeFactor(const Factor& f, int value);
     void drawFactorLine(const Factor& f);
     void bindControls();
     void takeFocus();

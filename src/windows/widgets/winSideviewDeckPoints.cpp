@@ -1,6 +1,5 @@
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/NoChangeSlider.h"
@@ -15,6 +14,7 @@
 #include "core/general/UnitText.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "windows/widgets/OpenDesign.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -35,19 +35,12 @@ namespace {
 
 const QColor MarkerGreen(0, 128, 64);
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
+using OpenDesign::design;
+using OpenDesign::stored;
 
 BezierStartEndY0& deck()
 {
     return *design().SV->deckBL;
-}
-
-int stored(WriteReadCore::Index index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
 }
 
 bool held(Qt::KeyboardModifier key)

@@ -1,6 +1,5 @@
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -12,6 +11,7 @@
 #include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "geometry/Sideview.h"
+#include "windows/widgets/OpenDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,15 +25,8 @@ using enum WriteReadCore::Index;
 
 namespace {
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(WriteReadCore::Index index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
+using OpenDesign::design;
+using OpenDesign::stored;
 
 // The ruler methods' failures: a debug line and a two-line box.
 void reportMethod(const char* method)

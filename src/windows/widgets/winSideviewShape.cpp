@@ -72,25 +72,23 @@ void winSideview::factorLostFocus(const Factor& f)
     if (f.field->value == f.field->lastValue)
         return;
     f.arrows->setValue(f.field->value);
-    design().kayakCore->coreNow_Int.set2(f.index, f.field->value);
-    f.field->OK_Promulgate();
-    drawFactorLine(f);
-    design().UM->ItemChanged(QLatin1String(f.key));
-    if (f.rocker)
-        RefreshAfterChange();
-    tiDrawXS->start();
+    storeFactor(f, f.field->value);
 }
 
 void winSideview::factorClick(const Factor& f)
 {
-    const int v = f.arrows->value();
-    design().kayakCore->coreNow_Int.set2(f.index, v);
-    f.field->value = v;
+    storeFactor(f, f.arrows->value());
+    CalcAndShowNewLocationValues();
+}
+
+void winSideview::storeFactor(const Factor& f, int value)
+{
+    design().kayakCore->coreNow_Int.set2(f.index, value);
+    f.field->value = value;
     f.field->OK_Promulgate();
     drawFactorLine(f);
     design().UM->ItemChanged(QLatin1String(f.key));
     if (f.rocker)
         RefreshAfterChange();
     tiDrawXS->start();
-    CalcAndShowNewLocationValues();
 }

@@ -1,6 +1,5 @@
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
@@ -24,6 +23,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/StationSection.h"
+#include "windows/widgets/OpenDesign.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
@@ -37,20 +37,8 @@
 
 using enum WriteReadCore::Index;
 
-namespace {
-
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-int stored(WriteReadCore::Index index)
-{
-    return design().kayakCore->coreNow_Int.get2(index);
-}
-
-
-}  // namespace
+using OpenDesign::design;
+using OpenDesign::stored;
 
 int winSideview::insideHull(int station) const
 {
