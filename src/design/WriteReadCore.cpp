@@ -37,19 +37,6 @@ namespace {
 
 const QString className = QStringLiteral("WriteReadCore");
 
-const std::array<const char*, 61> names = {
-    "FileVersion",   "Length",         "Enter",          "Leave",         "CA_LocMaxArea", "CA_MaxArea",
-    "CA_B",          "CA_mB",          "CA_mS",          "CA_S",          "SeamLocMaxWth", "SeamMaxWth",
-    "SeamWth_B",     "SeamWth_mB",     "SeamWth_mS",     "SeamWth_S",     "WtrLnLocMaxWth", "WtrLnMaxWth",
-    "WtrLnWth_B",    "WtrLnWth_mB",    "WtrLnWth_mS",    "WtrLnWth_S",    "SeamHtBow",     "SeamLocHtLow",
-    "SeamHtLow",     "SeamHtStern",    "SeamHt_B",       "SeamHt_mB",     "SeamHt_mS",     "SeamHt_S",
-    "RockLocMaxDrft", "RockMaxDrft",   "Rock_B",         "Rock_mB",       "Rock_mS",       "Rock_S",
-    "SideType",      "FairStraightSide", "MinSeamHalf",  "SideCP",        "DeckType",      "DeckPeak",
-    "FairArchDeck",  "DeckCP",         "DaysSince2010",  "MinKeelHalf",   "MaxWatAngDeg",  "MaxKeelAngDeg",
-    "AreaTooSmallForAng", "AddAngSide", "totDeckPoint",  "totRockPoint",  "totSmHtPoint",  "totSmWthPoint",
-    "totWtrPoint",   "totCrvArPoint",  "twkRockInUse",   "twkSmHtInUse",  "twkSmWthInUse", "twkWtrInUse",
-    "twkCrvArInUse"};
-
 // The tutor design's values; index 44, the day stamp of a file read, is never
 // written by the tutor design.
 const std::array<int, 61> tutorValues = {
@@ -85,13 +72,6 @@ WriteReadCore::WriteReadCore(Kayak* owner)
 }
 
 WriteReadCore::~WriteReadCore() = default;
-
-QString WriteReadCore::parameterName(int index)
-{
-    if (index < 0 || index >= static_cast<int>(names.size()))
-        return QString();
-    return QString::fromLatin1(names[static_cast<size_t>(index)]);
-}
 
 WriteReadCore::Copy WriteReadCore::copyNamed(const QString& name)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DesignStoreIndex.h"
 #include "core/Int2Array.h"
 #include "core/Str1Int1Array.h"
 #include "core/Str2Array.h"
@@ -31,70 +32,8 @@ class TwkSmWthBez;
 class WriteReadCore {
 public:
     // Design store indices, one for each parameter the store holds.
-    enum Index {
-        iFileVersion = 0,
-        iLength = 1,
-        iEnter = 2,
-        iLeave = 3,
-        iCA_LocMaxArea = 4,
-        iCA_MaxArea = 5,
-        iCA_B = 6,
-        iCA_mB = 7,
-        iCA_mS = 8,
-        iCA_S = 9,
-        iSeamLocMaxWth = 10,
-        iSeamMaxWth = 11,
-        iSeamWth_B = 12,
-        iSeamWth_mB = 13,
-        iSeamWth_mS = 14,
-        iSeamWth_S = 15,
-        iWtrLnLocMaxWth = 16,
-        iWtrLnMaxWth = 17,
-        iWtrLnWth_B = 18,
-        iWtrLnWth_mB = 19,
-        iWtrLnWth_mS = 20,
-        iWtrLnWth_S = 21,
-        iSeamHtBow = 22,
-        iSeamLocHtLow = 23,
-        iSeamHtLow = 24,
-        iSeamHtStern = 25,
-        iSeamHt_B = 26,
-        iSeamHt_mB = 27,
-        iSeamHt_mS = 28,
-        iSeamHt_S = 29,
-        iRockLocMaxDrft = 30,
-        iRockMaxDrft = 31,
-        iRock_B = 32,
-        iRock_mB = 33,
-        iRock_mS = 34,
-        iRock_S = 35,
-        iSideType = 36,
-        iFairStraightSide = 37,
-        iMinSeamHalf = 38,
-        iSideCP = 39,
-        iDeckType = 40,
-        iDeckPeak = 41,
-        iFairArchDeck = 42,
-        iDeckCP = 43,
-        iDaysSince2010 = 44,
-        iMinKeelHalf = 45,
-        iMaxWatAngDeg = 46,
-        iMaxKeelAngDeg = 47,
-        iAreaTooSmallForAng = 48,
-        iAddAngSide = 49,
-        iTotDeckPoint = 50,
-        iTotRockPoint = 51,
-        iTotSmHtPoint = 52,
-        iTotSmWthPoint = 53,
-        iTotWtrPoint = 54,
-        iTotCrvArPoint = 55,
-        iTwkRockInUse = 56,
-        iTwkSmHtInUse = 57,
-        iTwkSmWthInUse = 58,
-        iTwkWtrInUse = 59,
-        iTwkCrvArInUse = 60,
-        iLastParameter = 60
-    };
+    using Index = DesignStore::Index;
+    using enum DesignStore::Index;
 
     explicit WriteReadCore(Kayak* owner = nullptr);
     virtual ~WriteReadCore();
@@ -207,7 +146,7 @@ public:
                                            int mS, int S, int displacement);
 
     // The stored name of each parameter of the design store.
-    static QString parameterName(int index);
+    static QString parameterName(int index) { return DesignStore::parameterName(index); }
 
     // The "now" copy.
     Str1Int1Array coreNow_Int;

@@ -5,7 +5,7 @@
 #include "design/Kayak.h"
 #include "core/RealToInt.h"
 #include "core/RecordFailure.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/BezierMath.h"
 #include "core/math/BisectorTangent.h"
 #include "core/math/PlaneGeometry.h"
@@ -802,5 +802,5 @@ void BezierStartEndY0::calcAllControlPointsOnePass(Scheme scheme)
 
 int BezierStartEndY0::designLength() const
 {
-    return Kayak::ownerOrOpen(owner).storedNow(WriteReadCore::iLength);
+    return Kayak::ownerOrOpen(owner).storedNow(DesignStore::iLength);
 }

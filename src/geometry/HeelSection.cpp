@@ -4,7 +4,7 @@
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
 #include "core/NumberFormat.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 
@@ -17,8 +17,8 @@ HeelSection::Inputs HeelSection::Inputs::fromDesign(const Kayak& design)
 {
     Inputs inputs;
     inputs.polygons = *design.PolyVorn;
-    inputs.lengthMM = design.storedNow(WriteReadCore::iLength);
-    inputs.rockMaxDrft = design.storedNow(WriteReadCore::iRockMaxDrft);
+    inputs.lengthMM = design.storedNow(DesignStore::iLength);
+    inputs.rockMaxDrft = design.storedNow(DesignStore::iRockMaxDrft);
     inputs.highestDeck = design.SV->iHighestDeck;
     inputs.designDisplacementCM3 = design.CA->rDisplacement;
     inputs.colorWater = design.PAL->colorWater;

@@ -5,7 +5,7 @@
 #include "design/Kayak.h"
 #include "core/MathMethods.h"
 #include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
@@ -266,8 +266,8 @@ void PolyKayak::CalcVertexToZeroPolyWaterlineAllPoly()
 
 bool PolyKayak::BuildFor(Kayak& design)
 {
-    const int length = design.storedNow(WriteReadCore::iLength);
-    const int rockMaxDrft = design.storedNow(WriteReadCore::iRockMaxDrft);
+    const int length = design.storedNow(DesignStore::iLength);
+    const int rockMaxDrft = design.storedNow(DesignStore::iRockMaxDrft);
     const XsecGroup& sections = *design.XG;
     const SectionAt sectionAt = [&sections](int station) -> const CrossSection& {
         return sections.axXS.at(static_cast<std::size_t>(station));

@@ -11,7 +11,7 @@
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
 #include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
@@ -62,17 +62,17 @@ bool Sideview::_Untitled_Action()
 Sideview::Rocker Sideview::readRocker() const
 {
     Rocker r;
-    r.N = owner.storedNow(WriteReadCore::iLength);
-    r.C = owner.storedNow(WriteReadCore::iEnter);
-    r.I = owner.storedNow(WriteReadCore::iLeave);
-    r.O = owner.storedNow(WriteReadCore::iRockLocMaxDrft);
-    r.V = owner.storedNow(WriteReadCore::iRockMaxDrft);
-    r.B = owner.storedNow(WriteReadCore::iRock_B);
-    r.mB = owner.storedNow(WriteReadCore::iRock_mB);
-    r.mS = owner.storedNow(WriteReadCore::iRock_mS);
-    r.S = owner.storedNow(WriteReadCore::iRock_S);
-    r.Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
-    r.Hs = owner.storedNow(WriteReadCore::iSeamHtStern);
+    r.N = owner.storedNow(DesignStore::iLength);
+    r.C = owner.storedNow(DesignStore::iEnter);
+    r.I = owner.storedNow(DesignStore::iLeave);
+    r.O = owner.storedNow(DesignStore::iRockLocMaxDrft);
+    r.V = owner.storedNow(DesignStore::iRockMaxDrft);
+    r.B = owner.storedNow(DesignStore::iRock_B);
+    r.mB = owner.storedNow(DesignStore::iRock_mB);
+    r.mS = owner.storedNow(DesignStore::iRock_mS);
+    r.S = owner.storedNow(DesignStore::iRock_S);
+    r.Hb = owner.storedNow(DesignStore::iSeamHtBow);
+    r.Hs = owner.storedNow(DesignStore::iSeamHtStern);
     return r;
 }
 
@@ -84,7 +84,7 @@ Sideview::SearchKey Sideview::searchKey(const Rocker& r) const
 bool Sideview::isTweakActive()
 {
     try {
-        return owner.storedNow(WriteReadCore::iTwkRockInUse) == 1;
+        return owner.storedNow(DesignStore::iTwkRockInUse) == 1;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("isTweakActive")));
         return false;
@@ -285,8 +285,8 @@ double Sideview::rDraftAtPointOrig(int station)
 
 void Sideview::CalcLateralPlane()
 {
-    const int C = owner.storedNow(WriteReadCore::iEnter);
-    const int I = owner.storedNow(WriteReadCore::iLeave);
+    const int C = owner.storedNow(DesignStore::iEnter);
+    const int I = owner.storedNow(DesignStore::iLeave);
 
     double area = 0.0;
     double moment = 0.0;
@@ -334,9 +334,9 @@ struct Sideview::SeamLine {
 
 Sideview::SeamLine Sideview::readSeamLine() const
 {
-    return {owner.storedNow(WriteReadCore::iLength),    owner.storedNow(WriteReadCore::iSeamHtBow), owner.storedNow(WriteReadCore::iSeamLocHtLow),
-            owner.storedNow(WriteReadCore::iSeamHtLow), owner.storedNow(WriteReadCore::iSeamHtStern), owner.storedNow(WriteReadCore::iSeamHt_B),
-            owner.storedNow(WriteReadCore::iSeamHt_mB), owner.storedNow(WriteReadCore::iSeamHt_mS), owner.storedNow(WriteReadCore::iSeamHt_S)};
+    return {owner.storedNow(DesignStore::iLength),    owner.storedNow(DesignStore::iSeamHtBow), owner.storedNow(DesignStore::iSeamLocHtLow),
+            owner.storedNow(DesignStore::iSeamHtLow), owner.storedNow(DesignStore::iSeamHtStern), owner.storedNow(DesignStore::iSeamHt_B),
+            owner.storedNow(DesignStore::iSeamHt_mB), owner.storedNow(DesignStore::iSeamHt_mS), owner.storedNow(DesignStore::iSeamHt_S)};
 }
 
 double Sideview::rSeamHeightAtPoint(int station)
@@ -391,8 +391,8 @@ double Sideview::plainScale(const CanvasSurface& canvas, int length, int maxDraf
 
 void Sideview::DrawSideSeamline(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
 {
-    const int L = owner.storedNow(WriteReadCore::iLength);
-    const double s = plainScale(canvas, L, owner.storedNow(WriteReadCore::iRockMaxDrft));
+    const int L = owner.storedNow(DesignStore::iLength);
+    const double s = plainScale(canvas, L, owner.storedNow(DesignStore::iRockMaxDrft));
     const int yW = waterlineRow(canvas, waterlinePercent);
     const auto row = [&](int endHeight, double offset) { return yW - nearest(s * endHeight) + nearest(s * offset); };
     canvas.setForeColor(colour);
@@ -460,7 +460,7 @@ void Sideview::drawRockerCanvasOrig(CanvasSurface& canvas, const QColor& colour,
     try {
         canvas.setForeColor(colour);
         const int W = waterlineRow(canvas, waterlinePercent);
-        const double s = plainScale(canvas, owner.storedNow(WriteReadCore::iLength), owner.storedNow(WriteReadCore::iRockMaxDrft));
+        const double s = plainScale(canvas, owner.storedNow(DesignStore::iLength), owner.storedNow(DesignStore::iRockMaxDrft));
         walkRocker([&](double x1, double d1, double x2, double d2) {
             canvas.pixLine(nearest(x1 * s), W + nearest(d1 * s), nearest(x2 * s), W + nearest(d2 * s));
         });
@@ -483,8 +483,8 @@ void Sideview::drawRockerIsoOrig(cnIsotropic& canvas, const QColor& colour)
 
 void Sideview::SlowDrawRocker(CanvasSurface& canvas, const QColor& colour)
 {
-    const int N = owner.storedNow(WriteReadCore::iLength);
-    const int Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
+    const int N = owner.storedNow(DesignStore::iLength);
+    const int Hb = owner.storedNow(DesignStore::iSeamHtBow);
     if (N <= 0)
         throw CheckedFailure("The rocker cannot be drawn for a length of 0");
     canvas.setForeColor(colour);

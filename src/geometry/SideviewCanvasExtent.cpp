@@ -1,7 +1,7 @@
 #include "geometry/Sideview.h"
 
 #include "design/Kayak.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ constexpr int kMargin = 10;
 
 Sideview::CanvasExtent Sideview::rMainCanvasExtent(int& magnifyLocation, int canvasWidth, int canvasHeight)
 {
-    const int length = owner.storedNow(WriteReadCore::iLength);
-    const int draft = owner.storedNow(WriteReadCore::iRockMaxDrft);
+    const int length = owner.storedNow(DesignStore::iLength);
+    const int draft = owner.storedNow(DesignStore::iRockMaxDrft);
     CanvasExtent extent;
     extent.yMax = iHighestDeck + kMargin;
     extent.yMin = -(draft + kMargin);
@@ -38,8 +38,8 @@ Sideview::CanvasExtent Sideview::rMainCanvasExtent(int& magnifyLocation, int can
 
 Sideview::CanvasExtent Sideview::rSectionCanvasExtent()
 {
-    return sectionCanvasExtent(owner.storedNow(WriteReadCore::iSeamMaxWth),
-                               owner.storedNow(WriteReadCore::iRockMaxDrft), iHighestDeck);
+    return sectionCanvasExtent(owner.storedNow(DesignStore::iSeamMaxWth),
+                               owner.storedNow(DesignStore::iRockMaxDrft), iHighestDeck);
 }
 
 Sideview::CanvasExtent Sideview::sectionCanvasExtent(int seamMaxWth, int rockMaxDrft, int highestDeck)

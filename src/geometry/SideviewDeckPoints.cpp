@@ -5,7 +5,7 @@
 #include "design/Kayak.h"
 #include "core/RealToInt.h"
 #include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +77,7 @@ Sideview::StationRange Sideview::rDeckPointRange(int index)
     const BezierStartEndY0& line = *deckBL;
     const int n = line.GetNumBez();
     const int s = line.GetNoCrowd();
-    const auto length = [&] { return owner.storedNow(WriteReadCore::iLength); };
+    const auto length = [&] { return owner.storedNow(DesignStore::iLength); };
     if (index == 1)
         return {line.min_xFromLt, line.max_xFromLt, false};
     if (index == n - 2)
@@ -110,7 +110,7 @@ std::vector<Sideview::StationRange> Sideview::rFreeDeckStretches()
     const int n = line.GetNumBez();
     const int s = 3 * line.GetNoCrowd();
     const int lowest = 2 * line.max_xFromLt;
-    const int highest = owner.storedNow(WriteReadCore::iLength) - 2 * line.max_xFromRt;
+    const int highest = owner.storedNow(DesignStore::iLength) - 2 * line.max_xFromRt;
     std::vector<StationRange> stretches;
     int end = 0;
     for (int i = 1; i <= n - 3; ++i) {
@@ -143,7 +143,7 @@ int Sideview::AddBezPointIfPossibleAtPositionX(int station)
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("deck"));
         const int lowest = 2 * line.max_xFromLt;
-        const int highest = owner.storedNow(WriteReadCore::iLength) - 2 * line.max_xFromRt;
+        const int highest = owner.storedNow(DesignStore::iLength) - 2 * line.max_xFromRt;
         const int x = std::min(std::max(station, lowest), highest);
         const std::vector<StationRange> stretches = rFreeDeckStretches();
         if (stretches.empty()) {

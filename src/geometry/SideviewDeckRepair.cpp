@@ -4,7 +4,7 @@
 #include "design/Kayak.h"
 #include "core/RealToInt.h"
 #include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 
 #include <cmath>
 #include <exception>
@@ -41,7 +41,7 @@ public:
           deck(line),
           N(line.GetIndexLastBezPoint()),
           gap(2 * line.GetNoCrowd()),
-          length(profile.owner.storedNow(WriteReadCore::iLength)),
+          length(profile.owner.storedNow(DesignStore::iLength)),
           minFromLt(line.min_xFromLt),
           maxFromLt(line.max_xFromLt),
           minFromRt(line.min_xFromRt),

@@ -5,7 +5,7 @@
 #include "design/Kayak.h"
 #include "design/OpenDesign.h"
 #include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/general/TweakPointsFault.h"
 #include "core/math/BezierMath.h"
 #include "core/math/SmoothHandles.h"
@@ -277,7 +277,7 @@ QString TweakBezierCurve::pointsFault(int fewest, const std::function<QString()>
 {
     try {
         const QString common = GeneralMethods::rsTweakPointsFault(
-            anchors(), anchorCount(), fewest, design().storedNow(WriteReadCore::iLength));
+            anchors(), anchorCount(), fewest, design().storedNow(DesignStore::iLength));
         if (!common.isEmpty())
             return common;
         return fixedFault();

@@ -8,7 +8,7 @@
 #include "core/MathMethods.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "geometry/Birdview.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using enum WriteReadCore::Index;
+using enum DesignStore::Index;
 
 
 // The refinement of the initial points stops once the curve keeps within

@@ -383,7 +383,7 @@ void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& conte
     TwkRckBez* rocker = core.rockerCurve();
     TwkSmWthBez* seamWidth = core.seamWidthCurve();
 
-    NowDesign::write(core, content);
+    NowDesign::write(core.coreNow_Int, core.coreNow_Str, core.coreNowDeck, content);
     core.proDeckSoft = 0;
     core.proDeckOriginal.myRedim(-1);
 

@@ -1,16 +1,16 @@
 #include "persistence/DesignFileValues.h"
 
 #include "core/FailureReporter.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 
 #include <algorithm>
 
 namespace {
 
 // Design store rows that are stations, mm from the bow.
-constexpr int stationRows[] = {WriteReadCore::iEnter,        WriteReadCore::iLeave,         WriteReadCore::iCA_LocMaxArea,
-                               WriteReadCore::iSeamLocMaxWth, WriteReadCore::iWtrLnLocMaxWth, WriteReadCore::iSeamLocHtLow,
-                               WriteReadCore::iRockLocMaxDrft};
+constexpr int stationRows[] = {DesignStore::iEnter,        DesignStore::iLeave,         DesignStore::iCA_LocMaxArea,
+                               DesignStore::iSeamLocMaxWth, DesignStore::iWtrLnLocMaxWth, DesignStore::iSeamLocHtLow,
+                               DesignStore::iRockLocMaxDrft};
 
 struct Range {
     int row;
@@ -19,7 +19,7 @@ struct Range {
 };
 // The side and deck family codes that have an outline; a design with any
 // other code cannot be drawn or saved as it was.
-constexpr Range outlineCodes[] = {{WriteReadCore::iSideType, 0, 4}, {WriteReadCore::iDeckType, 0, 2}};
+constexpr Range outlineCodes[] = {{DesignStore::iSideType, 0, 4}, {DesignStore::iDeckType, 0, 2}};
 // The other settings of the section families, kept to the ranges the program
 // edits them in; a file from elsewhere may hold anything.
 constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
@@ -38,13 +38,13 @@ constexpr Range sizeRanges[] = {
 
 QString value(const std::array<int, 61>& values, int row)
 {
-    return QStringLiteral("%1 %2 mm").arg(WriteReadCore::parameterName(row)).arg(values[static_cast<size_t>(row)]);
+    return QStringLiteral("%1 %2 mm").arg(DesignStore::parameterName(row)).arg(values[static_cast<size_t>(row)]);
 }
 
 // The largest widths are even everywhere in the program.
 void makeWidthsEven(std::array<int, 61>& values)
 {
-    for (const int row : {WriteReadCore::iSeamMaxWth, WriteReadCore::iWtrLnMaxWth}) {
+    for (const int row : {DesignStore::iSeamMaxWth, DesignStore::iWtrLnMaxWth}) {
         int& width = values[static_cast<size_t>(row)];
         if (width % 2 != 0 && width < 2147483647)
             ++width;
@@ -57,7 +57,7 @@ QString outlineFault(const std::array<int, 61>& values)
         const int code = values[static_cast<size_t>(range.row)];
         if (code < range.lowest || code > range.highest)
             return QStringLiteral("The design file gives %1 %2; the outlines know %1 %3 to %4.")
-                .arg(WriteReadCore::parameterName(range.row))
+                .arg(DesignStore::parameterName(range.row))
                 .arg(code)
                 .arg(range.lowest)
                 .arg(range.highest);
@@ -72,7 +72,7 @@ void clampFamilies(std::array<int, 61>& values)
         const int kept = std::clamp(setting, range.lowest, range.highest);
         if (kept != setting) {
             FailureReporter::log(QStringLiteral("Design file: %1 %2 kept to %3")
-                                     .arg(WriteReadCore::parameterName(range.row))
+                                     .arg(DesignStore::parameterName(range.row))
                                      .arg(setting)
                                      .arg(kept));
             setting = kept;
@@ -82,7 +82,7 @@ void clampFamilies(std::array<int, 61>& values)
 
 QString inconsistency(const std::array<int, 61>& values)
 {
-    const int length = values[WriteReadCore::iLength];
+    const int length = values[DesignStore::iLength];
     for (const int row : stationRows) {
         const int station = values[static_cast<size_t>(row)];
         if (station < 0 || station > length)
@@ -90,14 +90,14 @@ QString inconsistency(const std::array<int, 61>& values)
                 .arg(value(values, row))
                 .arg(length);
     }
-    const int enter = values[WriteReadCore::iEnter];
-    const int largestArea = values[WriteReadCore::iCA_LocMaxArea];
-    const int leave = values[WriteReadCore::iLeave];
+    const int enter = values[DesignStore::iEnter];
+    const int largestArea = values[DesignStore::iCA_LocMaxArea];
+    const int leave = values[DesignStore::iLeave];
     if (!(enter < largestArea && largestArea < leave))
         return QStringLiteral("The design file gives %1, %2 and %3; the waterline must enter before the largest "
                               "area and leave after it.")
-            .arg(value(values, WriteReadCore::iEnter), value(values, WriteReadCore::iCA_LocMaxArea),
-                 value(values, WriteReadCore::iLeave));
+            .arg(value(values, DesignStore::iEnter), value(values, DesignStore::iCA_LocMaxArea),
+                 value(values, DesignStore::iLeave));
     for (const Range& range : sizeRanges) {
         const int size = values[static_cast<size_t>(range.row)];
         if (size < range.lowest || size > range.highest)

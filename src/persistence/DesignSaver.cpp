@@ -58,7 +58,7 @@ bool DesignSaver::saveDesign(WriteReadCore& core)
         core.coreNow_Str.set2(0, previous);
         return false;
     }
-    OpenSaveRecord::recordSave(core, name);
+    OpenSaveRecord::recordSave(core.rsqlDB, core.coreNow_Int, core.coreNow_Str, name);
     return true;
 }
 

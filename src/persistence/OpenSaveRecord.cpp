@@ -2,7 +2,8 @@
 
 #include "core/DesignClock.h"
 #include "core/FailureReporter.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
+#include "persistence/MemoryDatabase.h"
 #include "persistence/SQL_Strings.h"
 
 #include <QSqlDatabase>
@@ -11,10 +12,6 @@
 
 namespace {
 
-// Design store rows of the dimensions a memory row keeps.
-constexpr int iSeamMaxWth = 11;
-constexpr int iWtrLnMaxWth = 17;
-
 struct Dimensions {
     int length;
     int waterlineLength;
@@ -22,11 +19,10 @@ struct Dimensions {
     int seamWidth;
 };
 
-Dimensions dimensionsOf(const WriteReadCore& core)
+Dimensions dimensionsOf(const Str1Int1Array& store)
 {
-    const Str1Int1Array& store = core.coreNow_Int;
-    return {store.get2(WriteReadCore::iLength), store.get2(WriteReadCore::iLeave) - store.get2(WriteReadCore::iEnter),
-            store.get2(iWtrLnMaxWth), store.get2(iSeamMaxWth)};
+    return {store.get2(DesignStore::iLength), store.get2(DesignStore::iLeave) - store.get2(DesignStore::iEnter),
+            store.get2(DesignStore::iWtrLnMaxWth), store.get2(DesignStore::iSeamMaxWth)};
 }
 
 // Runs the statement in one transaction; the failure message of the step
@@ -51,11 +47,12 @@ void writeRow(QSqlDatabase& db, const SqlStatement& statement, const QString& ex
 
 }  // namespace
 
-void OpenSaveRecord::recordSave(const WriteReadCore& core, const QString& name)
+void OpenSaveRecord::recordSave(const MemoryDatabase& memory, const Str1Int1Array& nowValues,
+                                const Str2Array& nowTexts, const QString& name)
 {
-    if (!core.rsqlDB.isUsable())
+    if (!memory.isUsable())
         return;
-    QSqlDatabase db = core.rsqlDB.rsqlDB();
+    QSqlDatabase db = memory.rsqlDB();
     QSqlQuery select(db);
     if (!SQL_Strings::sqlDesignOpenSave(name).exec(select)) {
         FailureReporter::show(QStringLiteral("Database Error: ") + select.lastError().text());
@@ -67,8 +64,8 @@ void OpenSaveRecord::recordSave(const WriteReadCore& core, const QString& name)
     select.finish();
 
     const QString when = DesignClock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QString note = SqlStatement::boundText(core.coreNow_Str.get2(1));
-    const Dimensions d = dimensionsOf(core);
+    const QString note = SqlStatement::boundText(nowTexts.get2(1));
+    const Dimensions d = dimensionsOf(nowValues);
     if (keys.isEmpty()) {
         FailureReporter::show(QStringLiteral("I do not recall a design of the name - ") + name
                               + QStringLiteral(" - so I will enter it into my memory file for future reference."));

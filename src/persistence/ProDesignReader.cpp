@@ -186,7 +186,7 @@ void apply(WriteReadCore& core, const ProDesign& pro)
         original.set(i, d.deck[i].x(), d.deck[i].y());
     original.set(n, d.values[WriteReadCore::iLength], d.values[WriteReadCore::iSeamHtStern]);
 
-    NowDesign::write(core, d);
+    NowDesign::write(core.coreNow_Int, core.coreNow_Str, core.coreNowDeck, d);
     core.proDeckOriginal = original;
     core.proDeckSoft = pro.softness;
     core.designCameFromHalvorenDesigns = false;

@@ -4,7 +4,7 @@
 
 #include "controls/cnIsotropic.h"
 #include "design/Kayak.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/PlaneGeometry.h"
 #include "geometry/builders/BuilderOutline.h"
@@ -104,7 +104,7 @@ void XsecGroup::ProvideDeckArrayArch_X(int i, cnIsotropic& canvas)
         canvas.DrawFillCircleCenterRadius(0, g.s, 4);
         return;
     }
-    const double p = owner.storedNow(WriteReadCore::iDeckPeak);
+    const double p = owner.storedNow(DesignStore::iDeckPeak);
     const bool gable = p >= 30;
     if (!(g.h > 0 && g.w > 0)) {
         // Without a rise and a seam half-breadth the fillets have no room.
@@ -124,7 +124,7 @@ void XsecGroup::ProvideDeckArrayArch_X(int i, cnIsotropic& canvas)
 void XsecGroup::ProvideDeckArrayBezier_X(int i, cnIsotropic& canvas)
 {
     const Deck g(builderSection(i));
-    const double f = owner.storedNow(WriteReadCore::iDeckCP) / 10.0;
+    const double f = owner.storedNow(DesignStore::iDeckCP) / 10.0;
     const Points points = BuilderOutline::bezier(20, QPointF(g.w, g.s), QPointF(0, g.d), QPointF(g.w, g.s + f * g.h),
                                                  QPointF(f * g.w, g.d));
     BuilderOutline::write(canvas.D2A, points, "ProvideDeckArrayBezier_X", i);

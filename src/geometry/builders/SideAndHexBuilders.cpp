@@ -5,7 +5,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/NumericPrimitives.h"
 #include "geometry/builders/BuilderOutline.h"
@@ -24,9 +24,9 @@ void XsecGroup::ProvideSideArrayBezier_X(int i, cnIsotropic& canvas)
     const double alpha = xs.rActualWatAng;
     const double dr = xs.rDraft;
     const double flare = w - v;
-    const double e = MathMethods::rSmallerOfTwo(owner.storedNow(WriteReadCore::iSeamHtBow),
-                                                owner.storedNow(WriteReadCore::iSeamHtStern));
-    const double c = owner.storedNow(WriteReadCore::iSideCP) / 10.0;
+    const double e = MathMethods::rSmallerOfTwo(owner.storedNow(DesignStore::iSeamHtBow),
+                                                owner.storedNow(DesignStore::iSeamHtStern));
+    const double c = owner.storedNow(DesignStore::iSideCP) / 10.0;
     // The side starts at the waterline, or at the keel when that lies above it.
     const double y0 = dr > 0 ? 0 : -dr;
 

@@ -7,7 +7,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/ArcPoints.h"
 #include "core/math/PlaneGeometry.h"
 #include "geometry/outline/OutlineGeometry.h"
@@ -206,8 +206,8 @@ void ArchDeck::fillRows(Dou2Array& list) const
 
 ArchDeck archOf(const CrossSection& s)
 {
-    return ArchDeck(s.rSeamHalfWth, s.rSeamHt, s.rDeckHt, s.storeValue(WriteReadCore::iDeckPeak),
-                    s.storeValue(WriteReadCore::iFairArchDeck));
+    return ArchDeck(s.rSeamHalfWth, s.rSeamHt, s.rDeckHt, s.storeValue(DesignStore::iDeckPeak),
+                    s.storeValue(DesignStore::iFairArchDeck));
 }
 
 }  // namespace
@@ -215,9 +215,9 @@ ArchDeck archOf(const CrossSection& s)
 double CrossSection::rArchDeckY_X(double x) const
 {
     if (iPoint == 0)
-        return std::fabs(x) < kEndTol ? storeValue(WriteReadCore::iSeamHtBow) : kNoPoint;
-    if (iPoint == storeValue(WriteReadCore::iLength))
-        return std::fabs(x) < kEndTol ? storeValue(WriteReadCore::iSeamHtStern) : kNoPoint;
+        return std::fabs(x) < kEndTol ? storeValue(DesignStore::iSeamHtBow) : kNoPoint;
+    if (iPoint == storeValue(DesignStore::iLength))
+        return std::fabs(x) < kEndTol ? storeValue(DesignStore::iSeamHtStern) : kNoPoint;
     if (std::fabs(x) < kEndTol)
         return rDeckHt;
     if (std::fabs(x - rSeamHalfWth) < kEndTol)
@@ -230,9 +230,9 @@ double CrossSection::rArchDeckY_X(double x) const
 double CrossSection::rArchDeckX_Y(double y) const
 {
     if (iPoint == 0)
-        return std::fabs(y - storeValue(WriteReadCore::iSeamHtBow)) < kEndTol ? 0 : kNoPoint;
-    if (iPoint == storeValue(WriteReadCore::iLength))
-        return std::fabs(y - storeValue(WriteReadCore::iSeamHtStern)) < kEndTol ? 0 : kNoPoint;
+        return std::fabs(y - storeValue(DesignStore::iSeamHtBow)) < kEndTol ? 0 : kNoPoint;
+    if (iPoint == storeValue(DesignStore::iLength))
+        return std::fabs(y - storeValue(DesignStore::iSeamHtStern)) < kEndTol ? 0 : kNoPoint;
     if (std::fabs(y - rSeamHt) < kEndTol)
         return rSeamHalfWth;
     if (std::fabs(y - rDeckHt) < kEndTol)

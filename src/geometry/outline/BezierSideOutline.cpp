@@ -7,7 +7,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/BezierMath.h"
 #include "core/math/NumericPrimitives.h"
 #include "core/math/PowerCubic.h"
@@ -35,10 +35,10 @@ struct BezierSide {
     explicit BezierSide(const CrossSection& s)
     {
         const double dx = s.rSeamHalfWth - s.rWatHalfWth;
-        const double m = MathMethods::rSmallerOfTwo(s.storeValue(WriteReadCore::iSeamHtBow),
-                                                    s.storeValue(WriteReadCore::iSeamHtStern));
+        const double m = MathMethods::rSmallerOfTwo(s.storeValue(DesignStore::iSeamHtBow),
+                                                    s.storeValue(DesignStore::iSeamHtStern));
         y0 = s.rDraft > 0 ? 0 : -s.rDraft;
-        double fs = s.storeValue(WriteReadCore::iSideCP) / 10.0;
+        double fs = s.storeValue(DesignStore::iSideCP) / 10.0;
         double fw = fs;
         const double keelHeight = -s.rDraft;
         if (!(keelHeight < m)) {
@@ -81,10 +81,10 @@ struct BezierSide {
 double CrossSection::rBezierSideX_Y(double y) const
 {
     try {
-        const int length = storeValue(WriteReadCore::iLength);
-        if (iPoint == 0 && std::fabs(storeValue(WriteReadCore::iSeamHtBow) - y) < kTol)
+        const int length = storeValue(DesignStore::iLength);
+        if (iPoint == 0 && std::fabs(storeValue(DesignStore::iSeamHtBow) - y) < kTol)
             return 0;
-        if (iPoint == length && std::fabs(storeValue(WriteReadCore::iSeamHtStern) - y) <= kTol)
+        if (iPoint == length && std::fabs(storeValue(DesignStore::iSeamHtStern) - y) <= kTol)
             return 0;
         // An end section is the single point at the top of its stem.
         if (iPoint == length || iPoint == 0)

@@ -6,7 +6,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/BezierMath.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/outline/OutlineGeometry.h"
@@ -97,7 +97,7 @@ double CrossSection::rBezierDeckY_X(double x) const
         return rDeckHt;
     if (x < 0 || x > W)
         return kNoPoint;
-    const BezierDeck c(W, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
+    const BezierDeck c(W, rSeamHt, rDeckHt, storeValue(DesignStore::iDeckCP) / 10.0);
     // The deck runs inwards from the seam: x falls as t grows.
     return c.otherAt(PowerCubic::Axis::X, x, false, QStringLiteral("rBezierDeckY_X"));
 }
@@ -106,7 +106,7 @@ double CrossSection::rBezierDeckX_Y(double y) const
 {
     if (const auto settled = halfBreadthAtDeckEnds(y, rSeamHt, rDeckHt, rSeamHalfWth))
         return *settled;
-    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
+    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(DesignStore::iDeckCP) / 10.0);
     return c.otherAt(PowerCubic::Axis::Y, y, true, QStringLiteral("rBezierDeckX_Y"));
 }
 
@@ -156,7 +156,7 @@ void CrossSection::ProvideDeckArrayBezier(cnIsotropic& canvas) const
         list.myRedim(-1);
         return;
     }
-    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
+    const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(DesignStore::iDeckCP) / 10.0);
     list.myRedim(20);
     for (int i = 0; i <= 20; ++i) {
         const double t = i / 20.0;
@@ -172,7 +172,7 @@ void CrossSection::rtrnDeckArrayBezier(Dou2Array& list) const
             OutlineGeometry::reportCallAtTip("rtrnDeckArrayBezier");
             return;
         }
-        const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(WriteReadCore::iDeckCP) / 10.0);
+        const BezierDeck c(rSeamHalfWth, rSeamHt, rDeckHt, storeValue(DesignStore::iDeckCP) / 10.0);
         const int n = list.uBound();
         for (int i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / n;

@@ -6,7 +6,7 @@
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/ArcPoints.h"
 #include "geometry/outline/HullShape.h"
 
@@ -31,24 +31,24 @@ int CrossSection::storeValue(int index) const
 
 bool CrossSection::atTip() const
 {
-    return iPoint == 0 || iPoint == storeValue(WriteReadCore::iLength);
+    return iPoint == 0 || iPoint == storeValue(DesignStore::iLength);
 }
 
 double CrossSection::rHullY_X(double x) const
 {
     if (iPoint == 0 && std::fabs(x) < kTol)
-        return storeValue(WriteReadCore::iSeamHtBow);
-    if (iPoint == storeValue(WriteReadCore::iLength) && std::fabs(x) <= kTol)
-        return storeValue(WriteReadCore::iSeamHtStern);
+        return storeValue(DesignStore::iSeamHtBow);
+    if (iPoint == storeValue(DesignStore::iLength) && std::fabs(x) <= kTol)
+        return storeValue(DesignStore::iSeamHtStern);
     return HullShape(*this).y_x(x);
 }
 
 double CrossSection::rHullX_Y(double y) const
 {
     if (iPoint == 0)
-        return std::fabs(storeValue(WriteReadCore::iSeamHtBow) - y) < kTol ? 0 : kNoPoint;
-    if (iPoint == storeValue(WriteReadCore::iLength))
-        return std::fabs(storeValue(WriteReadCore::iSeamHtStern) - y) <= kTol ? 0 : kNoPoint;
+        return std::fabs(storeValue(DesignStore::iSeamHtBow) - y) < kTol ? 0 : kNoPoint;
+    if (iPoint == storeValue(DesignStore::iLength))
+        return std::fabs(storeValue(DesignStore::iSeamHtStern) - y) <= kTol ? 0 : kNoPoint;
     return HullShape(*this).x_y(y);
 }
 

@@ -2,7 +2,7 @@
 // the joined outline from the keel to the seam.
 #include "geometry/CrossSection.h"
 
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "geometry/outline/OutlineReport.h"
 
 namespace {
@@ -22,7 +22,7 @@ double unknownFamily(const char* selector, int code)
 
 double CrossSection::rChosenDeckY_X(double x) const
 {
-    const int deckType = storeValue(WriteReadCore::iDeckType);
+    const int deckType = storeValue(DesignStore::iDeckType);
     switch (deckType) {
     case 0:
         return rEllipseDeckY_X(x);
@@ -37,7 +37,7 @@ double CrossSection::rChosenDeckY_X(double x) const
 
 double CrossSection::rChosenDeckX_Y(double y) const
 {
-    const int deckType = storeValue(WriteReadCore::iDeckType);
+    const int deckType = storeValue(DesignStore::iDeckType);
     switch (deckType) {
     case 0:
         return rEllipseDeckX_Y(y);
@@ -54,7 +54,7 @@ double CrossSection::rChosenDeckX_Y(double y) const
 // it; it has always meant the Bezier side.
 double CrossSection::rChosenSideY_X(double x) const
 {
-    const int sideType = storeValue(WriteReadCore::iSideType);
+    const int sideType = storeValue(DesignStore::iSideType);
     switch (sideType) {
     case 0:
         return rHollowSideY_X(x);
@@ -72,7 +72,7 @@ double CrossSection::rChosenSideY_X(double x) const
 
 double CrossSection::rChosenSideX_Y(double y) const
 {
-    const int sideType = storeValue(WriteReadCore::iSideType);
+    const int sideType = storeValue(DesignStore::iSideType);
     switch (sideType) {
     case 0:
         return rHollowSideX_Y(y);

@@ -9,7 +9,7 @@
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/ArcPoints.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
@@ -62,7 +62,7 @@ struct StraightSide {
         B = s.rSeamHalfWth;
         H = s.rSeamHt;
         w = s.rActualWatAng;
-        const double F = s.storeValue(WriteReadCore::iFairStraightSide);
+        const double F = s.storeValue(DesignStore::iFairStraightSide);
         const double a = MathMethods::rPerfectAngle(F, H - y0, B - x0);
         R = r = F;
         // Keep the two circles of a reverse curve apart.
@@ -194,9 +194,9 @@ double CrossSection::rStraightSideY_X(double x) const
     if (rDraft < 0 && x < rMinHalfKeel + kTol)
         return -rDraft;
     if (iPoint == 0)
-        return std::fabs(x) < kTol ? storeValue(WriteReadCore::iSeamHtBow) : outside();
-    if (iPoint == storeValue(WriteReadCore::iLength))
-        return std::fabs(x) < kTol ? storeValue(WriteReadCore::iSeamHtStern) : outside();
+        return std::fabs(x) < kTol ? storeValue(DesignStore::iSeamHtBow) : outside();
+    if (iPoint == storeValue(DesignStore::iLength))
+        return std::fabs(x) < kTol ? storeValue(DesignStore::iSeamHtStern) : outside();
     const StraightSide c(*this);
     if (std::fabs(x - c.x0) < kTol)
         return c.y0;
@@ -210,9 +210,9 @@ double CrossSection::rStraightSideY_X(double x) const
 double CrossSection::rStraightSideX_Y(double y) const
 {
     if (iPoint == 0)
-        return std::fabs(y - storeValue(WriteReadCore::iSeamHtBow)) < kTol ? 0 : kNoPoint;
-    if (iPoint == storeValue(WriteReadCore::iLength))
-        return std::fabs(y - storeValue(WriteReadCore::iSeamHtStern)) < kTol ? 0 : kNoPoint;
+        return std::fabs(y - storeValue(DesignStore::iSeamHtBow)) < kTol ? 0 : kNoPoint;
+    if (iPoint == storeValue(DesignStore::iLength))
+        return std::fabs(y - storeValue(DesignStore::iSeamHtStern)) < kTol ? 0 : kNoPoint;
     const StraightSide c(*this);
     if (std::fabs(y - c.y0) < kTol)
         return c.x0;

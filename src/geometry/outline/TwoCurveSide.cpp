@@ -2,7 +2,7 @@
 
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
-#include "design/WriteReadCore.h"
+#include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/BezierMath.h"
 #include "geometry/CrossSection.h"
@@ -117,9 +117,9 @@ double TwoCurveSide::halfBreadthAt(const CrossSection& s, double tangentFactor, 
     double x0 = 0, y0 = 0;
     OutlineGeometry::sideStart(s, x0, y0);
     if (s.iPoint == 0)
-        return std::fabs(y - s.storeValue(WriteReadCore::iSeamHtBow)) < kTol ? 0 : kNoPoint;
-    if (s.iPoint == s.storeValue(WriteReadCore::iLength))
-        return std::fabs(y - s.storeValue(WriteReadCore::iSeamHtStern)) < kTol ? 0 : kNoPoint;
+        return std::fabs(y - s.storeValue(DesignStore::iSeamHtBow)) < kTol ? 0 : kNoPoint;
+    if (s.iPoint == s.storeValue(DesignStore::iLength))
+        return std::fabs(y - s.storeValue(DesignStore::iSeamHtStern)) < kTol ? 0 : kNoPoint;
     if (std::fabs(y - y0) < kTol)
         return x0;
     if (std::fabs(y - s.rSeamHt) < kTol)
@@ -150,9 +150,9 @@ double TwoCurveSide::heightAt(const CrossSection& s, double tangentFactor, doubl
     double x0 = 0, y0 = 0;
     OutlineGeometry::sideStart(s, x0, y0);
     if (s.iPoint == 0)
-        return std::fabs(x) < kTol ? s.storeValue(WriteReadCore::iSeamHtBow) : miss();
-    if (s.iPoint == s.storeValue(WriteReadCore::iLength))
-        return std::fabs(x) < kTol ? s.storeValue(WriteReadCore::iSeamHtStern) : miss();
+        return std::fabs(x) < kTol ? s.storeValue(DesignStore::iSeamHtBow) : miss();
+    if (s.iPoint == s.storeValue(DesignStore::iLength))
+        return std::fabs(x) < kTol ? s.storeValue(DesignStore::iSeamHtStern) : miss();
     if (std::fabs(x - x0) < kTol)
         return y0;
     if (std::fabs(x - s.rSeamHalfWth) < kTol)
