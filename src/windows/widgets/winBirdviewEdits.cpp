@@ -25,7 +25,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -38,10 +38,10 @@
 
 using enum WriteReadCore::Index;
 
-using OpenDesign::design;
-using OpenDesign::stored;
-using OpenDesign::store;
-using OpenDesign::announce;
+using EditedDesign::design;
+using EditedDesign::stored;
+using EditedDesign::store;
+using EditedDesign::announce;
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
 #include "windows/StationSection.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
@@ -42,8 +42,8 @@ using enum WriteReadCore::Index;
 
 namespace {
 
-using OpenDesign::design;
-using OpenDesign::stored;
+using EditedDesign::design;
+using EditedDesign::stored;
 
 bool shiftHeld()
 {

@@ -11,7 +11,7 @@
 #include "design/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/XsecGroup.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,10 +20,10 @@
 
 namespace {
 
-using OpenDesign::design;
-using OpenDesign::stored;
-using OpenDesign::store;
-using OpenDesign::announce;
+using EditedDesign::design;
+using EditedDesign::stored;
+using EditedDesign::store;
+using EditedDesign::announce;
 
 // The additional angle while the side angle is constrained: 0 would mean the
 // switch is off, as the design file keeps it.

@@ -20,7 +20,7 @@
 #include "windows/ConstraintStations.h"
 #include "windows/StationSection.h"
 #include "windows/UnavailableRegion.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,8 +31,8 @@
 
 namespace {
 
-using OpenDesign::design;
-using OpenDesign::stored;
+using EditedDesign::design;
+using EditedDesign::stored;
 
 // The solved section at the station (cm); a station outside the group fails.
 const CrossSection& sectionAt(int station)

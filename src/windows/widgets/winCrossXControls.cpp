@@ -17,7 +17,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "windows/CrossXRules.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationRangeEnds.h"
 
 #include <QCheckBox>
@@ -38,9 +38,9 @@ namespace {
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
-using OpenDesign::design;
-using OpenDesign::stored;
-using OpenDesign::store;
+using EditedDesign::design;
+using EditedDesign::stored;
+using EditedDesign::store;
 
 int remembered(const char* key)
 {

@@ -24,7 +24,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/CrossXPainter.h"
 #include "windows/CrossXRules.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -42,8 +42,8 @@ namespace {
 const QColor White(255, 255, 255);
 constexpr int TooBigBottom = 13;
 
-using OpenDesign::design;
-using OpenDesign::stored;
+using EditedDesign::design;
+using EditedDesign::stored;
 
 // The imperial twin of a length in millimetres by the preference: feet and
 // inches keep the fraction, decimal feet take whole millimetres.

@@ -14,7 +14,7 @@
 #include "core/general/UnitText.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -35,8 +35,8 @@ namespace {
 
 const QColor MarkerGreen(0, 128, 64);
 
-using OpenDesign::design;
-using OpenDesign::stored;
+using EditedDesign::design;
+using EditedDesign::stored;
 
 BezierStartEndY0& deck()
 {

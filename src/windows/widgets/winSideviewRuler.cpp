@@ -11,7 +11,7 @@
 #include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "geometry/Sideview.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,8 +25,8 @@ using enum WriteReadCore::Index;
 
 namespace {
 
-using OpenDesign::design;
-using OpenDesign::stored;
+using EditedDesign::design;
+using EditedDesign::stored;
 
 // The ruler methods' failures: a debug line and a two-line box.
 void reportMethod(const char* method)

@@ -23,7 +23,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/StationSection.h"
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
@@ -37,8 +37,8 @@
 
 using enum WriteReadCore::Index;
 
-using OpenDesign::design;
-using OpenDesign::stored;
+using EditedDesign::design;
+using EditedDesign::stored;
 
 int winSideview::insideHull(int station) const
 {

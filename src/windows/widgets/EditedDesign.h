@@ -4,11 +4,11 @@ class Kayak;
 
 // The open design as the design windows read and edit it: its store of
 // whole numbers, and the update tracker told of each change.
-namespace OpenDesign {
+namespace EditedDesign {
 
 Kayak& design();
 int stored(int index);
 void store(int index, int value);
 void announce(const char* key);
 
-}  // namespace OpenDesign
+}  // namespace EditedDesign

@@ -1,4 +1,4 @@
-#include "windows/widgets/OpenDesign.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include "app/App.h"
 #include "design/Kayak.h"
@@ -7,22 +7,22 @@
 
 #include <QLatin1String>
 
-Kayak& OpenDesign::design()
+Kayak& EditedDesign::design()
 {
     return *App::instance().Vorn;
 }
 
-int OpenDesign::stored(int index)
+int EditedDesign::stored(int index)
 {
     return design().kayakCore->coreNow_Int.get2(index);
 }
 
-void OpenDesign::store(int index, int value)
+void EditedDesign::store(int index, int value)
 {
     design().kayakCore->coreNow_Int.set2(index, value);
 }
 
-void OpenDesign::announce(const char* key)
+void EditedDesign::announce(const char* key)
 {
     design().UM->ItemChanged(QLatin1String(key));
 }
