@@ -5,7 +5,7 @@
 
 #include "controls/CanvasSurface.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"

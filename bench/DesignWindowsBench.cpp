@@ -11,7 +11,7 @@
 #include "design/Kayak.h"
 #include "core/PixelFont.h"
 #include "core/Pref.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"

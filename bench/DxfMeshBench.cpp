@@ -9,7 +9,7 @@
 
 #include "core/DialogService.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/Sideview.h"
 #include "output/DXF.h"
 #include "output/DxfProfileLoader.h"

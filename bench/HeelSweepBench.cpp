@@ -5,7 +5,7 @@
 
 #include "analysis/HeelSweep.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"

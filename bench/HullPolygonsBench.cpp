@@ -10,7 +10,7 @@
 // rays over the tutor's station outlines; goal under 20 ms.
 
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/HeelSection.h"

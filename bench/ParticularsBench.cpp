@@ -14,7 +14,7 @@
 #include "analysis/WettedSurfaceCurves.h"
 #include "controls/cnGraph.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"

@@ -10,7 +10,7 @@
 // included, takes its share.
 
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
 #include "geometry/CrossSection.h"

@@ -7,7 +7,7 @@
 #include "controls/cnIsotropic.h"
 #include "design/Kayak.h"
 #include "core/Palette.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"

@@ -4,8 +4,8 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/TutorName.h"
-#include "design/OpenDesign.h"
-#include "design/UpToDateManager.h"
+#include "geometry/OpenDesign.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 

@@ -4,8 +4,8 @@
 #include "core/FailureReporter.h"
 #include "core/Location.h"
 #include "core/RealToInt.h"
-#include "design/OpenDesign.h"
-#include "design/UpToDateManager.h"
+#include "geometry/OpenDesign.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -19,7 +19,6 @@
 #include <QTextStream>
 
 #include <exception>
-#include <string>
 
 namespace {
 const QString className = QStringLiteral("Kayak");
@@ -157,24 +156,14 @@ int Kayak::riStationForWaterline(int d)
     return (d / 20) * 10;
 }
 
-Kayak& Kayak::ownerOrOpen(Kayak* owner)
+NowCopy* Kayak::nowCopy() const
 {
-    if (owner)
-        return *owner;
-    Kayak* open = OpenDesign::current();
-    if (!open)
-        throw CheckedFailure("There is no open design");
-    return *open;
+    return kayakCore.get();
 }
 
-int Kayak::storedNow(int index) const
+void Kayak::storeProfileDeck()
 {
-    if (!kayakCore)
-        throw CheckedFailure("The design has no design store");
-    const Str1Int1Array& store = kayakCore->coreNow_Int;
-    if (index < 0 || index > store.uBound())
-        throw CheckedFailure("The design store holds no value " + std::to_string(index));
-    return store.get2(index);
+    kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
 }
 
 void Kayak::defaultKayak()

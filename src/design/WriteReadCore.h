@@ -2,6 +2,7 @@
 
 #include "core/DesignStoreIndex.h"
 #include "core/Int2Array.h"
+#include "core/NowCopy.h"
 #include "core/Str1Int1Array.h"
 #include "core/Str2Array.h"
 #include "core/TwoIntArray.h"
@@ -29,7 +30,7 @@ class TwkSmWthBez;
 // tracker) through the design object that owns it. A core without one (or one
 // whose design object is still being built) copies and compares no tweak
 // points of the "now" copy.
-class WriteReadCore {
+class WriteReadCore : public NowCopy {
 public:
     // Design store indices, one for each parameter the store holds.
     using Index = DesignStore::Index;
@@ -148,10 +149,6 @@ public:
     // The stored name of each parameter of the design store.
     static QString parameterName(int index) { return DesignStore::parameterName(index); }
 
-    // The "now" copy.
-    Str1Int1Array coreNow_Int;
-    TwoIntArray coreNowDeck;
-    Str2Array coreNow_Str;
     // Values only, aligned by index with the "now" tables.
     QList<int> coreStart_Int;
     QStringList coreStart_Str;
@@ -162,9 +159,6 @@ public:
     double secondKayakSnap = 0.0;
     // The memory database: its file (dbf()) and its connection.
     MemoryDatabase rsqlDB;
-    // The deck of a design read from an older professional design file.
-    TwoIntArray proDeckOriginal;
-    int proDeckSoft = 0;
     bool designCameFromHalvorenDesigns = false;
 
     // The open design's tweak curves, reached through the design object;

@@ -2,7 +2,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/RealToInt.h"
 #include "core/RecordFailure.h"
 #include "core/DesignStoreIndex.h"
@@ -99,7 +99,7 @@ void show(const char* text)
 
 // The members start as the declarations give them: empty lists, no chosen
 // point, control points stale.
-BezierStartEndY0::BezierStartEndY0(Kayak* owner)
+BezierStartEndY0::BezierStartEndY0(DesignParts* owner)
     : owner(owner)
 {
 }
@@ -802,5 +802,5 @@ void BezierStartEndY0::calcAllControlPointsOnePass(Scheme scheme)
 
 int BezierStartEndY0::designLength() const
 {
-    return Kayak::ownerOrOpen(owner).storedNow(DesignStore::iLength);
+    return DesignParts::ownerOrOpen(owner).storedNow(DesignStore::iLength);
 }

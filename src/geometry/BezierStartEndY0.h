@@ -3,7 +3,7 @@
 #include "core/Dou4Array.h"
 #include "core/TwoIntArray.h"
 
-class Kayak;
+class DesignParts;
 
 // An open, piecewise cubic Bezier line through integer anchor points in the
 // profile plane (station in mm from the bow, height in mm), with a left and a
@@ -22,7 +22,7 @@ class BezierStartEndY0 {
 public:
     // The design whose hull length bounds the line; a line of no design reads
     // the open design.
-    explicit BezierStartEndY0(Kayak* owner = nullptr);
+    explicit BezierStartEndY0(DesignParts* owner = nullptr);
     virtual ~BezierStartEndY0() = default;
 
     // Writes point i; an index outside the list is reported twice (here and by
@@ -149,7 +149,7 @@ private:
     // The station length along which the design's hull ends.
     int designLength() const;
 
-    Kayak* owner = nullptr;
+    DesignParts* owner = nullptr;
 
     int noCrowd = 0;
     int maxBezPoints = 0;

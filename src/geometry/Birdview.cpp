@@ -2,15 +2,16 @@
 
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
+#include "core/NowCopy.h"
 #include "core/general/ExponentTrig.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-using enum WriteReadCore::Index;
+using enum DesignStore::Index;
 
 // Both plan curves find a station to within 0.01 mm, in at most 21 evaluations.
 constexpr double kTolerance = 0.01;
@@ -68,7 +69,7 @@ struct Birdview::Line {
     QuarterArc stern() const { return QuarterArc(sternEnd, endHalf, extreme, width / 2.0, mS, S); }
 };
 
-Birdview::Birdview(Kayak& owner)
+Birdview::Birdview(DesignParts& owner)
     : smWthTwk(std::make_unique<TwkSmWthBez>(&owner))
     , owner(owner)
 {
@@ -76,7 +77,7 @@ Birdview::Birdview(Kayak& owner)
 
 Birdview::Line Birdview::waterline() const
 {
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    const Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     Line line;
     line.bowEnd = store.get2(iEnter);
     line.sternEnd = store.get2(iLeave);
@@ -92,7 +93,7 @@ Birdview::Line Birdview::waterline() const
 
 Birdview::Line Birdview::seamLine() const
 {
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    const Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     Line line;
     line.bowEnd = 0;
     line.sternEnd = store.get2(iLength);
@@ -165,7 +166,7 @@ double Birdview::rSeamWidthHalfAtPoint(int station)
 bool Birdview::isTweakSmWthActive()
 {
     try {
-        return owner.kayakCore->coreNow_Int.get2(iTwkSmWthInUse) == 1;
+        return owner.nowCopy()->coreNow_Int.get2(iTwkSmWthInUse) == 1;
     } catch (const std::exception&) {
         FailureReporter::report(failureText("isTweakSmWthActive"));
         return false;
@@ -188,7 +189,7 @@ int Birdview::iMustHaveEvenMaxSeamWidth(int width)
 
 void Birdview::CalcWaterplane()
 {
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    const Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     const int e0 = store.get2(iEnter);
     const int e1 = store.get2(iLeave);
     const int m = store.get2(iWtrLnLocMaxWth);
@@ -271,7 +272,7 @@ QString Birdview::halfAngleText(int station, int distance, int keel)
 
 void Birdview::HalfAngleAutoCalc()
 {
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    const Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     const int e0 = store.get2(iEnter);
     const int e1 = store.get2(iLeave);
     const int m = store.get2(iWtrLnLocMaxWth);
@@ -329,7 +330,7 @@ void Birdview::drawIso(cnIsotropic& canvas, const Line& line, const QColor& curv
 
 double Birdview::plainScale(const CanvasSurface& canvas) const
 {
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    const Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     const int length = store.get2(iLength);
     const int seamWidth = store.get2(iSeamMaxWth);
     const int h = canvas.height();
@@ -520,7 +521,7 @@ void Birdview::PreventSeamWaterOverlap()
     if (flags.seamWaterOverlapUp2D)
         return;
 
-    Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     const int firstWidth = store.get2(iWtrLnMaxWth);
     const int floorWidth = 2 * store.get2(iMinKeelHalf);
     bool narrowed = false;
@@ -618,7 +619,7 @@ void Birdview::enforceLessThanMaxSeamWidth()
 
 void Birdview::lowerSeamTweakUnderMaxWidth(TwkSmWthBez& c)
 {
-    const int h = RealToInt::truncate(owner.kayakCore->coreNow_Int.get2(iSeamMaxWth) / 2.0,
+    const int h = RealToInt::truncate(owner.nowCopy()->coreNow_Int.get2(iSeamMaxWth) / 2.0,
                                       QStringLiteral("half the greatest seam width"));
     const double limit = h + kRepairAllowance;
     for (int pass = 0; pass < kMostRepairPasses; ++pass) {
@@ -648,7 +649,7 @@ void Birdview::lowerSeamTweakUnderMaxWidth(TwkSmWthBez& c)
 int Birdview::smWthRuleBroken(TwkSmWthBez& c, double& station)
 {
     try {
-        const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+        const Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
         const int L = store.get2(iLength);
         const int H = RealToInt::truncate(std::floor(store.get2(iSeamMaxWth) / 2.0),
                                           QStringLiteral("half the greatest seam width"));
@@ -739,7 +740,7 @@ bool Birdview::isRuleViolationSmWthTwk()
 void Birdview::setTweakSmWthActive(bool on)
 {
     try {
-        owner.kayakCore->coreNow_Int.set2(iTwkSmWthInUse, on ? 1 : 0);
+        owner.nowCopy()->coreNow_Int.set2(iTwkSmWthInUse, on ? 1 : 0);
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkSmWth"));
     } catch (const std::exception&) {
@@ -756,7 +757,7 @@ void Birdview::seamProfileTransferToNowCore()
         const Int2Array before = c.bezXY_SmWth;
         enforceReasonableSmWthTwk();
         const bool broken = isRuleViolationSmWthTwk();
-        Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+        Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
         if (broken || c.numTwkSmWthBez == 0) {
             // Switching a tweak in force off changes the seam of every section.
             setTweakSmWthActive(false);

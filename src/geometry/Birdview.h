@@ -10,7 +10,7 @@
 #include <memory>
 
 class CanvasSurface;
-class Kayak;
+class DesignParts;
 class cnIsotropic;
 
 // The plan view of the open design: the seam line and the waterline as half
@@ -24,7 +24,7 @@ class cnIsotropic;
 // the half widths kept between calls are held with the inputs they came from.
 class Birdview {
 public:
-    explicit Birdview(Kayak& owner);
+    explicit Birdview(DesignParts& owner);
     virtual ~Birdview() = default;
 
     // The seam's half width as the design uses it: the tweak curve's while the
@@ -150,7 +150,7 @@ private:
     // The plain-canvas scale of the plan drawings, pixels per mm.
     double plainScale(const CanvasSurface& canvas) const;
 
-    Kayak& owner;
+    DesignParts& owner;
     LineReadings seamReadings;
     LineReadings waterlineReadings;
 };

@@ -2,9 +2,9 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/NumberFormat.h"
-#include "design/WriteReadCore.h"
+#include "core/NowCopy.h"
 #include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/NumericPrimitives.h"
@@ -45,7 +45,7 @@ void CrossSection::UpdateHexPoints()
 {
     if (!design)
         throw CheckedFailure("A section outside a design has no curves to read");
-    Kayak& kayak = *design;
+    DesignParts& kayak = *design;
     rDeckHt = kayak.SV->rBezDeckHeightAtPoint(iPoint);
     rSeamHt = kayak.SV->rSeamHeightAtPoint(iPoint);
     rSeamHalfWth = kayak.BV->rSeamWidthHalfAtPoint(iPoint);
@@ -53,7 +53,7 @@ void CrossSection::UpdateHexPoints()
     rDraft = kayak.SV->rDraftAtPoint(iPoint);
     rArea = kayak.CA->rAreaAtPoint(iPoint);
 
-    const Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+    const Str1Int1Array& store = kayak.nowCopy()->coreNow_Int;
     rMinHalfKeel = store.get2(iMinKeelHalf);
     // A keel flat that alone would hold more than the area is narrowed to a
     // hair less than it.

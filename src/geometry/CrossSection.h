@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Kayak;
+class DesignParts;
 class cnIsotropic;
 class Dou2Array;
 
@@ -26,7 +26,7 @@ public:
     CrossSection() = default;
     // A section of the design at the station; the design supplies the curves
     // and the stored limits its solve reads.
-    CrossSection(Kayak* design, int station) : iPoint(station), design(design) {}
+    CrossSection(DesignParts* design, int station) : iPoint(station), design(design) {}
     virtual ~CrossSection() = default;
 
     // Legs, iso point, chord, angles and the three boundary areas of the
@@ -137,7 +137,7 @@ public:
 
     // The design this section reads its family choices from; sections of a
     // group know theirs, others read the open design.
-    void attachDesign(Kayak* owner) { design = owner; }
+    void attachDesign(DesignParts* owner) { design = owner; }
     // A value of the design store of that design.
     int storeValue(int index) const;
     // True at station 0 and at the station of the hull's length.
@@ -207,5 +207,5 @@ public:
     QString sSolveNote;
 
 private:
-    Kayak* design = nullptr;
+    DesignParts* design = nullptr;
 };

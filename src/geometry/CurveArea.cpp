@@ -1,13 +1,14 @@
 #include "geometry/CurveArea.h"
 
 #include "controls/CanvasSurface.h"
+#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
 #include "core/GeneralMethods.h"
 #include "core/Pref.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
+#include "core/NowCopy.h"
 #include "core/math/Angles.h"
 #include "geometry/QuarterArc.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-using enum WriteReadCore::Index;
+using enum DesignStore::Index;
 
 // Steps of the arc parameter per half when the curve is walked.
 constexpr int kWalkSteps = 100;
@@ -58,7 +59,7 @@ struct CurveArea::Integral {
     double total() const { return bow + stern; }
 };
 
-CurveArea::CurveArea(Kayak& owner)
+CurveArea::CurveArea(DesignParts& owner)
     : owner(owner)
 {
     if (const Pref* prefs = Pref::current())
@@ -284,5 +285,5 @@ void CurveArea::MaxAreaFollowsDisplacement()
     // A change below one part in ten thousand is rounding, not an edit.
     if (old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001)
         return;
-    owner.kayakCore->coreNow_Int.set2(iCA_MaxArea, computed);
+    owner.nowCopy()->coreNow_Int.set2(iCA_MaxArea, computed);
 }

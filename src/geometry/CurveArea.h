@@ -3,7 +3,7 @@
 #include "geometry/QuarterArcReadings.h"
 
 class CanvasSurface;
-class Kayak;
+class DesignParts;
 
 // The curve of sectional areas along the hull: the underwater area of every
 // section, the displacement, the prismatic coefficients and the centre of
@@ -15,7 +15,7 @@ class Kayak;
 // held with the inputs they came from.
 class CurveArea {
 public:
-    explicit CurveArea(Kayak& owner);
+    explicit CurveArea(DesignParts& owner);
     virtual ~CurveArea() = default;
     CurveArea(const CurveArea&) = delete;
     CurveArea& operator=(const CurveArea&) = delete;
@@ -74,7 +74,7 @@ private:
     Integral integrate(const Inputs& in, CanvasSurface* canvas) const;
     void storeCentreAndPrismatics(const Inputs& in, const Integral& sums);
 
-    Kayak& owner;
+    DesignParts& owner;
     QuarterArcReadings bowReadings;
     QuarterArcReadings sternReadings;
 };

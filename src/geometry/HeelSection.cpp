@@ -2,7 +2,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/NumberFormat.h"
 #include "core/DesignStoreIndex.h"
 #include "geometry/CurveArea.h"
@@ -13,7 +13,7 @@
 #include <limits>
 #include <utility>
 
-HeelSection::Inputs HeelSection::Inputs::fromDesign(const Kayak& design)
+HeelSection::Inputs HeelSection::Inputs::fromDesign(const DesignParts& design)
 {
     Inputs inputs;
     inputs.polygons = *design.PolyVorn;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-class Kayak;
+class DesignParts;
 class XsecGroup;
 class cnIsotropic;
 
@@ -43,7 +43,7 @@ public:
         double designDisplacementCM3 = 0.0;
         QColor colorWater{232, 239, 255};
 
-        static Inputs fromDesign(const Kayak& design);
+        static Inputs fromDesign(const DesignParts& design);
     };
 
     // Starts at the polygon waterline with the upright centroid there.

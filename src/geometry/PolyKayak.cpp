@@ -2,9 +2,9 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/DesignStoreIndex.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
@@ -264,7 +264,7 @@ void PolyKayak::CalcVertexToZeroPolyWaterlineAllPoly()
     });
 }
 
-bool PolyKayak::BuildFor(Kayak& design)
+bool PolyKayak::BuildFor(DesignParts& design)
 {
     const int length = design.storedNow(DesignStore::iLength);
     const int rockMaxDrft = design.storedNow(DesignStore::iRockMaxDrft);

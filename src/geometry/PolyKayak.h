@@ -7,7 +7,7 @@
 #include <vector>
 
 class CrossSection;
-class Kayak;
+class DesignParts;
 
 // The hull as station polygons every 10 mm (stations 1 to polyNum), with the
 // values summed from them: the volume and surface of the closed hull, the
@@ -54,7 +54,7 @@ public:
     // The seven steps of a window's build, on the design's sections and
     // values. False when the design displacement lies above the volume
     // table, so that no sweep starts from the waterline.
-    bool BuildFor(Kayak& design);
+    bool BuildFor(DesignParts& design);
 
     // The area (mm², both sides) of a station polygon's rows below height h,
     // interpolated linearly in the running area.

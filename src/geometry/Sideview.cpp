@@ -7,10 +7,10 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
@@ -45,7 +45,7 @@ struct Sideview::Rocker {
     QuarterArc sternArc() const { return QuarterArc(I, 0.0, O, V, mS, S); }
 };
 
-Sideview::Sideview(Kayak& owner)
+Sideview::Sideview(DesignParts& owner)
     : deckBL(std::make_unique<BezierStartEndY0>(&owner))
     , rockerTwk(std::make_unique<TwkRckBez>(&owner))
     , owner(owner)

@@ -14,7 +14,7 @@
 #include <vector>
 
 class CanvasSurface;
-class Kayak;
+class DesignParts;
 class cnGraph;
 class cnIsotropic;
 
@@ -38,7 +38,7 @@ public:
     // The deck line holds at most 30 points, two of them its end anchors.
     static constexpr int mostDeckPoints = 28;
 
-    explicit Sideview(Kayak& owner);
+    explicit Sideview(DesignParts& owner);
     virtual ~Sideview() = default;
     Sideview(const Sideview&) = delete;
     Sideview& operator=(const Sideview&) = delete;
@@ -369,7 +369,7 @@ private:
     // The plain-canvas scale shared by every plain profile drawing.
     double plainScale(const CanvasSurface& canvas, int length, int maxDraft) const;
 
-    Kayak& owner;
+    DesignParts& owner;
     // The inputs of the search that found the current start steps.
     std::optional<SearchKey> searchedFor;
     // The tangent ends last found and what they were found from.

@@ -1,6 +1,6 @@
 #include "geometry/Sideview.h"
 
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/DesignStoreIndex.h"
 
 namespace {

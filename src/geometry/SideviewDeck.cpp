@@ -3,15 +3,16 @@
 #include "controls/CanvasSurface.h"
 #include "controls/cnGraph.h"
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
+#include "core/NowCopy.h"
 #include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
@@ -137,11 +138,11 @@ double Sideview::deckHeightAt(int station) const
     const BezierStartEndY0& line = *deckBL;
     if (line.GetNumBez() == 0)
         throw DeckRefusal(inadequateDeck, -1.0);
-    const int L = owner.storedNow(WriteReadCore::iLength);
+    const int L = owner.storedNow(DesignStore::iLength);
     if (station == 0)
-        return owner.storedNow(WriteReadCore::iSeamHtBow) + 10;
+        return owner.storedNow(DesignStore::iSeamHtBow) + 10;
     if (station == L)
-        return owner.storedNow(WriteReadCore::iSeamHtStern) + 10;
+        return owner.storedNow(DesignStore::iSeamHtStern) + 10;
     if (station < 0)
         throw DeckRefusal(stationBelowZero, -1.0);
     if (station > L)
@@ -210,9 +211,9 @@ void Sideview::BezDeckUpdate()
         line.CP_LXY_RXY.myRedim(-1);
         line.SetChosenBezIndex(-1);
 
-        const int L = owner.storedNow(WriteReadCore::iLength);
-        const int B = owner.storedNow(WriteReadCore::iSeamHtBow);
-        const int S = owner.storedNow(WriteReadCore::iSeamHtStern);
+        const int L = owner.storedNow(DesignStore::iLength);
+        const int B = owner.storedNow(DesignStore::iSeamHtBow);
+        const int S = owner.storedNow(DesignStore::iSeamHtStern);
 
         line.SetMinMaxLtRt(kNearMinX, kNearMaxX, kNearMinY, kNearMinX, kNearMaxX, kNearMinY);
         line.SetNoCrowd(kDeckSpacing);
@@ -222,7 +223,7 @@ void Sideview::BezDeckUpdate()
         line.SetMaxAllowedY(3.0 * B);
         line.SetMaxBez(kDeckMaxBez);
 
-        TwoIntArray& deck = owner.kayakCore->coreNowDeck;
+        TwoIntArray& deck = owner.nowCopy()->coreNowDeck;
 
         // Heights capped, points off the hull dropped.
         for (int i = deck.UBound(); i >= 0; --i) {
@@ -287,7 +288,7 @@ void Sideview::BezDeckUpdate()
 void Sideview::HighestDeckDetermine()
 {
     try {
-        const int L = owner.storedNow(WriteReadCore::iLength);
+        const int L = owner.storedNow(DesignStore::iLength);
         double best = 0.0;
         int bestStation = 0;
         for (long long station = 0; station <= L; station += kCoarseStep) {
@@ -321,11 +322,11 @@ void Sideview::DeckProfileDealWithLengthChange()
     try {
         BezierStartEndY0& line = *deckBL;
         const int oldLength = line.GetLastBezX();
-        const int newLength = owner.storedNow(WriteReadCore::iLength);
+        const int newLength = owner.storedNow(DesignStore::iLength);
         if (oldLength == newLength)
             return;
 
-        const int S = owner.storedNow(WriteReadCore::iSeamHtStern);
+        const int S = owner.storedNow(DesignStore::iSeamHtStern);
         const int n = line.GetIndexLastBezPoint();
         if (n < 2)
             throw CheckedFailure("The deck line has no interior point to follow the stern");
@@ -360,7 +361,7 @@ void Sideview::DeckProfileDealWithLengthChange()
         line.SetBez(last - 1, newLength - d, S + e);
 
         line.CalcAllControlPointsSmooth();
-        owner.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+        owner.storeProfileDeck();
     } catch (const std::exception&) {
         FailureReporter::show(
             FailureReporter::exceptionText(className, QStringLiteral("DeckProfileDealWithLengthChange")));
@@ -439,8 +440,8 @@ void Sideview::BezDrawDeckGenericCanvas(CanvasSurface& canvas, const QColor& col
 void Sideview::BezDrawCurveNoSlopeGenericCanvas(CanvasSurface& canvas, int waterlinePercent)
 {
     try {
-        const int L = owner.storedNow(WriteReadCore::iLength);
-        const double s = plainScale(canvas, L, owner.storedNow(WriteReadCore::iRockMaxDrft));
+        const int L = owner.storedNow(DesignStore::iLength);
+        const double s = plainScale(canvas, L, owner.storedNow(DesignStore::iRockMaxDrft));
         const int r0 = waterlineRow(canvas, waterlinePercent);
         const auto column = [&](double x) { return nearest(x * s); };
         const auto row = [&](double y) { return r0 - nearest(y * s); };

@@ -2,9 +2,9 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
-#include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "geometry/DesignParts.h"
+#include "geometry/UpToDateManager.h"
+#include "core/NowCopy.h"
 #include "geometry/Birdview.h"
 
 #include <exception>
@@ -12,17 +12,17 @@
 bool Sideview::DeckHandOver()
 {
     try {
-        if (!deckBL || !owner.kayakCore || !owner.BV || !owner.UM)
+        if (!deckBL || !owner.nowCopy() || !owner.BV || !owner.UM)
             throw CheckedFailure("The design is not complete");
         BezierStartEndY0& line = *deckBL;
         line.RuleNoHangingOffStern();
         line.RuleUncrowd(1);
         EnforceReasonableDeckLine();
-        owner.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+        owner.storeProfileDeck();
         owner.LocationConsistent();
         // The consistency rule may rebuild the deck line from the design's
         // deck points, repairing them: their count follows once more.
-        owner.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+        owner.storeProfileDeck();
         owner.BV->PreventSeamWaterOverlap();
         owner.UM->totalVolumeUp2D = false;
         owner.UM->UpdateIfNecessary(QStringLiteral("deck"));

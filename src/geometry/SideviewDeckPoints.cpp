@@ -2,9 +2,9 @@
 
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/DesignStoreIndex.h"
 
 #include <algorithm>

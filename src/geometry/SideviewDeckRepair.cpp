@@ -1,9 +1,9 @@
 #include "geometry/Sideview.h"
 
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/DesignStoreIndex.h"
 
 #include <cmath>

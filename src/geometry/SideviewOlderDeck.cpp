@@ -3,15 +3,16 @@
 #include "controls/CanvasSurface.h"
 #include "controls/cnGraph.h"
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
+#include "core/NowCopy.h"
 #include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
@@ -29,8 +30,8 @@ using namespace SideviewParts;
 
 QString Sideview::rsProDeckPointsFault()
 {
-    const int L = owner.storedNow(WriteReadCore::iLength);
-    const TwoIntArray& deck = owner.kayakCore->coreNowDeck;
+    const int L = owner.storedNow(DesignStore::iLength);
+    const TwoIntArray& deck = owner.nowCopy()->coreNowDeck;
     const int last = deck.UBound();
     if (last + 1 > Sideview::mostDeckPoints)
         return QStringLiteral("The design has %1 deck points; at most %2 are possible.").arg(last + 1).arg(Sideview::mostDeckPoints);
@@ -81,14 +82,14 @@ double Sideview::rDeckHeightAtPointPro(int station)
     if (!fault.isEmpty())
         throw CheckedFailure(fault.toStdString());
 
-    const WriteReadCore& core = *owner.kayakCore;
+    const NowCopy& core = *owner.nowCopy();
     const TwoIntArray& deck = core.coreNowDeck;
     const int m = deck.UBound();
-    const int Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
-    const int Hs = owner.storedNow(WriteReadCore::iSeamHtStern);
+    const int Hb = owner.storedNow(DesignStore::iSeamHtBow);
+    const int Hs = owner.storedNow(DesignStore::iSeamHtStern);
     if (station == 0)
         return Hb;
-    const int L = owner.storedNow(WriteReadCore::iLength);
+    const int L = owner.storedNow(DesignStore::iLength);
     if (station == L)
         return Hs;
     const Corner bowTop{0, Hb + 10};
@@ -209,12 +210,12 @@ Midpoint asMid(const Corner& c)
 void Sideview::DrawDeckPro(CanvasSurface& canvas, const QColor& colour, int waterlinePercent)
 {
     try {
-        const WriteReadCore& core = *owner.kayakCore;
+        const NowCopy& core = *owner.nowCopy();
         const TwoIntArray& deck = core.coreNowDeck;
-        const int L = owner.storedNow(WriteReadCore::iLength);
-        const int V = owner.storedNow(WriteReadCore::iRockMaxDrft);
-        const int Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
-        const int Hs = owner.storedNow(WriteReadCore::iSeamHtStern);
+        const int L = owner.storedNow(DesignStore::iLength);
+        const int V = owner.storedNow(DesignStore::iRockMaxDrft);
+        const int Hb = owner.storedNow(DesignStore::iSeamHtBow);
+        const int Hs = owner.storedNow(DesignStore::iSeamHtStern);
         const int S = core.proDeckSoft;
         const double f = S / 10.0 + 0.09;
         const int m = deck.UBound();
@@ -279,7 +280,7 @@ void Sideview::DrawDeckPro(CanvasSurface& canvas, const QColor& colour, int wate
 void Sideview::DrawDeckIsoPro(cnIsotropic& canvas, const QColor& colour)
 {
     try {
-        const WriteReadCore& core = *owner.kayakCore;
+        const NowCopy& core = *owner.nowCopy();
         const TwoIntArray& original = core.proDeckOriginal;
         const int r = original.UBound();
         // The older-file reader always ends the list with the stern end.
@@ -287,7 +288,7 @@ void Sideview::DrawDeckIsoPro(cnIsotropic& canvas, const QColor& colour)
             return;
         const Corner sternSeam{original.get1(r), original.get2(r)};
         const Corner sternTop{sternSeam.x, sternSeam.y + 10};
-        const int Hb = owner.storedNow(WriteReadCore::iSeamHtBow);
+        const int Hb = owner.storedNow(DesignStore::iSeamHtBow);
         const Corner bowSeam{0, Hb};
         const Corner bowTop{0, Hb + 10};
         const int S = core.proDeckSoft;

@@ -1,9 +1,10 @@
 #include "geometry/Sideview.h"
 
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
+#include "core/DesignStoreIndex.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
+#include "core/NowCopy.h"
 
 namespace {
 
@@ -19,23 +20,23 @@ constexpr int kSternClearance = 10;
 
 int Sideview::HighestSeam()
 {
-    const int bow = owner.storedNow(WriteReadCore::iSeamHtBow);
-    const int stern = owner.storedNow(WriteReadCore::iSeamHtStern);
+    const int bow = owner.storedNow(DesignStore::iSeamHtBow);
+    const int stern = owner.storedNow(DesignStore::iSeamHtStern);
     return bow < stern ? stern : bow;
 }
 
 int Sideview::BowSternLowestHt()
 {
-    const int bow = owner.storedNow(WriteReadCore::iSeamHtBow);
-    const int stern = owner.storedNow(WriteReadCore::iSeamHtStern);
+    const int bow = owner.storedNow(DesignStore::iSeamHtBow);
+    const int stern = owner.storedNow(DesignStore::iSeamHtStern);
     return bow < stern ? bow : stern;
 }
 
 int Sideview::TellLowSeamToGetLower()
 {
     const int most = BowSternLowestHt() - kSeamMargin;
-    if (most < owner.storedNow(WriteReadCore::iSeamHtLow)) {
-        owner.kayakCore->coreNow_Int.set2(WriteReadCore::iSeamHtLow, most);
+    if (most < owner.storedNow(DesignStore::iSeamHtLow)) {
+        owner.nowCopy()->coreNow_Int.set2(DesignStore::iSeamHtLow, most);
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("iSeamHtLow"));
     }
@@ -44,14 +45,14 @@ int Sideview::TellLowSeamToGetLower()
 
 void Sideview::MakeSureAllDeckAboveSeam()
 {
-    const int last = owner.kayakCore->coreNowDeck.UBound();
+    const int last = owner.nowCopy()->coreNowDeck.UBound();
     for (int row = 0; row <= last; ++row)
         AssureAboveSeam(row);
 }
 
 void Sideview::AssureAboveSeam(int row)
 {
-    TwoIntArray& deck = owner.kayakCore->coreNowDeck;
+    TwoIntArray& deck = owner.nowCopy()->coreNowDeck;
     const int mark =
         RealToInt::truncate(rSeamHeightAtPoint(deck.get1(row)), QStringLiteral("seam mark")) + kSeamMargin;
     if (deck.get2(row) < mark)
@@ -60,7 +61,7 @@ void Sideview::AssureAboveSeam(int row)
 
 int Sideview::PreExistDeckValue(int station)
 {
-    const TwoIntArray& deck = owner.kayakCore->coreNowDeck;
+    const TwoIntArray& deck = owner.nowCopy()->coreNowDeck;
     const int last = deck.UBound();
     for (int row = 0; row <= last; ++row) {
         if (deck.get1(row) == station)
@@ -71,7 +72,7 @@ int Sideview::PreExistDeckValue(int station)
 
 void Sideview::KeepOrderSensible()
 {
-    Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     const auto correct = [&](int index, int value, const char* key) {
         if (store.get2(index) == value)
             return;
@@ -79,11 +80,11 @@ void Sideview::KeepOrderSensible()
         if (owner.UM)
             owner.UM->ItemChanged(QString::fromLatin1(key));
     };
-    const int length = store.get2(WriteReadCore::iLength);
-    int enter = store.get2(WriteReadCore::iEnter);
-    int leave = store.get2(WriteReadCore::iLeave);
-    int deepest = store.get2(WriteReadCore::iRockLocMaxDrft);
-    int lowSeam = store.get2(WriteReadCore::iSeamLocHtLow);
+    const int length = store.get2(DesignStore::iLength);
+    int enter = store.get2(DesignStore::iEnter);
+    int leave = store.get2(DesignStore::iLeave);
+    int deepest = store.get2(DesignStore::iRockLocMaxDrft);
+    int lowSeam = store.get2(DesignStore::iSeamLocHtLow);
     if (length <= leave)
         leave = length - kOrderGap;
     if (leave <= deepest)
@@ -92,25 +93,25 @@ void Sideview::KeepOrderSensible()
         enter = deepest - kOrderGap;
     if (length <= lowSeam)
         lowSeam = length - kOrderGap;
-    correct(WriteReadCore::iLeave, leave, "iLeave");
-    correct(WriteReadCore::iRockLocMaxDrft, deepest, "iLocLowRk");
-    correct(WriteReadCore::iEnter, enter, "iEnter");
-    correct(WriteReadCore::iSeamLocHtLow, lowSeam, "iLocSeamHtLow");
+    correct(DesignStore::iLeave, leave, "iLeave");
+    correct(DesignStore::iRockLocMaxDrft, deepest, "iLocLowRk");
+    correct(DesignStore::iEnter, enter, "iEnter");
+    correct(DesignStore::iSeamLocHtLow, lowSeam, "iLocSeamHtLow");
     iStartBowMultiplyDelta = -1;
     iStartSternMultiplyDelta = -1;
 }
 
 void Sideview::DealWithLengthChange(int newLength)
 {
-    WriteReadCore& core = *owner.kayakCore;
-    const int oldLength = core.coreNow_Int.get2(WriteReadCore::iLength);
+    NowCopy& core = *owner.nowCopy();
+    const int oldLength = core.coreNow_Int.get2(DesignStore::iLength);
     core.coreNowDeck.removeTooBigValue(oldLength - kSternClearance);
-    core.coreNow_Int.set2(WriteReadCore::iLength, newLength);
+    core.coreNow_Int.set2(DesignStore::iLength, newLength);
     owner.redundantUpdate();
     // The deck line is built anew for the new stern and hands its points,
     // with their count, back to the design.
     BezDeckUpdate();
-    core.UpdateCoreDeckDataFromSV_DeckBL();
+    owner.storeProfileDeck();
     if (owner.UM) {
         owner.UM->ItemChanged(QStringLiteral("iLen"));
         owner.UM->ItemChanged(QStringLiteral("deck"));

@@ -3,15 +3,16 @@
 #include "controls/CanvasSurface.h"
 #include "controls/cnGraph.h"
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
+#include "core/NowCopy.h"
 #include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/QuarterArc.h"
@@ -33,7 +34,7 @@ void Sideview::drawRockerCanvasTweak(CanvasSurface& canvas, const QColor& colour
         rockerTwk->calcAllControlPointsSmooth();
         canvas.setForeColor(colour);
         const int W = waterlineRow(canvas, waterlinePercent);
-        const double s = plainScale(canvas, owner.storedNow(WriteReadCore::iLength), owner.storedNow(WriteReadCore::iRockMaxDrft));
+        const double s = plainScale(canvas, owner.storedNow(DesignStore::iLength), owner.storedNow(DesignStore::iRockMaxDrft));
         rockerTwk->walkSteps(kTweakDrawSteps, false, [&](double x1, double h1, double x2, double h2) {
             canvas.pixLine(nearest(x1 * s), W + nearest(-h1 * s), nearest(x2 * s), W + nearest(-h2 * s));
         });
@@ -128,7 +129,7 @@ void Sideview::rockerProfileTransferToNowCore()
                 text += QStringLiteral("the rocker breaks a rule of the profile");
             FailureReporter::show(text);
         }
-        owner.kayakCore->coreNow_Int.set2(WriteReadCore::iTotRockPoint, c.numTwkRockBez);
+        owner.nowCopy()->coreNow_Int.set2(DesignStore::iTotRockPoint, c.numTwkRockBez);
     } catch (const std::exception&) {
         FailureReporter::report(
             FailureReporter::classMethodText(className, QStringLiteral("rockerProfileTransferToNowCore")));
@@ -142,7 +143,7 @@ void Sideview::syncTwkRockWithKayakCore()
 void Sideview::setTweakActive(bool on)
 {
     try {
-        owner.kayakCore->coreNow_Int.set2(WriteReadCore::iTwkRockInUse, on ? 1 : 0);
+        owner.nowCopy()->coreNow_Int.set2(DesignStore::iTwkRockInUse, on ? 1 : 0);
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkRock"));
     } catch (const std::exception&) {
@@ -210,7 +211,7 @@ void Sideview::enforceEndBulge(bool stern)
     const int freePoints = stern ? last - 1 - c.fixLeaveIndex : c.fixEntryIndex - 1;
     if (freePoints < 1)
         return;
-    const int seamLow = owner.storedNow(WriteReadCore::iSeamHtLow);
+    const int seamLow = owner.storedNow(DesignStore::iSeamHtLow);
     const int inner = c.getRockX(secondNear);
     const int step = stern ? -1 : 1;
 
@@ -282,7 +283,7 @@ void Sideview::enforceAboveWaterlineAndLowPoint()
         TwkRckBez& c = *rockerTwk;
         if (!isTweakCurveWhole())
             throw CheckedFailure("The rocker tweak's points, control points and fixed indices disagree");
-        const double lowFloor = -owner.storedNow(WriteReadCore::iRockMaxDrft);
+        const double lowFloor = -owner.storedNow(DesignStore::iRockMaxDrft);
         const int entry = c.fixEntryIndex, leave = c.fixLeaveIndex;
         liftSegmentsAbove(1, entry, 0.0);
         liftSegmentsAbove(leave + 1, c.numTwkRockBez - 1, 0.0);
@@ -338,8 +339,8 @@ bool Sideview::isRuleViolationTweakRock()
     bool broken = false;
     try {
         TwkRckBez& c = *rockerTwk;
-        const int L = owner.storedNow(WriteReadCore::iLength), enter = owner.storedNow(WriteReadCore::iEnter), leave = owner.storedNow(WriteReadCore::iLeave);
-        const double lowLimit = -owner.storedNow(WriteReadCore::iRockMaxDrft) - 0.5;
+        const int L = owner.storedNow(DesignStore::iLength), enter = owner.storedNow(DesignStore::iEnter), leave = owner.storedNow(DesignStore::iLeave);
+        const double lowLimit = -owner.storedNow(DesignStore::iRockMaxDrft) - 0.5;
         const int n = c.numTwkRockBez;
         if (n >= 2 && (c.bezXY_Rock.uBound() != n - 1 || c.CP_LXY_RXY.uBound() != n - 1))
             throw CheckedFailure("The rocker tweak's points and control points disagree");

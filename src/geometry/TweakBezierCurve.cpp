@@ -2,9 +2,9 @@
 
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "design/Kayak.h"
-#include "design/OpenDesign.h"
-#include "design/UpToDateManager.h"
+#include "geometry/DesignParts.h"
+#include "geometry/OpenDesign.h"
+#include "geometry/UpToDateManager.h"
 #include "core/DesignStoreIndex.h"
 #include "core/general/TweakPointsFault.h"
 #include "core/math/BezierMath.h"
@@ -14,21 +14,21 @@
 #include <cmath>
 #include <exception>
 
-TweakBezierCurve::TweakBezierCurve(Kayak* owner, const QString& className, const QString& changeItem)
+TweakBezierCurve::TweakBezierCurve(DesignParts* owner, const QString& className, const QString& changeItem)
     : owner(owner)
     , className(className)
     , changeItem(changeItem)
 {
 }
 
-Kayak& TweakBezierCurve::design() const
+DesignParts& TweakBezierCurve::design() const
 {
-    return Kayak::ownerOrOpen(owner);
+    return DesignParts::ownerOrOpen(owner);
 }
 
 void TweakBezierCurve::announceChange()
 {
-    Kayak* k = owner ? owner : OpenDesign::current();
+    DesignParts* k = owner ? owner : OpenDesign::current();
     if (k && k->UM)
         k->UM->ItemChanged(changeItem);
 }

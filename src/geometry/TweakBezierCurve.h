@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class Kayak;
+class DesignParts;
 
 // What the two tweak curves (rocker and seam width) share: a chain of cubic
 // Bezier segments through whole-mm anchor points (column 1 the station from
@@ -75,7 +75,7 @@ protected:
     };
     enum class Step { Refused, Unchanged, Changed };
 
-    TweakBezierCurve(Kayak* owner, const QString& className, const QString& changeItem);
+    TweakBezierCurve(DesignParts* owner, const QString& className, const QString& changeItem);
     TweakBezierCurve(const TweakBezierCurve&) = default;
     TweakBezierCurve& operator=(const TweakBezierCurve&) = default;
 
@@ -90,7 +90,7 @@ protected:
     virtual QList<int> fixedIndices() const = 0;
     virtual void setFixedIndices(const QList<int>& indices) = 0;
 
-    Kayak& design() const;
+    DesignParts& design() const;
     // Tells the design's update tracker that the curve changed, so the
     // sections are solved again. A curve with no design behind it has no
     // sections to mark.
@@ -137,7 +137,7 @@ protected:
     QString pointsFault(int fewest, const std::function<QString()>& fixedFault);
 
     int chosenIndex = -1;
-    Kayak* owner = nullptr;
+    DesignParts* owner = nullptr;
     QString className;
 
 private:

@@ -1,11 +1,12 @@
 #include "geometry/TwkRckBez.h"
 
+#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
-#include "design/WriteReadCore.h"
+#include "core/NowCopy.h"
 #include "core/RealToInt.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/Sideview.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using enum WriteReadCore::Index;
+using enum DesignStore::Index;
 
 
 // Samples per segment of the rule check and of the comb.
@@ -51,7 +52,7 @@ int roundToInt(double v)
 
 }  // namespace
 
-TwkRckBez::TwkRckBez(Kayak* owner)
+TwkRckBez::TwkRckBez(DesignParts* owner)
     : TweakBezierCurve(owner, QStringLiteral("TwkRckBez"), QStringLiteral("twkRock"))
 {
 }
@@ -65,7 +66,7 @@ void TwkRckBez::setFixedIndices(const QList<int>& indices)
 
 int TwkRckBez::untweakedHeight(int station) const
 {
-    Kayak& k = design();
+    DesignParts& k = design();
     if (!k.SV)
         throw CheckedFailure("There is no profile for the rocker tweak");
     return roundToInt(-k.SV->rDraftAtPoint(station));
@@ -392,12 +393,12 @@ void TwkRckBez::removeChosenRockerPoint()
         }
 
         removeFrom(*this);
-        design().kayakCore->coreNow_Int.set2(iTotRockPoint, numTwkRockBez);
+        design().nowCopy()->coreNow_Int.set2(iTotRockPoint, numTwkRockBez);
         announceChange();
         // The commit checks the curve as drawn, so its controls must be
         // those of the remaining points.
         reDoControlPoints();
-        Kayak& k = design();
+        DesignParts& k = design();
         if (k.SV && k.SV->rockerTwk.get() == this)
             k.SV->rockerProfileTransferToNowCore();
     });
@@ -591,7 +592,7 @@ int TwkRckBez::whichRuleViolated(int& location)
     int code = noRuleBroken;
     int where = 0;
     const bool done = blockGuarded("whichRuleViolated", "whichRuleViolated", [&] {
-        Kayak& k = design();
+        DesignParts& k = design();
         if (!k.SV)
             throw CheckedFailure("There is no profile for the rocker tweak");
         const int length = design().storedNow(iLength), enter = design().storedNow(iEnter),

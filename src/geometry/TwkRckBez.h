@@ -29,7 +29,7 @@ public:
     static constexpr int noRuleBroken = 0;
     static constexpr int failedCheck = -1;
 
-    explicit TwkRckBez(Kayak* owner = nullptr);
+    explicit TwkRckBez(DesignParts* owner = nullptr);
     ~TwkRckBez() override = default;
     TwkRckBez(const TwkRckBez&) = default;
     TwkRckBez& operator=(const TwkRckBez&) = default;

@@ -4,7 +4,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
@@ -32,14 +32,14 @@ int rounded(double v)
 
 }  // namespace
 
-TwkSmWthBez::TwkSmWthBez(Kayak* owner)
+TwkSmWthBez::TwkSmWthBez(DesignParts* owner)
     : TweakBezierCurve(owner, QStringLiteral("TwkSmWthBez"), QStringLiteral("twkSmWth"))
 {
 }
 
 double TwkSmWthBez::untweakedHalfWidth(int station) const
 {
-    Kayak& k = design();
+    DesignParts& k = design();
     if (!k.BV)
         throw CheckedFailure("There is no plan view for the seam-width tweak");
     // The parametric seam line whatever the tweak's state: the initial points
@@ -141,7 +141,7 @@ void TwkSmWthBez::removeChosenSmWthPoint()
         const int n = numTwkSmWthBez;
         if (k == -1 || k < 2 || k > n - 3 || k == fixWideIndex)
             return;
-        Kayak& kayak = design();
+        DesignParts& kayak = design();
         if (!kayak.BV)
             throw CheckedFailure("There is no plan view for the seam-width tweak");
         Birdview& plan = *kayak.BV;

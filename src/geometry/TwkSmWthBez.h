@@ -24,7 +24,7 @@
 // proposal of initial points tell that design's update tracker ("twkSmWth").
 class TwkSmWthBez : public TweakBezierCurve {
 public:
-    explicit TwkSmWthBez(Kayak* owner = nullptr);
+    explicit TwkSmWthBez(DesignParts* owner = nullptr);
     ~TwkSmWthBez() override = default;
     TwkSmWthBez(const TwkSmWthBez&) = default;
     TwkSmWthBez& operator=(const TwkSmWthBez&) = default;

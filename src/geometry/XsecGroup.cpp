@@ -1,14 +1,15 @@
 #include "geometry/XsecGroup.h"
 
+#include "core/DesignStoreIndex.h"
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"
 #include "core/CheckedFileWrite.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
-#include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
+#include "core/NowCopy.h"
 #include "core/general/DateText.h"
 #include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
@@ -36,7 +37,7 @@ const int iAreaTooSmallForAng = 48;
 
 }  // namespace
 
-XsecGroup::XsecGroup(Kayak& owner)
+XsecGroup::XsecGroup(DesignParts& owner)
     : SpecificXS(&owner, 0)
     , owner(owner)
 {
@@ -50,7 +51,7 @@ int XsecGroup::lastIndex() const
 void XsecGroup::myRedim()
 {
     try {
-        const int length = owner.kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
+        const int length = owner.nowCopy()->coreNow_Int.get2(DesignStore::iLength);
         const int lenCM = RealToInt::round(length / 10.0, QStringLiteral("section count"));
         if (lenCM < 0)
             throw CheckedFailure("A hull length below zero has no sections");
@@ -126,7 +127,7 @@ void XsecGroup::solveAfresh(CrossSection& section)
 
 double XsecGroup::blendThreshold() const
 {
-    return owner.kayakCore->coreNow_Int.get2(iAreaTooSmallForAng);
+    return owner.nowCopy()->coreNow_Int.get2(iAreaTooSmallForAng);
 }
 
 bool XsecGroup::largeEnough(int k, double threshold) const
@@ -184,9 +185,9 @@ void XsecGroup::SetEndWaterAngles()
 
 void XsecGroup::blendSpecificSection()
 {
-    const Str1Int1Array& store = owner.kayakCore->coreNow_Int;
+    const Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     const double p = SpecificXS.iPoint;
-    const double maxAreaStation = store.get2(WriteReadCore::iCA_LocMaxArea);
+    const double maxAreaStation = store.get2(DesignStore::iCA_LocMaxArea);
     const double threshold = blendThreshold();
     const bool tooSmall = SpecificXS.rArea < threshold;
     const bool bowSide = p < maxAreaStation && tooSmall;
@@ -201,7 +202,7 @@ void XsecGroup::blendSpecificSection()
         const double thetaK = targetAngle(k);
         SpecificXS.rActualWatAng = kEndAngle + (thetaK - kEndAngle) * p / axXS[static_cast<size_t>(k)].iPoint;
     } else {
-        const double L = store.get2(WriteReadCore::iLength);
+        const double L = store.get2(DesignStore::iLength);
         const int k = sternSearch(threshold);
         const double thetaK = targetAngle(k);
         SpecificXS.rActualWatAng =
@@ -255,7 +256,7 @@ double XsecGroup::rTotalWettedHemicircle()
 
 QString XsecGroup::rsSideType()
 {
-    switch (owner.kayakCore->coreNow_Int.get2(iSideType)) {
+    switch (owner.nowCopy()->coreNow_Int.get2(iSideType)) {
     case 0: return QStringLiteral("Hollow");
     case 1: return QStringLiteral("Straight");
     case 2: return QStringLiteral("Bezier");
@@ -266,7 +267,7 @@ QString XsecGroup::rsSideType()
 
 QString XsecGroup::rsDeckType()
 {
-    switch (owner.kayakCore->coreNow_Int.get2(iDeckType)) {
+    switch (owner.nowCopy()->coreNow_Int.get2(iDeckType)) {
     case 0: return QStringLiteral("SemiEllipse");
     case 1: return QStringLiteral("Arch");
     case 2: return QStringLiteral("Bezier");
@@ -357,7 +358,7 @@ QString XsecGroup::XS_ParametersFileAt(const QDateTime& at)
             throw CheckedFailure("The desktop folder cannot be reached");
         const QDir desktop(folder);
         const QString base = GeneralMethods::rsAlphaDateTime(3, at) + QStringLiteral("Rovev_")
-            + safeNamePart(owner.kayakCore->coreNow_Str.get2(0));
+            + safeNamePart(owner.nowCopy()->coreNow_Str.get2(0));
 
         // A second request within the same minute gets a numbered name
         // rather than replacing the first file.

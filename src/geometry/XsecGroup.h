@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-class Kayak;
+class DesignParts;
 class cnIsotropic;
 
 // The cross sections of the hull, one every 10 mm from the bow, and one extra
@@ -20,7 +20,7 @@ class cnIsotropic;
 // station from its iPoint, never from its index.
 class XsecGroup {
 public:
-    explicit XsecGroup(Kayak& owner);
+    explicit XsecGroup(DesignParts& owner);
     virtual ~XsecGroup() = default;
 
     // Sets iLenCM from the stored length and replaces the sections by
@@ -128,5 +128,5 @@ private:
     // Forgets the section's waterline angle and wetted surface and solves it.
     static void solveAfresh(CrossSection& section);
 
-    Kayak& owner;
+    DesignParts& owner;
 };

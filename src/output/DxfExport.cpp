@@ -2,7 +2,7 @@
 
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "output/DXF.h"
 #include "output/DxfProfileLoader.h"

@@ -2,7 +2,7 @@
 
 #include "design/Kayak.h"
 #include "core/TutorName.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"

@@ -4,7 +4,7 @@
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
 #include "core/AppFolders.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "support/ScriptedDialogService.h"

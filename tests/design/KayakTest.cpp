@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "design/Kayak.h"
 #include "core/Location.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"

@@ -3,7 +3,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "geometry/CrossSection.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 

@@ -6,7 +6,7 @@
 #include "controls/cnGraph.h"
 #include "controls/cnIsotropic.h"
 #include "core/MathMethods.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
 #include "RecordingCanvas.h"

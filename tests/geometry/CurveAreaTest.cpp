@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "controls/CanvasSurface.h"
 #include "core/CheckedFailure.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "TutorDesign.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/CheckedFailure.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "TutorDesign.h"
 
 #include <QList>

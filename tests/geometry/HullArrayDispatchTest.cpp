@@ -7,7 +7,7 @@
 #include "SectionTestSupport.h"
 
 #include "core/CheckedFailure.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/Sideview.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
 #include "geometry/outline/OutlineReport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "TutorDesign.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
 #include "core/MathMethods.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "RockerTweakFixture.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "TutorDesign.h"
 #include "TwoCurveSideChecks.h"
 
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "geometry/outline/OutlineReport.h"
 

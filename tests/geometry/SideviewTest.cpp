@@ -1,6 +1,6 @@
 #include "geometry/Sideview.h"
 
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "TutorDesign.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"

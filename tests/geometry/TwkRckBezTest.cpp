@@ -1,6 +1,6 @@
 #include "geometry/TwkRckBez.h"
 
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "RockerTweakFixture.h"
 
 #include <cmath>

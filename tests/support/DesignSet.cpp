@@ -2,7 +2,7 @@
 
 #include "design/Kayak.h"
 #include "core/Location.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/cnIsotropic.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"

@@ -1,7 +1,7 @@
 #include "windows/StartDesign.h"
 
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"

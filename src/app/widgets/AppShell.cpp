@@ -17,7 +17,7 @@
 #include "core/DesignClock.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "core/widgets/WindowPresence.h"
 #include "geometry/Birdview.h"

@@ -3,7 +3,7 @@
 #include "geometry/XsecGroup.h"
 
 #include "controls/cnIsotropic.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/PlaneGeometry.h"

@@ -4,7 +4,7 @@
 
 #include "controls/cnIsotropic.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/NumericPrimitives.h"

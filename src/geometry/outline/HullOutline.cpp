@@ -5,7 +5,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "core/DesignStoreIndex.h"
 #include "core/math/ArcPoints.h"
 #include "geometry/outline/HullShape.h"
@@ -26,7 +26,7 @@ const double kNoPoint = -99999;
 
 int CrossSection::storeValue(int index) const
 {
-    return Kayak::ownerOrOpen(design).storedNow(index);
+    return DesignParts::ownerOrOpen(design).storedNow(index);
 }
 
 bool CrossSection::atTip() const

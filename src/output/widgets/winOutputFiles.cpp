@@ -14,7 +14,7 @@
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
 #include "core/Pref.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "output/DXF.h"
 #include "output/DesignOutputHull.h"

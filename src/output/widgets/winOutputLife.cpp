@@ -15,7 +15,7 @@
 #include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 
 #include <QLatin1String>

@@ -18,7 +18,7 @@
 #include "core/DialogService.h"
 #include "design/Kayak.h"
 #include "core/MathMethods.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"

@@ -18,7 +18,7 @@
 #include "core/MathMethods.h"
 #include "core/NumberFormat.h"
 #include "core/Pref.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"

@@ -14,7 +14,7 @@
 #include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/PixelFont.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/XsecGroup.h"

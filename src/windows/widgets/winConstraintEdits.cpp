@@ -8,7 +8,7 @@
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/XsecGroup.h"
 #include "windows/widgets/EditedDesign.h"

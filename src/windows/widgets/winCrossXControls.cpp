@@ -13,7 +13,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/CheckedFailure.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "windows/CrossXRules.h"

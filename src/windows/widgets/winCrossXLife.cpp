@@ -15,7 +15,7 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"

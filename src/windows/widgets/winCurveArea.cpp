@@ -17,7 +17,7 @@
 #include "core/Location.h"
 #include "core/PixelFont.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"

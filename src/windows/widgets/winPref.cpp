@@ -7,7 +7,7 @@
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
 #include "core/PixelFont.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 

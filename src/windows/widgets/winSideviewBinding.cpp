@@ -12,7 +12,7 @@
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
 #include "core/Palette.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 

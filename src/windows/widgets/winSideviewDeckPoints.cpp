@@ -9,7 +9,7 @@
 #include "design/Kayak.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "geometry/BezierStartEndY0.h"

@@ -6,7 +6,7 @@
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/squColor.h"
 #include "core/general/UnitText.h"

@@ -5,7 +5,7 @@
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 

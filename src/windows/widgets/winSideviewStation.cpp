@@ -15,7 +15,7 @@
 #include "core/NumberFormat.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "geometry/CrossSection.h"

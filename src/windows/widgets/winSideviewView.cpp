@@ -10,7 +10,7 @@
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
 #include "core/NumberFormat.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
 #include "geometry/Birdview.h"

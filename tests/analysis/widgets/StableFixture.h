@@ -8,7 +8,7 @@
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
 #include "geometry/CurveArea.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "persistence/DesignFileChooser.h"
 

@@ -5,7 +5,7 @@
 #include "app/widgets/AppShell.h"
 #include "controls/widgets/Ef_OnlyCopy.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"

@@ -13,7 +13,7 @@
 #include "design/Kayak.h"
 #include "core/NumberFormat.h"
 #include "core/Palette.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"

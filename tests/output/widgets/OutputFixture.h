@@ -8,7 +8,7 @@
 #include "windows/widgets/winCurveArea.h"
 #include "design/Kayak.h"
 #include "core/Pref.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "persistence/DesignFileChooser.h"

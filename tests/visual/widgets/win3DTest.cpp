@@ -12,7 +12,7 @@
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
 #include "core/Palette.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"

@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "support/ScriptedDialogService.h"

@@ -11,7 +11,7 @@
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"

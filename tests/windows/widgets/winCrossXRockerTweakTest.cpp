@@ -6,7 +6,7 @@
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
 #include "core/Location.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"

@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "core/AppFolders.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "support/ScriptedDialogService.h"

@@ -6,7 +6,7 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"

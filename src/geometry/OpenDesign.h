@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class Kayak;
+class DesignParts;
 
 // The design the program has open, as the application installs it. A part
 // built without a design of its own (a lone curve or section) reads this
@@ -12,11 +12,11 @@ class Kayak;
 class OpenDesign {
 public:
     // Not owned; nullptr with no hook when the program has no design open.
-    static void install(Kayak* design, std::function<void()> showProfile);
+    static void install(DesignParts* design, std::function<void()> showProfile);
     // The open design; nullptr when there is none.
-    static Kayak* current();
+    static DesignParts* current();
     // Runs the application's hook, when it gave one.
     static void showProfile();
     // A design that goes away stops being the open one.
-    static void forget(const Kayak* design);
+    static void forget(const DesignParts* design);
 };

@@ -1,4 +1,4 @@
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 
 #include "core/CheckedFailure.h"
 #include "design/Kayak.h"

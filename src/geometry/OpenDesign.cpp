@@ -1,21 +1,21 @@
-#include "design/OpenDesign.h"
+#include "geometry/OpenDesign.h"
 
 #include <utility>
 
 namespace {
 
-Kayak* openDesign = nullptr;
+DesignParts* openDesign = nullptr;
 std::function<void()> profileHook;
 
 }  // namespace
 
-void OpenDesign::install(Kayak* design, std::function<void()> showProfile)
+void OpenDesign::install(DesignParts* design, std::function<void()> showProfile)
 {
     openDesign = design;
     profileHook = std::move(showProfile);
 }
 
-Kayak* OpenDesign::current()
+DesignParts* OpenDesign::current()
 {
     return openDesign;
 }
@@ -26,7 +26,7 @@ void OpenDesign::showProfile()
         profileHook();
 }
 
-void OpenDesign::forget(const Kayak* design)
+void OpenDesign::forget(const DesignParts* design)
 {
     if (openDesign == design)
         install(nullptr, nullptr);

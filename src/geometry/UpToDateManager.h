@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Kayak;
+class DesignParts;
 
 // The up-to-date flags of the design's derived results: true while a result
 // is current, false once something it depends on has changed. The tracker
@@ -14,7 +14,7 @@ class Kayak;
 // (change keys and result keys) are compared without regard to letter case.
 class UpToDateManager {
 public:
-    explicit UpToDateManager(Kayak& owner);
+    explicit UpToDateManager(DesignParts& owner);
     virtual ~UpToDateManager() = default;
 
     // An edit announces the parameter it changed: clears the flag of every
@@ -41,5 +41,5 @@ public:
     bool totalVolumeUp2D = false;
 
 private:
-    Kayak& owner;
+    DesignParts& owner;
 };

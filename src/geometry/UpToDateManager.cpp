@@ -1,7 +1,7 @@
-#include "design/UpToDateManager.h"
+#include "geometry/UpToDateManager.h"
 
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
+#include "geometry/DesignParts.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
@@ -108,7 +108,7 @@ const Dependency* dependencyOf(const QString& key)
 
 }  // namespace
 
-UpToDateManager::UpToDateManager(Kayak& owner)
+UpToDateManager::UpToDateManager(DesignParts& owner)
     : owner(owner)
 {
 }

@@ -1,0 +1,39 @@
+#include "geometry/DesignParts.h"
+
+#include "core/CheckedFailure.h"
+#include "core/Location.h"
+#include "core/NowCopy.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
+#include "geometry/OpenDesign.h"
+#include "geometry/PolyKayak.h"
+#include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
+
+#include <string>
+
+DesignParts::DesignParts() = default;
+
+DesignParts::~DesignParts() = default;
+
+DesignParts& DesignParts::ownerOrOpen(DesignParts* owner)
+{
+    if (owner)
+        return *owner;
+    DesignParts* open = OpenDesign::current();
+    if (!open)
+        throw CheckedFailure("There is no open design");
+    return *open;
+}
+
+int DesignParts::storedNow(int index) const
+{
+    const NowCopy* now = nowCopy();
+    if (!now)
+        throw CheckedFailure("The design has no design store");
+    const Str1Int1Array& store = now->coreNow_Int;
+    if (index < 0 || index > store.uBound())
+        throw CheckedFailure("The design store holds no value " + std::to_string(index));
+    return store.get2(index);
+}
