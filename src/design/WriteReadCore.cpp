@@ -18,15 +18,15 @@
 #include "geometry/QuarterArc.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
-#include "persistence/CoreDifference.h"
-#include "persistence/DesignFileReader.h"
-#include "persistence/DesignFileWriter.h"
+#include "design/CoreDifference.h"
+#include "design/DesignFileReader.h"
+#include "design/DesignFileWriter.h"
 #include "persistence/DesignFolders.h"
-#include "persistence/DesignOpener.h"
+#include "design/DesignOpener.h"
 #include "persistence/DesignNames.h"
-#include "persistence/DesignSaver.h"
-#include "persistence/ProDesignReader.h"
-#include "persistence/Snapshots.h"
+#include "design/DesignSaver.h"
+#include "design/ProDesignReader.h"
+#include "design/Snapshots.h"
 
 
 #include <algorithm>

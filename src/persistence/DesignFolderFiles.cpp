@@ -7,7 +7,6 @@
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
 #include "persistence/FreeFileName.h"
-#include "persistence/Snapshots.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -81,7 +80,7 @@ bool DesignFolderFiles::deletePermanently(const QString& name)
         + QStringLiteral(" was kept: its copy could not be filed among the snapshots.");
     const QString snapshots = DesignFolders::rfolderHalvorenSnapshot();
     const QDateTime now = DesignClock::now();
-    const QString month = snapshots.isEmpty() ? QString() : QDir(snapshots).filePath(Snapshots::rsMonthFolder(now));
+    const QString month = snapshots.isEmpty() ? QString() : QDir(snapshots).filePath(DesignFolders::rsMonthFolder(now));
     if (month.isEmpty() || !QDir().mkpath(month)) {
         tell(kept);
         return false;

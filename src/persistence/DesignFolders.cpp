@@ -2,6 +2,7 @@
 
 #include "core/AppFolders.h"
 #include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,4 +91,11 @@ bool DesignFolders::liesInDesignsFolder(const QString& filePath)
         return false;
     const QString designs = rfolderHalvorenDesigns();
     return !designs.isEmpty() && folder == QFileInfo(designs).canonicalFilePath();
+}
+
+QString DesignFolders::rsMonthFolder(const QDateTime& moment)
+{
+    const QDate date = moment.date();
+    return QString::number(date.year()).right(2) + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'))
+        + GeneralMethods::rsMonth3(date.month());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // The program's own folders for designs: the application-data folder
@@ -19,4 +20,7 @@ public:
     // True when the file itself lies directly in the designs folder, by the
     // real paths of both (links and "..") resolved.
     static bool liesInDesignsFolder(const QString& filePath);
+    // The name of a snapshot month folder: two-digit year, two-digit month,
+    // three-letter month name ("2401Jan").
+    static QString rsMonthFolder(const QDateTime& moment);
 };

@@ -4,7 +4,7 @@
 #include "core/AppFolders.h"
 #include "core/DesignClock.h"
 #include "design/WriteReadCore.h"
-#include "persistence/DesignFileReader.h"
+#include "design/DesignFileReader.h"
 #include "persistence/DesignFolders.h"
 
 #include "MemoryFolder.h"

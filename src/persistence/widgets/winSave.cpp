@@ -6,7 +6,7 @@
 #include "core/FailureReporter.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignNames.h"
-#include "persistence/DesignSaver.h"
+#include "design/DesignSaver.h"
 
 #include <QCheckBox>
 #include <QFont>

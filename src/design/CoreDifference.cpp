@@ -1,4 +1,4 @@
-#include "persistence/CoreDifference.h"
+#include "design/CoreDifference.h"
 
 #include "core/FailureReporter.h"
 #include "design/WriteReadCore.h"

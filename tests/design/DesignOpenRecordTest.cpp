@@ -3,7 +3,7 @@
 #include "persistence/DesignFolders.h"
 
 #include "DesignFixtures.h"
-#include "MemoryFolder.h"
+#include "persistence/MemoryFolder.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QDate>

@@ -1,6 +1,7 @@
-#include "SavingFixture.h"
+#include "persistence/SavingFixture.h"
 
-#include "persistence/Snapshots.h"
+#include "design/Snapshots.h"
+#include "persistence/DesignFolders.h"
 
 namespace {
 
@@ -8,8 +9,8 @@ using SnapshotTest = SavingFixture;
 
 TEST_F(SnapshotTest, MonthFoldersAndSuffixes)
 {
-    EXPECT_EQ(Snapshots::rsMonthFolder(QDateTime(QDate(2024, 1, 31), QTime(23, 59))), QStringLiteral("2401Jan"));
-    EXPECT_EQ(Snapshots::rsMonthFolder(QDateTime(QDate(2025, 12, 1), QTime(0, 0))), QStringLiteral("2512Dec"));
+    EXPECT_EQ(DesignFolders::rsMonthFolder(QDateTime(QDate(2024, 1, 31), QTime(23, 59))), QStringLiteral("2401Jan"));
+    EXPECT_EQ(DesignFolders::rsMonthFolder(QDateTime(QDate(2025, 12, 1), QTime(0, 0))), QStringLiteral("2512Dec"));
     const QStringList suffixes = {"_T", "_X", "_C", "_S", "_P", ""};
     for (int kind = 0; kind <= 5; ++kind)
         EXPECT_EQ(Snapshots::rsSuffix(kind), suffixes[kind]) << kind;

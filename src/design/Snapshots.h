@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
 class WriteReadCore;
@@ -19,9 +18,6 @@ public:
 
     // "_T", "_X", "_C", "_S", "_P"; the empty text for any other kind.
     static QString rsSuffix(int kind);
-    // The month folder's name: two-digit year, two-digit month, three-letter
-    // month name ("2401Jan").
-    static QString rsMonthFolder(const QDateTime& moment);
 
     // Where the snapshot of a design of that name goes: a free name in this
     // month's folder, which is made when missing. The empty text when no name

@@ -1,4 +1,4 @@
-#include "persistence/ProDesignReader.h"
+#include "design/ProDesignReader.h"
 
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
@@ -10,10 +10,10 @@
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFileValues.h"
-#include "persistence/DesignFileWriter.h"
+#include "design/DesignFileWriter.h"
 #include "persistence/DesignNames.h"
 #include "persistence/NowDesign.h"
-#include "persistence/Snapshots.h"
+#include "design/Snapshots.h"
 
 #include <QIODevice>
 #include <QList>

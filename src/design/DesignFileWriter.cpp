@@ -1,4 +1,4 @@
-#include "persistence/DesignFileWriter.h"
+#include "design/DesignFileWriter.h"
 
 #include "core/CheckedFailure.h"
 #include "core/CheckedFileWrite.h"

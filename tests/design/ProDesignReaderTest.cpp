@@ -1,4 +1,4 @@
-#include "SavingFixture.h"
+#include "persistence/SavingFixture.h"
 
 #include "DesignState.h"
 #include "ProFile.h"

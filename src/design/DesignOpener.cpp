@@ -1,4 +1,4 @@
-#include "persistence/DesignOpener.h"
+#include "design/DesignOpener.h"
 
 #include "core/AppFolders.h"
 #include "core/FailureReporter.h"
@@ -6,7 +6,7 @@
 #include "design/WriteReadCore.h"
 #include "persistence/DesignFileChooser.h"
 #include "persistence/DesignFileKind.h"
-#include "persistence/DesignFileReader.h"
+#include "design/DesignFileReader.h"
 #include "persistence/DesignFolders.h"
 
 namespace {

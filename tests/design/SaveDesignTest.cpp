@@ -1,7 +1,7 @@
-#include "SavingFixture.h"
+#include "persistence/SavingFixture.h"
 
 #include "persistence/DesignFileChooser.h"
-#include "persistence/DesignSaver.h"
+#include "design/DesignSaver.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

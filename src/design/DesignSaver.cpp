@@ -1,4 +1,4 @@
-#include "persistence/DesignSaver.h"
+#include "design/DesignSaver.h"
 
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"

@@ -1,9 +1,9 @@
-#include "SavingFixture.h"
+#include "persistence/SavingFixture.h"
 
 #include "DesignState.h"
 #include "ProFile.h"
 #include "design/Kayak.h"
-#include "persistence/Snapshots.h"
+#include "design/Snapshots.h"
 #include "support/DesignSet.h"
 
 #include <QRegularExpression>

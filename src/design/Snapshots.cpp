@@ -1,4 +1,4 @@
-#include "persistence/Snapshots.h"
+#include "design/Snapshots.h"
 
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
@@ -31,20 +31,13 @@ QString Snapshots::rsSuffix(int kind)
     }
 }
 
-QString Snapshots::rsMonthFolder(const QDateTime& moment)
-{
-    const QDate date = moment.date();
-    return QString::number(date.year()).right(2) + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'))
-        + GeneralMethods::rsMonth3(date.month());
-}
-
 QString Snapshots::rsFreePath(const QString& designName, int kind)
 {
     const QString folder = DesignFolders::rfolderHalvorenSnapshot();
     if (folder.isEmpty())
         throw CheckedFailure("There is no snapshot folder");
     const QDateTime now = DesignClock::now();
-    const QString month = QDir(folder).filePath(rsMonthFolder(now));
+    const QString month = QDir(folder).filePath(DesignFolders::rsMonthFolder(now));
     QDir().mkpath(month);
     if (!QFileInfo(month).isDir())
         throw CheckedFailure("The month folder of the snapshots cannot be made");

@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "design/WriteReadCore.h"
-#include "persistence/DesignFileReader.h"
+#include "design/DesignFileReader.h"
 
 #include "DesignFixtures.h"
 #include "DesignState.h"

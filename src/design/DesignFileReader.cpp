@@ -1,4 +1,4 @@
-#include "persistence/DesignFileReader.h"
+#include "design/DesignFileReader.h"
 
 #include "core/FailureReporter.h"
 #include "core/RegularFile.h"
