@@ -8,11 +8,11 @@
 // pop-up.
 
 #include "controls/cnIsotropic.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/CrossXPainter.h"
 #include "windows/CrossXRules.h"

@@ -8,16 +8,16 @@
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
-#include "design/Kayak.h"
 #include "core/PixelFont.h"
 #include "core/Pref.h"
-#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
+#include "design/Kayak.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "support/BenchHome.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winSideview.h"
-#include "support/BenchHome.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -9,8 +9,8 @@
 
 #include "core/DialogService.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "output/DXF.h"
 #include "output/DxfProfileLoader.h"
 #include "output/DxfSectionLoader.h"

@@ -5,11 +5,11 @@
 
 #include "analysis/HeelSweep.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include <benchmark/benchmark.h>

@@ -10,12 +10,12 @@
 // rays over the tutor's station outlines; goal under 20 ms.
 
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/HeelSection.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include <benchmark/benchmark.h>

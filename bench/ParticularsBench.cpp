@@ -14,11 +14,11 @@
 #include "analysis/WettedSurfaceCurves.h"
 #include "controls/cnGraph.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 
 #include "controls/cnIsotropic.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "windows/PlanViewRules.h"
 
 #include <QDir>

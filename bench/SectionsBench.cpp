@@ -9,12 +9,12 @@
 // fullness swept along the hull so that every bottom type, the searching ones
 // included, takes its share.
 
-#include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
-#include "design/WriteReadCore.h"
 #include "core/math/Angles.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include <benchmark/benchmark.h>

@@ -5,11 +5,11 @@
 // their opening thicknesses (goal under 50 ms together).
 
 #include "controls/cnIsotropic.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "visual/DesignSliceSections.h"
 #include "visual/PlaneSettings.h"

@@ -1,7 +1,7 @@
 #include "analysis/DragSpreadsheetValues.h"
 
-#include "design/Kayak.h"
 #include "core/NumberFormat.h"
+#include "design/Kayak.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"

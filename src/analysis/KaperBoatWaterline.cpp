@@ -3,8 +3,8 @@
 #include "core/CheckedFailure.h"
 #include "core/GeneralMethods.h"
 #include "core/GuardedCall.h"
-#include "design/Kayak.h"
 #include "core/RealToInt.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 

@@ -1,7 +1,7 @@
 #include "analysis/WettedSurfaceCurves.h"
 
-#include "design/Kayak.h"
 #include "core/NumberFormat.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"

@@ -4,10 +4,10 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/TutorName.h"
-#include "geometry/OpenDesign.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/OpenDesign.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QAction>
 #include <QCoreApplication>

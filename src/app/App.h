@@ -1,10 +1,10 @@
 #pragma once
 
 #include "analysis/PriorStability.h"
-#include "design/Kayak.h"
 #include "core/ModalDialogChannel.h"
 #include "core/Pref.h"
 #include "core/WindowManager.h"
+#include "design/Kayak.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "controls/cnIsotropic.h"
 
-#include "core/TwoSingleArray.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/RealToInt.h"
+#include "core/TwoSingleArray.h"
 #include "core/math/Angles.h"
 
 #include <QPainter>

@@ -3,9 +3,9 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
+#include "core/RecordColumnCopy.h"
 #include "core/RecordDisplay.h"
 #include "core/RecordDump.h"
-#include "core/RecordColumnCopy.h"
 #include "core/RecordFailure.h"
 
 #include <algorithm>

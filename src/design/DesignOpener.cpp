@@ -3,10 +3,10 @@
 #include "core/AppFolders.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
+#include "design/DesignFileReader.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignFileChooser.h"
 #include "persistence/DesignFileKind.h"
-#include "design/DesignFileReader.h"
 #include "persistence/DesignFolders.h"
 
 namespace {

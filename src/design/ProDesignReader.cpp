@@ -3,6 +3,8 @@
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
 #include "core/FailureReporter.h"
+#include "design/DesignFileWriter.h"
+#include "design/Snapshots.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
@@ -10,10 +12,8 @@
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFileValues.h"
-#include "design/DesignFileWriter.h"
 #include "persistence/DesignNames.h"
 #include "persistence/NowDesign.h"
-#include "design/Snapshots.h"
 
 #include <QIODevice>
 #include <QList>

@@ -1,15 +1,15 @@
 #include "geometry/BezierStartEndY0.h"
 
 #include "core/CheckedFailure.h"
+#include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
 #include "core/RealToInt.h"
 #include "core/RecordFailure.h"
-#include "core/DesignStoreIndex.h"
 #include "core/math/BezierMath.h"
 #include "core/math/BisectorTangent.h"
 #include "core/math/PlaneGeometry.h"
 #include "core/math/PowerCubic.h"
+#include "geometry/DesignParts.h"
 
 #include <algorithm>
 #include <cmath>

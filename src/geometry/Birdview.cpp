@@ -2,19 +2,19 @@
 
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
-#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
+#include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
+#include "core/NowCopy.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "geometry/UpToDateManager.h"
-#include "core/NowCopy.h"
 #include "core/general/ExponentTrig.h"
 #include "core/math/PowerCubic.h"
+#include "geometry/DesignParts.h"
 #include "geometry/QuarterArc.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include <algorithm>

@@ -2,9 +2,8 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
-#include "core/NumberFormat.h"
 #include "core/NowCopy.h"
+#include "core/NumberFormat.h"
 #include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/NumericPrimitives.h"
@@ -12,6 +11,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/BottomSolvers.h"
 #include "geometry/CurveArea.h"
+#include "geometry/DesignParts.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 

@@ -1,16 +1,16 @@
 #include "geometry/CurveArea.h"
 
 #include "controls/CanvasSurface.h"
-#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
+#include "core/DesignStoreIndex.h"
 #include "core/GeneralMethods.h"
-#include "core/Pref.h"
-#include "geometry/DesignParts.h"
-#include "core/RealToInt.h"
-#include "geometry/UpToDateManager.h"
 #include "core/NowCopy.h"
+#include "core/Pref.h"
+#include "core/RealToInt.h"
 #include "core/math/Angles.h"
+#include "geometry/DesignParts.h"
 #include "geometry/QuarterArc.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QColor>
 

@@ -1,11 +1,11 @@
 #include "geometry/HeelSection.h"
 
 #include "core/CheckedFailure.h"
-#include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
-#include "core/NumberFormat.h"
 #include "core/DesignStoreIndex.h"
+#include "core/FailureReporter.h"
+#include "core/NumberFormat.h"
 #include "geometry/CurveArea.h"
+#include "geometry/DesignParts.h"
 #include "geometry/Sideview.h"
 
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "geometry/PolyKayak.h"
 
 #include "core/CheckedFailure.h"
-#include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
-#include "core/MathMethods.h"
-#include "geometry/UpToDateManager.h"
 #include "core/DesignStoreIndex.h"
+#include "core/FailureReporter.h"
+#include "core/MathMethods.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
+#include "geometry/DesignParts.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include <QStringList>

@@ -4,17 +4,17 @@
 #include "controls/cnGraph.h"
 #include "controls/cnIsotropic.h"
 #include "core/CheckedFailure.h"
+#include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
-#include "geometry/UpToDateManager.h"
-#include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
+#include "geometry/DesignParts.h"
 #include "geometry/QuarterArc.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QtGlobal>
 

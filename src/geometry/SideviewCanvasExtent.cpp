@@ -1,7 +1,7 @@
 #include "geometry/Sideview.h"
 
-#include "geometry/DesignParts.h"
 #include "core/DesignStoreIndex.h"
+#include "geometry/DesignParts.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
-#include "geometry/UpToDateManager.h"
 #include "core/NowCopy.h"
 #include "geometry/Birdview.h"
+#include "geometry/DesignParts.h"
+#include "geometry/UpToDateManager.h"
 
 #include <exception>
 

@@ -1,11 +1,11 @@
 #include "geometry/Sideview.h"
 
+#include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
 #include "core/RealToInt.h"
+#include "geometry/DesignParts.h"
 #include "geometry/UpToDateManager.h"
-#include "core/DesignStoreIndex.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "geometry/Sideview.h"
 
-#include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
-#include "core/RealToInt.h"
-#include "geometry/UpToDateManager.h"
 #include "core/DesignStoreIndex.h"
+#include "core/FailureReporter.h"
+#include "core/RealToInt.h"
+#include "geometry/DesignParts.h"
+#include "geometry/UpToDateManager.h"
 
 #include <cmath>
 #include <exception>

@@ -1,10 +1,10 @@
 #include "geometry/Sideview.h"
 
-#include "geometry/DesignParts.h"
 #include "core/DesignStoreIndex.h"
-#include "core/RealToInt.h"
-#include "geometry/UpToDateManager.h"
 #include "core/NowCopy.h"
+#include "core/RealToInt.h"
+#include "geometry/DesignParts.h"
+#include "geometry/UpToDateManager.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "geometry/TweakBezierCurve.h"
 
+#include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "geometry/DesignParts.h"
-#include "geometry/OpenDesign.h"
-#include "geometry/UpToDateManager.h"
-#include "core/DesignStoreIndex.h"
 #include "core/general/TweakPointsFault.h"
 #include "core/math/BezierMath.h"
 #include "core/math/SmoothHandles.h"
+#include "geometry/DesignParts.h"
+#include "geometry/OpenDesign.h"
+#include "geometry/UpToDateManager.h"
 
 #include <algorithm>
 #include <cmath>

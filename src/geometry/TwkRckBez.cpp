@@ -1,14 +1,14 @@
 #include "geometry/TwkRckBez.h"
 
-#include "core/DesignStoreIndex.h"
 #include "core/CheckedFailure.h"
+#include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/NowCopy.h"
 #include "core/RealToInt.h"
 #include "core/math/PowerCubic.h"
+#include "geometry/DesignParts.h"
 #include "geometry/Sideview.h"
 
 #include <QList>

@@ -1,15 +1,15 @@
 #include "geometry/TwkSmWthBez.h"
 
 #include "core/CheckedFailure.h"
+#include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
-#include "geometry/DesignParts.h"
 #include "core/MathMethods.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "core/DesignStoreIndex.h"
 #include "geometry/Birdview.h"
+#include "geometry/DesignParts.h"
 
 #include <cmath>
 #include <exception>

@@ -1,9 +1,9 @@
 #include "geometry/UpToDateManager.h"
 
 #include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
+#include "geometry/DesignParts.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"

@@ -1,20 +1,20 @@
 #include "geometry/XsecGroup.h"
 
-#include "core/DesignStoreIndex.h"
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"
 #include "core/CheckedFileWrite.h"
+#include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
+#include "core/NowCopy.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "geometry/UpToDateManager.h"
-#include "core/NowCopy.h"
 #include "core/general/DateText.h"
 #include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
+#include "geometry/DesignParts.h"
 #include "geometry/SectionSolveReport.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QDir>
 #include <QFileInfo>

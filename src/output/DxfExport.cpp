@@ -2,8 +2,8 @@
 
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
 #include "output/DXF.h"
 #include "output/DxfProfileLoader.h"
 #include "output/DxfSectionLoader.h"

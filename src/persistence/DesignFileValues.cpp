@@ -1,7 +1,7 @@
 #include "persistence/DesignFileValues.h"
 
-#include "core/FailureReporter.h"
 #include "core/DesignStoreIndex.h"
+#include "core/FailureReporter.h"
 
 #include <algorithm>
 

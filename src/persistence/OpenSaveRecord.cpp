@@ -1,8 +1,8 @@
 #include "persistence/OpenSaveRecord.h"
 
 #include "core/DesignClock.h"
-#include "core/FailureReporter.h"
 #include "core/DesignStoreIndex.h"
+#include "core/FailureReporter.h"
 #include "persistence/MemoryDatabase.h"
 #include "persistence/SQL_Strings.h"
 

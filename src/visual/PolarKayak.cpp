@@ -1,8 +1,8 @@
 #include "visual/PolarKayak.h"
 
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/TwoSingleArray.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 

@@ -2,8 +2,8 @@
 
 #include "controls/cnIsotropic.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"

@@ -1,9 +1,9 @@
 #include "windows/LimitArea.h"
 
 #include "controls/CanvasSurface.h"
-#include "design/Kayak.h"
 #include "core/MathMethods.h"
 #include "core/RealToInt.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"

@@ -1,11 +1,11 @@
 #include "windows/StartDesign.h"
 
-#include "design/Kayak.h"
 #include "core/TutorName.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "analysis/ParticularsReport.h"
 #include "analysis/ParticularsText.h"
-#include "design/Kayak.h"
 #include "core/TwoIntArray.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TutorDesign.h"

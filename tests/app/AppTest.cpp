@@ -4,9 +4,9 @@
 #include "app/BundlePictures.h"
 #include "app/FileTypes.h"
 #include "core/AppFolders.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
+#include "geometry/UpToDateManager.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "design/WriteReadCore.h"
 #include "design/DesignFileReader.h"
+#include "design/WriteReadCore.h"
 
 #include "DesignFixtures.h"
 #include "DesignState.h"

@@ -1,11 +1,11 @@
 #include "app/App.h"
-#include "design/Kayak.h"
 #include "core/Location.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include "support/ScriptedDialogService.h"

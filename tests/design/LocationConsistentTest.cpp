@@ -1,5 +1,5 @@
-#include "design/Kayak.h"
 #include "core/Location.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"

@@ -1,8 +1,8 @@
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 
 #include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"

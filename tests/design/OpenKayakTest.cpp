@@ -1,8 +1,8 @@
 #include "core/CheckedFailure.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include "support/ScriptedDialogService.h"

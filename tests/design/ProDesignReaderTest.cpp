@@ -2,8 +2,8 @@
 
 #include "DesignState.h"
 #include "ProFile.h"
-#include "support/ChildProcess.h"
 #include "geometry/TwkRckBez.h"
+#include "support/ChildProcess.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

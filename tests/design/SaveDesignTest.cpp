@@ -1,7 +1,7 @@
 #include "persistence/SavingFixture.h"
 
-#include "persistence/DesignFileChooser.h"
 #include "design/DesignSaver.h"
+#include "persistence/DesignFileChooser.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

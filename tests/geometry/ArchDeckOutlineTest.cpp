@@ -3,8 +3,8 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "geometry/CrossSection.h"
-#include "geometry/UpToDateManager.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "BezierLineForTests.h"
 
 #include "app/App.h"
+#include "core/math/BezierMath.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
-#include "core/math/BezierMath.h"
 
 #include "support/ScriptedDialogService.h"
 

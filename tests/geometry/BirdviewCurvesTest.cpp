@@ -1,7 +1,7 @@
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/UpToDateManager.h"
 
 #include "support/ScriptedDialogService.h"
 

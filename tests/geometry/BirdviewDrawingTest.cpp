@@ -1,9 +1,9 @@
+#include "RecordingCanvas.h"
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
-#include "RecordingCanvas.h"
 
 #include "support/ScriptedDialogService.h"
 

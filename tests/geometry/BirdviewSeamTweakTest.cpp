@@ -1,10 +1,10 @@
-#include "controls/CanvasSurface.h"
-#include "controls/cnIsotropic.h"
-#include "geometry/UpToDateManager.h"
-#include "geometry/Birdview.h"
-#include "geometry/TwkSmWthBez.h"
 #include "RecordingCanvas.h"
 #include "SeamTweakFixture.h"
+#include "controls/CanvasSurface.h"
+#include "controls/cnIsotropic.h"
+#include "geometry/Birdview.h"
+#include "geometry/TwkSmWthBez.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QList>
 

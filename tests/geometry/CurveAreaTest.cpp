@@ -1,10 +1,10 @@
 #include "geometry/CurveArea.h"
 
+#include "TutorDesign.h"
 #include "app/App.h"
 #include "controls/CanvasSurface.h"
 #include "core/CheckedFailure.h"
 #include "geometry/UpToDateManager.h"
-#include "TutorDesign.h"
 
 #include <cmath>
 

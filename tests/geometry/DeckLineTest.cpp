@@ -1,11 +1,11 @@
 #include "geometry/Sideview.h"
 
+#include "TutorDesign.h"
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
 #include "core/CheckedFailure.h"
 #include "core/RealToInt.h"
 #include "geometry/UpToDateManager.h"
-#include "TutorDesign.h"
 
 #include <QList>
 

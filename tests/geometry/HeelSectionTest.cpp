@@ -1,6 +1,6 @@
-#include "geometry/HeelSection.h"
 #include "StubSections.h"
 #include "TutorDesign.h"
+#include "geometry/HeelSection.h"
 
 #include "controls/cnIsotropic.h"
 #include "geometry/CurveArea.h"

@@ -7,8 +7,8 @@
 #include "SectionTestSupport.h"
 
 #include "core/CheckedFailure.h"
-#include "geometry/UpToDateManager.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QColor>
 

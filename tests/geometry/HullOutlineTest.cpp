@@ -1,8 +1,8 @@
-#include "TutorDesign.h"
 #include "SectionTestSupport.h"
+#include "TutorDesign.h"
 
-#include "core/Dou2Array.h"
 #include "controls/cnIsotropic.h"
+#include "core/Dou2Array.h"
 #include "geometry/XsecGroup.h"
 
 #include <algorithm>

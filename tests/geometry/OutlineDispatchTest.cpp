@@ -2,8 +2,8 @@
 
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
-#include "geometry/UpToDateManager.h"
 #include "geometry/CrossSection.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "geometry/outline/OutlineReport.h"
 

@@ -1,6 +1,6 @@
-#include "geometry/PolyKayak.h"
 #include "StubSections.h"
 #include "TutorDesign.h"
+#include "geometry/PolyKayak.h"
 
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"

@@ -1,5 +1,5 @@
-#include "geometry/PolyXS.h"
 #include "StubSections.h"
+#include "geometry/PolyXS.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>

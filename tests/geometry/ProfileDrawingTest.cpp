@@ -1,8 +1,8 @@
 #include "geometry/Sideview.h"
 
+#include "TutorDesign.h"
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
-#include "TutorDesign.h"
 
 #include <QList>
 

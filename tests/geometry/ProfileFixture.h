@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/UpToDateManager.h"
 #include "TutorDesign.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QStringList>
 

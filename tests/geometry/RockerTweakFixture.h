@@ -1,9 +1,9 @@
 #pragma once
 
+#include "TutorDesign.h"
 #include "design/Kayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
-#include "TutorDesign.h"
 
 #include <initializer_list>
 #include <utility>

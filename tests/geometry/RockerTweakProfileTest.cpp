@@ -1,10 +1,10 @@
 #include "geometry/Sideview.h"
 
+#include "RockerTweakFixture.h"
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
 #include "core/MathMethods.h"
 #include "geometry/UpToDateManager.h"
-#include "RockerTweakFixture.h"
 
 #include <QList>
 

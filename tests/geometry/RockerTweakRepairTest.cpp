@@ -1,7 +1,7 @@
 #include "geometry/Sideview.h"
 
-#include "core/MathMethods.h"
 #include "RockerTweakFixture.h"
+#include "core/MathMethods.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "TutorDesign.h"
 #include "design/Kayak.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
-#include "TutorDesign.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "geometry/Sideview.h"
 
+#include "ProfileFixture.h"
 #include "app/App.h"
 #include "geometry/Birdview.h"
-#include "ProfileFixture.h"
 
 #include <cmath>
 

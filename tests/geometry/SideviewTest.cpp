@@ -1,7 +1,7 @@
 #include "geometry/Sideview.h"
 
-#include "geometry/UpToDateManager.h"
 #include "TutorDesign.h"
+#include "geometry/UpToDateManager.h"
 
 #include <memory>
 

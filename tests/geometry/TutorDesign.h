@@ -1,9 +1,9 @@
 #pragma once
 
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>

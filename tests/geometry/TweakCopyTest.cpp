@@ -1,8 +1,8 @@
-#include "geometry/UpToDateManager.h"
+#include "RockerTweakFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
-#include "RockerTweakFixture.h"
+#include "geometry/UpToDateManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "geometry/TwkRckBez.h"
 
-#include "geometry/UpToDateManager.h"
 #include "RockerTweakFixture.h"
+#include "geometry/UpToDateManager.h"
 
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "geometry/TwkSmWthBez.h"
 
-#include "geometry/Birdview.h"
 #include "SeamTweakFixture.h"
+#include "geometry/Birdview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,12 +3,12 @@
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/SectionSolveReport.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/bottom/TooBigBottom.h"
 
 #include "support/ScriptedDialogService.h"

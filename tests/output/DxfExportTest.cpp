@@ -1,10 +1,10 @@
 #include "DxfExportFixture.h"
 
 #include "core/AppFolders.h"
-#include "output/DxfProfileLoader.h"
-#include "output/DxfSectionLoader.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
+#include "output/DxfProfileLoader.h"
+#include "output/DxfSectionLoader.h"
 #include "support/DesignSet.h"
 
 #include <gtest/gtest.h>

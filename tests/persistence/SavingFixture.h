@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "core/AppFolders.h"
 #include "core/DesignClock.h"
-#include "design/WriteReadCore.h"
 #include "design/DesignFileReader.h"
+#include "design/WriteReadCore.h"
 #include "persistence/DesignFolders.h"
 
 #include "MemoryFolder.h"

@@ -1,10 +1,10 @@
 #include "support/DesignSet.h"
 
-#include "design/Kayak.h"
 #include "core/Location.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 
 #include "controls/cnIsotropic.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "support/ScriptedDialogService.h"
 

@@ -1,11 +1,11 @@
 #include "windows/StartDesign.h"
 
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "support/ScriptedDialogService.h"
 

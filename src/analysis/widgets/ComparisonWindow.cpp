@@ -4,12 +4,12 @@
 #include "analysis/widgets/CurveComparison.h"
 #include "app/App.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
 #include "core/general/TextCleanup.h"
-#include "persistence/MemoryDatabase.h"
 #include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "persistence/MemoryDatabase.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,12 +5,12 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/PixelFont.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "persistence/MemoryDatabase.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -5,9 +5,9 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/WindowManager.h"
 #include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -12,13 +12,13 @@
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "persistence/sql/KaperStatements.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -11,9 +11,9 @@
 #include "controls/widgets/EditField_PosReal.h"
 #include "controls/widgets/Ef_KayakName.h"
 #include "core/FailureReporter.h"
+#include "core/general/Questions.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
-#include "core/general/Questions.h"
 #include "persistence/MemoryDatabase.h"
 
 #include <QDateTime>

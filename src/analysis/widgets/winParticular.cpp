@@ -6,11 +6,11 @@
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/DesignClock.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/WindowManager.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/PolyKayak.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QFrame>
 #include <QLabel>

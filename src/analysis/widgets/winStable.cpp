@@ -11,11 +11,11 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 #include "controls/widgets/st_Real.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
-#include "geometry/HeelSection.h"
 #include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
+#include "geometry/HeelSection.h"
 
 #include <QCheckBox>
 #include <QComboBox>

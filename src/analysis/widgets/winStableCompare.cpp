@@ -8,12 +8,12 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/WindowManager.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "persistence/sql/StableStatements.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -8,9 +8,9 @@
 #include "core/AppFolders.h"
 #include "core/CheckedFileWrite.h"
 #include "core/FailureReporter.h"
+#include "core/general/DateText.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
-#include "core/general/DateText.h"
 #include "geometry/HeelSection.h"
 #include "persistence/DesignFileChooser.h"
 

@@ -14,20 +14,20 @@
 #include "controls/widgets/squColor.h"
 #include "controls/widgets/st_Real.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/NumberFormat.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
 #include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/HeelSection.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>

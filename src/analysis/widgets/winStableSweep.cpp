@@ -11,11 +11,11 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
 #include "core/general/DateText.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/HeelSection.h"
 
 #include <QCheckBox>

@@ -7,11 +7,11 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
 #include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 
 #include <QFrame>
 #include <QLabel>

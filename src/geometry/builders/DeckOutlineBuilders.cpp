@@ -3,10 +3,10 @@
 #include "geometry/XsecGroup.h"
 
 #include "controls/cnIsotropic.h"
-#include "geometry/DesignParts.h"
 #include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/PlaneGeometry.h"
+#include "geometry/DesignParts.h"
 #include "geometry/builders/BuilderOutline.h"
 
 #include <cmath>

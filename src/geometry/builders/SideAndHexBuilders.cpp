@@ -3,11 +3,11 @@
 #include "geometry/XsecGroup.h"
 
 #include "controls/cnIsotropic.h"
-#include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
 #include "core/DesignStoreIndex.h"
+#include "core/FailureReporter.h"
 #include "core/math/Angles.h"
 #include "core/math/NumericPrimitives.h"
+#include "geometry/DesignParts.h"
 #include "geometry/builders/BuilderOutline.h"
 
 #include <cmath>

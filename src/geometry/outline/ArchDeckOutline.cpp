@@ -5,9 +5,9 @@
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "core/DesignStoreIndex.h"
 #include "core/math/ArcPoints.h"
 #include "core/math/PlaneGeometry.h"
 #include "geometry/outline/OutlineGeometry.h"

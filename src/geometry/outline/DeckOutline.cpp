@@ -4,9 +4,9 @@
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "core/DesignStoreIndex.h"
 #include "core/math/BezierMath.h"
 #include "core/math/PowerCubic.h"
 #include "geometry/outline/OutlineGeometry.h"

@@ -3,11 +3,11 @@
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "geometry/DesignParts.h"
-#include "core/DesignStoreIndex.h"
 #include "core/math/ArcPoints.h"
+#include "geometry/DesignParts.h"
 #include "geometry/outline/HullShape.h"
 
 #include <QList>

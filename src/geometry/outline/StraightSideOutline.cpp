@@ -6,10 +6,10 @@
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "core/DesignStoreIndex.h"
 #include "core/math/ArcPoints.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"

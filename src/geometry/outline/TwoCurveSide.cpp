@@ -1,8 +1,8 @@
 #include "geometry/outline/TwoCurveSide.h"
 
+#include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/Dou2Array.h"
-#include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/BezierMath.h"
 #include "geometry/CrossSection.h"

@@ -11,8 +11,8 @@
 #include "controls/widgets/squColor.h"
 #include "core/PixelFont.h"
 #include "core/WindowManager.h"
-#include "output/DXF.h"
 #include "core/widgets/WindowLayout.h"
+#include "output/DXF.h"
 
 #include <QCheckBox>
 #include <QFrame>

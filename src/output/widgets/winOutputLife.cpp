@@ -12,17 +12,17 @@
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
-#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "output/DXF.h"
 #include "output/PaperScale.h"
 #include "output/SectionRange.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QEvent>

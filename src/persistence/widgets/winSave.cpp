@@ -4,9 +4,9 @@
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/FailureReporter.h"
+#include "design/DesignSaver.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignNames.h"
-#include "design/DesignSaver.h"
 
 #include <QCheckBox>
 #include <QFont>

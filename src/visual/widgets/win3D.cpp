@@ -8,15 +8,15 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/ThreeAxis.h"
 #include "controls/widgets/squColor.h"
-#include "core/PixelFont.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
+#include "core/PixelFont.h"
 #include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
 #include "core/math/NumericPrimitives.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "visual/PolarKayak.h"
 #include "windows/widgets/TabPageLayout.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>

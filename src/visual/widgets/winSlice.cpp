@@ -7,18 +7,18 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
 #include "core/general/ColorHelpers.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "visual/DesignSliceSections.h"
 #include "visual/HeldMessages.h"
 #include "visual/PlaneSettings.h"
 #include "visual/SliceStack.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>

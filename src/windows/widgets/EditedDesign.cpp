@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QLatin1String>
 
@@ -14,7 +14,7 @@ Kayak& EditedDesign::design()
 
 int EditedDesign::stored(int index)
 {
-    return design().kayakCore->coreNow_Int.get2(index);
+    return design().storedNow(index);
 }
 
 void EditedDesign::store(int index, int value)

@@ -12,12 +12,13 @@
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Location.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "windows/TweakPointChoice.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -50,7 +51,7 @@ TweakWindow::TweakWindow(int code, const QString& titleSuffix, const Names& name
 
 Kayak& TweakWindow::design()
 {
-    return *App::instance().Vorn;
+    return EditedDesign::design();
 }
 
 bool TweakWindow::held(Qt::KeyboardModifier key)

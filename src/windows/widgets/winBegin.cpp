@@ -14,12 +14,13 @@
 #include "core/FailureReporter.h"
 #include "core/PixelFont.h"
 #include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/WriteReadCore.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/RecentDesigns.h"
 #include "windows/StartDesign.h"
-#include "core/widgets/WindowLayout.h"
+#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winDesignFolder.h"
 #include "windows/widgets/winRecentParameter.h"
@@ -50,10 +51,7 @@ constexpr int NameLimit = 18;
 const QColor grey(0x7F, 0x7F, 0x7F);
 const QColor lightGrey(0xCC, 0xCC, 0xCC);
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
+using EditedDesign::design;
 
 WriteReadCore& core()
 {

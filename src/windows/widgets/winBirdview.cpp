@@ -13,12 +13,12 @@
 #include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Location.h"
-#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/UpToDateManager.h"
 #include "windows/widgets/DesignFrame.h"
 
 #include <QCheckBox>

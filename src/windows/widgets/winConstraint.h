@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
 #include "core/widgets/WindowLayout.h"
+#include "windows/widgets/ShellWindow.h"
 
 #include <QPointer>
 

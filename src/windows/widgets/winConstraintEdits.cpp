@@ -8,8 +8,8 @@
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/widgets/EditedDesign.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/widgets/WindowLayout.h"
 #include "windows/widgets/ShellWindow.h"
 #include "windows/widgets/StationPanel.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -14,12 +14,13 @@
 #include "controls/widgets/squColor.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,10 +43,7 @@ namespace {
 constexpr int DesignWidth = 1020;
 constexpr int DesignHeight = 722;
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
+using EditedDesign::design;
 
 }  // namespace
 

@@ -13,22 +13,23 @@
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "design/Kayak.h"
 #include "core/Location.h"
 #include "core/PixelFont.h"
 #include "core/RealToInt.h"
-#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/CurveAreaGraph.h"
 #include "windows/CurveAreaReadout.h"
 #include "windows/LimitArea.h"
 #include "windows/StationSection.h"
+#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QAction>
@@ -575,7 +576,7 @@ void winCurveArea::takeFocus()
 
 Kayak& winCurveArea::design() const
 {
-    return *App::instance().Vorn;
+    return EditedDesign::design();
 }
 
 int winCurveArea::stored(int index) const

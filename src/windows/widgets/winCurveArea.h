@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/widgets/CanvasHost.h"
+#include "core/widgets/WindowLayout.h"
 #include "windows/widgets/ShellWindow.h"
 #include "windows/widgets/StationPanel.h"
-#include "core/widgets/WindowLayout.h"
 
 #include <QColor>
 #include <QPointer>

@@ -5,11 +5,11 @@
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/PixelFont.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/UpToDateManager.h"
 
 #include <QApplication>
 #include <QCheckBox>

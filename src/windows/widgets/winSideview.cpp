@@ -5,14 +5,15 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Location.h"
 #include "core/WindowManager.h"
+#include "core/widgets/WindowLayout.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "windows/widgets/DesignFrame.h"
-#include "core/widgets/WindowLayout.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -31,10 +32,7 @@ namespace {
 constexpr int DesignWidth = 1020;
 constexpr int DesignHeight = 722;
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
+using EditedDesign::design;
 
 }  // namespace
 

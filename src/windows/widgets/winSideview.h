@@ -1,9 +1,9 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
-#include "design/WriteReadCore.h"
-#include "windows/widgets/StationPanel.h"
 #include "core/widgets/WindowLayout.h"
+#include "design/WriteReadCore.h"
+#include "windows/widgets/ShellWindow.h"
+#include "windows/widgets/StationPanel.h"
 
 #include <QPoint>
 #include <QPointer>

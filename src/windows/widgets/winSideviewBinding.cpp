@@ -1,6 +1,5 @@
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
@@ -10,11 +9,12 @@
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -27,14 +27,7 @@
 #include <initializer_list>
 #include <utility>
 
-namespace {
-
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-}  // namespace
+using EditedDesign::design;
 
 void winSideview::guardedControl(const char* control, const char* event, const std::function<void()>& handler)
 {

@@ -6,13 +6,13 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
-#include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
+#include "design/Kayak.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -6,14 +6,14 @@
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
-#include "geometry/UpToDateManager.h"
-#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>

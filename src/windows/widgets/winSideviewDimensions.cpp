@@ -1,17 +1,17 @@
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
+#include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
-#include "design/Kayak.h"
-#include "design/WriteReadCore.h"
-#include "geometry/UpToDateManager.h"
-#include "controls/cnIsotropic.h"
 #include "controls/widgets/squColor.h"
 #include "core/general/UnitText.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QApplication>
 
@@ -24,10 +24,7 @@ using enum WriteReadCore::Index;
 
 namespace {
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
+using EditedDesign::design;
 
 Str1Int1Array& store()
 {

@@ -5,11 +5,11 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/MathMethods.h"
 #include "core/Palette.h"
-#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "windows/widgets/EditedDesign.h"
 

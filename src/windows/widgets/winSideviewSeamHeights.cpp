@@ -1,14 +1,14 @@
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
-#include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "core/general/UnitText.h"
+#include "design/Kayak.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -22,10 +22,7 @@ namespace {
 constexpr int LowestEndSeam = 20;
 constexpr int HighestEndSeam = 600;
 
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
+using EditedDesign::design;
 
 void load(TfPosDotOneCmMm* field, QLabel* twin, int minAllow, int maxAllow, int value)
 {

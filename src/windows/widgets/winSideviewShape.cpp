@@ -1,26 +1,19 @@
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QTimer>
 
 using enum WriteReadCore::Index;
 
-namespace {
-
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-}  // namespace
+using EditedDesign::design;
 
 std::vector<winSideview::Factor> winSideview::factors() const
 {

@@ -1,6 +1,5 @@
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
@@ -8,14 +7,15 @@
 #include "controls/widgets/squColor.h"
 #include "core/DebuggingTools.h"
 #include "core/FailureReporter.h"
-#include "design/Kayak.h"
 #include "core/NumberFormat.h"
-#include "geometry/UpToDateManager.h"
-#include "design/WriteReadCore.h"
 #include "core/general/UnitText.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,14 +24,7 @@
 #include <exception>
 #include <tuple>
 
-namespace {
-
-Kayak& design()
-{
-    return *App::instance().Vorn;
-}
-
-}  // namespace
+using EditedDesign::design;
 
 void winSideview::MainCanvasResize()
 {

@@ -1,20 +1,20 @@
 // The rocker tweak window's drawing and read-outs.
 #include "windows/widgets/winTweakRocker.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/squColor.h"
 #include "core/Dou8Array.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
-#include "design/Kayak.h"
 #include "core/Location.h"
 #include "core/NumberFormat.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "windows/RockerMagnifier.h"
 #include "windows/TweakPointSearch.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,10 +27,7 @@ namespace {
 
 const QColor DeckGrey(179, 179, 179);
 
-int stored(int index)
-{
-    return App::instance().Vorn->storedNow(index);
-}
+using EditedDesign::stored;
 
 }  // namespace
 

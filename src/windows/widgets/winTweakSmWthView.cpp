@@ -1,17 +1,17 @@
 // The seam-width tweak window's drawing and read-outs.
 #include "windows/widgets/winTweakSmWth.h"
 
-#include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/squColor.h"
 #include "core/GeneralMethods.h"
-#include "design/Kayak.h"
 #include "core/Location.h"
 #include "core/NumberFormat.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
 #include "windows/TweakPointSearch.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QLabel>
 
@@ -20,10 +20,7 @@ namespace {
 const QColor Grey179(179, 179, 179);
 const QColor Red(255, 0, 0);
 
-int stored(int index)
-{
-    return App::instance().Vorn->storedNow(index);
-}
+using EditedDesign::stored;
 
 }  // namespace
 

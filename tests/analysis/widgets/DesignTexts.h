@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/App.h"
-#include "design/Kayak.h"
 #include "core/Pref.h"
+#include "design/Kayak.h"
 #include "geometry/CurveArea.h"
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"

@@ -6,10 +6,10 @@
 #include "app/widgets/ShellFixture.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/squColor.h"
+#include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "geometry/CurveArea.h"
 #include "geometry/UpToDateManager.h"
-#include "core/WindowManager.h"
 #include "persistence/DesignFileChooser.h"
 
 #include <QComboBox>

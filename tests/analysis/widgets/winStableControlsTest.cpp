@@ -1,10 +1,10 @@
 #include "StableFixture.h"
 
 #include "controls/widgets/EditField_PosInteger.h"
+#include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/st_Real.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
-#include "controls/widgets/NoChangeSlider.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/App.h"
-#include "geometry/Sideview.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WindowList.h"
 #include "core/CheckedFailure.h"
 #include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "support/ScriptedDialogService.h"
 

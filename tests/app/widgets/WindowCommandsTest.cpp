@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 
 #include "app/widgets/Menu.h"
-#include "core/DesignClock.h"
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/squColor.h"
+#include "core/DesignClock.h"
 #include "windows/widgets/winBegin.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winSideview.h"

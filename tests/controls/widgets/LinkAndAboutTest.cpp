@@ -1,7 +1,7 @@
 #include "app/App.h"
-#include "support/TextFit.h"
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/StaticURL.h"
+#include "support/TextFit.h"
 
 #include <QApplication>
 #include <QEnterEvent>

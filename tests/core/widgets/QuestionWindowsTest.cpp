@@ -1,6 +1,6 @@
 #include "core/widgets/WinYesNo.h"
-#include "support/TextFit.h"
 #include "core/widgets/winOKCancel.h"
+#include "support/TextFit.h"
 
 #include "app/App.h"
 #include "app/widgets/WidgetDialogService.h"

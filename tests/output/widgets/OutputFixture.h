@@ -5,14 +5,14 @@
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/Menu.h"
-#include "windows/widgets/winCurveArea.h"
-#include "design/Kayak.h"
 #include "core/Pref.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "persistence/DesignFileChooser.h"
 #include "support/ScriptedDialogService.h"
+#include "windows/widgets/winCurveArea.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
-#include "controls/widgets/squColor.h"
 #include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/squColor.h"
 #include "core/AppFolders.h"
 #include "core/DesignClock.h"
 #include "output/DXF.h"

@@ -9,11 +9,11 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "design/Kayak.h"
 #include "core/Palette.h"
-#include "geometry/UpToDateManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
 

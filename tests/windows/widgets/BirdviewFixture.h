@@ -2,14 +2,14 @@
 
 #include "windows/widgets/winBirdview.h"
 
-#include "app/App.h"
-#include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
-#include "design/WriteReadCore.h"
-#include "geometry/Sideview.h"
-#include "support/ScriptedDialogService.h"
 #include "RecordingTracker.h"
 #include "WindowFixtureBase.h"
+#include "app/App.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,14 +2,14 @@
 
 #include "windows/widgets/winConstraint.h"
 
+#include "WindowFixtureBase.h"
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "support/ScriptedDialogService.h"
-#include "WindowFixtureBase.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -11,10 +11,10 @@
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "support/ScriptedDialogService.h"
 

@@ -2,15 +2,15 @@
 
 #include "windows/widgets/winSideview.h"
 
-#include "app/App.h"
-#include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
-#include "core/WindowManager.h"
-#include "design/WriteReadCore.h"
-#include "geometry/Sideview.h"
-#include "support/ScriptedDialogService.h"
 #include "RecordingTracker.h"
 #include "WindowFixtureBase.h"
+#include "app/App.h"
+#include "core/WindowManager.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QLabel>
 #include <QTest>

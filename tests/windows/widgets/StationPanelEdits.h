@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/Kayak.h"
 #include "core/Location.h"
+#include "design/Kayak.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
 

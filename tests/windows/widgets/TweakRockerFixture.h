@@ -2,16 +2,16 @@
 
 #include "windows/widgets/winTweakRocker.h"
 
+#include "RecordingTracker.h"
+#include "WindowFixtureBase.h"
 #include "app/App.h"
-#include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "core/WindowManager.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
+#include "geometry/UpToDateManager.h"
 #include "support/ScriptedDialogService.h"
-#include "RecordingTracker.h"
-#include "WindowFixtureBase.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
-#include "support/TextFit.h"
 #include "core/widgets/WindowLayout.h"
+#include "support/TextFit.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winSideview.h"
 

@@ -1,6 +1,6 @@
 #include "BirdviewFixture.h"
-#include "StationPanelEdits.h"
 #include "DrawnSideOutline.h"
+#include "StationPanelEdits.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"

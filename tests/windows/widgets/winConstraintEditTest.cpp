@@ -4,8 +4,8 @@
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/squColor.h"
-#include "persistence/DesignFolders.h"
 #include "geometry/XsecGroup.h"
+#include "persistence/DesignFolders.h"
 
 #include <QCheckBox>
 #include <QDir>

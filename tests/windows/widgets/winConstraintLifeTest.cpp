@@ -2,6 +2,7 @@
 #include "support/PlacedControls.h"
 #include "support/TextFit.h"
 
+#include "app/widgets/WindowList.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
@@ -9,7 +10,6 @@
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "app/widgets/WindowList.h"
 #include "geometry/XsecGroup.h"
 #include "windows/widgets/winPref.h"
 

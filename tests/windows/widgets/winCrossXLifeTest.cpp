@@ -7,8 +7,8 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/EditField_PosInteger.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
-#include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/NoChangePopUp.h"
+#include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
-#include "windows/widgets/winPref.h"
 #include "support/TextFit.h"
+#include "windows/widgets/winPref.h"
 
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "core/AppFolders.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/UpToDateManager.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QApplication>

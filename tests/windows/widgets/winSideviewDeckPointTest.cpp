@@ -5,9 +5,9 @@
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 #include "core/Location.h"
+#include "geometry/BezierStartEndY0.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
-#include "geometry/BezierStartEndY0.h"
 
 #include <QApplication>
 #include <QLabel>

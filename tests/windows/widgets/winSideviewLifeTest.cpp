@@ -6,10 +6,10 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
-#include "geometry/UpToDateManager.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
+#include "DrawnSideOutline.h"
 #include "SideviewFixture.h"
 #include "StationPanelEdits.h"
-#include "DrawnSideOutline.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
