@@ -156,11 +156,6 @@ int Kayak::riStationForWaterline(int d)
     return (d / 20) * 10;
 }
 
-NowCopy* Kayak::nowCopy() const
-{
-    return kayakCore.get();
-}
-
 void Kayak::storeProfileDeck()
 {
     kayakCore->UpdateCoreDeckDataFromSV_DeckBL();

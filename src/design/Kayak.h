@@ -43,7 +43,6 @@ public:
     // The station defaultKayak picks for a waterline d mm long.
     static int riStationForWaterline(int d);
 
-    NowCopy* nowCopy() const override;
     void storeProfileDeck() override;
 
     std::unique_ptr<WriteReadCore> kayakCore;

@@ -69,9 +69,16 @@ WriteReadCore::WriteReadCore(Kayak* owner)
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("constructor")));
     }
+    // Made whole, the core's "now" copy is the one its design's curves read.
+    if (owner)
+        owner->attachNowCopy(this);
 }
 
-WriteReadCore::~WriteReadCore() = default;
+WriteReadCore::~WriteReadCore()
+{
+    if (owner)
+        owner->detachNowCopy(this);
+}
 
 WriteReadCore::Copy WriteReadCore::copyNamed(const QString& name)
 {

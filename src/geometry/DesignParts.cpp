@@ -27,9 +27,14 @@ DesignParts& DesignParts::ownerOrOpen(DesignParts* owner)
     return *open;
 }
 
+void DesignParts::detachNowCopy(const NowCopy* copy)
+{
+    if (now == copy)
+        now = nullptr;
+}
+
 int DesignParts::storedNow(int index) const
 {
-    const NowCopy* now = nowCopy();
     if (!now)
         throw CheckedFailure("The design has no design store");
     const Str1Int1Array& store = now->coreNow_Int;

@@ -33,7 +33,11 @@ public:
     int storedNow(int index) const;
 
     // The "now" copy of the design store; nullptr while the design has none.
-    virtual NowCopy* nowCopy() const = 0;
+    NowCopy* nowCopy() const { return now; }
+    // The design core announces its "now" copy as it is made, and takes it
+    // back as it goes.
+    void attachNowCopy(NowCopy* copy) { now = copy; }
+    void detachNowCopy(const NowCopy* copy);
     // Writes the profile deck line's points, without its two end anchors,
     // into the "now" deck points and their count.
     virtual void storeProfileDeck() = 0;
@@ -59,4 +63,7 @@ public:
     // True after an edit changed the design.
     bool fDirty = false;
     std::unique_ptr<Sideview> SV;
+
+private:
+    NowCopy* now = nullptr;
 };
