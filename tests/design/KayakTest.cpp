@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/CheckedFailure.h"
 #include "core/Location.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -11,6 +12,8 @@
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(Kayak, ANewDesignObjectStartsAtTheBowWithNothingMarked)
 {
@@ -49,6 +52,32 @@ TEST(Kayak, RunningTheConstructorAgainReplacesThePartsButKeepsTheStation)
     EXPECT_TRUE(kayak.fLocationLine);
     EXPECT_EQ(kayak.LOC->iLocation, 0);
     EXPECT_EQ(kayak.kayakCore->coreNow_Int.get2(1), 0);
+}
+
+TEST(Kayak, ItsCurvesReadTheDesignCoreItHoldsNow)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    kayak.defaultKayak();
+    const int tutorLength = kayak.kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
+
+    // A core that replaces the design's core is the one read from then on,
+    // also when the old one goes after it was replaced.
+    auto replacement = std::make_unique<WriteReadCore>(&kayak);
+    replacement->coreNow_Int.set2(WriteReadCore::iLength, tutorLength + 700);
+    kayak.kayakCore = std::move(replacement);
+    EXPECT_EQ(kayak.storedNow(WriteReadCore::iLength), tutorLength + 700);
+
+    // A core made for another design does not become this one's.
+    Kayak other;
+    WriteReadCore foreign(&other);
+    EXPECT_EQ(kayak.storedNow(WriteReadCore::iLength), tutorLength + 700);
+
+    // Without a core there is nothing to read.
+    kayak.kayakCore.reset();
+    EXPECT_EQ(kayak.nowCopy(), nullptr);
+    EXPECT_THROW(kayak.storedNow(WriteReadCore::iLength), CheckedFailure);
+    dialogs.messages.clear();  // the missing memory file
 }
 
 TEST(Kayak, TheRedundantUpdateRoundsTheLengthToWholeCentimetres)
