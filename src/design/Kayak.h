@@ -8,8 +8,9 @@
 
 class WriteReadCore;
 
-// The open design: its stored numbers (the design core) and every object
-// derived from them, the current station and the values there.
+// The open design: the parts it is made of (curves, sections, tracker, the
+// current station and the values there) with its design core, which holds
+// the stored numbers in their copies and opens and saves them.
 class Kayak : public DesignParts {
 public:
     Kayak();

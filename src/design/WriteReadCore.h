@@ -27,9 +27,10 @@ class TwkSmWthBez;
 // The design has unsaved changes exactly when "now" differs from "start".
 //
 // A core reaches the rest of the design (tweak curves, curve of areas, update
-// tracker) through the design object that owns it. A core without one (or one
-// whose design object is still being built) copies and compares no tweak
-// points of the "now" copy.
+// tracker) through the design object that owns it, and once made hands that
+// design its "now" copy to read. A core without one (or one whose design
+// object is still being built) copies and compares no tweak points of the
+// "now" copy.
 class WriteReadCore : public NowCopy {
 public:
     // Design store indices, one for each parameter the store holds.
