@@ -5,7 +5,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TutorDesign.h"
-#include "persistence/DesignFileChooser.h"
+#include "support/ScriptedSaveChooser.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,24 +16,6 @@
 namespace {
 
 const QDateTime Moment(QDate(2024, 1, 31), QTime(15, 2));
-
-// Answers the save dialog with a fixed path and records what it was asked.
-class SaveAnswer final : public DesignFileChooser {
-public:
-    SaveAnswer() { install(this); }
-    ~SaveAnswer() override { install(nullptr); }
-    QString chooseDesignFile(const QString&, const QString&) override { return QString(); }
-    QString chooseAnyFile() override { return QString(); }
-    void closeFrontWindow() override {}
-    QString chooseSaveFile(const QString& folder, const QString& prompt, const QString& suggestedName,
-                           const QString& title) override
-    {
-        asked = QStringList{folder, prompt, suggestedName, title};
-        return answer;
-    }
-    QStringList asked;
-    QString answer;
-};
 
 // A profile that has no deck height at one station.
 class DecklessAt final : public Sideview {
@@ -202,7 +184,7 @@ protected:
     void save() { ParticularsReport::save(kayak, texts, QString(), [] { return Moment; }); }
     QStringList filesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files); }
 
-    SaveAnswer chooser;
+    ScriptedSaveChooser chooser;
     QTemporaryDir place;
 };
 

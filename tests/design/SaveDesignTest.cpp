@@ -1,7 +1,7 @@
 #include "persistence/SavingFixture.h"
 
 #include "design/DesignSaver.h"
-#include "persistence/DesignFileChooser.h"
+#include "support/ScriptedSaveChooser.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -240,25 +240,9 @@ TEST_F(SaveDesign, NoCopyWhenEveryMinuteUpTo99IsTaken)
     ASSERT_EQ(dialogs.messages.size(), 1);
 }
 
-class PlaceChooser final : public DesignFileChooser {
-public:
-    QString chooseDesignFile(const QString&, const QString&) override { return QString(); }
-    QString chooseAnyFile() override { return QString(); }
-    void closeFrontWindow() override {}
-    QString chooseSaveFile(const QString& folder, const QString& prompt, const QString& suggestedName,
-                           const QString& title) override
-    {
-        asked << folder << prompt << suggestedName << title;
-        return answer;
-    }
-    QStringList asked;
-    QString answer;
-};
-
 TEST_F(SaveDesign, ACopyAtAChosenPlace)
 {
-    PlaceChooser chooser;
-    DesignFileChooser::install(&chooser);
+    ScriptedSaveChooser chooser;
     QTemporaryDir place;
     name(QStringLiteral("Sea Wolf"));
 
@@ -272,7 +256,6 @@ TEST_F(SaveDesign, ACopyAtAChosenPlace)
     EXPECT_EQ(core().saveDesignToPlaceSpecified(), QStringLiteral("mine"));
     EXPECT_EQ(contentOf(chooser.answer).name, QStringLiteral("Sea Wolf"));
     EXPECT_EQ(name(), QStringLiteral("Sea Wolf")) << "the stored name is not changed";
-    DesignFileChooser::install(nullptr);
 }
 
 }  // namespace

@@ -5,32 +5,11 @@
 #include "core/DesignClock.h"
 #include "output/DXF.h"
 #include "output/DxfExport.h"
-#include "persistence/DesignFileChooser.h"
+#include "support/ScriptedSaveChooser.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-// The save dialog of the tests: answers with a set path (the empty text
-// cancels) and remembers what it was asked.
-class ScriptedSaveChooser final : public DesignFileChooser {
-public:
-    ScriptedSaveChooser() { DesignFileChooser::install(this); }
-    ~ScriptedSaveChooser() override { DesignFileChooser::install(nullptr); }
-
-    QString chooseDesignFile(const QString&, const QString&) override { return QString(); }
-    QString chooseAnyFile() override { return QString(); }
-    void closeFrontWindow() override {}
-    QString chooseSaveFile(const QString& folder, const QString& prompt, const QString& suggestedName,
-                           const QString& title) override
-    {
-        asked << folder << prompt << suggestedName << title;
-        return answer;
-    }
-
-    QStringList asked;
-    QString answer;
-};
 
 // The solved tutor design, its output window's mesh and a folder to save in.
 class TutorExport : public TutorDesign {

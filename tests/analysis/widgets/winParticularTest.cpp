@@ -12,9 +12,9 @@
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "persistence/DesignFileChooser.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
+#include "support/ScriptedSaveChooser.h"
 #include "support/TextFit.h"
 
 #include <QDir>
@@ -31,17 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class SaveAnswer final : public DesignFileChooser {
-public:
-    SaveAnswer() { install(this); }
-    ~SaveAnswer() override { install(nullptr); }
-    QString chooseDesignFile(const QString&, const QString&) override { return QString(); }
-    QString chooseAnyFile() override { return QString(); }
-    void closeFrontWindow() override {}
-    QString chooseSaveFile(const QString&, const QString&, const QString&, const QString&) override { return answer; }
-    QString answer;
-};
 
 // The tutor design opened from the plan view, as a user reaches the window.
 struct ParticularWindow : ::testing::Test {
@@ -195,7 +184,7 @@ TEST_F(ParticularWindow, ControlsStandAtTheirPixels)
 TEST_F(ParticularWindow, TheSaveButtonWritesTheReadOutsIntoTheReport)
 {
     QTemporaryDir place;
-    SaveAnswer chooser;
+    ScriptedSaveChooser chooser;
     chooser.answer = QDir(place.path()).filePath("report");
     AppShell shell(app);
     open(shell);

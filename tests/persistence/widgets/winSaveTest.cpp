@@ -2,8 +2,8 @@
 
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
-#include "persistence/DesignFileChooser.h"
 #include "persistence/widgets/winSave.h"
+#include "support/ScriptedSaveChooser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,18 +34,6 @@ void type(QWidget* field, const QString& text)
     }
 }
 
-// Answers the place dialog with the path it holds; the empty path cancels.
-class PlaceAnswer final : public DesignFileChooser {
-public:
-    PlaceAnswer() { install(this); }
-    ~PlaceAnswer() override { install(nullptr); }
-    QString chooseDesignFile(const QString&, const QString&) override { return QString(); }
-    QString chooseAnyFile() override { return QString(); }
-    void closeFrontWindow() override {}
-    QString chooseSaveFile(const QString&, const QString&, const QString&, const QString&) override { return path; }
-    QString path;
-};
-
 class SaveWindow : public SavingFixture {
 protected:
     void SetUp() override
@@ -71,7 +59,7 @@ protected:
     bool saved() { return core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")); }
 
     std::unique_ptr<winSave> window;
-    PlaceAnswer place;
+    ScriptedSaveChooser place;
     QTemporaryDir elsewhere;
 };
 
@@ -164,7 +152,7 @@ TEST_F(SaveWindow, SaveShowsTheFinalNameAndItsCopies)
         window->taNote()->setText(QStringLiteral("new note"));
         window->cbCopyOnDesktop()->setChecked(c.desktop);
         window->cbCopySpecifiedLocation()->setChecked(c.placeBox);
-        place.path = c.placeAnswer;
+        place.answer = c.placeAnswer;
         leaveName();
         window->pbSaveXML()->click();
         EXPECT_EQ(dialogs.messages, QStringList{c.expected});
