@@ -21,6 +21,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "windows/StationSection.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -232,28 +233,7 @@ void winWettedSurface::DrawLocationCrossSection()
     const CrossSection* section = sectionAt(k, k.iLocation);
     if (!section)
         return;
-    cnWetXS->setForeColor(cnLocation->myColor);
-    section->ProvideHullDrawArray(*cnWetXS);
-    cnWetXS->DrawD2A_AndMirror();
-    bool drawn = true;
-    switch (k.storedNow(iSideType)) {
-    case 0: section->ProvideSideArrayHollow(*cnWetXS); break;
-    case 1: section->ProvideSideArrayStraight(*cnWetXS); break;
-    case 2: section->ProvideSideArrayBezier(*cnWetXS); break;
-    case 3: section->ProvideSideArraySponson(*cnWetXS); break;
-    default: drawn = false; break;
-    }
-    if (drawn)
-        cnWetXS->DrawD2A_AndMirror();
-    drawn = true;
-    switch (k.storedNow(iDeckType)) {
-    case 0: section->ProvideDeckArrayEllipse(*cnWetXS); break;
-    case 1: section->ProvideDeckArrayArch(*cnWetXS); break;
-    case 2: section->ProvideDeckArrayBezier(*cnWetXS); break;
-    default: drawn = false; break;
-    }
-    if (drawn)
-        cnWetXS->DrawD2A_AndMirror();
+    StationSection::draw(*cnWetXS, *section, k.storedNow(iSideType), k.storedNow(iDeckType), cnLocation->myColor);
 }
 
 void winWettedSurface::LocationSync()

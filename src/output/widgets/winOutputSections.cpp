@@ -23,6 +23,7 @@
 #include "output/OutputSection.h"
 #include "output/PreviewSkin.h"
 #include "output/SectionRange.h"
+#include "windows/StationSection.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -269,36 +270,9 @@ void winOutput::DrawLocationCrossSection()
     cnOutXS->WhiteBackground();
     section.ProvideHullDrawArray(*cnOutXS);
     DrawPerPresentation();
-    switch (stored(WriteReadCore::iSideType)) {
-    case 0:
-        section.ProvideSideArrayHollow(*cnOutXS);
-        break;
-    case 1:
-        section.ProvideSideArrayStraight(*cnOutXS);
-        break;
-    case 2:
-        section.ProvideSideArrayBezier(*cnOutXS);
-        break;
-    case 3:
-        section.ProvideSideArraySponson(*cnOutXS);
-        break;
-    default:
-        break;
-    }
+    StationSection::buildSide(*cnOutXS, section, stored(WriteReadCore::iSideType));
     DrawPerPresentation();
-    switch (stored(WriteReadCore::iDeckType)) {
-    case 0:
-        section.ProvideDeckArrayEllipse(*cnOutXS);
-        break;
-    case 1:
-        section.ProvideDeckArrayArch(*cnOutXS);
-        break;
-    case 2:
-        section.ProvideDeckArrayBezier(*cnOutXS);
-        break;
-    default:
-        break;
-    }
+    StationSection::buildDeck(*cnOutXS, section, stored(WriteReadCore::iDeckType));
     DrawPerPresentation();
     oldLocationXS = locationXS;
     stLocXS->setText(QString::number(locationXS / 10));

@@ -23,6 +23,7 @@
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
+#include "windows/widgets/DrawnSideOutline.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -125,6 +126,19 @@ TEST_F(WettedSurfaceWindow, OpensWithTotalsThenDrawsGraphsLocatorAndSection)
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
     EXPECT_EQ(labelsRunningTogether(w), QStringList());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+}
+
+// Side type 4 is the old code of the Bezier side: the station's section
+// draws it as one.
+TEST_F(WettedSurfaceWindow, AnOldCodeBezierSideDrawsItsSideInTheSection)
+{
+    k().kayakCore->coreNow_Int.set2(WriteReadCore::iSideType, 4);
+    k().iLocation = 2500;
+    AppShell shell(app);
+    open(shell);
+    waitForDrawing();
+    const CrossSection& section = k().XG->axXS[static_cast<std::size_t>(k().iLocation / 10)];
+    EXPECT_EQ(sideHeightsMissed(*w->cnWetXS, section, w->cnLocation->myColor), QStringList());
 }
 
 TEST_F(WettedSurfaceWindow, TheSliderSnapsTheStationToTenMillimetres)

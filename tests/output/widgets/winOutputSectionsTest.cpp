@@ -10,6 +10,9 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 #include "core/Palette.h"
+#include "geometry/CrossSection.h"
+#include "geometry/XsecGroup.h"
+#include "windows/widgets/DrawnSideOutline.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -130,6 +133,18 @@ TEST_F(OutputWindow, DrawingTheSameStationTwiceDrawsOnce)
     w->oldLocationXS = -1;
     w->DrawLocationCrossSection();
     EXPECT_NE(w->cnOutXS->image(), blank);
+}
+
+// Side type 4 is the old code of the Bezier side: the preview draws it as one.
+TEST_F(OutputWindow, AnOldCodeBezierSideDrawsItsSideInThePreview)
+{
+    k.kayakCore->coreNow_Int.set2(WriteReadCore::iSideType, 4);
+    open();
+    w->cnOutXS->WhiteBackground();
+    w->oldLocationXS = -1;
+    w->DrawLocationCrossSection();
+    const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(w->locationXS / 10)];
+    EXPECT_EQ(sideHeightsMissed(*w->cnOutXS, section, QColor(0, 0, 0)), QStringList());
 }
 
 TEST_F(OutputWindow, SkinLineIsDrawnInsideTheSectionInTheSkinColour)
