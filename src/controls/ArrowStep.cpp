@@ -1,5 +1,6 @@
 #include "controls/ArrowStep.h"
 
+#include <algorithm>
 #include <climits>
 
 ArrowStep::Kind ArrowStep::kindFor(Qt::KeyboardModifiers modifiers)
@@ -29,8 +30,9 @@ int ArrowStep::roomUp(int value, const Numbers& n, Kind kind)
         else if (kind != Kind::Plain && v < top - n.shiftJump)
             step = n.shiftJump;
         v += step;
+        v = std::min<long long>(v, n.maxAllow);
     }
-    return clamp(v, n.minAllow, n.maxAllow);
+    return static_cast<int>(v);
 }
 
 int ArrowStep::roomDown(int value, const Numbers& n, Kind kind)
@@ -44,8 +46,9 @@ int ArrowStep::roomDown(int value, const Numbers& n, Kind kind)
         else if (kind != Kind::Plain && bottom + n.shiftJump < v)
             step = n.shiftJump;
         v -= step;
+        v = std::max<long long>(v, n.minAllow);
     }
-    return clamp(v, n.minAllow, n.maxAllow);
+    return static_cast<int>(v);
 }
 
 int ArrowStep::snapUp(int value, const Numbers& n, Kind kind)
@@ -60,8 +63,9 @@ int ArrowStep::snapUp(int value, const Numbers& n, Kind kind)
             s = n.shiftJump;
         if (s > 0)
             v = (v % s == 0) ? v + s : (v / s) * s + s;
+        v = std::min<long long>(v, n.maxAllow);
     }
-    return clamp(v, n.minAllow, n.maxAllow);
+    return static_cast<int>(v);
 }
 
 int ArrowStep::snapDown(int value, const Numbers& n, Kind kind)
@@ -76,8 +80,9 @@ int ArrowStep::snapDown(int value, const Numbers& n, Kind kind)
             s = n.shiftJump;
         if (s > 0)
             v = (v % s == 0) ? v - s : (v / s) * s;
+        v = std::max<long long>(v, n.minAllow);
     }
-    return clamp(v, n.minAllow, n.maxAllow);
+    return static_cast<int>(v);
 }
 
 int ArrowStep::riOddChangeToHigherEven(int i)

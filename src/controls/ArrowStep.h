@@ -3,9 +3,10 @@
 #include <Qt>
 
 // The arithmetic of the arrow steppers: which of the three steps a press
-// takes, and where the value lands. Every result is brought inside the limits,
-// so a stepper never leaves them, whether a step overshoots or a value set by
-// code lies outside.
+// takes, and where the value lands. A step that overshoots the limit it moves
+// towards stops on that limit. A value outside the limits (a stored figure
+// above the arrows' range) is stepped from where it stands: a press towards
+// the range moves it by one step, a press away from it leaves it.
 class ArrowStep {
 public:
     enum class Kind { Plain, Shift, ShiftControl };

@@ -134,13 +134,13 @@ int TwkSmWthBez::addSmWthPoint(int x, int y)
     });
 }
 
-void TwkSmWthBez::removeChosenSmWthPoint()
+bool TwkSmWthBez::removeChosenSmWthPoint()
 {
-    GuardedCall::run(className, "removeChosenSmWthPoint", [&] {
+    return GuardedCall::value(className, "removeChosenSmWthPoint", false, [&] {
         const int k = chosenIndex;
         const int n = numTwkSmWthBez;
         if (k == -1 || k < 2 || k > n - 3 || k == fixWideIndex)
-            return;
+            return false;
         DesignParts& kayak = design();
         if (!kayak.BV)
             throw CheckedFailure("There is no plan view for the seam-width tweak");
@@ -169,7 +169,7 @@ void TwkSmWthBez::removeChosenSmWthPoint()
             if (code != Birdview::smWthCheckFailed)
                 text += QStringLiteral(" -- Location: ") + NumberFormat::format(station, QStringLiteral("-#####.00"));
             FailureReporter::show(text);
-            return;
+            return false;
         }
 
         removeFrom(*this);
@@ -179,6 +179,7 @@ void TwkSmWthBez::removeChosenSmWthPoint()
             plan.seamProfileTransferToNowCore();
         if (!plan.fRuleViolation)
             reDoControlPoints();
+        return true;
     });
 }
 

@@ -48,8 +48,8 @@ public:
     // Removes the chosen free point and commits the curve. The removal is
     // tried on a copy first; a removal that would leave a curve breaking a
     // rule of the plan is refused with the rule and its station, and the
-    // curve is left whole.
-    virtual void removeChosenSmWthPoint();
+    // curve is left whole. True when the point was removed.
+    virtual bool removeChosenSmWthPoint();
     virtual void calcAllControlPointsSmoothKnife();
     // Half-width of the curve at the station, mm; -1 or 0 after a reported
     // failure.

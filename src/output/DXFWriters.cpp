@@ -7,25 +7,13 @@
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "output/DxfText.h"
+#include "output/OutputFileName.h"
 #include "persistence/DesignFileChooser.h"
 #include "persistence/FreeFileName.h"
 
 #include <QDir>
 
 namespace {
-
-// A name part of a file name, with nothing that could lead out of the folder
-// or break the comment line.
-QString nameWithoutSeparators(const QString& name)
-{
-    QString kept;
-    for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
-            continue;
-        kept.append(c);
-    }
-    return kept;
-}
 
 void frameStart(const DXF& mesh, DxfText& out, const QString& comment)
 {
@@ -59,7 +47,7 @@ void writeNewFile(const QString& path, const QByteArray& bytes)
 
 QString DXF::rsSuggestedFileName(const QString& designName, const QString& minuteStamp)
 {
-    return minuteStamp + QStringLiteral("DXF_") + nameWithoutSeparators(designName).left(15) + QStringLiteral(".dxf");
+    return minuteStamp + QStringLiteral("DXF_") + OutputFileName::cleaned(designName).left(15) + QStringLiteral(".dxf");
 }
 
 QString DXF::rsSavedMessage(const QString& firstLine) const
@@ -105,7 +93,7 @@ QString DXF::folderFileName(const QString& name)
     QString stamp = GeneralMethods::rsAlphaDateTime(3, DesignClock::now());
     const bool repeat = stamp == LastDateTimeStamp;
     QString namePart;
-    const QString cleaned = nameWithoutSeparators(name);
+    const QString cleaned = OutputFileName::cleaned(name);
     if (cleaned.isEmpty())
         namePart = QStringLiteral("dxfFileHVP_");
     else

@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Snap Down to 0 is raised to the minimum", Rule::SnapDown, {1, 100, 5, 5, 5}, 3, Kind::Plain, 1},
         StepCase{"Snap Up past the maximum is lowered to it", Rule::SnapUp, {0, 98, 5, 5, 5}, 97, Kind::Plain, 98},
         StepCase{"Snap with a step of 0 leaves the value", Rule::SnapUp, {0, 100, 0, 0, 0}, 7, Kind::Plain, 7},
+        StepCase{"Down from above the maximum takes one step", Rule::RoomDown, common, 600, Kind::Plain, 599},
+        StepCase{"Up from above the maximum keeps the value", Rule::RoomUp, common, 600, Kind::Plain, 600},
+        StepCase{"Up from below the minimum takes one step", Rule::RoomUp, common, -5, Kind::Plain, -4},
+        StepCase{"Snap Down from above the maximum", Rule::SnapDown, snapping, 600, Kind::Shift, 595},
+        StepCase{"Snap Up from above the maximum keeps the value", Rule::SnapUp, snapping, 600, Kind::Shift, 600},
         StepCase{"No overflow next to the integer limit", Rule::RoomUp, {0, INT_MAX, 10, 10, 10}, INT_MAX - 3,
                  Kind::Plain, INT_MAX}));
 

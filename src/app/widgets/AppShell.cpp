@@ -294,8 +294,6 @@ template <class Window>
 void AppShell::switchTo(Sections sections)
 {
     clearKeyboardFocus();
-    if (sections == Sections::BeforeClosing)
-        updateAllSections();
     closeFrontWindow();
     if (sections == Sections::AfterClosing)
         updateAllSections();
@@ -387,7 +385,7 @@ bool AppShell::_FilePref_Action()
 
 bool AppShell::_VisualizeSlice_Action()
 {
-    runCommand(QStringLiteral("VisualizeSlice"), [this] { switchTo<winSlice>(Sections::BeforeClosing); });
+    runCommand(QStringLiteral("VisualizeSlice"), [this] { switchTo<winSlice>(Sections::AfterClosing); });
     return false;
 }
 
@@ -399,7 +397,7 @@ bool AppShell::_VisualizeThreeD_Action()
 
 bool AppShell::_AnalysisStable_Action()
 {
-    runCommand(QStringLiteral("AnalysisStable"), [this] { switchTo<winStable>(Sections::BeforeClosing); });
+    runCommand(QStringLiteral("AnalysisStable"), [this] { switchTo<winStable>(Sections::AfterClosing); });
     return false;
 }
 

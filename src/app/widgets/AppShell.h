@@ -86,8 +86,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // When a window-opening command makes all sections current.
-    enum class Sections { NotNeeded, BeforeClosing, AfterClosing };
+    // Whether a window-opening command makes all sections current. It does so
+    // after the front window has closed: closing a design or tweak window can
+    // commit and repair a curve, and the new window must show the design as
+    // it then stands.
+    enum class Sections { NotNeeded, AfterClosing };
     // What became of the unsaved-changes question.
     enum class Answer { NotAsked, Cancelled, Saved, SaveFailed, NotSaved };
 

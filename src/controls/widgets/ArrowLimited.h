@@ -5,8 +5,8 @@
 // The common arrow stepper: a large step is taken only while the value after
 // it stays inside the limit, else the next smaller one. Every press raises
 // preClick first and click last, also when nothing changed (at a limit, or
-// while locked). Only setMaxAllowKeepingValue leaves a value above the
-// maximum, until the next press brings it within.
+// while locked). A value above the maximum (set by code, or left by
+// setMaxAllowKeepingValue) stays until a Down press steps from it.
 class ArrowLimited : public LimitedArrowStepper {
     Q_OBJECT
 public:
@@ -18,7 +18,7 @@ public:
     // While true the arrows leave the value unchanged.
     bool isLockedDown = false;
 
-    // Limits 1 and 500, steps 1, 5 and 10, then the value v (clamped).
+    // Limits 1 and 500, steps 1, 5 and 10, then the value v as given.
     void initialValue(int v);
 
 signals:

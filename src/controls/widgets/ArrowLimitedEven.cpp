@@ -29,7 +29,7 @@ int ArrowLimitedEven::riOddChangeToHigherEven(int i) const
 
 void ArrowLimitedEven::setValue(int v)
 {
-    value = ArrowStep::clamp(riOddChangeToHigherEven(v), minAllow, maxAllow);
+    value = riOddChangeToHigherEven(v);
 }
 
 int ArrowLimitedEven::getValue() const

@@ -4,7 +4,8 @@
 
 // The arrow stepper of a value that stays even: its numbers are set only
 // through setters that turn an odd number into the next even one, and it
-// steps like ArrowLimited. The value never leaves the limits.
+// steps like ArrowLimited. A value set by code is kept (made even), also
+// outside the limits; a limit set by code brings the value inside them.
 class ArrowLimitedEven : public UpDownArrows {
     Q_OBJECT
 public:
@@ -13,7 +14,7 @@ public:
     // While true the arrows leave the value unchanged.
     bool isLockedDown = false;
 
-    // Limits 2 and 500, steps 2, 6 and 10, then v made even (and clamped).
+    // Limits 2 and 500, steps 2, 6 and 10, then v made even.
     void initialValue(int v);
     // 7 gives 8, -3 gives -2; even numbers stay.
     int riOddChangeToHigherEven(int i) const;

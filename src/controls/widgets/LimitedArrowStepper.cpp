@@ -26,7 +26,7 @@ void LimitedArrowStepper::setMinAllow(int v)
 
 void LimitedArrowStepper::setValue(int v)
 {
-    value_ = ArrowStep::clamp(v, minAllow_, maxAllow_);
+    value_ = v;
 }
 
 void LimitedArrowStepper::initialise(int maxAllowed, int v)

@@ -6,8 +6,10 @@
 // What the limited arrow steppers share: an integer value within inclusive
 // limits, the three steps (plain, Shift, Shift with Control), and a press that
 // announces itself before and after the step, also when nothing changed. A
-// value or limit set by code brings the value inside the limits. Each stepper
-// chooses how a press moves the value and gives its own typed signals.
+// value set by code is kept as given, also outside the limits, so a stored
+// figure above the arrows' range is shown and stepped from as it is; a limit
+// set by code brings the value inside the limits. Each stepper chooses how a
+// press moves the value and gives its own typed signals.
 class LimitedArrowStepper : public UpDownArrows {
     Q_OBJECT
 public:
@@ -17,6 +19,7 @@ public:
     // Each brings the value inside the limits as they then stand.
     void setMaxAllow(int v);
     void setMinAllow(int v);
+    // Keeps v as it is.
     void setValue(int v);
 
     int jump = 0;
@@ -30,7 +33,7 @@ protected:
 
     LimitedArrowStepper(Stepping stepping, QWidget* parent);
 
-    // Limits 1 and maxAllowed, steps 1, 5 and 10, then the value v (clamped).
+    // Limits 1 and maxAllowed, steps 1, 5 and 10, then the value v as given.
     void initialise(int maxAllowed, int v);
     // Moves the maximum alone, leaving the value where it stands.
     void moveMaxAllowOnly(int v) { maxAllow_ = v; }

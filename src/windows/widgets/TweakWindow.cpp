@@ -21,6 +21,7 @@
 #include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -374,6 +376,42 @@ void TweakWindow::pickAt(cnIsotropic& canvas, QPoint pixel, bool onStrip)
     canvas.PixelToXY(pixel.x(), pixel.y());
     // The strip has no height: a pick there goes by station alone.
     pickOrInsert(canvas.PixelToX, onStrip ? 0.0 : canvas.PixelToY, onStrip);
+}
+
+void TweakWindow::pickOrInsert(double station, double value, bool onStrip)
+{
+    if (held(Qt::ShiftModifier)) {
+        const int s = bestX_ForNewBez(static_cast<int>(std::lround(station)));
+        if (s == -1)
+            return;
+        choosePoint(addPointAt(s, onStrip));
+        pointRedraw();
+        return;
+    }
+    // How far from a point, in station and in value, a pick still takes it.
+    constexpr double pickTolerance = 150.0;
+    double distance = 0.0;
+    const int best = TweakPointChoice::nearestFree(
+        station, pointCount(), [this](int i) { return pointStation(i); }, [this](int i) { return isPointFixed(i); },
+        distance);
+    // No selectable point, on the strip too, chooses none.
+    if (best == -1 || !(onStrip || (distance < pickTolerance && std::abs(pointValue(best) - value) < pickTolerance))) {
+        DialogService::instance().beep();
+        return;
+    }
+    choosePoint(best);
+    pointRedraw();
+}
+
+const QColor& TweakWindow::markerColour()
+{
+    static const QColor colour(0, 128, 64);
+    return colour;
+}
+
+qint64 TweakWindow::systemTicks()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 60 / 1000;
 }
 
 void TweakWindow::udaChosenPoint_Step(bool up)

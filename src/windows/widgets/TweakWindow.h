@@ -182,7 +182,12 @@ protected:
     // to.
     virtual void showStationValues(int station) = 0;
     virtual int searchNewPointStation(int x) = 0;
-    virtual void pickOrInsert(double station, double value, bool onStrip) = 0;
+    // A point's station and value (height or half width), mm.
+    virtual int pointStation(int index) const = 0;
+    virtual int pointValue(int index) const = 0;
+    // Adds a point on the curve at the station, picked on the strip or on
+    // the main canvas; its index, or -1.
+    virtual int addPointAt(int station, bool onStrip) = 0;
     virtual void markPoints() = 0;
     virtual void switchAction() = 0;
     virtual void pbDeletePoint_Action() = 0;
@@ -204,8 +209,15 @@ protected:
     void bindArrows(UpDownArrows* control, const QString& name, const std::function<void(bool)>& step);
     // A pick or insertion at the pixel's world station and value.
     void pickAt(cnIsotropic& canvas, QPoint pixel, bool onStrip);
+    // The colour of the squares marking the curve's points.
+    static const QColor& markerColour();
+    // The clock a window starts with: sixtieths of a second since the epoch.
+    static qint64 systemTicks();
 
 private:
+    // With Shift held a new point near the station; else the free point
+    // within reach is chosen, or the pick beeps.
+    void pickOrInsert(double station, double value, bool onStrip);
     void bindStation();
     void pbStartOver_Action();
     void tiShortlyAfterOpen_Action();

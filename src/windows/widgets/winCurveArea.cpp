@@ -315,7 +315,9 @@ void winCurveArea::_CreateControls2()
     efMaxArea = field<Ef_PosIntSquCmMm>(340, 471, 47);
     tfDisplacement = field<Ef_PosIntKgMmCubed>(340, 442, 47);
     stUnderwaterArea_ = readout(QStringLiteral("UnderwaterArea"), sys, false, 552, 646, 46, 20);
-    stUnderwaterAreaImp = imperialLabel(QStringLiteral("UW_AreaImp"), sys, 600, 646, 55, 20);
+    // Wide enough for the longest square-inch figure of decimal-feet mode
+    // ("1.440 in^2") at the system size.
+    stUnderwaterAreaImp = imperialLabel(QStringLiteral("UW_AreaImp"), sys, 600, 646, 60, 20);
 
     sectionSurface = new cnIsotropic(this);
     cnCA_XS = new CanvasHost(sectionSurface, content);

@@ -96,6 +96,7 @@ void winSideview::tfSeamHtLow_TellWindowLostFocus()
     Kayak& k = design();
     if (tfSeamHtLow->value != tfSeamHtLow->lastValue) {
         k.kayakCore->coreNow_Int.set2(iSeamHtLow, tfSeamHtLow->value);
+        stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(tfSeamHtLow->value));
         k.SV->MakeSureAllDeckAboveSeam();
         drawSeam();
         k.UM->ItemChanged(QStringLiteral("iSeamHtLow"));

@@ -14,7 +14,6 @@
 #include "geometry/TwkRckBez.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QPushButton>
 
 #include <exception>
@@ -51,7 +50,7 @@ winTweakRocker* winTweakRocker::instance()
 
 winTweakRocker::TickClock& winTweakRocker::ticks()
 {
-    static TickClock clock = [] { return QDateTime::currentMSecsSinceEpoch() * 60 / 1000; };
+    static TickClock clock = systemTicks;
     return clock;
 }
 

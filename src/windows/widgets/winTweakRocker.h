@@ -105,8 +105,9 @@ private:
     void cnMainTweakRockerIso_MouseUp(QPoint pixel);
     // A pick or, with Shift, an insertion at the world station; the main
     // canvas rounds a new point's height, the strip truncates it.
-    void pickOrInsert(double station, double height, bool onStrip) override;
-    void insertNear(double station, bool roundHeight);
+    int pointStation(int index) const override;
+    int pointValue(int index) const override;
+    int addPointAt(int station, bool onStrip) override;
 
     // Switch and buttons.
     void switchAction() override;

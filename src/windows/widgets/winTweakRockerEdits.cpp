@@ -15,7 +15,6 @@
 #include "windows/RockerMagnifier.h"
 #include "windows/RockerNudgeLimits.h"
 #include "windows/RockerRuleReport.h"
-#include "windows/TweakPointChoice.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -23,13 +22,6 @@
 
 #include <cmath>
 #include <memory>
-
-namespace {
-
-const QColor MarkerColour(0, 128, 64);
-constexpr double PickTolerance = 150.0;
-
-}  // namespace
 
 void winTweakRocker::bindControls()
 {
@@ -112,7 +104,7 @@ void winTweakRocker::udaRockHeight_Step(bool up)
 
 void winTweakRocker::markPoints()
 {
-    design().SV->bezTwkRockSquaresAtPoints(*cnMainTweakRockerIso, MarkerColour);
+    design().SV->bezTwkRockSquaresAtPoints(*cnMainTweakRockerIso, markerColour());
 }
 
 // Canvases.
@@ -141,36 +133,23 @@ void winTweakRocker::cnMainTweakRockerIso_MouseUp(QPoint pixel)
     pickAt(*cnMainTweakRockerIso, pixel, false);
 }
 
-void winTweakRocker::pickOrInsert(double station, double height, bool onStrip)
+int winTweakRocker::pointStation(int index) const
 {
-    if (held(Qt::ShiftModifier)) {
-        insertNear(station, !onStrip);
-        return;
-    }
-    TwkRckBez& twk = curve();
-    double distance = 0.0;
-    const int best = TweakPointChoice::nearestFree(
-        station, twk.numTwkRockBez, [&](int i) { return twk.getRockX(i); },
-        [&](int i) { return i == twk.fixEntryIndex || i == twk.fixLowIndex || i == twk.fixLeaveIndex; }, distance);
-    const bool near = onStrip || (distance < PickTolerance && std::abs(twk.getRockY(best) - height) < PickTolerance);
-    if (best == -1 || !near) {
-        DialogService::instance().beep();
-        return;
-    }
-    twk.setChosenRockIndex(best);
-    pointRedraw();
+    return curve().getRockX(index);
 }
 
-void winTweakRocker::insertNear(double station, bool roundHeight)
+int winTweakRocker::pointValue(int index) const
 {
-    const int s = bestX_ForNewBez(static_cast<int>(std::lround(station)));
-    if (s == -1)
-        return;
+    return curve().getRockY(index);
+}
+
+int winTweakRocker::addPointAt(int station, bool onStrip)
+{
     TwkRckBez& twk = curve();
-    const double h = twk.rY_AtPointX(s);
-    const int height = roundHeight ? static_cast<int>(std::lround(h)) : static_cast<int>(h);
-    twk.setChosenRockIndex(twk.addRockerPoint(s, height));
-    pointRedraw();
+    const double h = twk.rY_AtPointX(station);
+    // A point placed on the main canvas takes the nearest whole height.
+    const int height = onStrip ? static_cast<int>(h) : static_cast<int>(std::lround(h));
+    return twk.addRockerPoint(station, height);
 }
 
 // Switch and buttons.

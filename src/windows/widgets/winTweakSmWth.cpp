@@ -5,29 +5,21 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangeSlider.h"
-#include "core/DialogService.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
 #include "windows/SeamNudgeLimits.h"
-#include "windows/TweakPointChoice.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QPushButton>
 #include <QTimer>
 
-#include <cmath>
 
 QPointer<winTweakSmWth> winTweakSmWth::single;
 
 namespace {
-
-constexpr double PickTolerance = 150.0;
-
-const QColor MarkerColour(0, 128, 64);
 
 TweakWindow::Names seamNames()
 {
@@ -54,7 +46,7 @@ winTweakSmWth* winTweakSmWth::instance()
 
 winTweakSmWth::TickClock& winTweakSmWth::ticks()
 {
-    static TickClock clock = [] { return QDateTime::currentMSecsSinceEpoch() * 60 / 1000; };
+    static TickClock clock = systemTicks;
     return clock;
 }
 
@@ -191,36 +183,25 @@ void winTweakSmWth::udaSeamWidth_Step(bool up)
 
 void winTweakSmWth::markPoints()
 {
-    design().BV->bezSmTwkSquaresAtPoints(*cnMainTweakSeamWthIso, MarkerColour);
+    design().BV->bezSmTwkSquaresAtPoints(*cnMainTweakSeamWthIso, markerColour());
 }
 
 // Canvases.
 
-void winTweakSmWth::pickOrInsert(double station, double halfWidth, bool onStrip)
+int winTweakSmWth::pointStation(int index) const
+{
+    return curve().getSmWthX(index);
+}
+
+int winTweakSmWth::pointValue(int index) const
+{
+    return curve().getSmWthY(index);
+}
+
+int winTweakSmWth::addPointAt(int station, bool)
 {
     TwkSmWthBez& twk = curve();
-    if (held(Qt::ShiftModifier)) {
-        const int s = bestX_ForNewBez(static_cast<int>(std::lround(station)));
-        if (s == -1)
-            return;
-        const int width = static_cast<int>(twk.rY_AtPointX(s));
-        twk.setChosenSmWthIndex(twk.addSmWthPoint(s, width));
-        pointRedraw();
-        return;
-    }
-    double distance = 0.0;
-    const int best = TweakPointChoice::nearestFree(
-        station, twk.numTwkSmWthBez, [&](int i) { return twk.getSmWthX(i); },
-        [&](int i) { return i == twk.fixWideIndex; }, distance);
-    // No selectable point, on the strip too, chooses none.
-    const bool near =
-        onStrip || (distance < PickTolerance && std::abs(twk.getSmWthY(best) - halfWidth) < PickTolerance);
-    if (best == -1 || !near) {
-        DialogService::instance().beep();
-        return;
-    }
-    twk.setChosenSmWthIndex(best);
-    pointRedraw();
+    return twk.addSmWthPoint(station, static_cast<int>(twk.rY_AtPointX(station)));
 }
 
 // Switch and buttons.
@@ -232,8 +213,9 @@ void winTweakSmWth::switchAction()
 
 void winTweakSmWth::pbDeletePoint_Action()
 {
-    curve().removeChosenSmWthPoint();
-    if (design().BV->fRuleViolation) {
+    // The flag speaks of this removal's commit only when a point went; a
+    // refused removal leaves the one of an earlier commit.
+    if (curve().removeChosenSmWthPoint() && design().BV->fRuleViolation) {
         curve().initialValuesProposed();
         cbTwkSmWthOn->setChecked(false);
     }

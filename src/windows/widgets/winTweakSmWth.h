@@ -78,7 +78,9 @@ private:
 
     void udaSeamLocation_Step(bool up);
     void udaSeamWidth_Step(bool up);
-    void pickOrInsert(double station, double halfWidth, bool onStrip) override;
+    int pointStation(int index) const override;
+    int pointValue(int index) const override;
+    int addPointAt(int station, bool onStrip) override;
 
     void switchAction() override;
     void pbDeletePoint_Action() override;

@@ -51,9 +51,11 @@ TEST_F(StableFixture, AHeavyDesignKeepsItsTestWeightAboveTheHullsCap)
     EXPECT_EQ(w->laTestWt->value(), designKg);
     EXPECT_EQ(w->stTestWt_->text(), QString::number(designKg));
 
-    // The next press brings it within the cap.
+    // Up keeps a weight above the cap; Down steps from it.
+    press(w->laTestWt, true);
+    EXPECT_EQ(w->laTestWt->value(), designKg);
     press(w->laTestWt, false);
-    EXPECT_EQ(w->laTestWt->value(), cap);
+    EXPECT_EQ(w->laTestWt->value(), designKg - 1);
 }
 
 TEST_F(StableFixture, AxisLimitsInEachUnitUseTheTestWeight)

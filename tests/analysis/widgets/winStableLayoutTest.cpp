@@ -7,6 +7,10 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 #include "controls/widgets/st_Real.h"
+#include "controls/widgets/UpDownArrows.h"
+#include "geometry/Birdview.h"
+#include "geometry/TwkSmWthBez.h"
+#include "windows/widgets/winTweakSmWth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +84,32 @@ TEST_F(StableFixture, OpensFromTheMenuInItsPhases)
     EXPECT_TRUE(w->stDesignWt->isEnabled());
     EXPECT_EQ(app.WM->menuEnableStatus.load(), 0);
     EXPECT_TRUE(item("AnalysisStableCompare")->isEnabled());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Closing the seam-width tweak window commits its curve, so the window
+// opened after it must solve the sections on the committed curve: opening it
+// a second time shows the same volume.
+TEST_F(StableFixture, OpensOnTheSectionsOfTheCurveTheTweakWindowCommitsAsItCloses)
+{
+    shell._TweakBirdSeamline_Action();
+    QApplication::processEvents();
+    winTweakSmWth* tweak = winTweakSmWth::instance();
+    tweak->cbTwkSmWthOn->setChecked(true);
+    TwkSmWthBez& seam = *app.Vorn->BV->smWthTwk;
+    int nearest = 0;
+    for (int i = 1; i < seam.numTwkSmWthBez; ++i) {
+        if (std::abs(seam.getSmWthX(i) - 1710) < std::abs(seam.getSmWthX(nearest) - 1710))
+            nearest = i;
+    }
+    seam.setChosenSmWthIndex(nearest);
+    for (int i = 0; i < 8; ++i)
+        tweak->udaSeamWidth->upButton()->click();
+
+    openReady();
+    const QString first = w->stTotalVolumeCubeM->text();
+    openReady();
+    EXPECT_EQ(first, w->stTotalVolumeCubeM->text());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 

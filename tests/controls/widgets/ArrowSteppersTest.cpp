@@ -77,14 +77,16 @@ TEST(ArrowLimited, AtALimitOrLockedNothingChangesButBothEventsCome)
     EXPECT_EQ(clicks, 4);
 }
 
-TEST(ArrowLimited, NeverLeavesItsLimits)
+TEST(ArrowLimited, KeepsTheValueItIsGivenAndStopsOnTheLimitItStepsTowards)
 {
     ArrowLimited stepper;
     stepper.show();
     stepper.initialValue(600);
-    EXPECT_EQ(stepper.value(), 500);
+    EXPECT_EQ(stepper.value(), 600);
+    press(stepper, true);
+    EXPECT_EQ(stepper.value(), 600);
     press(stepper, false);
-    EXPECT_EQ(stepper.value(), 499);
+    EXPECT_EQ(stepper.value(), 599);
 
     stepper.setMinAllow(10);
     stepper.setMaxAllow(95);
@@ -96,10 +98,10 @@ TEST(ArrowLimited, NeverLeavesItsLimits)
     press(stepper, true);
     EXPECT_EQ(stepper.value(), 95);
     stepper.setValue(-20);
-    EXPECT_EQ(stepper.value(), 10);
+    EXPECT_EQ(stepper.value(), -20);
     stepper.setMaxAllow(50);
     stepper.setValue(80);
-    EXPECT_EQ(stepper.value(), 50);
+    EXPECT_EQ(stepper.value(), 80);
     stepper.setMaxAllow(30);
     EXPECT_EQ(stepper.value(), 30);
 }
@@ -109,10 +111,10 @@ TEST(ArrowLimitedEven, KeepsItsNumbersEven)
     ArrowLimitedEven stepper;
     stepper.show();
     stepper.initialValue(501);
-    EXPECT_EQ(stepper.getValue(), 500);  // 502 made even, then held at the limit 500
+    EXPECT_EQ(stepper.getValue(), 502);  // made even, and kept above the limit 500
     stepper.setMinAllow(101);
     stepper.setValue(7);
-    EXPECT_EQ(stepper.getValue(), 102);
+    EXPECT_EQ(stepper.getValue(), 8);
     stepper.setValue(201);
     EXPECT_EQ(stepper.getValue(), 202);
     stepper.setJump(3);

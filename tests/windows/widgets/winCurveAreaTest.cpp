@@ -149,6 +149,31 @@ TEST_F(CurveAreaWindow, EveryTextFitsInEachImperialModeAndBothEditedValues)
     }
 }
 
+// The station read-outs change with every station: each must fit its label
+// wherever the station stands, in every unit mode.
+TEST_F(CurveAreaWindow, EveryStationReadOutFitsAtEveryStationInEachUnitMode)
+{
+    for (const int mode : {0, 1, 2}) {
+        app.Prefer->Imperial = mode;
+        open();
+        ASSERT_TRUE(type(w->tfLocation, QStringLiteral("0")));
+        QStringList misfits;
+        for (;;) {
+            for (const QString& misfit : textsWiderThanControls(w)) {
+                if (!misfits.contains(misfit))
+                    misfits << misfit;
+            }
+            const int station = app.Vorn->iLocation;
+            if (station >= 4990)
+                break;
+            press(w->laLocation, true);
+            ASSERT_GT(app.Vorn->iLocation, station);
+        }
+        EXPECT_TRUE(misfits.isEmpty()) << mode << '\n' << misfits.join('\n').toStdString();
+        close();
+    }
+}
+
 TEST_F(CurveAreaWindow, TabFollowsTheFocusOrder)
 {
     open();
@@ -418,6 +443,32 @@ TEST_F(CurveAreaWindow, ShapeFactorsStepAndClamp)
     for (const auto& t : typed) {
         ASSERT_TRUE(type(t.field, QLatin1String(t.typed)));
         EXPECT_EQ(stored(t.index), t.stored) << t.typed;
+    }
+}
+
+// A stored factor above the arrows' range opens as it is and steps from
+// where it stands: Down takes one step, Up keeps it.
+TEST_F(CurveAreaWindow, AFactorStoredAboveTheArrowsRangeStepsFromItsOwnValue)
+{
+    const int indices[] = {6, 7, 8, 9};
+    for (const int index : indices)
+        store().set2(index, 600);
+    open();
+    const struct {
+        EditField_PosIntegerMemory* field;
+        ArrowLimited* arrows;
+        int index;
+    } factors[] = {{w->efAb, w->laAb, 6}, {w->efAmb, w->laAmb, 7}, {w->efAms, w->laAms, 8}, {w->efAs, w->laAs, 9}};
+    for (const auto& f : factors) {
+        EXPECT_EQ(f.field->text(), QStringLiteral("600")) << f.index;
+        press(f.arrows, false);
+        EXPECT_EQ(stored(f.index), 599) << f.index;
+        EXPECT_EQ(f.field->text(), QStringLiteral("599")) << f.index;
+        store().set2(f.index, 600);
+        f.arrows->setValue(600);
+        press(f.arrows, true);
+        EXPECT_EQ(stored(f.index), 600) << f.index;
+        EXPECT_EQ(f.field->text(), QStringLiteral("600")) << f.index;
     }
 }
 

@@ -82,3 +82,19 @@ TEST_F(SideviewWindow, TheEndSeamsRun20To600AndKeepTheLowestSeamBelowThem)
     EXPECT_EQ(w->tfSeamHtLow->maxAllow, 10);
     EXPECT_EQ(w->tfSeamHtLow->value, 10);
 }
+
+TEST_F(SideviewWindow, TheLowestSeamsImperialFigureFollowsATypedEdit)
+{
+    const struct {
+        int units;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{1, "13", "5.1\""}, {1, "16", "6.3\""}, {2, "13", "0.43'"}};
+    for (const auto& c : cases) {
+        app.Prefer->Imperial = c.units;
+        open();
+        ASSERT_TRUE(typeAndLeave(w->tfSeamHtLow, QLatin1String(c.typed)));
+        EXPECT_EQ(w->stSeamHtLowImp->text(), QString::fromUtf8(c.shown)) << c.typed;
+        closeWindow();
+    }
+}

@@ -112,6 +112,39 @@ TEST_F(TweakSmWthWindow, TheChosenPointShowsItsReadOutsAndTheArrowsStep)
     EXPECT_TRUE(s->tiRefresh->isActive());
 }
 
+TEST_F(TweakSmWthWindow, ARefusedRemovalLeavesTheTweakOnAfterAnEarlierBrokenCommit)
+{
+    openSeam();
+    // Points on the untweaked seam, one of them dipping too close to the
+    // midline at 2000, so removing any other point would break that rule.
+    seam().bezXY_SmWth.myRedim(-1);
+    QList<int> stations = {0, 10, 20, 40, 70, 100, 150, 200};
+    for (int x = 300; x <= 4800; x += 100)
+        stations.append(x);
+    stations << 4850 << 4900 << 4950 << 4980 << 4990 << 5000;
+    for (const int x : stations) {
+        const int y = x == 2000 ? 100 : static_cast<int>(std::lround(k.BV->rSeamWidthHalfAtPointOrig(x)));
+        seam().bezXY_SmWth.append(x, y);
+    }
+    seam().numTwkSmWthBez = static_cast<int>(stations.size());
+    seam().fixWideIndex = static_cast<int>(stations.indexOf(3200));
+    seam().reDoControlPoints();
+    s->cbTwkSmWthOn->setChecked(true);
+    // What a commit that broke a rule left behind, before this removal.
+    k.BV->fRuleViolation = true;
+    const Int2Array kept = seam().bezXY_SmWth;
+    dialogs.messages.clear();
+
+    seam().setChosenSmWthIndex(static_cast<int>(stations.indexOf(1000)));
+    QTest::mouseClick(s->pbDeletePoint, Qt::LeftButton);
+
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Point not removed: "))) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(s->cbTwkSmWthOn->isChecked());
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
+    EXPECT_TRUE(kept.rfSameAsAnother(seam().bezXY_SmWth));
+}
+
 TEST_F(TweakSmWthWindow, AStripClickWithoutASelectablePointBeeps)
 {
     openSeam();
