@@ -51,8 +51,8 @@ public:
     // Every visible snapshot file in the visible month folders, newest name
     // first, with the grey flags of repeated dates and folders. The files
     // that saves cut short left there are cleared; any other file whose name
-    // is not a snapshot's is left out, kept, and all of them are told in one
-    // message.
+    // is not a snapshot's is left out of the list but kept, and all of them
+    // are told in one message.
     static QList<Snapshot> snapshots(const QString& snapshotFolder);
 
     static Design designRow(const QString& name, const QDateTime& created);

@@ -218,7 +218,8 @@ TEST_F(FolderWindows, TheUsersOwnFilesSurviveBothWindows)
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("KillTest")} + own));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-    const QList<QTreeWidgetItem*> notes = folder->lbDesignFolder->findItems(QStringLiteral("notes.txt"), Qt::MatchExactly);
+    const QList<QTreeWidgetItem*> notes =
+        folder->lbDesignFolder->findItems(QStringLiteral("notes.txt"), Qt::MatchExactly);
     ASSERT_EQ(notes.size(), 1);
     click(folder->lbDesignFolder, notes.first());
     folder->pbCopyToDesktop->click();
