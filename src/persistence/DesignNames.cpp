@@ -29,11 +29,6 @@ QString DesignNames::rsNameAcceptable(const QString& text)
     return name;
 }
 
-bool DesignNames::isAcceptable(const QString& text)
-{
-    return !text.isEmpty() && rsNameAcceptable(text) == text;
-}
-
 QString DesignNames::rsNonDuplicateName(const QString& name)
 {
     try {

@@ -15,9 +15,6 @@ public:
     // a leading digit becomes "_", and an empty result becomes "Kayak" with
     // the date text YYMMDDhhmm of the design clock.
     static QString rsNameAcceptable(const QString& text);
-    // True when the text is an acceptable name as it stands: the name of a
-    // design file the program may have written into the designs folder.
-    static bool isAcceptable(const QString& text);
     // A name that no entry of the designs folder has: the name itself when
     // it is free, else its first 16 characters and the first free counter
     // from 01 on, which the user is told. The empty text after a failure

@@ -3,7 +3,6 @@
 #include "core/CheckedFileWrite.h"
 #include "core/FailureReporter.h"
 #include "core/general/DateText.h"
-#include "persistence/DesignNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,9 +83,13 @@ QList<FolderRows::Snapshot> FolderRows::snapshots(const QString& snapshotFolder)
     const QDir top(snapshotFolder);
     QStringList strays;
     for (const QFileInfo& month : top.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        CheckedFileWrite::clearLeftovers(month.filePath(), isSnapshotName);
+        CheckedFileWrite::clearLeftovers(month.filePath());
         const QDir inside(month.filePath());
         for (const QFileInfo& file : inside.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+            // One that could not be cleared stays unlisted and untold, also
+            // where a leading dot does not hide a file.
+            if (CheckedFileWrite::isLeftover(file.fileName()))
+                continue;
             if (isSnapshotName(file.fileName()))
                 rows.append(snapshotRow(month.fileName(), file.fileName()));
             else
@@ -126,10 +129,12 @@ FolderRows::Design FolderRows::designRow(const QString& name, const QDateTime& c
 
 QList<FolderRows::Design> FolderRows::designs(const QString& designsFolder)
 {
-    CheckedFileWrite::clearLeftovers(designsFolder, DesignNames::isAcceptable);
+    CheckedFileWrite::clearLeftovers(designsFolder);
     QList<Design> rows;
     for (const QFileInfo& file : QDir(designsFolder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
-        if (!DesignNames::isAcceptable(file.fileName()))
+        // One that could not be cleared is no row, also where a leading dot
+        // does not hide a file.
+        if (CheckedFileWrite::isLeftover(file.fileName()))
             continue;
         const QDateTime born = file.birthTime();
         rows.append(designRow(file.fileName(), born.isValid() ? born : file.lastModified()));

@@ -51,14 +51,13 @@ public:
     // Every visible snapshot file in the visible month folders, newest name
     // first, with the grey flags of repeated dates and folders. The files
     // that saves cut short left there are cleared; any other file whose name
-    // is not a snapshot's is left out, and all of them are told in one
-    // message.
+    // is not a snapshot's is left out of the list but kept, and all of them
+    // are told in one message.
     static QList<Snapshot> snapshots(const QString& snapshotFolder);
 
     static Design designRow(const QString& name, const QDateTime& created);
-    // Every visible file of the designs folder whose name can be a design's,
-    // newest first; the creation time where the file system keeps one, else
-    // the last change. The files that saves cut short left there are
-    // cleared.
+    // Every visible file of the designs folder, whatever its name, newest
+    // first; the creation time where the file system keeps one, else the
+    // last change. The files that saves cut short left there are cleared.
     static QList<Design> designs(const QString& designsFolder);
 };

@@ -337,7 +337,7 @@ TEST_F(DesignFileWriteRead, AWriteCutShortByAFullDiskFailsAndKeepsTheOldDesign)
     });
     EXPECT_EQ(outcome, 0);
     EXPECT_EQ(contents(target), before);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keep")});
 }
 
 TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)

@@ -1,5 +1,7 @@
 #include "persistence/FolderRows.h"
 
+#include "core/CheckedFileWrite.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QDir>
@@ -117,31 +119,74 @@ QStringList filesOf(const QString& folder)
 
 }  // namespace
 
-// A save cut short leaves its temporary file "<name>.XXXXXX" beside the
-// design: it is no design, so it is cleared, and no file whose name no design
-// can have becomes a row, yet the user's own files stay.
-TEST(FolderRows, TheDesignsFolderListsDesignNamesOnly)
+// The designs folder holds whatever the user puts there: every visible file
+// is a row and stays, whatever its name. Only the hidden files that saves of
+// this program cut short left behind are cleared, and they are no row.
+TEST(FolderRows, TheDesignsFolderListsEveryVisibleFileAndClearsOnlyItsOwnLeftovers)
 {
     ScriptedDialogService dialogs;
     QTemporaryDir folder;
-    for (const char* name : {"KillTest", "KillTest.EDKuYi", "Tern_2", "Tern_2.a1B2c3", "notes.txt", "2Fast",
-                             "A_name_of_nineteen_", "Stray.backup1"})
-        putFile(folder.path(), QLatin1String(name));
+    const QStringList visible{QStringLiteral("2Fast"),       QStringLiteral("Kayak1.export"),
+                              QStringLiteral("KillTest"),    QStringLiteral("KillTest.EDKuYi"),
+                              QStringLiteral("Tern.backup"), QStringLiteral("Tern.old123"),
+                              QStringLiteral("hull.png123"), QStringLiteral("notes.txt")};
+    // Hidden files of the user: never rows, never cleared.
+    const QStringList hidden{QStringLiteral(".Tern.backup"), QStringLiteral(".KillTest.HalvorenLT-saving-notes"),
+                             QStringLiteral(".HalvorenLT-saving-Ab12Cd")};
+    // What a save cut short leaves: its own file, or the one the file
+    // system's save made on the way to it.
+    const QStringList leftovers{QStringLiteral(".KillTest.HalvorenLT-saving-Ab12Cd"),
+                                QStringLiteral(".Tern.old123.HalvorenLT-saving-x9Y8z7.Qw3rT5")};
+    for (const QStringList& names : {visible, hidden, leftovers}) {
+        for (const QString& name : names)
+            putFile(folder.path(), name);
+    }
 
     QStringList names;
     for (const FolderRows::Design& row : FolderRows::designs(folder.path()))
         names << row.name;
     names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("KillTest"), QStringLiteral("Tern_2")}));
-    EXPECT_EQ(filesOf(folder.path()),
-              (QStringList{QStringLiteral("2Fast"), QStringLiteral("A_name_of_nineteen_"), QStringLiteral("KillTest"),
-                           QStringLiteral("Stray.backup1"), QStringLiteral("Tern_2"), QStringLiteral("notes.txt")}));
+    EXPECT_EQ(names, visible);
+    QStringList kept = visible + hidden;
+    kept.sort();
+    EXPECT_EQ(filesOf(folder.path()), kept);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 }
 
+// A save killed while it writes leaves the design as it was, and the next
+// listing shows that design alone and leaves nothing else beside it.
+TEST(FolderRows, ASaveKilledWhileWritingLeavesNoRowAndNoFile)
+{
+    ScriptedDialogService dialogs;
+    QTemporaryDir folder;
+    const QString design = QDir(folder.path()).filePath(QStringLiteral("KillTest"));
+    ASSERT_TRUE(CheckedFileWrite::replaceWhole(design, QByteArray(4096, 'a')).isEmpty());
+
+    const rlim_t limit = 1024;
+    // The file-size limit kills the child at the write that passes it.
+    const int outcome = ChildProcess::run(
+        [limit] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit noCore{0, 0};
+            const rlimit size{limit, limit};
+            return setrlimit(RLIMIT_CORE, &noCore) == 0 && setrlimit(RLIMIT_FSIZE, &size) == 0;
+        },
+        [&design] { return CheckedFileWrite::replaceWhole(design, QByteArray(8192, 'b')).isEmpty() ? 1 : 2; });
+    ASSERT_EQ(outcome, -1) << "the save was not killed";
+
+    const QList<FolderRows::Design> rows = FolderRows::designs(folder.path());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].name, QStringLiteral("KillTest"));
+    EXPECT_EQ(filesOf(folder.path()), QStringList{QStringLiteral("KillTest")});
+    QFile kept(design);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(4096, 'a'));
+}
+
 // Fifty stray files in a month folder: the snapshots are listed, the strays
-// are left out and told in one message, and the leftovers of snapshots cut
-// short are cleared.
+// are left out and told in one message, and every file of the user stays,
+// also one whose name only begins as a snapshot's; only the hidden leftover
+// of a snapshot save cut short is cleared.
 TEST(FolderRows, StraySnapshotFilesAreToldOnceAndLeftOut)
 {
     ScriptedDialogService dialogs;
@@ -150,6 +195,7 @@ TEST(FolderRows, StraySnapshotFilesAreToldOnceAndLeftOut)
     putFile(month, QStringLiteral("261217_1430Tern_C"));
     putFile(month, QStringLiteral("261217_1499Tern_T"));
     putFile(month, QStringLiteral("261217_1430Tern_C.Ab12Cd"));
+    putFile(month, QStringLiteral(".261217_1430Tern_C.HalvorenLT-saving-Ab12Cd"));
     for (int i = 0; i < 50; ++i)
         putFile(month, QStringLiteral("stray%1").arg(i, 2, 10, QLatin1Char('0')));
     for (const char* name : {"261317_1430Tern_C", "260017_1430Tern_C", "261200_1430Tern_C", "261217_2430Tern_C",
@@ -157,12 +203,14 @@ TEST(FolderRows, StraySnapshotFilesAreToldOnceAndLeftOut)
         putFile(month, QLatin1String(name));
 
     const QList<FolderRows::Snapshot> rows = FolderRows::snapshots(folder.path());
-    ASSERT_EQ(rows.size(), 2);
+    ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].file, QStringLiteral("261217_1499Tern_T"));
-    EXPECT_EQ(rows[1].file, QStringLiteral("261217_1430Tern_C"));
+    EXPECT_EQ(rows[1].file, QStringLiteral("261217_1430Tern_C.Ab12Cd"));
+    EXPECT_EQ(rows[2].file, QStringLiteral("261217_1430Tern_C"));
     ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join("|").toStdString();
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("2612Dec/260017_1430Tern_C")));
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral(" and 52 more")));
-    EXPECT_FALSE(filesOf(month).contains(QStringLiteral("261217_1430Tern_C.Ab12Cd")));
-    EXPECT_EQ(filesOf(month).size(), 59);
+    EXPECT_TRUE(filesOf(month).contains(QStringLiteral("261217_1430Tern_C.Ab12Cd")));
+    EXPECT_FALSE(filesOf(month).contains(QStringLiteral(".261217_1430Tern_C.HalvorenLT-saving-Ab12Cd")));
+    EXPECT_EQ(filesOf(month).size(), 60);
 }

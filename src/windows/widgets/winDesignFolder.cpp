@@ -65,12 +65,15 @@ void winDesignFolder::lbDesignFolder_Open()
 {
     try {
         const QString folder = DesignFolders::rfolderHalvorenDesigns();
+        // Read first, so the leftovers of saves cut short go even when
+        // nothing else is there.
+        const QList<FolderRows::Design> rows = folder.isEmpty() ? QList<FolderRows::Design>()
+                                                                : FolderRows::designs(folder);
         if (folder.isEmpty() || QDir(folder).isEmpty()) {
             lzDebug->setText(
                 QStringLiteral("Currently there are no designs in the default design folder (HalvorenDesigns)."));
             return;
         }
-        const QList<FolderRows::Design> rows = FolderRows::designs(folder);
         if (rows.isEmpty()) {
             lzDebug->setText(
                 QStringLiteral("Currently, there are no designs in the default design folder (HalvorenDesigns)."));

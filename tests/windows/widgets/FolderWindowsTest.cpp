@@ -188,20 +188,74 @@ TEST_F(FolderWindows, DesignsAreListedWithTheirCreationTime)
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
 }
 
-// A save killed before its temporary file took the design's place leaves
-// "<name>.XXXXXX" beside it: that is no design, and it is cleared.
-TEST_F(FolderWindows, TheLeftoverOfASaveCutShortIsNoDesign)
+// The user's own files in the designs folder and in a month folder survive
+// opening both windows; the design-folder window lists them and serves them
+// as any design file. Only the hidden files that saves of this program cut
+// short left behind are cleared, unlisted and untold.
+TEST_F(FolderWindows, TheUsersOwnFilesSurviveBothWindows)
 {
     writeDesign(QDir(designs).filePath(QStringLiteral("KillTest")), QStringLiteral("KillTest"));
-    QFile leftover(QDir(designs).filePath(QStringLiteral("KillTest.EDKuYi")));
+    writeDesign(snapshot("1103Mar", "110305_1432Kayak1_T"), QStringLiteral("Kayak1"));
+    const QStringList own{QStringLiteral("Tern.backup"), QStringLiteral("Tern.old123"), QStringLiteral("notes.txt")};
+    const QString monthOwn = snapshot("1103Mar", "110305_1432Kayak1_T.backup");
+    const QStringList leftovers{QDir(designs).filePath(QStringLiteral(".KillTest.HalvorenLT-saving-EDKuYi")),
+                                snapshot("1103Mar", ".110305_1432Kayak1_T.HalvorenLT-saving-Ab12Cd")};
+    QStringList paths{monthOwn};
+    for (const QString& name : own)
+        paths << QDir(designs).filePath(name);
+    for (const QString& path : paths + leftovers) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's");
+    }
+    dialogs.messages.clear();
+
+    winDesignFolder* folder = winDesignFolder::instance();
+    open(folder);
+    QStringList listed;
+    for (int i = 0; i < folder->lbDesignFolder->topLevelItemCount(); ++i)
+        listed << folder->lbDesignFolder->topLevelItem(i)->text(0);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("KillTest")} + own));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    const QList<QTreeWidgetItem*> notes =
+        folder->lbDesignFolder->findItems(QStringLiteral("notes.txt"), Qt::MatchExactly);
+    ASSERT_EQ(notes.size(), 1);
+    click(folder->lbDesignFolder, notes.first());
+    folder->pbCopyToDesktop->click();
+    EXPECT_TRUE(QFile::exists(QDir(AppFolders::desktopFolder()).filePath(QStringLiteral("notes.txt"))));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    closeAllWindows();
+    dialogs.messages.clear();
+
+    // The copy's name begins as a snapshot's, so it is listed as one.
+    winSnapshot* list = winSnapshot::instance();
+    open(list);
+    ASSERT_EQ(list->lbSnapshot->topLevelItemCount(), 2);
+    EXPECT_EQ(list->lbSnapshot->topLevelItem(0)->text(5), QStringLiteral("110305_1432Kayak1_T.backup"));
+    EXPECT_EQ(list->lbSnapshot->topLevelItem(1)->text(5), QStringLiteral("110305_1432Kayak1_T"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+
+    for (const QString& path : paths)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+}
+
+// The leftover of a save cut short goes also when it is all the designs
+// folder holds; the window then finds the folder empty.
+TEST_F(FolderWindows, ALoneLeftoverIsClearedAndTheFolderIsEmpty)
+{
+    QDir().mkpath(designs);
+    QFile leftover(QDir(designs).filePath(QStringLiteral(".Kayak1.HalvorenLT-saving-EDKuYi")));
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
     leftover.close();
     winDesignFolder* w = winDesignFolder::instance();
     open(w);
-    ASSERT_EQ(w->lbDesignFolder->topLevelItemCount(), 1);
-    EXPECT_EQ(w->lbDesignFolder->topLevelItem(0)->text(0), QStringLiteral("KillTest"));
+    EXPECT_EQ(w->lbDesignFolder->topLevelItemCount(), 0);
+    EXPECT_EQ(w->lzDebug->text(),
+              QStringLiteral("Currently there are no designs in the default design folder (HalvorenDesigns)."));
     EXPECT_FALSE(leftover.exists());
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 }
 
 // The copy filed by a deletion takes the next free minute when its name is
