@@ -3,6 +3,7 @@
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
+#include "output/KeelOutOfWater.h"
 
 #include <cmath>
 #include <utility>
@@ -234,18 +235,12 @@ void DXF::AddBulkhead(int z)
     }
 }
 
-// A seam end at the waterline leaves no height to scale by: the keel keeps
-// its half-width at the waterline's ends.
 double DXF::rKeelWidthBowOutOfWater(double y) const
 {
-    if (yBow == 0.0)
-        return xEnterLeave;
-    return xEnterLeave + (xBow - xEnterLeave) * (y / yBow);
+    return KeelOutOfWater::halfWidth(xEnterLeave, xBow, yBow, y);
 }
 
 double DXF::rKeelWidthSternOutOfWater(double y) const
 {
-    if (yStern == 0.0)
-        return xEnterLeave;
-    return xEnterLeave + (xStern - xEnterLeave) * (y / yStern);
+    return KeelOutOfWater::halfWidth(xEnterLeave, xStern, yStern, y);
 }

@@ -6,23 +6,25 @@
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "output/KeelOutOfWater.h"
 #include "output/OutputSection.h"
 
 #include <string>
 
 namespace {
 
-// A solved section of the design behind the output view.
+// A solved section of the design behind the output view, with the half-width
+// of its keel flat as the files draw it.
 class DesignSection final : public OutputSection {
 public:
-    explicit DesignSection(const CrossSection& s) : cs(s)
+    DesignSection(const CrossSection& s, double keelHalf) : cs(s)
     {
         rDeckHt = s.rDeckHt;
         rSeamHt = s.rSeamHt;
         rDraft = s.rDraft;
         rSeamHalfWth = s.rSeamHalfWth;
         rWatHalfWth = s.rWatHalfWth;
-        rMinHalfKeel = s.rMinHalfKeel;
+        rMinHalfKeel = keelHalf;
     }
     double rChosenDeckY_X(double x) const override { return cs.rChosenDeckY_X(x); }
     double rChosenDeckX_Y(double y) const override { return cs.rChosenDeckX_Y(y); }
@@ -81,9 +83,28 @@ const OutputSection& DesignOutputHull::section(int stationMM) const
         views.resize(sections.size());
     }
     auto& view = views[static_cast<size_t>(index)];
-    if (!view)
-        view = std::make_unique<DesignSection>(sections[static_cast<size_t>(index)]);
+    if (!view) {
+        const CrossSection& s = sections[static_cast<size_t>(index)];
+        view = std::make_unique<DesignSection>(s, keelFlatHalfWidth(s));
+    }
     return *view;
+}
+
+// Ahead of the waterline's entry and behind its leave a design with a keel
+// end width draws its keel at the width out of the water, as the DXF mesh
+// does, not at the full end width: near the tips that would stand wider than
+// the seam.
+double DesignOutputHull::keelFlatHalfWidth(const CrossSection& s) const
+{
+    const int keelEnd = design.storedNow(WriteReadCore::iMinKeelHalf);
+    if (keelEnd <= 0)
+        return s.rMinHalfKeel;
+    const int seamEnd = design.storedNow(WriteReadCore::iMinSeamHalf);
+    if (s.iPoint <= design.storedNow(WriteReadCore::iEnter))
+        return KeelOutOfWater::halfWidth(keelEnd, seamEnd, seamHeightBow(), -s.rDraft);
+    if (s.iPoint >= design.storedNow(WriteReadCore::iLeave))
+        return KeelOutOfWater::halfWidth(keelEnd, seamEnd, seamHeightStern(), -s.rDraft);
+    return s.rMinHalfKeel;
 }
 
 double DesignOutputHull::deckHeightAt(int stationMM) const

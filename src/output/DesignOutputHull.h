@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class CrossSection;
 class Kayak;
 class OutputSection;
 
@@ -26,6 +27,8 @@ public:
     double draftAt(int stationMM) const override;
 
 private:
+    double keelFlatHalfWidth(const CrossSection& section) const;
+
     Kayak& design;
     // Views made on first use, one per section index.
     mutable std::vector<std::unique_ptr<OutputSection>> views;

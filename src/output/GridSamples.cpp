@@ -4,6 +4,8 @@
 #include "output/OutputSection.h"
 #include "output/SkinPolygon.h"
 
+#include <algorithm>
+
 QVector<GridSamples::Sample> GridSamples::of(const OutputSection& s, bool deck, const GridSettings& set)
 {
     QVector<Sample> samples;
@@ -15,8 +17,14 @@ QVector<GridSamples::Sample> GridSamples::of(const OutputSection& s, bool deck, 
             samples << Sample{widths[i], heights[i]};
         return samples;
     }
+    // Where the keel stands above the water a side may answer nothing inboard
+    // of its keel corner; the keel flat stands there, so the row keeps its
+    // centre-line point at the keel.
+    const double keelFlat = !deck && s.rDraft < 0 ? std::max(s.rMinHalfKeel, 0.0) : -1.0;
     for (int x : SkinPolygon::gridWidths(s.rSeamHalfWth, set.gridStep)) {
-        const double y = deck ? s.rChosenDeckY_X(x) : s.rChosenSideHullY_X(x);
+        double y = deck ? s.rChosenDeckY_X(x) : s.rChosenSideHullY_X(x);
+        if (!OutputSection::hasValue(y) && x <= keelFlat)
+            y = -s.rDraft;
         samples << Sample{x, OutputSection::hasValue(y) ? std::optional<double>(y) : std::nullopt};
     }
     return samples;

@@ -16,7 +16,8 @@ public:
 
     // Deck height on the centreline, seam height, keel depth below the
     // waterline (positive downward), seam and waterline half-breadths and the
-    // half-width of the flat keel (0 or less without one).
+    // half-width of the flat keel (0 or less without one; where the keel
+    // stands above the water, its width out of the water).
     double rDeckHt = 0.0;
     double rSeamHt = 0.0;
     double rDraft = 0.0;

@@ -165,9 +165,8 @@ TEST(GridFiles, SkinNoticesAndShortenedRows)
     EXPECT_TRUE(cols.contains("HULL\t3\t.25\t1.00\t6.00\t"));
 }
 
-// The hollow side has no height below its start point: on a keel 10 mm wide
-// the centreline samples near the bow have none, and at a stern 20 mm wide
-// only the centreline sample at the stern seam height has one.
+// The hollow side has no height inboard of its start point: at a stern 20 mm
+// wide only the centreline sample at the stern seam height has one.
 struct NoValueCase {
     const char* name;
     const char* design;
@@ -227,9 +226,7 @@ TEST_P(GridFilesWithoutValues, StayOutOfThePairsAndLeaveTheirColumnEmpty)
 
 INSTANTIATE_TEST_SUITE_P(
     HollowSide, GridFilesWithoutValues,
-    testing::Values(NoValueCase{"KeelEndWidth10At1cm", "hollow side, keel end width 10", 10, "", "", ","},
-                    NoValueCase{"KeelEndWidth10At2cm", "hollow side, keel end width 10", 20, "", "", ","},
-                    NoValueCase{"SeamEndWidth20AtTheStern", "hollow side, seam end width 20", 5000, ".0", "18.00",
+    testing::Values(NoValueCase{"SeamEndWidth20AtTheStern", "hollow side, seam end width 20", 5000, ".0", "18.00",
                                 ",18.00,,"}),
     [](const testing::TestParamInfo<NoValueCase>& info) { return std::string(info.param.name); });
 

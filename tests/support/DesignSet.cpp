@@ -63,6 +63,12 @@ const std::vector<DesignVariant>& DesignSet::designs()
         scaledTutor(QStringLiteral("long 6000, old Bezier side code 4, arch deck, keel and seam widths"), 6000,
                     {{W::iSideType, 4}, {W::iDeckType, 1}, {W::iMinKeelHalf, 5}, {W::iMinSeamHalf, 5},
                      {W::iEnter, 247}, {W::iLeave, 5933}}),
+        {QStringLiteral("hollow side, keel end width 7"),
+         {{W::iSideType, 0}, {W::iMinKeelHalf, 7}},
+         {}},
+        {QStringLiteral("sponson side, keel end width 7"),
+         {{W::iSideType, 3}, {W::iMinKeelHalf, 7}},
+         {}},
     };
     return set;
 }
