@@ -5,6 +5,7 @@
 #include "persistence/DesignFileLayout.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
