@@ -187,13 +187,12 @@ private:
         }
     }
 
+    // The points are placed along the hull, so its length is checked first.
     void checkLength() const
     {
-        const int length = content.values[WriteReadCore::iLength];
-        if (length < 1 || length > DesignFileLayout::maxLength)
-            fail(QStringLiteral("The design file gives the length %1 mm; a design is 1 to %2 mm long.")
-                     .arg(length)
-                     .arg(DesignFileLayout::maxLength));
+        if (const QString fault = DesignFileValues::lengthFault(content.values[WriteReadCore::iLength]);
+            !fault.isEmpty())
+            fail(fault);
     }
 
     // The count of a point section and its points, checked against the
@@ -372,7 +371,7 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
         outcome.failure = bad.reason;
         return outcome;
     }
-    outcome.failure = DesignFileValues::admit(outcome.content->values);
+    outcome.failure = DesignFileValues::admit(*outcome.content);
     if (!outcome.failure.isEmpty())
         outcome.content.reset();
     return outcome;

@@ -21,12 +21,6 @@ using Section = DesignFileLayout::Section;
 const QString className = QStringLiteral("WriteReadCore");
 const QString methodName = QStringLiteral("saveCurrentKayakData");
 
-bool allowedInXml(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
 // The "now" copy with the open design's tweak points, as a design file holds
 // it. The point counts of the design store are brought in line with the
 // point lists first, in the core as well; a count that was not is reported.
@@ -204,7 +198,7 @@ private:
                 xml.writeCharacters(run);
                 run.clear();
                 xml.writeEntityReference(QStringLiteral("#13"));
-            } else if (allowedInXml(c)) {
+            } else if (GeneralMethods::isXmlCharacter(c)) {
                 run += QString::fromUcs4(&c, 1);
             }
         }

@@ -3,6 +3,7 @@
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
 #include "core/FailureReporter.h"
+#include "core/GeneralMethods.h"
 #include "design/DesignFileWriter.h"
 #include "design/Snapshots.h"
 #include "design/WriteReadCore.h"
@@ -75,22 +76,22 @@ public:
     }
 
     QString text(int line) const { return lines.value(line - 2); }
+    // A text line as a design file can hold it: the characters XML cannot
+    // hold are left out, so the design saves and opens again as it was read.
+    QString words(int line) const { return GeneralMethods::rsXmlKeepable(text(line)); }
 
     // The line's number with its fraction; 0 when it holds none. Files were
-    // written with the writer's own decimal separator: the point is read
-    // first, then the user's. Neither reads group separators, so "0,785"
-    // never becomes 785.
+    // written with the writer's own decimal separator, a point or a comma,
+    // and hold no group separators: either reads as the decimal separator
+    // whatever the user's locale, so "0,785" never becomes 785 or 0.
     double real(int line) const
     {
-        const QString digits = text(line).trimmed();
+        QString digits = text(line).trimmed();
+        digits.replace(QLatin1Char(','), QLatin1Char('.'));
+        QLocale locale = QLocale::c();
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
         bool ok = false;
-        double value = 0.0;
-        for (QLocale locale : {QLocale::c(), QLocale()}) {
-            locale.setNumberOptions(QLocale::RejectGroupSeparator);
-            value = locale.toDouble(digits, &ok);
-            if (ok)
-                break;
-        }
+        const double value = locale.toDouble(digits, &ok);
         if (!ok)
             return 0.0;
         if (!std::isfinite(value) || std::abs(value) >= 2147483647.0)
@@ -116,7 +117,7 @@ ProDesign readDesign(QTextStream& stream)
     lines.readTo(headLastLine, 0);
     ProDesign pro;
     DesignFileContent& d = pro.content;
-    d.name = DesignNames::rsNameAcceptable(lines.text(2));
+    d.name = DesignNames::rsNameAcceptable(lines.words(2));
     for (const LineRow& lr : numberLines)
         d.values[static_cast<size_t>(lr.row)] = lines.whole(lr.line);
     d.values[WriteReadCore::iSideCP] = rounded((lines.whole(57) + static_cast<double>(lines.whole(58))) / 2.0);
@@ -124,7 +125,7 @@ ProDesign readDesign(QTextStream& stream)
     pro.softness = lines.whole(61);
     d.values[46] = rounded(lines.real(66) * degreesPerRadian);
     d.values[47] = rounded(lines.real(67) * degreesPerRadian);
-    d.note = lines.text(73).remove(QLatin1Char('"'));
+    d.note = lines.words(73).remove(QLatin1Char('"'));
 
     const int n = lines.whole(headLastLine);
     const int most = std::min(DesignFileLayout::maxPointCount, Sideview::mostDeckPoints);
@@ -139,14 +140,9 @@ ProDesign readDesign(QTextStream& stream)
 
 void check(DesignFileContent& d)
 {
-    const int length = d.values[WriteReadCore::iLength];
-    if (length < 1 || length > DesignFileLayout::maxLength)
-        refuse(QStringLiteral("The file gives the length %1 mm; a design is 1 to %2 mm long.")
-                   .arg(length)
-                   .arg(DesignFileLayout::maxLength));
-    if (const QString why = DesignFileValues::admit(d.values); !why.isEmpty())
+    if (const QString why = DesignFileValues::admit(d); !why.isEmpty())
         refuse(why);
-    int previous = 0;
+    const int length = d.values[WriteReadCore::iLength];
     for (int i = 0; i < d.deck.size(); ++i) {
         const int station = d.deck[i].x();
         if (station < 0 || station > length)
@@ -154,9 +150,6 @@ void check(DesignFileContent& d)
                        .arg(i + 1)
                        .arg(station)
                        .arg(length));
-        if (station < previous)
-            refuse(QStringLiteral("The file puts deck point %1 ahead of the deck point before it.").arg(i + 1));
-        previous = station;
     }
 }
 

@@ -13,10 +13,10 @@ class WriteReadCore;
 // take, a hull length the program does not accept or deck points outside
 // the hull or out of order is refused and changes nothing. The values are
 // taken in as the design-file reader takes them (outline codes, family
-// ranges, sizes), so a design read here saves and opens again unchanged.
-// Numbers are read
-// with the decimal point or the user's own separator; a line without a
-// number reads as 0.
+// ranges, sizes, shape factors), and the texts keep only what a design file
+// can hold, so a design read here saves and opens again unchanged. Numbers
+// are read with a point or a comma as the decimal separator, whatever the
+// user's locale; a line without a number reads as 0.
 //
 // The "_P" snapshot of the design read is written first; a file whose
 // snapshot cannot be written is refused as well. A read file then becomes

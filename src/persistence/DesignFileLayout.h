@@ -61,6 +61,9 @@ public:
 
     // The largest number of points a point section may list.
     static constexpr int maxPointCount = 1000;
+    // The shortest hull the program accepts, mm: the least the start window
+    // makes.
+    static constexpr int minLength = 200;
     // The longest hull the program accepts, mm.
     static constexpr int maxLength = 9999;
     // The largest design file the reader loads, bytes.

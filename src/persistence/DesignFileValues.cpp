@@ -2,8 +2,10 @@
 
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
+#include "persistence/DesignFileLayout.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -35,6 +37,12 @@ constexpr Range sizeRanges[] = {
     {38, 0, 20},     // MinSeamHalf
     {45, 0, 20},     // MinKeelHalf
 };
+// The first of the four shape factors of each curve: the curve of areas,
+// the seam and waterline widths, the seam height and the rocker. A factor is
+// an exponent the curves divide by; above the program's fields' range a
+// factor still computes.
+constexpr int shapeFactorRows[] = {DesignStore::iCA_B, DesignStore::iSeamWth_B, DesignStore::iWtrLnWth_B,
+                                   DesignStore::iSeamHt_B, DesignStore::iRock_B};
 
 QString value(const std::array<int, 61>& values, int row)
 {
@@ -106,16 +114,68 @@ QString inconsistency(const std::array<int, 61>& values)
                 .arg(range.lowest)
                 .arg(range.highest);
     }
+    for (const int first : shapeFactorRows) {
+        for (int row = first; row < first + 4; ++row) {
+            const int factor = values[static_cast<size_t>(row)];
+            if (factor < 1)
+                return QStringLiteral("The design file gives %1 %2; the program works with shape factors of 1 and "
+                                      "more.")
+                    .arg(DesignStore::parameterName(row))
+                    .arg(factor);
+        }
+    }
+    if (values[DesignStore::iCA_MaxArea] <= 0)
+        return QStringLiteral("The design file gives %1 %2 mm²; the program works with largest areas above 0 mm².")
+            .arg(DesignStore::parameterName(DesignStore::iCA_MaxArea))
+            .arg(values[DesignStore::iCA_MaxArea]);
     return QString();
+}
+
+// The deck line runs from bow to stern through its points in their order.
+QString deckOrderFault(const QList<QPoint>& deck)
+{
+    for (int i = 1; i < deck.size(); ++i) {
+        if (deck[i].x() < deck[i - 1].x())
+            return QStringLiteral("The file puts deck point %1 ahead of the deck point before it.").arg(i + 1);
+    }
+    return QString();
+}
+
+// A seam-width tweak has no curve without points: switched on without any,
+// it reads as off.
+void switchOffEmptySeamWidthTweak(DesignFileContent& content)
+{
+    int& inUse = content.values[DesignStore::iTwkSmWthInUse];
+    if (inUse == 1 && content.seamWidth.isEmpty()) {
+        FailureReporter::log(QStringLiteral("Design file: %1 1 without tweak points kept to 0")
+                                 .arg(DesignStore::parameterName(DesignStore::iTwkSmWthInUse)));
+        inUse = 0;
+    }
 }
 
 }  // namespace
 
-QString DesignFileValues::admit(std::array<int, 61>& values)
+QString DesignFileValues::lengthFault(int length)
 {
+    if (length < DesignFileLayout::minLength || length > DesignFileLayout::maxLength)
+        return QStringLiteral("The design file gives the length %1 mm; a design is %2 to %3 mm long.")
+            .arg(length)
+            .arg(DesignFileLayout::minLength)
+            .arg(DesignFileLayout::maxLength);
+    return QString();
+}
+
+QString DesignFileValues::admit(DesignFileContent& content)
+{
+    std::array<int, 61>& values = content.values;
+    if (const QString fault = lengthFault(values[DesignStore::iLength]); !fault.isEmpty())
+        return fault;
     makeWidthsEven(values);
     if (const QString fault = outlineFault(values); !fault.isEmpty())
         return fault;
     clampFamilies(values);
-    return inconsistency(values);
+    switchOffEmptySeamWidthTweak(content);
+    if (const QString fault = inconsistency(values); !fault.isEmpty())
+        return fault;
+    return deckOrderFault(content.deck);
 }

@@ -109,32 +109,38 @@ TEST_F(ProDesignRead, NumbersAndRounding)
     }
 }
 
-// A file written where the decimal separator is a comma keeps its angles for
-// a user of that locale; the point reads in every locale, and a comma is
-// never taken for a group separator. Angles: radians times 57.29577951,
-// rounded (0.7854 rad is 45.0 degrees, 1.5708 rad 90.0, 0.785 rad 44.98).
-TEST_F(ProDesignRead, NumbersWithTheUsersDecimalComma)
+// Older files hold no group separators, and were written with a point or a
+// comma as the decimal separator: both read as one in every locale. Angles:
+// radians times 57.29577951, rounded (0.7854 rad is 45.0 degrees, 1.5708 rad
+// 90.0, 0.785 rad 44.98); other numbers drop their fraction.
+TEST_F(ProDesignRead, NumbersWithAPointOrACommaInAnyLocale)
 {
     const struct {
         const char* what;
-        QLocale::Language language;
-        const char* waterAngle;
-        int degrees;
+        int line;
+        const char* text;
+        int row;
+        int expected;
     } cases[] = {
-        {"comma, German user", QLocale::German, "0,7854", 45},
-        {"comma of three digits, German user", QLocale::German, "0,785", 45},
-        {"comma, larger angle, German user", QLocale::German, "1,5708", 90},
-        {"point, German user", QLocale::German, "0.7854", 45},
-        {"point, English user", QLocale::English, "0.7854", 45},
-        {"comma of three digits, English user", QLocale::English, "0,785", 0},
-        {"no number, German user", QLocale::German, "viel", 0},
+        {"comma angle", 66, "0,7854", WriteReadCore::iMaxWatAngDeg, 45},
+        {"comma angle of three digits", 66, "0,785", WriteReadCore::iMaxWatAngDeg, 45},
+        {"comma keel angle", 67, "0,785398", WriteReadCore::iMaxKeelAngDeg, 45},
+        {"larger comma angle", 66, "1,5708", WriteReadCore::iMaxWatAngDeg, 90},
+        {"point angle", 66, "0.7854", WriteReadCore::iMaxWatAngDeg, 45},
+        {"comma length", 5, "5000,7", WriteReadCore::iLength, 5000},
+        {"comma control point", 57, "4,5", WriteReadCore::iSideCP, 2},
+        {"no number", 66, "viel", WriteReadCore::iMaxWatAngDeg, 0},
+        {"a point and a comma", 66, "1.000,5", WriteReadCore::iMaxWatAngDeg, 0},
     };
     const QLocale before;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QLocale::setDefault(QLocale(c.language));
-        EXPECT_TRUE(open(ProFile().set(66, c.waterAngle)));
-        EXPECT_EQ(value(WriteReadCore::iMaxWatAngDeg), c.degrees);
+    for (const QLocale::Language language : {QLocale::C, QLocale::English, QLocale::German, QLocale::French}) {
+        QLocale::setDefault(QLocale(language));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QLocale::languageToString(language).toStdString() + ": " + c.what);
+            dialogs.messages.clear();
+            EXPECT_TRUE(open(ProFile().set(c.line, c.text))) << dialogs.messages.join("|").toStdString();
+            EXPECT_EQ(value(c.row), c.expected);
+        }
     }
     QLocale::setDefault(before);
 }

@@ -1,5 +1,7 @@
 #include "core/general/TextCleanup.h"
 
+#include <QList>
+
 namespace GeneralMethods {
 
 QString rsCorrectFileName(const QString& text, int n)
@@ -28,6 +30,22 @@ QString rxNoDoubleCR(const QString& text)
     while (cleaned.contains(twice))
         cleaned.replace(twice, QStringLiteral("\r"));
     return cleaned;
+}
+
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString rsXmlKeepable(const QString& text)
+{
+    QString kept;
+    for (const char32_t c : text.toUcs4()) {
+        if (isXmlCharacter(c))
+            kept += QString::fromUcs4(&c, 1);
+    }
+    return kept;
 }
 
 }  // namespace GeneralMethods
