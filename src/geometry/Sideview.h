@@ -114,7 +114,8 @@ public:
     // the station. The control points are read as they stand.
     virtual double rBezDeckHeightAtPoint(int station);
     // Repairs the design's deck points in place (height cap, one point in
-    // each 50 mm end zone, 20 mm spacing, at most 28 points), then rebuilds
+    // each 50 mm end zone, 20 mm spacing, at most 28 points, each at least
+    // 10 mm above the seam line as AssureAboveSeam keeps it), then rebuilds
     // the deck line from them between the bow end (0, seam height at the
     // bow) and the stern end (length, seam height at the stern), with its
     // limits and smooth control points.

@@ -169,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"SpacingNeverLooksAtTheFirstTwo", {{40, 400}, {55, 400}, {65, 400}, {300, 400}},
                    "40:400 55:400 300:400 4995:190"},
         RepairCase{"GapOfExactly20Stays", {{2000, 300}, {2020, 300}, {2040, 300}},
-                   "5:340 2000:300 2020:300 2040:300 4995:190"}),
+                   "5:340 2000:300 2020:300 2040:300 4995:190"},
+        // The tutor's seam is lowest at 2900 mm, 150 mm high: a row there
+        // stands at least 10 mm above it.
+        RepairCase{"RowBelowTheSeamRaisedTenAboveIt", {{2900, 100}}, "5:340 2900:160 4995:190"},
+        RepairCase{"RowTenAboveTheSeamStays", {{2900, 160}}, "5:340 2900:160 4995:190"}),
     [](const testing::TestParamInfo<RepairCase>& info) { return info.param.name; });
 
 TEST_F(DeckProfile, AtMost28RowsAfterTheSpacingPass)

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -212,5 +214,68 @@ TEST_F(TutorPolygons, ADesignChangeClearsTheVolumesButKeepsThePolygons)
     EXPECT_TRUE(p.axPoly.empty());
     EXPECT_EQ(p.polyWaterline, 0.0);
 }
+
+// The tutor with its bow seam raised near the top of the seam field (10 to
+// 600 mm): its deck points near the bow then lie well below the seam line,
+// for every side family.
+struct HighBowSeamCase {
+    int seamHtBow;
+    int sideType;
+};
+
+void PrintTo(const HighBowSeamCase& c, std::ostream* out)
+{
+    *out << "bow seam " << c.seamHtBow << ", side type " << c.sideType;
+}
+
+class HighBowSeam : public TutorDesign, public testing::WithParamInterface<HighBowSeamCase> {};
+
+TEST_P(HighBowSeam, EveryStationClosesUpwardsAndEveryFigureIsFinite)
+{
+    store(WriteReadCore::iSeamHtBow, GetParam().seamHtBow);
+    store(WriteReadCore::iSideType, GetParam().sideType);
+    solveTutor();
+    kayak.CA->DisplacementFromMaxArea();
+    kayak.PolyVorn->BuildFor(kayak);
+    const PolyKayak& p = *kayak.PolyVorn;
+    ASSERT_EQ(p.polyNum, 499);
+    for (int j = 1; j <= p.polyNum; ++j) {
+        const PolyXS& station = p.axPoly[std::size_t(j)];
+        EXPECT_TRUE(std::isfinite(station.area)) << "station " << j;
+        EXPECT_GE(station.area, 0.0) << "station " << j;
+        EXPECT_TRUE(std::isfinite(station.circumference)) << "station " << j;
+        EXPECT_TRUE(std::isfinite(station.centerOfGravity)) << "station " << j;
+        // Keel, side, seam, deck, deck top: the outline only ever climbs, so
+        // it never folds back over itself.
+        const Sing4Array& rows = *station.rFlat;
+        int falls = -1;
+        for (int r = 1; r <= rows.uBound() && falls < 0; ++r) {
+            if (rows.get2(r) < rows.get2(r - 1))
+                falls = r;
+        }
+        EXPECT_EQ(falls, -1) << "station " << j << " falls at this row";
+    }
+    EXPECT_TRUE(std::isfinite(p.totalSurfaceCM2));
+    EXPECT_GT(p.totalSurfaceCM2, 0.0);
+    EXPECT_TRUE(std::isfinite(p.totalCenterGravity));
+    EXPECT_TRUE(std::isfinite(p.totalDisplacementKG));
+    EXPECT_GT(p.TotalVolumeCM3, 0);
+    EXPECT_TRUE(std::isfinite(p.polyWaterline));
+    const TwoIntArray& t = p.VolWaterlineMM3;
+    ASSERT_GT(t.UBound(), 1);
+    for (int i = 2; i <= t.UBound(); ++i)
+        EXPECT_GE(t.get2(i), t.get2(i - 1)) << "row " << i;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HighBowSeam,
+                         testing::Values(HighBowSeamCase{579, 0}, HighBowSeamCase{579, 1}, HighBowSeamCase{579, 2},
+                                         HighBowSeamCase{579, 3}, HighBowSeamCase{579, 4}, HighBowSeamCase{600, 0},
+                                         HighBowSeamCase{600, 1}, HighBowSeamCase{600, 2}, HighBowSeamCase{600, 3},
+                                         HighBowSeamCase{600, 4}),
+                         [](const testing::TestParamInfo<HighBowSeamCase>& info) {
+                             return "Bow" + std::to_string(info.param.seamHtBow) + "Side" +
+                                    std::to_string(info.param.sideType);
+                         });
 
 }  // namespace
