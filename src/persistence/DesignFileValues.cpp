@@ -141,14 +141,14 @@ QString deckOrderFault(const QList<QPoint>& deck)
     return QString();
 }
 
-// A seam-width tweak has no curve without points: switched on without any,
-// it reads as off.
-void switchOffEmptySeamWidthTweak(DesignFileContent& content)
+// A tweak has no curve without points: switched on without any, it reads as
+// off.
+void switchOffEmptyTweak(std::array<int, 61>& values, int inUseRow, const QList<QPoint>& points)
 {
-    int& inUse = content.values[DesignStore::iTwkSmWthInUse];
-    if (inUse == 1 && content.seamWidth.isEmpty()) {
+    int& inUse = values[static_cast<size_t>(inUseRow)];
+    if (inUse == 1 && points.isEmpty()) {
         FailureReporter::log(QStringLiteral("Design file: %1 1 without tweak points kept to 0")
-                                 .arg(DesignStore::parameterName(DesignStore::iTwkSmWthInUse)));
+                                 .arg(DesignStore::parameterName(inUseRow)));
         inUse = 0;
     }
 }
@@ -174,7 +174,8 @@ QString DesignFileValues::admit(DesignFileContent& content)
     if (const QString fault = outlineFault(values); !fault.isEmpty())
         return fault;
     clampFamilies(values);
-    switchOffEmptySeamWidthTweak(content);
+    switchOffEmptyTweak(values, DesignStore::iTwkSmWthInUse, content.seamWidth);
+    switchOffEmptyTweak(values, DesignStore::iTwkRockInUse, content.rocker);
     if (const QString fault = inconsistency(values); !fault.isEmpty())
         return fault;
     return deckOrderFault(content.deck);

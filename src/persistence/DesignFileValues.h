@@ -19,7 +19,7 @@ class DesignFileValues {
 public:
     // Brings the values to the form the program keeps them in (the largest
     // widths even, the other section family settings within the ranges the
-    // program edits them in, a seam-width tweak without points off, each
+    // program edits them in, a tweak switched on without points off, each
     // change logged) and then returns the empty text when the design fits
     // together; otherwise the first value that does not, named, in words for
     // the user.

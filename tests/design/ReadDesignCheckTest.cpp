@@ -259,14 +259,21 @@ TEST_F(ReadDesignCheck, DesignsThatComputeOpenAndSaveUnchanged)
 
 // A seam-width tweak switched on without a point to shape it has no curve to
 // follow: it reads as off.
-TEST_F(ReadDesignCheck, ASeamWidthTweakWithoutPointsReadsAsOff)
+// A tweak has no curve without points: switched on without any, it reads as
+// off, and the design computes without a word.
+TEST_F(ReadDesignCheck, ATweakWithoutPointsReadsAsOff)
 {
-    Design d = DesignFixtures::tutor();
-    d.values[WriteReadCore::iTwkSmWthInUse] = 1;
-    const QString file = fileOf(d, Reader::DesignFile);
-    ASSERT_TRUE(core().openSP(file));
-    EXPECT_EQ(core().coreNow_Int.get2(WriteReadCore::iTwkSmWthInUse), 0);
-    expectOpensAndKeeps(file, Reader::DesignFile);
+    for (const int inUse : {int(WriteReadCore::iTwkSmWthInUse), int(WriteReadCore::iTwkRockInUse)}) {
+        SCOPED_TRACE(WriteReadCore::parameterName(inUse).toStdString());
+        Design d = DesignFixtures::tutor();
+        d.values[static_cast<size_t>(inUse)] = 1;
+        const QString file = fileOf(d, Reader::DesignFile);
+        ASSERT_TRUE(core().openSP(file));
+        EXPECT_EQ(core().coreNow_Int.get2(inUse), 0);
+        expectOpensAndKeeps(file, Reader::DesignFile);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.size() << " messages, the first "
+                                                 << dialogs.messages.value(0).toStdString();
+    }
 }
 
 // Characters a design file cannot hold are left out of an older file's texts
