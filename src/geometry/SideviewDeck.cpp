@@ -277,12 +277,8 @@ void Sideview::BezDeckUpdate()
         // height leaves them. Points kept from a lower seam (a design file's
         // raised end seam, say) would bend the deck line down through the
         // seam and, near the bow, below the keel, turning the sections there
-        // inside out. A seam line that gives no height there leaves the
-        // point as it is.
-        for (int i = 0; i <= deck.UBound(); ++i) {
-            if (RealToInt::convertible(rSeamHeightAtPoint(deck.get1(i))))
-                AssureAboveSeam(i);
-        }
+        // inside out.
+        MakeSureAllDeckAboveSeam();
 
         line.BezXY.Append(0, B);
         for (int i = 0; i <= deck.UBound(); ++i)

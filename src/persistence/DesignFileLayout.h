@@ -61,8 +61,8 @@ public:
 
     // The largest number of points a point section may list.
     static constexpr int maxPointCount = 1000;
-    // The shortest hull the program accepts, mm: the least the start window
-    // makes.
+    // The shortest hull the program accepts, mm, and so the least the start
+    // window makes.
     static constexpr int minLength = 200;
     // The longest hull the program accepts, mm.
     static constexpr int maxLength = 9999;

@@ -17,6 +17,7 @@
 #include "core/general/UnitText.h"
 #include "core/widgets/WindowLayout.h"
 #include "design/WriteReadCore.h"
+#include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/RecentDesigns.h"
 #include "windows/StartDesign.h"
@@ -336,11 +337,12 @@ void winBegin::bindHandlers()
 // hints in the current imperial preference.
 void winBegin::openControls()
 {
-    tfLength->maxAllow = 9999;
-    tfLength->minAllow = 200;
+    // The lengths a design file may hold, so every new design opens again.
+    tfLength->maxAllow = DesignFileLayout::maxLength;
+    tfLength->minAllow = DesignFileLayout::minLength;
     tfLength->Value = 5000;
     tfLength->OK_Promulgate();
-    setSteps(udaLen, 200, 9999, 10, 100, 200, 5000);
+    setSteps(udaLen, DesignFileLayout::minLength, DesignFileLayout::maxLength, 10, 100, 200, 5000);
     rbAve->setChecked(true);
 
     const struct {
