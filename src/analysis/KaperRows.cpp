@@ -1,9 +1,9 @@
 #include "analysis/KaperRows.h"
 
 #include "analysis/ComparisonColumns.h"
-#include "analysis/HeldFailures.h"
 #include "analysis/KaperBoat.h"
 #include "analysis/StoredCurveTable.h"
+#include "core/HeldFailures.h"
 #include "core/NumberFormat.h"
 #include "core/general/TextCleanup.h"
 

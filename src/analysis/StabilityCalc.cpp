@@ -1,6 +1,6 @@
 #include "analysis/StabilityCalc.h"
 
-#include "analysis/HeldFailures.h"
+#include "core/HeldFailures.h"
 
 StabilityCalc::StabilityCalc(QObject* parent)
     : QThread(parent)

@@ -1,7 +1,10 @@
 #include "design/DesignFileReader.h"
 
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/RegularFile.h"
+#include "design/DesignGate.h"
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
@@ -372,6 +375,14 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
         return outcome;
     }
     outcome.failure = DesignFileValues::admit(*outcome.content);
+    if (outcome.failure.isEmpty()) {
+        DesignFileContent& content = *outcome.content;
+        const DesignGate::Verdict verdict =
+            DesignGate::judge([&content](Kayak& scratch) { apply(*scratch.kayakCore, content, QString()); });
+        outcome.failure = verdict.refusal;
+        content.values[WriteReadCore::iWtrLnMaxWth] = verdict.waterlineWidth;
+        outcome.notices = verdict.notices;
+    }
     if (!outcome.failure.isEmpty())
         outcome.content.reset();
     return outcome;
@@ -439,7 +450,7 @@ void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& conte
 DesignFileReader::Outcome DesignFileReader::readFor(const WriteReadCore& core, const QString& fileName)
 {
     if (!core.rockerCurve() || !core.seamWidthCurve())
-        return Outcome{std::nullopt, QStringLiteral("The design has no tweak curves to read into.")};
+        return Outcome{std::nullopt, QStringLiteral("The design has no tweak curves to read into."), {}};
     return read(fileName);
 }
 
@@ -450,8 +461,15 @@ bool DesignFileReader::openSP(WriteReadCore& core, const QString& fileName)
         FailureReporter::show(failureMessage(outcome.failure));
         return false;
     }
-    apply(core, *outcome.content, fileName);
+    open(core, outcome, fileName);
     return true;
+}
+
+void DesignFileReader::open(WriteReadCore& core, const Outcome& outcome, const QString& fileName)
+{
+    apply(core, *outcome.content, fileName);
+    for (const QString& notice : outcome.notices)
+        DialogService::instance().showMessage(notice);
 }
 
 QString DesignFileReader::failureMessage(const QString& reason)

@@ -3,6 +3,7 @@
 #include "persistence/DesignFileContent.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,14 +25,20 @@ public:
         std::optional<DesignFileContent> content;
         // Why it was not, in words for the user.
         QString failure;
+        // What keeping the design's waterline inside its seam line told,
+        // shown once the design is opened.
+        QStringList notices;
     };
 
-    // Reads and checks the file; changes nothing.
+    // Reads the file and passes its design through the design gate;
+    // changes nothing.
     static Outcome read(const QString& fileName);
     // The same, for a core that must have tweak curves to read into.
     static Outcome readFor(const WriteReadCore& core, const QString& fileName);
     // Makes a completely read design the open design of the core.
     static void apply(WriteReadCore& core, const DesignFileContent& content, const QString& fileName);
+    // Applies a read design and then shows its notices.
+    static void open(WriteReadCore& core, const Outcome& outcome, const QString& fileName);
     // Reads the file and, when it was read completely, applies it. A failure
     // is reported with its reason and leaves the design untouched.
     static bool openSP(WriteReadCore& core, const QString& fileName);

@@ -53,7 +53,7 @@ int DesignOpener::openKayakFromDisk(WriteReadCore& core)
         }
         DesignFileChooser::instance().closeFrontWindow();
         core.designCameFromHalvorenDesigns = DesignFolders::liesInDesignsFolder(file);
-        DesignFileReader::apply(core, *outcome.content, file);
+        DesignFileReader::open(core, outcome, file);
         return Opened;
     }
     case DesignFileKind::ProFile:

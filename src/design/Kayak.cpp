@@ -24,7 +24,8 @@ namespace {
 const QString className = QStringLiteral("Kayak");
 }
 
-Kayak::Kayak()
+Kayak::Kayak(Memory memory)
+    : memory(memory)
 {
     Constructor();
 }
@@ -36,7 +37,7 @@ Kayak::~Kayak()
 
 void Kayak::Constructor()
 {
-    kayakCore = std::make_unique<WriteReadCore>(this);
+    kayakCore = std::make_unique<WriteReadCore>(this, memory == Memory::Connected);
     UM = std::make_unique<UpToDateManager>(*this);
     CA = std::make_unique<CurveArea>(*this);
     BV = std::make_unique<Birdview>(*this);

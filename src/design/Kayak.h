@@ -13,7 +13,12 @@ class WriteReadCore;
 // the stored numbers in their copies and opens and saves them.
 class Kayak : public DesignParts {
 public:
-    Kayak();
+    // Whether the design core connects to the memory database. A scratch
+    // design, made only to compute a design before it may replace the open
+    // one, has no memory: it records nothing and tells nothing of it.
+    enum class Memory { Connected, None };
+
+    explicit Kayak(Memory memory = Memory::Connected);
     ~Kayak() override;
 
     // Replaces the core and every derived object by new ones, in the fixed
@@ -50,5 +55,7 @@ public:
 
 private:
     void readAfterRecognition();
+
+    Memory memory;
     int sectionIndexAtStation() const;
 };

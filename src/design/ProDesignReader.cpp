@@ -2,9 +2,12 @@
 
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "design/DesignFileWriter.h"
+#include "design/DesignGate.h"
+#include "design/Kayak.h"
 #include "design/Snapshots.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
@@ -83,10 +86,13 @@ public:
     // The line's number with its fraction; 0 when it holds none. Files were
     // written with the writer's own decimal separator, a point or a comma,
     // and hold no group separators: either reads as the decimal separator
-    // whatever the user's locale, so "0,785" never becomes 785 or 0.
+    // whatever the user's locale, so "0,785" never becomes 785 or 0. A number
+    // with two separators ("1.000,5") has no one reading, so it is refused.
     double real(int line) const
     {
         QString digits = text(line).trimmed();
+        if (digits.count(QLatin1Char(',')) + digits.count(QLatin1Char('.')) > 1)
+            refuseNumber(line);
         digits.replace(QLatin1Char(','), QLatin1Char('.'));
         QLocale locale = QLocale::c();
         locale.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -95,8 +101,12 @@ public:
         if (!ok)
             return 0.0;
         if (!std::isfinite(value) || std::abs(value) >= 2147483647.0)
-            refuse(QStringLiteral("Line %1 holds %2, a number no design can take.").arg(line).arg(text(line).trimmed()));
+            refuseNumber(line);
         return value;
+    }
+    [[noreturn]] void refuseNumber(int line) const
+    {
+        refuse(QStringLiteral("Line %1 holds %2, a number no design can take.").arg(line).arg(text(line).trimmed()));
     }
     // The line's number with its fraction dropped.
     int whole(int line) const { return static_cast<int>(std::trunc(real(line))); }
@@ -169,7 +179,7 @@ void emptyTweaks(WriteReadCore& core)
     }
 }
 
-void apply(WriteReadCore& core, const ProDesign& pro)
+void fill(WriteReadCore& core, const ProDesign& pro)
 {
     const DesignFileContent& d = pro.content;
     const int n = static_cast<int>(d.deck.size());
@@ -186,6 +196,17 @@ void apply(WriteReadCore& core, const ProDesign& pro)
     emptyTweaks(core);
 }
 
+// The design read becomes the core's design; its deck heights then come from
+// the older file's deck line, as that edition drew it.
+void place(WriteReadCore& core, Sideview& profile, const ProDesign& pro)
+{
+    fill(core, pro);
+    core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+    for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
+        core.coreNowDeck.set2(i, static_cast<int>(std::trunc(profile.rDeckHeightAtPointPro(core.coreNowDeck.get1(i)))));
+}
+
 }  // namespace
 
 void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStream& stream)
@@ -194,6 +215,10 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
         throw CheckedFailure("An older design file needs the profile of its design");
     ProDesign design = readDesign(stream);
     check(design.content);
+    const DesignGate::Verdict verdict =
+        DesignGate::judge([&design](Kayak& scratch) { place(*scratch.kayakCore, *scratch.SV, design); });
+    if (!verdict.refusal.isEmpty())
+        refuse(verdict.refusal);
     // The snapshot of the reading is written before the design changes, so a
     // read either completes or changes nothing. It is the design as read,
     // with the deck heights as the file gave them and no tweak points.
@@ -202,13 +227,11 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
         if (const QString failure = DesignFileWriter::write(design.content, snapshot); !failure.isEmpty())
             refuse(QStringLiteral("The snapshot of the older design was not written. ") + failure);
     }
-    apply(core, design);
-
-    core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
-    core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-    for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
-        core.coreNowDeck.set2(i, static_cast<int>(std::trunc(profile->rDeckHeightAtPointPro(core.coreNowDeck.get1(i)))));
+    design.content.values[WriteReadCore::iWtrLnMaxWth] = verdict.waterlineWidth;
+    place(core, *profile, design);
     core.secondKayakSnap = DesignClock::seconds();
+    for (const QString& notice : verdict.notices)
+        DialogService::instance().showMessage(notice);
 }
 
 bool ProDesignReader::openProFile(WriteReadCore& core, const QString& fileName)

@@ -58,14 +58,15 @@ const QString tutorNote = QStringLiteral("This is the Tutor design");
 
 }  // namespace
 
-WriteReadCore::WriteReadCore(Kayak* owner)
+WriteReadCore::WriteReadCore(Kayak* owner, bool withMemory)
     : owner(owner)
 {
     // Every container above exists from here on; only the memory database can
     // fail, and a core without it is still a working design.
     try {
         emptyCore();
-        openMemory();
+        if (withMemory)
+            openMemory();
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("constructor")));
     }
@@ -350,11 +351,8 @@ void WriteReadCore::openMemory()
     rsqlDB.openMemory();
 }
 
-void WriteReadCore::beginCore(const QString& name, const QString& note, int length, int widthClass,
-                              int displacement)
+WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widthClass, int displacement)
 {
-    if (!owner || !owner->UM || !owner->CA || !owner->SV || !owner->BV)
-        throw CheckedFailure("A new design needs the design object of its core");
     int seamBase = 0;
     switch (widthClass) {
     case 1:
@@ -369,8 +367,24 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
     default:
         throw CheckedFailure("The width class of a new design is 1, 2 or 3");
     }
+    NewDesignSizes sizes;
+    sizes.seamWidth = MathMethods::riOddChangedToHigherEven(
+        RealToInt::truncate(seamBase - 1.8 * (length - 5000) / 100, QStringLiteral("seam width")));
+    sizes.waterWidth = MathMethods::riOddChangedToHigherEven(sizes.seamWidth - 30);
+    const int lengthCM = RealToInt::truncate(length * 0.1, QStringLiteral("length"));
+    const int waterWidthCM = RealToInt::truncate(sizes.waterWidth * 0.1, QStringLiteral("waterline width"));
+    const double ratio = static_cast<double>(displacement) / (static_cast<double>(lengthCM) * waterWidthCM);
+    sizes.rockerDepth = 10 * RealToInt::truncate(3 * ratio, QStringLiteral("rocker depth"));
+    return sizes;
+}
+
+void WriteReadCore::beginCore(const QString& name, const QString& note, int length, int widthClass,
+                              int displacement)
+{
+    if (!owner || !owner->UM || !owner->CA || !owner->SV || !owner->BV)
+        throw CheckedFailure("A new design needs the design object of its core");
+    const NewDesignSizes sizes = newDesignSizes(length, widthClass, displacement);
     const auto ten = [](int value) { return MathMethods::riEvenTen(value); };
-    const auto even = [](int value) { return MathMethods::riOddChangedToHigherEven(value); };
     const auto write = [this](int index, int value) { coreNow_Int.set(index, parameterName(index), value); };
 
     owner->UM->allXS_Up2D = false;
@@ -404,9 +418,7 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
     owner->CA->CalcDispPrisCOB();
     const int centreOfBuoyancy = owner->CA->iCenterBuoy;
 
-    const int seamWidth =
-        even(RealToInt::truncate(seamBase - 1.8 * (length - 5000) / 100, QStringLiteral("seam width")));
-    write(11, seamWidth);
+    write(11, sizes.seamWidth);
     write(10, stationAt(0.59));
     write(12, 50);
     write(13, 170);
@@ -414,18 +426,13 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
     write(15, 55);
 
     const int locMaxWaterWidth = stationAt(0.6);
-    const int waterWidth = even(seamWidth - 30);
     write(16, locMaxWaterWidth);
-    write(17, waterWidth);
+    write(17, sizes.waterWidth);
     write(18, 35);
     write(19, 145);
     write(20, 85);
     write(21, 50);
 
-    const int lengthCM = RealToInt::truncate(length * 0.1, QStringLiteral("length"));
-    const int waterWidthCM = RealToInt::truncate(waterWidth * 0.1, QStringLiteral("waterline width"));
-    const double ratio = static_cast<double>(displacement) / (static_cast<double>(lengthCM) * waterWidthCM);
-    const int rockerDepth = 10 * RealToInt::truncate(3 * ratio, QStringLiteral("rocker depth"));
     write(22, 330);
     write(24, 150);
     write(25, 180);
@@ -436,7 +443,7 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
     write(29, 50);
 
     write(30, locMaxWaterWidth);
-    write(31, rockerDepth);
+    write(31, sizes.rockerDepth);
     write(32, 50);
     write(33, 140);
     write(34, 140);

@@ -37,7 +37,8 @@ public:
     using Index = DesignStore::Index;
     using enum DesignStore::Index;
 
-    explicit WriteReadCore(Kayak* owner = nullptr);
+    // Without memory the core never connects to the memory database.
+    explicit WriteReadCore(Kayak* owner = nullptr, bool withMemory = true);
     virtual ~WriteReadCore();
     WriteReadCore(const WriteReadCore&) = delete;
     WriteReadCore& operator=(const WriteReadCore&) = delete;
@@ -91,6 +92,15 @@ public:
     // copies equal. The width class is 1 (narrow), 2 (average) or 3 (wide);
     // the displacement is in cm³ of water.
     virtual void beginCore(const QString& name, const QString& note, int length, int widthClass, int displacement);
+    // The greatest seam and waterline widths and the rocker depth, mm, that
+    // beginCore gives a new design of that length (mm), width class and
+    // displacement (cm³).
+    struct NewDesignSizes {
+        int seamWidth = 0;
+        int waterWidth = 0;
+        int rockerDepth = 0;
+    };
+    static NewDesignSizes newDesignSizes(int length, int widthClass, int displacement);
     // Connects rsqlDB to the memory database file; a missing or unusable file
     // is reported there and leaves the core without memory.
     virtual void openMemory();

@@ -3,6 +3,7 @@
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
 #include "core/CheckedFailure.h"
+#include "core/DesignLimits.h"
 #include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
@@ -517,13 +518,24 @@ void Birdview::bezSmTwkCircleAtControlPoints(cnIsotropic& canvas, const QColor& 
 
 void Birdview::PreventSeamWaterOverlap()
 {
+    const QString message = KeepWaterlineInsideSeam();
+    if (!message.isEmpty())
+        DialogService::instance().showMessage(message);
+}
+
+QString Birdview::KeepWaterlineInsideSeam()
+{
     UpToDateManager& flags = *owner.UM;
     if (flags.seamWaterOverlapUp2D)
-        return;
+        return QString();
+    QString message;
 
     Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     const int firstWidth = store.get2(iWtrLnMaxWth);
-    const int floorWidth = 2 * store.get2(iMinKeelHalf);
+    // Never narrower than the keel flat, nor than the least waterline a
+    // design keeps: a narrower one would be saved into a file that no
+    // longer opens.
+    const int floorWidth = std::max(2 * store.get2(iMinKeelHalf), DesignLimits::leastWidth);
     bool narrowed = false;
     bool havePrevious = false;
     double previousDeficit = 0.0;
@@ -549,11 +561,10 @@ void Birdview::PreventSeamWaterOverlap()
         }
         if (!(deficit < 0)) {
             if (narrowed) {
-                DialogService::instance().showMessage(
-                    QStringLiteral("The waterline was wider than the seam line, so its greatest width was "
-                                   "narrowed from %1 mm to %2 mm.")
-                        .arg(firstWidth)
-                        .arg(store.get2(iWtrLnMaxWth)));
+                message = QStringLiteral("The waterline was wider than the seam line, so its greatest width was "
+                                         "narrowed from %1 mm to %2 mm.")
+                              .arg(firstWidth)
+                              .arg(store.get2(iWtrLnMaxWth));
             }
             break;
         }
@@ -579,7 +590,7 @@ void Birdview::PreventSeamWaterOverlap()
                             .arg(kept);
             }
             text += QStringLiteral(" Please widen the seam line there or lower the minimum keel half-width.");
-            DialogService::instance().showMessage(text);
+            message = text;
             break;
         }
 
@@ -595,6 +606,7 @@ void Birdview::PreventSeamWaterOverlap()
         previousWidth = width;
     }
     flags.seamWaterOverlapUp2D = true;
+    return message;
 }
 
 // ---- Seam-width tweak rules and commit ----

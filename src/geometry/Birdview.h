@@ -52,6 +52,9 @@ public:
     // Narrows WtrLnMaxWth until the waterline lies inside the seam at every
     // section, or until narrowing no longer helps.
     virtual void PreventSeamWaterOverlap();
+    // The same rule, giving its message instead of showing it: the empty text
+    // when the waterline already lay inside the seam line.
+    QString KeepWaterlineInsideSeam();
     // Commits the seam-width tweak's points to the "now" copy.
     virtual void seamProfileTransferToNowCore();
     // The untweaked seam in world mm, whatever the tweak state.

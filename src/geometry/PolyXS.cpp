@@ -2,6 +2,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
+#include "core/DesignLimits.h"
 #include "core/MathMethods.h"
 #include "geometry/CrossSection.h"
 
@@ -62,6 +63,10 @@ void PolyXS::build(int i, const CrossSection& section)
     const double T = section.rDraft;
     if (!std::isfinite(D) || !std::isfinite(H) || !std::isfinite(W) || !std::isfinite(T))
         throw CheckedFailure("the section's dimensions are not finite");
+    // The outline is walked in 5 mm steps from the keel to the seam: a keel
+    // or seam beyond any design's heights would make that walk endless.
+    if (!DesignLimits::admitted(-T) || !DesignLimits::admitted(H))
+        throw CheckedFailure("the section's keel or seam lies outside the heights of a design");
 
     circumference = 0.0;
     centerOfGravity = 0.0;

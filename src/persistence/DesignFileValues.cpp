@@ -2,6 +2,7 @@
 
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
+#include "core/DesignLimits.h"
 #include "persistence/DesignFileLayout.h"
 
 #include <algorithm>
@@ -28,12 +29,12 @@ constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5
 // Heights and widths, mm, with the widest range the program's fields accept
 // for each.
 constexpr Range sizeRanges[] = {
-    {11, 100, 9900}, // SeamMaxWth
-    {17, 100, 9900}, // WtrLnMaxWth
-    {22, 10, 600},   // SeamHtBow
-    {24, 10, 600},   // SeamHtLow
-    {25, 10, 600},   // SeamHtStern
-    {31, 10, 500},   // RockMaxDrft
+    {11, DesignLimits::leastWidth, DesignLimits::greatestWidth}, // SeamMaxWth
+    {17, DesignLimits::leastWidth, DesignLimits::greatestWidth}, // WtrLnMaxWth
+    {22, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtBow
+    {24, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtLow
+    {25, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtStern
+    {31, DesignLimits::shallowestRocker, DesignLimits::deepestRocker}, // RockMaxDrft
     {38, 0, 20},     // MinSeamHalf
     {45, 0, 20},     // MinKeelHalf
 };

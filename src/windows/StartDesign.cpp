@@ -1,12 +1,18 @@
 #include "windows/StartDesign.h"
 
+#include "core/DesignStoreIndex.h"
+#include "core/DialogService.h"
+#include "core/DesignLimits.h"
 #include "core/TutorName.h"
+#include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
+
+#include <optional>
 
 namespace {
 
@@ -18,11 +24,55 @@ void bringUpToDate(Kayak& design, bool deckAsLoaded)
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
     design.SV->BezDeckUpdate();
+    // The deck build drops and adds points; the store counts the points it
+    // keeps, and a save writes that count beside them.
+    WriteReadCore& core = *design.kayakCore;
+    core.coreNow_Int.set2(DesignStore::iTotDeckPoint, core.coreNowDeck.UBound() + 1);
     if (deckAsLoaded)
-        design.kayakCore->keepRepairedDeckAsLoaded();
+        core.keepRepairedDeckAsLoaded();
     design.UM->UpdateEverything();
     design.XG->UpdateAllXS();
     design.SV->HighestDeckDetermine();
+}
+
+constexpr int cm3PerKg = 1000;
+
+bool rockerAdmitted(int depth)
+{
+    return DesignLimits::shallowestRocker <= depth && depth <= DesignLimits::deepestRocker;
+}
+
+QString aDesignOfWidth(int widthClass)
+{
+    switch (widthClass) {
+    case StartDesign::Narrow:
+        return QStringLiteral("A narrow design");
+    case StartDesign::Wide:
+        return QStringLiteral("A wide design");
+    default:
+        return QStringLiteral("An average design");
+    }
+}
+
+// The whole kilograms the start window offers whose rocker depth the
+// program works with; the depth grows with the displacement, so they run
+// from the first such to the last.
+QString carried(int length, int widthClass)
+{
+    std::optional<int> lightest;
+    int heaviest = 0;
+    for (int kg = (StartDesign::leastDisplacement + cm3PerKg - 1) / cm3PerKg;
+         kg <= StartDesign::greatestDisplacement / cm3PerKg; ++kg) {
+        if (rockerAdmitted(WriteReadCore::newDesignSizes(length, widthClass, kg * cm3PerKg).rockerDepth)) {
+            if (!lightest)
+                lightest = kg;
+            heaviest = kg;
+        }
+    }
+    const QString design = aDesignOfWidth(widthClass) + QStringLiteral(" %1 mm long").arg(length);
+    if (!lightest)
+        return design + QStringLiteral(" carries none of the displacements offered here.");
+    return design + QStringLiteral(" carries %1 to %2 kg.").arg(*lightest).arg(heaviest);
 }
 
 }  // namespace
@@ -32,15 +82,37 @@ QString StartDesign::nameForNewDesign(const QString& typed)
     return TutorName::matches(typed) ? QStringLiteral("TudorKayak") : typed;
 }
 
-void StartDesign::createNew(Kayak& design, const QString& name, const QString& note, int length, int widthClass,
-                            int displacement)
+QString StartDesign::createNew(Kayak& design, const QString& name, const QString& note, int length, int widthClass,
+                               int displacement)
 {
+    const QString kept = nameForNewDesign(name);
+    const int depth = WriteReadCore::newDesignSizes(length, widthClass, displacement).rockerDepth;
+    if (!rockerAdmitted(depth))
+        return QStringLiteral("The new design would have a rocker depth of %1 mm; the program works with %2 to %3 mm. ")
+                   .arg(depth)
+                   .arg(DesignLimits::shallowestRocker)
+                   .arg(DesignLimits::deepestRocker)
+            + carried(length, widthClass);
+    const DesignGate::Verdict verdict = DesignGate::judge([&](Kayak& scratch) {
+        scratch.kayakCore->beginCore(kept, note, length, widthClass, displacement);
+    });
+    if (!verdict.refusal.isEmpty())
+        return QStringLiteral("The new design cannot be made. ") + verdict.refusal + QStringLiteral(" ")
+            + carried(length, widthClass);
+
     WriteReadCore& core = *design.kayakCore;
     core.proDeckSoft = 0;
     core.proDeckOriginal.myRedim(-1);
     core.designCameFromHalvorenDesigns = false;
-    core.beginCore(nameForNewDesign(name), note, length, widthClass, displacement);
+    core.beginCore(kept, note, length, widthClass, displacement);
+    if (verdict.waterlineWidth != core.coreNow_Int.get2(DesignStore::iWtrLnMaxWth)) {
+        core.coreNow_Int.set2(DesignStore::iWtrLnMaxWth, verdict.waterlineWidth);
+        core.UpdateSnapAndStartAfterSave();
+    }
     bringUpToDate(design, false);
+    for (const QString& notice : verdict.notices)
+        DialogService::instance().showMessage(notice);
+    return QString();
 }
 
 void StartDesign::loadTutor(Kayak& design)

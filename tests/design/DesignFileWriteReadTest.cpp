@@ -141,7 +141,7 @@ TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
                {value(30), -value(31)},
                {value(3), 0},
                {value(1), value(25)}});
-    setSeamWidth({{0, 20}, {value(10), 290}, {value(1), 20}});
+    setSeamWidth({{0, 20}, {value(10), 310}, {value(1), 20}});
     ASSERT_TRUE(core.saveCurrentKayakData(path("skerry")));
     const DesignState written = DesignState::of(core);
 

@@ -130,7 +130,6 @@ TEST_F(ProDesignRead, NumbersWithAPointOrACommaInAnyLocale)
         {"comma length", 5, "5000,7", WriteReadCore::iLength, 5000},
         {"comma control point", 57, "4,5", WriteReadCore::iSideCP, 2},
         {"no number", 66, "viel", WriteReadCore::iMaxWatAngDeg, 0},
-        {"a point and a comma", 66, "1.000,5", WriteReadCore::iMaxWatAngDeg, 0},
     };
     const QLocale before;
     for (const QLocale::Language language : {QLocale::C, QLocale::English, QLocale::German, QLocale::French}) {

@@ -358,8 +358,8 @@ void winBegin::openControls()
         setSteps(w.stepper, 0, w.most, 1, 5, 10, w.start);
     }
 
-    tfDisplacement->maxAllow = 2550330;
-    tfDisplacement->minAllow = 5000;
+    tfDisplacement->maxAllow = StartDesign::greatestDisplacement;
+    tfDisplacement->minAllow = StartDesign::leastDisplacement;
     tfDisplacement->value = 110000;
     tfDisplacement->OK_Promulgate();
     setSteps(udaDisplace, 5, 2550, 1, 5, 10, 110);
@@ -511,8 +511,12 @@ void winBegin::pbNew_Action()
             widthClass = StartDesign::Average;
         if (rbFat->isChecked())
             widthClass = StartDesign::Wide;
-        StartDesign::createNew(design(), efName->text(), taNote->text(), tfLength->Value, widthClass,
-                               tfDisplacement->value);
+        const QString refusal = StartDesign::createNew(design(), efName->text(), taNote->text(), tfLength->Value,
+                                                       widthClass, tfDisplacement->value);
+        if (!refusal.isEmpty()) {
+            DialogService::instance().showMessage(refusal);
+            return;
+        }
         showInFront(winSideview::instance());
         close();
     });

@@ -298,6 +298,34 @@ TEST_F(StartWindow, CreateMakesTheNewDesignAndShowsItsProfile)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// A tandem's weights on a 500 cm hull of average width ask for a rocker
+// deeper than any design file holds: the design is not made, so no save can
+// write a file that would not open again, and the window says which
+// displacements such a hull carries.
+TEST_F(StartWindow, CreateRefusesADesignThatWouldNotOpenAgainAndSaysWhatTheHullCarries)
+{
+    openStart();
+    const int lengthBefore = length();
+    w->efName->setFocus();
+    QTest::keyClicks(w->efName, QStringLiteral("Tandem"));
+    typeInto(w->tfPaddlerWt, QStringLiteral("340"));
+    typeInto(w->tfKayakWt, QStringLiteral("90"));
+    typeInto(w->tfGearWt, QStringLiteral("200"));
+    w->pbAddWt->click();
+    ASSERT_EQ(w->tfDisplacement->text(), QStringLiteral("630"));
+    dialogs.messages.clear();
+
+    w->pbNew->click();
+    settle();
+
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The new design would have a rocker depth of 670 mm; the program works with "
+                                         "10 to 500 mm. An average design 5000 mm long carries 10 to 475 kg.")});
+    EXPECT_FALSE(w.isNull()) << "the start window stays for another try";
+    EXPECT_EQ(length(), lengthBefore);
+    EXPECT_NE(core->coreNow_Str.get2(0), QStringLiteral("Tandem"));
+}
+
 TEST_F(StartWindow, CreateRefusesTheReservedNameAndAnEmptyOne)
 {
     openStart();

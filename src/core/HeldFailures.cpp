@@ -1,4 +1,4 @@
-#include "analysis/HeldFailures.h"
+#include "core/HeldFailures.h"
 
 HeldFailures::HeldFailures()
 {

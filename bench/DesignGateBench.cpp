@@ -1,0 +1,58 @@
+#include "design/DesignFileReader.h"
+#include "design/DesignGate.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The tutor design saved by the program itself, read back by each run.
+struct SavedTutor {
+    QTemporaryDir folder;
+    QString file = folder.filePath(QStringLiteral("Tutor"));
+    Kayak kayak;
+
+    SavedTutor()
+    {
+        kayak.defaultKayak();
+        kayak.kayakCore->saveCurrentKayakData(file);
+    }
+};
+
+// Made on first use, inside the run's temporary per-user folders.
+SavedTutor& savedTutor()
+{
+    static SavedTutor* tutor = new SavedTutor();
+    return *tutor;
+}
+
+}  // namespace
+
+// Opening the tutor's saved file as File > Open does: read, gate, apply and
+// ready the design. Goal for what the gate adds: under 50 ms.
+static void BM_OpenTutorFile(benchmark::State& state)
+{
+    SavedTutor& tutor = savedTutor();
+    for (auto _ : state) {
+        const DesignFileReader::Outcome outcome = DesignFileReader::read(tutor.file);
+        DesignFileReader::open(*tutor.kayak.kayakCore, outcome, tutor.file);
+        tutor.kayak.kayakCore->GetNewKayakReady();
+    }
+}
+BENCHMARK(BM_OpenTutorFile)->Unit(benchmark::kMillisecond);
+
+// The gate alone on the tutor's file: what it adds to the opening above.
+static void BM_GateOnTutorFile(benchmark::State& state)
+{
+    SavedTutor& tutor = savedTutor();
+    const DesignFileReader::Outcome outcome = DesignFileReader::read(tutor.file);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DesignGate::judge([&](Kayak& scratch) {
+            DesignFileReader::apply(*scratch.kayakCore, *outcome.content, QString());
+        }));
+    }
+}
+BENCHMARK(BM_GateOnTutorFile)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,209 @@
+#include "design/DesignGate.h"
+
+#include "core/DesignStoreIndex.h"
+#include "core/HeldFailures.h"
+#include "core/DesignLimits.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/CrossSection.h"
+#include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
+#include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
+#include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
+#include "persistence/DesignFileValues.h"
+#include "persistence/NowDesign.h"
+
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+
+namespace {
+
+QString mm(double value)
+{
+    return QString::number(std::lround(value));
+}
+
+QList<QPoint> pointsOf(const Int2Array& rows)
+{
+    QList<QPoint> points;
+    for (int i = 0; i <= rows.uBound(); ++i)
+        points.append(QPoint(rows.get1(i), rows.get2(i)));
+    return points;
+}
+
+// The design as the program now keeps it, as a design file would hold it.
+DesignFileContent contentOf(const Kayak& design)
+{
+    const WriteReadCore& core = *design.kayakCore;
+    DesignFileContent content = NowDesign::read(core.coreNow_Int, core.coreNow_Str, core.coreNowDeck);
+    content.rocker = pointsOf(design.SV->rockerTwk->bezXY_Rock);
+    content.seamWidth = pointsOf(design.BV->smWthTwk->bezXY_SmWth);
+    return content;
+}
+
+QString heightsOfADesign()
+{
+    return QStringLiteral("(%1 mm below the waterline to %2 mm above)")
+        .arg(DesignLimits::deepestRocker)
+        .arg(DesignLimits::highestSeam);
+}
+
+// The first rocker tweak point that stands outside the heights of a design
+// or above the seam at its station.
+QString rockerCause(Kayak& design)
+{
+    Sideview& profile = *design.SV;
+    if (!profile.isTweakActive())
+        return QString();
+    const Int2Array& rows = profile.rockerTwk->bezXY_Rock;
+    const int enter = design.storedNow(DesignStore::iEnter);
+    const int leave = design.storedNow(DesignStore::iLeave);
+    for (int i = 0; i <= rows.uBound(); ++i) {
+        const int station = rows.get1(i);
+        const int height = rows.get2(i);
+        const QString point = QStringLiteral("the rocker tweak point at %1 mm stands %2 mm high").arg(station).arg(height);
+        if (!DesignLimits::admitted(height))
+            return point + QStringLiteral(", outside the heights of a design ") + heightsOfADesign();
+        const double seam = profile.rSeamHeightAtPoint(station);
+        if (height > seam) {
+            const QString seamName = station < enter   ? QStringLiteral("bow seam")
+                                     : station > leave ? QStringLiteral("stern seam")
+                                                       : QStringLiteral("seam");
+            return point + QStringLiteral(", above the %1 (%2 mm)").arg(seamName, mm(seam));
+        }
+    }
+    return QString();
+}
+
+// The first seam-width tweak point that draws the seam inside the waterline.
+QString seamWidthCause(Kayak& design)
+{
+    Birdview& plan = *design.BV;
+    if (!plan.isTweakSmWthActive())
+        return QString();
+    const Int2Array& rows = plan.smWthTwk->bezXY_SmWth;
+    for (int i = 0; i <= rows.uBound(); ++i) {
+        const int station = rows.get1(i);
+        const int halfWidth = rows.get2(i);
+        const double water = plan.rWatWthHalfAtPoint(station);
+        if (halfWidth < water)
+            return QStringLiteral("the seam-width tweak point at %1 mm makes the seam %2 mm wide on each side, inside "
+                                  "the waterline there (%3 mm)")
+                .arg(station)
+                .arg(halfWidth)
+                .arg(mm(water));
+    }
+    return QString();
+}
+
+// The failure, with the value behind it where the tweak points show one.
+QString withCause(const QString& failure, Kayak& design)
+{
+    QString cause = rockerCause(design);
+    if (cause.isEmpty())
+        cause = seamWidthCause(design);
+    return cause.isEmpty() ? failure + QStringLiteral(".") : failure + QStringLiteral(": ") + cause + QStringLiteral(".");
+}
+
+bool allFinite(std::initializer_list<double> values)
+{
+    for (const double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// Every section solved, and each within the heights of a design, before any
+// outline is walked.
+QString sectionFault(Kayak& design)
+{
+    for (const CrossSection& s : design.XG->axXS) {
+        if (!allFinite({s.rArea, s.rDeckHt, s.rSeamHt, s.rDraft, s.rSeamHalfWth, s.rWatHalfWth, s.rWetSurOneSec}))
+            return withCause(QStringLiteral("The design's hull gives no number at station %1 mm").arg(s.iPoint),
+                             design);
+        if (!DesignLimits::admitted(-s.rDraft) || !DesignLimits::admitted(s.rSeamHt))
+            return withCause(QStringLiteral("The design's keel or seam leaves the heights of a design %1 at station "
+                                            "%2 mm")
+                                 .arg(heightsOfADesign())
+                                 .arg(s.iPoint),
+                             design);
+    }
+    return QString();
+}
+
+bool rowsFinite(const PolyXS& polygon)
+{
+    if (!polygon.rFlat)
+        return false;
+    const Sing4Array& rows = *polygon.rFlat;
+    for (int r = 0; r <= rows.uBound(); ++r) {
+        if (!allFinite({rows.get1(r), rows.get2(r), rows.get3(r), rows.get4(r)}))
+            return false;
+    }
+    return true;
+}
+
+// The station polygons and the hull's totals, as the analysis windows build
+// them.
+QString hullFault(Kayak& design)
+{
+    PolyKayak& hull = *design.PolyVorn;
+    hull.BuildFor(design);
+    for (int j = 1; j <= hull.polyNum; ++j) {
+        const PolyXS& polygon = hull.axPoly[static_cast<size_t>(j)];
+        const int station = design.XG->axXS.at(static_cast<size_t>(j)).iPoint;
+        if (!allFinite({polygon.area, polygon.circumference, polygon.centerOfGravity}) || !rowsFinite(polygon))
+            return withCause(QStringLiteral("The design's hull gives no number at station %1 mm").arg(station), design);
+        if (polygon.area < 0)
+            return withCause(QStringLiteral("The design's hull folds over at station %1 mm").arg(station), design);
+    }
+    if (!allFinite({design.CA->rDisplacement, hull.totalDisplacementKG, hull.totalSurfaceCM2, hull.totalCenterGravity,
+                    hull.polyWaterline}))
+        return withCause(QStringLiteral("The design's hull gives no number for its displacement or surface"), design);
+    return QString();
+}
+
+}  // namespace
+
+DesignGate::Verdict DesignGate::judge(const Placing& place)
+{
+    const QString uncomputable = QStringLiteral("The design's hull cannot be computed");
+    Verdict verdict;
+    try {
+        Kayak scratch(Kayak::Memory::None);
+        int placedWidth = 0;
+        {
+            // What placing and readying the design tell, the open design
+            // tells again when it takes the design.
+            HeldFailures quiet;
+            place(scratch);
+            if (!scratch.kayakCore->GetNewKayakReady()) {
+                verdict.refusal = uncomputable + QStringLiteral(".");
+                return verdict;
+            }
+            DesignFileContent content = contentOf(scratch);
+            verdict.refusal = DesignFileValues::admit(content);
+            if (!verdict.refusal.isEmpty())
+                return verdict;
+            placedWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
+        }
+        HeldFailures quiet;
+        if (const QString notice = scratch.BV->KeepWaterlineInsideSeam(); !notice.isEmpty())
+            verdict.notices.append(notice);
+        verdict.waterlineWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
+        if (verdict.waterlineWidth != placedWidth)
+            scratch.UM->UpdateEverything();
+        verdict.refusal = sectionFault(scratch);
+        if (verdict.refusal.isEmpty())
+            verdict.refusal = hullFault(scratch);
+    } catch (const std::exception& failure) {
+        verdict.refusal = uncomputable + QStringLiteral(": ") + QString::fromUtf8(failure.what()) + QStringLiteral(".");
+    }
+    return verdict;
+}

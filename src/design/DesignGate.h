@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Kayak;
+
+// Every design that is about to replace the open one -- read from a design
+// file or an older professional file, or made by the start window -- passes
+// here first. Values that each lie in their range can still describe no hull
+// together, so the design is put into a scratch design object and computed
+// once, as the analysis windows compute it: readied, its waterline kept
+// inside its seam line, every section solved, the station polygons built,
+// the displacement and surfaces summed. A design whose keel or seam leaves
+// the heights of a design, whose station polygon folds over, or that gives
+// a figure that is no number is refused, by the first station where it fails
+// and the value that causes it where that is known. The open design, the
+// files and the memory database are never touched.
+class DesignGate {
+public:
+    struct Verdict {
+        // Why the design is refused; empty when it passes.
+        QString refusal;
+        // The greatest waterline width the design keeps, mm: narrowed where
+        // the waterline stood outside the seam line.
+        int waterlineWidth = 0;
+        // What keeping the waterline inside the seam line told the designer,
+        // to be shown once the design is opened.
+        QStringList notices;
+    };
+
+    // Puts the design into a scratch design object's core (and its tweak
+    // curves) the way the caller would put it into the open design.
+    using Placing = std::function<void(Kayak& scratch)>;
+
+    static Verdict judge(const Placing& place);
+};

@@ -1,0 +1,150 @@
+#include "windows/StartDesign.h"
+
+#include "design/DesignFileReader.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct Inputs {
+    int length;
+    int widthClass;
+    int kg;
+};
+
+const char* widthName(int widthClass)
+{
+    return widthClass == StartDesign::Narrow ? "narrow" : widthClass == StartDesign::Wide ? "wide" : "average";
+}
+
+std::string describe(const Inputs& in)
+{
+    return std::to_string(in.length) + " mm " + widthName(in.widthClass) + " " + std::to_string(in.kg) + " kg";
+}
+
+struct Stored {
+    QList<int> values;
+    QStringList texts;
+    bool operator==(const Stored&) const = default;
+};
+
+Stored storedOf(const WriteReadCore& core)
+{
+    Stored s;
+    for (int i = 0; i <= core.coreNow_Int.uBound(); ++i)
+        s.values.append(core.coreNow_Int.get2(i));
+    for (int i = 0; i <= core.coreNow_Str.uBound(); ++i)
+        s.texts.append(core.coreNow_Str.get2(i));
+    return s;
+}
+
+struct NewDesignRange : ::testing::Test {
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    WriteReadCore& core = *kayak.kayakCore;
+    QTemporaryDir folder;
+
+    NewDesignRange()
+    {
+        kayak.defaultKayak();
+        dialogs.messages.clear();
+    }
+
+    // Made: saved, the file opens again to the same stored values, with no
+    // message on the way. Refused: its reason and the displacements this
+    // length and width carry, and the open design as it was. True when made.
+    bool createSaveAndOpen(const Inputs& in)
+    {
+        dialogs.messages.clear();
+        const Stored before = storedOf(core);
+        const QString refusal = StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), in.length,
+                                                       in.widthClass, in.kg * 1000);
+        if (!refusal.isEmpty()) {
+            EXPECT_TRUE(refusal.contains(QStringLiteral(" mm long carries "))) << refusal.toStdString();
+            EXPECT_TRUE(storedOf(core) == before) << "a refused design changes nothing";
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            return false;
+        }
+        const Stored made = storedOf(core);
+        const QString file = folder.filePath(QString::fromStdString(describe(in)));
+        EXPECT_TRUE(core.saveCurrentKayakData(file));
+        // What the section solvers report about the hull they build is no
+        // concern here; a save that finds the design out of step is.
+        EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("METHOD")).isEmpty())
+            << dialogs.messages.join(QStringLiteral("|")).toStdString();
+        const DesignFileReader::Outcome outcome = DesignFileReader::read(file);
+        EXPECT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+        if (!outcome.content)
+            return true;
+        for (int row = 0; row <= WriteReadCore::iLastParameter; ++row) {
+            if (row != WriteReadCore::iDaysSince2010) {
+                EXPECT_EQ(outcome.content->values[static_cast<size_t>(row)], made.values.value(row))
+                    << WriteReadCore::parameterName(row).toStdString();
+            }
+        }
+        return true;
+    }
+};
+
+// Every corner of what the start window takes: the shortest, middle and
+// longest hulls in each width, at the lightest, the opening and the heaviest
+// displacements. Whatever Create makes, the reader opens again.
+TEST_F(NewDesignRange, EveryCornerIsMadeAndOpensAgainOrIsRefusedBeforeAnythingChanges)
+{
+    for (const int length : {200, 201, 5000, 5004, 9999}) {
+        for (const int width : {StartDesign::Narrow, StartDesign::Average, StartDesign::Wide}) {
+            for (const int kg : {5, 110, 630, 2550}) {
+                const Inputs in{length, width, kg};
+                SCOPED_TRACE(describe(in));
+                createSaveAndOpen(in);
+            }
+        }
+    }
+}
+
+// The designs the issue found Create making and its reader refusing, and the
+// limits of an average 5000 mm hull: its rocker depth, 10 mm for every
+// 1/3 kg per cm² of its waterline rectangle (500 cm by 56 cm), reaches the
+// deepest rocker, 500 mm, at 476 kg and is below the shallowest, 10 mm,
+// under 9.4 kg.
+TEST_F(NewDesignRange, DesignsWithARockerBeyondTheReadersRangeAreNotMade)
+{
+    const struct {
+        Inputs in;
+        bool made;
+    } cases[] = {
+        {{5000, StartDesign::Average, 630}, false}, {{5000, StartDesign::Narrow, 600}, false},
+        {{5000, StartDesign::Average, 2550}, false}, {{200, StartDesign::Average, 110}, false},
+        {{9999, StartDesign::Wide, 5}, false},       {{5000, StartDesign::Average, 476}, false},
+        {{5000, StartDesign::Average, 475}, true},   {{5000, StartDesign::Average, 10}, true},
+        {{5000, StartDesign::Average, 9}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(describe(c.in));
+        EXPECT_EQ(createSaveAndOpen(c.in), c.made);
+    }
+    const QString refusal =
+        StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), 5000, StartDesign::Average, 630000);
+    EXPECT_EQ(refusal, QStringLiteral("The new design would have a rocker depth of 670 mm; the program works with 10 "
+                                      "to 500 mm. An average design 5000 mm long carries 10 to 475 kg."));
+}
+
+// The deck points a 200 mm hull cannot hold are dropped as the deck line is
+// built; the store's count follows them, so the save finds them in step.
+TEST_F(NewDesignRange, AShortHullsDeckPointCountFollowsItsDeckLine)
+{
+    ASSERT_TRUE(StartDesign::createNew(kayak, QStringLiteral("Tiny"), QString(), 200, StartDesign::Average, 10000)
+                    .isEmpty());
+    EXPECT_EQ(core.coreNow_Int.get2(WriteReadCore::iTotDeckPoint), core.coreNowDeck.UBound() + 1);
+    EXPECT_TRUE(core.saveCurrentKayakData(folder.filePath(QStringLiteral("Tiny"))));
+    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("METHOD")).isEmpty())
+        << dialogs.messages.join(QStringLiteral("|")).toStdString();
+}
+
+}  // namespace
