@@ -9,32 +9,41 @@
 #include "output/KeelOutOfWater.h"
 #include "output/OutputSection.h"
 
+#include <optional>
 #include <string>
 
 namespace {
 
 // A solved section of the design behind the output view, with the half-width
-// of its keel flat as the files draw it.
+// of its keel flat as the files draw it. Where that is the flat out of the
+// water, the side answers nothing on the section's own flat beyond it.
 class DesignSection final : public OutputSection {
 public:
-    DesignSection(const CrossSection& s, double keelHalf) : cs(s)
+    DesignSection(const CrossSection& s, std::optional<double> flatOutOfWater)
+        : cs(s), outOfWater(flatOutOfWater.has_value())
     {
         rDeckHt = s.rDeckHt;
         rSeamHt = s.rSeamHt;
         rDraft = s.rDraft;
         rSeamHalfWth = s.rSeamHalfWth;
         rWatHalfWth = s.rWatHalfWth;
-        rMinHalfKeel = keelHalf;
+        rMinHalfKeel = flatOutOfWater.value_or(s.rMinHalfKeel);
     }
     double rChosenDeckY_X(double x) const override { return cs.rChosenDeckY_X(x); }
     double rChosenDeckX_Y(double y) const override { return cs.rChosenDeckX_Y(y); }
-    double rChosenSideHullY_X(double x) const override { return cs.rChosenSideHullY_X(x); }
+    double rChosenSideHullY_X(double x) const override { return side(x, cs.rChosenSideHullY_X(x)); }
     double rChosenSideHullX_Y(double y) const override { return cs.rChosenSideHullX_Y(y); }
-    double rChosenSideY_X(double x) const override { return cs.rChosenSideY_X(x); }
+    double rChosenSideY_X(double x) const override { return side(x, cs.rChosenSideY_X(x)); }
     double rHullY_X(double x) const override { return cs.rHullY_X(x); }
 
 private:
+    double side(double x, double y) const
+    {
+        return outOfWater && KeelOutOfWater::isSectionFlatBeyond(x, y, rMinHalfKeel, -rDraft) ? noValue : y;
+    }
+
     const CrossSection& cs;
+    const bool outOfWater;
 };
 
 }  // namespace
@@ -85,7 +94,7 @@ const OutputSection& DesignOutputHull::section(int stationMM) const
     auto& view = views[static_cast<size_t>(index)];
     if (!view) {
         const CrossSection& s = sections[static_cast<size_t>(index)];
-        view = std::make_unique<DesignSection>(s, keelFlatHalfWidth(s));
+        view = std::make_unique<DesignSection>(s, keelFlatOutOfWater(s));
     }
     return *view;
 }
@@ -93,18 +102,18 @@ const OutputSection& DesignOutputHull::section(int stationMM) const
 // Ahead of the waterline's entry and behind its leave a design with a keel
 // end width draws its keel at the width out of the water, as the DXF mesh
 // does, not at the full end width: near the tips that would stand wider than
-// the seam.
-double DesignOutputHull::keelFlatHalfWidth(const CrossSection& s) const
+// the seam. Elsewhere the section's own keel flat stands: no width.
+std::optional<double> DesignOutputHull::keelFlatOutOfWater(const CrossSection& s) const
 {
     const int keelEnd = design.storedNow(WriteReadCore::iMinKeelHalf);
     if (keelEnd <= 0)
-        return s.rMinHalfKeel;
+        return std::nullopt;
     const int seamEnd = design.storedNow(WriteReadCore::iMinSeamHalf);
     if (s.iPoint <= design.storedNow(WriteReadCore::iEnter))
         return KeelOutOfWater::halfWidth(keelEnd, seamEnd, seamHeightBow(), -s.rDraft);
     if (s.iPoint >= design.storedNow(WriteReadCore::iLeave))
         return KeelOutOfWater::halfWidth(keelEnd, seamEnd, seamHeightStern(), -s.rDraft);
-    return s.rMinHalfKeel;
+    return std::nullopt;
 }
 
 double DesignOutputHull::deckHeightAt(int stationMM) const

@@ -3,6 +3,7 @@
 #include "output/OutputHull.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CrossSection;
@@ -27,7 +28,7 @@ public:
     double draftAt(int stationMM) const override;
 
 private:
-    double keelFlatHalfWidth(const CrossSection& section) const;
+    std::optional<double> keelFlatOutOfWater(const CrossSection& section) const;
 
     Kayak& design;
     // Views made on first use, one per section index.

@@ -5,27 +5,29 @@
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "output/DXF.h"
+#include "output/KeelOutOfWater.h"
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 constexpr int N = DXF::TOTAL_VERTEX_NUMBER;
 using Samples = std::array<double, N>;
-using OutlineFunction = double (CrossSection::*)(double) const;
 
 // The outline's height at a half-width at a bulkhead: the section there, or
 // between the two sections around an off-grid bulkhead, the one that has a
 // value standing in for the one that has none.
-double sectionValue(const std::vector<CrossSection>& sections, int z, OutlineFunction f, double x)
+template <typename Outline>
+double sectionValue(const std::vector<CrossSection>& sections, int z, Outline f, double x)
 {
     if (z % 10 == 0)
-        return (sections.at(z / 10).*f)(x);
+        return std::invoke(f, sections.at(z / 10), x);
     const int lower = z / 10;
     const double fraction = (z - 10.0 * lower) / 10.0;
-    double vL = (sections.at(lower).*f)(x);
-    double vU = (sections.at(lower + 1).*f)(x);
+    double vL = std::invoke(f, sections.at(lower), x);
+    double vU = std::invoke(f, sections.at(lower + 1), x);
     if (vL == DXF::missing)
         vL = vU;
     if (vU == DXF::missing)
@@ -64,6 +66,21 @@ void fillGaps(Samples& samples, double firstY, double lastY)
     samples = repaired;
 }
 
+// The samples missing next to the keel corner (the side part's last end, at
+// the height keelY) run straight from the side's nearest sample to the
+// corner. A part without any value is left to fillGaps.
+void bridgeToKeelCorner(Samples& samples, double keelY)
+{
+    int first = N;
+    while (first > 0 && samples[first - 1] == DXF::missing)
+        --first;
+    if (first == 0)
+        return;
+    const double from = samples[first - 1];
+    for (int k = first; k < N; ++k)
+        samples[k] = from + (keelY - from) * (k - first + 1) / (N - first + 1);
+}
+
 }  // namespace
 
 void DxfSectionLoader::FillXS_Arrays(DXF& mesh, Kayak& design)
@@ -88,10 +105,23 @@ void DxfSectionLoader::FillXS_Arrays(DXF& mesh, Kayak& design)
     for (int i = 0; i < total; ++i) {
         const int z = mesh.GetBZ(i);
         const double a = mesh.GetSD_ValueX(i, 0);
-        const double d = (a - mesh.GetSD_ValueX(i, lowest)) / 201.0;
+        const double lowX = mesh.GetSD_ValueX(i, lowest);
+        const double lowY = mesh.GetSD_ValueY(i, lowest);
+        const double d = (a - lowX) / 201.0;
+        // Where the keel stands above the water the lower side point is the
+        // keel corner, at the width out of the water. A design with a keel end
+        // width ends its keel flat there: its side meets that corner, not the
+        // sections' own wider keel flat.
+        const bool flatOutOfWater = mesh.xEnterLeave > 0 && lowY > 0.0;
+        const auto side = [flatOutOfWater, lowX](const CrossSection& c, double x) {
+            const double y = c.rChosenSideY_X(x);
+            return flatOutOfWater && KeelOutOfWater::isSectionFlatBeyond(x, y, lowX, -c.rDraft) ? DXF::missing : y;
+        };
         for (int k = 0; k < N; ++k)
-            s[k] = sectionValue(sections, z, &CrossSection::rChosenSideY_X, a - (d + d * k));
-        fillGaps(s, mesh.GetSD_ValueY(i, 0), mesh.GetSD_ValueY(i, lowest));
+            s[k] = sectionValue(sections, z, side, a - (d + d * k));
+        if (flatOutOfWater)
+            bridgeToKeelCorner(s, lowY);
+        fillGaps(s, mesh.GetSD_ValueY(i, 0), lowY);
         for (int k = 0; k < N; ++k)
             mesh.SetActSD_Y(i, k, s[k]);
     }

@@ -10,7 +10,10 @@ class Kayak;
 class DxfSectionLoader {
 public:
     // A sample outside the outline takes the nearest sample of its part that
-    // has a value, so no missing value ever becomes a vertex. Failures are
-    // thrown.
+    // has a value, so no missing value ever becomes a vertex. Where the keel
+    // of a design with a keel end width stands above the water, the side's
+    // samples between the keel corner and the side's own outline run
+    // straight from the corner instead, so the keel flat ends at the corner.
+    // Failures are thrown.
     static void FillXS_Arrays(DXF& mesh, Kayak& design);
 };

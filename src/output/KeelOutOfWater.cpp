@@ -6,3 +6,8 @@ double KeelOutOfWater::halfWidth(double keelEndHalf, double seamEndHalf, double 
         return keelEndHalf;
     return keelEndHalf + (seamEndHalf - keelEndHalf) * (keelHeight / seamEndHeight);
 }
+
+bool KeelOutOfWater::isSectionFlatBeyond(double x, double y, double flatHalf, double keelHeight)
+{
+    return keelHeight > 0.0 && x > flatHalf && y == keelHeight;
+}

@@ -11,4 +11,13 @@ public:
     // the waterline. An end whose seam lies at the waterline leaves no height
     // to scale by: the keel keeps its end width.
     static double halfWidth(double keelEndHalf, double seamEndHalf, double seamEndHeight, double keelHeight);
+
+    // Whether a side's height y at the half-width x is the section's own keel
+    // flat showing beyond the flat out of the water (flatHalf wide). A raised
+    // section's side starts at its keel corner, the keel end width out, and
+    // answers the keel's own height across its keel flat (the straight side)
+    // or at its corner (the hollow and sponson sides). Where the flat out of
+    // the water is narrower, such an answer is no point of the hull: left in,
+    // it would draw the flat as wide as the keel end width again.
+    static bool isSectionFlatBeyond(double x, double y, double flatHalf, double keelHeight);
 };

@@ -174,7 +174,7 @@ TEST_F(TutorExport, CancelWritesNothing)
 
 namespace {
 
-TEST_F(TutorExport, SamplesOutsideTheSectionTakeTheNearestValue)
+TEST_F(TutorExport, SamplesOutsideTheSectionTakeTheNearestValueOrRunToTheKeelCorner)
 {
     // A keel wider than the seam near the stern: at 4950 mm the section is
     // narrower than the keel, its side has no point between the seam and the
@@ -187,12 +187,16 @@ TEST_F(TutorExport, SamplesOutsideTheSectionTakeTheNearestValue)
     ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
     DxfSectionLoader::FillXS_Arrays(mesh, kayak);
     // Every sample outside its section holds the value of the nearest sample
-    // of its part inside it.
+    // of its part inside it; where the keel stands above the water, the
+    // side's samples missing next to the keel corner lie on the straight line
+    // from its nearest sample to the corner instead.
     int outside = 0;
+    int bridged = 0;
     for (int i = 0; i < mesh.GetTotBulk(); ++i) {
         const CrossSection& section = kayak.XG->axXS.at(mesh.GetBZ(i) / 10);
         const double seam = mesh.GetSD_ValueX(i, 0);
         const double lower = mesh.GetSD_ValueX(i, 1);
+        const double keel = mesh.GetSD_ValueY(i, 1);
         const bool underwater = i > mesh.GetEnterNB() && i < mesh.GetLeaveNB();
         for (int part = 1; part <= (underwater ? 3 : 2); ++part) {
             const auto at = [&](int k) {
@@ -208,10 +212,20 @@ TEST_F(TutorExport, SamplesOutsideTheSectionTakeTheNearestValue)
             bool anyValid = false;
             for (int k = 0; k < DXF::TOTAL_VERTEX_NUMBER; ++k)
                 anyValid = anyValid || at(k) != DXF::missing;
+            int lastRun = DXF::TOTAL_VERTEX_NUMBER;
+            while (part == 2 && keel > 0 && lastRun > 0 && at(lastRun - 1) == DXF::missing)
+                --lastRun;
             for (int k = 0; anyValid && k < DXF::TOTAL_VERTEX_NUMBER; ++k) {
                 if (at(k) != DXF::missing)
                     continue;
                 ++outside;
+                if (k >= lastRun) {
+                    const double from = at(lastRun - 1);
+                    EXPECT_NEAR(stored(k), from + (keel - from) * (k - lastRun + 1) / (201 - lastRun), 1e-9)
+                        << i << " " << k;
+                    ++bridged;
+                    continue;
+                }
                 int d = 1;
                 while ((k - d < 0 || at(k - d) == DXF::missing) && (k + d > 199 || at(k + d) == DXF::missing))
                     ++d;
@@ -221,6 +235,7 @@ TEST_F(TutorExport, SamplesOutsideTheSectionTakeTheNearestValue)
         }
     }
     EXPECT_GT(outside, 0);
+    EXPECT_GT(bridged, 0);
     const int b = static_cast<int>(mesh.GetBZList().indexOf(4950));
     // The side runs straight from the seam to the keel point.
     const double top = mesh.GetSD_ValueY(b, 0);

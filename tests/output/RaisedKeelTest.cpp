@@ -1,14 +1,16 @@
 // The keel where it stands above the water, towards the ends, over the shared
 // designs: every grid row and every print section reaches the profile's keel
-// height on the centre line, and the print file draws the keel flat as wide
-// as the finest DXF mesh does.
+// height on the centre line, and the print file, the grid rows and the finest
+// DXF mesh draw the keel flat as wide as the keel out of the water.
 #include "DxfExportFixture.h"
+#include "DxfFaceMesh.h"
 #include "support/DesignSet.h"
 
 #include "design/WriteReadCore.h"
 #include "output/DesignOutputHull.h"
 #include "output/DxfProfileLoader.h"
 #include "output/DxfSectionLoader.h"
+#include "output/DxfText.h"
 #include "output/GridSettings.h"
 #include "output/GridXYPairs.h"
 #include "output/GridXYZ.h"
@@ -57,6 +59,23 @@ CentreHeights xyPairsCentre(const QString& text)
                 at << numberMM(y[k]);
     }
     return found;
+}
+
+// The hull points (mm) of every XY-pairs row, by station (mm).
+QMap<int, QVector<QPointF>> xyPairsHulls(const QString& text)
+{
+    QMap<int, QVector<QPointF>> rows;
+    const QStringList lines = text.split('\n');
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QStringList x = lines[i].split('\t');
+        if (x.size() < 8 || x[0] != QStringLiteral("HULL"))
+            continue;
+        const QStringList y = lines[i + 1].split('\t');
+        QVector<QPointF>& at = rows[x[1].toInt() * 10];
+        for (int k = 8; k < x.size() && k < y.size(); ++k)
+            at << QPointF(numberMM(x[k]), numberMM(y[k]));
+    }
+    return rows;
 }
 
 CentreHeights yxColumnsCentre(const QString& text)
@@ -203,18 +222,55 @@ TEST_P(RaisedKeel, PrintSectionsStartOnTheCentreLineAtTheKeel)
     }
 }
 
-// Designs with a keel end width: the print file draws their keel flat.
-class RaisedKeelFlat : public RaisedKeel {};
+// Designs with a keel end width: the files draw their keel flat, as wide as
+// the keel out of the water.
+class RaisedKeelFlat : public RaisedKeel {
+protected:
+    // The mesh at the finest accuracy.
+    void buildFinestMesh()
+    {
+        mesh.SetAccuracyFromSlider(100);
+        ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+        mesh.AddEnoughBulkheads();
+        DxfSectionLoader::FillXS_Arrays(mesh, kayak);
+        mesh.AddEnoughVertices();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+    }
+
+    // The keel flat's half-width (mm) out of the water at a station whose
+    // keel stands keel mm above it, from the stored widths: the keel end
+    // width at the waterline, narrowing in a straight line to the seam's end
+    // width at the end's seam height.
+    double flatOutOfWater(int stationMM, double keel) const
+    {
+        const bool bow = stationMM <= kayak.storedNow(WriteReadCore::iEnter);
+        const double keelEnd = kayak.storedNow(WriteReadCore::iMinKeelHalf);
+        const double seamEnd = kayak.storedNow(WriteReadCore::iMinSeamHalf);
+        const double seamHeight = kayak.storedNow(bow ? WriteReadCore::iSeamHtBow : WriteReadCore::iSeamHtStern);
+        return keelEnd + (seamEnd - keelEnd) * keel / seamHeight;
+    }
+};
+
+// The mesh keeps its figures unrounded: a vertex of the keel flat has the
+// keel corner's height to a tenth of a micrometre, while the first vertex of
+// a side leaving the corner stands a few micrometres or more above it.
+constexpr double MeshFlatTolMM = 1e-4;
+
+// The half-width of the keel flat a bulkhead of the mesh draws: the keel band
+// reaches out to the side's last vertex, the keel corner, and the flat goes
+// on over the side's vertices next to it that keep the corner's height.
+double dxfKeelFlatHalfWidth(const Dou2Array& side)
+{
+    const int corner = side.uBound();
+    double x = side.get1(corner);
+    for (int r = corner - 1; r >= 0 && std::fabs(side.get2(r) - side.get2(corner)) <= MeshFlatTolMM; --r)
+        x = side.get1(r);
+    return x;
+}
 
 TEST_P(RaisedKeelFlat, PrintFileDrawsTheKeelFlatAsWideAsTheFinestDxf)
 {
-    mesh.SetAccuracyFromSlider(100);
-    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
-    mesh.AddEnoughBulkheads();
-    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
-    mesh.AddEnoughVertices();
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
-
+    buildFinestMesh();
     const QMap<int, QVector<QPointF>> hulls = printHulls(PrintSections::text(hull, print()));
     int compared = 0;
     for (int b = 0; b < mesh.GetTotBulk(); ++b) {
@@ -229,11 +285,72 @@ TEST_P(RaisedKeelFlat, PrintFileDrawsTheKeelFlatAsWideAsTheFinestDxf)
     EXPECT_GT(compared, 0);
 }
 
+// The finest mesh ends the keel flat of every bulkhead above the water at
+// the width out of the water, where the print file ends it, and the side
+// leaves the keel corner: no section's own wider keel flat shows beyond it.
+// The hull stays closed and wound alike.
+TEST_P(RaisedKeelFlat, FinestDxfEndsTheKeelFlatWhereThePrintFileDoes)
+{
+    mesh.SetBothSides(true);
+    buildFinestMesh();
+    const QMap<int, QVector<QPointF>> hulls = printHulls(PrintSections::text(hull, print()));
+    int compared = 0;
+    for (int b = 0; b < mesh.GetTotBulk(); ++b) {
+        const int z = mesh.GetBZ(b);
+        double keel = 0;
+        if (!raised(z, keel) || !hulls.contains(z))
+            continue;
+        const double dxf = dxfKeelFlatHalfWidth(mesh.GetSD(b));
+        EXPECT_NEAR(dxf, flatOutOfWater(z, keel), KeelTolMM) << "station " << z;
+        EXPECT_NEAR(dxf, keelFlatHalfWidth(hulls[z]), KeelTolMM) << "station " << z;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
+
+    DxfText whole;
+    mesh.WriteHullFaces(whole, DXF::AxisOrder::HalfWidthPositionHeight);
+    const DxfFaceMesh faces(whole.allLines());
+    ASSERT_GT(faces.faceCount(), 0);
+    EXPECT_EQ(faces.edgesNotOnceEachWay(), 0);
+    DxfText underwater;
+    mesh.WriteUnderwaterFaces(underwater);
+    const DxfFaceMesh body(underwater.allLines());
+    ASSERT_GT(body.faceCount(), 0);
+    EXPECT_EQ(body.edgesRunTwiceTheSameWay(), 0);
+}
+
+// Every grid row above the water leaves out the widths beyond the flat out of
+// the water where the side has no point of its own: none of its points
+// there stands at the keel's height.
+TEST_P(RaisedKeelFlat, GridRowsEndTheKeelFlatOutOfTheWater)
+{
+    const QMap<int, QVector<QPointF>> rows = xyPairsHulls(GridXYPairs::text(hull, grid(1)));
+    int checked = 0;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        double keel = 0;
+        if (!raised(row.key(), keel))
+            continue;
+        const double flat = flatOutOfWater(row.key(), keel);
+        for (const QPointF& p : row.value()) {
+            if (p.x() <= flat + KeelTolMM)
+                continue;
+            EXPECT_GT(p.y() - keel, KeelTolMM)
+                << "station " << row.key() << " width " << p.x() << " mm, flat " << flat << " mm, keel " << keel
+                << " mm";
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 std::string nameOf(const testing::TestParamInfo<DesignVariant>& info)
 {
     return DesignSet::testName(info.param).toStdString();
 }
 
+// The shared designs with a keel end width, and the straight side with one,
+// which the shared set lacks: that side answers the keel's height across the
+// section's own keel flat, the keel end width wide.
 std::vector<DesignVariant> withKeelEndWidth()
 {
     std::vector<DesignVariant> designs;
@@ -244,6 +361,9 @@ std::vector<DesignVariant> withKeelEndWidth()
         if (keel)
             designs.push_back(v);
     }
+    designs.push_back({QStringLiteral("straight side, keel end width 7"),
+                       {{WriteReadCore::iSideType, 1}, {WriteReadCore::iMinKeelHalf, 7}},
+                       {}});
     return designs;
 }
 
