@@ -60,8 +60,13 @@ public:
     double CentroidY_Flat() const;
 
     // --- pictures ---
-    // The water below the upright waterline, then the upright polygons of
-    // stations start to stop by interval, each with its mirror image.
+    // The stations a range of the section pictures shows: start, start +
+    // interval, ... up to stop, where a stop beyond the last station polygon
+    // (the stern tip, or the end of a length that is no whole number of
+    // centimetres) counts as that polygon.
+    std::vector<int> rangeStations(int start, int stop, int interval) const;
+    // The water below the upright waterline, then the upright polygons of the
+    // range's stations, each with its mirror image.
     void DrawAllLevelPolys(cnIsotropic& canvas, int start, int stop, int interval) const;
     // Wipes the canvas and paints the water below the waterline of the angle
     // (the upright one at angle 0).

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 int HeelSection::pixelRow(const cnIsotropic& canvas, double y) const
@@ -53,16 +54,24 @@ void HeelSection::DrawPolyNoTilt(cnIsotropic& canvas, int station) const
     }
 }
 
+std::vector<int> HeelSection::rangeStations(int start, int stop, int interval) const
+{
+    const int last = std::min(stop, in.polygons.polyNum);
+    std::vector<int> stations;
+    for (int station = start; station <= last; station += interval) {
+        stations.push_back(station);
+        // A step below 1 cm would never reach the end: the start alone is shown.
+        if (interval < 1 || interval > last - station)
+            break;
+    }
+    return stations;
+}
+
 void HeelSection::DrawAllLevelPolys(cnIsotropic& canvas, int start, int stop, int interval) const
 {
     paintWater(canvas, allWaterline);
-    // The stern tip has no polygon.
-    if (stop * 10 == in.lengthMM)
-        stop -= 1;
-    // A step below 1 cm would never reach the stop: only the start is drawn.
-    const int step = interval >= 1 ? interval : stop - start + 1;
     QStringList missing;
-    for (int station = start; station <= stop; station += step) {
+    for (const int station : rangeStations(start, stop, interval)) {
         if (station == 0) {
             FailureReporter::show(
                 QStringLiteral("Error: DrawPolyNoTilt - Being asked to draw the tip of kayak polygon"));
@@ -73,8 +82,6 @@ void HeelSection::DrawAllLevelPolys(cnIsotropic& canvas, int start, int stop, in
         } catch (const std::exception&) {
             missing.append(QString::number(station));
         }
-        if (step > stop - station)
-            break;
     }
     if (!missing.isEmpty())
         FailureReporter::show(QStringLiteral("EXCEPTION:WinStable:DrawPolyNoTilt\npointCM is %1\nUbound of "

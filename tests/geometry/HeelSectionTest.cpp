@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -188,6 +189,66 @@ TEST(HeelSection, UprightPictureDrawsWaterAtTheWaterline)
     h.EraseTiltThenWater(canvas, 20);
     EXPECT_EQ(canvas.pixel(5, 249), QColor(Qt::white));
     EXPECT_EQ(canvas.pixel(5, 251), QColor(232, 239, 255));
+}
+
+// The stations of a range, on hulls whose last station polygon is the length
+// in whole centimetres less one: an end beyond it counts as it, an end before
+// it stays where it is.
+TEST(HeelSection, RangeStationsEndAtTheLastStationPolygon)
+{
+    const struct {
+        int lengthMM;
+        int start, stop, interval;
+        std::vector<int> stations;
+    } cases[] = {
+        // The stern tip of a whole-centimetre length counts as the polygon
+        // before it.
+        {600, 10, 60, 10, {10, 20, 30, 40, 50}},
+        {600, 9, 60, 10, {9, 19, 29, 39, 49, 59}},
+        // The length's last part-centimetre holds no polygon either.
+        {604, 9, 60, 10, {9, 19, 29, 39, 49, 59}},
+        {609, 10, 60, 10, {10, 20, 30, 40, 50}},
+        {599, 8, 59, 10, {8, 18, 28, 38, 48, 58}},
+        {610, 10, 61, 10, {10, 20, 30, 40, 50, 60}},
+        // An end inside the hull, on the grid or between its stations.
+        {604, 10, 40, 10, {10, 20, 30, 40}},
+        {604, 10, 45, 10, {10, 20, 30, 40}},
+        // A single station, a start past the end, and an interval below 1 cm.
+        {604, 40, 40, 10, {40}},
+        {604, 60, 60, 10, {}},
+        {604, 12, 50, 0, {12}},
+    };
+    for (const auto& c : cases) {
+        const HeelSection h = boxHeel(c.lengthMM);
+        EXPECT_EQ(h.rangeStations(c.start, c.stop, c.interval), c.stations)
+            << c.lengthMM << " mm, " << c.start << " to " << c.stop << " by " << c.interval;
+    }
+}
+
+// A range whose end lies beyond the last station polygon draws up to that
+// polygon: the stern tip of a whole-centimetre length, and the end of a length
+// that is no whole number of centimetres, whose last polygon lies a whole
+// centimetre or more before it.
+TEST(HeelSection, ARangeEndBeyondTheLastPolygonDrawsUpToIt)
+{
+    ScriptedDialogService dialogs;
+    const auto picture = [](int lengthMM, int stop) {
+        HeelSection h = boxHeel(lengthMM);
+        cnIsotropic canvas;
+        canvas.setImageSize(QSize(439, 355));
+        canvas.yToPixel = -0.5;
+        canvas.yZeroPix = 200;
+        canvas.xToPixel = 0.5;
+        canvas.xZeroPix = 220;
+        h.DrawAllLevelPolys(canvas, 10, stop, 10);
+        return canvas.image();
+    };
+    const QImage whole = picture(600, 60);
+    for (const int length : {604, 605, 609}) {
+        EXPECT_EQ(picture(length, 60), whole) << length;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << length << qPrintable(dialogs.messages.join("\n"));
+        dialogs.messages.clear();
+    }
 }
 
 class TutorHeel : public TutorDesign {

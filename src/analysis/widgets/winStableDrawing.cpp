@@ -153,11 +153,7 @@ void winStable::JustDrawOneTiltPicture(int angle)
     cnTilt->setForeColor(Qt::black);
     if (!heel)
         return;
-    int stop = laStop->value();
-    if (stop * 10 == App::instance().Vorn->storedNow(WriteReadCore::iLength))
-        stop -= 1;
-    const int step = std::max(laInterval->value(), 1);
-    for (int station = laStart->value(); station <= stop; station += step) {
+    for (const int station : heel->rangeStations(laStart->value(), laStop->value(), laInterval->value())) {
         heel->CreateTiltPolygonNoExtremeVertex(angle, station);
         QList<QPointF> points = closedOutline(heel->tiltPoly);
         cnTilt->DrawRealPolyline(points);
