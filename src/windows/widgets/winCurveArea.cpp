@@ -28,6 +28,7 @@
 #include "windows/CurveAreaGraph.h"
 #include "windows/CurveAreaReadout.h"
 #include "windows/LimitArea.h"
+#include "windows/ShownSection.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationControls.h"
@@ -1524,13 +1525,7 @@ void winCurveArea::DrawWater()
 void winCurveArea::UpdateOnlyShowingXS_Values()
 {
     Kayak& d = design();
-    UpToDateManager& um = *d.UM;
-    // A group not yet sized for the design gets its sections first.
-    if (!um.dimXG_Up2D) {
-        d.XG->myRedim();
-        um.allXS_Up2D = false;
-    }
-    d.XG->UpdateShownXS(d.iLocation);
+    ShownSection::update(d, d.iLocation);
 }
 
 void winCurveArea::DrawLocationCrossSection()
