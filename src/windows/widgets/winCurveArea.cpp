@@ -31,6 +31,7 @@
 #include "windows/ShownSection.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/ShapeFactorControls.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QAction>
@@ -1110,12 +1111,7 @@ void winCurveArea::areaCommitTail()
 
 void winCurveArea::shapeFactorOpen(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
 {
-    field->value = stored(index);
-    field->lastValue = field->value;
-    field->OK_Promulgate();
-    field->maxAllow = 500;
-    field->minAllow = 1;
-    steps->initialValue(stored(index));
+    ShapeFactorControls::open(*field, *steps, 500, stored(index));
 }
 
 void winCurveArea::shapeFactorCommitted(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
