@@ -17,6 +17,7 @@
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
+#include "windows/ShownSection.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
 
@@ -153,7 +154,7 @@ void TweakWindow::updateOnlyShowingXS_Values()
 {
     guardedMethod(QStringLiteral("updateOnlyShowingXS_Values"), [] {
         Kayak& k = design();
-        k.XG->UpdateShownXS(k.iLocation);
+        ShownSection::update(k, k.iLocation);
     });
 }
 

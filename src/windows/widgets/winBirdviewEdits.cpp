@@ -26,6 +26,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/ShapeFactorControls.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -248,19 +249,7 @@ void winBirdview::openControls()
 
 void winBirdview::factorOpen(const Factor& f)
 {
-    const int v = stored(f.index);
-    f.field->maxAllow = 500;
-    f.field->minAllow = 1;
-    f.field->value = v;
-    f.field->OK_Promulgate();
-    // A stored factor outside 1..500 stands; the arrows step from it back
-    // towards the range.
-    f.arrows->initialValue(v);
-    if (v > f.arrows->maxAllow())
-        f.arrows->setMaxAllow(v);
-    if (v < f.arrows->minAllow())
-        f.arrows->setMinAllow(v);
-    f.arrows->setValue(v);
+    ShapeFactorControls::open(*f.field, *f.arrows, 500, stored(f.index));
 }
 
 void winBirdview::factorClick(const Factor& f)

@@ -26,6 +26,7 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
+#include "windows/ShownSection.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationControls.h"
@@ -410,7 +411,7 @@ void winBirdview::CalcAndShowNewLocationValues()
 void winBirdview::UpdateOnlyShowingXS_Values()
 {
     Kayak& k = design();
-    k.XG->UpdateShownXS(k.iLocation);
+    ShownSection::update(k, k.iLocation);
 }
 
 void winBirdview::DrawCurrentLocationLine()

@@ -28,8 +28,10 @@
 #include "windows/CurveAreaGraph.h"
 #include "windows/CurveAreaReadout.h"
 #include "windows/LimitArea.h"
+#include "windows/ShownSection.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/ShapeFactorControls.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QAction>
@@ -1109,12 +1111,7 @@ void winCurveArea::areaCommitTail()
 
 void winCurveArea::shapeFactorOpen(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
 {
-    field->value = stored(index);
-    field->lastValue = field->value;
-    field->OK_Promulgate();
-    field->maxAllow = 500;
-    field->minAllow = 1;
-    steps->initialValue(stored(index));
+    ShapeFactorControls::open(*field, *steps, 500, stored(index));
 }
 
 void winCurveArea::shapeFactorCommitted(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
@@ -1524,13 +1521,7 @@ void winCurveArea::DrawWater()
 void winCurveArea::UpdateOnlyShowingXS_Values()
 {
     Kayak& d = design();
-    UpToDateManager& um = *d.UM;
-    // A group not yet sized for the design gets its sections first.
-    if (!um.dimXG_Up2D) {
-        d.XG->myRedim();
-        um.allXS_Up2D = false;
-    }
-    d.XG->UpdateShownXS(d.iLocation);
+    ShownSection::update(d, d.iLocation);
 }
 
 void winCurveArea::DrawLocationCrossSection()

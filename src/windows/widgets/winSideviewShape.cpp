@@ -8,6 +8,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/ShapeFactorControls.h"
 
 #include <QTimer>
 
@@ -28,15 +29,10 @@ std::vector<winSideview::Factor> winSideview::factors() const
 void winSideview::openFactors()
 {
     const Str1Int1Array& s = design().kayakCore->coreNow_Int;
-    for (const Factor& f : factors()) {
-        f.field->maxAllow = f.fieldMax;
-        f.field->minAllow = 1;
-        f.field->value = s.get2(f.index);
-        f.field->OK_Promulgate();
-        f.arrows->initialValue(s.get2(f.index));
-        // The arrows never step past what their field accepts.
-        f.arrows->setMaxAllow(f.fieldMax);
-    }
+    // The arrows never step past what their field accepts, unless the store
+    // holds more.
+    for (const Factor& f : factors())
+        ShapeFactorControls::open(*f.field, *f.arrows, f.fieldMax, s.get2(f.index));
 }
 
 void winSideview::bindFactors()

@@ -22,6 +22,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
+#include "windows/ShownSection.h"
 #include "windows/StationSection.h"
 #include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationControls.h"
@@ -163,7 +164,7 @@ void winSideview::ImperialLocation()
 void winSideview::UpdateOnlyShowingXS_Values()
 {
     Kayak& k = design();
-    k.XG->UpdateShownXS(insideHull(k.iLocation));
+    ShownSection::update(k, insideHull(k.iLocation));
 }
 
 void winSideview::RenewStationPanel()

@@ -16,6 +16,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/ShapeFactorControls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ void winSideview::ClearMainGraphicIso()
     const Str1Int1Array& store = k.kayakCore->coreNow_Int;
     for (const auto& [arrows, field, index] : {std::tuple{laRb, tfRb, WriteReadCore::iRock_B},
                                                std::tuple{laRs, tfRs, WriteReadCore::iRock_S}}) {
-        arrows->initialValue(store.get2(index));
+        ShapeFactorControls::openArrows(*arrows, 500, store.get2(index));
         field->value = store.get2(index);
         field->value2Text();
     }

@@ -1,4 +1,5 @@
 #include "BirdviewFixture.h"
+#include "ShapeFactorSteps.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -13,6 +14,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 
+#include <QMap>
 #include <QTimer>
 #include <QToolButton>
 
@@ -226,4 +228,28 @@ TEST_F(BirdviewWindow, HiddenMinimumWidthsShowFullWidths)
         EXPECT_FALSE(w->tfMinSeamWth->isEnabled());
         closeWindow();
     }
+}
+
+// A factor stored outside the arrows' range opens as it stands and steps
+// towards the range and back, never past it; inside the range the arrows
+// stop at their limits.
+TEST_F(BirdviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
+{
+    const FactorWindow window{[this] { open(); }, [this] { w->RefreshButtonClick(); }, [this] { closeWindow(); },
+                              [this](int index) {
+                                  const QMap<int, FactorControls> controls{{12, {w->tfPb, w->laPb}},
+                                                                           {15, {w->tfPs, w->laPs}},
+                                                                           {19, {w->tfWmb, w->laWmb}}};
+                                  return controls.value(index);
+                              }};
+    expectFactorSteps(store, window,
+                      {
+                          {"seam bow", 12, 600, "U", 600},
+                          {"seam bow", 12, 600, "D", 599},
+                          {"seam bow", 12, 600, "DDU", 599},
+                          {"seam stern", 15, 600, "RDU", 600},
+                          {"waterline mid-bow", 19, 499, "UU", 500},
+                          {"waterline mid-bow", 19, 2, "DD", 1},
+                      });
+    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")), QStringList());
 }

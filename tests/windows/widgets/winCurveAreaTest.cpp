@@ -1,5 +1,6 @@
 #include "windows/widgets/CurveAreaWindowFixture.h"
 #include "windows/widgets/DrawnSideOutline.h"
+#include "windows/widgets/ShapeFactorSteps.h"
 
 #include "support/TextFit.h"
 #include "windows/CurveAreaGraph.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -470,6 +472,29 @@ TEST_F(CurveAreaWindow, AFactorStoredAboveTheArrowsRangeStepsFromItsOwnValue)
         EXPECT_EQ(stored(f.index), 600) << f.index;
         EXPECT_EQ(f.field->text(), QStringLiteral("600")) << f.index;
     }
+}
+
+// As the plan view opens them: a factor stored above the arrows' range steps
+// down from it and back up to it, never past it; inside the range the arrows
+// stop at their limits.
+TEST_F(CurveAreaWindow, ShapeFactorArrowsStepFromTheStoredFactor)
+{
+    const FactorWindow window{[this] { open(); }, {}, [this] { close(); },
+                              [this](int index) {
+                                  const QMap<int, FactorControls> controls{{6, {w->efAb, w->laAb}},
+                                                                           {8, {w->efAms, w->laAms}}};
+                                  return controls.value(index);
+                              }};
+    expectFactorSteps(store(), window,
+                      {
+                          {"bow", 6, 600, "U", 600},
+                          {"bow", 6, 600, "D", 599},
+                          {"bow", 6, 600, "DU", 600},
+                          {"bow", 6, 600, "DDU", 599},
+                          {"mid-stern", 8, 499, "UU", 500},
+                          {"mid-stern", 8, 2, "DD", 1},
+                      });
+    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")), QStringList());
 }
 
 TEST_F(CurveAreaWindow, ABurstOfEditsSolvesEverySectionOnceAfterTheLast)

@@ -1,8 +1,10 @@
+#include "ShapeFactorSteps.h"
 #include "SideviewFixture.h"
 
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 
+#include <QMap>
 #include <QToolButton>
 #include <QTimer>
 
@@ -76,4 +78,42 @@ TEST_F(SideviewWindow, ClosingAfterASeamArrowStepMarksTheDesign)
     press(w->laSmb, true);
     closeWindow();
     EXPECT_TRUE(k.fDirty);
+}
+
+// A factor stored above the arrows' range opens as it stands: Up keeps it,
+// Down steps one below it, and the arrows come back up to it, never past it.
+// Inside the range the arrows stop at their limits (the seam's ends at 200).
+// A refresh reopens the rocker's end arrows from the store alike.
+TEST_F(SideviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
+{
+    const FactorWindow window{[this] { open(); }, [this] { w->RefreshButtonClick(); }, [this] { closeWindow(); },
+                              [this](int index) {
+                                  const QMap<int, FactorControls> controls{
+                                      {WriteReadCore::iSeamHt_B, {w->tfSb, w->laSb}},
+                                      {WriteReadCore::iSeamHt_mB, {w->tfSmb, w->laSmb}},
+                                      {WriteReadCore::iSeamHt_mS, {w->tfSms, w->laSms}},
+                                      {WriteReadCore::iSeamHt_S, {w->tfSs, w->laSs}},
+                                      {WriteReadCore::iRock_B, {w->tfRb, w->laRb}},
+                                      {WriteReadCore::iRock_mB, {w->tfRmb, w->laRmb}},
+                                      {WriteReadCore::iRock_mS, {w->tfRms, w->laRms}},
+                                      {WriteReadCore::iRock_S, {w->tfRs, w->laRs}}};
+                                  return controls.value(index);
+                              }};
+    using enum WriteReadCore::Index;
+    expectFactorSteps(store, window,
+                      {
+                          {"rocker bow", iRock_B, 600, "U", 600},
+                          {"rocker bow", iRock_B, 600, "D", 599},
+                          {"rocker stern", iRock_S, 600, "DDU", 599},
+                          {"rocker stern", iRock_S, 600, "RDU", 600},
+                          {"seam mid-bow", iSeamHt_mB, 600, "U", 600},
+                          {"seam mid-bow", iSeamHt_mB, 600, "D", 599},
+                          {"seam bow", iSeamHt_B, 300, "U", 300},
+                          {"seam bow", iSeamHt_B, 300, "D", 299},
+                          {"seam bow", iSeamHt_B, 300, "DU", 300},
+                          {"seam stern", iSeamHt_S, 199, "UU", 200},
+                          {"rocker mid-stern", iRock_mS, 499, "UU", 500},
+                          {"seam mid-stern", iSeamHt_mS, 2, "DD", 1},
+                      });
+    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")), QStringList());
 }

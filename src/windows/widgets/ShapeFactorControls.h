@@ -1,0 +1,18 @@
+#pragma once
+
+class ArrowLimited;
+class EditField_PosIntegerMemory;
+
+// The opening of a shape factor's field and arrows from the design store, as
+// every design window opens them. The stored factor is taken as it stands,
+// also outside the range the field and arrows give the user: the arrows'
+// range widens to take it, so they step from it towards their range and back
+// up to it, never past it (stored 600: Up keeps 600, Down gives 599). A
+// stored factor inside the range leaves the arrows' limits as they are.
+class ShapeFactorControls {
+public:
+    // The field accepts 1..maximum; the arrows step within 1..maximum,
+    // widened to the stored factor.
+    static void open(EditField_PosIntegerMemory& field, ArrowLimited& arrows, int maximum, int factor);
+    static void openArrows(ArrowLimited& arrows, int maximum, int factor);
+};
