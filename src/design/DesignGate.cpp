@@ -177,23 +177,19 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
     Verdict verdict;
     try {
         Kayak scratch(Kayak::Memory::None);
-        int placedWidth = 0;
-        {
-            // What placing and readying the design tell, the open design
-            // tells again when it takes the design.
-            HeldFailures quiet;
-            place(scratch);
-            if (!scratch.kayakCore->GetNewKayakReady()) {
-                verdict.refusal = uncomputable + QStringLiteral(".");
-                return verdict;
-            }
-            DesignFileContent content = contentOf(scratch);
-            verdict.refusal = DesignFileValues::admit(content);
-            if (!verdict.refusal.isEmpty())
-                return verdict;
-            placedWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
+        // What placing, readying and computing the design tell, the open
+        // design tells again when it takes the design.
+        const HeldFailures quiet;
+        place(scratch);
+        if (!scratch.kayakCore->GetNewKayakReady()) {
+            verdict.refusal = uncomputable + QStringLiteral(".");
+            return verdict;
         }
-        HeldFailures quiet;
+        DesignFileContent content = contentOf(scratch);
+        verdict.refusal = DesignFileValues::admit(content);
+        if (!verdict.refusal.isEmpty())
+            return verdict;
+        const int placedWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
         if (const QString notice = scratch.BV->KeepWaterlineInsideSeam(); !notice.isEmpty())
             verdict.notices.append(notice);
         verdict.waterlineWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
