@@ -14,6 +14,7 @@
 #include "core/widgets/WindowLayout.h"
 #include "output/DXF.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <initializer_list>
 
 QPointer<winOutput> winOutput::single;
 
@@ -114,6 +117,15 @@ NoChangeSlider* quietSlider(QWidget* body, int left, int top, int width, int hei
     s->setPageStep(20);
     s->setTracking(tracking);
     return s;
+}
+
+// Choices of which exactly one stays chosen: a click on the chosen one keeps
+// it, and choices elsewhere in the same box are left alone.
+void oneOf(QObject* owner, std::initializer_list<QRadioButton*> choices)
+{
+    auto* set = new QButtonGroup(owner);
+    for (QRadioButton* c : choices)
+        set->addButton(c);
 }
 
 
@@ -211,6 +223,10 @@ void winOutput::_CreateControls1()
     rbTab = box<QRadioButton>(w, gbDelimit, "Tab", 12, 296, 381, 80, 20);
     rbTab->setChecked(true);
     rbComma = box<QRadioButton>(w, gbDelimit, "Comma", 12, 296, 413, 80, 20);
+    // The delimiters' box lies inside the grid types' box: left to the boxes,
+    // the two sets would be taken for one.
+    oneOf(this, {rbXY_Pair, rbY_XColumn, rbXYZ});
+    oneOf(this, {rbTab, rbComma});
     laGridX = arrows<ArrowLimited>(w, g, 208, 292);
     cbGridSkin = box<QCheckBox>(w, g, "Skin", 13, 290, 291, 80, 20);
     cbGridSkin->setToolTip(QStringLiteral(

@@ -88,6 +88,7 @@ win3D::win3D()
     bindColourPage(fill, true);
     bindViewControls();
     bindRangeControls();
+    bindLineControls();
     openControls();
     tiWaitUntilWindow->start();
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class ArrowLimited;
@@ -136,12 +137,16 @@ private:
     void bindColourPage(ColourPage& p, bool isFill);
     void bindViewControls();
     void bindRangeControls();
+    void bindLineControls();
     void openControls();
 
     // Handlers.
     void tiDraw_Action();
     void tiWaitUntilWindow_Action();
     void armDraw(int periodMs = 0);
+    // A picked line colour: hands the squares' colours to the model and
+    // redraws 2000 ms later.
+    void linePicked(const char* control, const std::function<void()>& recolour);
     void note(const QString& text);
     void viewChanged();
     void angleClicked(ArrowLimited* stepper);

@@ -1,6 +1,7 @@
 // The 3-D window's colouring: the dispatch to the colour engine, the view
 // state that fades the far half and turns the fog, the pop-ups, swatches and
-// fog and fade boxes of the Edge and Fill pages.
+// fog and fade boxes of the Edge and Fill pages, and the water, seam and
+// seam-junction boxes with their squares.
 #include "visual/widgets/win3D.h"
 
 #include "app/App.h"
@@ -191,4 +192,36 @@ void win3D::copySide(ColourPage& p, bool portToStarboard, bool isFill)
     }
     ColorAssignHullSideDeck();
     armDraw();
+}
+
+// A box takes effect at the redraw it arms; the junction colours are worked
+// out afresh when "Seam" is ticked, as the view may have turned meanwhile.
+void win3D::bindLineControls()
+{
+    for (QCheckBox* b : {cbWater, cbSeamLevel})
+        connect(b, &QCheckBox::clicked, this, [this] { armDraw(); });
+    connect(cbSeamJunction, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked)
+            SetJunctionColor();
+        armDraw();
+    });
+    const auto waterSeam = [this] { polarVorn->ColorWaterSeam(cnWater->myColor, cnSeam->myColor); };
+    connect(cnWater, &squColor::mouseUp, this, [this, waterSeam] { linePicked("cnWater", waterSeam); });
+    connect(cnSeam, &squColor::mouseUp, this, [this, waterSeam] { linePicked("cnSeam", waterSeam); });
+    connect(cnSeamJunction, &squColor::mouseUp, this,
+            [this] { linePicked("cnSeamJunction", [this] { SetJunctionColor(); }); });
+}
+
+// The squares' colours last as long as the window: the palette keeps its own.
+void win3D::linePicked(const char* control, const std::function<void()>& recolour)
+{
+    const QString where = QStringLiteral("win3D.%1.MouseUp").arg(QLatin1String(control));
+    try {
+        recolour();
+        armDraw(2000);
+    } catch (const std::exception&) {
+        FailureReporter::log(QStringLiteral("Exception: ") + where);
+        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: win3D\nCONTROL: %1\nEVENT: MouseUp\n%2")
+                                  .arg(QLatin1String(control), where));
+    }
 }

@@ -22,6 +22,7 @@
 #include "persistence/RecentDesigns.h"
 #include "windows/StartDesign.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/LinedColumnList.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winDesignFolder.h"
 #include "windows/widgets/winRecentParameter.h"
@@ -175,13 +176,10 @@ void winBegin::_CreateControls0()
     cnHV_Icon->setFocusPolicy(Qt::NoFocus);
     cnHV_Icon->setPixmap(QPixmap::fromImage(BundlePictures::HalvorenIcon48()));
 
-    lbOldDesign = new QTreeWidget(area);
+    lbOldDesign = new LinedColumnList(18, area);
     lbOldDesign->setFont(PixelFont::system(system));
     WindowLayout::place(lbOldDesign, nullptr, 24, 118, 324, 360);
     lbOldDesign->setColumnCount(3);
-    lbOldDesign->setHeaderHidden(true);
-    lbOldDesign->setRootIsDecorated(false);
-    lbOldDesign->setUniformRowHeights(true);
     lbOldDesign->setSelectionMode(QAbstractItemView::SingleSelection);
     lbOldDesign->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbOldDesign->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

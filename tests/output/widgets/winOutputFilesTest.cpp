@@ -118,6 +118,51 @@ TEST_F(OutputWindow, GridFileIsWrittenWhereTheUserChoseAndNamedInTheMessage)
     EXPECT_TRUE(w->body->isEnabled());
 }
 
+// The grid types and the delimiters are two sets: a click on the chosen grid
+// type keeps it and the delimiter, and Create File then writes that type.
+TEST_F(OutputWindow, ClickingTheChosenGridTypeKeepsItAndCreateFileWrites)
+{
+    open();
+    const struct {
+        QRadioButton* type;
+        const char* dialogTitle;
+        QRadioButton* delimiter;
+        QChar separator;
+    } cases[] = {
+        {w->rbXY_Pair, "Saving XY Pairs File (Grid Data)", w->rbTab, '\t'},
+        {w->rbY_XColumn, "Saving YXColumn File (Grid Data)", w->rbComma, ','},
+        {w->rbXYZ, "Saving XYZ File (Grid Data)", w->rbTab, '\t'},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.type->text()));
+        QTest::mouseClick(c.delimiter, Qt::LeftButton);
+        QTest::mouseClick(c.type, Qt::LeftButton);
+        for (int again = 0; again < 2; ++again) {
+            QTest::mouseClick(c.type, Qt::LeftButton);
+            QTest::mouseClick(c.delimiter, Qt::LeftButton);
+        }
+        EXPECT_TRUE(c.type->isChecked());
+        EXPECT_TRUE(c.delimiter->isChecked());
+        for (QRadioButton* other : {w->rbXY_Pair, w->rbY_XColumn, w->rbXYZ, w->rbTab, w->rbComma}) {
+            if (other != c.type && other != c.delimiter) {
+                EXPECT_FALSE(other->isChecked()) << qPrintable(other->text());
+            }
+        }
+        chooser.asked.clear();
+        dialogs.messages.clear();
+        chooser.answer = pathOf(QStringLiteral("grid%1").arg(++n));
+        QTest::mouseClick(w->pbGridFile, Qt::LeftButton);
+        EXPECT_EQ(chooser.asked, QStringList{QLatin1String(c.dialogTitle)});
+        const QStringList lines = linesOf(chooser.answer);
+        ASSERT_GT(lines.size(), 20);
+        // The values of the one station, separated as chosen.
+        EXPECT_GE(lines.filter(c.separator).size(), 5);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].startsWith("Data on this kayak saved as a text file"));
+    }
+}
+
 TEST_F(OutputWindow, CancelledSaveDialogsWriteAndShowNothing)
 {
     open();

@@ -30,6 +30,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+inline void PrintTo(const QColor& colour, std::ostream* os)
+{
+    *os << colour.name().toStdString();
+}
+
 namespace {
 
 // The tutor design with every result current and the 3-D view opened from
@@ -313,6 +318,124 @@ TEST_F(ThreeDWindow, PickedSwatchColoursReachThePaletteButGradientsDoNot)
     EXPECT_EQ(w->edge.parts[0]->myColor, QColor(12, 34, 56));
     EXPECT_EQ(w->edge.cnGradStart->myColor, gradStart);
     EXPECT_EQ(w->fill.cnGradStop->myColor, gradStopFill);
+}
+
+// Pixels of the canvas in exactly this colour.
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+// Each line box draws its line at the redraw it arms, in the colour of its
+// square: the palette's until the user picks another.
+TEST_F(ThreeDWindow, LineBoxesRedrawWithTheirLines)
+{
+    open();
+    waitForLoad();
+    const struct {
+        QCheckBox* box;
+        QColor colour;
+    } boxes[] = {{w->cbWater, k.PAL->colorWater3D}, {w->cbSeamLevel, k.PAL->colorSeam3D}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(qPrintable(b.box->text()));
+        ASSERT_EQ(pixelsOf(w->cn3D->image(), b.colour), 0);
+        QTest::mouseClick(b.box, Qt::LeftButton);
+        EXPECT_TRUE(b.box->isChecked());
+        EXPECT_TRUE(w->tiDraw->isActive());
+        EXPECT_EQ(w->tiDraw->interval(), 500);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+        EXPECT_GT(pixelsOf(w->cn3D->image(), b.colour), 100);
+        QTest::mouseClick(b.box, Qt::LeftButton);
+        EXPECT_TRUE(w->tiDraw->isActive());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+        EXPECT_EQ(pixelsOf(w->cn3D->image(), b.colour), 0);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+// A colour picked in the water or seam square reaches every station, whether
+// or not its box is ticked, and a redraw follows 2000 ms later; the palette
+// keeps its colours for the next opening.
+TEST_F(ThreeDWindow, PickedWaterAndSeamColoursReachEveryStation)
+{
+    const squColor::Picker saved = squColor::colorPicker();
+    QColor picked(12, 34, 56);
+    squColor::colorPicker() = [&picked](const QColor&, const QString&) { return std::optional<QColor>(picked); };
+    const QColor paletteWater = k.PAL->colorWater3D;
+    const QColor paletteSeam = k.PAL->colorSeam3D;
+    open();
+    waitForLoad();
+    const auto everyStation = [this](QColor PolarShape::*colour, const QColor& expected) {
+        int matching = 0;
+        for (int s = 1; s < w->lengthInCM(); ++s)
+            matching += w->model()->station(s).*colour == expected;
+        return matching == w->lengthInCM() - 1;
+    };
+    QTest::mouseClick(w->cnWater, Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    EXPECT_EQ(w->cnWater->myColor, picked);
+    EXPECT_TRUE(everyStation(&PolarShape::cWaterline, picked));
+    EXPECT_TRUE(everyStation(&PolarShape::cSeamLine, paletteSeam));
+    EXPECT_TRUE(w->tiDraw->isActive());
+    EXPECT_EQ(w->tiDraw->interval(), 2000);
+
+    picked = QColor(200, 10, 90);
+    QTest::mouseClick(w->cnSeam, Qt::LeftButton, Qt::ControlModifier, QPoint(7, 7));
+    EXPECT_TRUE(everyStation(&PolarShape::cWaterline, QColor(12, 34, 56)));
+    EXPECT_TRUE(everyStation(&PolarShape::cSeamLine, picked));
+    // Shift-click brings the palette's seam colour back to the stations.
+    QTest::mouseClick(w->cnSeam, Qt::LeftButton, Qt::ShiftModifier, QPoint(7, 7));
+    EXPECT_TRUE(everyStation(&PolarShape::cSeamLine, paletteSeam));
+    squColor::colorPicker() = saved;
+
+    QTest::mouseClick(w->cbWater, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 4000));
+    EXPECT_EQ(w->tiDraw->interval(), 500);
+    EXPECT_GT(pixelsOf(w->cn3D->image(), QColor(12, 34, 56)), 100);
+    EXPECT_EQ(pixelsOf(w->cn3D->image(), paletteWater), 0);
+    EXPECT_EQ(k.PAL->colorWater3D, paletteWater);
+    EXPECT_EQ(k.PAL->colorSeam3D, paletteSeam);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+// The junction colours follow the square at each pick and each tick of
+// "Seam"; clearing the box leaves them as they are. Turned with "Fade Far
+// Half" ticked, the far side takes the faded colour.
+TEST_F(ThreeDWindow, SeamJunctionTakesItsSquaresColour)
+{
+    const squColor::Picker saved = squColor::colorPicker();
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(40, 80, 160)); };
+    open();
+    waitForLoad();
+    QTest::mouseClick(w->cnSeamJunction, Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    squColor::colorPicker() = saved;
+    EXPECT_EQ(w->model()->seamJunctionLeft(), QColor(40, 80, 160));
+    EXPECT_EQ(w->model()->seamJunctionRight(), QColor(40, 80, 160));
+    EXPECT_TRUE(w->tiDraw->isActive());
+    EXPECT_EQ(w->tiDraw->interval(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 4000));
+    EXPECT_EQ(pixelsOf(w->cn3D->image(), QColor(40, 80, 160)), 0) << "the box is clear";
+
+    // A colour set without a pick reaches the model when the box is ticked.
+    w->cnSeamJunction->myColor = QColor(0, 200, 0);
+    QTest::mouseClick(w->cbSeamJunction, Qt::LeftButton);
+    EXPECT_EQ(w->model()->seamJunctionLeft(), QColor(0, 200, 0));
+    EXPECT_EQ(w->model()->seamJunctionRight(), QColor(0, 200, 0));
+    EXPECT_TRUE(w->tiDraw->isActive());
+    EXPECT_EQ(w->tiDraw->interval(), 500);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+    EXPECT_GT(pixelsOf(w->cn3D->image(), QColor(0, 200, 0)), 100);
+
+    w->cnSeamJunction->myColor = QColor(1, 2, 3);
+    QTest::mouseClick(w->cbSeamJunction, Qt::LeftButton);
+    EXPECT_EQ(w->model()->seamJunctionLeft(), QColor(0, 200, 0));
+    EXPECT_TRUE(w->tiDraw->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+    EXPECT_EQ(pixelsOf(w->cn3D->image(), QColor(0, 200, 0)), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
 }  // namespace

@@ -160,6 +160,64 @@ TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
     EXPECT_EQ(app.WM->winRecentParameterExits, 0);
 }
 
+// Rows 18 pixels high, a line between the two shown columns that runs
+// through every row, and no line between the rows.
+TEST_F(RecentList, RowsAreEighteenPixelsHighWithALineBetweenTheColumns)
+{
+    openStart();
+    ASSERT_EQ(w->lbOldDesign->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(w->lbOldDesign->visualItemRect(row(i)), QRect(0, 18 * i, 174 + 150, 18)) << i;
+
+    const QImage shown = w->lbOldDesign->viewport()->grab().toImage();
+    const QColor background = shown.pixelColor(150, 30);
+    const QColor line = shown.pixelColor(173, 0);
+    EXPECT_NE(line, background);
+    for (int y = 0; y < 36; ++y) {
+        EXPECT_EQ(shown.pixelColor(173, y), line) << "line, y " << y;
+        // Beside the line, and across the row boundary, the rows' own colour.
+        EXPECT_EQ(shown.pixelColor(170, y), background) << "column, y " << y;
+        EXPECT_EQ(shown.pixelColor(176, y), background) << "next column, y " << y;
+    }
+    for (int x = 100; x < 173; ++x)
+        EXPECT_EQ(shown.pixelColor(x, 17), background) << "row boundary, x " << x;
+}
+
+// Without a heading row the user resizes a column by dragging the line at
+// its right edge; the press selects no row and starts none of the timers.
+TEST_F(RecentList, DraggingTheLineBetweenTheColumnsResizesThem)
+{
+    openStart();
+    QWidget* surface = w->lbOldDesign->viewport();
+    QTest::mouseMove(surface, QPoint(120, 9));
+    EXPECT_NE(surface->cursor().shape(), Qt::SplitHCursor);
+    QTest::mouseMove(surface, QPoint(172, 9));
+    EXPECT_EQ(surface->cursor().shape(), Qt::SplitHCursor);
+
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(172, 9));
+    QTest::mouseMove(surface, QPoint(150, 20));
+    QTest::mouseMove(surface, QPoint(120, 20));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 20));
+    EXPECT_EQ(w->lbOldDesign->columnWidth(0), 121);
+    EXPECT_EQ(w->lbOldDesign->columnWidth(1), 150);
+    EXPECT_TRUE(w->lbOldDesign->isColumnHidden(2));
+    EXPECT_TRUE(w->lbOldDesign->selectedItems().isEmpty());
+    EXPECT_FALSE(w->pbOpenOld->isEnabled());
+    EXPECT_FALSE(w->tiShowRecentPara->isActive());
+    const QImage shown = surface->grab().toImage();
+    EXPECT_NE(shown.pixelColor(120, 9), shown.pixelColor(117, 9)) << "the line follows the drag";
+
+    // Back to the right, past the old width; a click inside a row still selects it.
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(118, 27));
+    QTest::mouseMove(surface, QPoint(200, 27));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(200, 27));
+    EXPECT_EQ(w->lbOldDesign->columnWidth(0), 201);
+    EXPECT_TRUE(w->lbOldDesign->selectedItems().isEmpty());
+    click(row(1));
+    EXPECT_EQ(w->lbOldDesign->selectedItems(), QList<QTreeWidgetItem*>{row(1)});
+    EXPECT_TRUE(w->tiShowRecentPara->isActive());
+}
+
 TEST_F(RecentList, ClosingTheStartWindowStopsItsTimers)
 {
     openStart();
