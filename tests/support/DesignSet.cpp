@@ -8,13 +8,9 @@
 
 #include <algorithm>
 
-namespace {
-
 using W = WriteReadCore;
 
-// The tutor's stations scaled to another length; the end deck points keep
-// their distances from the ends.
-DesignVariant scaledTutor(const QString& name, int length, std::vector<std::pair<int, int>> more)
+DesignVariant DesignSet::scaledTutor(const QString& name, int length, const std::vector<std::pair<int, int>>& more)
 {
     const double k = length / 5000.0;
     auto at = [k](int station) { return static_cast<int>(station * k); };
@@ -39,8 +35,6 @@ DesignVariant scaledTutor(const QString& name, int length, std::vector<std::pair
     }
     return variant;
 }
-
-}  // namespace
 
 const std::vector<DesignVariant>& DesignSet::designs()
 {

@@ -26,6 +26,9 @@ void PrintTo(const DesignVariant& variant, std::ostream* out);
 namespace DesignSet {
 
 const std::vector<DesignVariant>& designs();
+// The tutor's stations scaled to another length (the end deck points keep
+// their distances from the ends), with the given store values on top.
+DesignVariant scaledTutor(const QString& name, int length, const std::vector<std::pair<int, int>>& more);
 // Makes the variant the open design of `kayak` (its "now", "start" and "snap"
 // copies) and brings every derived result up to date, as opening it would.
 void apply(Kayak& kayak, const DesignVariant& variant);

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "CommandLog.h"
+
+#include "controls/widgets/LimitedArrowStepper.h"
+#include "controls/widgets/NoChangeSlider.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// A user's hand on a window's controls: typing into a field and leaving it,
+// pressing arrows, dragging sliders; and the station controls of a design
+// window moved over the whole hull. Each action runs as a command of the log.
+class WindowDrive {
+public:
+    explicit WindowDrive(CommandLog& log)
+        : log(log)
+    {
+    }
+
+    CommandLog& log;
+
+    // Brings the window in front and gives it the keyboard.
+    static bool activate(QWidget* window)
+    {
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window, 2000);
+    }
+
+    // Types the text into the field, replacing its own, and hands the focus
+    // to the window, which commits the field.
+    static void type(QWidget* window, QLineEdit* field, const QString& text)
+    {
+        ASSERT_TRUE(field->isVisible() && field->isEnabled()) << "no field to type " << text.toStdString() << " into";
+        activate(window);
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        window->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << text.toStdString();
+    }
+
+    static void press(LimitedArrowStepper* arrows, bool up, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QTest::mouseClick(up ? arrows->upButton() : arrows->downButton(), Qt::LeftButton, keys);
+    }
+
+    // Large steps up to the arrows' limit (or down to it), then one plain
+    // press against it; the window settles after each press.
+    static void toLimit(LimitedArrowStepper* arrows, bool up)
+    {
+        for (int i = 0; i < 200; ++i) {
+            const int before = arrows->value();
+            press(arrows, up, Qt::ShiftModifier | Qt::ControlModifier);
+            settle(arrows->window());
+            if (arrows->value() == before)
+                break;
+        }
+        press(arrows, up);
+        settle(arrows->window());
+    }
+
+    // `count` values from first to last, both included.
+    static QList<int> spread(int first, int last, int count)
+    {
+        QList<int> values;
+        for (int i = 0; i < count; ++i)
+            values.append(first + static_cast<int>((static_cast<long long>(last - first) * i) / (count - 1)));
+        return values;
+    }
+
+    // Lets the time pass until none of the window's one-shot timers is armed:
+    // the armed timer due first fires at once, again and again, so the
+    // redraws and refreshes a command deferred run in their order without
+    // waiting for them. Timers that keep arming one another fail the test.
+    static void settle(QWidget* window)
+    {
+        for (int round = 0; round < 200; ++round) {
+            QApplication::processEvents();
+            QTimer* due = nullptr;
+            for (QTimer* timer : window->findChildren<QTimer*>()) {
+                if (timer->isSingleShot() && timer->isActive()
+                    && (!due || timer->remainingTime() < due->remainingTime()))
+                    due = timer;
+            }
+            if (!due)
+                return;
+            due->stop();
+            QMetaObject::invokeMethod(due, "timeout");
+        }
+        ADD_FAILURE() << window->metaObject()->className() << " keeps arming its timers";
+    }
+
+    // The station controls the window has, each moved over the whole hull
+    // of `length` mm: the slider dragged from end to end, the arrows stepped
+    // to the bow, past it, to the stern and past it, the field given
+    // stations from before the bow to beyond the stern. The window settles
+    // after each move, so every station's deferred drawing runs.
+    template <class Window>
+    void moveStations(Window& w, int length)
+    {
+        if constexpr (requires { w.slLocation; })
+            slide(w.slLocation, QStringLiteral("slLocation"), stationSteps);
+        if constexpr (requires { w.laLocation; }) {
+            log.run(QStringLiteral("laLocation to the bow and the stern"), [&] {
+                toLimit(w.laLocation, false);
+                toLimit(w.laLocation, true);
+                press(w.laLocation, false);
+                settle(&w);
+            });
+        }
+        if constexpr (requires { w.tfLocation; }) {
+            for (int cm : spread(0, length / 10 + 10, 21)) {
+                log.run(QStringLiteral("tfLocation %1 cm").arg(cm), [&] {
+                    type(&w, w.tfLocation, QString::number(cm));
+                    settle(&w);
+                });
+            }
+        }
+    }
+
+    static constexpr int everyValue = 0;
+    // About every 5 cm of a 5 m hull, both ends included.
+    static constexpr int stationSteps = 101;
+
+    // The slider dragged in steps from its least value to its greatest
+    // (through every value for everyValue), its window settling after each.
+    void slide(QSlider* slider, const QString& name, int steps)
+    {
+        // A slider that stays quiet while its window sets it listens again
+        // once its window's timer has fired.
+        settle(slider->window());
+        if (auto* quiet = qobject_cast<NoChangeSlider*>(slider)) {
+            EXPECT_TRUE(quiet->respondToChange) << name.toStdString() << " stays deaf";
+        }
+        log.run(name + QStringLiteral(" over its range"), [&] {
+            const int count = steps == everyValue ? slider->maximum() - slider->minimum() + 1 : steps;
+            for (int value : spread(slider->minimum(), slider->maximum(), count)) {
+                slider->setValue(value);
+                settle(slider->window());
+            }
+        });
+    }
+};
