@@ -1,5 +1,7 @@
 #include "analysis/CurveSlots.h"
 
+#include <cstdlib>
+
 CurveSlots::CurveSlots(int valuesPerSlot)
     : entries(SlotCount, 0)
     , curves(SlotCount, QList<double>(valuesPerSlot, 0.0))
@@ -55,6 +57,20 @@ void CurveSlots::clear(int slot)
 {
     entries[slot] = 0;
     curves[slot].fill(0.0);
+}
+
+void CurveSlots::forget(int id)
+{
+    for (int k = 0; k < SlotCount; ++k)
+        if (id > 0 && std::abs(entries.at(k)) == id)
+            clear(k);
+}
+
+void CurveSlots::forgetReleased()
+{
+    for (int k = 0; k < SlotCount; ++k)
+        if (entries.at(k) < 0)
+            clear(k);
 }
 
 int CurveSlots::shownCount() const

@@ -3,10 +3,14 @@
 #include <QList>
 
 // The ten curve slots of a comparison window and their slot table. Entry k
-// tells what slot k holds: 0 never used, +id the curve of the ticked record
-// id, -id the curve of record id kept after it was unticked (the slot may be
+// tells what slot k holds: 0 unused, +id the curve of the ticked record id,
+// -id the curve of record id kept after it was unticked (the slot may be
 // given away, and a new tick of the same record takes it back without reading
 // the database). Each slot holds one value per whole degree, zeros at first.
+//
+// A record's key can come back for another record: the next row stored takes
+// the key of a removed newest row. So a removed record's slot is forgotten,
+// and every released slot once the records are listed afresh.
 class CurveSlots {
 public:
     static constexpr int SlotCount = 10;
@@ -34,9 +38,13 @@ public:
     void show(int slot, int id, const QList<double>& values);
     // The slot showing record id keeps its curve but is released (-id).
     void release(int id);
-    // The slot goes back to never used, its curve to zeros: what a failed
-    // load leaves, so no other record's curve stands under the tick.
+    // The slot goes back to unused, its curve to zeros: what a failed load
+    // leaves, so no other record's curve stands under the tick.
     void clear(int slot);
+    // The slot of record id, shown or released, is cleared.
+    void forget(int id);
+    // Every released slot is cleared.
+    void forgetReleased();
     // How many slots show a record.
     int shownCount() const;
 

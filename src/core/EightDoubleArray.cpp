@@ -193,7 +193,10 @@ void EightDoubleArray::displayMid(int first, int last) const
 
 void EightDoubleArray::displayOneAfterAnother() const
 {
-    RecordDisplay::showEach(RecordDisplay::allRows(uBound()), [this](int r) { return wholeCells(r); });
+    // Each box holds one row line, carriage return and all, as the other
+    // displays write it.
+    for (int r = 0; r <= uBound(); ++r)
+        RecordDisplay::showList({r, r}, [this](int row) { return wholeCells(row); }, RecordDisplay::carriageReturn);
 }
 
 void EightDoubleArray::diskAllDebug() const

@@ -52,7 +52,7 @@ public:
     virtual void set1(int i, double value);
     // One box with rows first to last, clamped to the rows held.
     virtual void displayMid(int first, int last) const;
-    // One box per row.
+    // One box per row, first to last, each with its row line.
     virtual void displayOneAfterAnother() const;
     virtual void set(int i, double v1, double v2, double v3, double v4, double v5, double v6, double v7, double v8);
     virtual void set2(int i, double value);

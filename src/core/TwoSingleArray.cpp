@@ -1,5 +1,6 @@
 #include "core/TwoSingleArray.h"
 
+#include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
 #include "core/RecordDisplay.h"
@@ -144,9 +145,14 @@ void TwoSingleArray::DiskAllDebug() const
     layout.debugName = sNameForDebug;
     layout.columnTitles = {QStringLiteral("Single1"), QStringLiteral("Single2")};
     layout.indexPattern = wholePattern;
-    if (RecordDump::write(layout, uBound(), [this](int r) { return rowCells(r, wholePattern); })
-        == RecordDump::Outcome::NoFolder)
-        FailureReporter::show(QStringLiteral("Nil Folder:  DeBug"));
+    try {
+        if (RecordDump::write(layout, uBound(), [this](int r) { return rowCells(r, wholePattern); })
+            == RecordDump::Outcome::NoFolder)
+            FailureReporter::show(QStringLiteral("Nil Folder:  DeBug"));
+    } catch (const CheckedFailure&) {
+        // The dump file could not be made: said here, not passed on.
+        FailureReporter::show(QStringLiteral("Nil File:  tos"));
+    }
 }
 
 void TwoSingleArray::displayAllWinShowArray2S() const

@@ -54,7 +54,8 @@ public:
     virtual void displayFirst(int n) const;
     virtual void displayLast(int n) const;
     virtual void displayAll() const;
-    // A tab-separated dump into the debug folder.
+    // A tab-separated dump into the debug folder; a missing folder or a file
+    // that cannot be made is said in a message box.
     virtual void DiskAllDebug() const;
 
     // Shows the rows in a modal list window; returns once it closed.

@@ -60,9 +60,11 @@ QString SectionSolveReport::text() const
     return text;
 }
 
-void SectionSolveReport::show() const
+void SectionSolveReport::show(const SectionSolveReport& previous) const
 {
     if (isEmpty())
+        return;
+    if (failedStations.isEmpty() && notes == previous.notes)
         return;
     if (!failedStations.isEmpty())
         FailureReporter::log(text());

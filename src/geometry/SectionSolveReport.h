@@ -23,8 +23,11 @@ public:
     // run of neighbouring stations shown as "first-last"; after them the
     // working values of the first section whose type-10 fit failed.
     QString text() const;
-    // Shows the text in one message box when there is anything to say.
-    void show() const;
+    // Shows the text in one message box when there is anything to say and
+    // it is news: a report whose solves all ran is not shown again when it
+    // names the same notes at the same stations as `previous`, the report of
+    // the caller's pass before.
+    void show(const SectionSolveReport& previous = SectionSolveReport()) const;
 
     // Stations as text, runs 10 mm apart joined into "first-last".
     static QString rsStations(const QList<int>& stations);
@@ -33,6 +36,7 @@ private:
     struct Note {
         QString text;
         QList<int> stations;
+        bool operator==(const Note&) const = default;
     };
     QList<Note> notes;
     QList<int> failedStations;

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,7 @@ void XsecGroup::myRedim()
         for (int i = 0; i <= lenCM; ++i)
             sections.emplace_back(&owner, std::min(i * 10, length));
         axXS = std::move(sections);
+        lastReport = SectionSolveReport();
         owner.UM->dimXG_Up2D = true;
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("A bug in myRedim"));
@@ -95,7 +97,8 @@ void XsecGroup::UpdateAllXS()
     // Marked before the report box, whose event loop may ask for the
     // sections again.
     tracker.allXS_Up2D = !report.hasFailures();
-    report.show();
+    const SectionSolveReport previous = std::exchange(lastReport, report);
+    report.show(previous);
 }
 
 void XsecGroup::UpdateSpecificXS()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/CrossSection.h"
+#include "geometry/SectionSolveReport.h"
 
 #include <QDateTime>
 #include <QString>
@@ -28,9 +29,10 @@ public:
     virtual void myRedim();
     // Sizes the group when it is stale, then, when the sections are stale,
     // solves every one from the bow and blends the end water angles. Trouble
-    // in the pass is shown once, with the stations; a pass in which a section
-    // failed leaves the sections marked stale, so the next request tries
-    // again.
+    // in the pass is shown once, with the stations, and not again by later
+    // passes that name the same stations; a pass in which a section failed
+    // is always shown and leaves the sections marked stale, so the next
+    // request tries again.
     virtual void UpdateAllXS();
     // Writes every section's working values into a tab-separated file on the
     // desktop, named by the date, "Rovev_" and the design name. An existing
@@ -129,4 +131,8 @@ private:
     static void solveAfresh(CrossSection& section);
 
     DesignParts& owner;
+    // The trouble the last pass over the sections found: a pass naming the
+    // same again shows no box. Sections made anew (a design opened, a new
+    // length) start without it.
+    SectionSolveReport lastReport;
 };

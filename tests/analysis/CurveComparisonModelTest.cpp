@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -72,6 +73,32 @@ TEST(CurveSlots, ReleaseKeepsTheCurveAndClearZeroesIt)
     table.clear(2);
     EXPECT_EQ(table.entry(2), 0);
     EXPECT_EQ(table.curve(2).at(45), 0.0);
+}
+
+TEST(CurveSlots, ForgettingClearsSlotsCurvesAndAll)
+{
+    const QList<int> start{5, -7, 3, -9, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* what;
+        std::function<void(CurveSlots&)> act;
+        QList<int> entries;
+    } cases[] = {
+        {"a shown record", [](CurveSlots& t) { t.forget(5); }, {0, -7, 3, -9, 0, 0, 0, 0, 0, 0}},
+        {"a released record", [](CurveSlots& t) { t.forget(7); }, {5, 0, 3, -9, 0, 0, 0, 0, 0, 0}},
+        {"a record without a slot", [](CurveSlots& t) { t.forget(4); }, start},
+        {"every released record", [](CurveSlots& t) { t.forgetReleased(); }, {5, 0, 3, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        CurveSlots table = slotsWith(start);
+        for (int k = 0; k < CurveSlots::SlotCount; ++k)
+            if (start[k] != 0)
+                table.show(k, table.entry(k), QList<double>(91, 1.5));
+        c.act(table);
+        for (int k = 0; k < CurveSlots::SlotCount; ++k) {
+            EXPECT_EQ(table.entry(k), c.entries[k]) << c.what << ", slot " << k;
+            EXPECT_EQ(table.curve(k).at(45), c.entries[k] != 0 ? 1.5 : 0.0) << c.what << ", slot " << k;
+        }
+    }
 }
 
 // A memory database of the test folder with rows seeded in the three tables.

@@ -119,6 +119,18 @@ TEST(EightDoubleArray, CopiesAndDisplays)
                                              "1  5  3  -7  5  6  7  8\r"}));
 }
 
+// One box per row, first to last, each with the row's line: the eight values
+// as whole numbers, two spaces apart, ended by a carriage return.
+TEST(EightDoubleArray, OneBoxPerRowEachWithItsLine)
+{
+    ScriptedDialogService dialogs;
+    EightDoubleArray a(1);
+    a.set(0, 12.4, -7.2, 3, 1000, -45.6, 0, 7, 8);
+    a.set(1, 1, 2, 3, 4, 5, 6, 7, 8);
+    a.displayOneAfterAnother();
+    EXPECT_EQ(dialogs.messages, QStringList({"12  -7  3  1000  -46  0  7  8\r", "1  2  3  4  5  6  7  8\r"}));
+}
+
 TEST_F(AnalysisRecordDump, EightColumnDumpsCarryTheRunMarker)
 {
     EightDoubleArray a(0);

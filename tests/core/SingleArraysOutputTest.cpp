@@ -2,11 +2,13 @@
 #include "core/Sing3Array.h"
 #include "core/Sing4Array.h"
 #include "core/TwoSingleArray.h"
+#include "core/general/DateText.h"
 #include "geometry/PolyXS.h"
 
 #include "support/ScriptedDialogService.h"
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -76,6 +78,21 @@ TEST_F(SingleArrayDump, MessageAndLimitedDumpsAddTheirLines)
     two.DiskAllDebug();
     EXPECT_EQ(onlyDump(name).last(), "7\t13\t-3");
     EXPECT_TRUE(name.endsWith("_2SinAry_"));
+}
+
+// The two-column dump tells a file it cannot make and returns to its caller.
+TEST_F(SingleArrayDump, TwoSingleDumpWithoutItsFileSaysSo)
+{
+    // Folders stand where this second's and the next seconds' files would go.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 5; ++s)
+        ASSERT_TRUE(QDir(folder()).mkpath(GeneralMethods::rsAlphaDateTime(4, now.addSecs(s)) + "_2SinAry_"));
+    ScriptedDialogService dialogs;
+    TwoSingleArray two(1);
+    two.set(1, 12.6f, -3.4f);
+    EXPECT_NO_THROW(two.DiskAllDebug());
+    EXPECT_EQ(dialogs.messages, QStringList{"Nil File:  tos"});
+    EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
 
 TEST(SingleArrayDisplay, RowsReadInEachClassesMask)

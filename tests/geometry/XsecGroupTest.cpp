@@ -370,6 +370,55 @@ TEST(XsecGroup, TheSectionsAreMarkedSolvedBeforeTheirReportShows)
     EXPECT_NEAR(design.at(21).xFirst, 550, 1e-9);
 }
 
+// A flat bottom beyond the seam is named once: commits that leave the same
+// stations named show no box again (arrow presses made under a box would be
+// lost); a commit that changes the stations named shows it anew, and so does
+// the design's group made anew, as an opened design has it.
+TEST(XsecGroup, ATroubleReportComesBackOnlyWhenItsStationsChange)
+{
+    Design design;
+    int tooBig = 0;
+    design.areas->areaAt = [&](int station) { return station == tooBig ? 120000.0 : 75000.0; };
+    const auto named = [](int station) {
+        return QStringList(BottomSolvers::beyondSeamNote + " -- stations (mm): " + QString::number(station));
+    };
+    struct Step {
+        const char* what;
+        int tooBigAt;
+        bool newGroup;
+        QStringList shown;
+    };
+    const Step steps[] = {
+        {"first commit", 210, false, named(210)},
+        {"same station", 210, false, {}},
+        {"same station again", 210, false, {}},
+        {"another station", 220, false, named(220)},
+        {"trouble gone", -1, false, {}},
+        {"trouble back at the same station", 220, false, named(220)},
+        {"group made anew", 220, true, named(220)},
+    };
+    for (const Step& step : steps) {
+        tooBig = step.tooBigAt;
+        design.dialogs.messages.clear();
+        if (step.newGroup)
+            design.group().myRedim();
+        design.kayak.UM->ItemChanged(QStringLiteral("iMaxArea"));
+        design.group().UpdateAllXS();
+        EXPECT_EQ(design.dialogs.messages, step.shown) << step.what;
+        EXPECT_TRUE(design.kayak.UM->allXS_Up2D) << step.what;
+    }
+
+    // A pass in which a section fails is shown every time.
+    design.profile->failAt = [](int station) { return station == 1000; };
+    for (int pass = 0; pass < 2; ++pass) {
+        design.dialogs.messages.clear();
+        design.kayak.UM->ItemChanged(QStringLiteral("iMaxArea"));
+        design.group().UpdateAllXS();
+        ASSERT_EQ(design.dialogs.messages.size(), 1) << "pass " << pass;
+        EXPECT_TRUE(design.dialogs.messages[0].endsWith("UpdateProperties -- stations (mm): 1000"));
+    }
+}
+
 TEST(XsecGroup, SolverNotesAreGatheredByTextWithTheirStations)
 {
     SectionSolveReport report;

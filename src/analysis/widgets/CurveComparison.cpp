@@ -472,6 +472,9 @@ void CurveComparison::pbRestore_Action()
                 --numReserveChecked;
                 lost = true;
             }
+        // The list now holds what the table holds: a kept curve's key may
+        // since name a run stored in place of a removed one.
+        curveSlots.forgetReleased();
         reserveSelectionChanged();
         if (lost || !setup.restoreKeepsActiveList) {
             RebuildActiveList();
@@ -504,6 +507,8 @@ void CurveComparison::pbRemove_Action()
                 FailureReporter::show(QStringLiteral("Method: pbRemove.Action failed when committing"));
                 return false;
             }
+            // The next run stored may take the key: its curve is not kept.
+            curveSlots.forget(key);
             return true;
         });
     });

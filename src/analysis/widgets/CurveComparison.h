@@ -37,7 +37,9 @@ class squColor;
 // read back from the shown text. Ticks that the program sets run under a
 // signal blocker, so only the user's clicks act as ticks. A curve that cannot
 // be loaded is reported, its slot zeroed and the tick undone; a row is only
-// taken out of the lists once its deletion is committed.
+// taken out of the lists once its deletion is committed, and its kept curve
+// is dropped then, as every kept curve is when Restore Hidden reads the
+// table afresh, since a later stored run may take a removed run's key.
 class CurveComparison : public QObject {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "windows/widgets/winCurveArea.h"
 
 #include <QAction>
+#include <QPushButton>
 
 namespace {
 
@@ -59,6 +60,17 @@ struct ComparisonWindows : ComparisonFixture {
         return nullptr;
     }
 
+    // A stored run whose curve stands at `value` at every degree, in the
+    // window's unit: the stability table keeps ten-thousandths, the sweep
+    // tables thousandths. Gives its key.
+    int storeRun(const Kind& k, const QString& name, int m, double value)
+    {
+        if (k.code == 52)
+            return StoredCurveSeed::stable(memory(), name, minute(m), flatCurve(qRound(value * 10000), 91));
+        return StoredCurveSeed::sweep(memory(), QLatin1String(k.table), name, minute(m),
+                                      flatCurve(qRound(value * 1000), 90));
+    }
+
     static CurveComparison* comparisonOf(QWidget* w) { return w->findChild<CurveComparison*>(); }
     static QWidget* contentOf(QWidget* w) { return w->findChild<QWidget*>(QStringLiteral("content")); }
 };
@@ -88,6 +100,71 @@ TEST_F(ComparisonWindows, OpeningTicksTheNewestRows)
             EXPECT_EQ(app.WM->getCurrentWindow(), k.code);
             Menu::EnableMenuItems();
             EXPECT_FALSE(item(k.item)->isEnabled());
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+            closeAllWindows();
+        }
+    }
+}
+
+// The tables' keys are plain integer keys: the next run stored takes the key
+// of a removed newest run, whether this window removed it or another copy of
+// the program on the same memory file did (the direct delete and insert stand
+// for that copy). Once Restore Hidden lists the new run, its tick draws its
+// own curve, never the removed run's curve the window kept under that key.
+TEST_F(ComparisonWindows, ARemovedRunsKeptCurveNeverStandsForANewRun)
+{
+    struct Case {
+        const char* name;
+        bool untickFirst;
+        bool removeHere;
+    };
+    const Case cases[] = {
+        {"removed here while ticked", false, true},
+        {"removed here after unticking", true, true},
+        {"deleted by another copy after unticking", true, false},
+    };
+    for (const Kind& k : Kinds) {
+        for (const Case& g : cases) {
+            SCOPED_TRACE(std::string(k.item) + ": " + g.name);
+            QSqlQuery empty(memory().rsqlDB());
+            empty.exec(QStringLiteral("DELETE FROM ") + QLatin1String(k.table));
+            storeRun(k, QStringLiteral("Oldest"), 1, 0.1);
+            storeRun(k, QStringLiteral("Older"), 2, 0.2);
+            const int removed = storeRun(k, QStringLiteral("Removed"), 3, 0.3);
+            ShellWindow* w = openFromMenu(k);
+            CurveComparison* c = comparisonOf(w);
+            ASSERT_EQ(tickedRows(c->lbReserve), QList<int>({0, 1}));
+            if (g.untickFirst)
+                click(c->lbReserve, 0);
+            // A hidden row lets Restore Hidden be pressed.
+            select(c->lbReserve, {2});
+            c->pbHide->click();
+            if (g.removeHere) {
+                select(c->lbReserve, {0});
+                c->pbRemove->click();
+            } else {
+                QSqlQuery gone(memory().rsqlDB());
+                ASSERT_TRUE(gone.exec(
+                    QStringLiteral("DELETE FROM %1 WHERE rowid = %2").arg(QLatin1String(k.table)).arg(removed)));
+            }
+            const int stored = storeRun(k, QStringLiteral("New"), 4, 0.9);
+            ASSERT_EQ(stored, removed) << "the new run takes the removed run's key";
+
+            ASSERT_TRUE(c->pbRestore->isEnabled());
+            c->pbRestore->click();
+            ASSERT_EQ(c->lbReserve->topLevelItemCount(), 3);
+            const QTreeWidgetItem* newest = c->lbReserve->topLevelItem(0);
+            ASSERT_EQ(newest->text(2), QStringLiteral("New"));
+            ASSERT_EQ(CurveComparison::keyOf(newest), stored);
+            click(c->lbReserve, 0);
+            const int slot = c->slotTable().slotShowing(stored);
+            ASSERT_GE(slot, 0);
+            EXPECT_NEAR(c->slotTable().curve(slot).at(45), 0.9, 1e-9);
+            // The older run ticked all along keeps its own curve.
+            const int older = c->slotTable().slotShowing(CurveComparison::keyOf(c->lbReserve->topLevelItem(1)));
+            ASSERT_GE(older, 0);
+            EXPECT_NEAR(c->slotTable().curve(older).at(45), 0.2, 1e-9);
+            EXPECT_EQ(c->numReserveChecked, 2);
             EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
             closeAllWindows();
         }
