@@ -153,47 +153,29 @@ TEST_F(Gate, AWaterlineWiderThanTheSeamIsNarrowedAsTheDesignOpens)
 // number: refused by the first station where they fail.
 TEST_F(Gate, HullsThatGiveNoNumberAreRefusedByTheirFirstFailingStation)
 {
+    // The seam all but closes towards the stern over an arched deck: the
+    // displacement and surface there are no number.
+    Design narrowSeamEnds = DesignFixtures::tutor();
+    narrowSeamEnds.values[WriteReadCore::iSeamWth_mS] = 1;
+    narrowSeamEnds.values[WriteReadCore::iSeamWth_S] = 1;
+    narrowSeamEnds.values[WriteReadCore::iDeckType] = 1;
+    const QString noNumberAft = QStringLiteral("The design's hull gives no number at station 4930 mm.");
     const struct {
         const char* what;
         Reader reader;
-        std::function<Design()> design;
-        std::function<void(ProFile&)> olderLines;
+        Design design;
         QString reason;
     } cases[] = {
         {"a seam-width tweak point inside the waterline once it is narrowed", Reader::DesignFile,
-         [] { return tutorWithSeamWidthTweak({{0, 5}, {1786, 24}, {3200, 290}, {5000, 5}}); }, nullptr,
+         tutorWithSeamWidthTweak({{0, 5}, {1786, 24}, {3200, 290}, {5000, 5}}),
          QStringLiteral("The design's hull folds over at station 1060 mm: the seam-width tweak point at 1786 mm makes "
                         "the seam 24 mm wide on each side, inside the waterline there (44 mm).")},
-        {"narrow seam ends on a curved deck", Reader::DesignFile,
-         [] {
-             Design d = DesignFixtures::tutor();
-             d.values[WriteReadCore::iSeamWth_mS] = 1;
-             d.values[WriteReadCore::iSeamWth_S] = 1;
-             d.values[WriteReadCore::iDeckType] = 1;
-             return d;
-         },
-         nullptr, QStringLiteral("The design's hull gives no number at station 4930 mm.")},
-        {"narrow seam ends on a curved deck", Reader::OlderFile,
-         [] {
-             Design d = DesignFixtures::tutor();
-             d.values[WriteReadCore::iSeamWth_mS] = 1;
-             d.values[WriteReadCore::iSeamWth_S] = 1;
-             d.values[WriteReadCore::iDeckType] = 1;
-             return d;
-         },
-         nullptr, QStringLiteral("The design's hull gives no number at station 4930 mm.")},
+        {"narrow seam ends on an arched deck", Reader::DesignFile, narrowSeamEnds, noNumberAft},
+        {"narrow seam ends on an arched deck", Reader::OlderFile, narrowSeamEnds, noNumberAft},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.reader)) + ": " + c.what);
-        QString path;
-        if (c.olderLines) {
-            ProFile file = olderFile(c.design());
-            c.olderLines(file);
-            path = write(file.text().toUtf8());
-        } else {
-            path = fileOf(c.design(), c.reader);
-        }
-        expectRefused(path, c.reader, c.reason);
+        expectRefused(fileOf(c.design, c.reader), c.reader, c.reason);
     }
 }
 

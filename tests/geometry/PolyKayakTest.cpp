@@ -125,17 +125,18 @@ TEST(PolyKayak, DisplacementAboveTheTableIsFlagged)
 TEST(PolyKayak, VolumeBeyondTheColumnEndsTheTable)
 {
     ScriptedDialogService dialogs;
-    // 4 m wide and 2 m deep: a metre of draft is over 2.1 m³.
-    const BoxSection barge(2000, 1000, 1000);
-    StubHull s(barge, 2000, 1000, 1000);
+    // 4 m wide, as deep as a design's deepest rocker and as high as its
+    // highest seam: 2 m of it under half a metre of draft is over 2.1 m³.
+    const BoxSection barge(2000, 500, 600);
+    StubHull s(barge, 2000, 500, 600);
     const TwoIntArray& t = s.hull.VolWaterlineMM3;
     ASSERT_GE(t.UBound(), 1);
-    EXPECT_LT(t.UBound(), 399);
+    EXPECT_LT(t.UBound(), 219);
     for (int i = 1; i <= t.UBound(); ++i) {
         EXPECT_GT(t.get2(i), 0);
         EXPECT_GT(t.get2(i), t.get2(i - 1));
     }
-    const double next = 4000.0 * (t.get1(t.UBound()) + 5 + 1000) * 10 * s.hull.polyNum;
+    const double next = 4000.0 * (t.get1(t.UBound()) + 5 + 500) * 10 * s.hull.polyNum;
     EXPECT_GT(next, 2147483647.0);
     EXPECT_EQ(dialogs.messages.size(), 1);
 }

@@ -38,6 +38,31 @@ INSTANTIATE_TEST_SUITE_P(Keels, FirstHullVertex,
                          testing::Values(KeelCase{-140, -135}, KeelCase{-140.000004, -135},
                                          KeelCase{-137.2, -135}, KeelCase{-2.3, 0}, KeelCase{0, 5}));
 
+// The outline is walked in 5 mm steps from the keel to the seam; a keel or
+// seam beyond the heights of any design (500 mm below the waterline to 600 mm
+// above) is refused before the walk, which would otherwise run for minutes.
+// The ends of that range still build.
+TEST(PolyXSHeights, AKeelOrSeamBeyondTheHeightsOfADesignIsRefusedBeforeTheWalk)
+{
+    const struct {
+        double draft;
+        double seam;
+        bool builds;
+    } cases[] = {{500, 600, true}, {-590, 600, true}, {10000000, 330, false}, {500.5, 330, false},
+                 {-601, 650, false}, {140, 601, false}, {140, -501, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.draft) + " " + std::to_string(c.seam));
+        PolyXS p;
+        if (c.builds) {
+            p.build(1, HeightsSection(c.draft, c.seam, c.seam + 50));
+            EXPECT_EQ(p.rFlat->get2(0), static_cast<float>(-c.draft));
+        } else {
+            EXPECT_THROW(p.build(1, HeightsSection(c.draft, c.seam, c.seam + 50)), std::exception);
+            EXPECT_FALSE(p.rFlat.has_value());
+        }
+    }
+}
+
 TEST(PolyXS, SeamSitsBetweenTheLastHullAndFirstDeckVertex)
 {
     for (const auto& [seam, lastHull, firstDeck] :
