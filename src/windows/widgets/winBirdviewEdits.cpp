@@ -334,12 +334,14 @@ void winBirdview::tfLength_TellWindowLostFocus()
         announce("iLen");
         k.LocationConsistent();
         RedimensionMainBird();
+        // Every section is solved at once below, each from the deck line: the
+        // deck has to reach the new stern first.
+        k.SV->DeckProfileDealWithLengthChange();
         k.UM->allXS_Up2D = false;
         k.XG->myRedim();
         k.XG->UpdateAllXS();
         drawSeam();
         drawWater();
-        k.SV->DeckProfileDealWithLengthChange();
         reloadAfterLength();
         RefreshAfterChange();
         armDrawXS();
