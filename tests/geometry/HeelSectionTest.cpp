@@ -13,6 +13,17 @@
 
 namespace {
 
+// The stability window's upright picture: 0.5 px a millimetre, the
+// waterline 200 px down and the centre line 220 px across.
+void frameUprightPicture(cnIsotropic& canvas)
+{
+    canvas.setImageSize(QSize(439, 355));
+    canvas.yToPixel = -0.5;
+    canvas.yZeroPix = 200;
+    canvas.xToPixel = 0.5;
+    canvas.xZeroPix = 220;
+}
+
 // Heeled sections of a hull whose stations are all the same box: 400 mm wide,
 // 100 mm deep, 200 mm high above the waterline, polygon waterline 0.
 HeelSection boxHeel(int lengthMM = 600)
@@ -170,11 +181,7 @@ TEST(HeelSection, UprightPictureDrawsWaterAtTheWaterline)
 {
     HeelSection h = boxHeel();
     cnIsotropic canvas;
-    canvas.setImageSize(QSize(439, 355));
-    canvas.yToPixel = -0.5;
-    canvas.yZeroPix = 200;
-    canvas.xToPixel = 0.5;
-    canvas.xZeroPix = 220;
+    frameUprightPicture(canvas);
     h.DrawAllLevelPolys(canvas, 1, 59, 10);
     EXPECT_EQ(canvas.pixel(5, 199), QColor(Qt::white));
     EXPECT_EQ(canvas.pixel(5, 201), QColor(232, 239, 255));
@@ -235,11 +242,7 @@ TEST(HeelSection, ARangeEndBeyondTheLastPolygonDrawsUpToIt)
     const auto picture = [](int lengthMM, int stop) {
         HeelSection h = boxHeel(lengthMM);
         cnIsotropic canvas;
-        canvas.setImageSize(QSize(439, 355));
-        canvas.yToPixel = -0.5;
-        canvas.yZeroPix = 200;
-        canvas.xToPixel = 0.5;
-        canvas.xZeroPix = 220;
+        frameUprightPicture(canvas);
         h.DrawAllLevelPolys(canvas, 10, stop, 10);
         return canvas.image();
     };

@@ -44,23 +44,6 @@ double numberMM(const QString& cm)
 // by station (mm).
 using CentreHeights = QMap<int, QVector<double>>;
 
-CentreHeights xyPairsCentre(const QString& text)
-{
-    CentreHeights found;
-    const QStringList lines = text.split('\n');
-    for (int i = 0; i + 1 < lines.size(); ++i) {
-        const QStringList x = lines[i].split('\t');
-        if (x.size() < 8 || x[0] != QStringLiteral("HULL"))
-            continue;
-        const QStringList y = lines[i + 1].split('\t');
-        QVector<double>& at = found[x[1].toInt() * 10];
-        for (int k = 8; k < x.size() && k < y.size(); ++k)
-            if (x[k].toDouble() == 0.0)
-                at << numberMM(y[k]);
-    }
-    return found;
-}
-
 // The hull points (mm) of every XY-pairs row, by station (mm).
 QMap<int, QVector<QPointF>> xyPairsHulls(const QString& text)
 {
@@ -76,6 +59,19 @@ QMap<int, QVector<QPointF>> xyPairsHulls(const QString& text)
             at << QPointF(numberMM(x[k]), numberMM(y[k]));
     }
     return rows;
+}
+
+CentreHeights xyPairsCentre(const QString& text)
+{
+    CentreHeights found;
+    const QMap<int, QVector<QPointF>> rows = xyPairsHulls(text);
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
+        QVector<double>& at = found[row.key()];
+        for (const QPointF& p : row.value())
+            if (p.x() == 0.0)
+                at << p.y();
+    }
+    return found;
 }
 
 CentreHeights yxColumnsCentre(const QString& text)
