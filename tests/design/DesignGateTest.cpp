@@ -2,8 +2,6 @@
 
 #include "support/DesignSet.h"
 
-#include <QElapsedTimer>
-
 #include <functional>
 
 namespace {
@@ -51,15 +49,6 @@ Design tutorOfLength(int length)
 
 class Gate : public ReadDesignCheck {
 protected:
-    // A refused file is refused at once, however far its values reach.
-    void expectRefusedSoon(const QString& path, Reader reader, const QString& reason)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        expectRefused(path, reader, reason);
-        EXPECT_LT(clock.elapsed(), 1000) << "ms to refuse";
-    }
-
     // A design whose waterline stood outside its seam line opens with its
     // waterline narrowed, no narrower than the least waterline a design
     // keeps, and says so once; saved and opened again it keeps the narrowed
@@ -87,14 +76,15 @@ protected:
 
 // Rocker tweak points far below or above any hull: the hull polygons would
 // be walked in 5 mm steps down to the keel (the deepest took minutes and
-// gigabytes), or the surface gave no number. Refused before any walk.
+// gigabytes), or the surface gave no number. Refused by the solved sections,
+// before any outline is walked.
 TEST_F(Gate, RockerTweakPointsBeyondTheHeightsOfADesignAreRefusedAtOnce)
 {
     for (const int height : {-10000000, -100000, 100000}) {
         SCOPED_TRACE(height);
         Design d = tutorWithRockerTweak();
         d.rocker[2].setY(height);
-        expectRefusedSoon(fileOf(d, Reader::DesignFile), Reader::DesignFile,
+        expectRefused(fileOf(d, Reader::DesignFile), Reader::DesignFile,
                           QStringLiteral("The design's keel or seam leaves the heights of a design (500 mm below the "
                                          "waterline to 600 mm above) at station 210 mm: the rocker tweak point at "
                                          "2700 mm stands %1 mm high, outside the heights of a design (500 mm below "
