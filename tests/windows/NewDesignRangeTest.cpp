@@ -108,7 +108,7 @@ TEST_F(NewDesignRange, EveryCornerIsMadeAndOpensAgainOrIsRefusedBeforeAnythingCh
     }
 }
 
-// The designs the issue found Create making and its reader refusing, and the
+// Designs Create used to make and its reader then refused, and the
 // limits of an average 5000 mm hull: its rocker depth, 10 mm for every
 // 1/3 kg per cm² of its waterline rectangle (500 cm by 56 cm), reaches the
 // deepest rocker, 500 mm, at 476 kg and is below the shallowest, 10 mm,
