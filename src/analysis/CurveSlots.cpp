@@ -61,8 +61,10 @@ void CurveSlots::clear(int slot)
 
 void CurveSlots::forget(int id)
 {
+    if (id <= 0)
+        return;
     for (int k = 0; k < SlotCount; ++k)
-        if (id > 0 && std::abs(entries.at(k)) == id)
+        if (std::abs(entries.at(k)) == id)
             clear(k);
 }
 

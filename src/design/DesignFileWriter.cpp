@@ -21,10 +21,8 @@ using Section = DesignFileLayout::Section;
 const QString className = QStringLiteral("WriteReadCore");
 const QString methodName = QStringLiteral("saveCurrentKayakData");
 
-// The "now" copy with the open design's tweak points, as a design file holds
-// it. The point counts of the design store are brought in line with the
-// point lists first, in the core as well; a count that was not is reported.
-DesignFileContent nowContent(WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
+// The body of nowContent, once the tweak curves are found.
+DesignFileContent contentOf(WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
 {
     DesignFileContent content;
     content.name = core.coreNow_Str.get2(0);
@@ -224,14 +222,19 @@ QString DesignFileWriter::write(const DesignFileContent& content, const QString&
     }
 }
 
+DesignFileContent DesignFileWriter::nowContent(WriteReadCore& core)
+{
+    TwkRckBez* rocker = core.rockerCurve();
+    TwkSmWthBez* seamWidth = core.seamWidthCurve();
+    if (!rocker || !seamWidth)
+        throw CheckedFailure("The design has no tweak curves");
+    return contentOf(core, *rocker, *seamWidth);
+}
+
 bool DesignFileWriter::saveCurrentKayakData(WriteReadCore& core, const QString& fileName)
 {
     try {
-        TwkRckBez* rocker = core.rockerCurve();
-        TwkSmWthBez* seamWidth = core.seamWidthCurve();
-        if (!rocker || !seamWidth)
-            throw CheckedFailure("The design has no tweak curves");
-        const QString failure = write(nowContent(core, *rocker, *seamWidth), fileName);
+        const QString failure = write(nowContent(core), fileName);
         if (!failure.isEmpty())
             throw CheckedFailure(failure.toStdString());
         return true;

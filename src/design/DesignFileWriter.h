@@ -18,6 +18,11 @@ public:
     // as saved. The point counts of the design store are brought in line with
     // the point lists written, whether or not the write succeeds.
     static bool saveCurrentKayakData(WriteReadCore& core, const QString& fileName);
+    // The "now" copy with the open design's tweak points, as a save writes
+    // it. The point counts of the design store are brought in line with the
+    // point lists first, in the core as well; a count that was not is
+    // reported. A core without tweak curves throws CheckedFailure.
+    static DesignFileContent nowContent(WriteReadCore& core);
     // Writes a design as it stands, the point counts of its store as they
     // are. The empty text when the file holds it; otherwise why not, in words
     // for the user. Nothing is reported here.

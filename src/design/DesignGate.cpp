@@ -1,8 +1,9 @@
 #include "design/DesignGate.h"
 
+#include "core/DesignLimits.h"
 #include "core/DesignStoreIndex.h"
 #include "core/HeldFailures.h"
-#include "core/DesignLimits.h"
+#include "design/DesignFileWriter.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -15,7 +16,6 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "persistence/DesignFileValues.h"
-#include "persistence/NowDesign.h"
 
 #include <cmath>
 #include <exception>
@@ -26,24 +26,6 @@ namespace {
 QString mm(double value)
 {
     return QString::number(std::lround(value));
-}
-
-QList<QPoint> pointsOf(const Int2Array& rows)
-{
-    QList<QPoint> points;
-    for (int i = 0; i <= rows.uBound(); ++i)
-        points.append(QPoint(rows.get1(i), rows.get2(i)));
-    return points;
-}
-
-// The design as the program now keeps it, as a design file would hold it.
-DesignFileContent contentOf(const Kayak& design)
-{
-    const WriteReadCore& core = *design.kayakCore;
-    DesignFileContent content = NowDesign::read(core.coreNow_Int, core.coreNow_Str, core.coreNowDeck);
-    content.rocker = pointsOf(design.SV->rockerTwk->bezXY_Rock);
-    content.seamWidth = pointsOf(design.BV->smWthTwk->bezXY_SmWth);
-    return content;
 }
 
 QString heightsOfADesign()
@@ -185,7 +167,8 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
             verdict.refusal = uncomputable + QStringLiteral(".");
             return verdict;
         }
-        DesignFileContent content = contentOf(scratch);
+        // What a save of it would write must open again.
+        DesignFileContent content = DesignFileWriter::nowContent(*scratch.kayakCore);
         verdict.refusal = DesignFileValues::admit(content);
         if (!verdict.refusal.isEmpty())
             return verdict;

@@ -1,8 +1,8 @@
 #include "geometry/PolyXS.h"
 
 #include "core/CheckedFailure.h"
-#include "core/FailureReporter.h"
 #include "core/DesignLimits.h"
+#include "core/FailureReporter.h"
 #include "core/MathMethods.h"
 #include "geometry/CrossSection.h"
 

@@ -1,8 +1,8 @@
 #include "persistence/DesignFileValues.h"
 
+#include "core/DesignLimits.h"
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
-#include "core/DesignLimits.h"
 #include "persistence/DesignFileLayout.h"
 
 #include <algorithm>

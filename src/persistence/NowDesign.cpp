@@ -22,16 +22,3 @@ void NowDesign::write(Str1Int1Array& nowValues, Str2Array& nowTexts, TwoIntArray
     nowTexts = texts;
     nowDeck = deck;
 }
-
-DesignFileContent NowDesign::read(const Str1Int1Array& nowValues, const Str2Array& nowTexts,
-                                  const TwoIntArray& nowDeck)
-{
-    DesignFileContent content;
-    for (int i = 0; i <= DesignStore::iLastParameter && i <= nowValues.uBound(); ++i)
-        content.values[static_cast<size_t>(i)] = nowValues.get2(i);
-    content.name = nowTexts.get2(0);
-    content.note = nowTexts.get2(1);
-    for (int k = 0; k <= nowDeck.UBound(); ++k)
-        content.deck.append(QPoint(nowDeck.get1(k), nowDeck.get2(k)));
-    return content;
-}

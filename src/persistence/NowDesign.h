@@ -14,8 +14,4 @@ class NowDesign {
 public:
     static void write(Str1Int1Array& nowValues, Str2Array& nowTexts, TwoIntArray& nowDeck,
                       const DesignFileContent& content);
-    // The three tables as a design file would hold them, without tweak
-    // points.
-    static DesignFileContent read(const Str1Int1Array& nowValues, const Str2Array& nowTexts,
-                                  const TwoIntArray& nowDeck);
 };

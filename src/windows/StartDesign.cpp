@@ -1,8 +1,8 @@
 #include "windows/StartDesign.h"
 
+#include "core/DesignLimits.h"
 #include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
-#include "core/DesignLimits.h"
 #include "core/TutorName.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
