@@ -2,9 +2,14 @@
 
 // The sizes, mm, of every design the program makes and keeps.
 namespace DesignLimits {
-// The range of the greatest seam and of the greatest waterline width.
+// The range of the greatest seam width, and of the greatest waterline width
+// as the plan view takes it.
 constexpr int leastWidth = 100;
 constexpr int greatestWidth = 9900;
+// The least greatest waterline width a design keeps: the waterline rule may
+// narrow the waterline below the least the plan view's field takes, never to
+// nothing.
+constexpr int leastWaterline = 2;
 
 // The range of the rocker depth (the keel's greatest draft) and of the seam
 // heights at the bow, the low point and the stern.

@@ -380,7 +380,8 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
         const DesignGate::Verdict verdict =
             DesignGate::judge([&content](Kayak& scratch) { apply(*scratch.kayakCore, content, QString()); });
         outcome.failure = verdict.refusal;
-        content.values[WriteReadCore::iWtrLnMaxWth] = verdict.waterlineWidth;
+        outcome.refusedByGate = !verdict.refusal.isEmpty();
+        outcome.waterlineWidth = verdict.waterlineWidth;
         outcome.notices = verdict.notices;
     }
     if (!outcome.failure.isEmpty())
@@ -458,7 +459,7 @@ bool DesignFileReader::openSP(WriteReadCore& core, const QString& fileName)
 {
     const Outcome outcome = readFor(core, fileName);
     if (!outcome.content) {
-        FailureReporter::show(failureMessage(outcome.failure));
+        showFailure(outcome);
         return false;
     }
     open(core, outcome, fileName);
@@ -468,8 +469,18 @@ bool DesignFileReader::openSP(WriteReadCore& core, const QString& fileName)
 void DesignFileReader::open(WriteReadCore& core, const Outcome& outcome, const QString& fileName)
 {
     apply(core, *outcome.content, fileName);
+    // A waterline the gate narrowed is a change to the design as saved.
+    core.coreNow_Int.set2(WriteReadCore::iWtrLnMaxWth, outcome.waterlineWidth);
     for (const QString& notice : outcome.notices)
         DialogService::instance().showMessage(notice);
+}
+
+void DesignFileReader::showFailure(const Outcome& outcome)
+{
+    if (outcome.refusedByGate)
+        DialogService::instance().showMessage(outcome.failure);
+    else
+        FailureReporter::show(failureMessage(outcome.failure));
 }
 
 QString DesignFileReader::failureMessage(const QString& reason)

@@ -28,6 +28,12 @@ public:
         // What keeping the design's waterline inside its seam line told,
         // shown once the design is opened.
         QStringList notices;
+        // True when the design gate refused a design read completely: the
+        // failure is the gate's refusal, shown as it stands.
+        bool refusedByGate = false;
+        // The greatest waterline width the design opens with: the file's, or
+        // narrower where the gate kept the waterline inside the seam line.
+        int waterlineWidth = 0;
     };
 
     // Reads the file and passes its design through the design gate;
@@ -44,4 +50,7 @@ public:
     static bool openSP(WriteReadCore& core, const QString& fileName);
     // The message of a failed read.
     static QString failureMessage(const QString& reason);
+    // Tells why an outcome opens nothing: the gate's refusal as the message
+    // it is, any other failure as the reader's failure.
+    static void showFailure(const Outcome& outcome);
 };

@@ -172,12 +172,16 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         verdict.refusal = DesignFileValues::admit(content);
         if (!verdict.refusal.isEmpty())
             return verdict;
-        const int placedWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
-        if (const QString notice = scratch.BV->KeepWaterlineInsideSeam(); !notice.isEmpty())
-            verdict.notices.append(notice);
+        const Birdview::SeamWaterOutcome waterline = scratch.BV->KeepWaterlineInsideSeam();
+        if (!waterline.inside) {
+            verdict.refusal = waterline.refusal;
+            return verdict;
+        }
+        if (!waterline.message.isEmpty())
+            verdict.notices.append(waterline.message);
         verdict.waterlineWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
-        if (verdict.waterlineWidth != placedWidth)
-            scratch.UM->UpdateEverything();
+        // Judged as it opens: every result computed anew at the width it keeps.
+        scratch.UM->UpdateEverything();
         verdict.refusal = sectionFault(scratch);
         if (verdict.refusal.isEmpty())
             verdict.refusal = hullFault(scratch);

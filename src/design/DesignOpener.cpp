@@ -48,7 +48,7 @@ int DesignOpener::openKayakFromDisk(WriteReadCore& core)
     case DesignFileKind::DesignFile: {
         const DesignFileReader::Outcome outcome = DesignFileReader::readFor(core, file);
         if (!outcome.content) {
-            FailureReporter::show(DesignFileReader::failureMessage(outcome.failure));
+            DesignFileReader::showFailure(outcome);
             return ReadFailed;
         }
         DesignFileChooser::instance().closeFrontWindow();

@@ -60,6 +60,13 @@ struct ProDesign {
     throw CheckedFailure(reason.toStdString());
 }
 
+// The design gate's refusal: no failure of the reading, so it is shown as
+// the message it is.
+class GateRefusal : public CheckedFailure {
+public:
+    using CheckedFailure::CheckedFailure;
+};
+
 class LineReader {
 public:
     explicit LineReader(QTextStream& stream) : stream(stream) {}
@@ -218,7 +225,7 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
     const DesignGate::Verdict verdict =
         DesignGate::judge([&design](Kayak& scratch) { place(*scratch.kayakCore, *scratch.SV, design); });
     if (!verdict.refusal.isEmpty())
-        refuse(verdict.refusal);
+        throw GateRefusal(verdict.refusal.toStdString());
     // The snapshot of the reading is written before the design changes, so a
     // read either completes or changes nothing. It is the design as read,
     // with the deck heights as the file gave them and no tweak points.
@@ -227,8 +234,9 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
         if (const QString failure = DesignFileWriter::write(design.content, snapshot); !failure.isEmpty())
             refuse(QStringLiteral("The snapshot of the older design was not written. ") + failure);
     }
-    design.content.values[WriteReadCore::iWtrLnMaxWth] = verdict.waterlineWidth;
     place(core, *profile, design);
+    // A waterline the gate narrowed is a change to the design as read.
+    core.coreNow_Int.set2(WriteReadCore::iWtrLnMaxWth, verdict.waterlineWidth);
     core.secondKayakSnap = DesignClock::seconds();
     for (const QString& notice : verdict.notices)
         DialogService::instance().showMessage(notice);
@@ -252,6 +260,10 @@ bool ProDesignReader::openProFile(WriteReadCore& core, const QString& fileName)
         }
         core.openPro(stream);
         return true;
+    } catch (const GateRefusal& refusal) {
+        FailureReporter::log(QStringLiteral("%1.%2: %3").arg(className, method, QString::fromStdString(refusal.what())));
+        DialogService::instance().showMessage(QString::fromStdString(refusal.what()));
+        return false;
     } catch (const std::exception& failure) {
         FailureReporter::log(QStringLiteral("Exception - %1.%2").arg(className, method));
         FailureReporter::show(FailureReporter::moduleBlock(className, method) + QStringLiteral("\n")

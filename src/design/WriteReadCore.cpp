@@ -238,9 +238,26 @@ bool WriteReadCore::rfCoreOneEqualsCoreTwo(const QString& one, const QString& tw
         return false;
     }
     const bool withNowTweaks = tweakCurvesExist();
-    const CopyParts a = readCopy(first, withNowTweaks);
-    const CopyParts b = readCopy(second, withNowTweaks);
+    return sameDesign(readCopy(first, withNowTweaks), readCopy(second, withNowTweaks));
+}
 
+WriteReadCore::CopyParts WriteReadCore::keepNow() const
+{
+    return readCopy(Copy::Now, tweakCurvesExist());
+}
+
+bool WriteReadCore::nowEquals(const CopyParts& kept) const
+{
+    return sameDesign(readCopy(Copy::Now, tweakCurvesExist()), kept);
+}
+
+void WriteReadCore::putBackNow(const CopyParts& kept)
+{
+    writeCopy(Copy::Now, kept, tweakCurvesExist());
+}
+
+bool WriteReadCore::sameDesign(const CopyParts& a, const CopyParts& b)
+{
     if (a.hasTweaks && b.hasTweaks) {
         if (!a.rocker.points.rfSameAsAnother(b.rocker.points))
             return false;

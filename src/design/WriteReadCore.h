@@ -177,11 +177,6 @@ public:
     TwkRckBez* rockerCurve() const;
     TwkSmWthBez* seamWidthCurve() const;
 
-private:
-    friend class CoreDifference;
-
-    enum class Copy { None, Now, Start, Snap };
-
     // One whole copy of the design, held apart from the core while it is built.
     struct CopyParts {
         TweakBezierCurve::Copy rocker;
@@ -192,6 +187,19 @@ private:
         QList<int> values;
         QStringList texts;
     };
+    // The "now" copy kept whole, tweak curves included, so that an edit can
+    // be undone; whether "now" still equals it; and putting it back (the
+    // tracker is told of changed tweak curves, nothing is recomputed).
+    CopyParts keepNow() const;
+    bool nowEquals(const CopyParts& kept) const;
+    void putBackNow(const CopyParts& kept);
+
+private:
+    friend class CoreDifference;
+
+    enum class Copy { None, Now, Start, Snap };
+
+    static bool sameDesign(const CopyParts& a, const CopyParts& b);
 
     static Copy copyNamed(const QString& name);
     bool tweakCurvesExist() const;

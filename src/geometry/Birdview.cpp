@@ -518,24 +518,21 @@ void Birdview::bezSmTwkCircleAtControlPoints(cnIsotropic& canvas, const QColor& 
 
 void Birdview::PreventSeamWaterOverlap()
 {
-    const QString message = KeepWaterlineInsideSeam();
+    const QString message = KeepWaterlineInsideSeam().message;
     if (!message.isEmpty())
         DialogService::instance().showMessage(message);
 }
 
-QString Birdview::KeepWaterlineInsideSeam()
+Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam()
 {
     UpToDateManager& flags = *owner.UM;
+    SeamWaterOutcome outcome;
     if (flags.seamWaterOverlapUp2D)
-        return QString();
-    QString message;
+        return outcome;
 
     Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
     const int firstWidth = store.get2(iWtrLnMaxWth);
-    // Never narrower than the keel flat, nor than the least waterline a
-    // design keeps: a narrower one would be saved into a file that no
-    // longer opens.
-    const int floorWidth = std::max(2 * store.get2(iMinKeelHalf), DesignLimits::leastWidth);
+    const WaterlineFloor floor = waterlineFloor(store);
     bool narrowed = false;
     bool havePrevious = false;
     double previousDeficit = 0.0;
@@ -561,42 +558,58 @@ QString Birdview::KeepWaterlineInsideSeam()
         }
         if (!(deficit < 0)) {
             if (narrowed) {
-                message = QStringLiteral("The waterline was wider than the seam line, so its greatest width was "
-                                         "narrowed from %1 mm to %2 mm.")
-                              .arg(firstWidth)
-                              .arg(store.get2(iWtrLnMaxWth));
+                outcome.message = QStringLiteral("The waterline was wider than the seam line, so its greatest width "
+                                                 "was narrowed from %1 mm to %2 mm.")
+                                      .arg(firstWidth)
+                                      .arg(store.get2(iWtrLnMaxWth));
             }
             break;
         }
 
         // The narrowing must help: a deficit that did not shrink, or a
-        // waterline already flat at its end half width, cannot be mended here.
+        // waterline already at its least width, cannot be mended here.
         const int width = store.get2(iWtrLnMaxWth);
         const bool stalled = havePrevious && !(deficit > previousDeficit);
-        if (stalled || width <= floorWidth) {
+        if (stalled || width <= floor.width) {
             if (stalled) {
-                // The last narrowing did nothing for the worst section: undo it.
+                // The last narrowing did nothing for the worst section: undo it,
+                // and leave the sections solved for the width kept.
                 store.set2(iWtrLnMaxWth, previousWidth);
                 flags.ItemChanged(QStringLiteral("iMaxWL_Wth"));
+                flags.UpdateIfNecessary(QStringLiteral("allXS"));
+                deficit = previousDeficit;
             }
-            const int kept = store.get2(iWtrLnMaxWth);
+            outcome.inside = false;
+            outcome.refusal = QStringLiteral("The design's waterline lies outside its seam line by %1 mm at station "
+                                             "%2 mm, and narrowing the waterline cannot mend this")
+                                  .arg(NumberFormat::format(-deficit, QStringLiteral("0.0")))
+                                  .arg(worstStation);
+            if (floor.byArea && width <= floor.width) {
+                outcome.refusal += QStringLiteral(": a waterline narrower than %1 mm would not hold the greatest "
+                                                  "section area (%2 mm²) at the draft (%3 mm)")
+                                       .arg(floor.width)
+                                       .arg(store.get2(iCA_MaxArea))
+                                       .arg(store.get2(iRockMaxDrft));
+            }
+            outcome.refusal += QStringLiteral(".");
             QString text = QStringLiteral("The waterline lies outside the seam line by %1 mm at station %2 mm, "
                                           "and narrowing the waterline cannot mend this.")
                                .arg(NumberFormat::format(-deficit, QStringLiteral("0.0")))
                                .arg(worstStation);
+            const int kept = store.get2(iWtrLnMaxWth);
             if (kept != firstWidth) {
                 text += QStringLiteral(" Its greatest width was narrowed from %1 mm to %2 mm.")
                             .arg(firstWidth)
                             .arg(kept);
             }
             text += QStringLiteral(" Please widen the seam line there or lower the minimum keel half-width.");
-            message = text;
+            outcome.message = text;
             break;
         }
 
         const double candidate = width - std::ceil(std::abs(deficit)) - 10;
-        int next = candidate <= floorWidth ? floorWidth
-                                           : RealToInt::round(candidate, QStringLiteral("greatest waterline width"));
+        int next = candidate <= floor.width ? floor.width
+                                            : RealToInt::round(candidate, QStringLiteral("greatest waterline width"));
         next = MathMethods::riOddChangedToHigherEven(next);
         store.set2(iWtrLnMaxWth, next);
         flags.ItemChanged(QStringLiteral("iMaxWL_Wth"));
@@ -606,7 +619,21 @@ QString Birdview::KeepWaterlineInsideSeam()
         previousWidth = width;
     }
     flags.seamWaterOverlapUp2D = true;
-    return message;
+    return outcome;
+}
+
+Birdview::WaterlineFloor Birdview::waterlineFloor(const Str1Int1Array& store)
+{
+    // The keel flat, and the width whose box at the draft still holds the
+    // greatest section area: a narrower waterline would give the hull a
+    // midship section coefficient above 1, figures no hull has.
+    const int keelFlat = 2 * store.get2(iMinKeelHalf);
+    const int draft = store.get2(iRockMaxDrft);
+    const int byArea = draft > 0 ? MathMethods::riOddChangedToHigherEven(static_cast<int>(
+                                       std::ceil(static_cast<double>(store.get2(iCA_MaxArea)) / draft)))
+                                 : 0;
+    const int least = std::max(byArea, DesignLimits::leastWaterline);
+    return keelFlat >= least ? WaterlineFloor{keelFlat, false} : WaterlineFloor{least, true};
 }
 
 // ---- Seam-width tweak rules and commit ----

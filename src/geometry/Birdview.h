@@ -11,6 +11,7 @@
 
 class CanvasSurface;
 class DesignParts;
+class Str1Int1Array;
 class cnIsotropic;
 
 // The plan view of the open design: the seam line and the waterline as half
@@ -52,9 +53,18 @@ public:
     // Narrows WtrLnMaxWth until the waterline lies inside the seam at every
     // section, or until narrowing no longer helps.
     virtual void PreventSeamWaterOverlap();
-    // The same rule, giving its message instead of showing it: the empty text
-    // when the waterline already lay inside the seam line.
-    QString KeepWaterlineInsideSeam();
+    // What the rule did: whether the waterline now lies inside the seam line,
+    // and what it tells the designer (empty when the waterline already lay
+    // inside).
+    struct SeamWaterOutcome {
+        bool inside = true;
+        QString message;
+        // Where the waterline still stands outside, as the design is judged
+        // by it: the station, the overshoot and what stopped the narrowing.
+        QString refusal;
+    };
+    // The same rule, giving its outcome instead of showing its message.
+    SeamWaterOutcome KeepWaterlineInsideSeam();
     // Commits the seam-width tweak's points to the "now" copy.
     virtual void seamProfileTransferToNowCore();
     // The untweaked seam in world mm, whatever the tweak state.
@@ -137,6 +147,13 @@ public:
     bool fRuleViolation = false;
 
 private:
+    // The least width the waterline rule narrows to, and whether the hull's
+    // greatest section area (rather than the keel flat) sets it.
+    struct WaterlineFloor {
+        int width;
+        bool byArea;
+    };
+    static WaterlineFloor waterlineFloor(const Str1Int1Array& store);
     struct Line;
     // What a plan curve's two quarter arcs gave.
     struct LineReadings {

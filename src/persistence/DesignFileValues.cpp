@@ -30,7 +30,7 @@ constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5
 // for each.
 constexpr Range sizeRanges[] = {
     {11, DesignLimits::leastWidth, DesignLimits::greatestWidth}, // SeamMaxWth
-    {17, DesignLimits::leastWidth, DesignLimits::greatestWidth}, // WtrLnMaxWth
+    {17, DesignLimits::leastWaterline, DesignLimits::greatestWidth}, // WtrLnMaxWth
     {22, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtBow
     {24, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtLow
     {25, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtStern

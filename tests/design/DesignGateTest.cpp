@@ -50,16 +50,18 @@ Design tutorOfLength(int length)
 class Gate : public ReadDesignCheck {
 protected:
     // A design whose waterline stood outside its seam line opens with its
-    // waterline narrowed, no narrower than the least waterline a design
-    // keeps, and says so once; saved and opened again it keeps the narrowed
-    // waterline.
+    // waterline narrowed, still wide enough to hold the greatest section at
+    // the draft, and says so once. The narrowing is a change to the design as
+    // saved; once saved, the design opens again without a word and keeps the
+    // narrowed waterline.
     void expectNarrowedAndKept(const QString& path, Reader reader, int narrowedFrom)
     {
         dialogs.messages.clear();
         ASSERT_TRUE(open(path, reader)) << dialogs.messages.value(0).toStdString();
         const int width = core().coreNow_Int.get2(WriteReadCore::iWtrLnMaxWth);
         EXPECT_LT(width, narrowedFrom);
-        EXPECT_GE(width, 100);
+        // The tutor's 51000 mm² at 140 mm draft need 364.3 mm.
+        EXPECT_GE(width, 365);
         // What the section solvers report about the hull they build is no
         // concern here.
         const QStringList aboutTheWaterline = dialogs.messages.filter(QStringLiteral("waterline"));
@@ -67,10 +69,16 @@ protected:
         EXPECT_TRUE(aboutTheWaterline[0].contains(
             QStringLiteral("narrowed from %1 mm to %2 mm.").arg(narrowedFrom).arg(width)))
             << aboutTheWaterline[0].toStdString();
-        EXPECT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")))
-            << "the narrowed design is the design as opened";
-        expectOpensAndKeeps(path, reader);
+        EXPECT_FALSE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")))
+            << "the narrowed waterline counts as a change";
+        const QString saved = folder.filePath(QStringLiteral("narrowed%1").arg(++files));
+        ASSERT_TRUE(core().saveCurrentKayakData(saved));
+        dialogs.messages.clear();
+        ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+        EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("waterline")).isEmpty())
+            << dialogs.messages.join(QStringLiteral("|")).toStdString();
         EXPECT_EQ(core().coreNow_Int.get2(WriteReadCore::iWtrLnMaxWth), width);
+        expectOpensAndKeeps(saved, Reader::DesignFile);
     }
 };
 
@@ -84,7 +92,7 @@ TEST_F(Gate, RockerTweakPointsBeyondTheHeightsOfADesignAreRefusedAtOnce)
         SCOPED_TRACE(height);
         Design d = tutorWithRockerTweak();
         d.rocker[2].setY(height);
-        expectRefused(fileOf(d, Reader::DesignFile), Reader::DesignFile,
+        expectRefusedByGate(fileOf(d, Reader::DesignFile), Reader::DesignFile,
                           QStringLiteral("The design's keel or seam leaves the heights of a design (500 mm below the "
                                          "waterline to 600 mm above) at station 210 mm: the rocker tweak point at "
                                          "2700 mm stands %1 mm high, outside the heights of a design (500 mm below "
@@ -100,13 +108,13 @@ TEST_F(Gate, ARockerTweakPointAboveTheSeamIsRefusedByTheStationWhereTheHullFolds
     Design d = tutorWithRockerTweak();
     d.rocker.insert(1, QPoint(5, 371));
     d.values[WriteReadCore::iTotRockPoint] = static_cast<int>(d.rocker.size());
-    expectRefused(fileOf(d, Reader::DesignFile), Reader::DesignFile,
+    expectRefusedByGate(fileOf(d, Reader::DesignFile), Reader::DesignFile,
                   QStringLiteral("The design's hull folds over at station 10 mm: the rocker tweak point at 5 mm "
                                  "stands 371 mm high, above the bow seam (329 mm)."));
 }
 
 // Waterlines wider than the seam somewhere: the program's own rule narrows
-// the waterline as the design opens, as it did when a design window was
+// the waterline as the design opens, as it does when a design window is
 // left, so the design computes and what opens is what is kept.
 TEST_F(Gate, AWaterlineWiderThanTheSeamIsNarrowedAsTheDesignOpens)
 {
@@ -114,17 +122,8 @@ TEST_F(Gate, AWaterlineWiderThanTheSeamIsNarrowedAsTheDesignOpens)
         const char* what;
         std::function<void(Design&)> edit;
     } cases[] = {
-        {"stern seam width factor 1", [](Design& d) { d.values[WriteReadCore::iSeamWth_S] = 1; }},
-        {"stern seam width factor 2", [](Design& d) { d.values[WriteReadCore::iSeamWth_S] = 2; }},
-        {"stern seam width factor 3", [](Design& d) { d.values[WriteReadCore::iSeamWth_S] = 3; }},
-        {"stern seam width factor 5", [](Design& d) { d.values[WriteReadCore::iSeamWth_S] = 5; }},
-        {"stern seam width factor 10", [](Design& d) { d.values[WriteReadCore::iSeamWth_S] = 10; }},
-        {"stern seam width factor 20", [](Design& d) { d.values[WriteReadCore::iSeamWth_S] = 20; }},
-        {"seam 180 mm wide, stern seam 300 mm high",
-         [](Design& d) {
-             d.values[WriteReadCore::iSeamMaxWth] = 180;
-             d.values[WriteReadCore::iSeamHtStern] = 300;
-         }},
+        {"mid-bow waterline width factor 500", [](Design& d) { d.values[WriteReadCore::iWtrLnWth_mB] = 500; }},
+        {"seam 450 mm wide", [](Design& d) { d.values[WriteReadCore::iSeamMaxWth] = 450; }},
     };
     for (const Reader reader : bothReaders) {
         for (const auto& c : cases) {
@@ -139,33 +138,69 @@ TEST_F(Gate, AWaterlineWiderThanTheSeamIsNarrowedAsTheDesignOpens)
                           Reader::DesignFile, 530);
 }
 
-// Values that each lie in their range but together give a hull without a
-// number: refused by the first station where they fail.
-TEST_F(Gate, HullsThatGiveNoNumberAreRefusedByTheirFirstFailingStation)
+// A waterline that no narrowing brings inside the seam line -- the seam
+// pinched below any waterline that still holds the greatest section at the
+// draft, or a keel flat wider than the seam at the waterline's end -- is
+// refused by the station where it stands out, and nothing opens.
+TEST_F(Gate, AWaterlineNoNarrowingBringsInsideTheSeamIsRefusedByItsStation)
 {
-    // The seam all but closes towards the stern over an arched deck: the
-    // displacement and surface there are no number.
+    const QString byArea = QStringLiteral(": a waterline narrower than 366 mm would not hold the greatest section "
+                                          "area (51000 mm²) at the draft (140 mm).");
+    const struct {
+        const char* what;
+        std::function<void(Design&)> edit;
+        QString refusal;
+    } cases[] = {
+        {"stern seam width factor 1", [](Design& d) { d.values[WriteReadCore::iSeamWth_S] = 1; },
+         QStringLiteral("The design's waterline lies outside its seam line by 150.8 mm at station 3650 mm, and "
+                        "narrowing the waterline cannot mend this")
+             + byArea},
+        {"seam 180 mm wide, stern seam 300 mm high",
+         [](Design& d) {
+             d.values[WriteReadCore::iSeamMaxWth] = 180;
+             d.values[WriteReadCore::iSeamHtStern] = 300;
+         },
+         QStringLiteral("The design's waterline lies outside its seam line by 93.0 mm at station 2930 mm, and "
+                        "narrowing the waterline cannot mend this")
+             + byArea},
+        {"keel end half width 20", [](Design& d) { d.values[WriteReadCore::iMinKeelHalf] = 20; },
+         QStringLiteral("The design's waterline lies outside its seam line by 1.2 mm at station 4950 mm, and "
+                        "narrowing the waterline cannot mend this.")},
+    };
+    for (const Reader reader : bothReaders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(reader)) + ": " + c.what);
+            Design d = DesignFixtures::tutor();
+            c.edit(d);
+            expectRefusedByGate(fileOf(d, reader), reader, c.refusal);
+        }
+    }
+}
+
+// A seam drawn inside the waterline by a seam-width tweak point, or pinched
+// towards the stern over an arched deck (where the deck once gave no number),
+// stands inside the waterline wherever the waterline may be narrowed to:
+// refused by the station where the waterline stands out.
+TEST_F(Gate, ASeamPinchedInsideTheWaterlineIsRefusedByItsStation)
+{
+    const QString byArea = QStringLiteral(": a waterline narrower than 366 mm would not hold the greatest section "
+                                          "area (51000 mm²) at the draft (140 mm).");
+    expectRefusedByGate(
+        fileOf(tutorWithSeamWidthTweak({{0, 5}, {1786, 24}, {3200, 290}, {5000, 5}}), Reader::DesignFile),
+        Reader::DesignFile,
+        QStringLiteral("The design's waterline lies outside its seam line by 142.3 mm at station 1580 mm, and "
+                       "narrowing the waterline cannot mend this")
+            + byArea);
     Design narrowSeamEnds = DesignFixtures::tutor();
     narrowSeamEnds.values[WriteReadCore::iSeamWth_mS] = 1;
     narrowSeamEnds.values[WriteReadCore::iSeamWth_S] = 1;
     narrowSeamEnds.values[WriteReadCore::iDeckType] = 1;
-    const QString noNumberAft = QStringLiteral("The design's hull gives no number at station 4930 mm.");
-    const struct {
-        const char* what;
-        Reader reader;
-        Design design;
-        QString reason;
-    } cases[] = {
-        {"a seam-width tweak point inside the waterline once it is narrowed", Reader::DesignFile,
-         tutorWithSeamWidthTweak({{0, 5}, {1786, 24}, {3200, 290}, {5000, 5}}),
-         QStringLiteral("The design's hull folds over at station 1060 mm: the seam-width tweak point at 1786 mm makes "
-                        "the seam 24 mm wide on each side, inside the waterline there (44 mm).")},
-        {"narrow seam ends on an arched deck", Reader::DesignFile, narrowSeamEnds, noNumberAft},
-        {"narrow seam ends on an arched deck", Reader::OlderFile, narrowSeamEnds, noNumberAft},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(nameOf(c.reader)) + ": " + c.what);
-        expectRefused(fileOf(c.design, c.reader), c.reader, c.reason);
+    for (const Reader reader : bothReaders) {
+        SCOPED_TRACE(nameOf(reader));
+        expectRefusedByGate(fileOf(narrowSeamEnds, reader), reader,
+                            QStringLiteral("The design's waterline lies outside its seam line by 178.9 mm at station "
+                                           "3210 mm, and narrowing the waterline cannot mend this")
+                                + byArea);
     }
 }
 

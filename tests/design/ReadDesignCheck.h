@@ -112,11 +112,20 @@ protected:
     // and every folder as they were.
     void expectRefused(const QString& path, Reader reader, const QString& reason)
     {
+        expectRefusedWith(path, reader, prefix(reader) + reason);
+    }
+    // A file the design gate refuses: the refusal is its message as it stands.
+    void expectRefusedByGate(const QString& path, Reader reader, const QString& refusal)
+    {
+        expectRefusedWith(path, reader, refusal);
+    }
+    void expectRefusedWith(const QString& path, Reader reader, const QString& message)
+    {
         dialogs.messages.clear();
         const DesignState before = DesignState::of(core());
         const auto data = folderContents(AppFolders::dataFolder());
         EXPECT_FALSE(open(path, reader));
-        EXPECT_EQ(dialogs.messages.join(QStringLiteral("|")).toStdString(), (prefix(reader) + reason).toStdString());
+        EXPECT_EQ(dialogs.messages.join(QStringLiteral("|")).toStdString(), message.toStdString());
         EXPECT_TRUE(DesignState::of(core()) == before);
         EXPECT_EQ(folderContents(AppFolders::dataFolder()), data);
     }

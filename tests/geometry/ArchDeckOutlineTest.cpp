@@ -313,6 +313,32 @@ TEST_F(ArchDeck, DegenerateDecksAndShortListsGiveNoNaN)
     EXPECT_EQ(dialogs.messages[0], "Exception: CrossSection rtrnDeckArrayArch");
 }
 
+// A seam closed all but to nothing (a seam shape factor of 1 takes it to
+// 1e-153 mm near the stern) has a deck as small as itself: every height,
+// half-breadth and list row is a number, and the deck lies within the
+// seam's half-breadth of the centreline.
+TEST_F(ArchDeck, ASeamAllButClosedGivesADeckOfNumbers)
+{
+    for (const double W : {2.65728e-153, 1e-9, 0.0009}) {
+        for (const int peak : {0, 10, 30}) {
+            SCOPED_TRACE(testing::Message() << "half-breadth " << W << ", peak " << peak);
+            const CrossSection s = deck(W, 175.843, 209.29, peak);
+            for (double y = 176; y < 209.29; y += 5) {
+                const double x = s.rArchDeckX_Y(y);
+                EXPECT_TRUE(std::isfinite(x) && x >= -1e-9 && x <= W + 1e-9) << y;
+            }
+            EXPECT_TRUE(std::isfinite(s.rArchDeckY_X(W / 2)));
+            Dou2Array list(120);
+            s.rtrnDeckArrayArch(list);
+            for (int i = 0; i <= 120; ++i) {
+                EXPECT_TRUE(std::isfinite(list.get1(i)) && std::isfinite(list.get2(i))) << i;
+                EXPECT_LE(list.get1(i), W + 1e-9) << i;
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(ArchDeck, EveryTutorSectionGivesAFiniteDeckOnTheFunctions)
 {
     solveTutor();

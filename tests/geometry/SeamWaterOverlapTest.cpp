@@ -135,7 +135,9 @@ TEST_F(OverlapRule, AnOvershootThatNarrowingDoesNotReduceEndsTheRuleWithTheWidth
 {
     ScriptedSections& sections = script({-5.0, -5.0});
     kayak.BV->PreventSeamWaterOverlap();
-    EXPECT_EQ(sections.solves, 2);
+    // 530 - 5 - 10 = 515, even 516, did not help; the sections are left
+    // solved for the width kept, not the one undone.
+    EXPECT_EQ(sections.widths, (QList<int>{530, 516, 530}));
     EXPECT_EQ(width(), 530);
     EXPECT_TRUE(kayak.UM->seamWaterOverlapUp2D);
     EXPECT_EQ(dialogs.messages,
@@ -145,7 +147,7 @@ TEST_F(OverlapRule, AnOvershootThatNarrowingDoesNotReduceEndsTheRuleWithTheWidth
 
     // A second call right after does nothing.
     kayak.BV->PreventSeamWaterOverlap();
-    EXPECT_EQ(sections.solves, 2);
+    EXPECT_EQ(sections.solves, 3);
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
@@ -164,6 +166,25 @@ TEST_F(OverlapRule, NarrowingStopsAtTwiceTheKeelHalfWidth)
                   "The waterline lies outside the seam line by 20.0 mm at station 0 mm, and narrowing the "
                   "waterline cannot mend this. Its greatest width was narrowed from 530 mm to 500 mm. Please widen "
                   "the seam line there or lower the minimum keel half-width.")});
+}
+
+// The tutor's greatest section, 51000 mm² at a draft of 140 mm, needs a
+// waterline of 51000 / 140 = 364.3 mm, 366 mm even: a narrower one would give
+// a midship section coefficient above 1. The rule stops there and says the
+// waterline still stands outside.
+TEST_F(OverlapRule, NarrowingStopsWhereTheWaterlineStillHoldsTheGreatestSection)
+{
+    ScriptedSections& sections = script({-100.0, -90.0, -80.0});
+    const Birdview::SeamWaterOutcome outcome = kayak.BV->KeepWaterlineInsideSeam();
+    // 530 - 100 - 10 = 420; 420 - 90 - 10 = 320 lies below 366.
+    EXPECT_EQ(sections.widths, (QList<int>{530, 420, 366}));
+    EXPECT_EQ(width(), 366);
+    EXPECT_FALSE(outcome.inside);
+    EXPECT_EQ(outcome.refusal.toStdString(),
+              "The design's waterline lies outside its seam line by 80.0 mm at station 5000 mm, and narrowing the "
+              "waterline cannot mend this: a waterline narrower than 366 mm would not hold the greatest section "
+              "area (51000 mm²) at the draft (140 mm).");
+    EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("The waterline lies outside the seam line by 80.0 mm")));
 }
 
 TEST_F(OverlapRule, OnTheTutorDesignTheWaterlineAlreadyLiesInside)

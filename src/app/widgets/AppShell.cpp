@@ -37,6 +37,7 @@
 #include "windows/widgets/winSideview.h"
 #include "windows/widgets/winTweakRocker.h"
 #include "windows/widgets/winTweakSmWth.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -214,6 +215,8 @@ void AppShell::_ApplicationAddMenuHandlers()
         QAction* action = app.menuItem(QLatin1String(binding.item));
         const auto handler = binding.handler;
         connect(action, &QAction::triggered, this, [this, handler] {
+            // No command meets a design whose last edit was not judged.
+            DesignEditWatch::settle();
             (this->*handler)();
             // A command changes what the menus offer.
             Menu::EnableMenuItems();
@@ -251,6 +254,7 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Quit:
+        DesignEditWatch::settle();
         if (watched == qApp && Event_CancelClose()) {
             event->ignore();
             return true;

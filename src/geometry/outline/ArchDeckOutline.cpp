@@ -79,8 +79,10 @@ ArchDeck::ArchDeck(double w, double hs, double hd, int peak, double fair) : W(w)
     straight = peak >= 30;
     // A deck not above its seam, or without half-breadth, has no arch: it is
     // read as the straight line from the seam point to the centreline point
-    // (the limit the arch reaches as either size shrinks to nothing).
-    const bool degenerate = !(h > 0 && W > 0);
+    // (the limit the arch reaches as either size shrinks to nothing). A seam
+    // closed to within the end tolerance counts as closed: the arch over it
+    // would need a circle too large for a number.
+    const bool degenerate = !(h > 0 && W > kEndTol);
     if (degenerate) {
         r = 0;
         straight = true;

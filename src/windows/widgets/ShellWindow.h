@@ -24,6 +24,9 @@ public:
     // The window's menu-enabling event: the shared menu path runs it, after
     // the application's, while this window is the front window.
     virtual void EnableMenuItems() {}
+    // The open design was put back as it was before a refused edit: the
+    // window shows it again.
+    virtual void designPutBack() {}
 
 protected:
     enum class Title { AfterDesignName, Fixed };

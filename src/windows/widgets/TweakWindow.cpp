@@ -19,6 +19,7 @@
 #include "design/WriteReadCore.h"
 #include "windows/TweakPointChoice.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -200,6 +201,7 @@ void TweakWindow::setTabChain(const std::vector<QWidget*>& chain)
 
 void TweakWindow::guardedControl(const QString& control, const QString& event, const std::function<void()>& handler)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -211,6 +213,7 @@ void TweakWindow::guardedControl(const QString& control, const QString& event, c
 
 void TweakWindow::guardedMethod(const QString& method, const std::function<void()>& handler)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -478,4 +481,11 @@ void TweakWindow::tiShortlyAfterOpen_Action()
     drawCurrentLocationLine();
     clearAndDrawXS();
     chosenChangeRedrawControls();
+}
+
+void TweakWindow::designPutBack()
+{
+    openSharedControls();
+    openCurve();
+    refreshButtonClick();
 }

@@ -20,6 +20,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/UpToDateManager.h"
 #include "windows/widgets/DesignFrame.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -330,6 +331,7 @@ void winBirdview::_CreateControls4()
 
 void winBirdview::guarded(const QString& what, const std::function<void()>& handler)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -339,6 +341,7 @@ void winBirdview::guarded(const QString& what, const std::function<void()>& hand
 
 void winBirdview::guardedControl(const QString& control, const QString& event, const std::function<void()>& handler)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -498,4 +501,10 @@ void winBirdview::Dirty()
             return;
         }
     }
+}
+
+void winBirdview::designPutBack()
+{
+    openControls();
+    RefreshButtonClick();
 }

@@ -20,6 +20,7 @@
 #include "geometry/XsecGroup.h"
 #include "windows/ConstraintStations.h"
 #include "windows/widgets/DesignFrame.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -194,6 +195,7 @@ void winConstraint::_CreateControls1()
 
 void winConstraint::guarded(const QString& what, const std::function<void()>& handler)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -380,4 +382,9 @@ void winConstraint::openControls()
     squareOpen(cnAddAng, p.colorAddAng);
     slLocation->respondToChange = false;
     seMenu->setVisible(false);
+}
+
+void winConstraint::designPutBack()
+{
+    openControls();
 }

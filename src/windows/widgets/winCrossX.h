@@ -162,6 +162,7 @@ public:
 
     // The window's menu-enabling event.
     void EnableMenuItems() override;
+    void designPutBack() override;
 
     // Section canvas: ranges, clearing, water, the full refresh.
     void RedimensionCanvas();

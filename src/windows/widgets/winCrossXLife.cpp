@@ -21,6 +21,7 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +50,7 @@ using EditedDesign::design;
 
 void winCrossX::guarded(const QString& what, const std::function<void()>& handler)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -300,4 +302,10 @@ void winCrossX::openControls()
     rangeOpen(efStop, laStop, "Stop");
     rangeOpen(efInterval, laInterval, "Interval");
     seMenu->setVisible(false);
+}
+
+void winCrossX::designPutBack()
+{
+    openControls();
+    RefreshClick();
 }

@@ -33,6 +33,7 @@
 #include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/ShapeFactorControls.h"
 #include "windows/widgets/StationControls.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -552,6 +553,7 @@ void winCurveArea::bindHandlers()
 
 void winCurveArea::guarded(const char* control, const char* event, const std::function<void()>& body)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         body();
     } catch (const std::exception&) {
@@ -1561,4 +1563,12 @@ void winCurveArea::LocationSync()
     }
     d.LOC->iLocation = d.iLocation;
     ShowNewLocationValues();
+}
+
+void winCurveArea::designPutBack()
+{
+    openControls();
+    ClearMainGraphic();
+    clearStationPanel();
+    DrawLocationCrossSection();
 }

@@ -14,6 +14,7 @@
 #include "geometry/Sideview.h"
 #include "windows/widgets/DesignFrame.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -126,6 +127,7 @@ void winSideview::bindControls()
 
 void winSideview::guarded(const QString& what, const std::function<void()>& handler)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -272,4 +274,12 @@ bool winSideview::deckProfileTransferToNowCoreDeck()
     if (!LocalChange)
         return true;
     return design().SV->DeckHandOver();
+}
+
+void winSideview::designPutBack()
+{
+    openSeamHeights();
+    openFactors();
+    openDimensionFields();
+    RefreshButtonClick();
 }

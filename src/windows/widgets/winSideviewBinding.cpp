@@ -15,6 +15,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -31,6 +32,7 @@ using EditedDesign::design;
 
 void winSideview::guardedControl(const char* control, const char* event, const std::function<void()>& handler)
 {
+    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "design/WriteReadCore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
+
+class ShellWindow;
+
+// Watches the edits of the design windows. An edit that changed the open
+// design is judged shortly after it (so typing and dragging stay quick) and
+// at once before any menu command, so that no command, above all a save, meets
+// a design that was not judged. A refused edit is undone: the design comes
+// back as it was before the edit, the window shows it again and a box names
+// the station and the value that refused it.
+class DesignEditWatch : public QObject {
+    Q_OBJECT
+public:
+    // How long after the last edit the design is judged, ms.
+    static constexpr int judgeDelay = 250;
+
+    // Marks the span of one edit handler of the window; spans inside
+    // another count as one.
+    class Edit {
+    public:
+        explicit Edit(ShellWindow& window);
+        ~Edit();
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+
+    private:
+        ShellWindow& window;
+    };
+
+    // Judges an edit still waiting, now.
+    static void settle();
+
+private:
+    DesignEditWatch();
+    static DesignEditWatch& instance();
+    void begin();
+    void end(ShellWindow& window);
+    void judge();
+
+    int depth = 0;
+    // The design before the first edit not yet judged.
+    std::optional<WriteReadCore::CopyParts> before;
+    bool pending = false;
+    QPointer<ShellWindow> editedIn;
+    QTimer timer;
+};
