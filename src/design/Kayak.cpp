@@ -4,6 +4,7 @@
 #include "core/FailureReporter.h"
 #include "core/Location.h"
 #include "core/RealToInt.h"
+#include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -193,7 +194,8 @@ void Kayak::LocationConsistent()
 {
     WriteReadCore& core = *kayakCore;
     Str1Int1Array& store = core.coreNow_Int;
-    int L = store.get2(WriteReadCore::iLength);
+    const int storedLength = store.get2(WriteReadCore::iLength);
+    int L = storedLength;
     int E = store.get2(WriteReadCore::iEnter);
     int V = store.get2(WriteReadCore::iLeave);
 
@@ -245,6 +247,15 @@ void Kayak::LocationConsistent()
 
     if (removed)
         SV->BezDeckUpdate();
+
+    // A hull raised to the least length is a new length like one typed: the
+    // deck line and the sections follow it, and what depends on it is stale.
+    if (L != storedLength) {
+        LengthChange change(*this);
+        change.store(L);
+        change.moveDeckStern();
+        change.sizeSections();
+    }
 
     redundantUpdate();
 }

@@ -564,12 +564,7 @@ void WriteReadCore::readyDesignObject()
     flags.UpdateIfNecessary(QStringLiteral("deck"));
     flags.UpdateEverything();
 
-    PolyKayak& polygons = *design.PolyVorn;
-    polygons.VolWaterlineMM3.myRedim(-1);
-    polygons.axPoly.clear();
-    polygons.polyNum = 0;
-    polygons.TotalVolumeCM3 = 0;
-    polygons.totalDisplacementKG = 0.0;
+    design.PolyVorn->forgetDesign();
 }
 
 bool WriteReadCore::GetNewKayakReady()

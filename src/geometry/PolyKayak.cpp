@@ -108,6 +108,18 @@ void PolyKayak::NilDisplacementValues()
     });
 }
 
+void PolyKayak::forgetDesign()
+{
+    axPoly.clear();
+    polyNum = 0;
+    TotalVolumeCM3 = 0;
+    totalDisplacementKG = 0.0;
+    VolWaterlineMM3.myRedim(-1);
+    totalSurfaceCM2 = 0.0;
+    polyWaterline = 0.0;
+    totalCenterGravity = 0.0;
+}
+
 void PolyKayak::Disk_aiVolWatCM3()
 {
     VolWaterlineMM3.sNameForDebug = QStringLiteral("Volumes At Various Waterlines");

@@ -37,6 +37,11 @@ public:
     virtual void DestroyThePolys();
     // Clears the volumes and the table after a design change.
     virtual void NilDisplacementValues();
+    // Forgets everything built from the design open before: the polygons,
+    // their totals, the volume table and the waterline found in it. Run
+    // whenever another design takes the design object's place, so the next
+    // build starts from the new design's own sections.
+    void forgetDesign();
     // A developer aid: dumps the table as "Volumes At Various Waterlines".
     virtual void Disk_aiVolWatCM3();
     virtual void CreateVolWaterline();

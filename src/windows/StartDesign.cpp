@@ -8,6 +8,7 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
@@ -21,6 +22,9 @@ namespace {
 void bringUpToDate(Kayak& design, bool deckAsLoaded)
 {
     design.SideConstraintFromStore();
+    // Nothing built from the design open before stays: its polygons and
+    // volume table would stand for this one.
+    design.PolyVorn->forgetDesign();
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
     design.SV->BezDeckUpdate();

@@ -1,7 +1,9 @@
 #include "core/Location.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
 #include "support/ScriptedDialogService.h"
@@ -96,6 +98,31 @@ TEST_F(LocationConsistent, ARaisedLengthIsStoredBeforeTheDeckLineIsRebuilt)
     ASSERT_EQ(line.UBound(), 4);
     EXPECT_EQ(line.get1(3), 395);
     EXPECT_EQ(line.get1(4), 400);  // the stern anchor stands at the new length
+}
+
+// A hull too short to keep, as Create makes it (200 mm, 21 sections solved),
+// raised to 400 mm: the sections, the deck line and the tracker follow the
+// new length as they do after a typed one.
+TEST_F(LocationConsistent, ARaisedLengthSizesTheSectionsAndMovesTheDeckStern)
+{
+    kayak.kayakCore->beginCore(QStringLiteral("Tiny"), QString(), 200, 2, 5000);
+    kayak.XG->myRedim();
+    kayak.SV->BezDeckUpdate();
+    kayak.XG->UpdateAllXS();
+    ASSERT_EQ(kayak.XG->axXS.size(), 21u);
+    ASSERT_TRUE(kayak.UM->allXS_Up2D);
+
+    kayak.LocationConsistent();
+    EXPECT_EQ(value(1), 400);
+    EXPECT_EQ(kayak.XG->iLenCM, 40);
+    ASSERT_EQ(kayak.XG->axXS.size(), 41u);
+    EXPECT_EQ(kayak.XG->axXS.back().iPoint, 400);
+    EXPECT_FALSE(kayak.UM->allXS_Up2D) << "the new sections are not solved yet";
+    EXPECT_EQ(kayak.SV->deckBL->GetLastBezX(), 400);
+
+    kayak.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+    EXPECT_TRUE(kayak.UM->allXS_Up2D);
+    EXPECT_EQ(kayak.XG->axXS.size(), 41u);
 }
 
 struct StationCase {

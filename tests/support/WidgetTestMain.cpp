@@ -1,8 +1,8 @@
 #include "support/TestEnvironment.h"
 
+#include "app/widgets/GuardedApplication.h"
 #include "core/PixelFont.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int result = 0;
     {
-        QApplication application(argc, argv);
+        // The program's own guard, so a test sees what the user would.
+        GuardedApplication application(argc, argv);
         PixelFont::applyToApplication();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();

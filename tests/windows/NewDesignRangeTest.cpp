@@ -95,14 +95,29 @@ struct NewDesignRange : ::testing::Test {
 // Every corner of what the start window takes: the shortest, middle and
 // longest hulls in each width, at the lightest, the opening and the heaviest
 // displacements. Whatever Create makes, the reader opens again.
+//
+// Which corners are made follows from the rocker depth, 10 mm for every
+// 1/3 g per cm² of the waterline rectangle (whole cm of length by whole cm
+// of waterline width, the seam width less 30 mm), which must lie in 10 to
+// 500 mm. The 200 and 201 mm hulls (waterline 58, 64 and 69 cm) take 5 kg
+// only; the 5 m hulls (waterline 50, 56 and 61 cm) 110 kg only, 5 kg giving
+// no rocker; the 10 m hulls (waterline 41, 47 and 52 cm) 110 and 630 kg. No
+// corner takes 2550 kg.
 TEST_F(NewDesignRange, EveryCornerIsMadeAndOpensAgainOrIsRefusedBeforeAnythingChanges)
 {
+    const auto made = [](int length, int kg) {
+        if (length < 1000)
+            return kg == 5;
+        if (length < 9000)
+            return kg == 110;
+        return kg == 110 || kg == 630;
+    };
     for (const int length : {200, 201, 5000, 5004, 9999}) {
         for (const int width : {StartDesign::Narrow, StartDesign::Average, StartDesign::Wide}) {
             for (const int kg : {5, 110, 630, 2550}) {
                 const Inputs in{length, width, kg};
                 SCOPED_TRACE(describe(in));
-                createSaveAndOpen(in);
+                EXPECT_EQ(createSaveAndOpen(in), made(length, kg));
             }
         }
     }

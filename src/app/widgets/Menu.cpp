@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MenuTable.h"
 #include "app/widgets/WindowList.h"
+#include "core/FailureReporter.h"
 #include "windows/widgets/ShellWindow.h"
 
 #include <QAction>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <exception>
 
 Menu::Menu(QWidget* parent)
     : QMenuBar(parent)
@@ -93,9 +96,16 @@ void Menu::EnableMenuItems()
     if (!App::exists())
         return;
     App& app = App::instance();
-    app.Event_EnableMenuItems();
-    if (auto* shell = qobject_cast<ShellWindow*>(WindowList::front()))
-        shell->EnableMenuItems();
+    // Runs after every command and as a menu opens, outside any handler of
+    // a window: a failure is shown here and the items are still set.
+    try {
+        app.Event_EnableMenuItems();
+        if (auto* shell = qobject_cast<ShellWindow*>(WindowList::front()))
+            shell->EnableMenuItems();
+    } catch (const std::exception&) {
+        FailureReporter::report(
+            FailureReporter::exceptionText(QStringLiteral("Menu"), QStringLiteral("EnableMenuItems")));
+    }
 
     const QWidget* focus = QApplication::focusWidget();
     const bool textField = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)

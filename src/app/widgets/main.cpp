@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/widgets/AppShell.h"
+#include "app/widgets/GuardedApplication.h"
 #include "app/widgets/WidgetDialogService.h"
 #include "core/AppFolders.h"
 #include "core/widgets/WidgetRecordListWindows.h"
@@ -29,7 +30,7 @@ int main(int argc, char* argv[])
                      "Run it from a desktop session (or under Xvfb).\n");
         return 1;
     }
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(AppFolders::applicationName));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     PixelFont::applyToApplication();

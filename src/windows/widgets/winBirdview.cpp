@@ -468,18 +468,20 @@ void winBirdview::Event_Close()
 
 void winBirdview::EnableMenuItems()
 {
-    takeFocus();
-    Dirty();
-    if (!LocalChange)
-        return;
-    Kayak& k = *App::instance().Vorn;
-    const int before = k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth);
-    k.LocationConsistent();
-    k.BV->PreventSeamWaterOverlap();
-    k.UM->totalVolumeUp2D = false;
-    // The overlap rule may have narrowed the waterline behind the controls.
-    if (k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth) != before)
-        waterlineWidthFromStore();
+    guarded(QStringLiteral("EnableMenuItems"), [this] {
+        takeFocus();
+        Dirty();
+        if (!LocalChange)
+            return;
+        Kayak& k = *App::instance().Vorn;
+        const int before = k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth);
+        k.LocationConsistent();
+        k.BV->PreventSeamWaterOverlap();
+        k.UM->totalVolumeUp2D = false;
+        // The overlap rule may have narrowed the waterline behind the controls.
+        if (k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth) != before)
+            waterlineWidthFromStore();
+    });
 }
 
 void winBirdview::Dirty()

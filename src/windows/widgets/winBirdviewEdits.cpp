@@ -18,12 +18,12 @@
 #include "core/DialogService.h"
 #include "core/MathMethods.h"
 #include "design/Kayak.h"
+#include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
 #include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/ShapeFactorControls.h"
@@ -329,17 +329,14 @@ void winBirdview::tfLength_TellWindowLostFocus()
             EraseCurrentLocationLine();
             k.iLocation = (v / 20) * 10;
         }
-        store(iLength, v);
-        k.redundantUpdate();
-        announce("iLen");
+        LengthChange change(k);
+        change.store(v);
         k.LocationConsistent();
         RedimensionMainBird();
         // Every section is solved at once below, each from the deck line: the
         // deck has to reach the new stern first.
-        k.SV->DeckProfileDealWithLengthChange();
-        k.UM->allXS_Up2D = false;
-        k.XG->myRedim();
-        k.XG->UpdateAllXS();
+        change.moveDeckStern();
+        change.solveSections();
         drawSeam();
         drawWater();
         reloadAfterLength();

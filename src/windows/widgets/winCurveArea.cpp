@@ -18,6 +18,7 @@
 #include "core/RealToInt.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
+#include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
@@ -977,10 +978,9 @@ void winCurveArea::tfLength_TellWindowLostFocus()
         FailureReporter::show(QStringLiteral("Program does not accept kayaks that are that long"));
     const int length = tfLength->Value;
     if (length != tfLength->lastValue) {
-        store.set2(iLength, length);
-        d.redundantUpdate();
-        d.UM->ItemChanged(QStringLiteral("iLen"));
-        d.SV->DeckProfileDealWithLengthChange();
+        LengthChange change(d);
+        change.store(length);
+        change.moveDeckStern();
         if (stored(iLeave) >= length) {
             d.UM->ItemChanged(QStringLiteral("iLeave"));
             store.set2(iLeave, length - 10);
@@ -1003,9 +1003,7 @@ void winCurveArea::tfLength_TellWindowLostFocus()
         Imperial(tfLength);
         d.LocationConsistent();
         reloadDimensionFields();
-        d.UM->allXS_Up2D = false;
-        d.XG->myRedim();
-        d.XG->UpdateAllXS();
+        change.solveSections();
         tfLocation->maxAllow = length;
         tfLocation->Value = d.LOC->iLocation;
         tfLocation->OK_Promulgate();

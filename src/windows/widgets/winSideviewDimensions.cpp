@@ -7,6 +7,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
+#include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
@@ -141,10 +142,9 @@ void winSideview::tfLength_TellWindowLostFocus()
         TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
     }
     if (tfLength->Value != tfLength->lastValue) {
-        store().set2(iLength, tfLength->Value);
-        k.redundantUpdate();
-        k.UM->ItemChanged(QStringLiteral("iLen"));
-        k.SV->DeckProfileDealWithLengthChange();
+        LengthChange change(k);
+        change.store(tfLength->Value);
+        change.moveDeckStern();
         k.SV->deckBL->RuleNoHangingOffStern();
         k.SV->deckBL->RuleUncrowd(1);
         k.SV->deckBL->RuleNoHangingOffStern();

@@ -1,0 +1,38 @@
+#include "design/LengthChange.h"
+
+#include "core/DesignStoreIndex.h"
+#include "geometry/DesignParts.h"
+#include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
+
+#include <QString>
+
+LengthChange::LengthChange(DesignParts& design)
+    : design(design)
+{
+}
+
+void LengthChange::store(int length)
+{
+    design.nowCopy()->coreNow_Int.set2(DesignStore::iLength, length);
+    design.redundantUpdate();
+    design.UM->ItemChanged(QStringLiteral("iLen"));
+}
+
+void LengthChange::moveDeckStern()
+{
+    design.SV->DeckProfileDealWithLengthChange();
+}
+
+void LengthChange::sizeSections()
+{
+    design.UM->allXS_Up2D = false;
+    design.XG->myRedim();
+}
+
+void LengthChange::solveSections()
+{
+    sizeSections();
+    design.XG->UpdateAllXS();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+class DesignParts;
+
+// What follows a new hull length, as steps shared by every path that changes
+// the length: the length fields of the design windows and the consistency
+// rule when it raises a hull too short to keep. Each caller runs the steps in
+// its own order; after them no part of the design is left sized for a length
+// the store no longer holds.
+class LengthChange {
+public:
+    explicit LengthChange(DesignParts& design);
+
+    // The store takes the length, the values kept beside it are derived again
+    // and the update tracker learns of it ("iLen").
+    void store(int length);
+    // The deck line's stern end moves to the stored length; a line that ends
+    // there already stays as it is.
+    void moveDeckStern();
+    // The section group gets its sections for the stored length, one every
+    // 10 mm, stale until they are solved.
+    void sizeSections();
+    // The sections sized for the stored length and every one solved at once.
+    void solveSections();
+
+private:
+    DesignParts& design;
+};
