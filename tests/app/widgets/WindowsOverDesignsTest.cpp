@@ -485,7 +485,9 @@ TEST_P(WindowsOverDesigns, MainCommandsEndInNoCaughtFailure)
     log.run(QStringLiteral("closing"), [window] { window->close(); });
     QApplication::processEvents();
 
-    EXPECT_EQ(log.failures(), QStringList()) << "every box shown:\n" << log.all().join(QLatin1Char('\n')).toStdString();
+    const QStringList failures = log.failures();
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failure boxes; every box shown:\n"
+                                    << log.all().join(QLatin1Char('\n')).toStdString();
     const QStringList others = log.all();
     if (!others.isEmpty())
         RecordProperty("messages", others.join(QStringLiteral(" || ")).toStdString());
