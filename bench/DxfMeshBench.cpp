@@ -75,7 +75,7 @@ class QuietDialogs final : public DialogService {
 public:
     QuietDialogs() { DialogService::install(this); }
     ~QuietDialogs() override { DialogService::install(nullptr); }
-    void showMessage(const QString&) override {}
+    void showMessage(const QString&, MessageKind) override {}
     void runQuestion(Question) override {}
     void beep() override {}
 };

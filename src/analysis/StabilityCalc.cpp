@@ -8,6 +8,7 @@ StabilityCalc::StabilityCalc(QObject* parent)
     qRegisterMetaType<HeelSweep::Degree>();
     qRegisterMetaType<HeelSweep::Picture>();
     qRegisterMetaType<HeelSweep::Outcome>();
+    qRegisterMetaType<QList<DialogService::Message>>();
 }
 
 StabilityCalc::~StabilityCalc()
@@ -38,7 +39,7 @@ void StabilityCalc::cancelAndWait()
 void StabilityCalc::run()
 {
     HeelSweep::Outcome outcome;
-    QStringList held;
+    QList<DialogService::Message> held;
     {
         const HeldFailures messages;
         const HeelSweep::Listener listener{[this](const HeelSweep::Degree& d) { emit degreeDone(d); },

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "analysis/HeelSweep.h"
+#include "core/DialogService.h"
 
+#include <QList>
 #include <QMetaType>
-#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -11,8 +12,9 @@
 
 // The worker thread of the stability window: runs one heel sweep at a time on
 // inputs copied at its start and reports each degree, each picture and the
-// end by queued signals. Messages its operations would show are held and
-// handed over with the end, so no window opens on this thread.
+// end by queued signals. Messages its operations would show are held, each
+// with its kind, and handed over with the end, so no window opens on this
+// thread.
 class StabilityCalc : public QThread {
     Q_OBJECT
 public:
@@ -28,7 +30,7 @@ public:
 signals:
     void degreeDone(const HeelSweep::Degree& degree);
     void pictureReady(const HeelSweep::Picture& picture);
-    void sweepEnded(const HeelSweep::Outcome& outcome, const QStringList& messages);
+    void sweepEnded(const HeelSweep::Outcome& outcome, const QList<DialogService::Message>& messages);
 
 protected:
     void run() override;

@@ -6,7 +6,7 @@ namespace {
 
 class LogOnlyDialogService final : public DialogService {
 public:
-    void showMessage(const QString& text) override { qWarning("%s", qUtf8Printable(text)); }
+    void showMessage(const QString& text, MessageKind) override { qWarning("%s", qUtf8Printable(text)); }
     void runQuestion(Question) override {}
     void beep() override {}
 };
@@ -32,4 +32,9 @@ void DialogService::install(DialogService* service)
 void DialogService::installForThisThread(DialogService* service)
 {
     installedForThread = service;
+}
+
+DialogService* DialogService::installedForThisThread()
+{
+    return installedForThread;
 }

@@ -18,10 +18,24 @@ public:
     // answers through fGlobalBoolean, true for "Save".
     enum class Question { YesNo, OKCancel, ConfirmQuit, ConfirmOpen, SaveOrDontSave };
 
+    // What a message box tells: a notice (a file written, a value refused
+    // with its reason), a caught failure, or the section solver's report of
+    // a pass whose stations all solved. The box looks the same for every
+    // kind; the kind lets a holder replay it as it came and lets a test tell
+    // a failure from the rest whatever its words.
+    enum class MessageKind { Notice, Failure, SolverReport };
+
+    // A message box's text with its kind, as a holder keeps it.
+    struct Message {
+        QString text;
+        MessageKind kind = MessageKind::Notice;
+        bool operator==(const Message&) const = default;
+    };
+
     virtual ~DialogService() = default;
 
     // A modal box with the text and an OK button.
-    virtual void showMessage(const QString& text) = 0;
+    virtual void showMessage(const QString& text, MessageKind kind = MessageKind::Notice) = 0;
     // Shows the question window of the kind modally. The window takes its
     // message, title and default button from the modal-dialog channel and
     // writes its answer there.
@@ -37,4 +51,6 @@ public:
     // A service for the calling thread only, so that a worker's messages are
     // held for the GUI thread instead of opening windows; nullptr removes it.
     static void installForThisThread(DialogService* service);
+    // The service installed for the calling thread alone, or nullptr.
+    static DialogService* installedForThisThread();
 };

@@ -2,7 +2,18 @@
 
 #include "core/DialogService.h"
 
+#include <QStringList>
 #include <QtGlobal>
+
+namespace {
+
+// Every failure block: its heading, then the lines, one per line.
+QString block(const QStringList& lines)
+{
+    return QStringLiteral("--- Exception ---\n") + lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 void FailureReporter::report(const QString& text)
 {
@@ -12,7 +23,7 @@ void FailureReporter::report(const QString& text)
 
 void FailureReporter::show(const QString& text)
 {
-    DialogService::instance().showMessage(text);
+    DialogService::instance().showMessage(text, DialogService::MessageKind::Failure);
 }
 
 void FailureReporter::log(const QString& line)
@@ -44,15 +55,31 @@ QString FailureReporter::containerText(const QString& className, const QString& 
 QString FailureReporter::blockText(const QString& className, const QString& method,
                                    const QString& control, const QString& event)
 {
-    QString text = QStringLiteral("--- Exception ---\nCLASS: %1\nMETHOD: %2").arg(className, method);
+    QStringList lines{QStringLiteral("CLASS: ") + className, QStringLiteral("METHOD: ") + method};
     if (!control.isEmpty())
-        text += QStringLiteral("\nCONTROL: ") + control;
+        lines.append(QStringLiteral("CONTROL: ") + control);
     if (!event.isEmpty())
-        text += QStringLiteral("\nEVENT: ") + event;
-    return text;
+        lines.append(QStringLiteral("EVENT: ") + event);
+    return block(lines);
 }
 
-QString FailureReporter::moduleBlock(const QString& module, const QString& method)
+QString FailureReporter::moduleBlock(const QString& module, const QString& method, const QString& methodLine)
 {
-    return QStringLiteral("--- Exception ---\nCLASS: %1\nMETHOD: %2\n%1.%2").arg(module, method);
+    return block({QStringLiteral("CLASS: ") + module,
+                  QStringLiteral("METHOD: ") + (methodLine.isEmpty() ? method : methodLine),
+                  module + QLatin1Char('.') + method});
+}
+
+QString FailureReporter::controlBlock(const QString& className, const QString& control, const QString& event,
+                                      const QString& handler)
+{
+    return block({QStringLiteral("CLASS: ") + className, QStringLiteral("CONTROL: ") + control,
+                  QStringLiteral("EVENT: ") + event, handler});
+}
+
+QString FailureReporter::handlerBlock(const QString& className, const QString& handler, const QString& event,
+                                      const QString& dotted)
+{
+    return block({QStringLiteral("CLASS: ") + className, QStringLiteral("EVENT HANDLER: ") + handler,
+                  QStringLiteral("EVENT NAME: ") + event, dotted});
 }

@@ -1,17 +1,19 @@
 #include "core/HeldFailures.h"
 
 HeldFailures::HeldFailures()
+    : previous(DialogService::installedForThisThread())
 {
     DialogService::installForThisThread(this);
 }
 
 HeldFailures::~HeldFailures()
 {
-    DialogService::installForThisThread(nullptr);
+    DialogService::installForThisThread(previous);
 }
 
-void HeldFailures::showMessage(const QString& text)
+void HeldFailures::showMessage(const QString& text, MessageKind kind)
 {
-    if (!held.contains(text))
-        held.append(text);
+    const Message message{text, kind};
+    if (!held.contains(message))
+        held.append(message);
 }

@@ -2,12 +2,14 @@
 
 #include "core/DialogService.h"
 
-#include <QStringList>
+#include <QList>
 
 // While it lives, holds the messages the calling thread would show, each
-// distinct one once and in order, so that a worker or a pass over many items
-// tells them once itself instead of opening a box for each. Questions keep
-// their negative answer and beeps are dropped.
+// distinct one once and in order with its kind, so that a worker or a pass
+// over many items tells them once itself instead of opening a box for each.
+// Questions keep their negative answer and beeps are dropped. Its end gives
+// the thread back the service it had before, so a holder inside another
+// leaves the outer one holding.
 class HeldFailures final : public DialogService {
 public:
     HeldFailures();
@@ -15,12 +17,13 @@ public:
     HeldFailures(const HeldFailures&) = delete;
     HeldFailures& operator=(const HeldFailures&) = delete;
 
-    void showMessage(const QString& text) override;
+    void showMessage(const QString& text, MessageKind kind) override;
     void runQuestion(Question) override {}
     void beep() override {}
 
-    const QStringList& messages() const { return held; }
+    const QList<Message>& messages() const { return held; }
 
 private:
-    QStringList held;
+    DialogService* previous;
+    QList<Message> held;
 };

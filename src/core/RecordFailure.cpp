@@ -15,8 +15,7 @@ QString RecordFailure::Policy::text() const
     case Form::Packed:
         return FailureReporter::containerText(c, m);
     case Form::Block:
-        return FailureReporter::blockText(c, methodLine ? QString::fromLatin1(methodLine) : m) + QLatin1Char('\n')
-               + c + QLatin1Char('.') + m;
+        return FailureReporter::moduleBlock(c, m, methodLine ? QString::fromLatin1(methodLine) : QString());
     }
     return FailureReporter::exceptionText(c, m);
 }

@@ -1,6 +1,7 @@
 #include "design/DesignOpener.h"
 
 #include "core/AppFolders.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "design/DesignFileReader.h"
@@ -39,7 +40,7 @@ int DesignOpener::openKayakFromDisk(WriteReadCore& core)
 
     const std::optional<QString> text = DesignFileKind::readText(file, DesignFileKind::recognitionBytes);
     if (!text) {
-        FailureReporter::show(DesignFileKind::nonTextFileMessage());
+        DialogService::instance().showMessage(DesignFileKind::nonTextFileMessage());
         return NotKayakFile;
     }
     const auto kind = DesignFileKind::classify(DesignFileKind::line(*text, 0), DesignFileKind::line(*text, 1),
@@ -62,11 +63,11 @@ int DesignOpener::openKayakFromDisk(WriteReadCore& core)
         DesignFileChooser::instance().closeFrontWindow();
         return Opened;
     case DesignFileKind::ClassicFile:
-        FailureReporter::show(DesignFileKind::classicFileMessage());
+        DialogService::instance().showMessage(DesignFileKind::classicFileMessage());
         return ClassicFile;
     case DesignFileKind::NotKayakFile:
         break;
     }
-    FailureReporter::show(DesignFileKind::notKayakFileMessage());
+    DialogService::instance().showMessage(DesignFileKind::notKayakFileMessage());
     return NotKayakFile;
 }

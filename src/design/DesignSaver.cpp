@@ -3,6 +3,7 @@
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "design/WriteReadCore.h"
@@ -73,7 +74,7 @@ QString DesignSaver::saveDesignToDesktop(WriteReadCore& core)
         const QString dateText = GeneralMethods::rsAlphaDateTime(3, DesignClock::now());
         const QString path = FreeFileName::rsFreeDatedPath(desktop, dateText, name);
         if (path.isEmpty()) {
-            FailureReporter::show(QStringLiteral("No copy was put on the Desktop: the name ") + dateText + name
+            DialogService::instance().showMessage(QStringLiteral("No copy was put on the Desktop: the name ") + dateText + name
                                   + QStringLiteral(" and every later one of that hour are taken."));
             return QString();
         }

@@ -1,6 +1,7 @@
 #include "design/Kayak.h"
 
 #include "core/CheckedFailure.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/Location.h"
 #include "core/RealToInt.h"
@@ -98,7 +99,7 @@ void Kayak::openKayak(const QString& fileName)
     try {
         const std::optional<QString> text = DesignFileKind::readText(fileName, DesignFileLayout::maxFileBytes);
         if (!text) {
-            FailureReporter::show(DesignFileKind::nonTextFileMessage());
+            DialogService::instance().showMessage(DesignFileKind::nonTextFileMessage());
             return;
         }
         QString content = *text;
@@ -117,10 +118,10 @@ void Kayak::openKayak(const QString& fileName)
             kayakCore->openPro(lines);
             break;
         case DesignFileKind::ClassicFile:
-            FailureReporter::show(DesignFileKind::classicFileMessage());
+            DialogService::instance().showMessage(DesignFileKind::classicFileMessage());
             return;
         case DesignFileKind::NotKayakFile:
-            FailureReporter::show(DesignFileKind::notKayakFileMessage());
+            DialogService::instance().showMessage(DesignFileKind::notKayakFileMessage());
             return;
         }
         readAfterRecognition();

@@ -2,7 +2,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
-#include "core/FailureReporter.h"
+#include "core/DialogService.h"
 #include "core/GeneralMethods.h"
 #include "core/TutorName.h"
 #include "design/WriteReadCore.h"
@@ -46,7 +46,7 @@ QString Snapshots::rsFreePath(const QString& designName, int kind)
     const QString dateText = GeneralMethods::rsAlphaDateTime(3, now);
     const QString path = FreeFileName::rsFreeDatedPath(month, dateText, rest);
     if (path.isEmpty())
-        FailureReporter::show(QStringLiteral("No snapshot was written: the name ") + dateText + rest
+        DialogService::instance().showMessage(QStringLiteral("No snapshot was written: the name ") + dateText + rest
                               + QStringLiteral(" and every later one of that hour are taken in ") + month);
     return path;
 }

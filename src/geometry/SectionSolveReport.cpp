@@ -1,5 +1,6 @@
 #include "geometry/SectionSolveReport.h"
 
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "geometry/CrossSection.h"
 
@@ -66,9 +67,12 @@ void SectionSolveReport::show(const SectionSolveReport& previous) const
         return;
     if (failedStations.isEmpty() && notes == previous.notes)
         return;
+    // A pass with a station that failed outright is a failure; one whose
+    // solves all ran is the solver's report of its notes.
     if (!failedStations.isEmpty())
-        FailureReporter::log(text());
-    FailureReporter::show(text());
+        FailureReporter::report(text());
+    else
+        DialogService::instance().showMessage(text(), DialogService::MessageKind::SolverReport);
 }
 
 QString SectionSolveReport::rsStations(const QList<int>& stations)

@@ -24,7 +24,8 @@ public:
     // working values of the first section whose type-10 fit failed.
     QString text() const;
     // Shows the text in one message box when there is anything to say and
-    // it is news: a report whose solves all ran is not shown again when it
+    // it is news, as a failure when a station failed, else as the solver's
+    // report: a report whose solves all ran is not shown again when it
     // names the same notes at the same stations as `previous`, the report of
     // the caller's pass before.
     void show(const SectionSolveReport& previous = SectionSolveReport()) const;

@@ -127,7 +127,7 @@ void Sideview::rockerProfileTransferToNowCore()
                 text += TwkRckBez::rsRuleText(code) + QStringLiteral(" -- Location: ") + QString::number(location);
             else
                 text += QStringLiteral("the rocker breaks a rule of the profile");
-            FailureReporter::show(text);
+            DialogService::instance().showMessage(text);
         }
         owner.nowCopy()->coreNow_Int.set2(DesignStore::iTotRockPoint, c.numTwkRockBez);
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/DesignStoreIndex.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
 #include "core/MathMethods.h"
@@ -39,8 +40,8 @@ bool blockGuarded(const char* method, const char* methodText, const std::functio
     } catch (const std::exception&) {
         const QString m = QString::fromLatin1(method);
         FailureReporter::log(QStringLiteral("Exception - TwkRckBez.") + m);
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: TwkRckBez\nMETHOD: ") +
-            QString::fromLatin1(methodText) + QStringLiteral("\nTwkRckBez.") + m);
+        FailureReporter::show(
+            FailureReporter::moduleBlock(QStringLiteral("TwkRckBez"), m, QString::fromLatin1(methodText)));
         return false;
     }
 }
@@ -387,7 +388,7 @@ void TwkRckBez::removeChosenRockerPoint()
         int location = 0;
         const int code = trial.whichRuleViolated(location);
         if (code != noRuleBroken) {
-            FailureReporter::show(QStringLiteral("Point not removed: ") + rsRuleText(code) +
+            DialogService::instance().showMessage(QStringLiteral("Point not removed: ") + rsRuleText(code) +
                 QStringLiteral(" -- Location: ") + QString::number(location));
             return;
         }

@@ -168,7 +168,7 @@ bool TwkSmWthBez::removeChosenSmWthPoint()
             QString text = QStringLiteral("Point not removed: ") + Birdview::rsSmWthRuleReason(code);
             if (code != Birdview::smWthCheckFailed)
                 text += QStringLiteral(" -- Location: ") + NumberFormat::format(station, QStringLiteral("-#####.00"));
-            FailureReporter::show(text);
+            DialogService::instance().showMessage(text);
             return false;
         }
 

@@ -4,6 +4,7 @@
 #include "core/CheckedFailure.h"
 #include "core/CheckedFileWrite.h"
 #include "core/DesignClock.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "output/DxfText.h"
@@ -82,7 +83,7 @@ DXF::FileResult DXF::InterchangeYZ(const QString& name)
         FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("DXF"), QStringLiteral("InterchangeYZ")));
         return FileResult::Failed;
     }
-    FailureReporter::show(rsSavedMessage(QStringLiteral("Data (DXF format) on this design saved.")));
+    DialogService::instance().showMessage(rsSavedMessage(QStringLiteral("Data (DXF format) on this design saved.")));
     return FileResult::Written;
 }
 
@@ -112,7 +113,7 @@ void DXF::writeFolderFile(AxisOrder order, const QString& name)
     WriteHullFaces(out, order);
     frameEnd(out);
     writeNewFile(QDir(AppFolders::dataSubfolder(QStringLiteral("HalvorenDXF"))).filePath(fileName), out.bytes());
-    FailureReporter::show(rsSavedMessage(QStringLiteral("Data (DXF format) on this design saved in the folder HalvorenDXF.")));
+    DialogService::instance().showMessage(rsSavedMessage(QStringLiteral("Data (DXF format) on this design saved in the folder HalvorenDXF.")));
 }
 
 void DXF::InterchangeXZ(const QString& name)
@@ -136,5 +137,5 @@ void DXF::MakeDXF_OnlyUW()
     WriteUnderwaterFaces(out);
     frameEnd(out);
     writeNewFile(QDir(AppFolders::dataSubfolder(QStringLiteral("HalvorenDXF"))).filePath(fileName), out.bytes());
-    FailureReporter::show(rsSavedMessage(QStringLiteral("Data(DXF format) on this design saved in the folder HalvorenDXF.")));
+    DialogService::instance().showMessage(rsSavedMessage(QStringLiteral("Data(DXF format) on this design saved in the folder HalvorenDXF.")));
 }

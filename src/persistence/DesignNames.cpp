@@ -2,6 +2,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "persistence/DesignFolders.h"
@@ -45,7 +46,7 @@ QString DesignNames::rsNonDuplicateName(const QString& name)
             if (!FreeFileName::isTaken(designs.filePath(candidate)))
                 break;
         }
-        FailureReporter::show(QStringLiteral("There is a design by this name - ") + name
+        DialogService::instance().showMessage(QStringLiteral("There is a design by this name - ") + name
                               + QStringLiteral(" - already in place in the HalvorenDesigns folder so the name is being "
                                                "changed slightly to ")
                               + candidate);

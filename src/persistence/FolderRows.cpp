@@ -1,7 +1,7 @@
 #include "persistence/FolderRows.h"
 
 #include "core/CheckedFileWrite.h"
-#include "core/FailureReporter.h"
+#include "core/DialogService.h"
 #include "core/general/DateText.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ void tellStrays(const QStringList& strays)
     QString names = strays.mid(0, namedStrays).join(QStringLiteral(", "));
     if (strays.size() > namedStrays)
         names += QStringLiteral(" and %1 more").arg(strays.size() - namedStrays);
-    FailureReporter::show(QStringLiteral("These files in the snapshot folders are not snapshots and are not listed: ")
+    DialogService::instance().showMessage(QStringLiteral("These files in the snapshot folders are not snapshots and are not listed: ")
                           + names);
 }
 

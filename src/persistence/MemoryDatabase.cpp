@@ -2,6 +2,7 @@
 
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "persistence/KaperSeed.h"
 #include "persistence/SqlStatement.h"
@@ -125,7 +126,7 @@ FileState examineFile(const QString& path, Access access)
 
 void reportInUse(const QString& found)
 {
-    FailureReporter::show(QStringLiteral("The memory data file, ") + found
+    DialogService::instance().showMessage(QStringLiteral("The memory data file, ") + found
                           + QStringLiteral(", is in use by another program, so I will have no memory of past events "
                                            "this time.\nThe program will still function OK"));
 }
@@ -194,7 +195,7 @@ void MemoryDatabase::openMemory()
     if (found.isEmpty()) {
         releaseConnection();
         // The notice names the real folder, wherever the platform keeps it.
-        FailureReporter::show(QStringLiteral("A file, HVMemory or HVMemory.rsd, is expected to be sitting in the folder ")
+        DialogService::instance().showMessage(QStringLiteral("A file, HVMemory or HVMemory.rsd, is expected to be sitting in the folder ")
                               + QDir::toNativeSeparators(folder.path())
                               + QStringLiteral(". This file is not located so I will have no memory of past "
                                                "events.\nThe program will still function OK"));
@@ -243,7 +244,7 @@ void MemoryDatabase::createMemory()
             if (result == Build::StepFailed)
                 return;
             if (result == Build::Built)
-                FailureReporter::show(
+                DialogService::instance().showMessage(
                     QStringLiteral("Created Database -- HVMemory -- and put it in the folder ")
                     + QDir::toNativeSeparators(QFileInfo(memoryFile).absolutePath()));
         }

@@ -2,6 +2,7 @@
 
 #include "core/DesignClock.h"
 #include "core/DesignStoreIndex.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "persistence/MemoryDatabase.h"
 #include "persistence/SQL_Strings.h"
@@ -67,7 +68,7 @@ void OpenSaveRecord::recordSave(const MemoryDatabase& memory, const Str1Int1Arra
     const QString note = SqlStatement::boundText(nowTexts.get2(1));
     const Dimensions d = dimensionsOf(nowValues);
     if (keys.isEmpty()) {
-        FailureReporter::show(QStringLiteral("I do not recall a design of the name - ") + name
+        DialogService::instance().showMessage(QStringLiteral("I do not recall a design of the name - ") + name
                               + QStringLiteral(" - so I will enter it into my memory file for future reference."));
         writeRow(db,
                  SqlStatement(QStringLiteral("INSERT INTO OpenSave (Design, LastSave, LastOpen, InDesignFolder, DsgnNote, "

@@ -9,14 +9,15 @@ HeldMessages::HeldMessages()
 HeldMessages::~HeldMessages()
 {
     DialogService::install(&previous);
-    for (const QString& text : held)
-        previous.showMessage(text);
+    for (const Message& message : held)
+        previous.showMessage(message.text, message.kind);
 }
 
-void HeldMessages::showMessage(const QString& text)
+void HeldMessages::showMessage(const QString& text, MessageKind kind)
 {
-    if (!held.contains(text))
-        held.append(text);
+    const Message message{text, kind};
+    if (!held.contains(message))
+        held.append(message);
 }
 
 void HeldMessages::runQuestion(Question kind)

@@ -209,11 +209,11 @@ TEST(StabilityCalc, TheWorkersMessagesComeWithItsEndOnTheCallersThread)
     QObject here;
     QThread* endedOn = nullptr;
     HeelSweep::End end = HeelSweep::End::Failed;
-    QStringList held;
+    QList<DialogService::Message> held;
     int degrees = 0;
     QObject::connect(&calc, &StabilityCalc::degreeDone, &here, [&] { ++degrees; });
     QObject::connect(&calc, &StabilityCalc::sweepEnded, &here,
-                     [&](const HeelSweep::Outcome& o, const QStringList& m) {
+                     [&](const HeelSweep::Outcome& o, const QList<DialogService::Message>& m) {
                          endedOn = QThread::currentThread();
                          end = o.end;
                          held = m;
@@ -227,7 +227,10 @@ TEST(StabilityCalc, TheWorkersMessagesComeWithItsEndOnTheCallersThread)
     EXPECT_EQ(endedOn, QThread::currentThread());
     EXPECT_EQ(end, HeelSweep::End::Done);
     EXPECT_EQ(degrees, 91);
-    EXPECT_EQ(held.count(QStringLiteral("Exception: winStable CreateTiltPolygonCalcExtremeVertex")), 1);
+    // Told once, and as the failure it is.
+    EXPECT_EQ(held.count({QStringLiteral("Exception: winStable CreateTiltPolygonCalcExtremeVertex"),
+                          DialogService::MessageKind::Failure}),
+              1);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     // The thread object runs the next sweep.
     EXPECT_TRUE(calc.startSweep(boxSweep()));

@@ -196,7 +196,7 @@ TEST(AppMenuEnabling, EachStateOffersExactlyItsItems)
         EXPECT_EQ(enabledItems(app), c.expected) << c.what;
         EXPECT_EQ(app.menuStates.size(), WindowManager::managedMenuItems().size()) << c.what;
     }
-    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Exception")).isEmpty())
+    EXPECT_TRUE(dialogs.failures().isEmpty())
         << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -305,6 +305,7 @@ TEST(XsecGroup, AFailingPassIsReportedOnceWithItsStations)
     ASSERT_EQ(design.dialogs.messages.size(), 1);
     EXPECT_EQ(design.dialogs.messages[0],
               "Exception: CrossSection UpdateProperties -- stations (mm): 1000-1100");
+    EXPECT_EQ(design.dialogs.failures(), design.dialogs.messages) << "a station that failed makes it a failure";
     EXPECT_FALSE(design.kayak.UM->allXS_Up2D) << "the next request tries again";
     EXPECT_EQ(design.at(99).iTypeBottom, 12) << "the sections on either side are solved";
     EXPECT_EQ(design.at(111).iTypeBottom, 12);
@@ -327,7 +328,7 @@ public:
         DialogService::install(this);
     }
     ~ReenteringDialogs() override { DialogService::install(nullptr); }
-    void showMessage(const QString& text) override
+    void showMessage(const QString& text, MessageKind) override
     {
         messages.append(text);
         if (messages.size() == 1)
@@ -437,7 +438,9 @@ TEST(XsecGroup, SolverNotesAreGatheredByTextWithTheirStations)
 
     ScriptedDialogService dialogs;
     report.show();
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_EQ(dialogs.boxes[0].kind, DialogService::MessageKind::SolverReport)
+        << "every station solved: the solver's report, no failure";
     SectionSolveReport().show();
     EXPECT_EQ(dialogs.messages.size(), 1) << "nothing to say, nothing shown";
 }

@@ -13,9 +13,20 @@ ScriptedDialogService::~ScriptedDialogService()
     DialogService::install(nullptr);
 }
 
-void ScriptedDialogService::showMessage(const QString& text)
+void ScriptedDialogService::showMessage(const QString& text, MessageKind kind)
 {
     messages.append(text);
+    boxes.append({text, kind});
+}
+
+QStringList ScriptedDialogService::failures(qsizetype from) const
+{
+    QStringList texts;
+    for (qsizetype i = from; i < boxes.size(); ++i) {
+        if (boxes[i].kind == MessageKind::Failure)
+            texts.append(boxes[i].text);
+    }
+    return texts;
 }
 
 void ScriptedDialogService::runQuestion(Question kind)

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-// The dialog service of the tests: records every message and question and
+// The dialog service of the tests: records every message (its text, and its
+// text with its kind) and question and
 // answers questions from a script, the way the question windows answer,
 // through the modal-dialog channel. Yes/no and OK/cancel questions take the
 // next scripted flag (false when there is none); the unsaved-changes windows
@@ -26,7 +27,7 @@ public:
     ScriptedDialogService();
     ~ScriptedDialogService() override;
 
-    void showMessage(const QString& text) override;
+    void showMessage(const QString& text, MessageKind kind) override;
     void runQuestion(Question kind) override;
     void beep() override;
 
@@ -34,7 +35,14 @@ public:
     // 0 Cancel, 1 Save, 2 Don't Save.
     void answerNextConfirmation(int code) { confirmations.append(code); }
 
+    // Every box's text, in order.
     QStringList messages;
+    // Every box with its kind, in order. Tests that empty `messages` to
+    // drop what came before leave this alone; a reader keeps its own place.
+    QList<Message> boxes;
+    // The texts of the failure boxes, in order, from the index `from` of
+    // `boxes` on (every one shown since the service was made by default).
+    QStringList failures(qsizetype from = 0) const;
     QList<AskedQuestion> questions;
     int beeps = 0;
 

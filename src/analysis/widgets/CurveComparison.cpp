@@ -4,6 +4,7 @@
 #include "controls/cnGraph.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/squColor.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/Palette.h"
 #include "core/PixelFont.h"
@@ -264,7 +265,7 @@ void CurveComparison::UseDatabaseToFillReserveList()
         insertReserveRow(lbReserve->topLevelItemCount(), row.value(key).toInt(), cells);
     }
     if (!leftOut.isEmpty())
-        FailureReporter::show(StoredCurveTable::leftOutMessage(setup.table.table, leftOut));
+        DialogService::instance().showMessage(StoredCurveTable::leftOutMessage(setup.table.table, leftOut));
 }
 
 QTreeWidgetItem* CurveComparison::insertReserveRow(int index, int key, const QStringList& cells)
@@ -350,7 +351,7 @@ void CurveComparison::tickChanged(QTreeWidgetItem* item, int column)
 void CurveComparison::tick(QTreeWidgetItem* item)
 {
     if (numReserveChecked >= MostTicks) {
-        FailureReporter::show(QStringLiteral("Cannot compare more than %1 designs").arg(MostTicks));
+        DialogService::instance().showMessage(QStringLiteral("Cannot compare more than %1 designs").arg(MostTicks));
         setTicked(item, false);
         return;
     }
@@ -517,7 +518,7 @@ void CurveComparison::pbRemove_Action()
 bool CurveComparison::takeSelectedReserveRows(const QString& action, const std::function<bool(int key)>& mayTake)
 {
     if (lbReserve->selectedItems().isEmpty()) {
-        FailureReporter::show(QStringLiteral("To %1 a row, you have to select one or more rows").arg(action));
+        DialogService::instance().showMessage(QStringLiteral("To %1 a row, you have to select one or more rows").arg(action));
         return false;
     }
     {

@@ -3,7 +3,7 @@
 #include "analysis/KaperRows.h"
 #include "controls/cnGraph.h"
 #include "controls/widgets/squColor.h"
-#include "core/FailureReporter.h"
+#include "core/DialogService.h"
 #include "core/NumberFormat.h"
 
 #include <QLocale>
@@ -75,7 +75,7 @@ ResistanceSlots::Curves KaperComparison::curvesOf(const QTreeWidgetItem* reserve
 void KaperComparison::tick(QTreeWidgetItem* item)
 {
     if (numReserveChecked >= MostTicks) {
-        FailureReporter::show(QStringLiteral("Cannot compare more than %1 designs").arg(MostTicks));
+        DialogService::instance().showMessage(QStringLiteral("Cannot compare more than %1 designs").arg(MostTicks));
         setTicked(item, false);
         return;
     }

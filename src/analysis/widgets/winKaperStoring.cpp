@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "controls/widgets/EditField_PosReal.h"
 #include "controls/widgets/Ef_KayakName.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/general/Questions.h"
 #include "design/Kayak.h"
@@ -91,7 +92,7 @@ void winKaper::pbSaveCurrent_Action()
             if (KaperStore::touch(memory(), sameNameKey, moment()) != KaperStore::Outcome::Done)
                 FailureReporter::show(QStringLiteral(
                     "Problem with pbSaveCurrent. Did not find Kaper record after sending a valid ID"));
-            FailureReporter::show(QStringLiteral("There is already an identical kayak with the same name, ") + name
+            DialogService::instance().showMessage(QStringLiteral("There is already an identical kayak with the same name, ") + name
                                   + QStringLiteral(", in the Kaper database so this will not be saved."));
             pbSaveCurrent->hide();
             return;
@@ -146,11 +147,11 @@ void winKaper::pbSaveManual_Action()
     guarded("pbSaveManual Action", [this] {
         const QString name = efName->text();
         if (name.isEmpty()) {
-            FailureReporter::show(QStringLiteral("A name has to be provided for the design."));
+            DialogService::instance().showMessage(QStringLiteral("A name has to be provided for the design."));
             return;
         }
         if (name.size() < 2) {
-            FailureReporter::show(QStringLiteral("A name has to contain at least 2 characters."));
+            DialogService::instance().showMessage(QStringLiteral("A name has to contain at least 2 characters."));
             return;
         }
         if (efLe->value == 0.0) {
@@ -177,15 +178,15 @@ void winKaper::pbSaveManual_Action()
         const double wetSur = efWetSur->value;
         const double disp = efDisp->value;
         if (wetSur > lwl * bwl * 2 || wetSur < lwl * bwl * 0.1) {
-            FailureReporter::show(QStringLiteral("The Wetted Surface is out of line with the other values"));
+            DialogService::instance().showMessage(QStringLiteral("The Wetted Surface is out of line with the other values"));
             return;
         }
         if (disp > lwl * bwl * 60 || disp < lwl * bwl * 0.1 * 60) {
-            FailureReporter::show(QStringLiteral("The Displacement is out of line with the other values"));
+            DialogService::instance().showMessage(QStringLiteral("The Displacement is out of line with the other values"));
             return;
         }
         if (bwl > lwl * 0.5) {
-            FailureReporter::show(QStringLiteral("The BWL is out of line with the other values."));
+            DialogService::instance().showMessage(QStringLiteral("The BWL is out of line with the other values."));
             return;
         }
         if (!memory().hasDatabaseFile()) {

@@ -35,10 +35,8 @@ void guardedControl(const char* control, const char* event, const std::function<
     } catch (const std::exception&) {
         const QString where = QStringLiteral("winParticular.%1.%2").arg(QLatin1String(control), QLatin1String(event));
         FailureReporter::log(QStringLiteral("Exception: ") + where);
-        FailureReporter::show(QStringList({QStringLiteral("--- Exception ---"), QStringLiteral("CLASS: winParticular"),
-                                           QStringLiteral("CONTROL: ") + QLatin1String(control),
-                                           QStringLiteral("EVENT: ") + QLatin1String(event), where})
-                                  .join(QLatin1Char('\n')));
+        FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("winParticular"), QLatin1String(control),
+                                                            QLatin1String(event), where));
     }
 }
 
@@ -222,10 +220,9 @@ void winParticular::Event_Close()
         App::instance().Vorn->PolyVorn->DestroyThePolys();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: winParticular winParticular: Close"));
-        FailureReporter::show(QStringList({QStringLiteral("--- Exception ---"), QStringLiteral("CLASS: winParticular"),
-                                           QStringLiteral("EVENT HANDLER: winParticular"),
-                                           QStringLiteral("EVENT NAME: Close"), QStringLiteral("winParticular.Close")})
-                                  .join(QLatin1Char('\n')));
+        FailureReporter::show(FailureReporter::handlerBlock(QStringLiteral("winParticular"),
+                                                            QStringLiteral("winParticular"), QStringLiteral("Close"),
+                                                            QStringLiteral("winParticular.Close")));
     }
     taNote_Close();
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/HeelSweep.h"
 #include "analysis/SweepRecord.h"
+#include "core/DialogService.h"
 #include "core/Sing3Array.h"
 #include "core/Sing4Array.h"
 #include "windows/widgets/ShellWindow.h"
@@ -231,7 +232,7 @@ private:
     // The worker's reports, on the GUI thread.
     void sweepDegree(const HeelSweep::Degree& degree);
     void sweepPicture(const HeelSweep::Picture& picture);
-    void sweepEnded(const HeelSweep::Outcome& outcome, const QStringList& messages);
+    void sweepEnded(const HeelSweep::Outcome& outcome, const QList<DialogService::Message>& messages);
     void giveWindowBack();
     HeelSweep::Inputs sweepInputs() const;
 

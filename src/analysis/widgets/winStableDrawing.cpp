@@ -11,6 +11,7 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/squColor.h"
 #include "core/CheckedFailure.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
 #include "core/Palette.h"
@@ -338,7 +339,7 @@ void winStable::FillPriorListBox()
                 leftOut << StoredCurveTable::rowName(row, QStringLiteral("stID"));
         }
         if (!leftOut.isEmpty())
-            FailureReporter::show(StoredCurveTable::leftOutMessage(QStringLiteral("Stable"), leftOut));
+            DialogService::instance().showMessage(StoredCurveTable::leftOutMessage(QStringLiteral("Stable"), leftOut));
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         lbPrior->clear();
         prior.GZ.myRedim(-1);
@@ -399,7 +400,7 @@ void winStable::bbDeletePrior_Action()
         QTreeWidgetItem* selected = lbPrior->currentItem();
         const int r = selected && selected->isSelected() ? lbPrior->indexOfTopLevelItem(selected) : -1;
         if (r == -1) {
-            FailureReporter::show(QStringLiteral("To delete a prior graph, one has to be selected"));
+            DialogService::instance().showMessage(QStringLiteral("To delete a prior graph, one has to be selected"));
             return;
         }
         prior.DeleteSinglePrior(n - 1 - r);
@@ -416,7 +417,8 @@ void winStable::bbDeletePrior_Action()
         RedrawGraph();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: winStable.bbDeletePrior.Action"));
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winStable\nCONTROL: bbDeletePrior\nEVENT: "
-                                             "Action\nwinStable.bbDeletePrior.Action"));
+        FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("winStable"), QStringLiteral("bbDeletePrior"),
+                                                            QStringLiteral("Action"),
+                                                            QStringLiteral("winStable.bbDeletePrior.Action")));
     }
 }

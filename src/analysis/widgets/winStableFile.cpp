@@ -7,6 +7,7 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "core/AppFolders.h"
 #include "core/CheckedFileWrite.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/general/DateText.h"
 #include "design/Kayak.h"
@@ -42,7 +43,7 @@ void winStable::pbStableFile_Action()
                                   + QStringLiteral(" could not be written: ") + failure);
             return;
         }
-        FailureReporter::show(StabilityReport::savedMessage(chosen));
+        DialogService::instance().showMessage(StabilityReport::savedMessage(chosen));
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: winStable pbStableFile Action"));
     }

@@ -134,7 +134,7 @@ void winStable::bindControls()
     connect(StabilityCalcInstance, &StabilityCalc::pictureReady, this,
             [this](const HeelSweep::Picture& p) { sweepPicture(p); });
     connect(StabilityCalcInstance, &StabilityCalc::sweepEnded, this,
-            [this](const HeelSweep::Outcome& o, const QStringList& m) { sweepEnded(o, m); });
+            [this](const HeelSweep::Outcome& o, const QList<DialogService::Message>& m) { sweepEnded(o, m); });
 }
 
 void winStable::openControls()
@@ -364,8 +364,8 @@ void winStable::Event_Close()
         app.Vorn->PolyVorn->DestroyThePolys();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: winStable winStable: Close"));
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winStable\nEVENT HANDLER: winStable\nEVENT "
-                                             "NAME: Close\nwinStable.Close"));
+        FailureReporter::show(FailureReporter::handlerBlock(QStringLiteral("winStable"), QStringLiteral("winStable"),
+                                                            QStringLiteral("Close"), QStringLiteral("winStable.Close")));
     }
 }
 

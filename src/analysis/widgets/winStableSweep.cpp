@@ -10,6 +10,7 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "core/CheckedFailure.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
@@ -117,14 +118,14 @@ void winStable::sweepDegree(const HeelSweep::Degree& degree)
         cnStableGraph->DrawColorDot(degree.angle, degree.GZ * 0.1, 3, DotGreen);
 }
 
-void winStable::sweepEnded(const HeelSweep::Outcome& outcome, const QStringList& messages)
+void winStable::sweepEnded(const HeelSweep::Outcome& outcome, const QList<DialogService::Message>& messages)
 {
     // A sweep ended by closing the window leaves nothing behind.
     if (isClosing() || !sweepActive)
         return;
     sweepActive = false;
-    for (const QString& text : messages)
-        FailureReporter::show(text);
+    for (const DialogService::Message& message : messages)
+        DialogService::instance().showMessage(message.text, message.kind);
     if (outcome.end == HeelSweep::End::Done) {
         akCentXCentY_WL_GZ = outcome.table;
         giveWindowBack();
@@ -137,7 +138,7 @@ void winStable::sweepEnded(const HeelSweep::Outcome& outcome, const QStringList&
         if (outcome.end == HeelSweep::End::Failed)
             FailureReporter::report(outcome.message);
         else if (!outcome.message.isEmpty())
-            FailureReporter::show(outcome.message);
+            DialogService::instance().showMessage(outcome.message);
         EnableDisableControls(true);
         IfStabilityGraphInfoKnown(false);
         DrawAllLevelPolys();

@@ -15,6 +15,7 @@
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/squColor.h"
 #include "core/DesignClock.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/widgets/WindowPresence.h"
@@ -316,7 +317,7 @@ bool AppShell::_DesignBirdview_Action()
 {
     runCommand(QStringLiteral("DesignBirdview"), [this] {
         if (app.Vorn->kayakCore->coreNow_Int.get2(twkSmWthInUse) == 1)
-            FailureReporter::show(QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview "
+            DialogService::instance().showMessage(QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview "
                                                  "are frozen.\n\nIt can be turned off under Tweak > Seam Width"));
         switchTo<winBirdview>(Sections::NotNeeded);
     });
@@ -327,7 +328,7 @@ bool AppShell::_DesignSideview_Action()
 {
     runCommand(QStringLiteral("DesignSideview"), [this] {
         if (app.Vorn->kayakCore->coreNow_Int.get2(twkRockInUse) == 1)
-            FailureReporter::show(QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview "
+            DialogService::instance().showMessage(QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview "
                                                  "are frozen\n\nIt can be turned off under Tweak > Rocker"));
         switchTo<winSideview>(Sections::NotNeeded);
     });

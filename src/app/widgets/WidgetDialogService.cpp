@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-void WidgetDialogService::showMessage(const QString& text)
+void WidgetDialogService::showMessage(const QString& text, MessageKind)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
     box.exec();

@@ -5,7 +5,8 @@
 // The dialog service of the running program: real modal windows.
 class WidgetDialogService final : public DialogService {
 public:
-    void showMessage(const QString& text) override;
+    // Every kind shows the same plain box.
+    void showMessage(const QString& text, MessageKind kind) override;
     void runQuestion(Question kind) override;
     void beep() override;
 };

@@ -53,8 +53,7 @@ void TaNoHighAsciiNoTilde::killNotAllowed()
             setTextCursor(cursor);
         }
     } catch (const std::exception&) {
-        FailureReporter::log(QStringLiteral("Exception - TaNoHighAsciiNoTilde.killNotAllowed"));
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: %1\nMETHOD: killNotAllowed\n%1.killNotAllowed").arg(className));
+        FailureReporter::reportModule(className, QStringLiteral("killNotAllowed"));
     }
 }
 
@@ -91,8 +90,8 @@ void TaNoHighAsciiNoTilde::keyPressEvent(QKeyEvent* event)
             refused = Event_KeyDown(*event);
         } catch (const std::exception&) {
             FailureReporter::log(QStringLiteral("Exception: TaNoHighAsciiNoTilde TaNoHighAsciiNoTilde: KeyDown"));
-            FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: %1\nEVENT HANDLER: %1\nEVENT NAME: KeyDown\n%1.KeyDown")
-                                      .arg(className));
+            FailureReporter::show(FailureReporter::handlerBlock(className, className, QStringLiteral("KeyDown"),
+                                                                className + QStringLiteral(".KeyDown")));
         }
     }
     if (refused) {
@@ -111,7 +110,7 @@ void TaNoHighAsciiNoTilde::focusOutEvent(QFocusEvent* event)
         Event_LostFocus();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: TaNoHighAsciiNoTilde.LostFocus"));
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: %1\nCONTROL: %1\nEVENT: LostFocus\n%1.LostFocus")
-                                  .arg(className));
+        FailureReporter::show(FailureReporter::controlBlock(className, className, QStringLiteral("LostFocus"),
+                                                            className + QStringLiteral(".LostFocus")));
     }
 }

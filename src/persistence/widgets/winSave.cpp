@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "design/DesignSaver.h"
 #include "design/WriteReadCore.h"
@@ -115,7 +116,7 @@ void winSave::save()
     WriteReadCore& core = *app.Vorn->kayakCore;
     core.coreNow_Str.set2(1, m_taNote->text());
     if (m_efName->text().isEmpty()) {
-        FailureReporter::show(QStringLiteral("Need to provide a name for the boat."));
+        DialogService::instance().showMessage(QStringLiteral("Need to provide a name for the boat."));
         return;
     }
     core.coreNow_Str.set2(0, m_efName->text());
@@ -128,7 +129,7 @@ void winSave::save()
     core.UpdateSnapAndStartAfterSave();
     const QString summary = core.coreNow_Str.get2(0) + QStringLiteral(" saved.") + copyParagraphs(desktopCopy, placeCopy);
     app.WM->RefreshWindowTitle();
-    FailureReporter::show(summary);
+    DialogService::instance().showMessage(summary);
     app.Vorn->fDirty = false;
     accept();
 }

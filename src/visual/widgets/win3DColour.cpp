@@ -221,7 +221,7 @@ void win3D::linePicked(const char* control, const std::function<void()>& recolou
         armDraw(2000);
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: ") + where);
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: win3D\nCONTROL: %1\nEVENT: MouseUp\n%2")
-                                  .arg(QLatin1String(control), where));
+        FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("win3D"), QLatin1String(control),
+                                                            QStringLiteral("MouseUp"), where));
     }
 }

@@ -97,8 +97,7 @@ void FolderListWindow::reportControlFailure(const QString& control, const QStrin
 {
     const QString handler = windowName() + QLatin1Char('.') + control + QLatin1Char('.') + event;
     FailureReporter::log(QStringLiteral("Exception: ") + handler);
-    FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: ") + classWord() + QStringLiteral("\nCONTROL: ")
-                          + control + QStringLiteral("\nEVENT: ") + event + QLatin1Char('\n') + handler);
+    FailureReporter::show(FailureReporter::controlBlock(classWord(), control, event, handler));
 }
 
 void FolderListWindow::Event_Close()

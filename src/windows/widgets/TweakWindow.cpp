@@ -430,9 +430,8 @@ void TweakWindow::nudgeChosen(bool up, const QString& arrow, const std::function
 {
     const int step = TweakPointChoice::nudgeStep(held(Qt::ShiftModifier), held(Qt::ControlModifier), up);
     if (!move(step)) {
-        DialogService::instance().showMessage(QStringLiteral("Logical Error %1 %2 %3")
-                                                  .arg(names_.window, arrow,
-                                                       up ? QStringLiteral("Up") : QStringLiteral("Down")));
+        FailureReporter::show(QStringLiteral("Logical Error %1 %2 %3")
+                                  .arg(names_.window, arrow, up ? QStringLiteral("Up") : QStringLiteral("Down")));
         return;
     }
     pointRedraw();

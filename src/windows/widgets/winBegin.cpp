@@ -82,9 +82,8 @@ void setSteps(Stepper* stepper, int least, int most, int jump, int shiftJump, in
 // The five-line report of a failure in a control's handler.
 QString controlFailure(const char* control, const char* event, const char* handler)
 {
-    return QStringLiteral("--- Exception ---\nCLASS: winBegin\nCONTROL: ") + QLatin1String(control)
-        + QStringLiteral("\nEVENT: ") + QLatin1String(event) + QStringLiteral("\nwinBegin.")
-        + QLatin1String(handler);
+    return FailureReporter::controlBlock(QStringLiteral("winBegin"), QLatin1String(control), QLatin1String(event),
+                                         QStringLiteral("winBegin.") + QLatin1String(handler));
 }
 
 // Brings the next window to the front.

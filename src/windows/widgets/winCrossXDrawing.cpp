@@ -138,9 +138,7 @@ void winCrossX::DrawWater()
         if (cbWater->isChecked())
             cnMainXS->DrawWaterRect(cnWater->myColor);
     } catch (const std::exception&) {
-        FailureReporter::log(QStringLiteral("Exception - winCrossX.DrawWater"));
-        FailureReporter::show(
-            QStringLiteral("--- Exception ---\nCLASS: winCrossX\nMETHOD: DrawWater\nwinCrossX.DrawWater"));
+        FailureReporter::reportModule(QStringLiteral("winCrossX"), QStringLiteral("DrawWater"));
     }
 }
 

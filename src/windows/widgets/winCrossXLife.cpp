@@ -65,8 +65,8 @@ void winCrossX::guardedOpen(const QString& control, const std::function<void()>&
     } catch (const std::exception&) {
         const QString joined = QStringLiteral("winCrossX.%1.Open").arg(control);
         FailureReporter::log(QStringLiteral("Exception: ") + joined);
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winCrossX\nCONTROL: %1\nEVENT: Open\n%2")
-                                  .arg(control, joined));
+        FailureReporter::show(
+            FailureReporter::controlBlock(QStringLiteral("winCrossX"), control, QStringLiteral("Open"), joined));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/Location.h"
@@ -968,14 +969,14 @@ void winCurveArea::tfLength_TellWindowLostFocus()
     Kayak& d = design();
     Str1Int1Array& store = d.kayakCore->coreNow_Int;
     if (tfLength->maxMinChange < 0) {
-        FailureReporter::show(QStringLiteral("If you want the kayak to be that short, you have to first make the "
+        DialogService::instance().showMessage(QStringLiteral("If you want the kayak to be that short, you have to first make the "
                                              "location of the maximum area a smaller value."));
         tfLength->Value = stored(iCA_LocMaxArea) + 40;
         takeFocus();
         tfLength->maxMinChange = 0;
     }
     if (tfLength->maxMinChange > 0)
-        FailureReporter::show(QStringLiteral("Program does not accept kayaks that are that long"));
+        DialogService::instance().showMessage(QStringLiteral("Program does not accept kayaks that are that long"));
     const int length = tfLength->Value;
     if (length != tfLength->lastValue) {
         LengthChange change(d);

@@ -99,8 +99,9 @@ void winSideview::bindControls()
             RefreshButtonClick();
         } catch (const std::exception&) {
             FailureReporter::log(QStringLiteral("Exception: winSideview.pbRefresh.Action"));
-            FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winSideview\nCONTROL: pbRefresh\n"
-                                                 "EVENT: Action\nwinSideview.pbRefresh.Action"));
+            FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("winSideview"),
+                                                                QStringLiteral("pbRefresh"), QStringLiteral("Action"),
+                                                                QStringLiteral("winSideview.pbRefresh.Action")));
         }
     });
     connect(tiRefresh, &QTimer::timeout, this, [this] {

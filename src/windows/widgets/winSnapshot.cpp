@@ -72,8 +72,9 @@ void winSnapshot::lbSnapshot_Open()
         lbSnapshot->sortByColumn(File, Qt::DescendingOrder);
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: winShapshot lbSnapshot: Open"));
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winShapshot\nEVENT HANDLER: lbSnapshot\n"
-                                             "EVENT NAME: Open\nwinSnapshot.lbSnapshot.Open"));
+        FailureReporter::show(FailureReporter::handlerBlock(QStringLiteral("winShapshot"), QStringLiteral("lbSnapshot"),
+                                                            QStringLiteral("Open"),
+                                                            QStringLiteral("winSnapshot.lbSnapshot.Open")));
     }
 }
 

@@ -114,8 +114,7 @@ void winTweakRocker::guardedBlock(const QString& control, const QString& event, 
     } catch (const std::exception&) {
         const QString dotted = QStringLiteral("winTweakRocker.%1.%2").arg(control, event);
         FailureReporter::log(QStringLiteral("Exception: ") + dotted);
-        FailureReporter::show(QStringLiteral("--- Exception ---\nCLASS: winTweakRocker\nCONTROL: %1\nEVENT: %2\n%3")
-                                  .arg(control, event, dotted));
+        FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("winTweakRocker"), control, event, dotted));
     }
 }
 

@@ -108,8 +108,7 @@ TEST_F(FileCommands, AFailureOnTheWayOutRefusesTheQuitWhenChangesWouldBeLost)
     edit();
     core->failComparisons = true;
     EXPECT_TRUE(shell.Event_CancelClose());
-    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")),
-              QStringList{QStringLiteral("Exception: App QuitRequestedByUser")});
+    EXPECT_EQ(dialogs.failures(), QStringList{QStringLiteral("Exception: App QuitRequestedByUser")});
     EXPECT_EQ(openWindowClasses(), QStringList{QStringLiteral("winCurveArea")});
     EXPECT_TRUE(unsaved());
 }

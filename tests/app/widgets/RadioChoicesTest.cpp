@@ -113,6 +113,6 @@ TEST_F(RadioChoices, AClickKeepsOneChoicePerSetAndLeavesTheOtherSetsAlone)
         }
         closeAllWindows();
     }
-    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Exception")).isEmpty())
+    EXPECT_TRUE(dialogs.failures().isEmpty())
         << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

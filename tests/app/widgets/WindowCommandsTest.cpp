@@ -70,7 +70,7 @@ TEST_F(WindowCommands, EachCommandReplacesTheFrontWindowWithItsOwn)
         EXPECT_EQ(WindowList::front()->windowTitle(), QString::fromUtf8(c.title));
         closeAllWindows();
     }
-    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Exception")).isEmpty())
+    EXPECT_TRUE(dialogs.failures().isEmpty())
         << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1,6 +1,6 @@
 // Every design, analysis and output window, opened from its menu on each
 // design of the shared set and on a few more, with its main commands run; no
-// command may end in a caught failure ("Exception" box). The section solver's
+// command may show a failure box, whatever its words. The section solver's
 // notes (such as the flat bottom's corner beyond the seam) are reports, not
 // failures.
 
@@ -97,14 +97,16 @@ struct Session {
     }
 
     // A file command: it writes the file where the save dialog was
-    // answered, or a message says why not.
+    // answered, or a box shown during the command says why not (a notice or
+    // a failure; the solver's report of the sections is no reason).
     void createFile(QAbstractButton* button, const QString& name)
     {
         const int asked = files.count;
         const qsizetype shown = drive.log.all().size();
         click(button, name);
         const bool written = files.count > asked && QFileInfo(files.last).size() > 0;
-        EXPECT_TRUE(written || drive.log.all().size() > shown) << name.toStdString() << ": no file and no message";
+        EXPECT_TRUE(written || !drive.log.reasonsSince(shown).isEmpty())
+            << name.toStdString() << ": no file and no box saying why";
     }
 
     // The hull 100 cm longer, or as short as its leave station allows,
@@ -118,7 +120,8 @@ struct Session {
         drive.log.run(QStringLiteral("length %1 cm").arg(cm),
                       [&] { WindowDrive::type(window, field, QString::number(cm)); });
         WindowDrive::settle(window);
-        EXPECT_NE(length(), before) << "the length field kept the length";
+        EXPECT_EQ(length(), cm * 10) << "the length field did not reach the typed length (it was " << before
+                                     << " mm)";
     }
 };
 
@@ -410,6 +413,7 @@ protected:
         DesignSet::apply(k, *GetParam().design);
         k.CA->DisplacementFromMaxArea();
         dialogs.messages.clear();
+        log.forget();
     }
 
     ~WindowsOverDesigns() override
@@ -481,7 +485,9 @@ TEST_P(WindowsOverDesigns, MainCommandsEndInNoCaughtFailure)
     log.run(QStringLiteral("closing"), [window] { window->close(); });
     QApplication::processEvents();
 
-    EXPECT_EQ(log.failures(), QStringList()) << "every box shown:\n" << log.all().join(QLatin1Char('\n')).toStdString();
+    const QStringList failures = log.failures();
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failure boxes; every box shown:\n"
+                                    << log.all().join(QLatin1Char('\n')).toStdString();
     const QStringList others = log.all();
     if (!others.isEmpty())
         RecordProperty("messages", others.join(QStringLiteral(" || ")).toStdString());

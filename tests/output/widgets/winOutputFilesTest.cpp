@@ -263,7 +263,7 @@ TEST_F(OutputWindow, CreateDXFCancelledLeavesNoFileAndHidesTheBar)
     EXPECT_FALSE(w->prbDXF->isVisibleTo(w));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(w->body->isEnabled());
-    EXPECT_TRUE(dialogs.messages.filter("Exception").isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(OutputWindow, FolderPrintFileNeverReplacesAnother)

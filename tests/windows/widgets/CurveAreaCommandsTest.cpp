@@ -45,7 +45,7 @@ TEST_F(CurveAreaCommands, TheMenusOpenTheWindowOnTheTutor)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     expectOpenOnTheTutor();
     EXPECT_EQ(WindowList::windows(), QList<QWidget*>{w.data()});
-    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")), QStringList());
+    EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
 // Typing in a field passes the shortcut check of every key; only a shortcut

@@ -251,5 +251,5 @@ TEST_F(BirdviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                           {"waterline mid-bow", 19, 499, "UU", 500},
                           {"waterline mid-bow", 19, 2, "DD", 1},
                       });
-    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")), QStringList());
+    EXPECT_EQ(dialogs.failures(), QStringList());
 }

@@ -174,7 +174,7 @@ TEST_F(ConstraintWindow, TheSwitchTravelsWithTheDesign)
     EXPECT_NE(after, before);
     EXPECT_TRUE(k.kayakCore->rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
     // The memory database may announce the new name; nothing failed.
-    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("xception")).isEmpty())
+    EXPECT_TRUE(dialogs.failures().isEmpty())
         << dialogs.messages.join('\n').toStdString();
 }
 

@@ -494,7 +494,7 @@ TEST_F(CurveAreaWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                           {"mid-stern", 8, 499, "UU", 500},
                           {"mid-stern", 8, 2, "DD", 1},
                       });
-    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")), QStringList());
+    EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
 TEST_F(CurveAreaWindow, ABurstOfEditsSolvesEverySectionOnceAfterTheLast)

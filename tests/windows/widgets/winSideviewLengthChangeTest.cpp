@@ -17,15 +17,6 @@
 
 using enum WriteReadCore::Index;
 
-namespace {
-
-QStringList exceptionMessages(const QStringList& messages)
-{
-    return messages.filter(QStringLiteral("Exception"));
-}
-
-}  // namespace
-
 // The length committed in the profile window, then a station chosen near the
 // new stern with the station field, the arrows or the slider: the window
 // moves to a section of the new hull and shows it. Aft of Leave the keel is
@@ -71,12 +62,13 @@ TEST_F(SideviewWindow, AStationChosenAfterALengthEditShowsTheNewHullsSection)
         ASSERT_EQ(store.get2(iLeave), leave) << "the tutor's stern waterline end, behind which the cases choose";
         k.iLocation = 2500;
         dialogs.messages.clear();
+        const qsizetype caseStart = dialogs.boxes.size();
         open();
         ASSERT_TRUE(typeAndLeave(w->tfLength, QString::number(c.length / 10))) << c.edit;
         ASSERT_EQ(store.get2(iLength), c.length) << c.edit;
 
         ASSERT_TRUE(c.choose(*this, c.station)) << c.edit;
-        EXPECT_EQ(exceptionMessages(dialogs.messages), QStringList()) << c.edit;
+        EXPECT_EQ(dialogs.failures(caseStart), QStringList()) << c.edit;
         EXPECT_EQ(k.iLocation, c.station) << c.edit;
         EXPECT_EQ(w->tfLocation->Value, c.station) << c.edit;
         EXPECT_EQ(w->laLocation->value(), c.station) << c.edit;
@@ -106,7 +98,7 @@ TEST_F(SideviewWindow, AStationChosenAfterALengthEditShowsTheNewHullsSection)
         EXPECT_EQ(drawn, xs.image()) << c.edit;
 
         w->pbRefresh->click();
-        EXPECT_EQ(exceptionMessages(dialogs.messages), QStringList()) << c.edit;
+        EXPECT_EQ(dialogs.failures(caseStart), QStringList()) << c.edit;
         EXPECT_EQ(k.iLocation, c.station) << c.edit;
         closeWindow();
     }

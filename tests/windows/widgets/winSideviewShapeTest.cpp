@@ -115,5 +115,5 @@ TEST_F(SideviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                           {"rocker mid-stern", iRock_mS, 499, "UU", 500},
                           {"seam mid-stern", iSeamHt_mS, 2, "DD", 1},
                       });
-    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Exception")), QStringList());
+    EXPECT_EQ(dialogs.failures(), QStringList());
 }
