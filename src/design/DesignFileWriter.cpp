@@ -21,45 +21,51 @@ using Section = DesignFileLayout::Section;
 const QString className = QStringLiteral("WriteReadCore");
 const QString methodName = QStringLiteral("saveCurrentKayakData");
 
-// The body of nowContent, once the tweak curves are found.
-DesignFileContent contentOf(WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
+// What a save writes of the design: every count of points is the number of
+// points that exist. Tells nothing and changes nothing.
+DesignFileContent plainContent(const WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
 {
     DesignFileContent content;
     content.name = core.coreNow_Str.get2(0);
     content.note = core.coreNow_Str.get2(1);
-
     const TwoIntArray& deck = core.coreNowDeck;
-    const int deckRows = deck.UBound() + 1;
+    for (int k = 0; k <= deck.UBound(); ++k)
+        content.deck.append(QPoint(deck.get1(k), deck.get2(k)));
+    const Int2Array& rock = rocker.bezXY_Rock;
+    for (int k = 0; k <= rock.uBound(); ++k)
+        content.rocker.append(QPoint(rock.get1(k), rock.get2(k)));
+    const Int2Array& width = seamWidth.bezXY_SmWth;
+    for (int k = 0; k <= width.uBound(); ++k)
+        content.seamWidth.append(QPoint(width.get1(k), width.get2(k)));
+    for (int i = 0; i <= WriteReadCore::iLastParameter; ++i)
+        content.values[static_cast<size_t>(i)] = core.coreNow_Int.get2(i);
+    content.values[WriteReadCore::iTotDeckPoint] = static_cast<int>(content.deck.size());
+    content.values[51] = static_cast<int>(content.rocker.size());
+    content.values[53] = static_cast<int>(content.seamWidth.size());
+    return content;
+}
+
+// The body of nowContent, once the tweak curves are found: a count out of
+// step with its points is told and corrected in the store first.
+DesignFileContent contentOf(WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
+{
+    const int deckRows = core.coreNowDeck.UBound() + 1;
     if (core.coreNow_Int.get2(WriteReadCore::iTotDeckPoint) != deckRows) {
         FailureReporter::show(QStringLiteral("METHOD: saveCurrentKayakData -- A disconnect has developed between the "
                                              "CJ_TOTAL_DECK_POINT and the actual number of deck points stored"));
         core.coreNow_Int.set2(WriteReadCore::iTotDeckPoint, deckRows);
     }
-    for (int k = 0; k < deckRows; ++k)
-        content.deck.append(QPoint(deck.get1(k), deck.get2(k)));
-
-    // Only the points that exist are written, and the count says so.
-    const Int2Array& rock = rocker.bezXY_Rock;
-    const int rockRows = rock.uBound() + 1;
+    const int rockRows = rocker.bezXY_Rock.uBound() + 1;
     if (rocker.numTwkRockBez != rockRows)
         FailureReporter::show(QStringLiteral("Logical error rock points - CLASS: WriteReadCore * METHOD: "
                                              "saveCurrentKayakData"));
     core.coreNow_Int.set2(51, rockRows);
-    for (int k = 0; k < rockRows; ++k)
-        content.rocker.append(QPoint(rock.get1(k), rock.get2(k)));
-
-    const Int2Array& width = seamWidth.bezXY_SmWth;
-    const int widthRows = width.uBound() + 1;
+    const int widthRows = seamWidth.bezXY_SmWth.uBound() + 1;
     core.coreNow_Int.set2(53, widthRows);
     if (seamWidth.numTwkSmWthBez != widthRows)
         FailureReporter::show(QStringLiteral("Logical error seam width points - CLASS: WriteReadCore * METHOD: "
                                              "saveCurrentKayakData"));
-    for (int k = 0; k < widthRows; ++k)
-        content.seamWidth.append(QPoint(width.get1(k), width.get2(k)));
-
-    for (int i = 0; i <= WriteReadCore::iLastParameter; ++i)
-        content.values[static_cast<size_t>(i)] = core.coreNow_Int.get2(i);
-    return content;
+    return plainContent(core, rocker, seamWidth);
 }
 
 class DocumentBuilder {
@@ -220,6 +226,15 @@ QString DesignFileWriter::write(const DesignFileContent& content, const QString&
     } catch (const std::exception& failure) {
         return QString::fromStdString(failure.what());
     }
+}
+
+DesignFileContent DesignFileWriter::contentToSave(const WriteReadCore& core)
+{
+    const TwkRckBez* rocker = core.rockerCurve();
+    const TwkSmWthBez* seamWidth = core.seamWidthCurve();
+    if (!rocker || !seamWidth)
+        throw CheckedFailure("The design has no tweak curves");
+    return plainContent(core, *rocker, *seamWidth);
 }
 
 DesignFileContent DesignFileWriter::nowContent(WriteReadCore& core)

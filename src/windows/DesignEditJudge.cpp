@@ -11,7 +11,7 @@
 
 QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before)
 {
-    const DesignFileContent content = DesignFileWriter::nowContent(*design.kayakCore);
+    const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
     const DesignGate::Verdict verdict = DesignGate::judge(
         [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
     if (!verdict.refusal.isEmpty())

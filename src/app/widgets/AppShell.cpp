@@ -216,7 +216,9 @@ void AppShell::_ApplicationAddMenuHandlers()
         QAction* action = app.menuItem(QLatin1String(binding.item));
         const auto handler = binding.handler;
         connect(action, &QAction::triggered, this, [this, handler] {
-            // No command meets a design whose last edit was not judged.
+            // No command meets a design whose last edit was not judged: a
+            // field still being typed in commits first.
+            clearKeyboardFocus();
             DesignEditWatch::settle();
             (this->*handler)();
             // A command changes what the menus offer.

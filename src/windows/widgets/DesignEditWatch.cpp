@@ -47,7 +47,8 @@ void DesignEditWatch::begin()
 
 void DesignEditWatch::end(ShellWindow& window)
 {
-    if (--depth > 0 || !App::exists() || !before)
+    --depth;
+    if (!App::exists() || !before)
         return;
     if (!pending) {
         if (App::instance().Vorn->kayakCore->nowEquals(*before))
@@ -66,6 +67,10 @@ void DesignEditWatch::judge()
         return;
     const WriteReadCore::CopyParts kept = *before;
     before.reset();
+    // Judged inside a handler: what the handler changes from here on is an
+    // edit of its own.
+    if (depth > 0)
+        before = App::instance().Vorn->kayakCore->keepNow();
     try {
         const QString refusal = DesignEditJudge::judge(*App::instance().Vorn, kept);
         if (refusal.isEmpty())

@@ -35,7 +35,9 @@ public:
         ShellWindow& window;
     };
 
-    // Judges an edit still waiting, now.
+    // Judges an edit still waiting, now; also inside a handler, so that a
+    // window's menu-enabling event judges the field it has just committed
+    // before the consistency rules run on it.
     static void settle();
 
 private:

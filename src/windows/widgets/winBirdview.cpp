@@ -470,6 +470,7 @@ void winBirdview::EnableMenuItems()
 {
     guarded(QStringLiteral("EnableMenuItems"), [this] {
         takeFocus();
+        DesignEditWatch::settle();
         Dirty();
         if (!LocalChange)
             return;

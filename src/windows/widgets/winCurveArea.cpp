@@ -749,6 +749,7 @@ void winCurveArea::EnableMenuItems()
 {
     guarded("winCurveArea", "EnableMenuItems", [this] {
         takeFocus();
+        DesignEditWatch::settle();
         Dirty();
         if (!LocalChange)
             return;
