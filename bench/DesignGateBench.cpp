@@ -2,6 +2,7 @@
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "windows/DesignEditJudge.h"
 
 #include <QTemporaryDir>
 
@@ -56,3 +57,15 @@ static void BM_GateOnTutorFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GateOnTutorFile)->Unit(benchmark::kMillisecond);
+
+// The judgement of a design window's edit on the tutor, which runs once the
+// edits pause (not inside the edit's own commit): the gate on what a save
+// would write. It stands, so nothing is put back.
+static void BM_JudgeAnEditOfTheTutor(benchmark::State& state)
+{
+    Kayak& kayak = savedTutor().kayak;
+    const WriteReadCore::CopyParts before = kayak.kayakCore->keepNow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before));
+}
+BENCHMARK(BM_JudgeAnEditOfTheTutor)->Unit(benchmark::kMillisecond);
