@@ -2,6 +2,7 @@
 
 #include "app/MenuTable.h"
 #include "core/CheckedFailure.h"
+#include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/TutorName.h"
 #include "design/WriteReadCore.h"
@@ -97,7 +98,12 @@ void App::connectWindowManager()
     // The hooks read Vorn when they run: restoring the tutor design rebuilds
     // its parts in place.
     WindowManager::Hooks& hooks = WM->hooks;
-    hooks.locationConsistent = [this] { Vorn->LocationConsistent(); };
+    hooks.locationConsistent = [this] {
+        const int length = Vorn->storedNow(DesignStore::iLength);
+        Vorn->LocationConsistent();
+        if (Vorn->storedNow(DesignStore::iLength) != length && showDesignAgain)
+            showDesignAgain();
+    };
     hooks.preventSeamWaterOverlap = [this] { Vorn->BV->PreventSeamWaterOverlap(); };
     hooks.clearTotalVolumeUpToDate = [this] { Vorn->UM->totalVolumeUp2D = false; };
     hooks.updateDeck = [this] { Vorn->UM->UpdateIfNecessary(QStringLiteral("deck")); };

@@ -86,6 +86,9 @@ public:
     // Brings the profile window to the front, opening it first when it is
     // not open. The shell fills it; the model never includes a widget.
     std::function<void()> showSideview;
+    // Has every open window show the design again, after the consistency
+    // rule changed its length behind them. The shell fills it.
+    std::function<void()> showDesignAgain;
 
 private:
     void createMenuItems();

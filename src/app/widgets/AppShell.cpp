@@ -29,6 +29,8 @@
 #include "persistence/widgets/winSave.h"
 #include "visual/widgets/win3D.h"
 #include "visual/widgets/winSlice.h"
+#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/ShellWindow.h"
 #include "windows/widgets/winBegin.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winConstraint.h"
@@ -38,7 +40,6 @@
 #include "windows/widgets/winSideview.h"
 #include "windows/widgets/winTweakRocker.h"
 #include "windows/widgets/winTweakSmWth.h"
-#include "windows/widgets/DesignEditWatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +93,13 @@ AppShell::AppShell(App& app)
     _ApplicationAddMenuHandlers();
 
     app.showSideview = [] { showWindow(winSideview::instance()); };
+    app.showDesignAgain = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* shell = qobject_cast<ShellWindow*>(window);
+            if (ShellWindow::isLive(shell))
+                shell->showDesignAgain();
+        }
+    };
     winPref::showWindowOfCode = [this](int code) {
         // The constraint window counts as open only once its opening ends.
         if (code == WindowManager::Constraint)
@@ -112,6 +120,7 @@ AppShell::~AppShell()
 {
     qApp->removeEventFilter(this);
     app.showSideview = nullptr;
+    app.showDesignAgain = nullptr;
     winPref::showWindowOfCode = nullptr;
     app.WM->hooks.setWindowTitle = nullptr;
     if (running == this)

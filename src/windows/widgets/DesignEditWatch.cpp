@@ -76,7 +76,7 @@ void DesignEditWatch::judge()
         if (refusal.isEmpty())
             return;
         if (editedIn)
-            editedIn->designPutBack();
+            editedIn->showDesignAgain();
         DialogService::instance().showMessage(refusal + QStringLiteral(" The change was undone."));
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("DesignEditWatch"), QStringLiteral("judge")));

@@ -24,9 +24,10 @@ public:
     // The window's menu-enabling event: the shared menu path runs it, after
     // the application's, while this window is the front window.
     virtual void EnableMenuItems() {}
-    // The open design was put back as it was before a refused edit: the
-    // window shows it again.
-    virtual void designPutBack() {}
+    // The open design changed behind the window's controls (put back as it
+    // was before a refused edit, or made longer by the consistency rule):
+    // the window shows it again.
+    virtual void showDesignAgain() {}
 
 protected:
     enum class Title { AfterDesignName, Fixed };

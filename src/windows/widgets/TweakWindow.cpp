@@ -18,8 +18,8 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "windows/TweakPointChoice.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -482,7 +482,7 @@ void TweakWindow::tiShortlyAfterOpen_Action()
     chosenChangeRedrawControls();
 }
 
-void TweakWindow::designPutBack()
+void TweakWindow::showDesignAgain()
 {
     openSharedControls();
     openCurve();

@@ -140,7 +140,7 @@ protected:
     QLabel* tweakCaption_ = nullptr;
 
     void Event_Open() override;
-    void designPutBack() override;
+    void showDesignAgain() override;
     void Event_Close() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

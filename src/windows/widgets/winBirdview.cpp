@@ -19,8 +19,8 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/DesignFrame.h"
 #include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignFrame.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -476,11 +476,15 @@ void winBirdview::EnableMenuItems()
             return;
         Kayak& k = *App::instance().Vorn;
         const int before = k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth);
+        const int length = k.kayakCore->coreNow_Int.get2(iLength);
         k.LocationConsistent();
         k.BV->PreventSeamWaterOverlap();
         k.UM->totalVolumeUp2D = false;
-        // The overlap rule may have narrowed the waterline behind the controls.
-        if (k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth) != before)
+        // The consistency rule may have made the hull longer, and the overlap
+        // rule narrowed the waterline, behind the controls.
+        if (k.kayakCore->coreNow_Int.get2(iLength) != length)
+            showDesignAgain();
+        else if (k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth) != before)
             waterlineWidthFromStore();
     });
 }
@@ -506,7 +510,7 @@ void winBirdview::Dirty()
     }
 }
 
-void winBirdview::designPutBack()
+void winBirdview::showDesignAgain()
 {
     openControls();
     RefreshButtonClick();

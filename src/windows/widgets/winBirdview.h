@@ -179,7 +179,7 @@ public:
 
     // The window's menu-enabling event.
     void EnableMenuItems() override;
-    void designPutBack() override;
+    void showDesignAgain() override;
 
     // Drawing on the plan canvas.
     void DrawElement(squColor* square);

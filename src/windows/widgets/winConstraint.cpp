@@ -19,8 +19,8 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/ConstraintStations.h"
-#include "windows/widgets/DesignFrame.h"
 #include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignFrame.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -384,7 +384,7 @@ void winConstraint::openControls()
     seMenu->setVisible(false);
 }
 
-void winConstraint::designPutBack()
+void winConstraint::showDesignAgain()
 {
     openControls();
 }

@@ -103,7 +103,7 @@ public:
 
     // The window's menu-enabling event.
     void EnableMenuItems() override;
-    void designPutBack() override;
+    void showDesignAgain() override;
 
     // The strip's world box for plan or profile.
     void RedimLocVw();

@@ -162,7 +162,7 @@ public:
 
     // The window's menu-enabling event.
     void EnableMenuItems() override;
-    void designPutBack() override;
+    void showDesignAgain() override;
 
     // Section canvas: ranges, clearing, water, the full refresh.
     void RedimensionCanvas();

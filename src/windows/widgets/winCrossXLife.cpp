@@ -20,8 +20,8 @@
 #include "design/WriteReadCore.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -304,7 +304,7 @@ void winCrossX::openControls()
     seMenu->setVisible(false);
 }
 
-void winCrossX::designPutBack()
+void winCrossX::showDesignAgain()
 {
     openControls();
     RefreshClick();

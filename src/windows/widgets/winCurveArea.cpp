@@ -32,10 +32,10 @@
 #include "windows/LimitArea.h"
 #include "windows/ShownSection.h"
 #include "windows/StationSection.h"
+#include "windows/widgets/DesignEditWatch.h"
 #include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/ShapeFactorControls.h"
 #include "windows/widgets/StationControls.h"
-#include "windows/widgets/DesignEditWatch.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -1565,7 +1565,7 @@ void winCurveArea::LocationSync()
     ShowNewLocationValues();
 }
 
-void winCurveArea::designPutBack()
+void winCurveArea::showDesignAgain()
 {
     openControls();
     ClearMainGraphic();

@@ -160,7 +160,7 @@ public:
     // change test runs, and once a change was seen the design's stations are
     // made consistent and the total volume marked stale.
     void EnableMenuItems() override;
-    void designPutBack() override;
+    void showDesignAgain() override;
     // Sets LocalChange and the design's dirty mark at the first difference
     // between design store values 1 to 9 and their values at opening.
     void Dirty();

@@ -12,9 +12,9 @@
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "windows/widgets/DesignEditWatch.h"
 #include "windows/widgets/DesignFrame.h"
 #include "windows/widgets/EditedDesign.h"
-#include "windows/widgets/DesignEditWatch.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -277,7 +277,7 @@ bool winSideview::deckProfileTransferToNowCoreDeck()
     return design().SV->DeckHandOver();
 }
 
-void winSideview::designPutBack()
+void winSideview::showDesignAgain()
 {
     openSeamHeights();
     openFactors();

@@ -269,7 +269,7 @@ public:
 
 protected:
     void Event_Open() override;
-    void designPutBack() override;
+    void showDesignAgain() override;
     void Event_Close() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

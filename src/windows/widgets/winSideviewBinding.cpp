@@ -14,8 +14,8 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QFrame>

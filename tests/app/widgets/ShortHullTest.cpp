@@ -23,6 +23,9 @@
 #include "support/ScriptedDialogService.h"
 #include "windows/StartDesign.h"
 #include "windows/widgets/winBegin.h"
+#include "windows/widgets/winBirdview.h"
+#include "windows/widgets/winCurveArea.h"
+#include "windows/widgets/winSideview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,8 +68,10 @@ struct Target {
     int code;
 };
 
-const Target designWindows[] = {{"DesignCurveOfAreas", WindowManager::CurveArea},
-                                {"DesignBirdview", WindowManager::Birdview},
+// The plan view first: it is the window whose fields are filled before the
+// hull is made longer as the profile is left.
+const Target designWindows[] = {{"DesignBirdview", WindowManager::Birdview},
+                                {"DesignCurveOfAreas", WindowManager::CurveArea},
                                 {"DesignSideview", WindowManager::Sideview}};
 
 const Target everyWindow[] = {
@@ -107,6 +112,17 @@ protected:
     }
 
     int length() const { return app.Vorn->kayakCore->coreNow_Int.get2(WriteReadCore::iLength); }
+
+    // The length a design window's field shows, mm; -1 for a window without one.
+    static int lengthShown(int code)
+    {
+        switch (code) {
+        case WindowManager::CurveArea: return winCurveArea::instance()->tfLength->Value;
+        case WindowManager::Birdview: return winBirdview::instance()->tfLength->Value;
+        case WindowManager::Sideview: return winSideview::instance()->tfLength->Value;
+        default: return -1;
+        }
+    }
 
     winBegin* startWindow()
     {
@@ -197,10 +213,14 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
             if (to.code == from.code)
                 continue;
             SCOPED_TRACE(std::string(from.item) + " -> " + to.item);
-            if (app.WM->getCurrentWindow() != from.code)
-                ASSERT_NE(choose(from), nullptr);
-            ASSERT_NE(choose(to), nullptr);
-            EXPECT_EQ(length(), leastLength);
+            for (const Target* target : {&from, &to}) {
+                if (target == &from && app.WM->getCurrentWindow() == from.code)
+                    continue;
+                ASSERT_NE(choose(*target), nullptr);
+                EXPECT_EQ(length(), leastLength);
+                if (const int shown = lengthShown(target->code); shown != -1)
+                    EXPECT_EQ(shown, leastLength) << target->item << " shows a length the design no longer has";
+            }
         }
     }
     // The resistance comparison cannot place the lightest of these hulls in
