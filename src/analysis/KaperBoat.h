@@ -50,6 +50,10 @@ public:
     double rdFrictionalResistance(double knots);
     double rdFroudeKnotsFeet(double knots);
     double rdInfoFromTable3(double knots);
+    // After FillTable3: true when even the first speed's speed-length ratio
+    // lies beyond the tables (an effective waterline shorter than about
+    // 0.78 ft), so that no speed has a residuary multiplier to read.
+    bool beyondTablesAtEverySpeed() const;
     double rdResidualResistance(double knots);
     double rdReynolds(double knots);
     double rdSpeedLengthRatio(double knots);

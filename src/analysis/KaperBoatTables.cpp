@@ -159,6 +159,12 @@ void KaperBoat::FillTable3()
     });
 }
 
+// The ratio rises with the speed, so a marked first column marks them all.
+bool KaperBoat::beyondTablesAtEverySpeed() const
+{
+    return table3[0][0] == kBeyondTables;
+}
+
 double KaperBoat::rdInfoFromTable3(double knots)
 {
     return GuardedCall::shownValue(kClass, "rdInfoFromTable3", 0.0, [this, knots] {

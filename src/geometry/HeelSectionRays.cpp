@@ -20,7 +20,8 @@ constexpr int sectorCount = 270;
 constexpr int windowWidth = 180;
 constexpr int frictionDivisor = 100;
 
-// The topside and deck providers of the side and deck families.
+// The topside and deck providers of the side and deck families. Side code 4,
+// which older designs carry, has always meant the Bezier side.
 using Provider = void (CrossSection::*)(Dou2Array&) const;
 
 Provider sideProvider(int sideType)
@@ -31,6 +32,7 @@ Provider sideProvider(int sideType)
     case 1:
         return &CrossSection::rtrnSideArrayStraight;
     case 2:
+    case 4:
         return &CrossSection::rtrnSideArrayBezier;
     case 3:
         return &CrossSection::rtrnSideArraySponson;

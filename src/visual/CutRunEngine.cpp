@@ -82,13 +82,24 @@ int CutRunEngine::scan(SliceSections& sections, const Rule& rule, const RunSink&
     for (int i = 1; i <= n; ++i) {
         const int x = 10 * i;
         const CrossSection& s = sections.stored(i);
-        if (rule.cuts(s)) {
+        bool cut = rule.cuts(s);
+        double value = 0.0;
+        if (cut) {
+            value = rule.value(s, x);
+            // The section at the hull's length is the single point at the top
+            // of its stem, while the seam half-breadth and crown it holds are
+            // those of the plan and deck lines there: the plane cuts it only
+            // where its outline answers, else the run ends before it.
+            if (x == sections.lengthMM() && !hasValue(value))
+                cut = false;
+        }
+        if (cut) {
             if (!open) {
                 run.clear();
                 start = x;
                 open = true;
             }
-            run.append(QPointF(x, rule.value(s, x)));
+            run.append(QPointF(x, value));
         } else if (open) {
             backOff(sections, rule, run, start);
             forward(sections, rule, run, x);

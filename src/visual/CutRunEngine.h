@@ -13,8 +13,10 @@ class SliceSections;
 // stations, gathers the consecutive stations its plane cuts into a run, and
 // when a run ends refines both ends to the millimetre (at most nine solves
 // at each end), adding the point that closes an end where the rule gives
-// one. A run still open at the last station is drawn as it stands. The three
-// painters differ only in the rule.
+// one. A run still open at the last station is drawn as it stands. A section
+// at the hull's length that the rule says is cut but whose outline has no
+// point there counts as not cut, so the run before it is searched and closed.
+// The three painters differ only in the rule.
 class CutRunEngine {
 public:
     struct Rule {

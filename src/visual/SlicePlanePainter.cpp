@@ -1,6 +1,7 @@
 #include "visual/SlicePlanePainter.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/DesignStoreIndex.h"
 #include "geometry/CrossSection.h"
 #include "visual/CutRunEngine.h"
 #include "visual/PlaneColour.h"
@@ -11,6 +12,27 @@
 
 #include <cmath>
 #include <optional>
+
+namespace {
+
+// A keel flat at or above the water is the bottom of its section: a plane
+// inside it meets it at the keel's height. The underwater outline has no
+// point there (its flat is out of the water, or lies on it, where the
+// waterline half-breadth is the flat's), and neither have the hollow and
+// sponson sides, which begin at the flat's outer corner; the straight side
+// answers the flat itself, while the Bezier side of a raised keel runs in
+// over it to the centreline and keeps its own heights.
+bool onKeelFlatOutOfTheWater(const CrossSection& s, double p)
+{
+    if (!(s.rDraft <= 0 && p < s.rMinHalfKeel))
+        return false;
+    if (s.rDraft == 0)
+        return true;
+    const int sideType = s.storeValue(DesignStore::iSideType);
+    return sideType != 2 && sideType != 4;
+}
+
+}  // namespace
 
 SlicePlanePainter::SlicePlanePainter(cnIsotropic& canvas, const PlaneSettings& settings, SliceSections& sections)
     : canvas(canvas)
@@ -90,6 +112,8 @@ int SlicePlanePainter::DrawSagittalPlane(double p, int top)
     int broken = CutRunEngine::scan(sections, rule, drawPlain);
 
     rule.value = [this, p](const CrossSection& s, int station) {
+        if (onKeelFlatOutOfTheWater(s, p))
+            return -s.rDraft;
         if (p < sections.waterHalfWidthAt(station))
             return s.rHullY_X(p);
         return s.rChosenSideY_X(p);

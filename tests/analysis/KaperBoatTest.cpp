@@ -151,6 +151,22 @@ TEST_F(KaperModel, TheLookupBlendsCpRowsAndFallsBackToSlowerSpeeds)
     }
 }
 
+// The first speed, 1.5 knots, reaches the tables' last ratio 1.7 at an
+// effective waterline of (1.5 / 1.7)² = 0.7785 ft: a hull shorter than that
+// has no speed with a multiplier, a longer one has the slow speeds.
+TEST_F(KaperModel, OnlyAWaterlineShorterThanTheFirstSpeedAllowsIsBeyondTheTablesEverywhere)
+{
+    const struct {
+        double ewl;
+        bool beyond;
+    } cases[] = {{0.0, true}, {0.5, true}, {0.77, true}, {0.79, false}, {12.0, false}, {16.0, false}};
+    for (const auto& c : cases) {
+        fill(c.ewl, 5.0);
+        EXPECT_EQ(model.beyondTablesAtEverySpeed(), c.beyond) << c.ewl;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
 TEST_F(KaperModel, AZeroLengthMarksEveryColumnAndEveryLookupFails)
 {
     fill(0.0, 250.0);

@@ -302,6 +302,36 @@ TEST_F(TutorHeel, StationOutlinesSpanTheWaterlineLessTwentyOneCentimetres)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
+// Older designs store side code 4 for the Bezier side: their station
+// outlines hold the Bezier topside up to the seam point, as code 2 gives
+// them, and no box.
+TEST_F(TutorHeel, OldBezierSideCodeGivesTheBezierTopside)
+{
+    ASSERT_EQ(stored(WriteReadCore::iSideType), 2);
+    HeelSection bezier(HeelSection::Inputs::fromDesign(kayak));
+    bezier.fillAllVertices(*kayak.XG, 200, 4950, 2, stored(WriteReadCore::iDeckType));
+    HeelSection old(HeelSection::Inputs::fromDesign(kayak));
+    old.fillAllVertices(*kayak.XG, 200, 4950, 4, stored(WriteReadCore::iDeckType));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+    ASSERT_EQ(old.allVerticesEveryCm.size(), bezier.allVerticesEveryCm.size());
+    for (std::size_t j = 0; j < old.allVerticesEveryCm.size(); ++j) {
+        const Dou2Array& o = old.allVerticesEveryCm[j];
+        const Dou2Array& b = bezier.allVerticesEveryCm[j];
+        ASSERT_EQ(o.uBound(), b.uBound()) << j;
+        for (int r = 0; r <= o.uBound(); ++r) {
+            EXPECT_EQ(o.get1(r), b.get1(r)) << j << " " << r;
+            EXPECT_EQ(o.get2(r), b.get2(r)) << j << " " << r;
+        }
+    }
+    // The seam point lies on the outline of a midship station.
+    const CrossSection& s = kayak.XG->axXS[241];
+    const Dou2Array& v = old.allVerticesEveryCm[200];
+    bool seam = false;
+    for (int r = 0; r <= v.uBound(); ++r)
+        seam = seam || (std::abs(v.get1(r) - s.rSeamHalfWth) < 1e-6 && std::abs(v.get2(r) - s.rSeamHt) < 1e-6);
+    EXPECT_TRUE(seam);
+}
+
 TEST_F(TutorHeel, SweepOfOneAngleKeepsTheDisplacement)
 {
     HeelSection h(HeelSection::Inputs::fromDesign(kayak));

@@ -11,6 +11,7 @@
 #include "controls/widgets/EditField_PosReal.h"
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/squColor.h"
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
@@ -299,6 +300,19 @@ void winKaper::openCurrentDesign()
     currentKaper->FillTable1C();
     currentKaper->FillTable2();
     currentKaper->FillTable3();
+    if (currentKaper->beyondTablesAtEverySpeed()) {
+        // A hull this short has no residuary resistance in the tables at any
+        // speed of the graph: it gets no curve and is not stored, and is told
+        // so once rather than at every speed.
+        comparison->currentDrawable = false;
+        pbSaveCurrent->hide();
+        DialogService::instance().showMessage(
+            QStringLiteral("The effective waterline of this design (%1 mm) is too short for the resistance tables: "
+                           "even at %2 knots it lies beyond them, so the design has no resistance curve here.")
+                .arg(effectiveWaterline)
+                .arg(QString::number(KaperBoat::kFirstSpeed)));
+        return;
+    }
     comparison->currentDrawable = currentKaper->FillResistArray();
     if (comparison->currentDrawable)
         comparison->curveTable.FillCurrentKayakResistArrays(currentKaper->Resist);

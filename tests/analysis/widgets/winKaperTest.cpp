@@ -10,6 +10,7 @@
 #include "geometry/CurveArea.h"
 #include "support/PlacedControls.h"
 #include "support/TextFit.h"
+#include "windows/StartDesign.h"
 #include "windows/widgets/winCurveArea.h"
 
 #include <QAction>
@@ -134,6 +135,31 @@ TEST_F(KaperWindow, OpensWithTheOpenDesignsValuesAndEveryStoredDesign)
     EXPECT_EQ(c->numReserveChecked, 0);
     EXPECT_EQ(c->lbActive->topLevelItemCount(), 0);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A hull of 5 kg made 200 mm long, as the start window makes one, and
+// lengthened to the least length a design keeps as the curve-of-areas window
+// is left: its effective waterline is so short that even the slowest speed
+// lies beyond the resistance tables. The window tells so once, draws no curve
+// for it and offers no saving; no failure is shown.
+TEST_F(KaperWindow, AHullTooShortForTheTablesIsToldOnceAndHasNoCurve)
+{
+    qsizetype from = 0;
+    openFromMenu([this, &from] {
+        ASSERT_EQ(StartDesign::createNew(*app.Vorn, QStringLiteral("Tiny"), QString(), 200, StartDesign::Average,
+                                         StartDesign::leastDisplacement),
+                  QString());
+        dialogs.messages.clear();
+        from = dialogs.boxes.size();
+    });
+    ASSERT_TRUE(w->isVisible());
+    const QStringList told = dialogs.messages.filter(QStringLiteral("too short for the resistance tables"));
+    EXPECT_EQ(told.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogs.failures(from), QStringList());
+    // 1.5 knots over the waterline's square root in feet passes 1.7 below 0.7785 ft (237 mm).
+    EXPECT_LT(w->basicTamsk[1], 779);
+    EXPECT_FALSE(c->currentDrawable);
+    EXPECT_FALSE(w->pbSaveCurrent->isVisible());
 }
 
 TEST_F(KaperWindow, ControlsWhereTheLayoutPutsThem)

@@ -223,12 +223,8 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
             }
         }
     }
-    // The resistance comparison cannot place the lightest of these hulls in
-    // its tables: a fault of its own, left for its own mend.
-    QStringList failures = log.failures();
-    failures.removeAll(QStringLiteral("menu AnalysisKAPER: Exception: KaperBoat rdInfoFromTable3"));
-    EXPECT_EQ(failures, QStringList()) << "every box shown:\n"
-                                             << log.all().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.failures(), QStringList()) << "every box shown:\n"
+                                                  << log.all().join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(CreatedOrRead, ShortHulls,
