@@ -1,3 +1,5 @@
+#include "GreyPlanes.h"
+
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
@@ -5,7 +7,6 @@
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
 #include "visual/DesignSliceSections.h"
-#include "visual/PlaneSettings.h"
 #include "visual/SlicePlanePainter.h"
 #include "visual/SliceRecordingCanvas.h"
 #include "visual/SliceStack.h"
@@ -16,15 +17,6 @@
 #include <cmath>
 
 namespace {
-
-class Grey : public PlaneSettings {
-public:
-    int colourMode() const override { return 4; }
-    QColor monoColour() const override { return {}; }
-    QColor gradientStart() const override { return {}; }
-    QColor gradientStop() const override { return {}; }
-    QColor contourColour(int) const override { return {}; }
-};
 
 // The slice stacks over the shared design set, one plane every millimetre,
 // so every plane the window's sliders can ask for is drawn.
@@ -46,7 +38,7 @@ protected:
     ScriptedDialogService dialogs;
     Kayak kayak;
     SliceRecordingCanvas canvas;
-    Grey grey;
+    GreyPlanes grey;
 };
 
 TEST_P(SliceOverDesigns, EveryPlaneFindsItsWholeOutline)
@@ -91,7 +83,7 @@ TEST(SliceKeelFlat, CentrePlaneRunsAlongAKeelFlatAboveTheWater)
     canvas.yMin = -200;
     canvas.yMax = 400;
     canvas.InitialDimension();
-    Grey grey;
+    GreyPlanes grey;
     SlicePlanePainter painter(canvas, grey, sections);
     EXPECT_EQ(painter.DrawSagittalPlane(0.0, 300), 0);
     // Both traces start at station 10: the deck first, then the hull.

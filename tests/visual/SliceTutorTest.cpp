@@ -1,21 +1,13 @@
+#include "GreyPlanes.h"
+
 #include "core/Palette.h"
 #include "geometry/TutorDesign.h"
 #include "geometry/XsecGroup.h"
 #include "visual/DesignSliceSections.h"
-#include "visual/PlaneSettings.h"
 #include "visual/SliceRecordingCanvas.h"
 #include "visual/SliceStack.h"
 
 namespace {
-
-class Grey : public PlaneSettings {
-public:
-    int colourMode() const override { return 4; }
-    QColor monoColour() const override { return {}; }
-    QColor gradientStart() const override { return {}; }
-    QColor gradientStop() const override { return {}; }
-    QColor contourColour(int) const override { return {}; }
-};
 
 class SliceTutor : public TutorDesign {
 protected:
@@ -59,7 +51,7 @@ TEST_F(SliceTutor, StacksDrawTheirPlanesAndLeaveTheDesignsSpecificSectionAlone)
     kayak.XG->iPointXS = -99999;
     DesignSliceSections sections(kayak);
     SliceStack stack(kayak, sections);
-    Grey grey;
+    GreyPlanes grey;
     stack.DrawDeckSlabs(canvas, grey, 10);
     stack.DrawHullSlabs(canvas, grey, 20, true, QColor(200, 220, 255));
     EXPECT_EQ(kayak.XG->iPointXS, -99999);
@@ -77,7 +69,7 @@ TEST_F(SliceTutor, SideStackDrawsBothTraces)
     canvas.InitialDimension();
     DesignSliceSections sections(kayak);
     SliceStack stack(kayak, sections);
-    Grey grey;
+    GreyPlanes grey;
     stack.DrawSagittalSlabs(canvas, grey, 20, true, QColor(200, 220, 255));
     EXPECT_FALSE(canvas.lines.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
