@@ -194,10 +194,10 @@ std::vector<Corner> corners()
                    "the polygons' volume table ends below the draft: a failure box (CalcDisplacementAtWaterlines)"});
 
     // The tutor's length typed in the plan view.
-    // Typed 250 cm, it becomes 323 cm, with the solver's flat-bottom
-    // report.
+    // Typed 250 cm, shorter than the leave station (4950 mm), it becomes
+    // 10 mm longer than that station.
     all.push_back({"length 250 cm", planItem, planCode, planField(&winBirdview::tfLength),
-                   typing(QStringLiteral("250")), W::iLength, 3230,
+                   typing(QStringLiteral("250")), W::iLength, 4960,
                    "the edit watch judges a store whose deck point count is not its deck's: a failure box"});
     all.push_back({"length 800 cm", planItem, planCode, planField(&winBirdview::tfLength),
                    typing(QStringLiteral("800")), W::iLength, 8000});
