@@ -96,7 +96,7 @@ struct Corner {
     int row = -1;
     int value = -1;
     // A fault of the program this corner still meets; the case is kept in
-    // the table, switched off, until the fault is mended.
+    // the table and skipped, naming the fault, until the fault is mended.
     const char* knownFault = nullptr;
 };
 
@@ -270,7 +270,7 @@ std::string caseName(const ::testing::TestParamInfo<Corner>& info)
     std::string name;
     for (const char c : info.param.name)
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return info.param.knownFault ? "DISABLED_" + name : name;
+    return name;
 }
 
 // ---- the figures -----------------------------------------------------------------
@@ -452,6 +452,8 @@ protected:
 TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
 {
     const Corner& c = GetParam();
+    if (c.knownFault)
+        GTEST_SKIP() << "known fault: " << c.knownFault;
     W& core = *k.kayakCore;
     // The profile is the window the design was left in.
     app.WM->NewWindowIs(c.code == WindowManager::Sideview ? WindowManager::CurveArea : WindowManager::Sideview);

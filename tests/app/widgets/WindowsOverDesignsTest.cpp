@@ -415,12 +415,7 @@ std::vector<Case> cases()
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
     static const char* const edits[] = {"", "_lengthened", "_shortened"};
-    // A fault still open: the resistance window over the 200 mm hull shows
-    // "Exception: KaperBoat rdInfoFromTable3" eleven times. The case is kept,
-    // switched off, until it is mended.
-    const bool knownFault =
-        info.param.design->name == createdShortHull && std::string(info.param.window->item) == "AnalysisKAPER";
-    return (knownFault ? "DISABLED_" : "") + DesignSet::testName(*info.param.design).toStdString() + "__" + info.param.window->item
+    return DesignSet::testName(*info.param.design).toStdString() + "__" + info.param.window->item
            + edits[static_cast<int>(info.param.lengthEdit)];
 }
 
@@ -519,6 +514,11 @@ void WindowsOverDesigns::sweepOnce()
 TEST_P(WindowsOverDesigns, MainCommandsEndInNoCaughtFailure)
 {
     const Case& c = GetParam();
+    // A fault still open: the resistance window over the 200 mm hull shows
+    // "Exception: KaperBoat rdInfoFromTable3" eleven times. The case is kept
+    // and skipped until it is mended.
+    if (c.design->name == createdShortHull && std::string(c.window->item) == "AnalysisKAPER")
+        GTEST_SKIP() << "known fault: the resistance window fails over the 200 mm hull";
     if (c.window->needsSweep) {
         ASSERT_NO_FATAL_FAILURE(sweepOnce());
     }
