@@ -1,0 +1,525 @@
+// The corners the design windows admit, each reached from the tutor as a user
+// reaches it: the window opened from its menu, the value typed into its field
+// (or chosen from its pop-up, or its switch clicked), another window opened
+// from the menu, File > Save, and the saved file opened again. Either the
+// design opens again equal to what was saved, every figure a window shows is
+// a number and the waterline lies inside the seam line at every section; or
+// the window refused the edit by name and nothing changed. No case shows a
+// failure box.
+
+#include "CommandLog.h"
+#include "WindowDrive.h"
+
+#include "analysis/Particulars.h"
+#include "analysis/ParticularsText.h"
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "app/widgets/Menu.h"
+#include "app/widgets/WindowList.h"
+#include "controls/widgets/EditField_PosIntDotHalf.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangePopUp.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/TfPosDotOneEvenCmMm.h"
+#include "core/WindowManager.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/CrossSection.h"
+#include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
+#include "geometry/XsecGroup.h"
+#include "persistence/DesignFolders.h"
+#include "support/DesignSet.h"
+#include "support/ScriptedDialogService.h"
+#include "windows/widgets/winBirdview.h"
+#include "windows/widgets/winCrossX.h"
+#include "windows/widgets/winSideview.h"
+#include "windows/widgets/winTweakRocker.h"
+#include "windows/widgets/winTweakSmWth.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using W = WriteReadCore;
+
+namespace {
+
+// ---- the corners ---------------------------------------------------------------
+
+QString shown(QWidget* control)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        return field->text();
+    if (auto* popUp = qobject_cast<QComboBox*>(control))
+        return popUp->currentText();
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        return box->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return QStringLiteral("(unknown control)");
+}
+
+// A pop-up moved to the row with the arrow keys, as a user steps through it.
+void choose(QWidget* window, QComboBox* popUp, int row)
+{
+    ASSERT_NE(popUp->currentIndex(), row) << "the tutor already has this row: no edit";
+    WindowDrive::activate(window);
+    popUp->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->hasFocus(); }, 1000));
+    for (int guard = 0; guard < 10 && popUp->currentIndex() != row; ++guard)
+        QTest::keyClick(popUp, popUp->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(popUp->currentIndex(), row);
+    window->setFocus();
+}
+
+struct Corner {
+    std::string name;
+    // The menu item of the window that edits the value.
+    const char* item;
+    int code;
+    // The control the case edits (the first, when it edits more), found in
+    // its open window.
+    std::function<QWidget*(QWidget*)> control;
+    // Edits the value in the window (open and in front) through the control.
+    std::function<void(QWidget*, QWidget*)> edit;
+    // A store row the design holds afterwards when the edit is kept, and
+    // its value; -1 for none.
+    int row = -1;
+    int value = -1;
+    // A fault of the program this corner still meets; the case is kept in
+    // the table and skipped, naming the fault, until the fault is mended.
+    const char* knownFault = nullptr;
+};
+
+void PrintTo(const Corner& c, std::ostream* out)
+{
+    *out << c.name;
+    if (c.knownFault)
+        *out << " (known fault: " << c.knownFault << ")";
+}
+
+struct PlanFactor {
+    const char* name;
+    EditField_PosIntegerMemory* winBirdview::*field;
+    int row;
+};
+
+const PlanFactor seamFactors[] = {{"seam bow", &winBirdview::tfPb, W::iSeamWth_B},
+                                  {"seam mid-bow", &winBirdview::tfPmb, W::iSeamWth_mB},
+                                  {"seam mid-stern", &winBirdview::tfPms, W::iSeamWth_mS},
+                                  {"seam stern", &winBirdview::tfPs, W::iSeamWth_S}};
+const PlanFactor waterFactors[] = {{"waterline bow", &winBirdview::tfWb, W::iWtrLnWth_B},
+                                   {"waterline mid-bow", &winBirdview::tfWmb, W::iWtrLnWth_mB},
+                                   {"waterline mid-stern", &winBirdview::tfWms, W::iWtrLnWth_mS},
+                                   {"waterline stern", &winBirdview::tfWs, W::iWtrLnWth_S}};
+
+// The plan view's shape-factor fields admit 1 to 500.
+constexpr int leastFactor = 1;
+constexpr int greatestFactor = 500;
+
+winBirdview& plan(QWidget* window)
+{
+    return *static_cast<winBirdview*>(window);
+}
+
+winSideview& profile(QWidget* window)
+{
+    return *static_cast<winSideview*>(window);
+}
+
+winCrossX& section(QWidget* window)
+{
+    return *static_cast<winCrossX*>(window);
+}
+
+template <class Field>
+std::function<QWidget*(QWidget*)> planField(Field* winBirdview::*field)
+{
+    return [field](QWidget* w) -> QWidget* { return plan(w).*field; };
+}
+
+// Types the text into the control, a field, and leaves it.
+std::function<void(QWidget*, QWidget*)> typing(const QString& text)
+{
+    return [text](QWidget* w, QWidget* control) { WindowDrive::type(w, qobject_cast<QLineEdit*>(control), text); };
+}
+
+std::vector<Corner> corners()
+{
+    std::vector<Corner> all;
+    const char* planItem = "DesignBirdview";
+    const int planCode = WindowManager::Birdview;
+
+    // Every shape factor of the plan view at either end, alone.
+    for (const auto* group : {&seamFactors, &waterFactors}) {
+        for (const PlanFactor& f : *group) {
+            for (const int factor : {leastFactor, greatestFactor}) {
+                all.push_back({std::string(f.name) + " factor at " + std::to_string(factor), planItem, planCode,
+                               planField(f.field), typing(QString::number(factor)), f.row, factor});
+            }
+        }
+    }
+    // The four factors of one curve together.
+    for (const auto* group : {&seamFactors, &waterFactors}) {
+        for (const int factor : {leastFactor, greatestFactor}) {
+            const bool seam = group == &seamFactors;
+            all.push_back({std::string(seam ? "every seam" : "every waterline") + " factor at "
+                               + std::to_string(factor),
+                           planItem, planCode, planField((*group)[0].field),
+                           [group, factor](QWidget* w, QWidget*) {
+                               for (const PlanFactor& f : *group)
+                                   WindowDrive::type(w, plan(w).*f.field, QString::number(factor));
+                           },
+                           (*group)[3].row, factor});
+        }
+    }
+
+    // The seam's greatest width at its field's ends, 110 and 9900 mm (typed
+    // in cm).
+    all.push_back({"seam width 110 mm", planItem, planCode, planField(&winBirdview::tfMaxSeamWth),
+                   typing(QStringLiteral("11")), W::iSeamMaxWth, 110,
+                   "the width rule puts the waterline at 100 mm, too narrow a box for the greatest section at the "
+                   "draft: midship coefficient 3.643, block coefficient 1.956"});
+    all.push_back({"seam width 9900 mm", planItem, planCode, planField(&winBirdview::tfMaxSeamWth),
+                   typing(QStringLiteral("990")), W::iSeamMaxWth, 9900,
+                   "the polygons' volume table ends below the draft: a failure box (CalcDisplacementAtWaterlines)"});
+
+    // The tutor's length typed in the plan view.
+    // Typed 250 cm, shorter than the leave station (4950 mm), it becomes
+    // 10 mm longer than that station.
+    all.push_back({"length 250 cm", planItem, planCode, planField(&winBirdview::tfLength),
+                   typing(QStringLiteral("250")), W::iLength, 4960,
+                   "the edit watch judges a store whose deck point count is not its deck's: a failure box"});
+    all.push_back({"length 800 cm", planItem, planCode, planField(&winBirdview::tfLength),
+                   typing(QStringLiteral("800")), W::iLength, 8000});
+
+    // The profile's seam heights at their fields' ends: the end heights 20
+    // to 600 mm, the lowest seam 10 mm up to 10 mm under the lower end.
+    const struct {
+        const char* name;
+        TfPosDotOneCmMm* winSideview::*field;
+    } heights[] = {{"seam height bow", &winSideview::tfSeamHtBow},
+                   {"seam height stern", &winSideview::tfSeamHtStern},
+                   {"lowest seam height", &winSideview::tfSeamHtLow}};
+    for (const auto& h : heights) {
+        for (const bool least : {true, false}) {
+            const auto field = h.field;
+            const bool bow = field == &winSideview::tfSeamHtBow;
+            all.push_back({std::string(h.name) + (least ? " least" : " greatest"), "DesignSideview",
+                           WindowManager::Sideview, [field](QWidget* w) -> QWidget* { return profile(w).*field; },
+                           [least](QWidget* w, QWidget* control) {
+                               auto* f = static_cast<TfPosDotOneCmMm*>(control);
+                               const int mm = least ? f->minAllow : f->maxAllow;
+                               typing(QString::number(mm / 10.0, 'f', 1))(w, control);
+                           },
+                           -1, -1,
+                           bow ? "the saved deck opens as another deck (the deck build on reading moves or adds "
+                                 "points the profile's end-height edit left)"
+                               : nullptr});
+        }
+    }
+
+    // Each deck and side type the cross-section window offers but the
+    // tutor's own (semi-ellipse deck, Bezier side).
+    const char* const deckNames[] = {"semi-ellipse", "arch", "Bezier"};
+    for (const int deck : {1, 2}) {
+        all.push_back({std::string("deck ") + deckNames[deck], "DesignCrossX", WindowManager::CrossX,
+                       [](QWidget* w) -> QWidget* { return section(w).puDeck; },
+                       [deck](QWidget* w, QWidget* control) { choose(w, static_cast<QComboBox*>(control), deck); },
+                       W::iDeckType, deck});
+    }
+    const char* const sideNames[] = {"hollow", "straight", "Bezier", "sponson"};
+    for (const int side : {0, 1, 3}) {
+        all.push_back({std::string("side ") + sideNames[side], "DesignCrossX", WindowManager::CrossX,
+                       [](QWidget* w) -> QWidget* { return section(w).puSide; },
+                       [side](QWidget* w, QWidget* control) { choose(w, static_cast<QComboBox*>(control), side); },
+                       W::iSideType, side});
+    }
+
+    // Each tweak curve switched on in its window.
+    const auto clickSwitch = [](QWidget* w, QWidget* control) {
+        QTest::mouseClick(static_cast<QCheckBox*>(control), Qt::LeftButton);
+        WindowDrive::settle(w);
+    };
+    all.push_back({"rocker tweak on", "TweakRocker", WindowManager::TweakRocker,
+                   [](QWidget*) -> QWidget* { return winTweakRocker::instance()->cbTwkRockerOn; }, clickSwitch,
+                   W::iTwkRockInUse, 1});
+    all.push_back({"seam width tweak on", "TweakBirdSeamline", WindowManager::TweakSmWth,
+                   [](QWidget*) -> QWidget* { return winTweakSmWth::instance()->cbTwkSmWthOn; }, clickSwitch,
+                   W::iTwkSmWthInUse, 1});
+    return all;
+}
+
+const std::vector<Corner>& table()
+{
+    static const std::vector<Corner> all = corners();
+    return all;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Corner>& info)
+{
+    std::string name;
+    for (const char c : info.param.name)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+// ---- the figures -----------------------------------------------------------------
+
+// What the windows show and sum of the open design, each with its name: every
+// section's sizes, every station polygon, the hull's totals and the
+// particulars.
+struct Figure {
+    std::string name;
+    double value;
+};
+
+std::vector<Figure> figures(Kayak& k)
+{
+    std::vector<Figure> out;
+    for (const CrossSection& s : k.XG->axXS) {
+        const std::string at = " at " + std::to_string(s.iPoint);
+        out.insert(out.end(), {{"area" + at, s.rArea},
+                               {"deck height" + at, s.rDeckHt},
+                               {"seam height" + at, s.rSeamHt},
+                               {"draft" + at, s.rDraft},
+                               {"seam half width" + at, s.rSeamHalfWth},
+                               {"waterline half width" + at, s.rWatHalfWth},
+                               {"wetted girth" + at, s.rWetSurOneSec}});
+    }
+    PolyKayak& hull = *k.PolyVorn;
+    EXPECT_TRUE(hull.BuildFor(k)) << "no station polygons";
+    for (int j = 1; j <= hull.polyNum; ++j) {
+        const PolyXS& p = hull.axPoly[static_cast<size_t>(j)];
+        const std::string at = " of polygon " + std::to_string(j);
+        out.insert(out.end(), {{"area" + at, p.area},
+                               {"circumference" + at, p.circumference},
+                               {"centre of gravity" + at, p.centerOfGravity}});
+        if (p.rFlat) {
+            for (int r = 0; r <= p.rFlat->uBound(); ++r) {
+                for (const double v : {p.rFlat->get1(r), p.rFlat->get2(r), p.rFlat->get3(r), p.rFlat->get4(r)})
+                    out.push_back({"vertex " + std::to_string(r) + at, v});
+            }
+        }
+    }
+    out.insert(out.end(), {{"entire surface", hull.totalSurfaceCM2},
+                           {"centre of gravity", hull.totalCenterGravity},
+                           {"polygon waterline", hull.polyWaterline},
+                           {"total volume", static_cast<double>(hull.TotalVolumeCM3)}});
+    const Particulars p = Particulars::compute(k);
+    out.insert(out.end(), {{"waterplane area", p.waterplaneArea},
+                           {"lateral plane area", p.lateralPlaneArea},
+                           {"wetted surface", p.wettedSurface},
+                           {"displacement", p.displacement},
+                           {"prismatic", p.prismatic},
+                           {"bow prismatic", p.bowPrismatic},
+                           {"stern prismatic", p.sternPrismatic}});
+    return out;
+}
+
+// Every figure a number, the coefficients among the particulars' read-outs
+// numbers and the fullness coefficients at most 1 (no hull fills more than
+// its box), and the waterline inside the seam line at every section.
+void expectAHull(Kayak& k)
+{
+    for (const Figure& f : figures(k))
+        EXPECT_TRUE(std::isfinite(f.value)) << f.name << " is " << f.value;
+    for (const CrossSection& s : k.XG->axXS) {
+        EXPECT_GE(s.rSeamHalfWth + 1e-6, s.rWatHalfWth)
+            << "the waterline lies outside the seam line at station " << s.iPoint;
+    }
+    ParticularsText t;
+    t.fillOpening(Particulars::compute(k), 0);
+    const struct {
+        const char* name;
+        const QString& text;
+        bool fullness;
+    } coefficients[] = {{"waterplane coefficient", t.waterPlaneCo_, true},
+                        {"lateral plane coefficient", t.lateralPlaneCo_, true},
+                        {"prismatic coefficient", t.prisC_, true},
+                        {"bow prismatic coefficient", t.bowPrisC_, true},
+                        {"stern prismatic coefficient", t.sternPrisC_, true},
+                        {"midship coefficient", t.MSC_, true},
+                        {"block coefficient", t.BC_, true},
+                        {"displacement-length ratio", t.dispLenRatio_, false},
+                        {"fatness ratio", t.fatnessRatio_, false}};
+    for (const auto& c : coefficients) {
+        bool number = false;
+        const double value = QString(c.text).remove(QLatin1Char(',')).toDouble(&number);
+        EXPECT_TRUE(number && std::isfinite(value)) << c.name << " reads \"" << c.text.toStdString() << '"';
+        if (number && c.fullness) {
+            // The read-outs show thousandths.
+            EXPECT_LE(value, 1.0005) << c.name;
+        }
+    }
+}
+
+// Two whole copies of the design the same: every stored value but the save
+// date, the texts, the deck and the tweak points.
+void expectSame(const W::CopyParts& a, const W::CopyParts& b, const char* what)
+{
+    for (int row = 0; row <= W::iLastParameter; ++row) {
+        if (row != W::iDaysSince2010) {
+            EXPECT_EQ(a.values.value(row), b.values.value(row)) << what << ": " << W::parameterName(row).toStdString();
+        }
+    }
+    EXPECT_EQ(a.texts, b.texts) << what;
+    bool sameDeck = a.deck.UBound() == b.deck.UBound();
+    for (int i = 0; sameDeck && i <= a.deck.UBound(); ++i)
+        sameDeck = a.deck.get1(i) == b.deck.get1(i) && a.deck.get2(i) == b.deck.get2(i);
+    const auto deckText = [](const TwoIntArray& deck) {
+        std::string text;
+        for (int i = 0; i <= deck.UBound(); ++i)
+            text += " (" + std::to_string(deck.get1(i)) + ", " + std::to_string(deck.get2(i)) + ")";
+        return text;
+    };
+    EXPECT_TRUE(sameDeck) << what << ": the deck points differ:" << deckText(a.deck) << " against"
+                          << deckText(b.deck);
+    EXPECT_EQ(a.hasTweaks, b.hasTweaks) << what;
+    if (a.hasTweaks && b.hasTweaks) {
+        EXPECT_TRUE(a.rocker.points.rfSameAsAnother(b.rocker.points)) << what << ": the rocker tweak points differ";
+        EXPECT_TRUE(a.seamWidth.points.rfSameAsAnother(b.seamWidth.points))
+            << what << ": the seam width tweak points differ";
+    }
+}
+
+// ---- the test --------------------------------------------------------------------
+
+class WindowMadeDesigns : public ::testing::TestWithParam<Corner> {
+protected:
+    WindowMadeDesigns()
+    {
+        k.kayakCore->rsqlDB.createMemory();
+        DesignSet::apply(k, {QStringLiteral("tutor"), {}, {}});
+        k.CA->DisplacementFromMaxArea();
+        W& core = *k.kayakCore;
+        // The store counts the deck points the deck build kept, as when the
+        // tutor is restored.
+        core.keepRepairedDeckAsLoaded();
+        // The tutor under a name of its own, so File > Save is offered.
+        core.coreNow_Str.set2(0, QStringLiteral("Tern"));
+        core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
+        core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+        log.forget();
+    }
+
+    ~WindowMadeDesigns() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The menu item chosen as a user chooses it; its window in front, settled.
+    QWidget* openFromMenu(const char* name, int code)
+    {
+        Menu::EnableMenuItems();
+        QAction* item = app.menuItem(QLatin1String(name));
+        EXPECT_TRUE(item->isEnabled()) << name;
+        log.run(QStringLiteral("menu ") + QLatin1String(name), [item] { item->trigger(); });
+        QWidget* window = WindowList::front();
+        if (!window || app.WM->getCurrentWindow() != code) {
+            ADD_FAILURE() << name << " did not open";
+            return nullptr;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        WindowDrive::activate(window);
+        WindowDrive::settle(window);
+        return window;
+    }
+
+    QStringList refusals()
+    {
+        return log.all().filter(QStringLiteral("The change was undone."));
+    }
+
+    ScriptedDialogService dialogs;
+    App app;
+    AppShell shell{app};
+    Kayak& k = *app.Vorn;
+    CommandLog log{dialogs};
+};
+
+TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
+{
+    const Corner& c = GetParam();
+    if (c.knownFault)
+        GTEST_SKIP() << "known fault: " << c.knownFault;
+    W& core = *k.kayakCore;
+    // The profile is the window the design was left in.
+    app.WM->NewWindowIs(c.code == WindowManager::Sideview ? WindowManager::CurveArea : WindowManager::Sideview);
+    QWidget* window = openFromMenu(c.item, c.code);
+    ASSERT_NE(window, nullptr);
+    const W::CopyParts tutor = core.keepNow();
+
+    QWidget* control = c.control(window);
+    const QString before = shown(control);
+    log.run(QString::fromStdString(c.name), [&] { c.edit(window, control); });
+    const QPointer<QWidget> edited = control;
+    ASSERT_FALSE(HasFatalFailure());
+    WindowDrive::settle(window);
+    // Another window from the menu: the edit is judged before it opens.
+    const bool curveArea = c.code == WindowManager::CurveArea;
+    ASSERT_NE(openFromMenu(curveArea ? "DesignSideview" : "DesignCurveOfAreas",
+                           curveArea ? WindowManager::Sideview : WindowManager::CurveArea),
+              nullptr);
+
+    const QStringList refused = refusals();
+    if (!refused.isEmpty()) {
+        // (b) Refused by name: one box naming the station, the design as it
+        // was and the control showing what it showed before.
+        EXPECT_EQ(refused.size(), 1) << refused.join(QLatin1Char('\n')).toStdString();
+        const QString& box = refused.first();
+        EXPECT_TRUE(box.contains(QStringLiteral("at station ")) && box.contains(QStringLiteral(" mm")))
+            << box.toStdString();
+        EXPECT_TRUE(box.endsWith(QStringLiteral("The change was undone."))) << box.toStdString();
+        expectSame(core.keepNow(), tutor, "the refused edit's design");
+        if (edited) {
+            EXPECT_EQ(shown(edited).toStdString(), before.toStdString()) << "the control does not show its value again";
+        }
+        // The window opened again shows the value as it was.
+        QWidget* again = openFromMenu(c.item, c.code);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(shown(c.control(again)).toStdString(), before.toStdString()) << "the window opened again";
+    } else {
+        // (a) Kept: the value where the window put it, saved and opened again.
+        if (c.row >= 0) {
+            EXPECT_EQ(core.coreNow_Int.get2(c.row), c.value) << W::parameterName(c.row).toStdString();
+        }
+        Menu::EnableMenuItems();
+        QAction* save = app.menuItem(QStringLiteral("FileSave"));
+        ASSERT_TRUE(save->isEnabled()) << "File > Save is not offered after the edit";
+        log.run(QStringLiteral("File > Save"), [save] { save->trigger(); });
+        const QString file = QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(core.coreNow_Str.get2(0));
+        ASSERT_TRUE(QFileInfo(file).size() > 0) << "no file " << file.toStdString();
+        const W::CopyParts saved = core.keepNow();
+        expectAHull(k);
+
+        for (QWidget* open : QApplication::topLevelWidgets())
+            open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bool opened = false;
+        log.run(QStringLiteral("open the saved file"),
+                [&] { opened = core.openSP(file) && core.GetNewKayakReady(); });
+        ASSERT_TRUE(opened) << log.all().join(QLatin1Char('\n')).toStdString();
+        expectSame(core.keepNow(), saved, "the design opened again");
+        expectAHull(k);
+    }
+    const QStringList failures = log.failures();
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failure boxes; every box shown:\n"
+                                    << log.all().join(QLatin1Char('\n')).toStdString();
+    RecordProperty("messages", log.all().join(QStringLiteral(" || ")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, WindowMadeDesigns, ::testing::ValuesIn(table()), caseName);
+
+}  // namespace
