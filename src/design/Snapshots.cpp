@@ -66,6 +66,11 @@ void Snapshots::saveSnapIfEnoughTimeElapsed(WriteReadCore& core)
         return;
     if (TutorName::matches(core.coreNow_Str.get2(0)))
         return;
+    // The snapshot holds the deck the profile draws, as File > Save writes it:
+    // a length change moves the deck line's stern before the design's deck
+    // points follow it.
+    if (core.tweakCurvesExist())
+        core.UpdateCoreDeckDataFromSV_DeckBL();
     // A snapshot that was not written is tried again at the next close.
     if (!core.saveSnapshot(TimeElapsed))
         return;

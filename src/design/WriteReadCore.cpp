@@ -597,29 +597,34 @@ void WriteReadCore::keepRepairedDeckAsLoaded()
 void WriteReadCore::UpdateCoreDeckDataFromSV_DeckBL()
 {
     try {
-        if (!owner || !owner->SV || !owner->SV->deckBL)
-            throw CheckedFailure("There is no profile deck line");
-        const BezierStartEndY0& line = *owner->SV->deckBL;
-        int n = line.GetNumBez();
-        if (n - 1 != line.BezXY.UBound()) {
-            FailureReporter::show(QStringLiteral("Problem in UpdateCoreDeckDataFromSV_DeckBL: the number of Bez points "
-                                                 "does not correspond to the size of the BezXY array"));
-            n = line.BezXY.UBound() + 1;
-        }
-        if (n < 2)
-            throw CheckedFailure("A deck line has at least its two end anchors");
-
         // The new deck points are complete before they replace the old ones,
         // so a failure never leaves the design without its deck.
-        TwoIntArray deck;
-        deck.myRedim(n - 3);
-        for (int i = 1; i <= n - 2; ++i)
-            deck.set(i - 1, line.BezXY.get1(i), line.BezXY.get2(i));
-        coreNow_Int.set2(iTotDeckPoint, n - 2);
+        TwoIntArray deck = deckOfProfileLine();
+        coreNow_Int.set2(iTotDeckPoint, deck.UBound() + 1);
         coreNowDeck = deck;
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("UpdateCoreDeckDataFromSV_DeckBL")));
     }
+}
+
+TwoIntArray WriteReadCore::deckOfProfileLine() const
+{
+    if (!owner || !owner->SV || !owner->SV->deckBL)
+        throw CheckedFailure("There is no profile deck line");
+    const BezierStartEndY0& line = *owner->SV->deckBL;
+    int n = line.GetNumBez();
+    if (n - 1 != line.BezXY.UBound()) {
+        FailureReporter::show(QStringLiteral("Problem in UpdateCoreDeckDataFromSV_DeckBL: the number of Bez points "
+                                             "does not correspond to the size of the BezXY array"));
+        n = line.BezXY.UBound() + 1;
+    }
+    if (n < 2)
+        throw CheckedFailure("A deck line has at least its two end anchors");
+    TwoIntArray deck;
+    deck.myRedim(n - 3);
+    for (int i = 1; i <= n - 2; ++i)
+        deck.set(i - 1, line.BezXY.get1(i), line.BezXY.get2(i));
+    return deck;
 }
 
 void WriteReadCore::displayCoreDeck()

@@ -111,6 +111,10 @@ public:
     // Writes the profile deck line's points, without its two end anchors,
     // into the "now" deck points and their count.
     virtual void UpdateCoreDeckDataFromSV_DeckBL();
+    // The deck points the profile's deck line draws, between its two end
+    // anchors, as UpdateCoreDeckDataFromSV_DeckBL hands them to the design.
+    // Throws CheckedFailure without a deck line.
+    TwoIntArray deckOfProfileLine() const;
     // The profile repairs the deck points of a design as it is readied (end
     // zones, spacing, height cap); the repaired points are the design as
     // loaded, so "start" and "snap" take them too and the design does not
@@ -176,6 +180,8 @@ public:
     // nullptr while there is none.
     TwkRckBez* rockerCurve() const;
     TwkSmWthBez* seamWidthCurve() const;
+    // True while the core belongs to a design object with its curves.
+    bool tweakCurvesExist() const;
 
     // One whole copy of the design, held apart from the core while it is built.
     struct CopyParts {
@@ -202,7 +208,6 @@ private:
     static bool sameDesign(const CopyParts& a, const CopyParts& b);
 
     static Copy copyNamed(const QString& name);
-    bool tweakCurvesExist() const;
     CopyParts readCopy(Copy which, bool withNowTweaks) const;
     void writeCopy(Copy which, const CopyParts& parts, bool withNowTweaks);
     void readyDesignObject();

@@ -1,5 +1,6 @@
 #include "windows/DesignEditJudge.h"
 
+#include "core/NumberFormat.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "design/DesignGate.h"
@@ -9,14 +10,66 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
+#include <optional>
+
+namespace {
+
+// The midship section coefficient the particulars show: the greatest
+// section's area over the box of the waterline beam and the draft; no number
+// for an empty box.
+std::optional<double> midshipCoefficient(int maxArea, int waterlineWidth, int draft)
+{
+    const double box = static_cast<double>(waterlineWidth) * draft;
+    if (!(box > 0))
+        return std::nullopt;
+    return maxArea / box;
+}
+
+// An edit may not give the hull a midship section larger than the box of its
+// waterline beam and draft, nor make one that is so already larger: figures
+// no hull has. A design that came so stays editable in everything else.
+QString sectionBeyondItsBox(const DesignFileContent& after, int waterlineWidth, const QList<int>& before)
+{
+    using W = WriteReadCore;
+    const int maxArea = after.values[W::iCA_MaxArea];
+    const int draft = after.values[W::iRockMaxDrft];
+    const std::optional<double> now = midshipCoefficient(maxArea, waterlineWidth, draft);
+    const std::optional<double> was =
+        midshipCoefficient(before.value(W::iCA_MaxArea), before.value(W::iWtrLnMaxWth), before.value(W::iRockMaxDrft));
+    if (now && (*now <= 1 || (was && *now <= *was)))
+        return QString();
+    const QString coefficient = now ? QStringLiteral("a midship section coefficient of %1")
+                                          .arg(NumberFormat::format(*now, QStringLiteral("0.000")))
+                                    : QStringLiteral("no midship section coefficient");
+    return QStringLiteral("The design's greatest section, at station %1 mm, would hold %2 mm², more than its waterline "
+                          "beam (%3 mm) times its draft (%4 mm): %5.")
+        .arg(after.values[W::iCA_LocMaxArea])
+        .arg(maxArea)
+        .arg(waterlineWidth)
+        .arg(draft)
+        .arg(coefficient);
+}
+
+}  // namespace
+
 QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before)
 {
-    const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
+    // What File > Save would write: the deck as the profile's deck line
+    // draws it.
+    DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
+    const TwoIntArray deck = design.kayakCore->deckOfProfileLine();
+    content.deck.clear();
+    for (int i = 0; i <= deck.UBound(); ++i)
+        content.deck.append(QPoint(deck.get1(i), deck.get2(i)));
+    content.values[WriteReadCore::iTotDeckPoint] = static_cast<int>(content.deck.size());
     const DesignGate::Verdict verdict = DesignGate::judge(
         [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
-    if (!verdict.refusal.isEmpty())
+    QString refusal = verdict.refusal;
+    if (refusal.isEmpty())
+        refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before.values);
+    if (!refusal.isEmpty())
         putBack(design, before);
-    return verdict.refusal;
+    return refusal;
 }
 
 void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& before)

@@ -186,9 +186,7 @@ std::vector<Corner> corners()
     // The seam's greatest width at its field's ends, 110 and 9900 mm (typed
     // in cm).
     all.push_back({"seam width 110 mm", planItem, planCode, planField(&winBirdview::tfMaxSeamWth),
-                   typing(QStringLiteral("11")), W::iSeamMaxWth, 110,
-                   "the width rule puts the waterline at 100 mm, too narrow a box for the greatest section at the "
-                   "draft: midship coefficient 3.643, block coefficient 1.956"});
+                   typing(QStringLiteral("11")), W::iSeamMaxWth, 110});
     all.push_back({"seam width 9900 mm", planItem, planCode, planField(&winBirdview::tfMaxSeamWth),
                    typing(QStringLiteral("990")), W::iSeamMaxWth, 9900,
                    "the polygons' volume table ends below the draft: a failure box (CalcDisplacementAtWaterlines)"});
@@ -197,8 +195,7 @@ std::vector<Corner> corners()
     // Typed 250 cm, shorter than the leave station (4950 mm), it becomes
     // 10 mm longer than that station.
     all.push_back({"length 250 cm", planItem, planCode, planField(&winBirdview::tfLength),
-                   typing(QStringLiteral("250")), W::iLength, 4960,
-                   "the edit watch judges a store whose deck point count is not its deck's: a failure box"});
+                   typing(QStringLiteral("250")), W::iLength, 4960});
     all.push_back({"length 800 cm", planItem, planCode, planField(&winBirdview::tfLength),
                    typing(QStringLiteral("800")), W::iLength, 8000});
 

@@ -296,6 +296,13 @@ void kaperCommands(Session& s)
     winKaper& w = *winKaper::instance();
     s.click(w.cbCurrent, QStringLiteral("current design off"));
     s.click(w.cbCurrent, QStringLiteral("current design on"));
+    if (!w.pbSaveCurrent->isVisible()) {
+        // A hull too short for the resistance tables has no curve to save,
+        // and the window says why.
+        EXPECT_FALSE(s.drive.log.all().filter(QStringLiteral("too short for the resistance tables")).isEmpty())
+            << "Save current design is not offered and no box says why";
+        return;
+    }
     s.click(w.pbSaveCurrent, QStringLiteral("Save current design"));
     WindowDrive::settle(&w);
     tickNewest(*w.comparison, s);
@@ -514,11 +521,6 @@ void WindowsOverDesigns::sweepOnce()
 TEST_P(WindowsOverDesigns, MainCommandsEndInNoCaughtFailure)
 {
     const Case& c = GetParam();
-    // A fault still open: the resistance window over the 200 mm hull shows
-    // "Exception: KaperBoat rdInfoFromTable3" eleven times. The case is kept
-    // and skipped until it is mended.
-    if (c.design->name == createdShortHull && std::string(c.window->item) == "AnalysisKAPER")
-        GTEST_SKIP() << "known fault: the resistance window fails over the 200 mm hull";
     if (c.window->needsSweep) {
         ASSERT_NO_FATAL_FAILURE(sweepOnce());
     }
