@@ -2,9 +2,15 @@
 
 #include "CommandLog.h"
 
+#include "app/App.h"
+#include "app/widgets/Menu.h"
+#include "app/widgets/WindowList.h"
+#include "core/WindowManager.h"
+
 #include "controls/widgets/LimitedArrowStepper.h"
 #include "controls/widgets/NoChangeSlider.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QList>
@@ -27,6 +33,26 @@ public:
     }
 
     CommandLog& log;
+
+    // The menu item chosen as a user chooses it, as a command of the log;
+    // its window in front and settled, or nullptr (a test failure) when it
+    // did not open.
+    QWidget* openFromMenu(App& app, const char* name, int code)
+    {
+        Menu::EnableMenuItems();
+        QAction* item = app.menuItem(QLatin1String(name));
+        EXPECT_TRUE(item->isEnabled()) << name;
+        log.run(QStringLiteral("menu ") + QLatin1String(name), [item] { item->trigger(); });
+        QWidget* window = WindowList::front();
+        if (!window || app.WM->getCurrentWindow() != code) {
+            ADD_FAILURE() << name << " did not open";
+            return nullptr;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        activate(window);
+        settle(window);
+        return window;
+    }
 
     // Brings the window in front and gives it the keyboard.
     static bool activate(QWidget* window)

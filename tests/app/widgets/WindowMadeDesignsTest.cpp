@@ -416,23 +416,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The menu item chosen as a user chooses it; its window in front, settled.
-    QWidget* openFromMenu(const char* name, int code)
-    {
-        Menu::EnableMenuItems();
-        QAction* item = app.menuItem(QLatin1String(name));
-        EXPECT_TRUE(item->isEnabled()) << name;
-        log.run(QStringLiteral("menu ") + QLatin1String(name), [item] { item->trigger(); });
-        QWidget* window = WindowList::front();
-        if (!window || app.WM->getCurrentWindow() != code) {
-            ADD_FAILURE() << name << " did not open";
-            return nullptr;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        WindowDrive::activate(window);
-        WindowDrive::settle(window);
-        return window;
-    }
+    QWidget* openFromMenu(const char* name, int code) { return drive.openFromMenu(app, name, code); }
 
     QStringList refusals()
     {
@@ -444,6 +428,7 @@ protected:
     AppShell shell{app};
     Kayak& k = *app.Vorn;
     CommandLog log{dialogs};
+    WindowDrive drive{log};
 };
 
 TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)

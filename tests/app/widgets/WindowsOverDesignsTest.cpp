@@ -489,19 +489,7 @@ protected:
 QWidget* WindowsOverDesigns::openFromMenu(const char* name, int code)
 {
     app.WM->NewWindowIs(code == WindowManager::CurveArea ? WindowManager::Sideview : WindowManager::CurveArea);
-    Menu::EnableMenuItems();
-    QAction* item = app.menuItem(QLatin1String(name));
-    EXPECT_TRUE(item->isEnabled()) << name;
-    log.run(QStringLiteral("menu ") + QLatin1String(name), [item] { item->trigger(); });
-    QWidget* window = WindowList::front();
-    if (!window || app.WM->getCurrentWindow() != code) {
-        ADD_FAILURE() << name << " did not open";
-        return nullptr;
-    }
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    WindowDrive::activate(window);
-    WindowDrive::settle(window);
-    return window;
+    return drive.openFromMenu(app, name, code);
 }
 
 // A finished sweep of the design in the stability window, stored in the
