@@ -185,6 +185,10 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         verdict.refusal = sectionFault(scratch);
         if (verdict.refusal.isEmpty())
             verdict.refusal = hullFault(scratch);
+        for (const DialogService::Message& held : quiet.messages()) {
+            if (held.kind == DialogService::MessageKind::Failure)
+                verdict.failures.append(held.text);
+        }
     } catch (const std::exception& failure) {
         verdict.refusal = uncomputable + QStringLiteral(": ") + QString::fromUtf8(failure.what()) + QStringLiteral(".");
     }

@@ -29,6 +29,8 @@ public:
         // What keeping the waterline inside the seam line told the designer,
         // to be shown once the design is opened.
         QStringList notices;
+        // The failures computing the design met, held while it was judged.
+        QStringList failures;
     };
 
     // Puts the design into a scratch design object's core (and its tweak

@@ -45,6 +45,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <functional>
@@ -188,8 +189,7 @@ std::vector<Corner> corners()
     all.push_back({"seam width 110 mm", planItem, planCode, planField(&winBirdview::tfMaxSeamWth),
                    typing(QStringLiteral("11")), W::iSeamMaxWth, 110});
     all.push_back({"seam width 9900 mm", planItem, planCode, planField(&winBirdview::tfMaxSeamWth),
-                   typing(QStringLiteral("990")), W::iSeamMaxWth, 9900,
-                   "the polygons' volume table ends below the draft: a failure box (CalcDisplacementAtWaterlines)"});
+                   typing(QStringLiteral("990")), W::iSeamMaxWth, 9900});
 
     // The tutor's length typed in the plan view.
     // Typed 250 cm, shorter than the leave station (4950 mm), it becomes
@@ -457,11 +457,12 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
 
     const QStringList refused = refusals();
     if (!refused.isEmpty()) {
-        // (b) Refused by name: one box naming the station, the design as it
-        // was and the control showing what it showed before.
+        // (b) Refused by name: one box naming where the hull fails (a station,
+        // or the waterline height of a volume) and the value, the design as
+        // it was and the control showing what it showed before.
         EXPECT_EQ(refused.size(), 1) << refused.join(QLatin1Char('\n')).toStdString();
         const QString& box = refused.first();
-        EXPECT_TRUE(box.contains(QStringLiteral("at station ")) && box.contains(QStringLiteral(" mm")))
+        EXPECT_TRUE(box.contains(QRegularExpression(QStringLiteral("(at station|the waterline at) [0-9]+ mm"))))
             << box.toStdString();
         EXPECT_TRUE(box.endsWith(QStringLiteral("The change was undone."))) << box.toStdString();
         expectSame(core.keepNow(), tutor, "the refused edit's design");
