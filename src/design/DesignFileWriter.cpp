@@ -234,7 +234,14 @@ DesignFileContent DesignFileWriter::contentToSave(const WriteReadCore& core)
     const TwkSmWthBez* seamWidth = core.seamWidthCurve();
     if (!rocker || !seamWidth)
         throw CheckedFailure("The design has no tweak curves");
-    return plainContent(core, *rocker, *seamWidth);
+    DesignFileContent content = plainContent(core, *rocker, *seamWidth);
+    // File > Save hands the profile's deck line to the design first.
+    const TwoIntArray deck = core.deckOfProfileLine();
+    content.deck.clear();
+    for (int k = 0; k <= deck.UBound(); ++k)
+        content.deck.append(QPoint(deck.get1(k), deck.get2(k)));
+    content.values[WriteReadCore::iTotDeckPoint] = static_cast<int>(content.deck.size());
+    return content;
 }
 
 DesignFileContent DesignFileWriter::nowContent(WriteReadCore& core)

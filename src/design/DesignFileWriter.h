@@ -23,8 +23,10 @@ public:
     // point lists first, in the core as well; a count that was not is
     // reported. A core without tweak curves throws CheckedFailure.
     static DesignFileContent nowContent(WriteReadCore& core);
-    // What a save of the open design would write, without telling or
-    // correcting a count out of step with its points.
+    // What File > Save would write of the open design: its deck as the
+    // profile's deck line draws it, each count the number of its points.
+    // Tells and changes nothing. Throws CheckedFailure without tweak curves
+    // or a deck line.
     static DesignFileContent contentToSave(const WriteReadCore& core);
     // Writes a design as it stands, the point counts of its store as they
     // are. The empty text when the file holds it; otherwise why not, in words

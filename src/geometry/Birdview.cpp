@@ -580,10 +580,11 @@ Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam()
                 deficit = previousDeficit;
             }
             outcome.inside = false;
-            outcome.refusal = QStringLiteral("The design's waterline lies outside its seam line by %1 mm at station "
-                                             "%2 mm, and narrowing the waterline cannot mend this")
-                                  .arg(NumberFormat::format(-deficit, QStringLiteral("0.0")))
-                                  .arg(worstStation);
+            const QString where = QStringLiteral(" by %1 mm at station %2 mm, and narrowing the waterline cannot "
+                                                 "mend this")
+                                      .arg(NumberFormat::format(-deficit, QStringLiteral("0.0")))
+                                      .arg(worstStation);
+            outcome.refusal = QStringLiteral("The design's waterline lies outside its seam line") + where;
             if (floor.byArea && width <= floor.width) {
                 outcome.refusal += QStringLiteral(": a waterline narrower than %1 mm would not hold the greatest "
                                                   "section area (%2 mm²) at the draft (%3 mm)")
@@ -592,18 +593,15 @@ Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam()
                                        .arg(store.get2(iRockMaxDrft));
             }
             outcome.refusal += QStringLiteral(".");
-            QString text = QStringLiteral("The waterline lies outside the seam line by %1 mm at station %2 mm, "
-                                          "and narrowing the waterline cannot mend this.")
-                               .arg(NumberFormat::format(-deficit, QStringLiteral("0.0")))
-                               .arg(worstStation);
+            outcome.message = QStringLiteral("The waterline lies outside the seam line") + where + QStringLiteral(".");
             const int kept = store.get2(iWtrLnMaxWth);
             if (kept != firstWidth) {
-                text += QStringLiteral(" Its greatest width was narrowed from %1 mm to %2 mm.")
-                            .arg(firstWidth)
-                            .arg(kept);
+                outcome.message += QStringLiteral(" Its greatest width was narrowed from %1 mm to %2 mm.")
+                                       .arg(firstWidth)
+                                       .arg(kept);
             }
-            text += QStringLiteral(" Please widen the seam line there or lower the minimum keel half-width.");
-            outcome.message = text;
+            outcome.message += QStringLiteral(" Please widen the seam line there or lower the minimum keel "
+                                              "half-width.");
             break;
         }
 

@@ -54,14 +54,7 @@ QString sectionBeyondItsBox(const DesignFileContent& after, int waterlineWidth, 
 
 QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before)
 {
-    // What File > Save would write: the deck as the profile's deck line
-    // draws it.
-    DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
-    const TwoIntArray deck = design.kayakCore->deckOfProfileLine();
-    content.deck.clear();
-    for (int i = 0; i <= deck.UBound(); ++i)
-        content.deck.append(QPoint(deck.get1(i), deck.get2(i)));
-    content.values[WriteReadCore::iTotDeckPoint] = static_cast<int>(content.deck.size());
+    const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
     const DesignGate::Verdict verdict = DesignGate::judge(
         [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
     QString refusal = verdict.refusal;
@@ -87,6 +80,6 @@ void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& bef
     design.redundantUpdate();
     design.SV->BezDeckUpdate();
     design.CA->DisplacementFromMaxArea();
-    design.PolyVorn->NilDisplacementValues();
+    design.PolyVorn->forgetDesign();
     design.UM->UpdateEverything();
 }

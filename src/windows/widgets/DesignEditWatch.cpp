@@ -23,7 +23,7 @@ DesignEditWatch& DesignEditWatch::instance()
 
 DesignEditWatch::Edit::Edit(ShellWindow& window) : window(window)
 {
-    instance().begin();
+    instance().begin(window);
 }
 
 DesignEditWatch::Edit::~Edit()
@@ -34,29 +34,37 @@ DesignEditWatch::Edit::~Edit()
 void DesignEditWatch::settle()
 {
     DesignEditWatch& watch = instance();
+    // Inside a handler, what the handler has changed so far counts now.
+    if (watch.depth > 0 && watch.spanWindow)
+        watch.noteChange(*watch.spanWindow);
     if (watch.pending)
         watch.judge();
 }
 
-void DesignEditWatch::begin()
+void DesignEditWatch::begin(ShellWindow& window)
 {
-    if (depth++ > 0 || pending || !App::exists())
+    if (depth++ > 0 || !App::exists())
         return;
-    before = App::instance().Vorn->kayakCore->keepNow();
+    spanWindow = &window;
+    if (!pending)
+        before = App::instance().Vorn->kayakCore->keepNow();
 }
 
 void DesignEditWatch::end(ShellWindow& window)
 {
-    --depth;
-    if (!App::exists() || !before)
+    if (--depth > 0)
         return;
-    if (!pending) {
-        if (App::instance().Vorn->kayakCore->nowEquals(*before))
-            return;
-        pending = true;
-        editedIn = &window;
-    }
-    timer.start(judgeDelay);
+    noteChange(window);
+    if (pending)
+        timer.start(judgeDelay);
+}
+
+void DesignEditWatch::noteChange(ShellWindow& window)
+{
+    if (pending || !before || !App::exists() || App::instance().Vorn->kayakCore->nowEquals(*before))
+        return;
+    pending = true;
+    editedIn = &window;
 }
 
 void DesignEditWatch::judge()

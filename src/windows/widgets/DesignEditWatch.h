@@ -43,8 +43,10 @@ public:
 private:
     DesignEditWatch();
     static DesignEditWatch& instance();
-    void begin();
+    void begin(ShellWindow& window);
     void end(ShellWindow& window);
+    // Marks an edit waiting when the design is no longer what it was.
+    void noteChange(ShellWindow& window);
     void judge();
 
     int depth = 0;
@@ -52,5 +54,7 @@ private:
     std::optional<WriteReadCore::CopyParts> before;
     bool pending = false;
     QPointer<ShellWindow> editedIn;
+    // The window of the outermost handler running.
+    QPointer<ShellWindow> spanWindow;
     QTimer timer;
 };
