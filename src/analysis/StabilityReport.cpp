@@ -90,7 +90,7 @@ QStringList lines(const SweepRecord& s, const Header& h)
     out << fields({QStringLiteral("Angle"), QStringLiteral("GZ cm"), QStringLiteral("xCB"), QStringLiteral("yCB"),
                    QStringLiteral("xCG"), QStringLiteral("yCG"), QStringLiteral("Waterline Variance")});
     const QString zero = QStringLiteral("0");
-    out << fields({zero, zero, zero, cm3(h.flatCentroidY), zero, cm3(d), QString::number(s.allWaterline * 0.1)});
+    out << fields({zero, zero, zero, cm3(s.flatCentroidY), zero, cm3(d), QString::number(s.allWaterline * 0.1)});
     for (int a = 1; a <= 90; ++a) {
         const double t = a * degreeFactor;
         out << fields({QString::number(a), cm3(s.table.get4(a)), cm3(s.table.get1(a)), cm3(s.table.get2(a)),

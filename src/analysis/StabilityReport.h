@@ -20,8 +20,6 @@ struct Header {
     // "MM/DD/YY  hh:mm:ss".
     QString created;
     QString note;
-    // The upright centre of buoyancy above the design waterline, mm.
-    double flatCentroidY = 0.0;
 };
 
 QStringList lines(const SweepRecord& sweep, const Header& header);

@@ -24,6 +24,9 @@ struct SweepRecord {
     // The upright waterline that carries the test weight, mm above the
     // design waterline.
     double allWaterline = 0.0;
+    // The height of the upright hull's centre of buoyancy at that waterline,
+    // mm above the design waterline.
+    double flatCentroidY = 0.0;
     int seatOverDraft = 0;
     double htFromBottomOfBoat = 0.0;
     double htFromSeat = 0.0;

@@ -32,7 +32,6 @@ HeelSection::HeelSection(Inputs inputs)
     tkCentroidArea.myRedim(rows);
     tkDownUpWL.myRedim(rows);
     allWaterline = in.polygons.polyWaterline;
-    akFlatCentroidY = CentroidY_Flat();
 }
 
 const Sing4Array& HeelSection::stationRows(int station) const

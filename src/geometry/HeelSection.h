@@ -46,7 +46,7 @@ public:
         static Inputs fromDesign(const DesignParts& design);
     };
 
-    // Starts at the polygon waterline with the upright centroid there.
+    // Starts at the polygon waterline.
     explicit HeelSection(Inputs inputs);
 
     // --- upright hull ---
@@ -98,7 +98,6 @@ public:
     std::optional<double> allWaterline;
     // The test weight as displaced volume, cm³.
     double totDisplaceAtWtCM3 = 0.0;
-    double akFlatCentroidY = 0.0;
     TwoSingleArray tiltPoly;
     int tiltPolyPosCM = 0;
     double tiltWaterline = 0.0;

@@ -57,6 +57,7 @@ SweepRecord reported()
     s.designWt = 120.6;
     s.testWeightKg = 90;
     s.allWaterline = -12.5;
+    s.flatCentroidY = -60;
     s.seatOverDraft = 60;
     s.htFromBottomOfBoat = 40;
     s.htFromSeat = -20;
@@ -83,7 +84,6 @@ TEST(StabilityReport, LinesOfTheFile)
     h.fileName = QStringLiteral("mine.txt");
     h.created = QStringLiteral("12/15/26  22:30:00");
     h.note = QStringLiteral("first\tline\r\nsecond");
-    h.flatCentroidY = -60;
     const QStringList lines = StabilityReport::lines(reported(), h);
     ASSERT_EQ(lines.size(), 124);
     EXPECT_EQ(lines[0], QStringLiteral("Stbl: STABILITY DATA"));

@@ -68,7 +68,7 @@ TEST(HeelSection, UprightBoxFloatsAtItsPolygonWaterline)
     ASSERT_TRUE(h.allWaterline.has_value());
     EXPECT_EQ(*h.allWaterline, 0.0);
     // The wetted box: 400 by 100 mm, centred 50 mm down.
-    EXPECT_NEAR(h.akFlatCentroidY, -50.0, 1e-3);
+    EXPECT_NEAR(h.CentroidY_Flat(), -50.0, 1e-3);
 }
 
 TEST(HeelSection, TiltPolygonHasBothHalvesAndItsExtremes)
@@ -271,7 +271,7 @@ TEST_F(TutorHeel, DesignWeightStartsAtThePolygonWaterline)
     h.allWaterline.reset();
     EXPECT_EQ(h.GetFlatWaterlineForWeight(designKg), QStringLiteral("0"));
     EXPECT_EQ(*h.allWaterline, kayak.PolyVorn->polyWaterline);
-    EXPECT_LT(h.akFlatCentroidY, 0.0);
+    EXPECT_LT(h.CentroidY_Flat(), 0.0);
     EXPECT_FALSE(h.GetFlatWaterlineForWeight(100000).has_value());
     EXPECT_EQ(dialogs.messages, QStringList({"Error: winStable/pbGraph/Action"}));
 }

@@ -134,8 +134,8 @@ public:
     bool StabilityGraphInfoKnown = false;
     // Rows 0 to 90: xCB, yCB, waterline, GZ (mm) of the shown sweep.
     Sing4Array akCentXCentY_WL_GZ{90};
-    // The test weight the shown curve was computed for, kg.
-    int shownCurveWeightKg = 0;
+    // The sweep of the curve shown: its test condition, table and friction.
+    SweepRecord shownSweep;
     QList<int> RembrWt;
     QList<Sing3Array> RembrCentX_CentY_WL;
     int seatOverDraft = 0;
@@ -151,9 +151,9 @@ public:
     bool hasWaterline() const;
     double allWaterline() const;
     bool isSweeping() const;
-    // The shown sweep as it is stored and reported, for a curve swept with
-    // the test weight.
-    SweepRecord sweepRecord(int testWeightKg) const;
+    // The test condition the controls hold now, with the upright centre of
+    // buoyancy at its waterline: what a sweep started now would report.
+    SweepRecord sweepCondition() const;
 
     // ---- operations ----
     void VisibleInvisible(bool visible);
@@ -176,7 +176,7 @@ public:
     void PriorGraphVisInvis();
     void DrawChosenPriors();
     void DrawPriorGraph(int index, const QColor& colour);
-    void rememberStabilityData(const QList<int>& friction);
+    void rememberStabilityData();
     // The index of the remembered sweep of the weight, -1 for none.
     int rememberedIndex(int weightKg) const;
 
@@ -240,7 +240,8 @@ private:
     std::unique_ptr<WindowLayout> layout_;
     // The remembered entry the running sweep reuses; -1 when it computes.
     int sweepReuses = -1;
-    int sweepWeightKg = 0;
+    // The running sweep's record, its test condition taken as it starts.
+    SweepRecord sweeping;
     int lastRememberedBefore = -1;
     bool polygonsBuilt = false;
     bool sweepActive = false;

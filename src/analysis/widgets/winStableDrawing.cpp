@@ -219,7 +219,7 @@ void winStable::RedrawGraph()
         const double g = akCentXCentY_WL_GZ.get4(h) * 0.1;
         cnStableGraph->DrawColorDot(h, g, 3, DotGreen);
         // A moment is the arm times the weight the curve was computed for.
-        const double grams = (StabilityGraphInfoKnown ? shownCurveWeightKg : laTestWt->value()) * 1000.0;
+        const double grams = (StabilityGraphInfoKnown ? shownSweep.testWeightKg : laTestWt->value()) * 1000.0;
         switch (puUnit->currentIndex()) {
         case 0:
             readOut = QStringLiteral(" GZ: ") + NumberFormat::format(g, QStringLiteral("-###,###.00"));
@@ -241,9 +241,9 @@ void winStable::RedrawGraph()
         }
         if (!readOut.isEmpty())
             readOut = QStringLiteral("Angle: %1").arg(h) + readOut;
-    } else if (StabilityGraphInfoKnown && heel) {
+    } else if (StabilityGraphInfoKnown) {
         readOut = QStringLiteral("Angle: 0 GZ: 0 yCB(cm): ")
-                  + NumberFormat::format(heel->akFlatCentroidY * 0.1, QStringLiteral("-###,###.00"));
+                  + NumberFormat::format(shownSweep.flatCentroidY * 0.1, QStringLiteral("-###,###.00"));
     }
     if (!readOut.isEmpty())
         cnStableGraph->DrawTextLeftLowerCorner(QStringLiteral("System"), 13, QColor(255, 0, 0), readOut);

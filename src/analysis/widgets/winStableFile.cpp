@@ -30,13 +30,11 @@ void winStable::pbStableFile_Action()
         if (path.isEmpty())
             return;
         const QString chosen = QFileInfo(path).fileName();
-        const SweepRecord sweep = sweepRecord(shownCurveWeightKg);
         StabilityReport::Header header;
         header.fileName = chosen;
         header.created = GeneralMethods::sNowMoDyYrHrMnSc();
         header.note = stabilityNote;
-        header.flatCentroidY = heel ? heel->akFlatCentroidY : 0.0;
-        const QString text = StabilityReport::lines(sweep, header).join(QLatin1Char('\n')) + QLatin1Char('\n');
+        const QString text = StabilityReport::lines(shownSweep, header).join(QLatin1Char('\n')) + QLatin1Char('\n');
         const QString failure = CheckedFileWrite::replaceWhole(path, text.toUtf8());
         if (!failure.isEmpty()) {
             FailureReporter::show(QStringLiteral("Exception: winStable pbStableFile Action\n") + chosen

@@ -426,17 +426,17 @@ bool winStable::isSweeping() const
     return sweepActive;
 }
 
-SweepRecord winStable::sweepRecord(int testWeightKg) const
+SweepRecord winStable::sweepCondition() const
 {
     SweepRecord record;
     record.takeDesign(*App::instance().Vorn);
     record.designWt = designWt;
-    record.testWeightKg = testWeightKg;
+    record.testWeightKg = laTestWt->value();
     record.allWaterline = allWaterline();
+    record.flatCentroidY = heel ? heel->CentroidY_Flat() : 0.0;
     record.seatOverDraft = seatOverDraft;
     record.htFromBottomOfBoat = htFromBottomOfBoat;
     record.htFromSeat = htFromSeat;
-    record.table = akCentXCentY_WL_GZ;
     return record;
 }
 
@@ -657,7 +657,7 @@ void winStable::laLowGZ_click()
 QString winStable::ConvertGZ_Unit(int value) const
 {
     // A moment is the arm times the weight the curve was computed for.
-    const int weightKg = StabilityGraphInfoKnown ? shownCurveWeightKg : laTestWt->value();
+    const int weightKg = StabilityGraphInfoKnown ? shownSweep.testWeightKg : laTestWt->value();
     return RightingArmUnit::ConvertGZ_Unit(puUnit->currentIndex(), value, weightKg * 1000.0);
 }
 

@@ -67,8 +67,8 @@ void winStable::pbGraph_Action()
     if (sweepActive || !polygonsBuilt || !hasWaterline())
         return;
     try {
-        sweepWeightKg = laTestWt->value();
-        sweepReuses = rememberedIndex(sweepWeightKg);
+        sweeping = sweepCondition();
+        sweepReuses = rememberedIndex(sweeping.testWeightKg);
         lastRememberedBefore = static_cast<int>(RembrWt.size()) - 1;
         HeelSweep::Inputs inputs = sweepInputs();
         sweepActive = true;
@@ -128,10 +128,13 @@ void winStable::sweepEnded(const HeelSweep::Outcome& outcome, const QList<Dialog
         DialogService::instance().showMessage(message.text, message.kind);
     if (outcome.end == HeelSweep::End::Done) {
         akCentXCentY_WL_GZ = outcome.table;
+        sweeping.table = outcome.table;
+        sweeping.friction = outcome.friction;
+        shownSweep = sweeping;
         giveWindowBack();
         if (outcome.computed)
             FillRembr(lastRememberedBefore, outcome.table);
-        rememberStabilityData(outcome.friction);
+        rememberStabilityData();
         EnableDisableControls(true);
         IfStabilityGraphInfoKnown(true);
     } else {
@@ -156,7 +159,6 @@ void winStable::giveWindowBack()
     DrawAllLevelPolys();
     DrawCG();
     StabilityGraphInfoKnown = true;
-    shownCurveWeightKg = sweepWeightKg;
 }
 
 void winStable::FillRembr(int last, const Sing4Array& table)
@@ -167,7 +169,7 @@ void winStable::FillRembr(int last, const Sing4Array& table)
             RembrWt.append(0);
             RembrCentX_CentY_WL.append(Sing3Array());
         }
-        RembrWt[m] = sweepWeightKg;
+        RembrWt[m] = sweeping.testWeightKg;
         Sing3Array kept(90);
         for (int i = 0; i <= 90; ++i)
             kept.set(i, table.get1(i), table.get2(i), table.get3(i));
@@ -177,7 +179,7 @@ void winStable::FillRembr(int last, const Sing4Array& table)
     }
 }
 
-void winStable::rememberStabilityData(const QList<int>& friction)
+void winStable::rememberStabilityData()
 {
     try {
         App& app = App::instance();
@@ -187,21 +189,19 @@ void winStable::rememberStabilityData(const QList<int>& friction)
         FillPriorListBox();
         prior.SetCurrentStabilityFromSing4Array4MM(akCentXCentY_WL_GZ);
         prior.SetCurrentHtNmWtTime(static_cast<int>(htFromBottomOfBoat), k.kayakCore->coreNow_Str.get2(0).left(12),
-                                   sweepWeightKg, GeneralMethods::sAlphaTime());
+                                   shownSweep.testWeightKg, GeneralMethods::sAlphaTime());
         if (prior.numPrior > 0) {
             cbPrior->setVisible(true);
             PriorGraphVisInvis();
         }
         RedrawGraph();
 
-        SweepRecord record = sweepRecord(sweepWeightKg);
-        record.friction = friction;
         const MemoryDatabase& memory = k.kayakCore->rsqlDB;
         // The note belongs to this sweep's row only.
         lastInsertedRow = 0;
-        StabilityRows::storeStable(memory, record, lastInsertedRow);
-        StabilityRows::storeLateralCenterBuoy(memory, record);
-        StabilityRows::storeFriction(memory, record);
+        StabilityRows::storeStable(memory, shownSweep, lastInsertedRow);
+        StabilityRows::storeLateralCenterBuoy(memory, shownSweep);
+        StabilityRows::storeFriction(memory, shownSweep);
         pbStableNote->setEnabled(lastInsertedRow > 0);
         stabilityNote.clear();
     } catch (const std::exception&) {

@@ -76,13 +76,14 @@ void squColor::restoreDefaultColor()
 
 bool squColor::Event_MouseDown(int /*x*/, int /*y*/)
 {
-    return mouseDown(QGuiApplication::queryKeyboardModifiers());
+    return mouseDown(QGuiApplication::queryKeyboardModifiers()) != Press::Failed;
 }
 
-bool squColor::mouseDown(Qt::KeyboardModifiers modifiers)
+squColor::Press squColor::mouseDown(Qt::KeyboardModifiers modifiers)
 {
     try {
-        if (modifiers & (Qt::AltModifier | Qt::ControlModifier)) {
+        const bool picking = modifiers & (Qt::AltModifier | Qt::ControlModifier);
+        if (picking) {
             const std::optional<QColor> chosen = colorPicker()(myColor, QStringLiteral("Pick Color"));
             if (chosen && chosen->isValid()) {
                 myColor = QColor(chosen->red(), chosen->green(), chosen->blue());
@@ -93,10 +94,10 @@ bool squColor::mouseDown(Qt::KeyboardModifiers modifiers)
             myColor = defaultColor;
             turnMyColor();
         }
-        return true;
+        return picking ? Press::Picked : Press::Handled;
     } catch (const std::exception&) {
         FailureReporter::report(QStringLiteral("Exception: squColor squColor: MouseDown"));
-        return false;
+        return Press::Failed;
     }
 }
 
@@ -117,7 +118,12 @@ void squColor::resizeEvent(QResizeEvent* event)
 
 void squColor::mousePressEvent(QMouseEvent* event)
 {
-    handledPress = mouseDown(event->modifiers());
+    const Press press = mouseDown(event->modifiers());
+    handledPress = press == Press::Handled;
+    // The picker is modal: the button comes up while it is open, so its
+    // release never reaches the square. A pick's click ends with the pick.
+    if (press == Press::Picked)
+        emit mouseUp(event->position().toPoint());
 }
 
 void squColor::mouseReleaseEvent(QMouseEvent* event)

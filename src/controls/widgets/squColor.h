@@ -12,7 +12,8 @@
 // The colour square beside a drawn element: shows myColor with a raised edge.
 // Option-click (Alt or Ctrl) opens the colour picker, Shift-click brings back
 // defaultColor. The owner sets the colours, reads myColor when it draws and
-// handles mouseUp after every click the square handled.
+// handles mouseUp once for every click the square handled: at the release,
+// or at once after a pick, whose release the modal picker takes.
 class squColor : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +48,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool mouseDown(Qt::KeyboardModifiers modifiers);
+    enum class Press { Failed, Handled, Picked };
+    Press mouseDown(Qt::KeyboardModifiers modifiers);
     // Paints myColor with the raised edge into the face image.
     void paintFace();
     QSize faceSize() const { return size().expandedTo(QSize(1, 1)); }

@@ -219,3 +219,83 @@ TEST_F(StableFixture, TheReportNamesTheFileChosen)
     DesignFileChooser::install(nullptr);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
+
+namespace {
+
+// The report's lines, as written by "Create File" to a file of the test's.
+QStringList reportLines(winStable* w)
+{
+    QTemporaryDir folder;
+    ChosenSaveFile chooser;
+    chooser.path = QDir(folder.path()).filePath(QStringLiteral("report.txt"));
+    DesignFileChooser::install(&chooser);
+    QTest::mouseClick(w->pbStableFile, Qt::LeftButton);
+    DesignFileChooser::install(nullptr);
+    QFile file(chooser.path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+double field(const QStringList& lines, int line, int column)
+{
+    return lines.value(line - 1).section(QLatin1Char('\t'), column, column).remove(QLatin1Char(',')).toDouble();
+}
+
+// Which pixels of the graph's lower left corner, where the heel read-out
+// stands, are red.
+QList<bool> readOutMask(const cnGraph& graph)
+{
+    const QImage& image = graph.image();
+    QList<bool> red;
+    for (int y = image.height() - 40; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 2; ++x)
+            red << (image.pixelColor(x, y) == QColor(255, 0, 0));
+    return red;
+}
+
+}  // namespace
+
+// A curve swept at a heavier test weight stays the shown one when "Design
+// Weight" is clicked; its report and its heel-0 read-out describe that sweep
+// alone: its weight, its draft, and the upright hull floating at its
+// waterline, which a one-degree heel barely moves.
+TEST_F(StableFixture, TheReportDescribesTheCurveSweptWhateverTheWeightNow)
+{
+    openReady();
+    const int designKg = w->laTestWt->value();
+    ASSERT_TRUE(sweep());
+    const QList<bool> designReadOut = readOutMask(*w->cnStableGraph);
+    const QStringList atDesign = reportLines(w);
+    ASSERT_GE(atDesign.size(), 124);
+
+    const int heavyKg = designKg + 40;
+    setTestWeight(heavyKg);
+    ASSERT_TRUE(sweep());
+    const QList<bool> heavyReadOut = readOutMask(*w->cnStableGraph);
+    QTest::mouseClick(w->stDesignWt, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiHeavyLight->isActive(); }, 3000));
+    ASSERT_EQ(w->laTestWt->value(), designKg);
+    ASSERT_TRUE(w->pbStableFile->isEnabled());
+    const QStringList heavy = reportLines(w);
+    ASSERT_GE(heavy.size(), 124);
+
+    EXPECT_EQ(heavy[23], QStringLiteral("Test Weight(kg)\t%1.0").arg(heavyKg));
+    // The tutor's 130 kg float 14.0 cm deep; 170 kg raise the water 2.2988 cm.
+    ASSERT_EQ(designKg, 130);
+    EXPECT_NEAR(field(heavy, 34, 6), 2.2988, 0.0005);
+    EXPECT_EQ(heavy[24], QStringLiteral("Test Draft(cm)\t16.3"));
+    for (const QStringList& report : {atDesign, heavy}) {
+        SCOPED_TRACE(report[23].toStdString());
+        const double designDraftCm = field(report, 7, 1);
+        const double testDraftCm = field(report, 25, 1);
+        const double upright = field(report, 34, 6);
+        const double heel1 = field(report, 35, 6);
+        EXPECT_NEAR(testDraftCm, designDraftCm + upright, 0.051) << "the test draft is the heel-0 waterline's";
+        EXPECT_NEAR(upright, heel1, 0.05) << "heel 0 and heel 1 waterline variance";
+        EXPECT_NEAR(field(report, 34, 3), field(report, 35, 3), 0.05) << "heel 0 and heel 1 yCB";
+    }
+    EXPECT_GT(field(heavy, 25, 1), field(atDesign, 25, 1) + 1.0) << "the heavier hull floats deeper";
+    EXPECT_NE(heavyReadOut, designReadOut) << "the heel-0 read-out shows the heavier sweep's centre of buoyancy";
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.messages.join('\n').toStdString();
+}

@@ -1,5 +1,6 @@
 #include "controls/widgets/squColor.h"
 
+#include "support/RealColourPick.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QTest>
@@ -111,6 +112,26 @@ TEST_F(ColourSquare, OptionClickPicksAndCancelKeeps)
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(square.myColor, blue);
     EXPECT_EQ(mouseUps, 2);
+}
+
+// The real picker is modal and takes the release of the press that opened
+// it; the pick still ends its click, once.
+TEST_F(ColourSquare, APickInTheDialogEndsItsClickOnce)
+{
+    squColor::colorPicker() = saved;
+    square.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&square));
+    for (Qt::KeyboardModifier option : {Qt::AltModifier, Qt::ControlModifier}) {
+        const int before = mouseUps;
+        ASSERT_TRUE(pickInTheColourDialog(&square, option, blue));
+        EXPECT_EQ(square.myColor, blue);
+        EXPECT_EQ(mouseUps, before + 1);
+        // A later release of the same button is no second click.
+        QTest::mouseRelease(&square, Qt::LeftButton, option, QPoint(7, 7));
+        EXPECT_EQ(mouseUps, before + 1);
+        square.myColor = green;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ColourSquare, ShiftClickRestoresTheDefaultEvenAfterAPick)

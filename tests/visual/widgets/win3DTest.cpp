@@ -15,6 +15,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "support/RealColourPick.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
 #include "visual/PolarKayak.h"
@@ -398,6 +399,27 @@ TEST_F(ThreeDWindow, PickedWaterAndSeamColoursReachEveryStation)
     EXPECT_EQ(pixelsOf(w->cn3D->image(), paletteWater), 0);
     EXPECT_EQ(k.PAL->colorWater3D, paletteWater);
     EXPECT_EQ(k.PAL->colorSeam3D, paletteSeam);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+// With "Water Level" ticked, a colour picked in the water square's own dialog
+// reaches the stations and the line drawn: the dialog takes the release of
+// the press that opened it.
+TEST_F(ThreeDWindow, AColourPickedInTheDialogRedrawsTheWaterLine)
+{
+    const QColor magenta(255, 0, 255);
+    open();
+    waitForLoad();
+    QTest::mouseClick(w->cbWater, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+    ASSERT_EQ(pixelsOf(w->cn3D->image(), magenta), 0);
+
+    ASSERT_TRUE(pickInTheColourDialog(w->cnWater, Qt::ControlModifier, magenta));
+    EXPECT_EQ(w->cnWater->myColor, magenta);
+    EXPECT_EQ(w->model()->station(1).cWaterline, magenta);
+    EXPECT_TRUE(w->tiDraw->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 4000));
+    EXPECT_GT(pixelsOf(w->cn3D->image(), magenta), 100);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
