@@ -1,10 +1,9 @@
-// The tutor lengthened to 800 cm in the plan view keeps its keel leaving the
-// water where it did, so its keel climbs to the stern over a long overhang and
-// stands within a few millimetres of the seam over the last bulkheads. There
-// the Bezier side's seam control point (a share of the seam's height above the
-// waterline below the seam) lies lower than the side's start at the keel, and
-// the side sags below its keel corner before it rises to it: a side outline
-// whose samples lie below its lower end. Create DXF has to take that as an
+// The tutor lengthened to 800 cm in the plan view climbs to its stern over a
+// long overhang: over the last bulkheads its keel stands within a few
+// millimetres of the seam. There the Bezier side's seam control point (a share
+// of the seam's height above the waterline below the seam) lies lower than
+// the side's start at the keel, and the side sags below its keel corner before
+// it rises to it: a side outline whose samples lie below its lower end. Create DXF has to take that as an
 // ordinary outline, silently.
 #include "DxfExportFixture.h"
 #include "DxfFaceMesh.h"
@@ -22,9 +21,9 @@
 
 namespace {
 
-// The stern seam height and the keel's height at the last bulkhead (10 mm
-// before the stern) are 180 mm and about 172.5 mm: the side sags several
-// millimetres below its keel corner.
+// The side's seam control point lies well below the keel corner at the last
+// bulkhead, 10 mm before the stern: the side sags more than a millimetre
+// below that corner.
 constexpr double SagBelowKeelCornerMM = 1.0;
 
 class LongOverhang : public TutorExport, public testing::WithParamInterface<int> {
@@ -54,8 +53,7 @@ protected:
         return lowest;
     }
 
-    // Every build writes through a Qt message or straight to the streams; all
-    // of it is caught here.
+    // What a step prints, as a Qt message or straight to the streams.
     struct Printed {
         std::string out;
         std::string err;
