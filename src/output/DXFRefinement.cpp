@@ -74,6 +74,12 @@ void DXF::noteBug(int part) const
 // distance from the chord, or with point-to-line its distance from the
 // chord's line. A part whose ends share their half-width has no chord to
 // measure against, so none of its samples is a candidate.
+//
+// The side's walk is checked for order only. A side may pass below its lower
+// end: where the keel stands close to the seam height, the Bezier side's seam
+// control point lies lower than the keel corner the side starts from, and the
+// side sags below that corner before it climbs to it. Its chords then run
+// below the lower end, an ordinary outline to measure.
 DXF::Worst DXF::segmentWorst(int part, int b, int lo, int hi) const
 {
     Worst worst;
@@ -93,7 +99,7 @@ DXF::Worst DXF::segmentWorst(int part, int b, int lo, int hi) const
         const double xj = o.sampleX(j);
         const double yj = sampleY(part, b, j);
         const double c = py - (py - ny) * (px - xj) / (px - nx);
-        if (part == Side && (px < xj || c < o.lastY))
+        if (part == Side && px < xj)
             noteBug(part);
         if (part == Underwater && (px + 1e-10 < xj || c + 1e-10 < o.lastY))
             noteBug(part);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -236,6 +237,27 @@ TEST_F(SampledTestHull, WalkChecksAreLoggedOncePerBuild)
         mesh.SD[b].set(1, mesh.SD[b].get1(0) + 30.0, mesh.SD[b].get2(1));
     mesh.AddEnoughVertices();
     EXPECT_EQ(LogCapture::lines(), QStringList({"BUG BiggestDiscrepancySideXS"}));
+}
+
+// A side may sag below its lower end (the Bezier side does near a stern whose
+// keel stands close to the seam height): the refinement measures it like any
+// outline, follows the sag with its vertices and says nothing.
+TEST_F(SampledTestHull, ASideSaggingBelowItsLowerEndIsRefinedSilently)
+{
+    const int b = mesh.GetTotBulk() - 1;
+    const double lowerY = mesh.GetSD_ValueY(b, 1);
+    for (int j = 0; j < DXF::TOTAL_VERTEX_NUMBER; ++j)
+        mesh.SetActSD_Y(b, j, lowerY - 10.0 * std::sin(M_PI * (j + 1) / 201.0));
+    LogCapture log;
+    mesh.AddEnoughVertices();
+    EXPECT_EQ(LogCapture::lines().join('\n').toStdString(), "");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    // With an accuracy of 1 mm the chain reaches within 1 mm of the sag's
+    // bottom, 10 mm below the lower end.
+    double lowest = mesh.GetSD_ValueY(b, 0);
+    for (int k = 1; k < mesh.GetNumSD(); ++k)
+        lowest = std::min(lowest, mesh.GetSD_ValueY(b, k));
+    EXPECT_LT(lowest, lowerY - 9.0);
 }
 
 TEST_F(SampledTestHull, ReleaseEmptiesTheListsAndKeepsTheCounts)
