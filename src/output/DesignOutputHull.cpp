@@ -16,7 +16,8 @@ namespace {
 
 // A solved section of the design behind the output view, with the half-width
 // of its keel flat as the files draw it. Where that is the flat out of the
-// water, the side answers nothing on the section's own flat beyond it.
+// water, the side answers the keel's height across it and nothing on the
+// section's own flat beyond it.
 class DesignSection final : public OutputSection {
 public:
     DesignSection(const CrossSection& s, std::optional<double> flatOutOfWater)
@@ -39,7 +40,12 @@ public:
 private:
     double side(double x, double y) const
     {
-        return outOfWater && KeelOutOfWater::isSectionFlatBeyond(x, y, rMinHalfKeel, -rDraft) ? noValue : y;
+        if (!outOfWater)
+            return y;
+        const double keel = -rDraft;
+        if (KeelOutOfWater::isOnFlat(x, rMinHalfKeel, keel))
+            return keel;
+        return KeelOutOfWater::isSectionFlatBeyond(x, y, rMinHalfKeel, keel) ? noValue : y;
     }
 
     const CrossSection& cs;

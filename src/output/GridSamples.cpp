@@ -5,6 +5,7 @@
 #include "output/SkinPolygon.h"
 
 #include <algorithm>
+#include <cmath>
 
 QVector<GridSamples::Sample> GridSamples::of(const OutputSection& s, bool deck, const GridSettings& set)
 {
@@ -14,7 +15,7 @@ QVector<GridSamples::Sample> GridSamples::of(const OutputSection& s, bool deck, 
         const QVector<double> heights =
             SkinPolygon::heightsAt(deck ? SkinPolygon::deck(s, set.skin) : SkinPolygon::hull(s, set.skin), widths);
         for (int i = 0; i < widths.size(); ++i)
-            samples << Sample{widths[i], heights[i]};
+            samples << Sample{static_cast<double>(widths[i]), heights[i]};
         return samples;
     }
     // Where the keel stands above the water a side may answer nothing inboard
@@ -25,7 +26,29 @@ QVector<GridSamples::Sample> GridSamples::of(const OutputSection& s, bool deck, 
         double y = deck ? s.rChosenDeckY_X(x) : s.rChosenSideHullY_X(x);
         if (!OutputSection::hasValue(y) && x <= keelFlat)
             y = -s.rDraft;
-        samples << Sample{x, OutputSection::hasValue(y) ? std::optional<double>(y) : std::nullopt};
+        samples << Sample{static_cast<double>(x), OutputSection::hasValue(y) ? std::optional<double>(y) : std::nullopt};
     }
     return samples;
+}
+
+QVector<GridSamples::Sample> GridSamples::withKeelCorner(const OutputSection& s, bool deck, const GridSettings& set)
+{
+    QVector<Sample> samples = of(s, deck, set);
+    const std::optional<double> corner = deck || set.skinOn ? std::nullopt : keelCorner(s, set.gridStep);
+    if (!corner)
+        return samples;
+    const auto beyond = std::find_if(samples.begin(), samples.end(), [&](const Sample& g) { return g.x > *corner; });
+    samples.insert(beyond, Sample{*corner, -s.rDraft, 2});
+    return samples;
+}
+
+std::optional<double> GridSamples::keelCorner(const OutputSection& s, int gridStep)
+{
+    constexpr double OnTheGrid = 0.05;
+    const double corner = s.rMinHalfKeel;
+    if (!(s.rDraft < 0 && corner > 0 && corner < s.rSeamHalfWth) || gridStep < 1)
+        return std::nullopt;
+    if (corner - gridStep * std::floor(corner / gridStep) <= OnTheGrid)
+        return std::nullopt;
+    return corner;
 }

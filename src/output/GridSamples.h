@@ -18,8 +18,21 @@ struct GridSettings;
 class GridSamples {
 public:
     struct Sample {
-        int x = 0;
+        double x = 0;
         std::optional<double> y;
+        // Decimals of the half-breadth in cm: a grid half-breadth is a whole
+        // millimetre, the keel corner is written to the hundredth.
+        int decimals = 1;
     };
     static QVector<Sample> of(const OutputSection& section, bool deck, const GridSettings& settings);
+    // The same with the keel corner where the keel stands above the water
+    // (hull rows without the skin): the flat ends there as the print file and
+    // the DXF end it, most often between two grid half-breadths.
+    static QVector<Sample> withKeelCorner(const OutputSection& section, bool deck, const GridSettings& settings);
+    // The half-breadth of that corner: the outer end of the keel flat of a
+    // section whose keel stands above the water, inside the seam. None
+    // without such a flat, or where the corner lies on a grid half-breadth
+    // or less than half the hundredth of a centimetre the files write beyond
+    // it: that sample stands at the keel's height already.
+    static std::optional<double> keelCorner(const OutputSection& section, int gridStep);
 };

@@ -78,10 +78,10 @@ private:
                           sMm2Cm(s.rSeamHt, 2),
                           QStringLiteral("Y (Height)")};
         // A width without a height is left out of both lines, so they stay paired.
-        for (const GridSamples::Sample& g : GridSamples::of(s, deck, set)) {
+        for (const GridSamples::Sample& g : GridSamples::withKeelCorner(s, deck, set)) {
             if (!g.y)
                 continue;
-            xLine << sMm2Cm(g.x, 1);
+            xLine << sMm2Cm(g.x, g.decimals);
             yLine << sMm2Cm(*g.y, 2);
         }
         lines << xLine.join(dl) << yLine.join(dl);

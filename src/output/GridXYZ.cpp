@@ -1,6 +1,7 @@
 #include "output/GridXYZ.h"
 
 #include "core/general/UnitText.h"
+#include "output/GridSamples.h"
 #include "output/GridSettings.h"
 #include "output/OutputHull.h"
 #include "output/OutputSection.h"
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -42,13 +44,29 @@ QString GridXYZ::text(const OutputHull& hull, const GridSettings& settings)
         const OutputSection& sec = hull.section(p);
         const double W = std::floor(sec.rWatHalfWth);
         const double B = std::floor(sec.rSeamHalfWth);
+        // Where the keel stands above the water its flat ends at its corner,
+        // as in the print file and the DXF, written where the walk passes it.
+        const std::optional<double> corner = GridSamples::keelCorner(sec, s);
+        bool cornerDue = corner.has_value();
+        const double cornerX = corner.value_or(0.0);
+        auto cornerBefore = [&](double x) {
+            if (cornerDue && cornerX < x) {
+                line(cornerX, 2, -sec.rDraft, p);
+                cornerDue = false;
+            }
+        };
         int x = 0;
-        for (; x <= W; x += s)
+        for (; x <= W; x += s) {
+            cornerBefore(x);
             line(x, 1, sec.rHullY_X(x), p);
+        }
         if (std::fabs(sec.rWatHalfWth - W) > EndTolerance && sec.rDraft > 0)
             line(sec.rWatHalfWth, 2, sec.rHullY_X(sec.rWatHalfWth), p);
-        for (; x <= B; x += s)
+        for (; x <= B; x += s) {
+            cornerBefore(x);
             line(x, 1, sec.rChosenSideY_X(x), p);
+        }
+        cornerBefore(sec.rSeamHalfWth);
     }
     return lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -11,3 +11,8 @@ bool KeelOutOfWater::isSectionFlatBeyond(double x, double y, double flatHalf, do
 {
     return keelHeight > 0.0 && x > flatHalf && y == keelHeight;
 }
+
+bool KeelOutOfWater::isOnFlat(double x, double flatHalf, double keelHeight)
+{
+    return keelHeight > 0.0 && x <= flatHalf;
+}

@@ -12,6 +12,13 @@ public:
     // to scale by: the keel keeps its end width.
     static double halfWidth(double keelEndHalf, double seamEndHalf, double seamEndHeight, double keelHeight);
 
+    // Whether the half-width x lies on the flat out of the water (flatHalf
+    // wide) of a section whose keel stands keelHeight above the water. The
+    // files draw the keel's height there, wherever the section's own side
+    // stands: where the flat out of the water is wider than the keel end
+    // width, that side has already left its keel corner and risen.
+    static bool isOnFlat(double x, double flatHalf, double keelHeight);
+
     // Whether a side's height y at the half-width x is the section's own keel
     // flat showing beyond the flat out of the water (flatHalf wide). A raised
     // section's side starts at its keel corner, the keel end width out, and

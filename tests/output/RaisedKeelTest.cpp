@@ -1,12 +1,16 @@
 // The keel where it stands above the water, towards the ends, over the shared
 // designs: every grid row and every print section reaches the profile's keel
-// height on the centre line, and the print file, the grid rows and the finest
-// DXF mesh draw the keel flat as wide as the keel out of the water.
+// height on the centre line, and the print file, the grid files and the
+// finest DXF mesh draw the keel flat as wide as the keel out of the water and
+// end it at the same corner.
 #include "DxfExportFixture.h"
 #include "DxfFaceMesh.h"
 #include "support/DesignSet.h"
 
+#include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/CrossSection.h"
+#include "geometry/XsecGroup.h"
 #include "output/DesignOutputHull.h"
 #include "output/DxfProfileLoader.h"
 #include "output/DxfSectionLoader.h"
@@ -15,6 +19,7 @@
 #include "output/GridXYPairs.h"
 #include "output/GridXYZ.h"
 #include "output/GridYXColumns.h"
+#include "output/OutputSection.h"
 #include "output/PrintSections.h"
 #include "output/PrintSettings.h"
 #include "output/SectionRange.h"
@@ -26,6 +31,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -132,6 +140,49 @@ double keelFlatHalfWidth(const QVector<QPointF>& hull)
         x = p.x();
     }
     return x;
+}
+
+// The hull points (mm) of every station of an XYZ file, in the file's order:
+// the deck points of every station come first, the hull points start where
+// the stations begin again from the first.
+QMap<int, QVector<QPointF>> xyzHulls(const QString& text)
+{
+    QMap<int, QVector<QPointF>> hulls;
+    bool hull = false;
+    int last = -1;
+    for (const QString& line : text.split('\n')) {
+        const QStringList f = line.split('\t');
+        if (f.size() != 3)
+            continue;
+        const int station = f[2].toInt() * 10;
+        hull = hull || station < last;
+        last = station;
+        if (hull)
+            hulls[station] << QPointF(numberMM(f[0]), numberMM(f[1]));
+    }
+    return hulls;
+}
+
+// The heights (mm) of every Y-in-X-columns hull row, by station (mm), one
+// per grid column; a column without a height holds none.
+QMap<int, QVector<std::optional<double>>> yxColumnsHulls(const QString& text)
+{
+    QMap<int, QVector<std::optional<double>>> rows;
+    for (const QString& line : text.split('\n')) {
+        const QStringList f = line.split('\t');
+        if (f[0] != QStringLiteral("HULL"))
+            continue;
+        QVector<std::optional<double>>& at = rows[f[1].toInt() * 10];
+        for (int k = 6; k < f.size(); ++k)
+            at << (f[k].isEmpty() ? std::nullopt : std::optional<double>(numberMM(f[k])));
+    }
+    return rows;
+}
+
+// The outer end of the flat a traced or sampled hull starts with.
+QPointF keelFlatEnd(const QVector<QPointF>& hull)
+{
+    return {keelFlatHalfWidth(hull), hull.first().y()};
 }
 
 class RaisedKeel : public TutorExport, public testing::WithParamInterface<DesignVariant> {
@@ -339,6 +390,157 @@ TEST_P(RaisedKeelFlat, GridRowsEndTheKeelFlatOutOfTheWater)
     EXPECT_GT(checked, 0);
 }
 
+// The grid files end the keel flat of every section above the water where
+// the print file and the finest DXF end it: the XY pairs and the XYZ file
+// write its corner between the grid half-breadths, the Y-in-X columns hold
+// the keel's height in every column on the flat and none beyond it.
+TEST_P(RaisedKeelFlat, GridFilesEndTheKeelFlatWhereThePrintFileAndTheFinestDxfDo)
+{
+    buildFinestMesh();
+    QMap<int, QPointF> dxf;
+    for (int b = 0; b < mesh.GetTotBulk(); ++b) {
+        const Dou2Array& side = mesh.GetSD(b);
+        dxf[mesh.GetBZ(b)] = QPointF(dxfKeelFlatHalfWidth(side), side.get2(side.uBound()));
+    }
+    const QMap<int, QVector<QPointF>> printed = printHulls(PrintSections::text(hull, print()));
+    for (int step : {1, 10}) {
+        SCOPED_TRACE(testing::Message() << "grid step " << step);
+        const QMap<int, QVector<QPointF>> pairs = xyPairsHulls(GridXYPairs::text(hull, grid(step)));
+        const QMap<int, QVector<QPointF>> xyz = xyzHulls(GridXYZ::text(hull, grid(step)));
+        const QMap<int, QVector<std::optional<double>>> columns =
+            yxColumnsHulls(GridYXColumns::text(hull, grid(step)));
+        int compared = 0;
+        for (int z : stations) {
+            double keel = 0;
+            if (!raised(z, keel))
+                continue;
+            const QPointF printEnd = keelFlatEnd(printed[z]);
+            QVector<QPointF> ends{printEnd};
+            if (dxf.contains(z))
+                ends << dxf[z];
+            for (const QPointF& end : ends) {
+                for (const auto& [file, rows] : {std::pair{"XY pairs", &pairs}, std::pair{"XYZ", &xyz}}) {
+                    ASSERT_FALSE(rows->value(z).isEmpty()) << file << " station " << z;
+                    const QPointF gridEnd = keelFlatEnd(rows->value(z));
+                    EXPECT_NEAR(gridEnd.x(), end.x(), KeelTolMM) << file << " station " << z;
+                    EXPECT_NEAR(gridEnd.y(), end.y(), KeelTolMM) << file << " station " << z;
+                }
+            }
+            const QVector<std::optional<double>>& heights = columns[z];
+            for (int k = 0; k < heights.size(); ++k) {
+                const double x = k * step;
+                if (x <= printEnd.x() - KeelTolMM) {
+                    ASSERT_TRUE(heights[k].has_value()) << "station " << z << " width " << x;
+                    EXPECT_NEAR(*heights[k], keel, KeelTolMM) << "station " << z << " width " << x;
+                } else if (x > printEnd.x() + KeelTolMM && heights[k]) {
+                    EXPECT_GT(*heights[k] - keel, KeelTolMM) << "station " << z << " width " << x;
+                }
+            }
+            ++compared;
+        }
+        EXPECT_GT(compared, 0);
+    }
+}
+
+// A keel end narrower than the seam's end: out of the water the keel flat
+// widens with the keel's height, beyond the section's own keel corner. The
+// issue's figures, read off the print file: at station 50 mm the keel stands
+// 177.10 mm above the water and its flat runs 15.37 mm out. Every file ends
+// it there.
+using RaisedKeelWiderThanItsEnd = RaisedKeelFlat;
+
+TEST_P(RaisedKeelWiderThanItsEnd, EveryFileEndsTheFlatAtStation50Alike)
+{
+    const int z = 50;
+    const QPointF expected(15.37, 177.10);
+    buildFinestMesh();
+    const int b = static_cast<int>(mesh.GetBZList().indexOf(z));
+    ASSERT_GE(b, 0) << "no bulkhead at station " << z;
+    const Dou2Array& side = mesh.GetSD(b);
+    const QPointF dxf(dxfKeelFlatHalfWidth(side), side.get2(side.uBound()));
+    EXPECT_NEAR(dxf.x(), expected.x(), KeelTolMM);
+    EXPECT_NEAR(dxf.y(), expected.y(), KeelTolMM);
+    const QPointF printed = keelFlatEnd(printHulls(PrintSections::text(hull, print()))[z]);
+    EXPECT_NEAR(printed.x(), expected.x(), KeelTolMM);
+    EXPECT_NEAR(printed.y(), expected.y(), KeelTolMM);
+    for (int step : {1, 10}) {
+        const QPointF pairs = keelFlatEnd(xyPairsHulls(GridXYPairs::text(hull, grid(step)))[z]);
+        EXPECT_NEAR(pairs.x(), expected.x(), KeelTolMM) << "XY pairs, grid step " << step;
+        EXPECT_NEAR(pairs.y(), expected.y(), KeelTolMM) << "XY pairs, grid step " << step;
+        const QPointF xyz = keelFlatEnd(xyzHulls(GridXYZ::text(hull, grid(step)))[z]);
+        EXPECT_NEAR(xyz.x(), expected.x(), KeelTolMM) << "XYZ, grid step " << step;
+        EXPECT_NEAR(xyz.y(), expected.y(), KeelTolMM) << "XYZ, grid step " << step;
+    }
+}
+
+// A solved section read as it stands: its own keel flat and outlines.
+class StandingSection final : public OutputSection {
+public:
+    explicit StandingSection(const CrossSection& s) : cs(s)
+    {
+        rDeckHt = s.rDeckHt;
+        rSeamHt = s.rSeamHt;
+        rDraft = s.rDraft;
+        rSeamHalfWth = s.rSeamHalfWth;
+        rWatHalfWth = s.rWatHalfWth;
+        rMinHalfKeel = s.rMinHalfKeel;
+    }
+    double rChosenDeckY_X(double x) const override { return cs.rChosenDeckY_X(x); }
+    double rChosenDeckX_Y(double y) const override { return cs.rChosenDeckX_Y(y); }
+    double rChosenSideHullY_X(double x) const override { return cs.rChosenSideHullY_X(x); }
+    double rChosenSideHullX_Y(double y) const override { return cs.rChosenSideHullX_Y(y); }
+    double rChosenSideY_X(double x) const override { return cs.rChosenSideY_X(x); }
+    double rHullY_X(double x) const override { return cs.rHullY_X(x); }
+
+private:
+    const CrossSection& cs;
+};
+
+// The design's hull with every section as it stands.
+class StandingHull final : public OutputHull {
+public:
+    explicit StandingHull(Kayak& k) : figures(k)
+    {
+        for (const CrossSection& s : k.XG->axXS)
+            sections.push_back(std::make_unique<StandingSection>(s));
+    }
+    QString name() const override { return figures.name(); }
+    int length() const override { return figures.length(); }
+    int seamHeightBow() const override { return figures.seamHeightBow(); }
+    int seamHeightStern() const override { return figures.seamHeightStern(); }
+    int seamMaxWidth() const override { return figures.seamMaxWidth(); }
+    const OutputSection& section(int stationMM) const override
+    {
+        return *sections.at(static_cast<size_t>(stationMM / 10));
+    }
+    double deckHeightAt(int stationMM) const override { return figures.deckHeightAt(stationMM); }
+    double draftAt(int stationMM) const override { return figures.draftAt(stationMM); }
+
+private:
+    DesignOutputHull figures;
+    std::vector<std::unique_ptr<StandingSection>> sections;
+};
+
+// Designs without a keel end width have no keel flat out of the water: their
+// grid files are those of the sections as they stand, with and without the
+// skin, on and off the 10 mm grid.
+using WithoutKeelEndWidth = RaisedKeel;
+
+TEST_P(WithoutKeelEndWidth, GridFilesReadTheSectionsAsTheyStand)
+{
+    ASSERT_EQ(kayak.storedNow(WriteReadCore::iMinKeelHalf), 0);
+    const StandingHull standing(kayak);
+    for (const auto& [step, skin] : {std::pair{1, 0}, std::pair{3, 0}, std::pair{10, 0}, std::pair{7, 3}}) {
+        SCOPED_TRACE(testing::Message() << "grid step " << step << ", skin " << skin);
+        GridSettings set = grid(step);
+        set.skinOn = skin > 0;
+        set.skin = std::max(skin, 1);
+        EXPECT_EQ(GridXYPairs::text(hull, set), GridXYPairs::text(standing, set));
+        EXPECT_EQ(GridYXColumns::text(hull, set), GridYXColumns::text(standing, set));
+        EXPECT_EQ(GridXYZ::text(hull, set), GridXYZ::text(standing, set));
+    }
+}
+
 std::string nameOf(const testing::TestParamInfo<DesignVariant>& info)
 {
     return DesignSet::testName(info.param).toStdString();
@@ -363,7 +565,40 @@ std::vector<DesignVariant> withKeelEndWidth()
     return designs;
 }
 
+// The hollow, straight and sponson sides with a keel end width of 10 and a
+// seam end width of 20.
+std::vector<DesignVariant> keelEndNarrowerThanSeamEnd()
+{
+    std::vector<DesignVariant> designs;
+    for (const auto& [name, type] : {std::pair{"hollow", 0}, std::pair{"straight", 1}, std::pair{"sponson", 3}})
+        designs.push_back({QStringLiteral("%1 side, keel end width 10, seam end width 20").arg(QLatin1String(name)),
+                           {{WriteReadCore::iSideType, type},
+                            {WriteReadCore::iMinKeelHalf, 10},
+                            {WriteReadCore::iMinSeamHalf, 20}},
+                           {}});
+    return designs;
+}
+
+// The tutor and the shared designs without a keel end width.
+std::vector<DesignVariant> withoutKeelEndWidth()
+{
+    std::vector<DesignVariant> designs{{QStringLiteral("tutor"), {}, {}}};
+    for (const DesignVariant& v : DesignSet::designs()) {
+        const bool keel = std::any_of(v.values.begin(), v.values.end(), [](const std::pair<int, int>& value) {
+            return value.first == WriteReadCore::iMinKeelHalf && value.second > 0;
+        });
+        if (!keel)
+            designs.push_back(v);
+    }
+    return designs;
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, RaisedKeel, testing::ValuesIn(DesignSet::designs()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Designs, WithoutKeelEndWidth, testing::ValuesIn(withoutKeelEndWidth()), nameOf);
 INSTANTIATE_TEST_SUITE_P(Designs, RaisedKeelFlat, testing::ValuesIn(withKeelEndWidth()), nameOf);
+INSTANTIATE_TEST_SUITE_P(KeelEndNarrower, RaisedKeel, testing::ValuesIn(keelEndNarrowerThanSeamEnd()), nameOf);
+INSTANTIATE_TEST_SUITE_P(KeelEndNarrower, RaisedKeelFlat, testing::ValuesIn(keelEndNarrowerThanSeamEnd()), nameOf);
+INSTANTIATE_TEST_SUITE_P(KeelEndNarrower, RaisedKeelWiderThanItsEnd, testing::ValuesIn(keelEndNarrowerThanSeamEnd()),
+                         nameOf);
 
 }  // namespace
