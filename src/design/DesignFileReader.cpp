@@ -295,9 +295,10 @@ void refuseTweak(WriteReadCore& core, const QString& tweak, const QString& fault
 {
     core.coreNow_Int.set2(countRow, 0);
     core.coreNow_Int.set2(flagRow, 0);
-    DialogService::instance().showMessage(QStringLiteral("The %1 tweak points of this design cannot be used: %2. They have been left "
-                                         "out and the %1 tweak is off.")
-                              .arg(tweak, fault));
+    DialogService::instance().showMessage(
+        QStringLiteral("The %1 tweak points of this design cannot be used: %2. They have been left "
+                       "out and the %1 tweak is off.")
+            .arg(tweak, fault));
 }
 
 // Notes in the memory database that the design was opened: only for a file

@@ -74,8 +74,9 @@ QString DesignSaver::saveDesignToDesktop(WriteReadCore& core)
         const QString dateText = GeneralMethods::rsAlphaDateTime(3, DesignClock::now());
         const QString path = FreeFileName::rsFreeDatedPath(desktop, dateText, name);
         if (path.isEmpty()) {
-            DialogService::instance().showMessage(QStringLiteral("No copy was put on the Desktop: the name ") + dateText + name
-                                  + QStringLiteral(" and every later one of that hour are taken."));
+            DialogService::instance().showMessage(QStringLiteral("No copy was put on the Desktop: the name ") + dateText
+                                                  + name
+                                                  + QStringLiteral(" and every later one of that hour are taken."));
             return QString();
         }
         return writtenCopy(core, path);

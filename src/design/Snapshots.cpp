@@ -47,7 +47,8 @@ QString Snapshots::rsFreePath(const QString& designName, int kind)
     const QString path = FreeFileName::rsFreeDatedPath(month, dateText, rest);
     if (path.isEmpty())
         DialogService::instance().showMessage(QStringLiteral("No snapshot was written: the name ") + dateText + rest
-                              + QStringLiteral(" and every later one of that hour are taken in ") + month);
+                                              + QStringLiteral(" and every later one of that hour are taken in ")
+                                              + month);
     return path;
 }
 

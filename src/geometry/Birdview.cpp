@@ -768,7 +768,8 @@ bool Birdview::isRuleViolationSmWthTwk()
     // A check that could not be completed has been reported; it is no pass.
     if (code != smWthCheckFailed) {
         DialogService::instance().beep();
-        DialogService::instance().showMessage(rsSmWthRuleText(code) + NumberFormat::format(station, QStringLiteral("-#####.00")));
+        DialogService::instance().showMessage(rsSmWthRuleText(code)
+                                              + NumberFormat::format(station, QStringLiteral("-#####.00")));
     }
     fRuleViolation = true;
     return true;

@@ -388,8 +388,8 @@ void TwkRckBez::removeChosenRockerPoint()
         int location = 0;
         const int code = trial.whichRuleViolated(location);
         if (code != noRuleBroken) {
-            DialogService::instance().showMessage(QStringLiteral("Point not removed: ") + rsRuleText(code) +
-                QStringLiteral(" -- Location: ") + QString::number(location));
+            DialogService::instance().showMessage(QStringLiteral("Point not removed: ") + rsRuleText(code)
+                                                  + QStringLiteral(" -- Location: ") + QString::number(location));
             return;
         }
 

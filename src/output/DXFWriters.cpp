@@ -113,7 +113,8 @@ void DXF::writeFolderFile(AxisOrder order, const QString& name)
     WriteHullFaces(out, order);
     frameEnd(out);
     writeNewFile(QDir(AppFolders::dataSubfolder(QStringLiteral("HalvorenDXF"))).filePath(fileName), out.bytes());
-    DialogService::instance().showMessage(rsSavedMessage(QStringLiteral("Data (DXF format) on this design saved in the folder HalvorenDXF.")));
+    DialogService::instance().showMessage(
+        rsSavedMessage(QStringLiteral("Data (DXF format) on this design saved in the folder HalvorenDXF.")));
 }
 
 void DXF::InterchangeXZ(const QString& name)
@@ -137,5 +138,6 @@ void DXF::MakeDXF_OnlyUW()
     WriteUnderwaterFaces(out);
     frameEnd(out);
     writeNewFile(QDir(AppFolders::dataSubfolder(QStringLiteral("HalvorenDXF"))).filePath(fileName), out.bytes());
-    DialogService::instance().showMessage(rsSavedMessage(QStringLiteral("Data(DXF format) on this design saved in the folder HalvorenDXF.")));
+    DialogService::instance().showMessage(
+        rsSavedMessage(QStringLiteral("Data(DXF format) on this design saved in the folder HalvorenDXF.")));
 }

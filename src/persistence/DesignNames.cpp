@@ -46,10 +46,11 @@ QString DesignNames::rsNonDuplicateName(const QString& name)
             if (!FreeFileName::isTaken(designs.filePath(candidate)))
                 break;
         }
-        DialogService::instance().showMessage(QStringLiteral("There is a design by this name - ") + name
-                              + QStringLiteral(" - already in place in the HalvorenDesigns folder so the name is being "
-                                               "changed slightly to ")
-                              + candidate);
+        DialogService::instance().showMessage(
+            QStringLiteral("There is a design by this name - ") + name
+            + QStringLiteral(" - already in place in the HalvorenDesigns folder so the name is being "
+                             "changed slightly to ")
+            + candidate);
         return candidate;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(QStringLiteral("WriteReadCore"),

@@ -21,8 +21,8 @@ void tellStrays(const QStringList& strays)
     QString names = strays.mid(0, namedStrays).join(QStringLiteral(", "));
     if (strays.size() > namedStrays)
         names += QStringLiteral(" and %1 more").arg(strays.size() - namedStrays);
-    DialogService::instance().showMessage(QStringLiteral("These files in the snapshot folders are not snapshots and are not listed: ")
-                          + names);
+    DialogService::instance().showMessage(
+        QStringLiteral("These files in the snapshot folders are not snapshots and are not listed: ") + names);
 }
 
 }  // namespace

@@ -126,9 +126,10 @@ FileState examineFile(const QString& path, Access access)
 
 void reportInUse(const QString& found)
 {
-    DialogService::instance().showMessage(QStringLiteral("The memory data file, ") + found
-                          + QStringLiteral(", is in use by another program, so I will have no memory of past events "
-                                           "this time.\nThe program will still function OK"));
+    DialogService::instance().showMessage(
+        QStringLiteral("The memory data file, ") + found
+        + QStringLiteral(", is in use by another program, so I will have no memory of past events "
+                         "this time.\nThe program will still function OK"));
 }
 
 void removeWithCompanions(const QString& path)
@@ -195,10 +196,11 @@ void MemoryDatabase::openMemory()
     if (found.isEmpty()) {
         releaseConnection();
         // The notice names the real folder, wherever the platform keeps it.
-        DialogService::instance().showMessage(QStringLiteral("A file, HVMemory or HVMemory.rsd, is expected to be sitting in the folder ")
-                              + QDir::toNativeSeparators(folder.path())
-                              + QStringLiteral(". This file is not located so I will have no memory of past "
-                                               "events.\nThe program will still function OK"));
+        DialogService::instance().showMessage(
+            QStringLiteral("A file, HVMemory or HVMemory.rsd, is expected to be sitting in the folder ")
+            + QDir::toNativeSeparators(folder.path())
+            + QStringLiteral(". This file is not located so I will have no memory of past "
+                             "events.\nThe program will still function OK"));
         return;
     }
 

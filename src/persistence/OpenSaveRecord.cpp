@@ -68,8 +68,9 @@ void OpenSaveRecord::recordSave(const MemoryDatabase& memory, const Str1Int1Arra
     const QString note = SqlStatement::boundText(nowTexts.get2(1));
     const Dimensions d = dimensionsOf(nowValues);
     if (keys.isEmpty()) {
-        DialogService::instance().showMessage(QStringLiteral("I do not recall a design of the name - ") + name
-                              + QStringLiteral(" - so I will enter it into my memory file for future reference."));
+        DialogService::instance().showMessage(
+            QStringLiteral("I do not recall a design of the name - ") + name
+            + QStringLiteral(" - so I will enter it into my memory file for future reference."));
         writeRow(db,
                  SqlStatement(QStringLiteral("INSERT INTO OpenSave (Design, LastSave, LastOpen, InDesignFolder, DsgnNote, "
                                              "LOA, WtrLnLth, WtrLnWth, SeamWth) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?)"),

@@ -518,7 +518,8 @@ void CurveComparison::pbRemove_Action()
 bool CurveComparison::takeSelectedReserveRows(const QString& action, const std::function<bool(int key)>& mayTake)
 {
     if (lbReserve->selectedItems().isEmpty()) {
-        DialogService::instance().showMessage(QStringLiteral("To %1 a row, you have to select one or more rows").arg(action));
+        DialogService::instance().showMessage(
+            QStringLiteral("To %1 a row, you have to select one or more rows").arg(action));
         return false;
     }
     {

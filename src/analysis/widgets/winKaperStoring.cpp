@@ -92,8 +92,9 @@ void winKaper::pbSaveCurrent_Action()
             if (KaperStore::touch(memory(), sameNameKey, moment()) != KaperStore::Outcome::Done)
                 FailureReporter::show(QStringLiteral(
                     "Problem with pbSaveCurrent. Did not find Kaper record after sending a valid ID"));
-            DialogService::instance().showMessage(QStringLiteral("There is already an identical kayak with the same name, ") + name
-                                  + QStringLiteral(", in the Kaper database so this will not be saved."));
+            DialogService::instance().showMessage(
+                QStringLiteral("There is already an identical kayak with the same name, ") + name
+                + QStringLiteral(", in the Kaper database so this will not be saved."));
             pbSaveCurrent->hide();
             return;
         }
@@ -178,11 +179,13 @@ void winKaper::pbSaveManual_Action()
         const double wetSur = efWetSur->value;
         const double disp = efDisp->value;
         if (wetSur > lwl * bwl * 2 || wetSur < lwl * bwl * 0.1) {
-            DialogService::instance().showMessage(QStringLiteral("The Wetted Surface is out of line with the other values"));
+            DialogService::instance().showMessage(
+                QStringLiteral("The Wetted Surface is out of line with the other values"));
             return;
         }
         if (disp > lwl * bwl * 60 || disp < lwl * bwl * 0.1 * 60) {
-            DialogService::instance().showMessage(QStringLiteral("The Displacement is out of line with the other values"));
+            DialogService::instance().showMessage(
+                QStringLiteral("The Displacement is out of line with the other values"));
             return;
         }
         if (bwl > lwl * 0.5) {

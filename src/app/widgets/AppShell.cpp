@@ -328,8 +328,9 @@ bool AppShell::_DesignBirdview_Action()
 {
     runCommand(QStringLiteral("DesignBirdview"), [this] {
         if (app.Vorn->kayakCore->coreNow_Int.get2(twkSmWthInUse) == 1)
-            DialogService::instance().showMessage(QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview "
-                                                 "are frozen.\n\nIt can be turned off under Tweak > Seam Width"));
+            DialogService::instance().showMessage(
+                QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview "
+                               "are frozen.\n\nIt can be turned off under Tweak > Seam Width"));
         switchTo<winBirdview>(Sections::NotNeeded);
     });
     return false;
@@ -339,8 +340,9 @@ bool AppShell::_DesignSideview_Action()
 {
     runCommand(QStringLiteral("DesignSideview"), [this] {
         if (app.Vorn->kayakCore->coreNow_Int.get2(twkRockInUse) == 1)
-            DialogService::instance().showMessage(QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview "
-                                                 "are frozen\n\nIt can be turned off under Tweak > Rocker"));
+            DialogService::instance().showMessage(
+                QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview "
+                               "are frozen\n\nIt can be turned off under Tweak > Rocker"));
         switchTo<winSideview>(Sections::NotNeeded);
     });
     return false;

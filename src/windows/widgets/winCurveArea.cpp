@@ -970,8 +970,9 @@ void winCurveArea::tfLength_TellWindowLostFocus()
     Kayak& d = design();
     Str1Int1Array& store = d.kayakCore->coreNow_Int;
     if (tfLength->maxMinChange < 0) {
-        DialogService::instance().showMessage(QStringLiteral("If you want the kayak to be that short, you have to first make the "
-                                             "location of the maximum area a smaller value."));
+        DialogService::instance().showMessage(
+            QStringLiteral("If you want the kayak to be that short, you have to first make the "
+                           "location of the maximum area a smaller value."));
         tfLength->Value = stored(iCA_LocMaxArea) + 40;
         takeFocus();
         tfLength->maxMinChange = 0;
