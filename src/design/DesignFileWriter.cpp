@@ -21,14 +21,15 @@ using Section = DesignFileLayout::Section;
 const QString className = QStringLiteral("WriteReadCore");
 const QString methodName = QStringLiteral("saveCurrentKayakData");
 
-// What a save writes of the design: every count of points is the number of
-// points that exist. Tells nothing and changes nothing.
-DesignFileContent plainContent(const WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
+// What a save writes of the design with these deck points: every count of
+// points is the number of points that exist. Tells nothing and changes
+// nothing.
+DesignFileContent plainContent(const WriteReadCore& core, const TwoIntArray& deck, const TwkRckBez& rocker,
+                               const TwkSmWthBez& seamWidth)
 {
     DesignFileContent content;
     content.name = core.coreNow_Str.get2(0);
     content.note = core.coreNow_Str.get2(1);
-    const TwoIntArray& deck = core.coreNowDeck;
     for (int k = 0; k <= deck.UBound(); ++k)
         content.deck.append(QPoint(deck.get1(k), deck.get2(k)));
     const Int2Array& rock = rocker.bezXY_Rock;
@@ -65,7 +66,7 @@ DesignFileContent contentOf(WriteReadCore& core, const TwkRckBez& rocker, const 
     if (seamWidth.numTwkSmWthBez != widthRows)
         FailureReporter::show(QStringLiteral("Logical error seam width points - CLASS: WriteReadCore * METHOD: "
                                              "saveCurrentKayakData"));
-    return plainContent(core, rocker, seamWidth);
+    return plainContent(core, core.coreNowDeck, rocker, seamWidth);
 }
 
 class DocumentBuilder {
@@ -234,14 +235,8 @@ DesignFileContent DesignFileWriter::contentToSave(const WriteReadCore& core)
     const TwkSmWthBez* seamWidth = core.seamWidthCurve();
     if (!rocker || !seamWidth)
         throw CheckedFailure("The design has no tweak curves");
-    DesignFileContent content = plainContent(core, *rocker, *seamWidth);
     // File > Save hands the profile's deck line to the design first.
-    const TwoIntArray deck = core.deckOfProfileLine();
-    content.deck.clear();
-    for (int k = 0; k <= deck.UBound(); ++k)
-        content.deck.append(QPoint(deck.get1(k), deck.get2(k)));
-    content.values[WriteReadCore::iTotDeckPoint] = static_cast<int>(content.deck.size());
-    return content;
+    return plainContent(core, core.deckOfProfileLine(), *rocker, *seamWidth);
 }
 
 DesignFileContent DesignFileWriter::nowContent(WriteReadCore& core)
