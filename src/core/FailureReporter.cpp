@@ -37,6 +37,13 @@ void FailureReporter::reportModule(const QString& module, const QString& method)
     show(moduleBlock(module, method));
 }
 
+void FailureReporter::reportControl(const QString& className, const QString& control, const QString& event,
+                                    const QString& handler)
+{
+    log(QStringLiteral("Exception: ") + handler);
+    show(controlBlock(className, control, event, handler));
+}
+
 QString FailureReporter::exceptionText(const QString& className, const QString& method)
 {
     return QStringLiteral("Exception: %1 %2").arg(className, method);

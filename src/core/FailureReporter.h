@@ -17,6 +17,10 @@ public:
     // A module function's failure: the log line "Exception - MODULE.METHOD" and
     // the four-line box of moduleBlock.
     static void reportModule(const QString& module, const QString& method);
+    // A control handler's failure: the log line "Exception: HANDLER" and the
+    // five-line box of controlBlock.
+    static void reportControl(const QString& className, const QString& control, const QString& event,
+                              const QString& handler);
 
     // "Exception: CLASS METHOD"
     static QString exceptionText(const QString& className, const QString& method);

@@ -46,10 +46,14 @@ TEST(FailureReporter, ShowsTheTextThroughTheDialogService)
     ScriptedDialogService dialogs;
     FailureReporter::report(QStringLiteral("Exception: Dou2Array set"));
     FailureReporter::reportModule(QStringLiteral("MathMethods"), QStringLiteral("realsTwoEqual"));
-    ASSERT_EQ(dialogs.messages.size(), 2);
+    FailureReporter::reportControl(QStringLiteral("win3D"), QStringLiteral("squWater"), QStringLiteral("MouseUp"),
+                                   QStringLiteral("win3D.squWater.MouseUp"));
+    ASSERT_EQ(dialogs.messages.size(), 3);
     EXPECT_EQ(dialogs.messages[0], QStringLiteral("Exception: Dou2Array set"));
     EXPECT_EQ(dialogs.messages[1],
               QStringLiteral("--- Exception ---\nCLASS: MathMethods\nMETHOD: realsTwoEqual\nMathMethods.realsTwoEqual"));
+    EXPECT_EQ(dialogs.messages[2], QStringLiteral("--- Exception ---\nCLASS: win3D\nCONTROL: squWater\nEVENT: "
+                                                  "MouseUp\nwin3D.squWater.MouseUp"));
 }
 
 // A failure is told apart by its kind, not by its words: a failure box

@@ -34,9 +34,8 @@ void guardedControl(const char* control, const char* event, const std::function<
         handler();
     } catch (const std::exception&) {
         const QString where = QStringLiteral("winParticular.%1.%2").arg(QLatin1String(control), QLatin1String(event));
-        FailureReporter::log(QStringLiteral("Exception: ") + where);
-        FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("winParticular"), QLatin1String(control),
-                                                            QLatin1String(event), where));
+        FailureReporter::reportControl(QStringLiteral("winParticular"), QLatin1String(control), QLatin1String(event),
+                                       where);
     }
 }
 

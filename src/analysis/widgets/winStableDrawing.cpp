@@ -416,9 +416,7 @@ void winStable::bbDeletePrior_Action()
         PriorGraphVisInvis();
         RedrawGraph();
     } catch (const std::exception&) {
-        FailureReporter::log(QStringLiteral("Exception: winStable.bbDeletePrior.Action"));
-        FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("winStable"), QStringLiteral("bbDeletePrior"),
-                                                            QStringLiteral("Action"),
-                                                            QStringLiteral("winStable.bbDeletePrior.Action")));
+        FailureReporter::reportControl(QStringLiteral("winStable"), QStringLiteral("bbDeletePrior"),
+                                       QStringLiteral("Action"), QStringLiteral("winStable.bbDeletePrior.Action"));
     }
 }

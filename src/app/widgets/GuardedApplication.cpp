@@ -18,8 +18,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        FailureReporter::log(failureText(receiver, event) + QStringLiteral(": ") + QString::fromUtf8(failure.what()));
-        FailureReporter::show(failureText(receiver, event));
+        const QString text = failureText(receiver, event);
+        FailureReporter::log(text + QStringLiteral(": ") + QString::fromUtf8(failure.what()));
+        FailureReporter::show(text);
     } catch (...) {
         FailureReporter::report(failureText(receiver, event));
     }

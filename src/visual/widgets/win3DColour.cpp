@@ -220,8 +220,7 @@ void win3D::linePicked(const char* control, const std::function<void()>& recolou
         recolour();
         armDraw(2000);
     } catch (const std::exception&) {
-        FailureReporter::log(QStringLiteral("Exception: ") + where);
-        FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("win3D"), QLatin1String(control),
-                                                            QStringLiteral("MouseUp"), where));
+        FailureReporter::reportControl(QStringLiteral("win3D"), QLatin1String(control), QStringLiteral("MouseUp"),
+                                       where);
     }
 }

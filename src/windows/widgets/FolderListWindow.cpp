@@ -96,8 +96,7 @@ void FolderListWindow::retrieve(QTreeWidgetItem* row)
 void FolderListWindow::reportControlFailure(const QString& control, const QString& event)
 {
     const QString handler = windowName() + QLatin1Char('.') + control + QLatin1Char('.') + event;
-    FailureReporter::log(QStringLiteral("Exception: ") + handler);
-    FailureReporter::show(FailureReporter::controlBlock(classWord(), control, event, handler));
+    FailureReporter::reportControl(classWord(), control, event, handler);
 }
 
 void FolderListWindow::Event_Close()

@@ -64,9 +64,7 @@ void winCrossX::guardedOpen(const QString& control, const std::function<void()>&
         handler();
     } catch (const std::exception&) {
         const QString joined = QStringLiteral("winCrossX.%1.Open").arg(control);
-        FailureReporter::log(QStringLiteral("Exception: ") + joined);
-        FailureReporter::show(
-            FailureReporter::controlBlock(QStringLiteral("winCrossX"), control, QStringLiteral("Open"), joined));
+        FailureReporter::reportControl(QStringLiteral("winCrossX"), control, QStringLiteral("Open"), joined);
     }
 }
 

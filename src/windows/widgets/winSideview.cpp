@@ -98,10 +98,8 @@ void winSideview::bindControls()
         try {
             RefreshButtonClick();
         } catch (const std::exception&) {
-            FailureReporter::log(QStringLiteral("Exception: winSideview.pbRefresh.Action"));
-            FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("winSideview"),
-                                                                QStringLiteral("pbRefresh"), QStringLiteral("Action"),
-                                                                QStringLiteral("winSideview.pbRefresh.Action")));
+            FailureReporter::reportControl(QStringLiteral("winSideview"), QStringLiteral("pbRefresh"),
+                                           QStringLiteral("Action"), QStringLiteral("winSideview.pbRefresh.Action"));
         }
     });
     connect(tiRefresh, &QTimer::timeout, this, [this] {

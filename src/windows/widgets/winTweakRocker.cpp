@@ -113,8 +113,7 @@ void winTweakRocker::guardedBlock(const QString& control, const QString& event, 
         handler();
     } catch (const std::exception&) {
         const QString dotted = QStringLiteral("winTweakRocker.%1.%2").arg(control, event);
-        FailureReporter::log(QStringLiteral("Exception: ") + dotted);
-        FailureReporter::show(FailureReporter::controlBlock(QStringLiteral("winTweakRocker"), control, event, dotted));
+        FailureReporter::reportControl(QStringLiteral("winTweakRocker"), control, event, dotted);
     }
 }
 
