@@ -4,6 +4,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
+#include "geometry/CurveArea.h"
 #include "windows/DesignEditJudge.h"
 #include "windows/widgets/ShellWindow.h"
 
@@ -54,6 +55,8 @@ void DesignEditWatch::end(ShellWindow& window)
 {
     if (--depth > 0)
         return;
+    if (App::exists())
+        App::instance().Vorn->CA->KeepDisplacementWithStore();
     noteChange(window);
     if (pending)
         timer.start(judgeDelay);

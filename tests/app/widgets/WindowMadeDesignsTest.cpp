@@ -199,6 +199,23 @@ std::vector<Corner> corners()
     all.push_back({"length 800 cm", planItem, planCode, planField(&winBirdview::tfLength),
                    typing(QStringLiteral("800")), W::iLength, 8000});
 
+    // The waterline's ends typed far from the tutor's in the plan view and
+    // the profile: the curve of areas keeps its largest area, so the
+    // displacement follows the new ends.
+    for (const auto& [item, code] : {std::pair{"DesignBirdview", int(WindowManager::Birdview)},
+                                     std::pair{"DesignSideview", int(WindowManager::Sideview)}}) {
+        const bool inPlan = code == WindowManager::Birdview;
+        const std::string where = inPlan ? " in the plan view" : " in the profile";
+        const auto enter = [inPlan](QWidget* w) -> QWidget* {
+            return inPlan ? static_cast<QWidget*>(plan(w).tfEnter) : static_cast<QWidget*>(profile(w).tfEnter);
+        };
+        const auto leave = [inPlan](QWidget* w) -> QWidget* {
+            return inPlan ? static_cast<QWidget*>(plan(w).tfLeave) : static_cast<QWidget*>(profile(w).tfLeave);
+        };
+        all.push_back({"enter 475 cm" + where, item, code, enter, typing(QStringLiteral("475")), -1, -1});
+        all.push_back({"leave 40 cm" + where, item, code, leave, typing(QStringLiteral("40")), -1, -1});
+    }
+
     // The profile's seam heights at their fields' ends: the end heights 20
     // to 600 mm, the lowest seam 10 mm up to 10 mm under the lower end.
     const struct {
@@ -360,6 +377,28 @@ void expectAHull(Kayak& k)
     }
 }
 
+// The particulars' read-outs a designer compares, each with its name, as the
+// window shows them.
+std::vector<std::pair<std::string, QString>> readouts(Kayak& k)
+{
+    ParticularsText t;
+    t.fillOpening(Particulars::compute(k), 0);
+    return {{"displacement", t.dispMet},          {"prismatic coefficient", t.prisC_},
+            {"block coefficient", t.BC_},          {"midship coefficient", t.MSC_},
+            {"waterplane coefficient", t.waterPlaneCo_}, {"wetted surface", t.totWetSurMet},
+            {"centre of buoyancy", t.centerBuoyMet}};
+}
+
+void expectSameReadouts(const std::vector<std::pair<std::string, QString>>& before,
+                        const std::vector<std::pair<std::string, QString>>& after)
+{
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].second.toStdString(), after[i].second.toStdString())
+            << before[i].first << " read before saving and after opening again";
+    }
+}
+
 // Two whole copies of the design the same: every stored value but the save
 // date, the texts, the deck and the tweak points.
 void expectSame(const W::CopyParts& a, const W::CopyParts& b, const char* what)
@@ -486,6 +525,7 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
         ASSERT_TRUE(QFileInfo(file).size() > 0) << "no file " << file.toStdString();
         const W::CopyParts saved = core.keepNow();
         expectAHull(k);
+        const auto shownBefore = readouts(k);
 
         for (QWidget* open : QApplication::topLevelWidgets())
             open->close();
@@ -496,6 +536,7 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
         ASSERT_TRUE(opened) << log.all().join(QLatin1Char('\n')).toStdString();
         expectSame(core.keepNow(), saved, "the design opened again");
         expectAHull(k);
+        expectSameReadouts(shownBefore, readouts(k));
     }
     const QStringList failures = log.failures();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failure boxes; every box shown:\n"
