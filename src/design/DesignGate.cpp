@@ -167,6 +167,9 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
             verdict.refusal = uncomputable + QStringLiteral(".");
             return verdict;
         }
+        const TwoIntArray& deck = scratch.kayakCore->coreNowDeck;
+        for (int i = 0; i <= deck.UBound(); ++i)
+            verdict.deck.append(QPoint(deck.get1(i), deck.get2(i)));
         // What a save of it would write must open again.
         DesignFileContent content = DesignFileWriter::nowContent(*scratch.kayakCore);
         verdict.refusal = DesignFileValues::admit(content);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,9 @@ public:
         QStringList notices;
         // The failures computing the design met, held while it was judged.
         QStringList failures;
+        // The deck points the design has once read and readied, as it
+        // opens.
+        QList<QPoint> deck;
     };
 
     // Puts the design into a scratch design object's core (and its tweak

@@ -5,6 +5,7 @@
 #include "design/DesignFileWriter.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
+#include "design/ReopenedDeck.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
@@ -61,6 +62,9 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
     // A design made in a window computes whole: no part of it fails.
     if (refusal.isEmpty() && !verdict.failures.isEmpty())
         refusal = QStringLiteral("The design's hull cannot be computed whole: ") + verdict.failures.first();
+    // The deck the window shows is the deck the design opens with.
+    if (refusal.isEmpty())
+        refusal = ReopenedDeck::change(content, verdict.deck);
     if (refusal.isEmpty())
         refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before.values);
     if (!refusal.isEmpty())

@@ -130,6 +130,7 @@ void winSideview::udaDeckLocation_Step(bool up)
         return;
     line.ChosenBezLocationChange(up ? stepSize() : -stepSize());
     design().SV->LimitBezX_Rules(c);
+    deckToStore();
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
     DrawWhereSelectedBez();
@@ -150,6 +151,7 @@ void winSideview::udaDeckHeight_Step(bool up)
     line.ChosenBezHeightChange(up ? stepSize() : -stepSize());
     // Of a ceiling below the floor, the floor holds.
     line.SetChosenBezY(std::max(std::min(line.GetChosenBezY(), ceiling), floor));
+    deckToStore();
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
     tiDrawXS->start();
@@ -165,6 +167,7 @@ void winSideview::pbDeletePoint_Action()
         return;
     LocalChange = true;
     line.RemoveBezPoint(c);
+    deckToStore();
     showNewChoice();
 }
 
@@ -181,6 +184,7 @@ void winSideview::cnWhereSelectedBez_MouseUp(QPoint pixel)
         if (!refused) {
             line.SetChosenBezIndex(r);
             line.CalcAllControlPointsSmooth();
+            deckToStore();
         }
     } else if (n >= 3) {
         // The nearest inner point; of equals, the bow-side one.
@@ -200,6 +204,13 @@ void winSideview::cnWhereSelectedBez_MouseUp(QPoint pixel)
         ChosenChangeRedrawControls();
     }
     armCleanUpAfterChoice();
+}
+
+void winSideview::deckToStore()
+{
+    // The store holds the deck the window shows, so the edit is judged and
+    // undone as any other.
+    design().kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
 }
 
 void winSideview::ChosenChangeRedrawControls()
@@ -275,6 +286,7 @@ void winSideview::insertDeckPointAt(double station)
         return;
     deck().SetChosenBezIndex(i);
     deck().CalcAllControlPointsSmooth();
+    deckToStore();
     RefreshButtonClick();
     design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
     ChosenChangeRedrawControls();
@@ -368,6 +380,7 @@ void winSideview::cnMainSideIso_MouseUp()
     if (!deckPointPressed)
         return;
     deckPointPressed = false;
+    deckToStore();
     RefreshButtonClick();
     design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
     DrawWhereSelectedBez();

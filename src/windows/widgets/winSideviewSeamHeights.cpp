@@ -82,6 +82,11 @@ void winSideview::endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteRe
             stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(most));
         }
         k.SV->MakeSureAllDeckAboveSeam();
+        // A deck point may be dragged as high as the deck line takes it
+        // when the design opens again.
+        if (bow)
+            deck.SetMaxAllowedY(Sideview::deckHeightCap * v);
+        deckToStore();
         drawSeam();
         k.UM->ItemChanged(QLatin1String(bow ? "iSeamHtBow" : "iSeamHtStern"));
         tiDrawXS->start();
@@ -98,6 +103,7 @@ void winSideview::tfSeamHtLow_TellWindowLostFocus()
         k.kayakCore->coreNow_Int.set2(iSeamHtLow, tfSeamHtLow->value);
         stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(tfSeamHtLow->value));
         k.SV->MakeSureAllDeckAboveSeam();
+        deckToStore();
         drawSeam();
         k.UM->ItemChanged(QStringLiteral("iSeamHtLow"));
         tiDrawXS->start();

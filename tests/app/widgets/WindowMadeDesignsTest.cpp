@@ -227,7 +227,6 @@ std::vector<Corner> corners()
     for (const auto& h : heights) {
         for (const bool least : {true, false}) {
             const auto field = h.field;
-            const bool bow = field == &winSideview::tfSeamHtBow;
             all.push_back({std::string(h.name) + (least ? " least" : " greatest"), "DesignSideview",
                            WindowManager::Sideview, [field](QWidget* w) -> QWidget* { return profile(w).*field; },
                            [least](QWidget* w, QWidget* control) {
@@ -235,12 +234,14 @@ std::vector<Corner> corners()
                                const int mm = least ? f->minAllow : f->maxAllow;
                                typing(QString::number(mm / 10.0, 'f', 1))(w, control);
                            },
-                           -1, -1,
-                           bow ? "the saved deck opens as another deck (the deck build on reading moves or adds "
-                                 "points the profile's end-height edit left)"
-                               : nullptr});
+                           -1, -1});
         }
     }
+    // A bow seam height under a third of the tutor's highest deck point
+    // (the tutor's deck at 374 mm, 10 cm is under 125 mm).
+    all.push_back({"seam height bow 100 mm", "DesignSideview", WindowManager::Sideview,
+                   [](QWidget* w) -> QWidget* { return profile(w).tfSeamHtBow; }, typing(QStringLiteral("10.0")),
+                   W::iSeamHtBow, 100});
 
     // Each deck and side type the cross-section window offers but the
     // tutor's own (semi-ellipse deck, Bezier side).

@@ -21,8 +21,9 @@
 
 namespace {
 
-// The tutor's deck: bow end, six inner points, stern end.
-const std::pair<int, int> TutorDeck[] = {{0, 330},    {50, 390},   {1800, 220}, {2350, 260},
+// The tutor's deck: bow end, six inner points (one within 50 mm of each end,
+// as every design opens with), stern end.
+const std::pair<int, int> TutorDeck[] = {{0, 330},    {49, 390},   {1800, 220}, {2350, 260},
                                          {2800, 190}, {3000, 270}, {4980, 200}, {5000, 180}};
 
 struct SideviewDeckPoints : SideviewWindow {
