@@ -188,6 +188,8 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         verdict.refusal = sectionFault(scratch);
         if (verdict.refusal.isEmpty())
             verdict.refusal = hullFault(scratch);
+        verdict.wettedSurface = scratch.XG->rTotalWettedSurface();
+        verdict.largestWettedStrip = scratch.XG->stationOfLargestWettedStrip();
         for (const DialogService::Message& held : quiet.messages()) {
             if (held.kind == DialogService::MessageKind::Failure)
                 verdict.failures.append(held.text);

@@ -36,6 +36,10 @@ public:
         // The deck points the design has once read and readied, as it
         // opens.
         QList<QPoint> deck;
+        // The hull's wetted surface, cm², and the station at the aft edge of
+        // the strip that adds the most to it.
+        double wettedSurface = 0;
+        int largestWettedStrip = 0;
     };
 
     // Puts the design into a scratch design object's core (and its tweak

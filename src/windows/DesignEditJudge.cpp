@@ -11,6 +11,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -51,6 +52,48 @@ QString sectionBeyondItsBox(const DesignFileContent& after, int waterlineWidth, 
         .arg(coefficient);
 }
 
+// No hull's skin below the water is larger than this many times its waterline
+// length times its waterline beam and twice its draft, the girth of the box
+// the hull fits in: a wetted surface beyond it comes of sections that no hull
+// has.
+constexpr double wettedSurfaceMargin = 1.5;
+
+double wettedSurfaceBound(const DesignFileContent& design, int waterlineWidth)
+{
+    using W = WriteReadCore;
+    const double length = (design.values[W::iLeave] - design.values[W::iEnter]) * 0.1;
+    const double girth = (waterlineWidth + 2.0 * design.values[W::iRockMaxDrft]) * 0.1;
+    return wettedSurfaceMargin * length * girth;
+}
+
+QString squareCentimetres(double cm2)
+{
+    return NumberFormat::format(cm2, QStringLiteral("###,###,###,###,###,##0"));
+}
+
+// An edit may not give the hull a wetted surface beyond the bound, nor make
+// one beyond it larger.
+QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const DesignGate::Verdict& verdict,
+                                    const std::function<std::optional<double>()>& before)
+{
+    const double bound = wettedSurfaceBound(after, verdict.waterlineWidth);
+    if (verdict.wettedSurface <= bound)
+        return QString();
+    if (const std::optional<double> was = before(); was && verdict.wettedSurface <= *was)
+        return QString();
+    using W = WriteReadCore;
+    return QStringLiteral("The design's wetted surface would be %1 cm², most of it at station %2 mm: more than %3 "
+                          "times its waterline length (%4 mm) times its waterline beam and twice its draft (%5 mm "
+                          "and %6 mm), %7 cm², which no hull exceeds.")
+        .arg(squareCentimetres(verdict.wettedSurface))
+        .arg(verdict.largestWettedStrip)
+        .arg(wettedSurfaceMargin)
+        .arg(after.values[W::iLeave] - after.values[W::iEnter])
+        .arg(verdict.waterlineWidth)
+        .arg(after.values[W::iRockMaxDrft])
+        .arg(squareCentimetres(bound));
+}
+
 }  // namespace
 
 QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before)
@@ -67,6 +110,24 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         refusal = ReopenedDeck::change(content, verdict.deck);
     if (refusal.isEmpty())
         refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before.values);
+    if (refusal.isEmpty()) {
+        // The design before the edit, judged only when the edit's surface
+        // is beyond the bound: one that came so may stay so.
+        const auto surfaceBefore = [&before]() -> std::optional<double> {
+            DesignFileContent was;
+            for (int row = 0; row < static_cast<int>(was.values.size()); ++row)
+                was.values[static_cast<size_t>(row)] = before.values.value(row);
+            const DesignGate::Verdict previous = DesignGate::judge([&before](Kayak& scratch) {
+                scratch.kayakCore->putBackNow(before);
+            });
+            if (!previous.refusal.isEmpty())
+                return std::nullopt;
+            if (previous.wettedSurface <= wettedSurfaceBound(was, previous.waterlineWidth))
+                return std::nullopt;
+            return previous.wettedSurface;
+        };
+        refusal = wettedSurfaceBeyondItsBound(content, verdict, surfaceBefore);
+    }
     if (!refusal.isEmpty())
         putBack(design, before);
     return refusal;

@@ -216,6 +216,20 @@ std::vector<Corner> corners()
         all.push_back({"leave 40 cm" + where, item, code, leave, typing(QStringLiteral("40")), -1, -1});
     }
 
+    // The profile's rocker bow factor at its least (the rocker drops at the
+    // bow as a wall no section can follow), alone and before the leave
+    // station typed far forward.
+    all.push_back({"rocker bow factor 1", "DesignSideview", WindowManager::Sideview,
+                   [](QWidget* w) -> QWidget* { return profile(w).tfRb; }, typing(QStringLiteral("1")), W::iRock_B,
+                   1});
+    all.push_back({"rocker bow factor 1 then leave 40 cm", "DesignSideview", WindowManager::Sideview,
+                   [](QWidget* w) -> QWidget* { return profile(w).tfRb; },
+                   [](QWidget* w, QWidget* control) {
+                       typing(QStringLiteral("1"))(w, control);
+                       typing(QStringLiteral("40"))(w, profile(w).tfLeave);
+                   },
+                   -1, -1});
+
     // The profile's seam heights at their fields' ends: the end heights 20
     // to 600 mm, the lowest seam 10 mm up to 10 mm under the lower end.
     const struct {
@@ -352,6 +366,13 @@ void expectAHull(Kayak& k)
         EXPECT_GE(s.rSeamHalfWth + 1e-6, s.rWatHalfWth)
             << "the waterline lies outside the seam line at station " << s.iPoint;
     }
+    // No hull's wetted skin is larger than one and a half times its
+    // waterline length times the girth of its waterline box.
+    const W& core = *k.kayakCore;
+    const double waterline = (core.coreNow_Int.get2(W::iLeave) - core.coreNow_Int.get2(W::iEnter)) * 0.1;
+    const double girth =
+        (core.coreNow_Int.get2(W::iWtrLnMaxWth) + 2.0 * core.coreNow_Int.get2(W::iRockMaxDrft)) * 0.1;
+    EXPECT_LE(Particulars::compute(k).wettedSurface, 1.5 * waterline * girth) << "cm², the wetted surface";
     ParticularsText t;
     t.fillOpening(Particulars::compute(k), 0);
     const struct {
