@@ -770,3 +770,20 @@ TEST_F(CurveAreaWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
     const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(k.iLocation / 10)];
     EXPECT_EQ(sideHeightsMissed(w->section(), section, w->cnLocation->myColor), QStringList());
 }
+
+// An edit the watch refuses after the edits pause puts the whole design back,
+// the largest area the edit scaled included: the window's own drawing of the
+// put-back design writes no store row.
+TEST_F(CurveAreaWindow, AnEditRefusedAfterThePausePutsTheLargestAreaBack)
+{
+    open();
+    const WriteReadCore::CopyParts before = app.Vorn->kayakCore->keepNow();
+    ASSERT_TRUE(type(w->efAb, QStringLiteral("1")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
+    EXPECT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
+        << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values);
+    QTest::qWait(300);
+    EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values) << "after the window drew the design again";
+    EXPECT_EQ(w->efAb->text(), QStringLiteral("26"));
+}
