@@ -31,6 +31,9 @@ public:
         QStringList notices;
         // The failures computing the design met, held while it was judged.
         QStringList failures;
+        // Where the station polygons' volume table could not carry the hull,
+        // why, in a designer's words; empty otherwise.
+        QString hullCapacity;
     };
 
     // Puts the design into a scratch design object's core (and its tweak

@@ -18,6 +18,7 @@
 #include "persistence/DesignFolders.h"
 #include "geometry/CurveArea.h"
 #include "support/DesignSet.h"
+#include "windows/StartDesign.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/DesignEditWatch.h"
@@ -25,9 +26,13 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using W = WriteReadCore;
 
@@ -150,5 +155,82 @@ TEST_F(JudgedPaths, AnArrowHeldDownIsJudgedOnceAfterItsRelease)
     EXPECT_TRUE(core.nowEquals(kept));
     EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
 }
+
+// A refusal a designer can act on: the value typed and the limit that holds,
+// in sentences, with no name of the program's own and no negative height.
+struct HullLimitCase {
+    const char* name;
+    // The 400 mm hull Create makes (5 kg), else the tutor.
+    bool shortHull;
+    const char* item;
+    int code;
+    // 0 the displacement is typed in the curve of areas, 1 the largest area.
+    int dispOrMaxArea;
+    std::function<QLineEdit*(QWidget*)> field;
+    const char* typed;
+    // Words the box must hold: the value as the design holds it, the limit.
+    QStringList holds;
+};
+
+void PrintTo(const HullLimitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HullLimits : public JudgedPaths, public ::testing::WithParamInterface<HullLimitCase> {
+};
+
+TEST_P(HullLimits, AreRefusedInADesignersWords)
+{
+    const HullLimitCase& c = GetParam();
+    W& core = *k.kayakCore;
+    if (c.shortHull) {
+        ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), 400, StartDesign::Average, 5000),
+                  QString());
+        ASSERT_TRUE(core.GetNewKayakReady());
+        core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
+        core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+    }
+    app.Prefer->Disp_MaxArea = c.dispOrMaxArea;
+    app.WM->NewWindowIs(WindowManager::CrossX);
+    QWidget* w = drive.openFromMenu(app, c.item, c.code);
+    ASSERT_NE(w, nullptr);
+    const W::CopyParts before = core.keepNow();
+    log.run(QLatin1String(c.name), [&] {
+        WindowDrive::type(w, c.field(w), QLatin1String(c.typed));
+        QTest::qWait(DesignEditWatch::judgeDelay + 100);
+    });
+    const QStringList refused = log.all().filter(QStringLiteral("The change was undone."));
+    ASSERT_EQ(refused.size(), 1) << log.all().join(QLatin1Char('\n')).toStdString();
+    const QString box = refused.first().section(QStringLiteral(": "), 1);
+    for (const QString& words : c.holds)
+        EXPECT_TRUE(box.contains(words)) << words.toStdString() << " not in: " << box.toStdString();
+    // No function names, no table, no negative height, and sentences.
+    for (const char* internal : {"Error", "CalcDisplacement", "rPolyWaterline", "table"})
+        EXPECT_FALSE(box.contains(QLatin1String(internal))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QRegularExpression(QStringLiteral("-[0-9]")))) << box.toStdString();
+    // A sentence that runs into the next without its full stop.
+    EXPECT_FALSE(box.contains(QRegularExpression(QStringLiteral("[a-z0-9)] [A-Z]")))) << box.toStdString();
+    EXPECT_TRUE(box.endsWith(QStringLiteral("."))) << box.toStdString();
+    EXPECT_TRUE(core.nowEquals(before));
+    EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
+}
+
+// 2,147 kg: the most water the volumes, whole mm³ in 32-bit integers, count
+// (2,147,483,647 mm³). The 400 mm hull holds far less than 853 kg up to its
+// deck: 400 mm long, it would need a box over 2 m wide and 1 m deep.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HullLimits,
+    ::testing::Values(
+        HullLimitCase{"seam_width_990_cm", false, "DesignBirdview", WindowManager::Birdview, 0,
+                      [](QWidget* w) -> QLineEdit* { return static_cast<winBirdview*>(w)->tfMaxSeamWth; }, "990",
+                      {QStringLiteral("more than 2,147 kg of water"), QStringLiteral("seam's greatest width at 9900 mm")}},
+        HullLimitCase{"largest_area_99999_cm2", false, "DesignCurveOfAreas", WindowManager::CurveArea, 1,
+                      [](QWidget* w) -> QLineEdit* { return static_cast<winCurveArea*>(w)->efMaxArea; }, "99999",
+                      {QStringLiteral("more than 2,147 kg of water"), QStringLiteral("greatest section area at")}},
+        HullLimitCase{"displacement_853_kg_on_400_mm", true, "DesignCurveOfAreas", WindowManager::CurveArea, 0,
+                      [](QWidget* w) -> QLineEdit* { return static_cast<winCurveArea*>(w)->tfDisplacement; }, "853",
+                      {QStringLiteral("A displacement of 853 kg is more than the hull holds up to its deck")}}),
+    [](const ::testing::TestParamInfo<HullLimitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
