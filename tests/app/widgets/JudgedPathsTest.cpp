@@ -13,6 +13,7 @@
 #include "core/DesignClock.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
+#include "design/DesignFileWriter.h"
 #include "design/Snapshots.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignFolders.h"
@@ -28,6 +29,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -232,5 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
                       [](QWidget* w) -> QLineEdit* { return static_cast<winCurveArea*>(w)->tfDisplacement; }, "853",
                       {QStringLiteral("A displacement of 853 kg is more than the hull holds up to its deck")}}),
     [](const ::testing::TestParamInfo<HullLimitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JudgedPaths, ARefusedFileSaysItWasNotOpened)
+{
+    W& core = *k.kayakCore;
+    DesignFileContent content = DesignFileWriter::contentToSave(core);
+    content.values[W::iSeamWth_S] = 1;
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("Tern"));
+    ASSERT_EQ(DesignFileWriter::write(content, file), QString());
+    const W::CopyParts before = core.keepNow();
+    bool opened = true;
+    log.run(QStringLiteral("open the file"), [&] { opened = core.openSP(file); });
+    EXPECT_FALSE(opened);
+    const QStringList boxes = log.all();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.first().endsWith(QStringLiteral("at the draft (140 mm). The file was not opened.")))
+        << boxes.first().toStdString();
+    EXPECT_TRUE(core.nowEquals(before));
+}
 
 }  // namespace
