@@ -1,3 +1,9 @@
+// No path around the edit judgement: closing a design window judges its last
+// edit before the timed snapshot, a held arrow is judged once after its
+// release, a hull the volume table cannot carry is refused in a designer's
+// words, and a refused file says it was not opened. Driven through the
+// windows with real events; any failure box fails.
+
 #include "CommandLog.h"
 #include "WindowDrive.h"
 
@@ -40,6 +46,10 @@ using W = WriteReadCore;
 
 namespace {
 
+// The tutor's stern seam factor is 55; from 33 down the waterline stands
+// outside the seam line near the stern, which no narrowing mends.
+constexpr int keptSternFactor = 34;
+
 class JudgedPaths : public ::testing::Test {
 protected:
     JudgedPaths()
@@ -60,6 +70,23 @@ protected:
             window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The plan view, with the stern seam factor typed to the least it keeps
+    // and judged after its pause; nullptr (a failure) when it was not kept.
+    QWidget* planWithKeptSternFactor()
+    {
+        app.WM->NewWindowIs(WindowManager::Sideview);
+        QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
+        if (!w)
+            return nullptr;
+        auto& plan = *static_cast<winBirdview*>(w);
+        log.run(QStringLiteral("stern seam factor %1").arg(keptSternFactor), [&] {
+            WindowDrive::type(w, plan.tfPs, QString::number(keptSternFactor));
+            QTest::qWait(DesignEditWatch::judgeDelay + 100);
+        });
+        EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iSeamWth_S), keptSternFactor);
+        return w;
+    }
+
     ScriptedDialogService dialogs;
     App app;
     AppShell shell{app};
@@ -78,24 +105,12 @@ QStringList snapshotFiles()
     return files;
 }
 
-// The tutor's stern seam factor is 55; from 33 down the waterline stands
-// outside the seam line near the stern, which no narrowing mends.
-constexpr int keptSternFactor = 34;
-constexpr int refusedSternFactor = 33;
-
 TEST_F(JudgedPaths, ClosingAWindowJudgesTheEditBeforeTheTimedSnapshot)
 {
     W& core = *k.kayakCore;
-    app.WM->NewWindowIs(WindowManager::Sideview);
-    QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
+    QWidget* w = planWithKeptSternFactor();
     ASSERT_NE(w, nullptr);
     auto& plan = *static_cast<winBirdview*>(w);
-    // A kept edit, judged after its pause: the snapshot has something to keep.
-    log.run(QStringLiteral("stern seam factor %1").arg(keptSternFactor), [&] {
-        WindowDrive::type(w, plan.tfPs, QString::number(keptSternFactor));
-        QTest::qWait(DesignEditWatch::judgeDelay + 100);
-    });
-    ASSERT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), keptSternFactor);
     const QStringList earlier = snapshotFiles();
     // The last snapshot ten minutes old, and the window closed by its title
     // bar at once after an edit the judgement refuses.
@@ -126,15 +141,9 @@ TEST_F(JudgedPaths, ClosingAWindowJudgesTheEditBeforeTheTimedSnapshot)
 TEST_F(JudgedPaths, AnArrowHeldDownIsJudgedOnceAfterItsRelease)
 {
     W& core = *k.kayakCore;
-    app.WM->NewWindowIs(WindowManager::Sideview);
-    QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
+    QWidget* w = planWithKeptSternFactor();
     ASSERT_NE(w, nullptr);
     auto& plan = *static_cast<winBirdview*>(w);
-    log.run(QStringLiteral("stern seam factor %1").arg(keptSternFactor), [&] {
-        WindowDrive::type(w, plan.tfPs, QString::number(keptSternFactor));
-        QTest::qWait(DesignEditWatch::judgeDelay + 100);
-    });
-    ASSERT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), keptSternFactor);
     const W::CopyParts kept = core.keepNow();
 
     // Held past the judgement's pause and the arrow's repeat delay: the first
