@@ -9,6 +9,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
+#include "geometry/HullCapacityWords.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
@@ -186,8 +187,11 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         // Judged as it opens: every result computed anew at the width it keeps.
         scratch.UM->UpdateEverything();
         verdict.refusal = sectionFault(scratch);
-        if (verdict.refusal.isEmpty())
+        if (verdict.refusal.isEmpty()) {
             verdict.refusal = hullFault(scratch);
+            verdict.hullCapacity = HullCapacityWords::reason(
+                *scratch.PolyVorn, scratch.storedNow(DesignStore::iRockMaxDrft), scratch.CA->rDisplacement / 1000);
+        }
         verdict.wettedSurface = scratch.XG->rTotalWettedSurface();
         verdict.largestWettedStrip = scratch.XG->stationOfLargestWettedStrip();
         for (const DialogService::Message& held : quiet.messages()) {

@@ -40,6 +40,9 @@ public:
         // the strip that adds the most to it.
         double wettedSurface = 0;
         int largestWettedStrip = 0;
+        // Where the station polygons' volume table could not carry the hull,
+        // why, in a designer's words; empty otherwise.
+        QString hullCapacity;
     };
 
     // Puts the design into a scratch design object's core (and its tweak

@@ -94,6 +94,50 @@ QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const Design
         .arg(squareCentimetres(bound));
 }
 
+// The values a design window's fields edit that the hull's size follows,
+// named as a designer reads them.
+struct NamedValue {
+    int row;
+    const char* name;
+    const char* unit;
+};
+constexpr NamedValue namedValues[] = {
+    {WriteReadCore::iLength, "the length", "mm"},
+    {WriteReadCore::iSeamMaxWth, "the seam's greatest width", "mm"},
+    {WriteReadCore::iWtrLnMaxWth, "the waterline's greatest width", "mm"},
+    {WriteReadCore::iCA_MaxArea, "the greatest section area", "mm²"},
+    {WriteReadCore::iRockMaxDrft, "the draft", "mm"},
+    {WriteReadCore::iSeamHtBow, "the bow seam height", "mm"},
+    {WriteReadCore::iSeamHtStern, "the stern seam height", "mm"},
+    {WriteReadCore::iSeamHtLow, "the lowest seam height", "mm"},
+};
+
+// "It comes with the seam's greatest width at 9900 mm (it was 600 mm)." for
+// the named values the edit changed; empty when it changed none of them.
+QString changedValues(const QList<int>& before, const DesignFileContent& after)
+{
+    QStringList changed;
+    for (const NamedValue& v : namedValues) {
+        const int was = before.value(v.row);
+        const int now = after.values[static_cast<size_t>(v.row)];
+        if (was != now)
+            changed.append(QStringLiteral("%1 at %2 %4 (it was %3 %4)")
+                               .arg(QLatin1String(v.name))
+                               .arg(now)
+                               .arg(was)
+                               .arg(QString::fromUtf8(v.unit)));
+    }
+    if (changed.isEmpty())
+        return QString();
+    return QStringLiteral(" It comes with ") + changed.join(QStringLiteral(" and ")) + QStringLiteral(".");
+}
+
+// A failure's text as the last words of a sentence.
+QString sentence(const QString& text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
 }  // namespace
 
 QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before)
@@ -103,8 +147,11 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
     QString refusal = verdict.refusal;
     // A design made in a window computes whole: no part of it fails.
-    if (refusal.isEmpty() && !verdict.failures.isEmpty())
-        refusal = QStringLiteral("The design's hull cannot be computed whole: ") + verdict.failures.first();
+    if (refusal.isEmpty() && !verdict.failures.isEmpty()) {
+        refusal = verdict.hullCapacity.isEmpty()
+                      ? QStringLiteral("The design's hull cannot be computed whole: ") + sentence(verdict.failures.first())
+                      : verdict.hullCapacity + changedValues(before.values, content);
+    }
     // The deck the window shows is the deck the design opens with.
     if (refusal.isEmpty())
         refusal = ReopenedDeck::change(content, verdict.deck);

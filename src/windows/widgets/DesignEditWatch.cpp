@@ -2,8 +2,10 @@
 
 #include "app/App.h"
 #include "core/DialogService.h"
+#include "controls/widgets/UpDownArrows.h"
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
+#include "design/WriteSettle.h"
 #include "geometry/CurveArea.h"
 #include "windows/DesignEditJudge.h"
 #include "windows/widgets/ShellWindow.h"
@@ -13,7 +15,12 @@
 DesignEditWatch::DesignEditWatch()
 {
     timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, this, [this] { judge(); });
+    connect(&timer, &QTimer::timeout, this, [this] { judgeAfterPause(); });
+    // No write meets an edit that waits.
+    WriteSettle::install([] {
+        settle();
+        return !instance().pending;
+    });
 }
 
 DesignEditWatch& DesignEditWatch::instance()
@@ -40,6 +47,19 @@ void DesignEditWatch::settle()
         watch.noteChange(*watch.spanWindow);
     if (watch.pending)
         watch.judge();
+}
+
+void DesignEditWatch::judgeAfterPause()
+{
+    // An arrow held down steps again and again: its steps are one edit,
+    // judged once it is let go. A handler still running -- its computation
+    // may wait on a box, which lets the timer fire -- is judged when it
+    // ends.
+    if (depth > 0 || UpDownArrows::anyHeld()) {
+        timer.start(judgeDelay);
+        return;
+    }
+    judge();
 }
 
 void DesignEditWatch::begin(ShellWindow& window)

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -66,14 +65,10 @@ QString centimetres(int mm)
 void winSideview::bindDeckPoints()
 {
     const auto arrows = [this](UpDownArrows* control, const char* name, void (winSideview::*step)(bool)) {
-        for (bool up : {true, false}) {
-            QToolButton* button = up ? control->upButton() : control->downButton();
-            connect(button, &QToolButton::pressed, this, [this, name, step, up] {
-                guarded(QStringLiteral("%1 %2").arg(QLatin1String(name), up ? QStringLiteral("Up")
-                                                                             : QStringLiteral("Down")),
-                        [this, step, up] { (this->*step)(up); });
-            });
-        }
+        connect(control, &UpDownArrows::stepped, this, [this, name, step](bool up) {
+            guarded(QStringLiteral("%1 %2").arg(QLatin1String(name), up ? QStringLiteral("Up") : QStringLiteral("Down")),
+                    [this, step, up] { (this->*step)(up); });
+        });
     };
     arrows(udaChosenPoint, "udaChosenPoint", &winSideview::udaChosenPoint_Step);
     arrows(udaDeckLocation, "udaDeckLocation", &winSideview::udaDeckLocation_Step);

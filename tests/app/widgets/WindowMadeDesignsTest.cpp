@@ -519,11 +519,11 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
     const QStringList refused = refusals();
     if (!refused.isEmpty()) {
         // (b) Refused by name: one box naming where the hull fails (a station,
-        // or the waterline height of a volume) and the value, the design as
+        // or the depth of hull whose volume is too large) and the value, the design as
         // it was and the control showing what it showed before.
         EXPECT_EQ(refused.size(), 1) << refused.join(QLatin1Char('\n')).toStdString();
         const QString& box = refused.first();
-        EXPECT_TRUE(box.contains(QRegularExpression(QStringLiteral("(at station|the waterline at) [0-9]+ mm"))))
+        EXPECT_TRUE(box.contains(QRegularExpression(QStringLiteral("(at station|in its lowest) [0-9]+ mm"))))
             << box.toStdString();
         EXPECT_TRUE(box.endsWith(QStringLiteral("The change was undone."))) << box.toStdString();
         expectSame(core.keepNow(), tutor, "the refused edit's design");
