@@ -5,6 +5,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The faults of the program that cases of the window-edit tests still meet,
@@ -22,6 +23,7 @@ struct Fault {
 };
 
 // Grouped by cause; each group's comment gives an example of what differs.
+// The table itself is KnownFaultsTable.inc.
 inline const std::vector<Fault>& table()
 {
     static const std::vector<Fault> faults = {
@@ -35,9 +37,16 @@ inline const char* of(const std::string& caseName)
 {
     if (qEnvironmentVariableIsSet("HALVOREN_RUN_KNOWN_FAULTS"))
         return nullptr;
-    for (const Fault& f : table()) {
-        if (std::regex_match(caseName, std::regex(f.pattern)))
-            return f.cause;
+    // Compiled once: the table is asked once a case.
+    static const std::vector<std::pair<std::regex, const char*>> compiled = [] {
+        std::vector<std::pair<std::regex, const char*>> rows;
+        for (const Fault& f : table())
+            rows.emplace_back(std::regex(f.pattern), f.cause);
+        return rows;
+    }();
+    for (const auto& [pattern, cause] : compiled) {
+        if (std::regex_match(caseName, pattern))
+            return cause;
     }
     return nullptr;
 }

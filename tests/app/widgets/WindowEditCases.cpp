@@ -7,6 +7,7 @@
 #include "app/widgets/Menu.h"
 #include "app/widgets/WindowList.h"
 #include "controls/EntryText.h"
+#include "controls/widgets/ArrowLimitedEven.h"
 #include "controls/widgets/DecimalCmField.h"
 #include "controls/widgets/EditField_PosIntDotHalf.h"
 #include "controls/widgets/EditField_PosReal.h"
@@ -29,6 +30,7 @@
 #include "windows/widgets/winSideview.h"
 #include "windows/widgets/winTweakRocker.h"
 #include "windows/widgets/winTweakSmWth.h"
+#include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/NoChangePopUp.h"
 
 #include <QCheckBox>
@@ -105,7 +107,7 @@ bool kindOf(QWidget* window, QWidget* w, Kind& kind)
 {
     if (isField(w))
         kind = Kind::Field;
-    else if (qobject_cast<LimitedArrowStepper*>(w))
+    else if (qobject_cast<LimitedArrowStepper*>(w) || qobject_cast<ArrowLimitedEven*>(w))
         kind = Kind::Arrows;
     else if (qobject_cast<UpDownArrows*>(w) && w != pointChooser(window))
         kind = Kind::Points;
@@ -171,8 +173,18 @@ std::string identifier(const QString& text)
     return out;
 }
 
+// The title of the group the control sits in, if any.
+QString groupOf(QWidget* window, QWidget* control)
+{
+    for (QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (auto* group = qobject_cast<QGroupBox*>(up); group && !group->title().isEmpty())
+            return group->title();
+    }
+    return QString();
+}
+
 // The text of the label that stands left of the control on its row, or the
-// control's own text, or the title of its group.
+// control's own text.
 QString labelOf(QWidget* window, QWidget* control)
 {
     if (auto* box = qobject_cast<QAbstractButton*>(control); box && !box->text().isEmpty())
@@ -181,7 +193,7 @@ QString labelOf(QWidget* window, QWidget* control)
     QLabel* best = nullptr;
     int bestRight = -100000;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().trimmed().isEmpty() || !label->text().contains(QRegularExpression("[A-Za-z]{3}")))
+        if (!label->isVisible() || !label->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
             continue;
         const QRect l(label->mapTo(window, QPoint(0, 0)), label->size());
         const int middle = l.center().y();
@@ -192,13 +204,7 @@ QString labelOf(QWidget* window, QWidget* control)
             bestRight = right;
         }
     }
-    if (best)
-        return best->text();
-    for (QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget()) {
-        if (auto* group = qobject_cast<QGroupBox*>(up); group && !group->title().isEmpty())
-            return group->title();
-    }
-    return QString();
+    return best ? best->text() : QString();
 }
 
 std::vector<Control> walkControls()
@@ -220,7 +226,11 @@ std::vector<Control> walkControls()
                 c.ordinal = n;
                 char place[8];
                 std::snprintf(place, sizeof place, "%02d", n);
-                const std::string label = identifier(labelOf(window, found[static_cast<size_t>(n)]));
+                QWidget* control = found[static_cast<size_t>(n)];
+                std::string label = identifier(groupOf(window, control));
+                const std::string own = identifier(labelOf(window, control));
+                if (!own.empty())
+                    label += (label.empty() ? "" : "_") + own;
                 c.name = std::string(kindName(kind)) + place + (label.empty() ? "" : "_" + label);
                 if (auto* popUp = qobject_cast<QComboBox*>(found[static_cast<size_t>(n)]))
                     c.rows = popUp->count();
@@ -348,29 +358,46 @@ QString editField(QWidget* window, QLineEdit* field, Move m)
     return QString();
 }
 
+// An arrow stepper's value, limits and steps, read alike from either kind.
+struct Stepper {
+    UpDownArrows* arrows;
+    std::function<int()> value;
+    int least, greatest, jump, shiftJump, shiftControlJump;
+};
+
+Stepper stepperOf(UpDownArrows* arrows)
+{
+    if (auto* even = qobject_cast<ArrowLimitedEven*>(arrows))
+        return {arrows, [even] { return even->getValue(); }, even->getMinAllow(), even->getMaxAllow(),
+                even->getJump(), even->getShiftJump(), even->getShiftControlJump()};
+    auto* a = static_cast<LimitedArrowStepper*>(arrows);
+    return {arrows, [a] { return a->value(); }, a->minAllow(), a->maxAllow(), a->jump, a->shiftJump,
+            a->shiftControlJump};
+}
+
 // Presses the arrows, the larger steps while they fit, until they show the
 // value or stop moving.
-void stepTo(LimitedArrowStepper* arrows, int value)
+void stepTo(const Stepper& s, int value)
 {
-    for (int press = 0; press < 400 && arrows->value() != value; ++press) {
-        const int distance = std::abs(value - arrows->value());
+    for (int press = 0; press < 400 && s.value() != value; ++press) {
+        const int before = s.value();
+        const int distance = std::abs(value - before);
         Qt::KeyboardModifiers keys = Qt::NoModifier;
-        if (arrows->shiftControlJump > 0 && distance >= arrows->shiftControlJump)
+        if (s.shiftControlJump > 0 && distance >= s.shiftControlJump)
             keys = Qt::ShiftModifier | Qt::ControlModifier;
-        else if (arrows->shiftJump > 0 && distance >= arrows->shiftJump)
+        else if (s.shiftJump > 0 && distance >= s.shiftJump)
             keys = Qt::ShiftModifier;
-        const int before = arrows->value();
-        WindowDrive::press(arrows, value > before, keys);
+        QTest::mouseClick(value > before ? s.arrows->upButton() : s.arrows->downButton(), Qt::LeftButton, keys);
         QApplication::processEvents();
-        if (arrows->value() == before)
+        if (s.value() == before)
             break;
     }
 }
 
-QString editArrows(LimitedArrowStepper* arrows, Move m)
+QString editArrows(UpDownArrows* arrows, Move m)
 {
-    const int step = std::max(arrows->jump, 1);
-    stepTo(arrows, static_cast<int>(std::lround(target(m, arrows->minAllow(), arrows->maxAllow(), step))));
+    const Stepper s = stepperOf(arrows);
+    stepTo(s, static_cast<int>(std::lround(target(m, s.least, s.greatest, std::max(s.jump, 1)))));
     return QString();
 }
 
@@ -415,12 +442,24 @@ QString editPoints(QWidget* window, UpDownArrows* arrows, const Case& c)
         QTest::mouseClick(tweakOn, Qt::LeftButton);
         WindowDrive::settle(window);
     }
-    UpDownArrows* chooser = pointChooser(window);
-    if (!chooser || !chooser->isVisible() || !chooser->isEnabled())
-        return QStringLiteral("no point can be chosen");
-    for (int i = 0; i < c.row; ++i) {
-        QTest::mouseClick(chooser->upButton(), Qt::LeftButton);
+    if (auto* tweak = qobject_cast<TweakWindow*>(window)) {
+        // A tweak point is chosen on the strip below the curve: a click there
+        // takes the point nearest its station, here at a fifth, two fifths,
+        // ... of the strip.
+        QWidget* strip = tweak->cnWhereSelectedBezHost;
+        if (!strip->isVisible())
+            return QStringLiteral("no point can be chosen");
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(strip->width() * c.row / 5, strip->height() / 2));
         WindowDrive::settle(window);
+    } else {
+        UpDownArrows* chooser = pointChooser(window);
+        if (!chooser || !chooser->isVisible() || !chooser->isEnabled())
+            return QStringLiteral("no point can be chosen");
+        for (int i = 0; i < c.row; ++i) {
+            QTest::mouseClick(chooser->upButton(), Qt::LeftButton);
+            WindowDrive::settle(window);
+        }
     }
     if (!arrows->isVisible() || !arrows->isEnabled())
         return QStringLiteral("the chosen point's arrows are not offered");
@@ -606,6 +645,10 @@ QString Session::savedFile() const
 
 QWidget* Session::open(const DesignWindow& window)
 {
+    // The menu offers no item for the window the design was left in: the
+    // design counts as left in another one.
+    if (app.WM->getCurrentWindow() == window.code)
+        app.WM->NewWindowIs(window.code == WindowManager::Sideview ? WindowManager::CurveArea : WindowManager::Sideview);
     return drive.openFromMenu(app, window.item, window.code);
 }
 
@@ -678,7 +721,8 @@ QString Session::edit(const Case& c)
     if (c.control.ordinal >= static_cast<int>(found.size()))
         return QStringLiteral("the window has no such control");
     QWidget* control = found[static_cast<size_t>(c.control.ordinal)];
-    if (!control->isVisible() || !control->isEnabled())
+    // A point's arrows show once a point is chosen.
+    if (c.control.kind != Kind::Points && (!control->isVisible() || !control->isEnabled()))
         return QStringLiteral("hidden or disabled");
     QString reason;
     log.run(QString::fromStdString(c.name), [&] {
@@ -687,7 +731,7 @@ QString Session::edit(const Case& c)
             reason = editField(window, static_cast<QLineEdit*>(control), c.move);
             break;
         case Kind::Arrows:
-            reason = editArrows(static_cast<LimitedArrowStepper*>(control), c.move);
+            reason = editArrows(static_cast<UpDownArrows*>(control), c.move);
             break;
         case Kind::Slider:
             reason = editSlider(window, static_cast<QSlider*>(control), c.move);
@@ -726,11 +770,12 @@ void Session::openAnother(int notThis)
     open(designWindows()[static_cast<size_t>(other)]);
 }
 
-void Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, const std::string& what)
+std::string Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, const std::string& what)
 {
     W& c = core();
     Kayak& k = *app.Vorn;
     const QStringList refused = DesignRoundTrip::refusals(log).mid(refusalsFrom);
+    std::string outcome = "refused";
     if (!refused.isEmpty()) {
         for (const QString& box : refused)
             EXPECT_TRUE(refusedByName(box)) << what << ": the refusal names no station or value: " << box.toStdString();
@@ -739,7 +784,8 @@ void Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, const st
         // The profile's deck line goes into the store first, as File > Save
         // takes it.
         c.UpdateCoreDeckDataFromSV_DeckBL();
-        if (!DesignRoundTrip::same(c, before)) {
+        outcome = DesignRoundTrip::same(c, before) ? "unchanged" : "kept";
+        if (outcome == "kept") {
             const std::vector<Readout> held = readouts(k);
             expectAHull(held, what + ": the design held");
             Menu::EnableMenuItems();
@@ -768,6 +814,7 @@ void Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, const st
     const QStringList failures = log.failures();
     EXPECT_TRUE(failures.isEmpty()) << what << ": " << failures.size() << " failure boxes; every box shown:\n"
                                     << log.all().join(QLatin1Char('\n')).toStdString();
+    return outcome;
 }
 
 }  // namespace WindowEdit

@@ -121,8 +121,9 @@ public:
     // store as `before`, or unchanged from `before`, or saved, closed and
     // opened again equal with every read-out equal and a hull's figures.
     // The log's refusals from `refusalsFrom` on count. Failures are test
-    // failures naming `what`.
-    void judge(const W::CopyParts& before, qsizetype refusalsFrom, const std::string& what);
+    // failures naming `what`. Gives which it was: "refused", "unchanged" or
+    // "kept".
+    std::string judge(const W::CopyParts& before, qsizetype refusalsFrom, const std::string& what);
 
     W& core();
     qsizetype refusalCount();

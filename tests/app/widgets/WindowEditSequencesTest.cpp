@@ -81,15 +81,19 @@ TEST_P(WindowEditSequences, EachRefusalPutsTheDesignBackAndTheEndOpensAgainEqual
     ASSERT_FALSE(HasFatalFailure());
     W& core = s.core();
     const W::CopyParts startStore = core.keepNow();
-    // The store before the last edit, and before the one before it: a
-    // refusal at the next menu command undoes the last edit.
+    // The store before the last edit, and before the one before it: the
+    // edit watch judges what changed since it last judged, so a refusal
+    // that comes within a pause shorter than the watch's undoes both.
     W::CopyParts beforeLast = core.keepNow();
+    W::CopyParts beforePrevious = beforeLast;
     qsizetype refusals = 0;
-    const auto refusalUndid = [&](const W::CopyParts& kept, const std::string& when) {
+    const auto refusalUndid = [&](const std::string& when) {
         if (s.refusalCount() > refusals) {
             refusals = s.refusalCount();
             s.core().UpdateCoreDeckDataFromSV_DeckBL();
-            DesignRoundTrip::expectSame(core.keepNow(), kept, when + ": a refusal");
+            if (!DesignRoundTrip::same(core, beforePrevious))
+                DesignRoundTrip::expectSame(core.keepNow(), beforeLast, when + ": a refusal");
+            beforeLast = beforePrevious = core.keepNow();
         }
     };
     for (size_t i = 0; i < q.steps.size(); ++i) {
@@ -99,21 +103,21 @@ TEST_P(WindowEditSequences, EachRefusalPutsTheDesignBackAndTheEndOpensAgainEqual
         QWidget* front = WindowList::front();
         if (!front || s.app.WM->getCurrentWindow() != designWindows()[size_t(step.control.window)].code) {
             s.open(designWindows()[size_t(step.control.window)]);
-            refusalUndid(beforeLast, at + ", opening its window");
+            refusalUndid(at + ", opening its window");
         }
+        beforePrevious = beforeLast;
         beforeLast = core.keepNow();
         s.edit(step);
         ASSERT_FALSE(HasFatalFailure());
         QTest::qWait(q.pauses[i]);
-        refusalUndid(beforeLast, at);
+        refusalUndid(at);
     }
-    const W::CopyParts last = beforeLast;
     const qsizetype before = s.refusalCount();
     s.openAnother(q.steps.back().control.window);
     // A refusal now undid the last step; without one the design is judged
     // against the start design: unchanged, or saved and opened again equal.
     if (s.refusalCount() > before)
-        s.judge(last, before, describe(q));
+        s.judge(DesignRoundTrip::same(core, beforePrevious) ? beforePrevious : beforeLast, before, describe(q));
     else
         s.judge(startStore, s.refusalCount(), describe(q));
 }

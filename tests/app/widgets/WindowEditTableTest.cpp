@@ -12,7 +12,6 @@
 #include "WindowEditCases.h"
 
 #include "app/widgets/WindowList.h"
-#include "core/WindowManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +30,7 @@ TEST_P(WindowEditTable, OpensAgainEqualOrIsRefusedByNameOrChangesNothing)
     Session s;
     s.start(c.design);
     ASSERT_FALSE(HasFatalFailure());
-    // The window the design was left in is another one.
-    const DesignWindow& window = designWindows()[static_cast<size_t>(c.control.window)];
-    s.app.WM->NewWindowIs(window.code == WindowManager::Sideview ? WindowManager::CurveArea : WindowManager::Sideview);
-    if (!s.open(window))
+    if (!s.open(designWindows()[static_cast<size_t>(c.control.window)]))
         FAIL() << "the window did not open";
     const W::CopyParts before = s.core().keepNow();
     const QString notOffered = s.edit(c);
@@ -45,7 +41,7 @@ TEST_P(WindowEditTable, OpensAgainEqualOrIsRefusedByNameOrChangesNothing)
     }
     WindowDrive::settle(WindowList::front());
     s.openAnother(c.control.window);
-    s.judge(before, 0, c.name);
+    RecordProperty("outcome", s.judge(before, 0, c.name));
     RecordProperty("messages", s.log.all().join(QStringLiteral(" || ")).toStdString());
 }
 
