@@ -137,23 +137,8 @@ std::vector<QWidget*> controlsOfKind(QWidget* window, Kind kind)
 
 const char* kindName(Kind kind)
 {
-    switch (kind) {
-    case Kind::Field:
-        return "field";
-    case Kind::Arrows:
-        return "arrows";
-    case Kind::Points:
-        return "points";
-    case Kind::PopUp:
-        return "popup";
-    case Kind::Check:
-        return "check";
-    case Kind::Radio:
-        return "radio";
-    case Kind::Slider:
-        return "slider";
-    }
-    return "?";
+    static const char* const names[] = {"field", "arrows", "points", "popup", "check", "radio", "slider"};
+    return names[static_cast<int>(kind)];
 }
 
 std::string identifier(const QString& text)
@@ -243,35 +228,10 @@ std::vector<Control> walkControls()
 
 const char* moveName(Move m)
 {
-    switch (m) {
-    case Move::Least:
-        return "least";
-    case Move::StepInFromLeast:
-        return "least_step_in";
-    case Move::Third:
-        return "third";
-    case Move::TwoThirds:
-        return "two_thirds";
-    case Move::StepInFromGreatest:
-        return "greatest_step_in";
-    case Move::Greatest:
-        return "greatest";
-    case Move::LeftWithoutTyping:
-        return "left_without_typing";
-    case Move::Row:
-        return "row";
-    case Move::Click:
-        return "click";
-    case Move::Up:
-        return "up";
-    case Move::Down:
-        return "down";
-    case Move::UpMany:
-        return "up20";
-    case Move::DownMany:
-        return "down20";
-    }
-    return "?";
+    static const char* const names[] = {"least",  "least_step_in", "third", "two_thirds", "greatest_step_in",
+                                        "greatest", "left_without_typing", "row", "click", "up", "down", "up20",
+                                        "down20"};
+    return names[static_cast<int>(m)];
 }
 
 // ---- driving a control ---------------------------------------------------------------
@@ -512,11 +472,7 @@ std::string shown(const std::vector<Readout>& r)
 
 // Every figure a number, the fullness coefficients between 0 and 1, and the
 // wetted surface within what a hull of the waterline's length, beam and draft
-// can wet: at most the waterline length times (the beam plus twice the
-// draft) times 1.5. Even a box of those sizes wets no more than length
-// times (beam + 2 draft); the half again leaves room for the ends above
-// the waterline, and a figure beyond it (151,255,079,890,242 or 2,250,818
-// cm² on a 5 m hull) is no hull's.
+// can wet (wettedSurfaceBound).
 void expectAHull(const std::vector<Readout>& r, const std::string& what)
 {
     std::map<std::string, double> v;
@@ -530,8 +486,7 @@ void expectAHull(const std::vector<Readout>& r, const std::string& what)
         EXPECT_GE(v[fullness], 0.0) << what << ": " << fullness;
         EXPECT_LE(v[fullness], 1.0) << what << ": " << fullness;
     }
-    const double bound =
-        v["waterline length (cm)"] * (v["waterline beam (cm)"] + 2 * v["draft (cm)"]) * 1.5;
+    const double bound = wettedSurfaceBound(v["waterline length (cm)"], v["waterline beam (cm)"], v["draft (cm)"]);
     EXPECT_LE(v["wetted surface (cm2)"], bound) << what << ": the wetted surface beyond its bound";
 }
 
@@ -549,6 +504,11 @@ QString startFolder()
 }
 
 }  // namespace
+
+double wettedSurfaceBound(double waterlineLength, double waterlineBeam, double draft)
+{
+    return waterlineLength * (waterlineBeam + 2 * draft) * 1.5;
+}
 
 const std::vector<Control>& controls()
 {

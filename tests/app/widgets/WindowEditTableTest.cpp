@@ -11,6 +11,9 @@
 #include "KnownFaults.h"
 #include "WindowEditCases.h"
 
+#include "analysis/Particulars.h"
+#include "analysis/ParticularsText.h"
+
 #include "app/widgets/WindowList.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +46,25 @@ TEST_P(WindowEditTable, OpensAgainEqualOrIsRefusedByNameOrChangesNothing)
     s.openAnother(c.control.window);
     RecordProperty("outcome", s.judge(before, 0, c.name));
     RecordProperty("messages", s.log.all().join(QStringLiteral(" || ")).toStdString());
+}
+
+// The bound on the wetted surface lets the tutor's own through and none of
+// the figures no hull has. The tutor's waterline reads 475.0 cm long, 53.0
+// cm wide and 14.0 cm deep; the bound is 475 x (53 + 2 x 14) x 1.5 =
+// 57,712.5 cm², its wetted surface reads 20,635 cm².
+TEST(WindowEditBound, TakesTheTutorsWettedSurfaceAndNoneNoHullHas)
+{
+    Session s;
+    s.start(0);
+    ParticularsText t;
+    t.fillOpening(Particulars::compute(*s.app.Vorn), 0);
+    const auto read = [](const QString& text) { return QString(text).remove(QLatin1Char(',')).toDouble(); };
+    const double bound = wettedSurfaceBound(read(t.waterlineLenMet), read(t.beamAtWL_Met), read(t.dftMet));
+    EXPECT_NEAR(bound, 57712.5, 0.01) << t.waterlineLenMet.toStdString() << " x (" << t.beamAtWL_Met.toStdString()
+                                      << " + 2 x " << t.dftMet.toStdString() << ") x 1.5";
+    EXPECT_LE(read(t.totWetSurMet), bound);
+    for (const double noHull : {151255079890242.0, 2250818.0})
+        EXPECT_GT(noHull, bound) << noHull;
 }
 
 std::string name(const ::testing::TestParamInfo<Case>& info)
