@@ -25,6 +25,12 @@ public:
     void setShiftJump(int v);
     void setMinAllow(int v);
     void setMaxAllow(int v);
+    // The limits and steps as last set, for reading only.
+    int getMinAllow() const { return minAllow; }
+    int getMaxAllow() const { return maxAllow; }
+    int getJump() const { return jump; }
+    int getShiftJump() const { return shiftJump; }
+    int getShiftControlJump() const { return shiftControlJump; }
 
 signals:
     void click(ArrowLimitedEven* stepper);

@@ -20,6 +20,9 @@ public:
     // value -1 and empty text, without an event.
     void blankOut();
     void value2Text();
+    // The limits as the window last set them, for reading only.
+    int leastAllowed() const { return minAllow; }
+    int greatestAllowed() const { return maxAllow; }
 
 signals:
     void TellWindowLostFocus();

@@ -1023,7 +1023,10 @@ void winCurveArea::tfLength_TellWindowLostFocus()
         LocationSync();
         clearStationPanel();
         DrawLocationCrossSection();
+        // The largest area may follow the displacement over the new length:
+        // the sections solved above follow the curve it leaves.
         DrawCalc_Refresh();
+        sectionsChanged();
     }
     tfLength->OK_Promulgate();
 }

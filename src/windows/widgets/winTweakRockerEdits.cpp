@@ -87,7 +87,9 @@ void winTweakRocker::udaRockLocation_Step(bool up)
 {
     nudgeChosen(up, QStringLiteral("udaRockLocation"), [this](int step) {
         const auto limits = RockerNudgeLimits::location(curve(), design());
-        if (limits)
+        // A point crowded by its neighbours (on a short hull, say) has no
+        // room to move and stays where it is.
+        if (limits && limits->lower <= limits->upper)
             curve().chosenRockLocationChange(step, limits->lower, limits->upper);
         return limits.has_value();
     });
@@ -97,7 +99,9 @@ void winTweakRocker::udaRockHeight_Step(bool up)
 {
     nudgeChosen(up, QStringLiteral("udaRockHeight"), [this](int step) {
         const auto limits = RockerNudgeLimits::height(curve(), design());
-        if (limits)
+        // A point crowded by its neighbours (on a short hull, say) has no
+        // room to move and stays where it is.
+        if (limits && limits->lower <= limits->upper)
             curve().chosenRockHeightChange(step, limits->lower, limits->upper);
         return limits.has_value();
     });

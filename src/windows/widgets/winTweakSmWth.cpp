@@ -165,7 +165,9 @@ void winTweakSmWth::udaSeamLocation_Step(bool up)
 {
     nudgeChosen(up, QStringLiteral("udaSeamLocation"), [this](int step) {
         const auto limits = SeamNudgeLimits::location(curve());
-        if (limits)
+        // A point crowded by its neighbours (on a short hull, say) has no
+        // room to move and stays where it is.
+        if (limits && limits->lower <= limits->upper)
             curve().chosenSmWth_LocationChange(step, limits->lower, limits->upper);
         return limits.has_value();
     });
@@ -175,7 +177,9 @@ void winTweakSmWth::udaSeamWidth_Step(bool up)
 {
     nudgeChosen(up, QStringLiteral("udaSeamWidth"), [this](int step) {
         const auto limits = SeamNudgeLimits::halfWidth(curve(), design());
-        if (limits)
+        // A point crowded by its neighbours (on a short hull, say) has no
+        // room to move and stays where it is.
+        if (limits && limits->lower <= limits->upper)
             curve().chosenSmWth_WidthChange(step, limits->lower, limits->upper);
         return limits.has_value();
     });

@@ -8,6 +8,8 @@
 // failure box.
 
 #include "CommandLog.h"
+#include "DesignRoundTrip.h"
+#include "KnownFaults.h"
 #include "WindowDrive.h"
 
 #include "analysis/Particulars.h"
@@ -69,19 +71,6 @@ QString shown(QWidget* control)
     return QStringLiteral("(unknown control)");
 }
 
-// A pop-up moved to the row with the arrow keys, as a user steps through it.
-void choose(QWidget* window, QComboBox* popUp, int row)
-{
-    ASSERT_NE(popUp->currentIndex(), row) << "the tutor already has this row: no edit";
-    WindowDrive::activate(window);
-    popUp->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->hasFocus(); }, 1000));
-    for (int guard = 0; guard < 10 && popUp->currentIndex() != row; ++guard)
-        QTest::keyClick(popUp, popUp->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_EQ(popUp->currentIndex(), row);
-    window->setFocus();
-}
-
 struct Corner {
     std::string name;
     // The menu item of the window that edits the value.
@@ -96,16 +85,11 @@ struct Corner {
     // its value; -1 for none.
     int row = -1;
     int value = -1;
-    // A fault of the program this corner still meets; the case is kept in
-    // the table and skipped, naming the fault, until the fault is mended.
-    const char* knownFault = nullptr;
 };
 
 void PrintTo(const Corner& c, std::ostream* out)
 {
     *out << c.name;
-    if (c.knownFault)
-        *out << " (known fault: " << c.knownFault << ")";
 }
 
 struct PlanFactor {
@@ -263,14 +247,14 @@ std::vector<Corner> corners()
     for (const int deck : {1, 2}) {
         all.push_back({std::string("deck ") + deckNames[deck], "DesignCrossX", WindowManager::CrossX,
                        [](QWidget* w) -> QWidget* { return section(w).puDeck; },
-                       [deck](QWidget* w, QWidget* control) { choose(w, static_cast<QComboBox*>(control), deck); },
+                       [deck](QWidget* w, QWidget* control) { DesignRoundTrip::choose(w, static_cast<QComboBox*>(control), deck); },
                        W::iDeckType, deck});
     }
     const char* const sideNames[] = {"hollow", "straight", "Bezier", "sponson"};
     for (const int side : {0, 1, 3}) {
         all.push_back({std::string("side ") + sideNames[side], "DesignCrossX", WindowManager::CrossX,
                        [](QWidget* w) -> QWidget* { return section(w).puSide; },
-                       [side](QWidget* w, QWidget* control) { choose(w, static_cast<QComboBox*>(control), side); },
+                       [side](QWidget* w, QWidget* control) { DesignRoundTrip::choose(w, static_cast<QComboBox*>(control), side); },
                        W::iSideType, side});
     }
 
@@ -421,68 +405,21 @@ void expectSameReadouts(const std::vector<std::pair<std::string, QString>>& befo
     }
 }
 
-// Two whole copies of the design the same: every stored value but the save
-// date, the texts, the deck and the tweak points.
-void expectSame(const W::CopyParts& a, const W::CopyParts& b, const char* what)
-{
-    for (int row = 0; row <= W::iLastParameter; ++row) {
-        if (row != W::iDaysSince2010) {
-            EXPECT_EQ(a.values.value(row), b.values.value(row)) << what << ": " << W::parameterName(row).toStdString();
-        }
-    }
-    EXPECT_EQ(a.texts, b.texts) << what;
-    bool sameDeck = a.deck.UBound() == b.deck.UBound();
-    for (int i = 0; sameDeck && i <= a.deck.UBound(); ++i)
-        sameDeck = a.deck.get1(i) == b.deck.get1(i) && a.deck.get2(i) == b.deck.get2(i);
-    const auto deckText = [](const TwoIntArray& deck) {
-        std::string text;
-        for (int i = 0; i <= deck.UBound(); ++i)
-            text += " (" + std::to_string(deck.get1(i)) + ", " + std::to_string(deck.get2(i)) + ")";
-        return text;
-    };
-    EXPECT_TRUE(sameDeck) << what << ": the deck points differ:" << deckText(a.deck) << " against"
-                          << deckText(b.deck);
-    EXPECT_EQ(a.hasTweaks, b.hasTweaks) << what;
-    if (a.hasTweaks && b.hasTweaks) {
-        EXPECT_TRUE(a.rocker.points.rfSameAsAnother(b.rocker.points)) << what << ": the rocker tweak points differ";
-        EXPECT_TRUE(a.seamWidth.points.rfSameAsAnother(b.seamWidth.points))
-            << what << ": the seam width tweak points differ";
-    }
-}
-
 // ---- the test --------------------------------------------------------------------
 
 class WindowMadeDesigns : public ::testing::TestWithParam<Corner> {
 protected:
     WindowMadeDesigns()
     {
-        k.kayakCore->rsqlDB.createMemory();
-        DesignSet::apply(k, {QStringLiteral("tutor"), {}, {}});
-        k.CA->DisplacementFromMaxArea();
-        W& core = *k.kayakCore;
-        // The store counts the deck points the deck build kept, as when the
-        // tutor is restored.
-        core.keepRepairedDeckAsLoaded();
-        // The tutor under a name of its own, so File > Save is offered.
-        core.coreNow_Str.set2(0, QStringLiteral("Tern"));
-        core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
-        core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+        DesignRoundTrip::makeTutorStart(k);
         log.forget();
     }
 
-    ~WindowMadeDesigns() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~WindowMadeDesigns() override { DesignRoundTrip::closeAllWindows(); }
 
     QWidget* openFromMenu(const char* name, int code) { return drive.openFromMenu(app, name, code); }
 
-    QStringList refusals()
-    {
-        return log.all().filter(QStringLiteral("The change was undone."));
-    }
+    QStringList refusals() { return DesignRoundTrip::refusals(log); }
 
     ScriptedDialogService dialogs;
     App app;
@@ -495,8 +432,11 @@ protected:
 TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
 {
     const Corner& c = GetParam();
-    if (c.knownFault)
-        GTEST_SKIP() << "known fault: " << c.knownFault;
+    // A fault of the program this corner still meets keeps it in the table,
+    // skipped and named, until the fault is mended.
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (const char* fault = KnownFaults::of(std::string(info->test_suite_name()) + "." + info->name()))
+        GTEST_SKIP() << "known fault: " << fault;
     W& core = *k.kayakCore;
     // The profile is the window the design was left in.
     app.WM->NewWindowIs(c.code == WindowManager::Sideview ? WindowManager::CurveArea : WindowManager::Sideview);
@@ -526,7 +466,7 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
         EXPECT_TRUE(box.contains(QRegularExpression(QStringLiteral("(at station|in its lowest) [0-9]+ mm"))))
             << box.toStdString();
         EXPECT_TRUE(box.endsWith(QStringLiteral("The change was undone."))) << box.toStdString();
-        expectSame(core.keepNow(), tutor, "the refused edit's design");
+        DesignRoundTrip::expectSame(core.keepNow(), tutor, "the refused edit's design");
         if (edited) {
             EXPECT_EQ(shown(edited).toStdString(), before.toStdString()) << "the control does not show its value again";
         }
@@ -556,7 +496,7 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
         log.run(QStringLiteral("open the saved file"),
                 [&] { opened = core.openSP(file) && core.GetNewKayakReady(); });
         ASSERT_TRUE(opened) << log.all().join(QLatin1Char('\n')).toStdString();
-        expectSame(core.keepNow(), saved, "the design opened again");
+        DesignRoundTrip::expectSame(core.keepNow(), saved, "the design opened again");
         expectAHull(k);
         expectSameReadouts(shownBefore, readouts(k));
     }

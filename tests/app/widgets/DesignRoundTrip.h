@@ -1,0 +1,123 @@
+#pragma once
+
+#include "CommandLog.h"
+#include "WindowDrive.h"
+
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/CurveArea.h"
+#include "support/DesignSet.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// What the window-edit tests share: the tutor as a start design of a user's
+// own, the comparison of two whole copies of a design, the pop-up moved as a
+// user moves it, and the refusal boxes of a log.
+namespace DesignRoundTrip {
+
+using W = WriteReadCore;
+
+// The tutor under a name of its own ("Tern"), so File > Save is offered; its
+// copies agree.
+inline void makeTutorStart(Kayak& k)
+{
+    k.kayakCore->rsqlDB.createMemory();
+    DesignSet::apply(k, {QStringLiteral("tutor"), {}, {}});
+    k.CA->DisplacementFromMaxArea();
+    W& core = *k.kayakCore;
+    // The store counts the deck points the deck build kept, as when the
+    // tutor is restored.
+    core.keepRepairedDeckAsLoaded();
+    core.coreNow_Str.set2(0, QStringLiteral("Tern"));
+    core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+}
+
+inline std::string deckText(const TwoIntArray& deck)
+{
+    std::string text;
+    for (int i = 0; i <= deck.UBound(); ++i)
+        text += " (" + std::to_string(deck.get1(i)) + ", " + std::to_string(deck.get2(i)) + ")";
+    return text;
+}
+
+// Two whole copies of the design the same: every stored value but the save
+// date, the texts, the deck and the tweak points. Each difference is a test
+// failure naming `what`; true when there was none.
+inline bool expectSame(const W::CopyParts& a, const W::CopyParts& b, const std::string& what)
+{
+    bool same = true;
+    for (int row = 0; row <= W::iLastParameter; ++row) {
+        if (row != W::iDaysSince2010 && a.values.value(row) != b.values.value(row)) {
+            same = false;
+            ADD_FAILURE() << what << ": " << W::parameterName(row).toStdString() << " " << b.values.value(row)
+                          << " -> " << a.values.value(row);
+        }
+    }
+    if (a.texts != b.texts) {
+        same = false;
+        ADD_FAILURE() << what << ": the texts differ";
+    }
+    bool sameDeck = a.deck.UBound() == b.deck.UBound();
+    for (int i = 0; sameDeck && i <= a.deck.UBound(); ++i)
+        sameDeck = a.deck.get1(i) == b.deck.get1(i) && a.deck.get2(i) == b.deck.get2(i);
+    if (!sameDeck) {
+        same = false;
+        ADD_FAILURE() << what << ": the deck points differ:" << deckText(b.deck) << " ->" << deckText(a.deck);
+    }
+    if (a.hasTweaks != b.hasTweaks) {
+        same = false;
+        ADD_FAILURE() << what << ": the tweak points are kept in one copy only";
+    }
+    if (a.hasTweaks && b.hasTweaks) {
+        if (!a.rocker.points.rfSameAsAnother(b.rocker.points)) {
+            same = false;
+            ADD_FAILURE() << what << ": the rocker tweak points differ";
+        }
+        if (!a.seamWidth.points.rfSameAsAnother(b.seamWidth.points)) {
+            same = false;
+            ADD_FAILURE() << what << ": the seam width tweak points differ";
+        }
+    }
+    return same;
+}
+
+// The two copies the same, without a word.
+inline bool same(const W& core, const W::CopyParts& kept)
+{
+    return core.nowEquals(kept);
+}
+
+// A pop-up moved to the row with the arrow keys, as a user steps through it.
+inline void choose(QWidget* window, QComboBox* popUp, int row)
+{
+    ASSERT_NE(popUp->currentIndex(), row) << "the pop-up already shows this row: no edit";
+    WindowDrive::activate(window);
+    popUp->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->hasFocus(); }, 1000));
+    for (int guard = 0; guard < 20 && popUp->currentIndex() != row; ++guard)
+        QTest::keyClick(popUp, popUp->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(popUp->currentIndex(), row);
+    window->setFocus();
+}
+
+// The boxes of the log that undid an edit.
+inline QStringList refusals(CommandLog& log)
+{
+    return log.all().filter(QStringLiteral("The change was undone."));
+}
+
+inline void closeAllWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace DesignRoundTrip

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "CommandLog.h"
+#include "WindowDrive.h"
+
+#include "app/App.h"
+#include "app/widgets/AppShell.h"
+#include "design/WriteReadCore.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The edits the seven design windows offer, found in the windows themselves:
+// each window opened from its menu on the tutor, its child controls walked
+// and each control that can change a design given its cases (a field's least
+// and greatest value, one step inside each, a third and two thirds of its
+// range and a visit without typing; an arrow stepper driven to the same
+// values; each row of a pop-up; a click of a check box or radio button; a
+// slider moved by its keys; a deck or tweak point chosen and nudged). A case
+// is run through real events in the window of a start design, and judged by
+// what the design opens again as.
+namespace WindowEdit {
+
+using W = WriteReadCore;
+
+struct DesignWindow {
+    // In case names.
+    const char* key;
+    // The menu item that opens it, and its window code.
+    const char* item;
+    int code;
+};
+const std::vector<DesignWindow>& designWindows();
+
+struct StartPoint {
+    // In case names.
+    const char* key;
+    const char* description;
+};
+const std::vector<StartPoint>& startDesigns();
+
+enum class Kind { Field, Arrows, Points, PopUp, Check, Radio, Slider };
+
+// One control of a window, found again by its kind and its place among the
+// window's controls of that kind (the order of the window's children).
+struct Control {
+    int window = 0;
+    Kind kind = Kind::Field;
+    int ordinal = 0;
+    // The name of the case's control: its kind, place and the label beside
+    // it on the tutor.
+    std::string name;
+    // Pop-ups: their rows.
+    int rows = 0;
+};
+// Every control of the seven windows, walked on the tutor once.
+const std::vector<Control>& controls();
+
+enum class Move {
+    Least,
+    StepInFromLeast,
+    Third,
+    TwoThirds,
+    StepInFromGreatest,
+    Greatest,
+    LeftWithoutTyping,
+    Row,
+    Click,
+    // A point chosen, then its arrow pressed up or down once, or 20 times.
+    Up,
+    Down,
+    UpMany,
+    DownMany,
+};
+
+struct Case {
+    std::string name;
+    int design = 0;
+    Control control;
+    Move move = Move::Least;
+    // Pop-ups: the row chosen. Points: which point is chosen (the chooser
+    // pressed up that many times).
+    int row = 0;
+};
+void PrintTo(const Case& c, std::ostream* out);
+
+// The cases of every control for one start design.
+std::vector<Case> casesFor(int design);
+// Every case, design by design.
+const std::vector<Case>& allCases();
+// For value-parameterised tests.
+std::string caseName(const Case& c);
+
+// The most wetted surface (cm²) a hull of the waterline's length, beam and
+// draft (cm) can have: the length times (the beam plus twice the draft)
+// times 1.5. A box of those sizes wets length times (beam + 2 draft); the
+// half again leaves room for the ends above the waterline.
+double wettedSurfaceBound(double waterlineLength, double waterlineBeam, double draft);
+
+// The application with its shell, a scripted dialog service, the log of its
+// commands and the hand that drives them; the start design open.
+class Session {
+public:
+    Session();
+    ~Session();
+
+    // Makes the start design the open design, as a user starts: the tutor
+    // as a design of their own, Create's hulls and the designs edited from
+    // them opened from their files. Forgets the boxes of the making.
+    void start(int design);
+
+    QWidget* open(const DesignWindow& window);
+    // The case's edit through real events, in its window (opened when it is
+    // not in front). A control the window hides or disables gives the reason
+    // it is not offered; the empty text when the edit was made.
+    QString edit(const Case& c);
+    // Another window than `notThis` from the menu, so a pending edit is
+    // judged.
+    void openAnother(int notThis);
+
+    // Judges the open design as the case's end: refused by name with the
+    // store as `before`, or unchanged from `before`, or saved, closed and
+    // opened again equal with every read-out equal and a hull's figures.
+    // The log's refusals from `refusalsFrom` on count. Failures are test
+    // failures naming `what`. Gives which it was: "refused", "unchanged" or
+    // "kept".
+    std::string judge(const W::CopyParts& before, qsizetype refusalsFrom, const std::string& what);
+
+    W& core();
+    qsizetype refusalCount();
+
+    ScriptedDialogService dialogs;
+    App app;
+    AppShell shell{app};
+    CommandLog log{dialogs};
+    WindowDrive drive{log};
+    int design = 0;
+    // Where the case's design is saved to, and the name it is saved under.
+    QString savedFile() const;
+};
+
+}  // namespace WindowEdit
