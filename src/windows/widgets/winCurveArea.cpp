@@ -1008,6 +1008,9 @@ void winCurveArea::tfLength_TellWindowLostFocus()
         Imperial(tfLength);
         d.LocationConsistent();
         reloadDimensionFields();
+        // The largest area follows the displacement over the new length
+        // before the sections are solved on the curve it leaves.
+        areaFollowsDisplacement();
         change.solveSections();
         tfLocation->maxAllow = length;
         tfLocation->Value = d.LOC->iLocation;
@@ -1023,10 +1026,7 @@ void winCurveArea::tfLength_TellWindowLostFocus()
         LocationSync();
         clearStationPanel();
         DrawLocationCrossSection();
-        // The largest area may follow the displacement over the new length:
-        // the sections solved above follow the curve it leaves.
-        DrawCalc_Refresh();
-        sectionsChanged();
+        drawCalc();
     }
     tfLength->OK_Promulgate();
 }
@@ -1155,12 +1155,17 @@ void winCurveArea::shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLi
 
 void winCurveArea::DrawCalc_Refresh()
 {
+    areaFollowsDisplacement();
+    drawCalc();
+}
+
+void winCurveArea::areaFollowsDisplacement()
+{
     CurveArea& ca = *design().CA;
     // A displacement not yet known keeps the stored largest area rather than
     // scaling it to nothing.
     if (ca.rDisplacement > 0)
         ca.MaxAreaFollowsDisplacement();
-    drawCalc();
 }
 
 void winCurveArea::drawCalc()

@@ -171,6 +171,9 @@ public:
     // Draws and computes the curve and refreshes the read-outs; writes no
     // store row.
     void drawCalc();
+    // While the displacement is the edited value, the largest area follows
+    // it.
+    void areaFollowsDisplacement();
     // The displacement, held and shown, that the stored largest area gives.
     void displacementFromStoredArea();
     void RefreshAfterCalc();
