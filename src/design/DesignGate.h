@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Kayak;
 
@@ -31,6 +32,11 @@ public:
         QStringList notices;
         // The failures computing the design met, held while it was judged.
         QStringList failures;
+        // The design's greatest section does not fit the box of its waterline
+        // beam and draft (a midship section coefficient above 1, a figure no
+        // hull has): the figure named, and among the notices; empty when it
+        // fits.
+        QString beyondItsBox;
     };
 
     // Puts the design into a scratch design object's core (and its tweak
@@ -38,4 +44,13 @@ public:
     using Placing = std::function<void(Kayak& scratch)>;
 
     static Verdict judge(const Placing& place);
+
+    // The midship section coefficient the particulars show: the greatest
+    // section's area over the box of the waterline beam and the draft; no
+    // number for an empty box.
+    static std::optional<double> midshipCoefficient(int maxArea, int waterlineWidth, int draft);
+    // The greatest section named with its box and its coefficient, when it is
+    // larger than the box (or the box is empty); the empty text otherwise.
+    // `holds` is the verb the sentence takes ("holds", "would hold").
+    static QString sectionBeyondItsBox(int station, int maxArea, int waterlineWidth, int draft, const QString& holds);
 };

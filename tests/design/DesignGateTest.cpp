@@ -260,6 +260,45 @@ TEST_F(Gate, DesignsThatComputeOpenUnchangedAndKeep)
     }
 }
 
+// A design whose greatest section is larger than the box of its waterline
+// beam and draft has a midship section coefficient above 1, which no hull
+// has. Such a file opened before, so it still opens, kept as it is, with one
+// notice naming the section, its box and the coefficient.
+TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficient)
+{
+    const struct {
+        const char* what;
+        int row;
+        int value;
+        // The tutor's largest area 51000 mm² at station 3200 mm, its
+        // waterline 530 mm wide and its draft 140 mm, worked by hand.
+        const char* notice;
+    } cases[] = {
+        {"a waterline 50 mm wide", WriteReadCore::iWtrLnMaxWth, 50,
+         "The design's greatest section, at station 3200 mm, holds 51000 mm², more than its waterline beam (50 mm) "
+         "times its draft (140 mm): a midship section coefficient of 7.286."},  // 51000 / 7000
+        {"a waterline 2 mm wide", WriteReadCore::iWtrLnMaxWth, 2,
+         "The design's greatest section, at station 3200 mm, holds 51000 mm², more than its waterline beam (2 mm) "
+         "times its draft (140 mm): a midship section coefficient of 182.143."},  // 51000 / 280
+        {"a largest area of 999999 mm²", WriteReadCore::iCA_MaxArea, 999999,
+         "The design's greatest section, at station 3200 mm, holds 999999 mm², more than its waterline beam (530 mm) "
+         "times its draft (140 mm): a midship section coefficient of 13.477."},  // 999999 / 74200
+    };
+    for (const Reader reader : bothReaders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(reader)) + ": " + c.what);
+            Design d = DesignFixtures::tutor();
+            d.values[static_cast<size_t>(c.row)] = c.value;
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(fileOf(d, reader), reader)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            EXPECT_EQ(core().coreNow_Int.get2(c.row), c.value);
+            const QStringList named = dialogs.messages.filter(QStringLiteral("midship section coefficient"));
+            ASSERT_EQ(named.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            EXPECT_TRUE(named[0].startsWith(QString::fromUtf8(c.notice))) << named[0].toStdString();
+        }
+    }
+}
+
 // The gate changes no design that computes: each shared design, saved by
 // the program, opens with no word and its waterline as it was.
 TEST_F(Gate, TheSharedDesignsPassAsTheyAre)
