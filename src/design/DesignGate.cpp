@@ -199,6 +199,10 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
             if (held.kind == DialogService::MessageKind::Failure)
                 verdict.failures.append(held.text);
         }
+        // A design that opened with failures would show them at every
+        // opening, and no edit of it could be kept: it does not enter.
+        if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty())
+            verdict.refusal = QStringLiteral("The design's hull cannot be computed whole: ") + verdict.failures.first();
     } catch (const std::exception& failure) {
         verdict.refusal = uncomputable + QStringLiteral(": ") + QString::fromUtf8(failure.what()) + QStringLiteral(".");
     }

@@ -16,8 +16,9 @@ class Kayak;
 // inside its seam line, every section solved, the station polygons built,
 // the displacement and surfaces summed. A design whose keel or seam leaves
 // the heights of a design, whose station polygon folds over, or that gives
-// a figure that is no number is refused, by the first station where it fails
-// and the value that causes it where that is known. The open design, the
+// a figure that is no number, or whose computation meets a failure, is
+// refused, by the first station where it fails and the value that causes it
+// where that is known. The open design, the
 // files and the memory database are never touched.
 class DesignGate {
 public:

@@ -85,9 +85,6 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         const DesignGate::Verdict verdict = DesignGate::judge(
             [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
         refusal = verdict.refusal;
-        // A design made in a window computes whole: no part of it fails.
-        if (refusal.isEmpty() && !verdict.failures.isEmpty())
-            refusal = QStringLiteral("The design's hull cannot be computed whole: ") + verdict.failures.first();
         if (refusal.isEmpty())
             refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before.values);
         if (refusal.isEmpty() && verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])

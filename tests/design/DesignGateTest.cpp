@@ -280,9 +280,9 @@ TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficien
         {"a waterline 2 mm wide", WriteReadCore::iWtrLnMaxWth, 2,
          "The design's greatest section, at station 3200 mm, holds 51000 mm², more than its waterline beam (2 mm) "
          "times its draft (140 mm): a midship section coefficient of 182.143."},  // 51000 / 280
-        {"a largest area of 999999 mm²", WriteReadCore::iCA_MaxArea, 999999,
-         "The design's greatest section, at station 3200 mm, holds 999999 mm², more than its waterline beam (530 mm) "
-         "times its draft (140 mm): a midship section coefficient of 13.477."},  // 999999 / 74200
+        {"a largest area of 90000 mm²", WriteReadCore::iCA_MaxArea, 90000,
+         "The design's greatest section, at station 3200 mm, holds 90000 mm², more than its waterline beam (530 mm) "
+         "times its draft (140 mm): a midship section coefficient of 1.213."},  // 90000 / 74200
     };
     for (const Reader reader : bothReaders) {
         for (const auto& c : cases) {
@@ -295,6 +295,37 @@ TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficien
             const QStringList named = dialogs.messages.filter(QStringLiteral("midship section coefficient"));
             ASSERT_EQ(named.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
             EXPECT_TRUE(named[0].startsWith(QString::fromUtf8(c.notice))) << named[0].toStdString();
+        }
+    }
+}
+
+// A seam 9900 mm wide, the widest its field takes, or a largest area of
+// 999999 mm² holds more below the deck than the hull's volume table can:
+// the computation fails, and every edit of the design would be refused for
+// it. The design is refused as it opens, with the same words, rather than
+// opened with a failure box.
+TEST_F(Gate, ADesignWhoseComputationFailsIsRefusedAsItsEditsAre)
+{
+    const struct {
+        const char* what;
+        int row;
+        int value;
+    } cases[] = {{"a seam 9900 mm wide", WriteReadCore::iSeamMaxWth, 9900},
+                 {"a largest area of 999999 mm²", WriteReadCore::iCA_MaxArea, 999999}};
+    for (const Reader reader : bothReaders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(reader)) + ": " + c.what);
+            Design d = DesignFixtures::tutor();
+            d.values[static_cast<size_t>(c.row)] = c.value;
+            dialogs.messages.clear();
+            dialogs.boxes.clear();
+            const DesignState before = DesignState::of(core());
+            EXPECT_FALSE(open(fileOf(d, reader), reader));
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("The design's hull cannot be computed whole: ")))
+                << dialogs.messages[0].toStdString();
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("volume"))) << dialogs.messages[0].toStdString();
+            EXPECT_TRUE(DesignState::of(core()) == before);
         }
     }
 }

@@ -161,3 +161,29 @@ TEST_F(DesignEditJudgeTest, AnEditTakesTheWaterlineTheRuleWouldNarrowItToOnOpeni
     EXPECT_EQ(reopened.waterlineWidth, narrowed);
     EXPECT_TRUE(reopened.notices.isEmpty()) << reopened.notices.join(QLatin1Char('|')).toStdString();
 }
+
+// A design read with its greatest section larger than its box (the tutor
+// saved with a waterline 50 mm wide: 51000 mm² over 50 by 140 mm) opened
+// with a notice; it stays editable, and only an edit that makes its midship
+// section coefficient larger is refused.
+TEST_F(DesignEditJudgeTest, ADesignThatOpenedBeyondItsBoxStaysEditableButGetsNoWorse)
+{
+    DesignFileContent narrow = tutorWith(true);
+    narrow.values[W::iWtrLnMaxWth] = 50;
+    open(narrow);
+    EXPECT_TRUE(judged([&] {
+                    core.coreNow_Int.set2(W::iSeamHt_B, 70);
+                    kayak.UM->ItemChanged(QStringLiteral("iSb"));
+                    kayak.UM->UpdateEverything();
+                }).isEmpty());
+    EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHt_B), 70);
+    const QString refusal = judged([&] {
+        core.coreNow_Int.set2(W::iCA_MaxArea, 52000);
+        kayak.UM->ItemChanged(QStringLiteral("iMaxArea"));
+        kayak.UM->UpdateEverything();
+    });
+    // 52000 / (50 * 140) = 7.4286.
+    EXPECT_EQ(refusal.toStdString(), "The design's greatest section, at station 3200 mm, would hold 52000 mm², more "
+                                     "than its waterline beam (50 mm) times its draft (140 mm): a midship section "
+                                     "coefficient of 7.429.");
+}
