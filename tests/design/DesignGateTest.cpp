@@ -33,6 +33,14 @@ Design tutorWithSeamWidthTweak(const QList<QPoint>& points)
     return d;
 }
 
+// The tutor with one stored value changed.
+Design tutorWithValue(int row, int value)
+{
+    Design d = DesignFixtures::tutor();
+    d.values[static_cast<size_t>(row)] = value;
+    return d;
+}
+
 // The tutor drawn to another length: every station and deck point moved in
 // proportion, heights and widths kept.
 Design tutorOfLength(int length)
@@ -287,10 +295,8 @@ TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficien
     for (const Reader reader : bothReaders) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(nameOf(reader)) + ": " + c.what);
-            Design d = DesignFixtures::tutor();
-            d.values[static_cast<size_t>(c.row)] = c.value;
             dialogs.messages.clear();
-            ASSERT_TRUE(open(fileOf(d, reader), reader)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            ASSERT_TRUE(open(fileOf(tutorWithValue(c.row, c.value), reader), reader)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
             EXPECT_EQ(core().coreNow_Int.get2(c.row), c.value);
             const QStringList named = dialogs.messages.filter(QStringLiteral("midship section coefficient"));
             ASSERT_EQ(named.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
@@ -315,12 +321,9 @@ TEST_F(Gate, ADesignWhoseComputationFailsIsRefusedAsItsEditsAre)
     for (const Reader reader : bothReaders) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(nameOf(reader)) + ": " + c.what);
-            Design d = DesignFixtures::tutor();
-            d.values[static_cast<size_t>(c.row)] = c.value;
             dialogs.messages.clear();
-            dialogs.boxes.clear();
             const DesignState before = DesignState::of(core());
-            EXPECT_FALSE(open(fileOf(d, reader), reader));
+            EXPECT_FALSE(open(fileOf(tutorWithValue(c.row, c.value), reader), reader));
             ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
             EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("The design's hull cannot be computed whole: ")))
                 << dialogs.messages[0].toStdString();

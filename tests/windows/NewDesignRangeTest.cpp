@@ -175,20 +175,13 @@ TEST_F(NewDesignRange, NoDesignIsMadeWhoseGreatestSectionOverfillsItsBox)
             }
         }
     }
-    // 20 kg in a wide 5 m hull: a rocker of 10 mm under a waterline 610 mm
-    // wide, a box of 6100 mm², and a greatest section well above it.
+    // 20 kg in a wide 5 m hull (the start window shows its refusal with the
+    // window's test). The displacements it names all make a design: the
+    // rocker is 10 mm from 11 kg (10 mm for every 1/3 kg per cm² of 500 by
+    // 61 cm) to 20 kg, the section (about 392 mm² a kg) outgrows the
+    // 6100 mm² box from 16 kg, and the rocker reaches 500 mm beyond 518 kg.
     const QString refusal =
         StartDesign::createNew(kayak, QStringLiteral("Wide"), QString(), 5000, StartDesign::Wide, 20000);
-    EXPECT_TRUE(refusal.startsWith(QStringLiteral("The new design cannot be made. The design's greatest section, at "
-                                                  "station ")))
-        << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains(QStringLiteral("more than its waterline beam (610 mm) times its draft (10 mm): a "
-                                                "midship section coefficient of 1.")))
-        << refusal.toStdString();
-    // The displacements it names all make a design: the rocker is 10 mm from
-    // 11 kg (10 mm for every 1/3 kg per cm² of 500 by 61 cm) to 20 kg, the
-    // section (about 392 mm² a kg) outgrows the 6100 mm² box from 16 kg,
-    // and the rocker reaches 500 mm beyond 518 kg.
     EXPECT_TRUE(refusal.endsWith(QStringLiteral(" A wide design 5000 mm long carries 11 to 15 and 21 to 518 kg.")))
         << refusal.toStdString();
 }
