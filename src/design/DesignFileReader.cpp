@@ -477,7 +477,7 @@ void DesignFileReader::open(WriteReadCore& core, const Outcome& outcome, const Q
 void DesignFileReader::showFailure(const Outcome& outcome)
 {
     if (outcome.refusedByGate)
-        DialogService::instance().showMessage(outcome.failure);
+        DialogService::instance().showMessage(outcome.failure + QStringLiteral(" The file was not opened."));
     else
         FailureReporter::show(failureMessage(outcome.failure));
 }

@@ -6,6 +6,7 @@
 #include "core/GeneralMethods.h"
 #include "core/NumberFormat.h"
 #include "design/WriteReadCore.h"
+#include "design/WriteSettle.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileLayout.h"
@@ -250,6 +251,10 @@ DesignFileContent DesignFileWriter::nowContent(WriteReadCore& core)
 
 bool DesignFileWriter::saveCurrentKayakData(WriteReadCore& core, const QString& fileName)
 {
+    // Every path that writes the open design has settled it; this is the
+    // last door before the file.
+    if (!WriteSettle::settled())
+        return false;
     try {
         const QString failure = write(nowContent(core), fileName);
         if (!failure.isEmpty())

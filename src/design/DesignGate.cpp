@@ -10,6 +10,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
+#include "geometry/HullCapacityWords.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
@@ -168,6 +169,9 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
             verdict.refusal = uncomputable + QStringLiteral(".");
             return verdict;
         }
+        const TwoIntArray& deck = scratch.kayakCore->coreNowDeck;
+        for (int i = 0; i <= deck.UBound(); ++i)
+            verdict.deck.append(QPoint(deck.get1(i), deck.get2(i)));
         // What a save of it would write must open again.
         DesignFileContent content = DesignFileWriter::nowContent(*scratch.kayakCore);
         verdict.refusal = DesignFileValues::admit(content);
@@ -193,16 +197,27 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         // Judged as it opens: every result computed anew at the width it keeps.
         scratch.UM->UpdateEverything();
         verdict.refusal = sectionFault(scratch);
-        if (verdict.refusal.isEmpty())
+        if (verdict.refusal.isEmpty()) {
             verdict.refusal = hullFault(scratch);
+            verdict.hullCapacity = HullCapacityWords::reason(
+                *scratch.PolyVorn, scratch.storedNow(DesignStore::iRockMaxDrft), scratch.CA->rDisplacement / 1000);
+        }
+        verdict.wettedSurface = scratch.XG->rTotalWettedSurface();
+        verdict.largestWettedStrip = scratch.XG->stationOfLargestWettedStrip();
         for (const DialogService::Message& held : quiet.messages()) {
             if (held.kind == DialogService::MessageKind::Failure)
                 verdict.failures.append(held.text);
         }
         // A design that opened with failures would show them at every
-        // opening, and no edit of it could be kept: it does not enter.
-        if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty())
-            verdict.refusal = QStringLiteral("The design's hull cannot be computed whole: ") + verdict.failures.first();
+        // opening, and no edit of it could be kept: it does not enter. A hull
+        // beyond the volume table is named in a designer's words.
+        if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty()) {
+            const QString& first = verdict.failures.first();
+            verdict.refusal = !verdict.hullCapacity.isEmpty()
+                ? verdict.hullCapacity
+                : QStringLiteral("The design's hull cannot be computed whole: ") + first
+                    + (first.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+        }
     } catch (const std::exception& failure) {
         verdict.refusal = uncomputable + QStringLiteral(": ") + QString::fromUtf8(failure.what()) + QStringLiteral(".");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,16 @@ public:
         QStringList notices;
         // The failures computing the design met, held while it was judged.
         QStringList failures;
+        // The deck points the design has once read and readied, as it
+        // opens.
+        QList<QPoint> deck;
+        // The hull's wetted surface, cm², and the station at the aft edge of
+        // the strip that adds the most to it.
+        double wettedSurface = 0;
+        int largestWettedStrip = 0;
+        // Where the station polygons' volume table could not carry the hull,
+        // why, in a designer's words; empty otherwise.
+        QString hullCapacity;
         // The design's greatest section does not fit the box of its waterline
         // beam and draft (a midship section coefficient above 1, a figure no
         // hull has): the figure named, and among the notices; empty when it

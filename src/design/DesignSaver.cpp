@@ -7,6 +7,7 @@
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "design/WriteReadCore.h"
+#include "design/WriteSettle.h"
 #include "persistence/DesignFileChooser.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
@@ -43,6 +44,10 @@ QString writtenCopy(WriteReadCore& core, const QString& path)
 
 bool DesignSaver::saveDesign(WriteReadCore& core)
 {
+    // Settled before the name is chosen: undoing a refused edit puts its name
+    // back too.
+    if (!WriteSettle::settled())
+        return false;
     const QString folder = DesignFolders::rfolderHalvorenDesigns();
     if (folder.isEmpty())
         return false;
@@ -65,6 +70,8 @@ bool DesignSaver::saveDesign(WriteReadCore& core)
 
 QString DesignSaver::saveDesignToDesktop(WriteReadCore& core)
 {
+    if (!WriteSettle::settled())
+        return QString();
     try {
         const QString name = DesignNames::rsNameAcceptable(core.coreNow_Str.get2(0));
         core.coreNow_Str.set2(0, name);
@@ -88,6 +95,8 @@ QString DesignSaver::saveDesignToDesktop(WriteReadCore& core)
 
 QString DesignSaver::saveDesignToPlaceSpecified(WriteReadCore& core)
 {
+    if (!WriteSettle::settled())
+        return QString();
     try {
         const QString name = DesignNames::rsNameAcceptable(core.coreNow_Str.get2(0));
         const QString path = DesignFileChooser::instance().chooseSaveFile(

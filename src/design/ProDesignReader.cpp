@@ -262,7 +262,8 @@ bool ProDesignReader::openProFile(WriteReadCore& core, const QString& fileName)
         return true;
     } catch (const GateRefusal& refusal) {
         FailureReporter::log(QStringLiteral("%1.%2: %3").arg(className, method, QString::fromStdString(refusal.what())));
-        DialogService::instance().showMessage(QString::fromStdString(refusal.what()));
+        DialogService::instance().showMessage(QString::fromStdString(refusal.what())
+                                              + QStringLiteral(" The file was not opened."));
         return false;
     } catch (const std::exception& failure) {
         FailureReporter::log(QStringLiteral("Exception - %1.%2").arg(className, method));

@@ -6,6 +6,7 @@
 #include "core/GeneralMethods.h"
 #include "core/TutorName.h"
 #include "design/WriteReadCore.h"
+#include "design/WriteSettle.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
 #include "persistence/FreeFileName.h"
@@ -54,12 +55,18 @@ QString Snapshots::rsFreePath(const QString& designName, int kind)
 
 bool Snapshots::saveSnapshot(WriteReadCore& core, int kind)
 {
+    if (!WriteSettle::settled())
+        return false;
     const QString path = rsFreePath(core.coreNow_Str.get2(0), kind);
     return !path.isEmpty() && core.saveCurrentKayakData(path);
 }
 
 void Snapshots::saveSnapIfEnoughTimeElapsed(WriteReadCore& core)
 {
+    // Settled before the copies are compared: a refused edit is undone and
+    // may leave nothing new to keep.
+    if (!WriteSettle::settled())
+        return;
     const double t = DesignClock::seconds();
     if (!(t - core.secondKayakSnap > timedInterval))
         return;

@@ -33,19 +33,6 @@ int nearest(double value, const char* what)
 
 }  // namespace
 
-// The nine values of the design store that define the curve.
-struct CurveArea::Inputs {
-    int length = 0;
-    int enter = 0;
-    int leave = 0;
-    int locMaxArea = 0;
-    int maxArea = 0;
-    int B = 0;
-    int mB = 0;
-    int mS = 0;
-    int S = 0;
-};
-
 // The sums of one walk along the curve: lengths in cm times area fractions.
 struct CurveArea::Integral {
     double bow = 0.0;
@@ -103,9 +90,8 @@ double CurveArea::rAreaAtPoint(int station)
     return areaAt(in, station);
 }
 
-void CurveArea::DisplacementFromMaxArea()
+double CurveArea::displacementOf(const Inputs& in)
 {
-    const Inputs in = readInputs();
     double displacement = 0.0;
     double previous = 0.0;
     // A wide counter: a station near the largest integer cannot overflow it.
@@ -115,7 +101,20 @@ void CurveArea::DisplacementFromMaxArea()
         displacement += (previous + area) * 0.05;
         previous = area;
     }
-    rDisplacement = displacement;
+    return displacement;
+}
+
+void CurveArea::DisplacementFromMaxArea()
+{
+    const Inputs in = readInputs();
+    rDisplacement = displacementOf(in);
+    summed = in;
+}
+
+void CurveArea::KeepDisplacementWithStore()
+{
+    if (!(readInputs() == summed))
+        DisplacementFromMaxArea();
 }
 
 double CurveArea::rPrismaticCoefficient()
@@ -268,22 +267,32 @@ void CurveArea::DrawCurveOfAreas_CalcAlso(CanvasSurface& canvas)
 
     const Integral sums = integrate(in, &canvas);
     storeCentreAndPrismatics(in, sums);
+    // The displacement a design file's largest area gives when it is read:
+    // the window shows what the design will open as.
     if (iDispOrMaxArea != 0)
-        rDisplacement = in.maxArea * 0.01 * sums.total();
+        DisplacementFromMaxArea();
 }
 
 void CurveArea::MaxAreaFollowsDisplacement()
 {
     if (iDispOrMaxArea != 0)
         return;
-    const Inputs in = readInputs();
-    const double total = integrate(in, nullptr).total();
-    if (!(total > 0.0))
-        throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
-    const int computed = nearest(rDisplacement / total * 100, "largest area");
+    Inputs in = readInputs();
     const int old = in.maxArea;
+    // The curve's areas are proportional to its largest area: the
+    // displacement of a reference area scales to any other.
+    constexpr int reference = 51000;
+    in.maxArea = reference;
+    const double perArea = displacementOf(in) / reference;
+    if (!(perArea > 0.0))
+        throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
+    const int computed = nearest(rDisplacement / perArea, "largest area");
     // A change below one part in ten thousand is rounding, not an edit.
-    if (old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001)
-        return;
-    owner.nowCopy()->coreNow_Int.set2(iCA_MaxArea, computed);
+    const bool rounding =
+        old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001;
+    if (!rounding)
+        owner.nowCopy()->coreNow_Int.set2(iCA_MaxArea, computed);
+    // The design holds the displacement its stored largest area gives, as
+    // when it is read again.
+    DisplacementFromMaxArea();
 }

@@ -30,25 +30,33 @@ public:
     // Clears the canvas, draws the same curve in the canvas's current colour
     // and, from the points drawn, computes the centre of buoyancy and the bow
     // and stern prismatic coefficients (marking them current). When the
-    // largest area is the edited value it also recomputes rDisplacement. It
-    // never writes the design store.
+    // largest area is the edited value it also recomputes rDisplacement from
+    // the stored curve, as DisplacementFromMaxArea does. It never writes the
+    // design store.
     virtual void DrawCurveOfAreas_CalcAlso(CanvasSurface& canvas);
     // Recomputes rDisplacement from the stored curve, 1 mm slices along the
     // waterline. Throws CheckedFailure (rDisplacement unchanged) when the
     // design store cannot be read.
     virtual void DisplacementFromMaxArea();
+    // Recomputes rDisplacement as DisplacementFromMaxArea does when the
+    // stored curve changed since the displacement was last summed from it:
+    // an edit that moves the waterline's ends or the hull's length keeps the
+    // largest area, and the design holds the displacement that area gives,
+    // the one it opens with again.
+    void KeepDisplacementWithStore();
     // The prismatic coefficient of the whole waterline from rDisplacement;
     // 0 when the waterline or the largest area is 0.
     virtual double rPrismaticCoefficient();
     // Recomputes iCenterBuoy, rBowPrismatic and rSternPrismatic and marks them
     // current. rDisplacement is not touched.
     virtual void CalcDispPrisCOB();
-    // Run after a committed edit of the length, the waterline ends, the
-    // station of the largest area or a shape factor: while the displacement
-    // is the edited value, the largest area is rewritten so the curve keeps
-    // that displacement (a change below one part in ten thousand keeps the
-    // stored value). While the largest area is the edited value it does
-    // nothing.
+    // Run after a committed edit of the curve of areas' window (the length,
+    // the waterline ends, the station of the largest area or a shape factor):
+    // while the displacement is the edited value, the largest area is
+    // rewritten so the curve keeps that displacement (a change below one part
+    // in ten thousand keeps the stored value), by the same 1 mm slices as
+    // DisplacementFromMaxArea, and rDisplacement becomes what the stored area
+    // holds. While the largest area is the edited value it does nothing.
     virtual void MaxAreaFollowsDisplacement();
 
     // Longitudinal centre of buoyancy, mm from the bow.
@@ -62,9 +70,25 @@ public:
     int iDispOrMaxArea = 0;
 
 private:
-    struct Inputs;
+    // The nine values of the design store that define the curve.
+    struct Inputs {
+        int length = 0;
+        int enter = 0;
+        int leave = 0;
+        int locMaxArea = 0;
+        int maxArea = 0;
+        int B = 0;
+        int mB = 0;
+        int mS = 0;
+        int S = 0;
+
+        bool operator==(const Inputs&) const = default;
+    };
     // WriteReadCore::rGetAreaAtPoint for the inputs, through the kept readings.
     double areaAt(const Inputs& in, int station);
+    // The displacement of the curve of the inputs, cm³: 1 mm slices along the
+    // waterline.
+    double displacementOf(const Inputs& in);
     struct Integral;
 
     Inputs readInputs() const;
@@ -75,6 +99,8 @@ private:
     void storeCentreAndPrismatics(const Inputs& in, const Integral& sums);
 
     DesignParts& owner;
+    // The stored curve rDisplacement was last summed from.
+    Inputs summed;
     QuarterArcReadings bowReadings;
     QuarterArcReadings sternReadings;
 };

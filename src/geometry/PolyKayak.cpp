@@ -49,6 +49,7 @@ void PolyKayak::Constructor()
 void PolyKayak::CreateVolWaterline()
 {
     VolWaterlineMM3 = TwoIntArray();
+    volumeTooLargeAt.reset();
 }
 
 void PolyKayak::CalcPolyNum(int lengthMM)
@@ -208,6 +209,7 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
     }
     if (VolWaterlineMM3.UBound() != -1)
         return;
+    volumeTooLargeAt.reset();
     guarded("CalcDisplacementAtWaterlines", [&] {
         const int h1 = 5 - rockMaxDrft;
         const int count = (highestDeck - 1 - h1) / 5 + 1;
@@ -226,6 +228,7 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
             // the first waterline whose volume it cannot hold.
             if (!(rounded <= std::numeric_limits<std::int32_t>::max())) {
                 VolWaterlineMM3.myRedim(i - 1);
+                volumeTooLargeAt = h;
                 FailureReporter::show(
                     QStringLiteral("Error: CalcDisplacementAtWaterlines the volume below the waterline at %1 mm is "
                                    "too large for the table, which ends below it")

@@ -4,6 +4,7 @@
 #include "geometry/PolyXS.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CrossSection;
@@ -71,6 +72,10 @@ public:
     double totalDisplacementKG = 0.0;
     int TotalVolumeCM3 = 0;
     TwoIntArray VolWaterlineMM3;
+    // The height (mm, from the design waterline) of the first waterline
+    // whose volume the table could not hold, where the last fill of the
+    // table ended early; nothing when it ran to the deck.
+    std::optional<int> volumeTooLargeAt;
     double totalSurfaceCM2 = 0.0;
     double polyWaterline = 0.0;
     double totalCenterGravity = 0.0;

@@ -37,6 +37,8 @@ class Sideview {
 public:
     // The deck line holds at most 30 points, two of them its end anchors.
     static constexpr int mostDeckPoints = 28;
+    // No deck point stands higher than this many times the bow seam height.
+    static constexpr int deckHeightCap = 3;
 
     explicit Sideview(DesignParts& owner);
     virtual ~Sideview() = default;

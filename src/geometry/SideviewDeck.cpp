@@ -220,15 +220,15 @@ void Sideview::BezDeckUpdate()
         line.SetBowSharp(kDeckEndSharp);
         line.SetSternSharp(kDeckEndSharp);
         line.SetPowerTangent(kDeckPowerTangent);
-        line.SetMaxAllowedY(3.0 * B);
+        line.SetMaxAllowedY(static_cast<double>(deckHeightCap) * B);
         line.SetMaxBez(kDeckMaxBez);
 
         TwoIntArray& deck = owner.nowCopy()->coreNowDeck;
 
         // Heights capped, points off the hull dropped.
         for (int i = deck.UBound(); i >= 0; --i) {
-            if (deck.get2(i) > 3 * B)
-                deck.set2(i, 3 * B);
+            if (deck.get2(i) > deckHeightCap * B)
+                deck.set2(i, deckHeightCap * B);
             if (deck.get1(i) <= 0 || deck.get1(i) >= L)
                 deck.Remove(i);
         }

@@ -19,6 +19,11 @@ bool Sideview::DeckHandOver()
         line.RuleUncrowd(1);
         EnforceReasonableDeckLine();
         owner.storeProfileDeck();
+        // The deck the design keeps is the deck it opens with again: the
+        // repair may leave a point where reading would add or move one (a
+        // near-end point pushed to the edge of its range, say).
+        BezDeckUpdate();
+        owner.storeProfileDeck();
         owner.LocationConsistent();
         // The consistency rule may rebuild the deck line from the design's
         // deck points, repairing them: their count follows once more.

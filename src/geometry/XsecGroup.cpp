@@ -224,19 +224,38 @@ double XsecGroup::girthForTotals(int k) const
         MathMethods::rHemisphereRadius(std::max(section.rArea, 0.0)));
 }
 
-double XsecGroup::rTotalWettedSurface()
+std::vector<double> XsecGroup::wettedStrips()
 {
-    double total = 0;
+    std::vector<double> strips(static_cast<size_t>(std::max(lastIndex() + 1, 1)), 0.0);
     double previousRadius = 0;
     for (int i = 1; i <= lastIndex(); ++i) {
         const CrossSection& section = axXS[static_cast<size_t>(i)];
         const double radius = MathMethods::rHemisphereRadius(std::max(section.rArea, 0.0)) * 0.1;
         const double strip = (section.iPoint - axXS[static_cast<size_t>(i) - 1].iPoint) * 0.1;
         const double slant = MathMethods::rHypo(strip, radius - previousRadius);
-        total += slant * (girthForTotals(i - 1) + girthForTotals(i)) / 20;
+        strips[static_cast<size_t>(i)] = slant * (girthForTotals(i - 1) + girthForTotals(i)) / 20;
         previousRadius = radius;
     }
+    return strips;
+}
+
+double XsecGroup::rTotalWettedSurface()
+{
+    double total = 0;
+    for (const double strip : wettedStrips())
+        total += strip;
     return total;
+}
+
+int XsecGroup::stationOfLargestWettedStrip()
+{
+    const std::vector<double> strips = wettedStrips();
+    int largest = 0;
+    for (int i = 1; i < static_cast<int>(strips.size()); ++i) {
+        if (strips[static_cast<size_t>(i)] > strips[static_cast<size_t>(largest)])
+            largest = i;
+    }
+    return largest > 0 ? axXS[static_cast<size_t>(largest)].iPoint : 0;
 }
 
 double XsecGroup::rTotalWettedHemicircle()

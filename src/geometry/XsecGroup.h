@@ -46,6 +46,9 @@ public:
     virtual void SetEndWaterAngles();
     // The hull's wetted surface, cm², summed over the strips between sections.
     virtual double rTotalWettedSurface();
+    // The station, mm, at the aft edge of the strip that adds the most to
+    // the wetted surface; 0 without strips.
+    int stationOfLargestWettedStrip();
     // Solves SpecificXS at iPointXS when it is stale and a station is set.
     // The solver's note, if any, stays on the section for the caller to
     // report (SectionSolveReport), so a caller looping over stations shows it
@@ -126,6 +129,9 @@ private:
     int sternSearch(double threshold) const;
     double targetAngle(int k) const;
     double girthForTotals(int k) const;
+    // The wetted surface of each strip between two sections, cm², by the
+    // index of its aft section.
+    std::vector<double> wettedStrips();
     void blendSpecificSection();
     // Forgets the section's waterline angle and wetted surface and solves it.
     static void solveAfresh(CrossSection& section);

@@ -5,6 +5,7 @@
 #include "design/DesignFileWriter.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
+#include "design/ReopenedDeck.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
@@ -14,6 +15,7 @@
 #include "geometry/UpToDateManager.h"
 #include "persistence/DesignFileValues.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -73,6 +75,86 @@ QString pointsFault(Kayak& design, const DesignFileContent& content)
     return QString();
 }
 
+// No hull's skin below the water is larger than this many times its waterline
+// length times its waterline beam and twice its draft, the girth of the box
+// the hull fits in: a wetted surface beyond it comes of sections that no hull
+// has.
+constexpr double wettedSurfaceMargin = 1.5;
+
+double wettedSurfaceBound(const DesignFileContent& design, int waterlineWidth)
+{
+    using W = WriteReadCore;
+    const double length = (design.values[W::iLeave] - design.values[W::iEnter]) * 0.1;
+    const double girth = (waterlineWidth + 2.0 * design.values[W::iRockMaxDrft]) * 0.1;
+    return wettedSurfaceMargin * length * girth;
+}
+
+QString squareCentimetres(double cm2)
+{
+    return NumberFormat::format(cm2, QStringLiteral("###,###,###,###,###,##0"));
+}
+
+// An edit may not give the hull a wetted surface beyond the bound, nor make
+// one beyond it larger.
+QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const DesignGate::Verdict& verdict,
+                                    const std::function<std::optional<double>()>& before)
+{
+    const double bound = wettedSurfaceBound(after, verdict.waterlineWidth);
+    if (verdict.wettedSurface <= bound)
+        return QString();
+    if (const std::optional<double> was = before(); was && verdict.wettedSurface <= *was)
+        return QString();
+    using W = WriteReadCore;
+    return QStringLiteral("The design's wetted surface would be %1 cm², most of it at station %2 mm: more than %3 "
+                          "times its waterline length (%4 mm) times its waterline beam and twice its draft (%5 mm "
+                          "and %6 mm), %7 cm², which no hull exceeds.")
+        .arg(squareCentimetres(verdict.wettedSurface))
+        .arg(verdict.largestWettedStrip)
+        .arg(wettedSurfaceMargin)
+        .arg(after.values[W::iLeave] - after.values[W::iEnter])
+        .arg(verdict.waterlineWidth)
+        .arg(after.values[W::iRockMaxDrft])
+        .arg(squareCentimetres(bound));
+}
+
+// The values a design window's fields edit that the hull's size follows,
+// named as a designer reads them.
+struct NamedValue {
+    int row;
+    const char* name;
+    const char* unit;
+};
+constexpr NamedValue namedValues[] = {
+    {WriteReadCore::iLength, "the length", "mm"},
+    {WriteReadCore::iSeamMaxWth, "the seam's greatest width", "mm"},
+    {WriteReadCore::iWtrLnMaxWth, "the waterline's greatest width", "mm"},
+    {WriteReadCore::iCA_MaxArea, "the greatest section area", "mm²"},
+    {WriteReadCore::iRockMaxDrft, "the draft", "mm"},
+    {WriteReadCore::iSeamHtBow, "the bow seam height", "mm"},
+    {WriteReadCore::iSeamHtStern, "the stern seam height", "mm"},
+    {WriteReadCore::iSeamHtLow, "the lowest seam height", "mm"},
+};
+
+// "It comes with the seam's greatest width at 9900 mm (it was 600 mm)." for
+// the named values the edit changed; empty when it changed none of them.
+QString changedValues(const QList<int>& before, const DesignFileContent& after)
+{
+    QStringList changed;
+    for (const NamedValue& v : namedValues) {
+        const int was = before.value(v.row);
+        const int now = after.values[static_cast<size_t>(v.row)];
+        if (was != now)
+            changed.append(QStringLiteral("%1 at %2 %4 (it was %3 %4)")
+                               .arg(QLatin1String(v.name))
+                               .arg(now)
+                               .arg(was)
+                               .arg(QString::fromUtf8(v.unit)));
+    }
+    if (changed.isEmpty())
+        return QString();
+    return QStringLiteral(" It comes with ") + changed.join(QStringLiteral(" and ")) + QStringLiteral(".");
+}
+
 }  // namespace
 
 QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before, QString* applied)
@@ -81,15 +163,42 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
     // The points first: a reader refuses a point off the hull, and leaves out
     // a tweak whose points no longer carry its curve.
     QString refusal = pointsFault(design, content);
-    if (refusal.isEmpty()) {
-        const DesignGate::Verdict verdict = DesignGate::judge(
-            [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
-        refusal = verdict.refusal;
-        if (refusal.isEmpty())
-            refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before.values);
-        if (refusal.isEmpty() && verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
-            takeNarrowedWaterline(design, verdict, applied);
+    if (!refusal.isEmpty()) {
+        putBack(design, before);
+        return refusal;
     }
+    const DesignGate::Verdict verdict = DesignGate::judge(
+        [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
+    refusal = verdict.refusal;
+    // A hull beyond the volume table is named with the values the edit
+    // changed.
+    if (!verdict.hullCapacity.isEmpty() && refusal == verdict.hullCapacity)
+        refusal += changedValues(before.values, content);
+    // The deck the window shows is the deck the design opens with.
+    if (refusal.isEmpty())
+        refusal = ReopenedDeck::change(content, verdict.deck);
+    if (refusal.isEmpty())
+        refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before.values);
+    if (refusal.isEmpty()) {
+        // The design before the edit, judged only when the edit's surface
+        // is beyond the bound: one that came so may stay so.
+        const auto surfaceBefore = [&before]() -> std::optional<double> {
+            DesignFileContent was;
+            for (int row = 0; row < static_cast<int>(was.values.size()); ++row)
+                was.values[static_cast<size_t>(row)] = before.values.value(row);
+            const DesignGate::Verdict previous = DesignGate::judge([&before](Kayak& scratch) {
+                scratch.kayakCore->putBackNow(before);
+            });
+            if (!previous.refusal.isEmpty())
+                return std::nullopt;
+            if (previous.wettedSurface <= wettedSurfaceBound(was, previous.waterlineWidth))
+                return std::nullopt;
+            return previous.wettedSurface;
+        };
+        refusal = wettedSurfaceBeyondItsBound(content, verdict, surfaceBefore);
+    }
+    if (refusal.isEmpty() && verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
+        takeNarrowedWaterline(design, verdict, applied);
     if (!refusal.isEmpty())
         putBack(design, before);
     return refusal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DesignRanges.h"
 #include "core/WorldBox.h"
 
 #include <optional>
@@ -47,11 +48,12 @@ public:
     // consistency rule never moves the area's peak.
     static int leaveLimit(int rockLocMaxDrft, int wtrLnLocMaxWth, int caLocMaxArea);
 
-    // The ranges of the two maximum widths: both stay even and the seam at
-    // least 10 mm wider, so each rule's moved width stays inside its range.
-    static constexpr int SeamMinWidth = 110;
-    static constexpr int SeamMaxWidth = 9900;
-    static constexpr int WaterMinWidth = 100;
-    static constexpr int WaterMaxWidth = 9890;
+    // The ranges of the two maximum widths as typed: both stay even and the
+    // seam at least 10 mm wider, so each rule's moved width stays inside its
+    // range.
+    static constexpr int SeamMinWidth = DesignRanges::typed(DesignStore::iSeamMaxWth).least;
+    static constexpr int SeamMaxWidth = DesignRanges::typed(DesignStore::iSeamMaxWth).greatest;
+    static constexpr int WaterMinWidth = DesignRanges::typed(DesignStore::iWtrLnMaxWth).least;
+    static constexpr int WaterMaxWidth = DesignRanges::typed(DesignStore::iWtrLnMaxWth).greatest;
     static constexpr int WidthGap = 10;
 };

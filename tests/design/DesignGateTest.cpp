@@ -308,8 +308,8 @@ TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficien
 // A seam 9900 mm wide, the widest its field takes, or a largest area of
 // 999999 mm² holds more below the deck than the hull's volume table can:
 // the computation fails, and every edit of the design would be refused for
-// it. The design is refused as it opens, with the same words, rather than
-// opened with a failure box.
+// it. The design is refused as it opens, by how much water it would hold,
+// rather than opened with a failure box.
 TEST_F(Gate, ADesignWhoseComputationFailsIsRefusedAsItsEditsAre)
 {
     const struct {
@@ -325,9 +325,12 @@ TEST_F(Gate, ADesignWhoseComputationFailsIsRefusedAsItsEditsAre)
             const DesignState before = DesignState::of(core());
             EXPECT_FALSE(open(fileOf(tutorWithValue(c.row, c.value), reader), reader));
             ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
-            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("The design's hull cannot be computed whole: ")))
+            // The volume table holds 32-bit mm³: 2,147 litres of water.
+            EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The hull would hold more than 2,147 kg of water "
+                                                                      "in its lowest ")))
                 << dialogs.messages[0].toStdString();
-            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("volume"))) << dialogs.messages[0].toStdString();
+            EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral(" The file was not opened.")))
+                << dialogs.messages[0].toStdString();
             EXPECT_TRUE(DesignState::of(core()) == before);
         }
     }

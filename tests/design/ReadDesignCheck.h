@@ -114,10 +114,11 @@ protected:
     {
         expectRefusedWith(path, reader, prefix(reader) + reason);
     }
-    // A file the design gate refuses: the refusal is its message as it stands.
+    // A file the design gate refuses: its message is the refusal as it
+    // stands, and that the file was not opened.
     void expectRefusedByGate(const QString& path, Reader reader, const QString& refusal)
     {
-        expectRefusedWith(path, reader, refusal);
+        expectRefusedWith(path, reader, refusal + QStringLiteral(" The file was not opened."));
     }
     void expectRefusedWith(const QString& path, Reader reader, const QString& message)
     {

@@ -179,17 +179,19 @@ TEST_F(CurveOfAreas, AfterAnEditTheLargestAreaKeepsTheDisplacement)
     ca().MaxAreaFollowsDisplacement();
     EXPECT_EQ(stored(5), 51000);
 
-    // The integrated length of the curve, cm, from its half prismatics.
-    ca().CalcDispPrisCOB();
-    const double length = ca().rBowPrismatic * (320 - 20) + ca().rSternPrismatic * (495 - 320);
+    // The displacement of one mm² of largest area, by the 1 mm slices a
+    // reader sums.
+    const double perArea = ca().rDisplacement / 51000;
     const struct {
         int target;
         int stored;
     } cases[] = {{51005, 51000}, {50995, 51000}, {51006, 51006}, {50994, 50994}, {40000, 40000}};
     for (const auto& c : cases) {
         store(5, 51000);
-        ca().rDisplacement = c.target * length / 100;
+        ca().rDisplacement = c.target * perArea;
         ca().MaxAreaFollowsDisplacement();
         EXPECT_EQ(stored(5), c.stored) << c.target;
+        // The design holds what the stored area gives, as it opens again.
+        EXPECT_NEAR(ca().rDisplacement, c.stored * perArea, 1e-6 * c.stored * perArea) << c.target;
     }
 }

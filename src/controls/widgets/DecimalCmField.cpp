@@ -42,6 +42,11 @@ bool DecimalCmField::Event_KeyDown(const QKeyEvent& event)
 
 void DecimalCmField::Event_LostFocus()
 {
+    // A text left as it was shown keeps the committed value, even one outside
+    // the limits the window set since (a rule may have put it there), and
+    // commits nothing.
+    if (textShowsValue && value != -1 && value == lastValue)
+        return;
     if (!textShowsValue) {
         const QString cleaned = EntryText::keepOneAfterPoint(text());
         if (cleaned != text())

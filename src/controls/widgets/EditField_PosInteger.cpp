@@ -13,6 +13,10 @@ void EditField_PosInteger::MaxMin()
 
 void EditField_PosInteger::Event_LostFocus()
 {
+    // A text left as it was shown keeps the value the window set, even one
+    // outside the limits set since, and commits nothing.
+    if (textShowsValue() && value != -1)
+        return;
     MaxMin();
     emit TellWindowLostFocus();
 }

@@ -33,6 +33,11 @@ void EditField_PosIntegerMemory::OK_Promulgate()
 
 void EditField_PosIntegerMemory::Event_LostFocus()
 {
+    // A text left as it was shown keeps the committed value, even one outside
+    // the limits the window set since (a rule may have put it there), and
+    // commits nothing.
+    if (textShowsValue() && value != -1 && value == lastValue)
+        return;
     maxMin();
     value2Text();
     emit TellWindowLostFocus();

@@ -30,6 +30,10 @@ void EditField_PosReal::OneOrNoDecimal()
 
 void EditField_PosReal::Event_LostFocus()
 {
+    // A text left as it was shown keeps the value the window set, even one
+    // outside the limits set since, and commits nothing.
+    if (textShowsValue())
+        return;
     if (!textShowsValue()) {
         OneOrNoDecimal();
         value = EntryText::leadingNumber(text());

@@ -1,9 +1,21 @@
 #include "controls/widgets/UpDownArrows.h"
 
+#include <QList>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// Every arrows control alive, for anyHeld.
+QList<const UpDownArrows*>& living()
+{
+    static QList<const UpDownArrows*> all;
+    return all;
+}
+
+// True while a step of any arrows control runs.
+bool stepping = false;
 
 QToolButton* arrowButton(Qt::ArrowType type, QWidget* parent)
 {
@@ -29,8 +41,35 @@ UpDownArrows::UpDownArrows(QWidget* parent)
     layout->addWidget(down);
     setFocusPolicy(Qt::NoFocus);
     // A press acts at once and again while the button is held.
-    connect(up, &QToolButton::pressed, this, [this] { Event_Up(); });
-    connect(down, &QToolButton::pressed, this, [this] { Event_Down(); });
+    connect(up, &QToolButton::pressed, this, [this] { step(true); });
+    connect(down, &QToolButton::pressed, this, [this] { step(false); });
+    living().append(this);
+}
+
+UpDownArrows::~UpDownArrows()
+{
+    living().removeOne(this);
+}
+
+bool UpDownArrows::anyHeld()
+{
+    for (const UpDownArrows* arrows : living()) {
+        if (arrows->up->isDown() || arrows->down->isDown())
+            return true;
+    }
+    return false;
+}
+
+void UpDownArrows::step(bool upward)
+{
+    if (stepping)
+        return;
+    const QScopedValueRollback<bool> running(stepping, true);
+    if (upward)
+        Event_Up();
+    else
+        Event_Down();
+    emit stepped(upward);
 }
 
 QSize UpDownArrows::sizeHint() const

@@ -6,23 +6,36 @@ class QToolButton;
 
 // The small up/down arrows control that stands beside a number field: two
 // arrow buttons that repeat while held. A press of the up arrow runs
-// Event_Up, of the down arrow Event_Down; the steppers derive from it and
-// give those their meaning. The arrows never take the keyboard focus.
+// Event_Up, of the down arrow Event_Down, then tells `stepped`; the steppers
+// derive from it and give those their meaning. A step is not entered again
+// while one runs: a step whose computation waits on a box lets the held
+// arrow's repeat, which then steps nothing. The arrows never take the
+// keyboard focus.
 class UpDownArrows : public QWidget {
     Q_OBJECT
 public:
     explicit UpDownArrows(QWidget* parent = nullptr);
+    ~UpDownArrows() override;
+
+    // True while an arrow of any of these controls is held down.
+    static bool anyHeld();
 
     QToolButton* upButton() const { return up; }
     QToolButton* downButton() const { return down; }
 
     QSize sizeHint() const override;
 
+signals:
+    // After each step, upward or not.
+    void stepped(bool up);
+
 protected:
     virtual void Event_Up() {}
     virtual void Event_Down() {}
 
 private:
+    void step(bool upward);
+
     QToolButton* up;
     QToolButton* down;
 };

@@ -80,6 +80,11 @@ bool WholeUnitField::Event_KeyDown(const QKeyEvent& event)
 
 void WholeUnitField::Event_LostFocus()
 {
+    // A text left as it was shown keeps the committed value, even one outside
+    // the limits the window set since (a rule may have put it there), and
+    // commits nothing.
+    if (textShowsValue && number != -1 && number == lastValue)
+        return;
     if (!textShowsValue) {
         tidyEditedText();
         text2Value();

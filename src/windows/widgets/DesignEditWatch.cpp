@@ -2,8 +2,11 @@
 
 #include "app/App.h"
 #include "core/DialogService.h"
+#include "controls/widgets/UpDownArrows.h"
 #include "core/FailureReporter.h"
 #include "design/Kayak.h"
+#include "design/WriteSettle.h"
+#include "geometry/CurveArea.h"
 #include "windows/DesignEditJudge.h"
 #include "windows/widgets/ShellWindow.h"
 
@@ -12,7 +15,12 @@
 DesignEditWatch::DesignEditWatch()
 {
     timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, this, [this] { judge(); });
+    connect(&timer, &QTimer::timeout, this, [this] { judgeAfterPause(); });
+    // No write meets an edit that waits.
+    WriteSettle::install([] {
+        settle();
+        return !instance().pending;
+    });
 }
 
 DesignEditWatch& DesignEditWatch::instance()
@@ -41,6 +49,19 @@ void DesignEditWatch::settle()
         watch.judge();
 }
 
+void DesignEditWatch::judgeAfterPause()
+{
+    // An arrow held down steps again and again: its steps are one edit,
+    // judged once it is let go. A handler still running -- its computation
+    // may wait on a box, which lets the timer fire -- is judged when it
+    // ends.
+    if (depth > 0 || UpDownArrows::anyHeld()) {
+        timer.start(judgeDelay);
+        return;
+    }
+    judge();
+}
+
 void DesignEditWatch::begin(ShellWindow& window)
 {
     if (depth++ > 0 || !App::exists())
@@ -54,6 +75,8 @@ void DesignEditWatch::end(ShellWindow& window)
 {
     if (--depth > 0)
         return;
+    if (App::exists())
+        App::instance().Vorn->CA->KeepDisplacementWithStore();
     noteChange(window);
     if (pending)
         timer.start(judgeDelay);

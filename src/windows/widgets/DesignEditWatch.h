@@ -11,9 +11,10 @@
 class ShellWindow;
 
 // Watches the edits of the design windows. An edit that changed the open
-// design is judged shortly after it (so typing and dragging stay quick) and
-// at once before any menu command, so that no command, above all a save, meets
-// a design that was not judged. A refused edit is undone: the design comes
+// design is judged shortly after it (so typing and dragging stay quick; not
+// while an arrow is held or a handler runs) and at once before any menu
+// command and before any write of the design, so that no command, save or
+// snapshot meets a design that was not judged. A refused edit is undone: the design comes
 // back as it was before the edit, the window shows it again and a box names
 // the station and the value that refused it.
 class DesignEditWatch : public QObject {
@@ -47,6 +48,9 @@ private:
     void end(ShellWindow& window);
     // Marks an edit waiting when the design is no longer what it was.
     void noteChange(ShellWindow& window);
+    // The timer's judgement, put off while an arrow is held or a handler
+    // runs.
+    void judgeAfterPause();
     void judge();
 
     int depth = 0;

@@ -662,7 +662,9 @@ void winCurveArea::Event_Open()
         Imperial(tfDisplacement);
         Imperial(efMaxArea);
         MaxAreaVersusDisplacement();
-        DrawCalc_Refresh();
+        // Opening shows the design as it stands: the area rule runs only in
+        // the window's own edits.
+        drawCalc();
         setWindowTitle(titleText());
         orig_iAb = stored(iCA_B);
         orig_iAmb = stored(iCA_mB);
@@ -1070,12 +1072,11 @@ void winCurveArea::efMaxArea_TellWindowLostFocus()
     windowMaxAreaMM = v;
     // Without an accepted area to scale from, the displacement stays.
     if (previous != 0) {
-        windowDisplacementCM = windowDisplacementCM * v / previous;
         rescaleUnderwaterArea(static_cast<double>(v) / previous);
     }
     Imperial(efMaxArea);
     design().kayakCore->coreNow_Int.set2(iCA_MaxArea, v);
-    design().CA->rDisplacement = windowDisplacementCM;
+    displacementFromStoredArea();
     areaCommitTail();
 }
 
@@ -1087,8 +1088,18 @@ void winCurveArea::rescaleByDisplacement(int displacement, int previous)
         windowMaxAreaMM = windowMaxAreaMM * displacement / previous;
         rescaleUnderwaterArea(static_cast<double>(displacement) / previous);
     }
-    design().CA->rDisplacement = displacement;
     design().kayakCore->coreNow_Int.set2(iCA_MaxArea, nearest(windowMaxAreaMM, "largest area"));
+    displacementFromStoredArea();
+}
+
+void winCurveArea::displacementFromStoredArea()
+{
+    // The window shows the displacement the stored largest area gives, the
+    // one the design opens with again.
+    CurveArea& ca = *design().CA;
+    ca.DisplacementFromMaxArea();
+    windowDisplacementCM = ca.rDisplacement;
+    windowMaxAreaMM = stored(iCA_MaxArea);
 }
 
 void winCurveArea::tfDisplacement_TellWindowLostFocus()
@@ -1142,12 +1153,17 @@ void winCurveArea::shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLi
 void winCurveArea::DrawCalc_Refresh()
 {
     CurveArea& ca = *design().CA;
-    graph().setForeColor(Black);
-    ca.DrawCurveOfAreas_CalcAlso(graph());
     // A displacement not yet known keeps the stored largest area rather than
     // scaling it to nothing.
     if (ca.rDisplacement > 0)
         ca.MaxAreaFollowsDisplacement();
+    drawCalc();
+}
+
+void winCurveArea::drawCalc()
+{
+    graph().setForeColor(Black);
+    design().CA->DrawCurveOfAreas_CalcAlso(graph());
     // The integration drew on a cleared canvas: the base picture and the
     // overlays shown come back at the new curve's stations.
     drawBase();
@@ -1182,8 +1198,9 @@ void winCurveArea::DisplacementChanged()
     CurveArea& ca = *design().CA;
     efMaxArea->Value = whole(windowMaxAreaMM, "largest area");
     tfDisplacement->value = whole(windowDisplacementCM, "displacement");
-    laDisplacement->setValue(whole(tfDisplacement->value * 0.001, "displacement in kg"));
-    ca.rDisplacement = tfDisplacement->value;
+    // The nearest kilogram, as when the window opens: the displacement a
+    // stepped area holds lies a few cm³ either side of the kilogram stepped to.
+    laDisplacement->setValue(nearest(tfDisplacement->value * 0.001, "displacement in kg"));
     efMaxArea->OK_Promulgate();
     stShowMaxArea->setText(efMaxArea->text());
     tfDisplacement->OK_Promulgate();

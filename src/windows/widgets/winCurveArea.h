@@ -165,9 +165,14 @@ public:
     // between design store values 1 to 9 and their values at opening.
     void Dirty();
 
-    // Draws and integrates the curve, lets the largest area follow the
-    // displacement, and refreshes every coefficient read-out.
+    // After an edit of the window: the largest area follows the displacement
+    // while that is the edited value, then the curve is drawn and computed.
     void DrawCalc_Refresh();
+    // Draws and computes the curve and refreshes the read-outs; writes no
+    // store row.
+    void drawCalc();
+    // The displacement, held and shown, that the stored largest area gives.
+    void displacementFromStoredArea();
     void RefreshAfterCalc();
     // Shows the working displacement and largest area in their fields and
     // plain labels, with their imperial twins and the displacement : length

@@ -234,10 +234,15 @@ void winSideview::Event_Close()
         // A design replaced while the window was open (the tutor restored)
         // is not the one the record and the edits belong to.
         if (k.kayakCore.get() == recordedCore) {
-            Dirty();
-            // A deck that could not be handed over stays an unsaved change.
-            if (!deckProfileTransferToNowCoreDeck())
-                k.fDirty = true;
+            // The hand-over is an edit: judged before the snapshot takes it.
+            {
+                const DesignEditWatch::Edit edit(*this);
+                Dirty();
+                // A deck that could not be handed over stays an unsaved change.
+                if (!deckProfileTransferToNowCoreDeck())
+                    k.fDirty = true;
+            }
+            DesignEditWatch::settle();
         }
         k.kayakCore->saveSnapIfEnoughTimeElapsed();
     } catch (const std::exception&) {

@@ -247,6 +247,8 @@ public:
     void NameSay();
     // Shows or hides the chosen deck point's controls and fills them.
     void ChosenChangeRedrawControls();
+    // Hands the deck line's points to the store.
+    void deckToStore();
     // The station panel brought to Kayak::iLocation: field, arrows, slider,
     // read-outs, lines.
     void LocationSync();

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -66,14 +65,10 @@ QString centimetres(int mm)
 void winSideview::bindDeckPoints()
 {
     const auto arrows = [this](UpDownArrows* control, const char* name, void (winSideview::*step)(bool)) {
-        for (bool up : {true, false}) {
-            QToolButton* button = up ? control->upButton() : control->downButton();
-            connect(button, &QToolButton::pressed, this, [this, name, step, up] {
-                guarded(QStringLiteral("%1 %2").arg(QLatin1String(name), up ? QStringLiteral("Up")
-                                                                             : QStringLiteral("Down")),
-                        [this, step, up] { (this->*step)(up); });
-            });
-        }
+        connect(control, &UpDownArrows::stepped, this, [this, name, step](bool up) {
+            guarded(QStringLiteral("%1 %2").arg(QLatin1String(name), up ? QStringLiteral("Up") : QStringLiteral("Down")),
+                    [this, step, up] { (this->*step)(up); });
+        });
     };
     arrows(udaChosenPoint, "udaChosenPoint", &winSideview::udaChosenPoint_Step);
     arrows(udaDeckLocation, "udaDeckLocation", &winSideview::udaDeckLocation_Step);
@@ -130,6 +125,7 @@ void winSideview::udaDeckLocation_Step(bool up)
         return;
     line.ChosenBezLocationChange(up ? stepSize() : -stepSize());
     design().SV->LimitBezX_Rules(c);
+    deckToStore();
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
     DrawWhereSelectedBez();
@@ -150,6 +146,7 @@ void winSideview::udaDeckHeight_Step(bool up)
     line.ChosenBezHeightChange(up ? stepSize() : -stepSize());
     // Of a ceiling below the floor, the floor holds.
     line.SetChosenBezY(std::max(std::min(line.GetChosenBezY(), ceiling), floor));
+    deckToStore();
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
     tiDrawXS->start();
@@ -165,6 +162,7 @@ void winSideview::pbDeletePoint_Action()
         return;
     LocalChange = true;
     line.RemoveBezPoint(c);
+    deckToStore();
     showNewChoice();
 }
 
@@ -181,6 +179,7 @@ void winSideview::cnWhereSelectedBez_MouseUp(QPoint pixel)
         if (!refused) {
             line.SetChosenBezIndex(r);
             line.CalcAllControlPointsSmooth();
+            deckToStore();
         }
     } else if (n >= 3) {
         // The nearest inner point; of equals, the bow-side one.
@@ -200,6 +199,13 @@ void winSideview::cnWhereSelectedBez_MouseUp(QPoint pixel)
         ChosenChangeRedrawControls();
     }
     armCleanUpAfterChoice();
+}
+
+void winSideview::deckToStore()
+{
+    // The store holds the deck the window shows, so the edit is judged and
+    // undone as any other.
+    design().kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
 }
 
 void winSideview::ChosenChangeRedrawControls()
@@ -275,6 +281,7 @@ void winSideview::insertDeckPointAt(double station)
         return;
     deck().SetChosenBezIndex(i);
     deck().CalcAllControlPointsSmooth();
+    deckToStore();
     RefreshButtonClick();
     design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
     ChosenChangeRedrawControls();
@@ -368,6 +375,7 @@ void winSideview::cnMainSideIso_MouseUp()
     if (!deckPointPressed)
         return;
     deckPointPressed = false;
+    deckToStore();
     RefreshButtonClick();
     design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
     DrawWhereSelectedBez();

@@ -7,6 +7,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
+#include "core/DesignRanges.h"
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
@@ -222,13 +223,14 @@ void winSideview::stationLostFocus(Ef_PosIntCmMm* field, int index, const char* 
 void winSideview::tfDraft_Open()
 {
     const int draft = stored(iRockMaxDrft);
-    tfDraft->maxAllow = 500;
-    tfDraft->minAllow = 10;
+    constexpr DesignRanges::Range depth = DesignRanges::typed(iRockMaxDrft);
+    tfDraft->maxAllow = depth.greatest;
+    tfDraft->minAllow = depth.least;
     tfDraft->value = draft;
     tfDraft->OK_Promulgate();
     stDraftImp->setText(GeneralMethods::imperialTextFromMM(draft));
-    laDraft->setMaxAllow(500);
-    laDraft->setMinAllow(10);
+    laDraft->setMaxAllow(depth.greatest);
+    laDraft->setMinAllow(depth.least);
     laDraft->jump = 1;
     laDraft->shiftJump = 10;
     laDraft->shiftControlJump = 20;

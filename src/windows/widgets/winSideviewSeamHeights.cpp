@@ -3,6 +3,7 @@
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
+#include "core/DesignRanges.h"
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "geometry/BezierStartEndY0.h"
@@ -17,10 +18,8 @@ using enum WriteReadCore::Index;
 
 namespace {
 
-// The end seams stand 20 mm or more, so that the lowest seam, kept 10 mm
-// below the lower end, stays at 10 mm or more.
-constexpr int LowestEndSeam = 20;
-constexpr int HighestEndSeam = 600;
+constexpr DesignRanges::Range endSeam = DesignRanges::typed(iSeamHtBow);
+constexpr int lowestSeam = DesignRanges::typed(iSeamHtLow).least;
 
 using EditedDesign::design;
 
@@ -39,9 +38,9 @@ void winSideview::openSeamHeights()
 {
     guarded(QStringLiteral("seam heights Open"), [this] {
         const Str1Int1Array& s = design().kayakCore->coreNow_Int;
-        load(tfSeamHtBow, stSeamHtBowImp, LowestEndSeam, HighestEndSeam, s.get2(iSeamHtBow));
-        load(tfSeamHtStern, stSeamHtSternImp, LowestEndSeam, HighestEndSeam, s.get2(iSeamHtStern));
-        load(tfSeamHtLow, stSeamHtLowImp, 10, design().SV->BowSternLowestHt() - 10, s.get2(iSeamHtLow));
+        load(tfSeamHtBow, stSeamHtBowImp, endSeam.least, endSeam.greatest, s.get2(iSeamHtBow));
+        load(tfSeamHtStern, stSeamHtSternImp, endSeam.least, endSeam.greatest, s.get2(iSeamHtStern));
+        load(tfSeamHtLow, stSeamHtLowImp, lowestSeam, design().SV->BowSternLowestHt() - 10, s.get2(iSeamHtLow));
     });
 }
 
@@ -82,6 +81,11 @@ void winSideview::endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteRe
             stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(most));
         }
         k.SV->MakeSureAllDeckAboveSeam();
+        // A deck point may be dragged as high as the deck line takes it
+        // when the design opens again.
+        if (bow)
+            deck.SetMaxAllowedY(Sideview::deckHeightCap * v);
+        deckToStore();
         drawSeam();
         k.UM->ItemChanged(QLatin1String(bow ? "iSeamHtBow" : "iSeamHtStern"));
         tiDrawXS->start();
@@ -98,6 +102,7 @@ void winSideview::tfSeamHtLow_TellWindowLostFocus()
         k.kayakCore->coreNow_Int.set2(iSeamHtLow, tfSeamHtLow->value);
         stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(tfSeamHtLow->value));
         k.SV->MakeSureAllDeckAboveSeam();
+        deckToStore();
         drawSeam();
         k.UM->ItemChanged(QStringLiteral("iSeamHtLow"));
         tiDrawXS->start();

@@ -218,8 +218,9 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
                     continue;
                 ASSERT_NE(choose(*target), nullptr);
                 EXPECT_EQ(length(), leastLength);
-                if (const int shown = lengthShown(target->code); shown != -1)
+                if (const int shown = lengthShown(target->code); shown != -1) {
                     EXPECT_EQ(shown, leastLength) << target->item << " shows a length the design no longer has";
+                }
             }
         }
     }

@@ -199,6 +199,37 @@ std::vector<Corner> corners()
     all.push_back({"length 800 cm", planItem, planCode, planField(&winBirdview::tfLength),
                    typing(QStringLiteral("800")), W::iLength, 8000});
 
+    // The waterline's ends typed far from the tutor's in the plan view and
+    // the profile: the curve of areas keeps its largest area, so the
+    // displacement follows the new ends.
+    for (const auto& [item, code] : {std::pair{"DesignBirdview", int(WindowManager::Birdview)},
+                                     std::pair{"DesignSideview", int(WindowManager::Sideview)}}) {
+        const bool inPlan = code == WindowManager::Birdview;
+        const std::string where = inPlan ? " in the plan view" : " in the profile";
+        const auto enter = [inPlan](QWidget* w) -> QWidget* {
+            return inPlan ? static_cast<QWidget*>(plan(w).tfEnter) : static_cast<QWidget*>(profile(w).tfEnter);
+        };
+        const auto leave = [inPlan](QWidget* w) -> QWidget* {
+            return inPlan ? static_cast<QWidget*>(plan(w).tfLeave) : static_cast<QWidget*>(profile(w).tfLeave);
+        };
+        all.push_back({"enter 475 cm" + where, item, code, enter, typing(QStringLiteral("475")), -1, -1});
+        all.push_back({"leave 40 cm" + where, item, code, leave, typing(QStringLiteral("40")), -1, -1});
+    }
+
+    // The profile's rocker bow factor at its least (the rocker drops at the
+    // bow as a wall no section can follow), alone and before the leave
+    // station typed far forward.
+    all.push_back({"rocker bow factor 1", "DesignSideview", WindowManager::Sideview,
+                   [](QWidget* w) -> QWidget* { return profile(w).tfRb; }, typing(QStringLiteral("1")), W::iRock_B,
+                   1});
+    all.push_back({"rocker bow factor 1 then leave 40 cm", "DesignSideview", WindowManager::Sideview,
+                   [](QWidget* w) -> QWidget* { return profile(w).tfRb; },
+                   [](QWidget* w, QWidget* control) {
+                       typing(QStringLiteral("1"))(w, control);
+                       typing(QStringLiteral("40"))(w, profile(w).tfLeave);
+                   },
+                   -1, -1});
+
     // The profile's seam heights at their fields' ends: the end heights 20
     // to 600 mm, the lowest seam 10 mm up to 10 mm under the lower end.
     const struct {
@@ -210,7 +241,6 @@ std::vector<Corner> corners()
     for (const auto& h : heights) {
         for (const bool least : {true, false}) {
             const auto field = h.field;
-            const bool bow = field == &winSideview::tfSeamHtBow;
             all.push_back({std::string(h.name) + (least ? " least" : " greatest"), "DesignSideview",
                            WindowManager::Sideview, [field](QWidget* w) -> QWidget* { return profile(w).*field; },
                            [least](QWidget* w, QWidget* control) {
@@ -218,12 +248,14 @@ std::vector<Corner> corners()
                                const int mm = least ? f->minAllow : f->maxAllow;
                                typing(QString::number(mm / 10.0, 'f', 1))(w, control);
                            },
-                           -1, -1,
-                           bow ? "the saved deck opens as another deck (the deck build on reading moves or adds "
-                                 "points the profile's end-height edit left)"
-                               : nullptr});
+                           -1, -1});
         }
     }
+    // A bow seam height under a third of the tutor's highest deck point
+    // (the tutor's deck at 374 mm, 10 cm is under 125 mm).
+    all.push_back({"seam height bow 100 mm", "DesignSideview", WindowManager::Sideview,
+                   [](QWidget* w) -> QWidget* { return profile(w).tfSeamHtBow; }, typing(QStringLiteral("10.0")),
+                   W::iSeamHtBow, 100});
 
     // Each deck and side type the cross-section window offers but the
     // tutor's own (semi-ellipse deck, Bezier side).
@@ -334,6 +366,13 @@ void expectAHull(Kayak& k)
         EXPECT_GE(s.rSeamHalfWth + 1e-6, s.rWatHalfWth)
             << "the waterline lies outside the seam line at station " << s.iPoint;
     }
+    // No hull's wetted skin is larger than one and a half times its
+    // waterline length times the girth of its waterline box.
+    const W& core = *k.kayakCore;
+    const double waterline = (core.coreNow_Int.get2(W::iLeave) - core.coreNow_Int.get2(W::iEnter)) * 0.1;
+    const double girth =
+        (core.coreNow_Int.get2(W::iWtrLnMaxWth) + 2.0 * core.coreNow_Int.get2(W::iRockMaxDrft)) * 0.1;
+    EXPECT_LE(Particulars::compute(k).wettedSurface, 1.5 * waterline * girth) << "cm², the wetted surface";
     ParticularsText t;
     t.fillOpening(Particulars::compute(k), 0);
     const struct {
@@ -357,6 +396,28 @@ void expectAHull(Kayak& k)
             // The read-outs show thousandths.
             EXPECT_LE(value, 1.0005) << c.name;
         }
+    }
+}
+
+// The particulars' read-outs a designer compares, each with its name, as the
+// window shows them.
+std::vector<std::pair<std::string, QString>> readouts(Kayak& k)
+{
+    ParticularsText t;
+    t.fillOpening(Particulars::compute(k), 0);
+    return {{"displacement", t.dispMet},          {"prismatic coefficient", t.prisC_},
+            {"block coefficient", t.BC_},          {"midship coefficient", t.MSC_},
+            {"waterplane coefficient", t.waterPlaneCo_}, {"wetted surface", t.totWetSurMet},
+            {"centre of buoyancy", t.centerBuoyMet}};
+}
+
+void expectSameReadouts(const std::vector<std::pair<std::string, QString>>& before,
+                        const std::vector<std::pair<std::string, QString>>& after)
+{
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i].second.toStdString(), after[i].second.toStdString())
+            << before[i].first << " read before saving and after opening again";
     }
 }
 
@@ -458,11 +519,11 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
     const QStringList refused = refusals();
     if (!refused.isEmpty()) {
         // (b) Refused by name: one box naming where the hull fails (a station,
-        // or the waterline height of a volume) and the value, the design as
+        // or the depth of hull whose volume is too large) and the value, the design as
         // it was and the control showing what it showed before.
         EXPECT_EQ(refused.size(), 1) << refused.join(QLatin1Char('\n')).toStdString();
         const QString& box = refused.first();
-        EXPECT_TRUE(box.contains(QRegularExpression(QStringLiteral("(at station|the waterline at) [0-9]+ mm"))))
+        EXPECT_TRUE(box.contains(QRegularExpression(QStringLiteral("(at station|in its lowest) [0-9]+ mm"))))
             << box.toStdString();
         EXPECT_TRUE(box.endsWith(QStringLiteral("The change was undone."))) << box.toStdString();
         expectSame(core.keepNow(), tutor, "the refused edit's design");
@@ -486,6 +547,7 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
         ASSERT_TRUE(QFileInfo(file).size() > 0) << "no file " << file.toStdString();
         const W::CopyParts saved = core.keepNow();
         expectAHull(k);
+        const auto shownBefore = readouts(k);
 
         for (QWidget* open : QApplication::topLevelWidgets())
             open->close();
@@ -496,6 +558,7 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
         ASSERT_TRUE(opened) << log.all().join(QLatin1Char('\n')).toStdString();
         expectSame(core.keepNow(), saved, "the design opened again");
         expectAHull(k);
+        expectSameReadouts(shownBefore, readouts(k));
     }
     const QStringList failures = log.failures();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failure boxes; every box shown:\n"

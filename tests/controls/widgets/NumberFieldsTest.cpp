@@ -72,8 +72,8 @@ TEST_F(LengthField, TabbingThroughWithoutAnEditKeepsACodeSetValue)
     EXPECT_EQ(f.Value, 4567);
     EXPECT_EQ(f.lastValue, 4567);
     EXPECT_EQ(f.text(), QStringLiteral("456"));
-    // The event still comes, so the window sees no change.
-    EXPECT_EQ(lostFocus.count(), 1);
+    // Nothing was edited, so nothing is committed.
+    EXPECT_EQ(lostFocus.count(), 0);
 
     // Typing the same digits again is an edit, and is read.
     ASSERT_TRUE(h.typeAndLeave(QStringLiteral("456")));

@@ -74,7 +74,8 @@ TEST(IntegerField, TabAndKeypadEnterCommitReturnBeeps)
     QTest::keyClick(&f, Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return h.other->hasFocus(); }, 1000));
     EXPECT_EQ(f.value, 150);
-    EXPECT_EQ(lostFocus.count(), 1);
+    // Nothing was edited, so nothing is committed.
+    EXPECT_EQ(lostFocus.count(), 0);
 
     ASSERT_TRUE(h.focusControl());
     QTest::keyClicks(&f, QStringLiteral("9+."));
@@ -84,7 +85,7 @@ TEST(IntegerField, TabAndKeypadEnterCommitReturnBeeps)
     QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_FALSE(f.hasFocus());
     EXPECT_EQ(f.value, 1000);
-    EXPECT_EQ(lostFocus.count(), 2);
+    EXPECT_EQ(lostFocus.count(), 1);
 }
 
 TEST(RealField, CleansReadsAndShowsTheNumber)

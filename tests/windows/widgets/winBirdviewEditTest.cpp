@@ -75,6 +75,36 @@ TEST_F(BirdviewWindow, AFieldCommitsOnlyAChange)
     EXPECT_TRUE(w->tiDrawXS->isActive());
 }
 
+// A field the user enters and leaves without typing commits nothing: not a
+// width below the field's least (which a rule or a file may give the
+// design), and not the millimetres a whole-centimetre text would read back
+// without.
+TEST_F(BirdviewWindow, AFieldLeftWithoutTypingKeepsTheValueItShows)
+{
+    const struct {
+        const char* name;
+        QLineEdit* (*field)(winBirdview&);
+        int row;
+        int value;
+    } cases[] = {
+        {"waterline 60 mm wide, below the field's least",
+         [](winBirdview& v) -> QLineEdit* { return v.tfMaxWL_Wth; }, 17, 60},
+        {"length 4965 mm, shown as 496 cm", [](winBirdview& v) -> QLineEdit* { return v.tfLength; }, 1, 4965},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.set2(c.row, c.value);
+        k.redundantUpdate();
+        open();
+        QLineEdit* field = c.field(*w);
+        ASSERT_TRUE(focus(field));
+        ASSERT_TRUE(focus(w));
+        EXPECT_EQ(store.get2(c.row), c.value);
+        EXPECT_TRUE(tracker->keys.isEmpty()) << tracker->keys.join(QLatin1Char(' ')).toStdString();
+        closeWindow();
+    }
+}
+
 TEST_F(BirdviewWindow, ABowWaterlineEditRecomputesOnlyWhatItMadeStale)
 {
     open();

@@ -53,12 +53,12 @@ TEST_F(ConstraintWindow, TheAreaIsTypedInSquareCentimetresAndHeldInSquareMillime
     open();
     EXPECT_EQ(w->efAreaTooSmall->text(), QStringLiteral("15"));
     EXPECT_FALSE(k.fDirty);
-    // A focus pass commits what the field shows.
+    // A focus pass without typing keeps the stored 1550 mm², which the
+    // whole square centimetres shown would read back as 1500.
     ASSERT_TRUE(focus(w->efAreaTooSmall));
     ASSERT_TRUE(focus(w));
-    EXPECT_EQ(store.get2(WriteReadCore::iAreaTooSmallForAng), 1500);
-    EXPECT_TRUE(k.fDirty);
-    EXPECT_TRUE(w->pbApply->isEnabled());
+    EXPECT_EQ(store.get2(WriteReadCore::iAreaTooSmallForAng), 1550);
+    EXPECT_FALSE(k.fDirty);
 
     ASSERT_TRUE(typeAndLeave(w->efAreaTooSmall, QStringLiteral("7")));
     EXPECT_EQ(store.get2(WriteReadCore::iAreaTooSmallForAng), 700);

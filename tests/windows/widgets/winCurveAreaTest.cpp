@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -340,16 +341,23 @@ TEST_F(CurveAreaWindow, FieldsShowWhatTheConsistencyRulesLeft)
 
 // ---- displacement and largest area ------------------------------------------------
 
+// A typed displacement scales the largest area by the ratio of the new
+// displacement to the old; the window then shows the displacement that area
+// holds, which the design opens with again: within the 2.6 cm³ one mm² of the
+// tutor's largest area holds.
 TEST_F(CurveAreaWindow, ADisplacementScalesTheLargestArea)
 {
     open();
-    w->windowMaxAreaMM = 51000;
-    w->tfDisplacement->value = 120000;
-    w->tfDisplacement->OK_Promulgate();
-    ASSERT_TRUE(type(w->tfDisplacement, QStringLiteral("130")));
-    EXPECT_EQ(stored(5), 55250);
-    EXPECT_EQ(w->stShowMaxArea->text(), QStringLiteral("552"));
-    EXPECT_EQ(w->tfDisplacement->lastValue, 130000);
+    const double before = w->windowDisplacementCM;
+    ASSERT_NEAR(before, 130080, 10) << "the tutor's 51000 mm² by 1 mm slices";
+    ASSERT_TRUE(type(w->tfDisplacement, QStringLiteral("150")));
+    EXPECT_EQ(stored(5), std::lround(51000.0 * 150000 / before));
+    EXPECT_NEAR(w->tfDisplacement->lastValue, 150000, 3);
+    EXPECT_EQ(w->stShowMaxArea->text(), QString::number(std::lround(stored(5) / 100.0)));
+    EXPECT_DOUBLE_EQ(app.Vorn->CA->rDisplacement, w->windowDisplacementCM);
+    const double held = app.Vorn->CA->rDisplacement;
+    app.Vorn->CA->DisplacementFromMaxArea();
+    EXPECT_DOUBLE_EQ(app.Vorn->CA->rDisplacement, held) << "the displacement a reader sums from the stored area";
     EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
     EXPECT_TRUE(w->tiXS->isActive());
 }
@@ -357,31 +365,36 @@ TEST_F(CurveAreaWindow, ADisplacementScalesTheLargestArea)
 TEST_F(CurveAreaWindow, TheDisplacementArrowsStepWholeKilograms)
 {
     open();
-    const auto accept = [this](int cm3) {
-        w->windowDisplacementCM = cm3;
-        w->windowMaxAreaMM = 51000;
-        w->DisplacementChanged();
+    // The design made to hold about the displacement, as the window shows a
+    // design it opens over.
+    const auto holding = [this](double cm3) {
+        store().set2(5, static_cast<int>(std::lround(51000 * cm3 / 130080.0)));
+        app.Vorn->CA->DisplacementFromMaxArea();
+        w->RefreshAfterCalc();
     };
-    accept(123456);
+    holding(123456);
     EXPECT_EQ(w->laDisplacement->value(), 123);
+    const int area = stored(5);
+    const double held = w->windowDisplacementCM;
     press(w->laDisplacement, true);
-    EXPECT_EQ(w->tfDisplacement->lastValue, 124000);
-    EXPECT_EQ(stored(5), 51225);  // 51000 x 124000 / 123456 = 51224.7
-    accept(123456);
+    EXPECT_NEAR(w->tfDisplacement->lastValue, 124000, 3);
+    EXPECT_EQ(w->laDisplacement->value(), 124);
+    EXPECT_EQ(stored(5), std::lround(area * 124000.0 / std::trunc(held)));
+    holding(123456);
     press(w->laDisplacement, false);
-    EXPECT_EQ(w->tfDisplacement->lastValue, 122000);
+    EXPECT_NEAR(w->tfDisplacement->lastValue, 122000, 3);
 
-    accept(2492000);
+    holding(2492000);
     press(w->laDisplacement, true, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(w->laDisplacement->value(), 2497);
     press(w->laDisplacement, true, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(w->laDisplacement->value(), 2498);
 
     // At the top the press does not step but commits the whole kilograms.
-    accept(2500400);
+    holding(2500400);
     press(w->laDisplacement, true);
-    EXPECT_EQ(w->tfDisplacement->lastValue, 2500000);
-    EXPECT_EQ(stored(5), 50992);
+    EXPECT_NEAR(w->tfDisplacement->lastValue, 2500000, 60);
+    EXPECT_EQ(w->laDisplacement->value(), 2500);
 }
 
 TEST_F(CurveAreaWindow, AnEmptiedLargestAreaBecomesTheLeast)
@@ -400,14 +413,31 @@ TEST_F(CurveAreaWindow, AZeroToScaleFromKeepsTheStoredValue)
     open();
     w->tfDisplacement->lastValue = 0;
     const int area = stored(5);
-    ASSERT_TRUE(type(w->tfDisplacement, QStringLiteral("130")));
+    const double held = app.Vorn->CA->rDisplacement;
+    ASSERT_TRUE(type(w->tfDisplacement, QStringLiteral("140")));
     EXPECT_EQ(stored(5), area);
-    EXPECT_EQ(w->windowDisplacementCM, 130000);
+    // The displacement shown is the one the kept area holds.
+    EXPECT_DOUBLE_EQ(w->windowDisplacementCM, held);
 
     store().set2(31, 0);
     w->RefreshAfterCalc();
     EXPECT_EQ(w->stCx->text(), QString());
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The window opened over a displacement the design no longer holds (its
+// waterline's entry moved elsewhere) shows the design as it stands: no store
+// row changes, and the displacement shown is the one the stored area gives.
+TEST_F(CurveAreaWindow, OpeningShowsTheDesignAndWritesNoStoreRow)
+{
+    store().set2(2, 2000);
+    app.Vorn->CA->rDisplacement = 130080;
+    const QList<int> rows = app.Vorn->kayakCore->keepNow().values;
+    open();
+    EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, rows);
+    app.Vorn->CA->DisplacementFromMaxArea();
+    EXPECT_NEAR(w->windowDisplacementCM, app.Vorn->CA->rDisplacement, 0.5);
+    EXPECT_LT(w->windowDisplacementCM, 110000) << "a waterline entering 180 cm later holds less";
 }
 
 TEST_F(CurveAreaWindow, OpeningWithoutAKnownDisplacementKeepsTheLargestArea)
@@ -739,4 +769,21 @@ TEST_F(CurveAreaWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
     open();
     const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(k.iLocation / 10)];
     EXPECT_EQ(sideHeightsMissed(w->section(), section, w->cnLocation->myColor), QStringList());
+}
+
+// An edit the watch refuses after the edits pause puts the whole design back,
+// the largest area the edit scaled included: the window's own drawing of the
+// put-back design writes no store row.
+TEST_F(CurveAreaWindow, AnEditRefusedAfterThePausePutsTheLargestAreaBack)
+{
+    open();
+    const WriteReadCore::CopyParts before = app.Vorn->kayakCore->keepNow();
+    ASSERT_TRUE(type(w->efAb, QStringLiteral("1")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
+    EXPECT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
+        << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values);
+    QTest::qWait(300);
+    EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values) << "after the window drew the design again";
+    EXPECT_EQ(w->efAb->text(), QStringLiteral("26"));
 }

@@ -333,7 +333,7 @@ TEST_F(PrefWindow, ANewDistanceMarksItsHalfAngleStale)
     EXPECT_FALSE(um.halfAngExitUp2D);
 }
 
-TEST_F(PrefWindow, AStoredDistanceBeyondTheLimitsIsClampedOnlyWhenItsFieldIsLeft)
+TEST_F(PrefWindow, AStoredDistanceBeyondTheLimitsIsClampedOnlyWhenTypedInItsField)
 {
     bv.fAutoBowSternAngle = false;
     bv.iBowDistHalfAng = 3500;
@@ -341,8 +341,13 @@ TEST_F(PrefWindow, AStoredDistanceBeyondTheLimitsIsClampedOnlyWhenItsFieldIsLeft
     EXPECT_EQ(w->efHalfAngBow()->text(), QStringLiteral("350"));
     EXPECT_EQ(bv.iBowDistHalfAng, 3500);
 
+    // Left without typing, the field commits nothing.
     ASSERT_TRUE(focus(w->efHalfAngBow()));
     ASSERT_TRUE(focus(w->efHalfAngStern()));
+    EXPECT_EQ(bv.iBowDistHalfAng, 3500);
+    EXPECT_EQ(w->efHalfAngBow()->text(), QStringLiteral("350"));
+
+    ASSERT_TRUE(typeAndLeave(w->efHalfAngBow(), QStringLiteral("350"), w->efHalfAngStern()));
     EXPECT_EQ(bv.iBowDistHalfAng, 2800);
     EXPECT_EQ(w->efHalfAngBow()->text(), QStringLiteral("280"));
 }

@@ -8,6 +8,7 @@
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
+#include "windows/widgets/DesignEditWatch.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,8 +22,9 @@
 
 namespace {
 
-// The tutor's deck: bow end, six inner points, stern end.
-const std::pair<int, int> TutorDeck[] = {{0, 330},    {50, 390},   {1800, 220}, {2350, 260},
+// The tutor's deck: bow end, six inner points (one within 50 mm of each end,
+// as every design opens with), stern end.
+const std::pair<int, int> TutorDeck[] = {{0, 330},    {49, 390},   {1800, 220}, {2350, 260},
                                          {2800, 190}, {3000, 270}, {4980, 200}, {5000, 180}};
 
 struct SideviewDeckPoints : SideviewWindow {
@@ -289,4 +291,33 @@ TEST_F(SideviewDeckPoints, TheStationPanelShowsTheDeckTheHeightArrowsAndTheClean
     EXPECT_EQ(w->stDeckHt_->text(), QStringLiteral("30.0"));
     EXPECT_NEAR(k.XG->axXS[300].rDeckHt, 300.0, 1e-9);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// A deck point moved by its arrows is the design's at once: the store holds
+// it, so the edit is judged as any other. Stepped to the edge of its range
+// (station 50 mm), the near-bow point leaves the bow without the point a
+// design opens with within 50 mm of it: the step is refused by that point and
+// undone.
+TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsUndone)
+{
+    openWithTutorDeck();
+    line.SetChosenBezIndex(3);
+    w->ChosenChangeRedrawControls();
+    press(w->udaDeckLocation->upButton());
+    const TwoIntArray& stored = k.kayakCore->coreNowDeck;
+    ASSERT_EQ(stored.UBound(), 5);
+    EXPECT_EQ(stored.get1(2), 2351) << "the store holds the stepped point";
+    QTest::qWait(DesignEditWatch::judgeDelay + 100);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+
+    line.SetChosenBezIndex(1);
+    w->ChosenChangeRedrawControls();
+    press(w->udaDeckLocation->upButton());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
+    EXPECT_EQ(dialogs.messages.value(0).toStdString(),
+              "The design would open again with another deck: a deck point would be added 340 mm high at station 5 "
+              "mm: a design opens with one deck point within 50 mm of each end of the hull. The change was undone.");
+    EXPECT_EQ(stored.get1(0), 49);
+    EXPECT_EQ(line.GetBezX(1), 49);
+    EXPECT_EQ(stored.get1(2), 2351) << "the earlier step stays";
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "persistence/DesignFileContent.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+// Whether a design's deck points open again as they are held. Reading a
+// design rebuilds its deck line by fixed rules (no point higher than three
+// times the bow seam height, one point near each end, points kept apart),
+// which a window's edit may not have followed; such an edit would leave a
+// design that opens as another deck.
+class ReopenedDeck {
+public:
+    // Why the held deck would open as the reopened one, in a designer's
+    // words (the station and height of the first point that changes, and
+    // the least bow seam height where the height cap is the cause); empty
+    // when the two are the same.
+    static QString change(const DesignFileContent& held, const QList<QPoint>& reopened);
+};

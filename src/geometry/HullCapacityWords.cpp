@@ -1,0 +1,44 @@
+#include "geometry/HullCapacityWords.h"
+
+#include "core/NumberFormat.h"
+#include "geometry/PolyKayak.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+QString kg(double value)
+{
+    return NumberFormat::format(value, QStringLiteral("#,##0"));
+}
+
+}  // namespace
+
+int HullCapacityWords::greatestKg()
+{
+    // 1 kg of water fills 1,000,000 mm³.
+    return std::numeric_limits<std::int32_t>::max() / 1000000;
+}
+
+QString HullCapacityWords::reason(const PolyKayak& hull, int draft, double displacementKg)
+{
+    if (hull.volumeTooLargeAt) {
+        return QStringLiteral("The hull would hold more than %1 kg of water in its lowest %2 mm (its draft is %3 "
+                              "mm), and the program computes hulls holding at most %1 kg there.")
+            .arg(kg(greatestKg()))
+            .arg(*hull.volumeTooLargeAt + draft)
+            .arg(draft);
+    }
+    const TwoIntArray& table = hull.VolWaterlineMM3;
+    const int top = table.UBound();
+    if (top < 1)
+        return QString();
+    const double holds = table.get2(top) / 1.0e6;
+    if (displacementKg * 1.0e6 < table.get2(top))
+        return QString();
+    return QStringLiteral("A displacement of %1 kg is more than the hull holds up to its deck: %2 kg of water, "
+                          "%3 mm above its keel.")
+        .arg(kg(displacementKg), kg(holds))
+        .arg(table.get1(top) + draft);
+}
