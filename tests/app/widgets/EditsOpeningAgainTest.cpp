@@ -6,8 +6,7 @@
 // takes the narrowed waterline at once, told. No failure box comes on the
 // way.
 
-#include "CommandLog.h"
-#include "WindowDrive.h"
+#include "TutorShell.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -43,27 +42,12 @@ using W = WriteReadCore;
 
 namespace {
 
-class EditsOpeningAgain : public ::testing::Test {
+class EditsOpeningAgain : public ::testing::Test, protected TutorShell {
 protected:
     EditsOpeningAgain()
     {
-        k.kayakCore->rsqlDB.createMemory();
-        DesignSet::apply(k, {QStringLiteral("tutor"), {}, {}});
-        k.CA->DisplacementFromMaxArea();
-        k.kayakCore->keepRepairedDeckAsLoaded();
-        k.kayakCore->coreNow_Str.set2(0, QStringLiteral("Tern"));
-        k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
-        k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
         // The profile is the window the design was left in.
         app.WM->NewWindowIs(WindowManager::Sideview);
-        log.forget();
-    }
-
-    ~EditsOpeningAgain() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QWidget* openFromMenu(const char* name, int code) { return drive.openFromMenu(app, name, code); }
@@ -109,12 +93,6 @@ protected:
                                         << failures.value(0).toStdString();
     }
 
-    ScriptedDialogService dialogs;
-    App app;
-    AppShell shell{app};
-    Kayak& k = *app.Vorn;
-    CommandLog log{dialogs};
-    WindowDrive drive{log};
 };
 
 struct LengthEdit {

@@ -7,8 +7,7 @@
 // the window refused the edit by name and nothing changed. No case shows a
 // failure box.
 
-#include "CommandLog.h"
-#include "WindowDrive.h"
+#include "TutorShell.h"
 
 #include "analysis/Particulars.h"
 #include "analysis/ParticularsText.h"
@@ -452,44 +451,14 @@ void expectSame(const W::CopyParts& a, const W::CopyParts& b, const char* what)
 
 // ---- the test --------------------------------------------------------------------
 
-class WindowMadeDesigns : public ::testing::TestWithParam<Corner> {
+class WindowMadeDesigns : public ::testing::TestWithParam<Corner>, protected TutorShell {
 protected:
-    WindowMadeDesigns()
-    {
-        k.kayakCore->rsqlDB.createMemory();
-        DesignSet::apply(k, {QStringLiteral("tutor"), {}, {}});
-        k.CA->DisplacementFromMaxArea();
-        W& core = *k.kayakCore;
-        // The store counts the deck points the deck build kept, as when the
-        // tutor is restored.
-        core.keepRepairedDeckAsLoaded();
-        // The tutor under a name of its own, so File > Save is offered.
-        core.coreNow_Str.set2(0, QStringLiteral("Tern"));
-        core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
-        core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-        log.forget();
-    }
-
-    ~WindowMadeDesigns() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     QWidget* openFromMenu(const char* name, int code) { return drive.openFromMenu(app, name, code); }
 
     QStringList refusals()
     {
         return log.all().filter(QStringLiteral("The change was undone."));
     }
-
-    ScriptedDialogService dialogs;
-    App app;
-    AppShell shell{app};
-    Kayak& k = *app.Vorn;
-    CommandLog log{dialogs};
-    WindowDrive drive{log};
 };
 
 TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
