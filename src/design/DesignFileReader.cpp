@@ -222,12 +222,10 @@ private:
             const QString pointPath = QStringLiteral(" of %1 %2").arg(what).arg(k + 1);
             const int station = namedLeaf(element, firstPair + 2 * k, stationName, sectionName, pointPath);
             const int value = namedLeaf(element, firstPair + 2 * k + 1, valueName, sectionName, pointPath);
-            if (station < 0 || station > length)
-                fail(QStringLiteral("The design file puts %1 %2 at station %3 mm, outside the hull (0 to %4 mm).")
-                         .arg(what)
-                         .arg(k + 1)
-                         .arg(station)
-                         .arg(length));
+            if (const QString fault =
+                    DesignFileValues::pointOffHull(QStringLiteral("The design file"), what, k + 1, station, length);
+                !fault.isEmpty())
+                fail(fault);
             list.append(QPoint(station, value));
         }
         return list;

@@ -3,6 +3,7 @@
 #include "core/DesignLimits.h"
 #include "core/DesignStoreIndex.h"
 #include "core/HeldFailures.h"
+#include "core/NumberFormat.h"
 #include "design/DesignFileWriter.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -184,6 +185,15 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         if (!waterline.message.isEmpty())
             verdict.notices.append(waterline.message);
         verdict.waterlineWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
+        verdict.beyondItsBox = sectionBeyondItsBox(
+            scratch.storedNow(DesignStore::iCA_LocMaxArea), scratch.storedNow(DesignStore::iCA_MaxArea),
+            verdict.waterlineWidth, scratch.storedNow(DesignStore::iRockMaxDrft), QStringLiteral("holds"));
+        // A design read so opens, told, and stays editable; no edit makes the
+        // figure worse.
+        if (!verdict.beyondItsBox.isEmpty())
+            verdict.notices.append(verdict.beyondItsBox
+                                   + QStringLiteral(" The design opens as it is; an edit may not make this "
+                                                    "coefficient larger."));
         // Judged as it opens: every result computed anew at the width it keeps.
         scratch.UM->UpdateEverything();
         verdict.refusal = sectionFault(scratch);
@@ -198,8 +208,44 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
             if (held.kind == DialogService::MessageKind::Failure)
                 verdict.failures.append(held.text);
         }
+        // A design that opened with failures would show them at every
+        // opening, and no edit of it could be kept: it does not enter. A hull
+        // beyond the volume table is named in a designer's words.
+        if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty()) {
+            const QString& first = verdict.failures.first();
+            verdict.refusal = !verdict.hullCapacity.isEmpty()
+                ? verdict.hullCapacity
+                : QStringLiteral("The design's hull cannot be computed whole: ") + first
+                    + (first.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+        }
     } catch (const std::exception& failure) {
         verdict.refusal = uncomputable + QStringLiteral(": ") + QString::fromUtf8(failure.what()) + QStringLiteral(".");
     }
     return verdict;
+}
+
+std::optional<double> DesignGate::midshipCoefficient(int maxArea, int waterlineWidth, int draft)
+{
+    const double box = static_cast<double>(waterlineWidth) * draft;
+    if (!(box > 0))
+        return std::nullopt;
+    return maxArea / box;
+}
+
+QString DesignGate::sectionBeyondItsBox(int station, int maxArea, int waterlineWidth, int draft, const QString& holds)
+{
+    const std::optional<double> coefficient = midshipCoefficient(maxArea, waterlineWidth, draft);
+    if (coefficient && *coefficient <= 1)
+        return QString();
+    const QString figure = coefficient ? QStringLiteral("a midship section coefficient of %1")
+                                             .arg(NumberFormat::format(*coefficient, QStringLiteral("0.000")))
+                                       : QStringLiteral("no midship section coefficient");
+    return QStringLiteral("The design's greatest section, at station %1 mm, %2 %3 mm², more than its waterline beam "
+                          "(%4 mm) times its draft (%5 mm): %6.")
+        .arg(station)
+        .arg(holds)
+        .arg(maxArea)
+        .arg(waterlineWidth)
+        .arg(draft)
+        .arg(figure);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Kayak;
 
@@ -17,8 +18,9 @@ class Kayak;
 // inside its seam line, every section solved, the station polygons built,
 // the displacement and surfaces summed. A design whose keel or seam leaves
 // the heights of a design, whose station polygon folds over, or that gives
-// a figure that is no number is refused, by the first station where it fails
-// and the value that causes it where that is known. The open design, the
+// a figure that is no number, or whose computation meets a failure, is
+// refused, by the first station where it fails and the value that causes it
+// where that is known. The open design, the
 // files and the memory database are never touched.
 class DesignGate {
 public:
@@ -43,6 +45,11 @@ public:
         // Where the station polygons' volume table could not carry the hull,
         // why, in a designer's words; empty otherwise.
         QString hullCapacity;
+        // The design's greatest section does not fit the box of its waterline
+        // beam and draft (a midship section coefficient above 1, a figure no
+        // hull has): the figure named, and among the notices; empty when it
+        // fits.
+        QString beyondItsBox;
     };
 
     // Puts the design into a scratch design object's core (and its tweak
@@ -50,4 +57,13 @@ public:
     using Placing = std::function<void(Kayak& scratch)>;
 
     static Verdict judge(const Placing& place);
+
+    // The midship section coefficient the particulars show: the greatest
+    // section's area over the box of the waterline beam and the draft; no
+    // number for an empty box.
+    static std::optional<double> midshipCoefficient(int maxArea, int waterlineWidth, int draft);
+    // The greatest section named with its box and its coefficient, when it is
+    // larger than the box (or the box is empty); the empty text otherwise.
+    // `holds` is the verb the sentence takes ("holds", "would hold").
+    static QString sectionBeyondItsBox(int station, int maxArea, int waterlineWidth, int draft, const QString& holds);
 };

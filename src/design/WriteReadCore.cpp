@@ -368,7 +368,8 @@ void WriteReadCore::openMemory()
     rsqlDB.openMemory();
 }
 
-WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widthClass, int displacement)
+WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widthClass, int displacement,
+                                                            std::optional<double> referenceVolume)
 {
     int seamBase = 0;
     switch (widthClass) {
@@ -392,6 +393,15 @@ WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widt
     const int waterWidthCM = RealToInt::truncate(sizes.waterWidth * 0.1, QStringLiteral("waterline width"));
     const double ratio = static_cast<double>(displacement) / (static_cast<double>(lengthCM) * waterWidthCM);
     sizes.rockerDepth = 10 * RealToInt::truncate(3 * ratio, QStringLiteral("rocker depth"));
+    const auto ten = [](int value) { return MathMethods::riEvenTen(value); };
+    sizes.enter = ten(length / 20);
+    sizes.leave = ten(length - sizes.enter / 3);
+    sizes.locMaxArea =
+        ten(RealToInt::truncate(0.56 * (sizes.leave - sizes.enter) + sizes.enter, QStringLiteral("station")));
+    sizes.referenceVolume = referenceVolume ? *referenceVolume
+                                            : curveOfAreasReferenceVolume(length, sizes.enter, sizes.leave,
+                                                                          sizes.locMaxArea, 26, 91, 86, 38);
+    sizes.maxArea = maxAreaForDisplacement(displacement, sizes.referenceVolume);
     return sizes;
 }
 
@@ -413,8 +423,8 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
     write(0, 1);
     coreNow_Str.set(0, QStringLiteral("Name"), name);
 
-    const int enter = ten(length / 20);
-    const int leave = ten(length - enter / 3);
+    const int enter = sizes.enter;
+    const int leave = sizes.leave;
     const int waterline = leave - enter;
     const auto stationAt = [&](double fraction) {
         return ten(RealToInt::truncate(fraction * waterline + enter, QStringLiteral("station")));
@@ -423,10 +433,8 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
     write(3, leave);
     write(2, enter);
 
-    const int locMaxArea = stationAt(0.56);
-    const int maxArea = rGetMaxAreaFromDisplacement(length, enter, leave, locMaxArea, 26, 91, 86, 38, displacement);
-    write(4, locMaxArea);
-    write(5, maxArea);
+    write(4, sizes.locMaxArea);
+    write(5, sizes.maxArea);
     write(6, 26);
     write(7, 91);
     write(8, 86);
@@ -518,10 +526,28 @@ double WriteReadCore::rGetAreaAtPoint(int station, int length, int enter, int le
     return arc.valueAtStation(station, length * 0.0001, 20);
 }
 
+namespace {
+// The largest area the reference volume of a curve of areas is summed with,
+// mm².
+constexpr int referenceArea = 51000;
+}  // namespace
+
 int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave, int locMaxArea, int B, int mB,
                                                int mS, int S, int displacement)
 {
-    const int reference = 51000;
+    return maxAreaForDisplacement(displacement,
+                                  curveOfAreasReferenceVolume(length, enter, leave, locMaxArea, B, mB, mS, S));
+}
+
+int WriteReadCore::maxAreaForDisplacement(int displacement, double referenceVolume)
+{
+    return RealToInt::round(displacement / referenceVolume * referenceArea, QStringLiteral("largest area"));
+}
+
+double WriteReadCore::curveOfAreasReferenceVolume(int length, int enter, int leave, int locMaxArea, int B, int mB,
+                                                  int mS, int S)
+{
+    const int reference = referenceArea;
     double previous = 0.0;
     double volume = 0.0;
     // A wide counter: a station near the largest integer cannot overflow it.
@@ -533,7 +559,7 @@ int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave,
     }
     if (!(volume > 0.0))
         throw CheckedFailure("The curve of areas encloses no volume");
-    return RealToInt::round(displacement / volume * reference, QStringLiteral("largest area"));
+    return volume;
 }
 
 void WriteReadCore::readyDesignObject()

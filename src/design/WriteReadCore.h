@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Kayak;
 class QTextStream;
 class TwkRckBez;
@@ -99,8 +101,20 @@ public:
         int seamWidth = 0;
         int waterWidth = 0;
         int rockerDepth = 0;
+        // The waterline's ends and the station and size of its largest
+        // section, mm and mm².
+        int enter = 0;
+        int leave = 0;
+        int locMaxArea = 0;
+        int maxArea = 0;
+        // The volume of the curve of areas with the reference largest area.
+        double referenceVolume = 0;
     };
-    static NewDesignSizes newDesignSizes(int length, int widthClass, int displacement);
+    // The sizes of a new design; another displacement of the same length and
+    // width class may pass the reference volume of its sizes, which is then
+    // not summed again.
+    static NewDesignSizes newDesignSizes(int length, int widthClass, int displacement,
+                                         std::optional<double> referenceVolume = std::nullopt);
     // Connects rsqlDB to the memory database file; a missing or unusable file
     // is reported there and leaves the core without memory.
     virtual void openMemory();
@@ -160,6 +174,12 @@ public:
     // (cm³). Throws CheckedFailure when the curve encloses no volume.
     static int rGetMaxAreaFromDisplacement(int length, int enter, int leave, int locMaxArea, int B, int mB,
                                            int mS, int S, int displacement);
+    // The volume, cm³, that curve holds with the largest area of the tutor
+    // (the reference the largest area is scaled from), and the largest area
+    // in mm² that holds the displacement (cm³) for that volume.
+    static double curveOfAreasReferenceVolume(int length, int enter, int leave, int locMaxArea, int B, int mB, int mS,
+                                              int S);
+    static int maxAreaForDisplacement(int displacement, double referenceVolume);
 
     // The stored name of each parameter of the design store.
     static QString parameterName(int index) { return DesignStore::parameterName(index); }

@@ -155,7 +155,8 @@ double Birdview::rSeamWidthHalfAtPointTweak(int station)
 double Birdview::rSeamWidthHalfAtPoint(int station)
 {
     try {
-        if (isTweakSmWthActive())
+        // Where the tweak's points do not reach, the untweaked seam stands in.
+        if (isTweakSmWthActive() && !smWthTwk->fallsShortOf(station))
             return rSeamWidthHalfAtPointTweak(station);
         return rSeamWidthHalfAtPointOrig(station);
     } catch (const std::exception&) {

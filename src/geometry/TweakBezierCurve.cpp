@@ -249,10 +249,21 @@ bool TweakBezierCurve::anchorValueAt(int x, double& value)
     return false;
 }
 
+bool TweakBezierCurve::fallsShortOf(int x)
+{
+    const Int2Array& points = anchors();
+    const int n = std::min(anchorCount(), points.uBound() + 1);
+    return n >= 1 && (x < points.get1(0) || x > points.get1(n - 1));
+}
+
 double TweakBezierCurve::valueInSegment(int x, bool& found)
 {
     const Int2Array& points = anchors();
     const int n = anchorCount();
+    if (fallsShortOf(x)) {
+        found = false;
+        return 0.0;
+    }
     int left = 0, right = 0;
     for (int r = 0; r < n; ++r) {
         if (points.get1(r) > x) {

@@ -63,6 +63,12 @@ public:
 
     Dou4Array CP_LXY_RXY;
 
+    // Whether the curve has points and they fall short of station x: it lies
+    // ahead of the first point's station or beyond the last one's, as the
+    // stern does beyond points a length edit left, until the edit is judged.
+    // A curve without points reports its lack itself.
+    bool fallsShortOf(int x);
+
 protected:
     // Every handle is this share of the distance to its neighbour.
     static constexpr double handleFactor = 0.33;
@@ -129,7 +135,7 @@ protected:
     // The value of the anchor at station x, when there is one.
     bool anchorValueAt(int x, double& value);
     // The curve's value at station x inside the segment that holds it; found
-    // false when the segment cannot answer.
+    // false when the segment cannot answer or no segment holds the station.
     double valueInSegment(int x, bool& found);
 
     // Why the anchors cannot carry a curve: the checks both curves share, then

@@ -99,14 +99,25 @@ QString inconsistency(const std::array<int, 61>& values)
                 .arg(value(values, row))
                 .arg(length);
     }
+    // The largest section, the widest waterline and the greatest draft lie in
+    // the water: ahead of the entry the waterline has no width to be widest
+    // at (its plane's area turns negative) and the keel no draft.
     const int enter = values[DesignStore::iEnter];
-    const int largestArea = values[DesignStore::iCA_LocMaxArea];
     const int leave = values[DesignStore::iLeave];
-    if (!(enter < largestArea && largestArea < leave))
-        return QStringLiteral("The design file gives %1, %2 and %3; the waterline must enter before the largest "
-                              "area and leave after it.")
-            .arg(value(values, DesignStore::iEnter), value(values, DesignStore::iCA_LocMaxArea),
-                 value(values, DesignStore::iLeave));
+    const struct {
+        int row;
+        const char* what;
+    } inTheWater[] = {{DesignStore::iCA_LocMaxArea, "the largest area"},
+                      {DesignStore::iWtrLnLocMaxWth, "its greatest width"},
+                      {DesignStore::iRockLocMaxDrft, "the greatest draft"}};
+    for (const auto& station : inTheWater) {
+        const int at = values[static_cast<size_t>(station.row)];
+        if (!(enter < at && at < leave))
+            return QStringLiteral("The design file gives %1, %2 and %3; the waterline must enter before %4 and "
+                                  "leave after it.")
+                .arg(value(values, DesignStore::iEnter), value(values, station.row),
+                     value(values, DesignStore::iLeave), QLatin1String(station.what));
+    }
     for (const Range& range : sizeRanges) {
         const int size = values[static_cast<size_t>(range.row)];
         if (size < range.lowest || size > range.highest)
@@ -163,6 +174,37 @@ QString DesignFileValues::lengthFault(int length)
             .arg(length)
             .arg(DesignFileLayout::minLength)
             .arg(DesignFileLayout::maxLength);
+    return QString();
+}
+
+QString DesignFileValues::pointOffHull(const QString& holder, const QString& what, int number, int station,
+                                       int length)
+{
+    if (station >= 0 && station <= length)
+        return QString();
+    return QStringLiteral("%1 puts %2 %3 at station %4 mm, outside the hull (0 to %5 mm).")
+        .arg(holder, what)
+        .arg(number)
+        .arg(station)
+        .arg(length);
+}
+
+QString DesignFileValues::pointsOffHull(const QString& holder, const DesignFileContent& content)
+{
+    const int length = content.values[DesignStore::iLength];
+    const struct {
+        const QList<QPoint>& points;
+        QString what;
+    } lists[] = {{content.deck, QStringLiteral("deck point")},
+                 {content.rocker, QStringLiteral("rocker tweak point")},
+                 {content.seamWidth, QStringLiteral("seam width tweak point")}};
+    for (const auto& list : lists) {
+        for (int k = 0; k < list.points.size(); ++k) {
+            const QString fault = pointOffHull(holder, list.what, k + 1, list.points[k].x(), length);
+            if (!fault.isEmpty())
+                return fault;
+        }
+    }
     return QString();
 }
 

@@ -27,4 +27,12 @@ public:
     // The empty text for a hull length the program accepts; otherwise why
     // not. A reader that places points along the hull checks it first.
     static QString lengthFault(int length);
+    // The empty text for a point of the deck or of a tweak curve (`what`,
+    // numbered from 1) whose station lies on the hull of `length` mm;
+    // otherwise the point, its station and the hull, after `holder` ("The
+    // design file"). A reader checks each point as it places it.
+    static QString pointOffHull(const QString& holder, const QString& what, int number, int station, int length);
+    // The same for every deck and tweak point of the design, the first that
+    // lies off the hull: what a reader of it would refuse.
+    static QString pointsOffHull(const QString& holder, const DesignFileContent& content);
 };

@@ -6,26 +6,19 @@
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/ReopenedDeck.h"
+#include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
+#include "persistence/DesignFileValues.h"
 
 #include <functional>
 #include <optional>
 
 namespace {
-
-// The midship section coefficient the particulars show: the greatest
-// section's area over the box of the waterline beam and the draft; no number
-// for an empty box.
-std::optional<double> midshipCoefficient(int maxArea, int waterlineWidth, int draft)
-{
-    const double box = static_cast<double>(waterlineWidth) * draft;
-    if (!(box > 0))
-        return std::nullopt;
-    return maxArea / box;
-}
 
 // An edit may not give the hull a midship section larger than the box of its
 // waterline beam and draft, nor make one that is so already larger: figures
@@ -35,21 +28,51 @@ QString sectionBeyondItsBox(const DesignFileContent& after, int waterlineWidth, 
     using W = WriteReadCore;
     const int maxArea = after.values[W::iCA_MaxArea];
     const int draft = after.values[W::iRockMaxDrft];
-    const std::optional<double> now = midshipCoefficient(maxArea, waterlineWidth, draft);
-    const std::optional<double> was =
-        midshipCoefficient(before.value(W::iCA_MaxArea), before.value(W::iWtrLnMaxWth), before.value(W::iRockMaxDrft));
-    if (now && (*now <= 1 || (was && *now <= *was)))
+    const std::optional<double> now = DesignGate::midshipCoefficient(maxArea, waterlineWidth, draft);
+    const std::optional<double> was = DesignGate::midshipCoefficient(
+        before.value(W::iCA_MaxArea), before.value(W::iWtrLnMaxWth), before.value(W::iRockMaxDrft));
+    if (now && was && *now <= *was)
         return QString();
-    const QString coefficient = now ? QStringLiteral("a midship section coefficient of %1")
-                                          .arg(NumberFormat::format(*now, QStringLiteral("0.000")))
-                                    : QStringLiteral("no midship section coefficient");
-    return QStringLiteral("The design's greatest section, at station %1 mm, would hold %2 mm², more than its waterline "
-                          "beam (%3 mm) times its draft (%4 mm): %5.")
-        .arg(after.values[W::iCA_LocMaxArea])
-        .arg(maxArea)
-        .arg(waterlineWidth)
-        .arg(draft)
-        .arg(coefficient);
+    return DesignGate::sectionBeyondItsBox(after.values[W::iCA_LocMaxArea], maxArea, waterlineWidth, draft,
+                                           QStringLiteral("would hold"));
+}
+
+// A tweak whose points a reader would leave out of the design (its own check
+// of the points, as the design file gives them): named by the point that no
+// longer ends the hull where that is the cause.
+QString tweakLeftOut(const QString& tweak, const QList<QPoint>& points, int length, const QString& fault)
+{
+    if (fault.isEmpty() || points.isEmpty())
+        return QString();
+    QString text = QStringLiteral("The design's %1 tweak points could not be used once it is opened again: %2")
+                       .arg(tweak, fault);
+    if (points.last().x() != length)
+        text += QStringLiteral(" (the last, point %1, stands at station %2 mm, and the hull is %3 mm long)")
+                    .arg(points.size())
+                    .arg(points.last().x())
+                    .arg(length);
+    else if (points.first().x() != 0)
+        text += QStringLiteral(" (the first stands at station %1 mm, not at the bow)").arg(points.first().x());
+    return text + QStringLiteral(".");
+}
+
+// What a reader of the saved design would refuse or leave out of its points.
+QString pointsFault(Kayak& design, const DesignFileContent& content)
+{
+    const QString offHull = DesignFileValues::pointsOffHull(QStringLiteral("The design"), content);
+    if (!offHull.isEmpty())
+        return offHull;
+    const int length = content.values[WriteReadCore::iLength];
+    if (!content.rocker.isEmpty()) {
+        const QString left = tweakLeftOut(QStringLiteral("rocker"), content.rocker, length,
+                                          design.SV->rockerTwk->rsPointsFault());
+        if (!left.isEmpty())
+            return left;
+    }
+    if (!content.seamWidth.isEmpty())
+        return tweakLeftOut(QStringLiteral("seam width"), content.seamWidth, length,
+                            design.BV->smWthTwk->rsPointsFault());
+    return QString();
 }
 
 // No hull's skin below the water is larger than this many times its waterline
@@ -132,26 +155,25 @@ QString changedValues(const QList<int>& before, const DesignFileContent& after)
     return QStringLiteral(" It comes with ") + changed.join(QStringLiteral(" and ")) + QStringLiteral(".");
 }
 
-// A failure's text as the last words of a sentence.
-QString sentence(const QString& text)
-{
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
-}
-
 }  // namespace
 
-QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before)
+QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before, QString* applied)
 {
     const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
+    // The points first: a reader refuses a point off the hull, and leaves out
+    // a tweak whose points no longer carry its curve.
+    QString refusal = pointsFault(design, content);
+    if (!refusal.isEmpty()) {
+        putBack(design, before);
+        return refusal;
+    }
     const DesignGate::Verdict verdict = DesignGate::judge(
         [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
-    QString refusal = verdict.refusal;
-    // A design made in a window computes whole: no part of it fails.
-    if (refusal.isEmpty() && !verdict.failures.isEmpty()) {
-        refusal = verdict.hullCapacity.isEmpty()
-                      ? QStringLiteral("The design's hull cannot be computed whole: ") + sentence(verdict.failures.first())
-                      : verdict.hullCapacity + changedValues(before.values, content);
-    }
+    refusal = verdict.refusal;
+    // A hull beyond the volume table is named with the values the edit
+    // changed.
+    if (!verdict.hullCapacity.isEmpty() && refusal == verdict.hullCapacity)
+        refusal += changedValues(before.values, content);
     // The deck the window shows is the deck the design opens with.
     if (refusal.isEmpty())
         refusal = ReopenedDeck::change(content, verdict.deck);
@@ -175,9 +197,20 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         };
         refusal = wettedSurfaceBeyondItsBound(content, verdict, surfaceBefore);
     }
+    if (refusal.isEmpty() && verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
+        takeNarrowedWaterline(design, verdict, applied);
     if (!refusal.isEmpty())
         putBack(design, before);
     return refusal;
+}
+
+void DesignEditJudge::takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict, QString* applied)
+{
+    design.kayakCore->coreNow_Int.set2(WriteReadCore::iWtrLnMaxWth, verdict.waterlineWidth);
+    design.UM->ItemChanged(QStringLiteral("iMaxWL_Wth"));
+    design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+    if (applied)
+        *applied = verdict.notices.join(QLatin1Char(' '));
 }
 
 void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& before)

@@ -13,7 +13,11 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -46,6 +50,17 @@ bool rockerAdmitted(int depth)
     return DesignLimits::shallowestRocker <= depth && depth <= DesignLimits::deepestRocker;
 }
 
+// A rocker depth the program works with and a greatest section that fits the
+// box of the waterline beam and the draft. The gate may narrow the waterline
+// only down to the width that still holds the greatest section.
+bool madeWhole(const WriteReadCore::NewDesignSizes& sizes)
+{
+    return rockerAdmitted(sizes.rockerDepth)
+        && DesignGate::sectionBeyondItsBox(sizes.locMaxArea, sizes.maxArea, sizes.waterWidth, sizes.rockerDepth,
+                                           QString())
+               .isEmpty();
+}
+
 QString aDesignOfWidth(int widthClass)
 {
     switch (widthClass) {
@@ -58,25 +73,35 @@ QString aDesignOfWidth(int widthClass)
     }
 }
 
-// The whole kilograms the start window offers whose rocker depth the
-// program works with; the depth grows with the displacement, so they run
-// from the first such to the last.
+// The whole kilograms the start window offers that make a design whole, as
+// runs from their first to their last: a light hull's shallowest rocker may
+// leave its greatest section too large for its box until the rocker deepens.
 QString carried(int length, int widthClass)
 {
-    std::optional<int> lightest;
-    int heaviest = 0;
-    for (int kg = (StartDesign::leastDisplacement + cm3PerKg - 1) / cm3PerKg;
-         kg <= StartDesign::greatestDisplacement / cm3PerKg; ++kg) {
-        if (rockerAdmitted(WriteReadCore::newDesignSizes(length, widthClass, kg * cm3PerKg).rockerDepth)) {
-            if (!lightest)
-                lightest = kg;
-            heaviest = kg;
-        }
+    QList<std::pair<int, int>> runs;
+    std::optional<int> previous;
+    const int lightest = (StartDesign::leastDisplacement + cm3PerKg - 1) / cm3PerKg;
+    // The curve of areas is the same for every displacement of the length.
+    const double volume = WriteReadCore::newDesignSizes(length, widthClass, lightest * cm3PerKg).referenceVolume;
+    for (int kg = lightest; kg <= StartDesign::greatestDisplacement / cm3PerKg; ++kg) {
+        if (!madeWhole(WriteReadCore::newDesignSizes(length, widthClass, kg * cm3PerKg, volume)))
+            continue;
+        if (previous && *previous == kg - 1)
+            runs.last().second = kg;
+        else
+            runs.append({kg, kg});
+        previous = kg;
     }
     const QString design = aDesignOfWidth(widthClass) + QStringLiteral(" %1 mm long").arg(length);
-    if (!lightest)
+    if (runs.isEmpty())
         return design + QStringLiteral(" carries none of the displacements offered here.");
-    return design + QStringLiteral(" carries %1 to %2 kg.").arg(*lightest).arg(heaviest);
+    QStringList spans;
+    for (const auto& [first, last] : runs)
+        spans.append(first == last ? QString::number(first) : QStringLiteral("%1 to %2").arg(first).arg(last));
+    const QString listed = spans.size() == 1
+        ? spans.first()
+        : spans.mid(0, spans.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + spans.last();
+    return design + QStringLiteral(" carries %1 kg.").arg(listed);
 }
 
 }  // namespace
@@ -100,8 +125,10 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
     const DesignGate::Verdict verdict = DesignGate::judge([&](Kayak& scratch) {
         scratch.kayakCore->beginCore(kept, note, length, widthClass, displacement);
     });
-    if (!verdict.refusal.isEmpty())
-        return QStringLiteral("The new design cannot be made. ") + verdict.refusal + QStringLiteral(" ")
+    // A new design fills no more than the box of its waterline beam and draft.
+    const QString refusal = verdict.refusal.isEmpty() ? verdict.beyondItsBox : verdict.refusal;
+    if (!refusal.isEmpty())
+        return QStringLiteral("The new design cannot be made. ") + refusal + QStringLiteral(" ")
             + carried(length, widthClass);
 
     WriteReadCore& core = *design.kayakCore;

@@ -33,6 +33,14 @@ Design tutorWithSeamWidthTweak(const QList<QPoint>& points)
     return d;
 }
 
+// The tutor with one stored value changed.
+Design tutorWithValue(int row, int value)
+{
+    Design d = DesignFixtures::tutor();
+    d.values[static_cast<size_t>(row)] = value;
+    return d;
+}
+
 // The tutor drawn to another length: every station and deck point moved in
 // proportion, heights and widths kept.
 Design tutorOfLength(int length)
@@ -257,6 +265,74 @@ TEST_F(Gate, DesignsThatComputeOpenUnchangedAndKeep)
         ASSERT_TRUE(open(path, c.reader)) << dialogs.messages.value(0).toStdString();
         EXPECT_EQ(core().coreNow_Int.get2(WriteReadCore::iWtrLnMaxWth), d.values[WriteReadCore::iWtrLnMaxWth]);
         expectOpensAndKeeps(path, c.reader);
+    }
+}
+
+// A design whose greatest section is larger than the box of its waterline
+// beam and draft has a midship section coefficient above 1, which no hull
+// has. Such a file opened before, so it still opens, kept as it is, with one
+// notice naming the section, its box and the coefficient.
+TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficient)
+{
+    const struct {
+        const char* what;
+        int row;
+        int value;
+        // The tutor's largest area 51000 mm² at station 3200 mm, its
+        // waterline 530 mm wide and its draft 140 mm, worked by hand.
+        const char* notice;
+    } cases[] = {
+        {"a waterline 50 mm wide", WriteReadCore::iWtrLnMaxWth, 50,
+         "The design's greatest section, at station 3200 mm, holds 51000 mm², more than its waterline beam (50 mm) "
+         "times its draft (140 mm): a midship section coefficient of 7.286."},  // 51000 / 7000
+        {"a waterline 2 mm wide", WriteReadCore::iWtrLnMaxWth, 2,
+         "The design's greatest section, at station 3200 mm, holds 51000 mm², more than its waterline beam (2 mm) "
+         "times its draft (140 mm): a midship section coefficient of 182.143."},  // 51000 / 280
+        {"a largest area of 90000 mm²", WriteReadCore::iCA_MaxArea, 90000,
+         "The design's greatest section, at station 3200 mm, holds 90000 mm², more than its waterline beam (530 mm) "
+         "times its draft (140 mm): a midship section coefficient of 1.213."},  // 90000 / 74200
+    };
+    for (const Reader reader : bothReaders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(reader)) + ": " + c.what);
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(fileOf(tutorWithValue(c.row, c.value), reader), reader)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            EXPECT_EQ(core().coreNow_Int.get2(c.row), c.value);
+            const QStringList named = dialogs.messages.filter(QStringLiteral("midship section coefficient"));
+            ASSERT_EQ(named.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            EXPECT_TRUE(named[0].startsWith(QString::fromUtf8(c.notice))) << named[0].toStdString();
+        }
+    }
+}
+
+// A seam 9900 mm wide, the widest its field takes, or a largest area of
+// 999999 mm² holds more below the deck than the hull's volume table can:
+// the computation fails, and every edit of the design would be refused for
+// it. The design is refused as it opens, by how much water it would hold,
+// rather than opened with a failure box.
+TEST_F(Gate, ADesignWhoseComputationFailsIsRefusedAsItsEditsAre)
+{
+    const struct {
+        const char* what;
+        int row;
+        int value;
+    } cases[] = {{"a seam 9900 mm wide", WriteReadCore::iSeamMaxWth, 9900},
+                 {"a largest area of 999999 mm²", WriteReadCore::iCA_MaxArea, 999999}};
+    for (const Reader reader : bothReaders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(reader)) + ": " + c.what);
+            dialogs.messages.clear();
+            const DesignState before = DesignState::of(core());
+            EXPECT_FALSE(open(fileOf(tutorWithValue(c.row, c.value), reader), reader));
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            // The volume table holds 32-bit mm³: 2,147 litres of water.
+            EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The hull would hold more than 2,147 kg of water "
+                                                                      "in its lowest ")))
+                << dialogs.messages[0].toStdString();
+            EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral(" The file was not opened.")))
+                << dialogs.messages[0].toStdString();
+            EXPECT_TRUE(DesignState::of(core()) == before);
+        }
     }
 }
 

@@ -19,13 +19,16 @@ public:
         set(7, "51000");  // CA_MaxArea
         setFour(8, "26", "91", "86", "38");    // CA_B to CA_S
         set(16, "580");   // SeamMaxWth
+        set(17, "3200");  // SeamLocMaxWth: the seam widest aft of the waterline's widest
         setFour(18, "50", "170", "90", "55");  // SeamWth_B to SeamWth_S
         set(22, "540");   // WtrLnMaxWth
+        set(23, "3000");  // WtrLnLocMaxWth: in the water, as every hull's is
         setFour(24, "35", "145", "85", "50");  // WtrLnWth_B to WtrLnWth_S
         set(32, "330");   // SeamHtBow
         set(33, "150");   // SeamHtLow
         set(34, "180");   // SeamHtStern
         setFour(36, "60", "80", "220", "50");  // SeamHt_B to SeamHt_S
+        set(40, "2700");  // RockLocMaxDrft: in the water, as every hull's is
         set(41, "140");   // RockMaxDrft
         setFour(42, "50", "140", "140", "130"); // Rock_B to Rock_S
         set(61, "10");    // deck softness: straight between the points

@@ -127,7 +127,10 @@ TEST_F(NewDesignRange, EveryCornerIsMadeAndOpensAgainOrIsRefusedBeforeAnythingCh
 // limits of an average 5000 mm hull: its rocker depth, 10 mm for every
 // 1/3 kg per cm² of its waterline rectangle (500 cm by 56 cm), reaches the
 // deepest rocker, 500 mm, at 476 kg and is below the shallowest, 10 mm,
-// under 9.4 kg.
+// under 9.4 kg. From 15 to 18 kg the rocker is still 10 mm, and the
+// greatest section (51000 mm² for the tutor's curve of about 130 kg, so
+// 5885 mm² at 15 kg) outgrows its box of 560 mm by 10 mm: those are not
+// made either.
 TEST_F(NewDesignRange, DesignsWithARockerBeyondTheReadersRangeAreNotMade)
 {
     const struct {
@@ -147,7 +150,40 @@ TEST_F(NewDesignRange, DesignsWithARockerBeyondTheReadersRangeAreNotMade)
     const QString refusal =
         StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), 5000, StartDesign::Average, 630000);
     EXPECT_EQ(refusal, QStringLiteral("The new design would have a rocker depth of 670 mm; the program works with 10 "
-                                      "to 500 mm. An average design 5000 mm long carries 10 to 475 kg."));
+                                      "to 500 mm. An average design 5000 mm long carries 10 to 14 and 19 to 475 kg."))
+        << refusal.toStdString();
+}
+
+// A light design has the shallowest rocker, 10 mm, under a waterline
+// rectangle that its greatest section may outgrow: the section would be
+// larger than its waterline beam times its draft, a midship section
+// coefficient above 1 that no hull has. Such a design is not made, and the
+// refusal names it; whatever is made over the start window's range fits its
+// box.
+TEST_F(NewDesignRange, NoDesignIsMadeWhoseGreatestSectionOverfillsItsBox)
+{
+    for (const int length : {400, 2000, 5000, 8000}) {
+        for (const int width : {StartDesign::Narrow, StartDesign::Average, StartDesign::Wide}) {
+            for (const int kg : {5, 10, 20, 30, 60}) {
+                const Inputs in{length, width, kg};
+                SCOPED_TRACE(describe(in));
+                if (!createSaveAndOpen(in))
+                    continue;
+                const double box = static_cast<double>(core.coreNow_Int.get2(WriteReadCore::iWtrLnMaxWth))
+                    * core.coreNow_Int.get2(WriteReadCore::iRockMaxDrft);
+                EXPECT_LE(core.coreNow_Int.get2(WriteReadCore::iCA_MaxArea), box);
+            }
+        }
+    }
+    // 20 kg in a wide 5 m hull (the start window shows its refusal with the
+    // window's test). The displacements it names all make a design: the
+    // rocker is 10 mm from 11 kg (10 mm for every 1/3 kg per cm² of 500 by
+    // 61 cm) to 20 kg, the section (about 392 mm² a kg) outgrows the
+    // 6100 mm² box from 16 kg, and the rocker reaches 500 mm beyond 518 kg.
+    const QString refusal =
+        StartDesign::createNew(kayak, QStringLiteral("Wide"), QString(), 5000, StartDesign::Wide, 20000);
+    EXPECT_TRUE(refusal.endsWith(QStringLiteral(" A wide design 5000 mm long carries 11 to 15 and 21 to 518 kg.")))
+        << refusal.toStdString();
 }
 
 // The deck points a 200 mm hull cannot hold are dropped as the deck line is

@@ -103,9 +103,17 @@ void DesignEditWatch::judge()
     if (depth > 0)
         before = App::instance().Vorn->kayakCore->keepNow();
     try {
-        const QString refusal = DesignEditJudge::judge(*App::instance().Vorn, kept);
-        if (refusal.isEmpty())
+        QString applied;
+        const QString refusal = DesignEditJudge::judge(*App::instance().Vorn, kept, &applied);
+        if (refusal.isEmpty()) {
+            // The edit took what the design opens again as: shown, and told.
+            if (!applied.isEmpty()) {
+                if (editedIn)
+                    editedIn->showDesignAgain();
+                DialogService::instance().showMessage(applied);
+            }
             return;
+        }
         if (editedIn)
             editedIn->showDesignAgain();
         DialogService::instance().showMessage(refusal + QStringLiteral(" The change was undone."));

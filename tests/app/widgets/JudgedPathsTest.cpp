@@ -4,8 +4,7 @@
 // words, and a refused file says it was not opened. Driven through the
 // windows with real events; any failure box fails.
 
-#include "CommandLog.h"
-#include "WindowDrive.h"
+#include "TutorShell.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -50,26 +49,8 @@ namespace {
 // outside the seam line near the stern, which no narrowing mends.
 constexpr int keptSternFactor = 34;
 
-class JudgedPaths : public ::testing::Test {
+class JudgedPaths : public ::testing::Test, protected TutorShell {
 protected:
-    JudgedPaths()
-    {
-        k.kayakCore->rsqlDB.createMemory();
-        DesignSet::apply(k, {QStringLiteral("tutor"), {}, {}});
-        k.CA->DisplacementFromMaxArea();
-        W& core = *k.kayakCore;
-        core.keepRepairedDeckAsLoaded();
-        core.coreNow_Str.set2(0, QStringLiteral("Tern"));
-        core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
-        core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-        log.forget();
-    }
-    ~JudgedPaths() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     // The plan view, with the stern seam factor typed to the least it keeps
     // and judged after its pause; nullptr (a failure) when it was not kept.
     QWidget* planWithKeptSternFactor()
@@ -86,13 +67,6 @@ protected:
         EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iSeamWth_S), keptSternFactor);
         return w;
     }
-
-    ScriptedDialogService dialogs;
-    App app;
-    AppShell shell{app};
-    Kayak& k = *app.Vorn;
-    CommandLog log{dialogs};
-    WindowDrive drive{log};
 };
 
 // The snapshot files written so far.

@@ -7,10 +7,9 @@
 // the window refused the edit by name and nothing changed. No case shows a
 // failure box.
 
-#include "CommandLog.h"
 #include "DesignRoundTrip.h"
 #include "KnownFaults.h"
-#include "WindowDrive.h"
+#include "TutorShell.h"
 
 #include "analysis/Particulars.h"
 #include "analysis/ParticularsText.h"
@@ -407,26 +406,11 @@ void expectSameReadouts(const std::vector<std::pair<std::string, QString>>& befo
 
 // ---- the test --------------------------------------------------------------------
 
-class WindowMadeDesigns : public ::testing::TestWithParam<Corner> {
+class WindowMadeDesigns : public ::testing::TestWithParam<Corner>, protected TutorShell {
 protected:
-    WindowMadeDesigns()
-    {
-        DesignRoundTrip::makeTutorStart(k);
-        log.forget();
-    }
-
-    ~WindowMadeDesigns() override { DesignRoundTrip::closeAllWindows(); }
-
     QWidget* openFromMenu(const char* name, int code) { return drive.openFromMenu(app, name, code); }
 
     QStringList refusals() { return DesignRoundTrip::refusals(log); }
-
-    ScriptedDialogService dialogs;
-    App app;
-    AppShell shell{app};
-    Kayak& k = *app.Vorn;
-    CommandLog log{dialogs};
-    WindowDrive drive{log};
 };
 
 TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)

@@ -320,10 +320,44 @@ TEST_F(StartWindow, CreateRefusesADesignThatWouldNotOpenAgainAndSaysWhatTheHullC
 
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral("The new design would have a rocker depth of 670 mm; the program works with "
-                                         "10 to 500 mm. An average design 5000 mm long carries 10 to 475 kg.")});
+                                         "10 to 500 mm. An average design 5000 mm long carries 10 to 14 and 19 to "
+                                         "475 kg.")});
     EXPECT_FALSE(w.isNull()) << "the start window stays for another try";
     EXPECT_EQ(length(), lengthBefore);
     EXPECT_NE(core->coreNow_Str.get2(0), QStringLiteral("Tandem"));
+}
+
+// A light load in a wide 500 cm hull: the shallowest rocker, 10 mm, under a
+// waterline 610 mm wide gives a box of 6100 mm², and the greatest section
+// that carries 20 kg (about 7800 mm²) is larger than its box, a midship
+// section coefficient above 1. The design is not made, the refusal names
+// the section and its box, and the window stays.
+TEST_F(StartWindow, CreateRefusesADesignWhoseGreatestSectionOverfillsItsBox)
+{
+    openStart();
+    const int lengthBefore = length();
+    w->efName->setFocus();
+    QTest::keyClicks(w->efName, QStringLiteral("Wide"));
+    QTest::mouseClick(w->rbFat, Qt::LeftButton);
+    typeInto(w->tfDisplacement, QStringLiteral("20"));
+    ASSERT_TRUE(w->rbFat->isChecked());
+    ASSERT_EQ(w->tfDisplacement->text(), QStringLiteral("20"));
+    dialogs.messages.clear();
+
+    w->pbNew->click();
+    settle();
+
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+    const QString& refusal = dialogs.messages[0];
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("The new design cannot be made. The design's greatest section, at "
+                                                  "station ")))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("more than its waterline beam (610 mm) times its draft (10 mm): a "
+                                                "midship section coefficient of 1.")))
+        << refusal.toStdString();
+    EXPECT_FALSE(w.isNull()) << "the start window stays for another try";
+    EXPECT_EQ(length(), lengthBefore);
+    EXPECT_NE(core->coreNow_Str.get2(0), QStringLiteral("Wide"));
 }
 
 TEST_F(StartWindow, CreateRefusesTheReservedNameAndAnEmptyOne)

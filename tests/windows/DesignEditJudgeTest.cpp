@@ -1,0 +1,189 @@
+#include "windows/DesignEditJudge.h"
+
+#include "design/DesignFileReader.h"
+#include "design/DesignFileWriter.h"
+#include "design/DesignGate.h"
+#include "design/Kayak.h"
+#include "design/LengthChange.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/TwkSmWthBez.h"
+#include "geometry/UpToDateManager.h"
+#include "persistence/DesignFileContent.h"
+#include "support/DesignSet.h"
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using W = WriteReadCore;
+
+// The tutor with a tweak curve on through its own points: the rocker through
+// bow, entry, low point, leave and stern; the seam width through bow, widest
+// point and stern.
+DesignFileContent tutorWith(bool rocker)
+{
+    Kayak source;
+    DesignSet::apply(source, {QStringLiteral("tutor"), {}, {}});
+    DesignFileContent c;
+    for (int row = 0; row <= W::iLastParameter; ++row)
+        c.values[static_cast<size_t>(row)] = source.kayakCore->coreNow_Int.get2(row);
+    c.name = QStringLiteral("Tern");
+    for (int i = 0; i <= source.kayakCore->coreNowDeck.UBound(); ++i)
+        c.deck.append(QPoint(source.kayakCore->coreNowDeck.get1(i), source.kayakCore->coreNowDeck.get2(i)));
+    c.values[W::iTotDeckPoint] = static_cast<int>(c.deck.size());
+    if (rocker) {
+        c.rocker = {{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}};
+        c.values[W::iTotRockPoint] = static_cast<int>(c.rocker.size());
+        c.values[W::iTwkRockInUse] = 1;
+    } else {
+        c.seamWidth = {{0, 5}, {1500, 240}, {3200, 290}, {4200, 250}, {5000, 5}};
+        c.values[W::iTotSmWthPoint] = static_cast<int>(c.seamWidth.size());
+        c.values[W::iTwkSmWthInUse] = 1;
+    }
+    return c;
+}
+
+struct DesignEditJudgeTest : ::testing::Test {
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    W& core = *kayak.kayakCore;
+
+    void open(const DesignFileContent& content)
+    {
+        DesignFileReader::apply(core, content, QString());
+        ASSERT_TRUE(core.GetNewKayakReady());
+        dialogs.boxes.clear();
+        dialogs.messages.clear();
+    }
+
+    // An edit as a window makes it, judged as the watch judges it: the
+    // refusal, and the design as it was before when there is one.
+    QString judged(const std::function<void()>& edit)
+    {
+        const W::CopyParts before = core.keepNow();
+        edit();
+        const QString refusal = DesignEditJudge::judge(kayak, before);
+        if (!refusal.isEmpty()) {
+            EXPECT_TRUE(core.nowEquals(before)) << "the refused edit is undone whole";
+        }
+        for (const DialogService::Message& box : dialogs.boxes) {
+            EXPECT_NE(box.kind, DialogService::MessageKind::Failure) << box.text.toStdString();
+        }
+        return refusal;
+    }
+
+    // The length commit of the design windows: the store, the deck's stern
+    // and every section solved at once.
+    void lengthTo(int length)
+    {
+        LengthChange change(kayak);
+        change.store(length);
+        kayak.LocationConsistent();
+        change.moveDeckStern();
+        change.solveSections();
+        kayak.UM->UpdateEverything();
+    }
+};
+
+}  // namespace
+
+// The tweak points stay where they are when the length changes, so a length
+// that leaves one off the hull, or leaves the stern without the curve's end
+// point, would make a file that its reader refuses or opens without the
+// tweak: the length is refused, naming the point, its station and the hull.
+TEST_F(DesignEditJudgeTest, ALengthThatLeavesATweakPointOffTheHullIsRefusedByThePoint)
+{
+    const struct {
+        const char* what;
+        bool rocker;
+        int length;
+        const char* refusal;
+    } cases[] = {
+        {"rocker, shorter", true, 4960,
+         "The design puts rocker tweak point 5 at station 5000 mm, outside the hull (0 to 4960 mm)."},
+        {"rocker, longer", true, 9980,
+         "The design's rocker tweak points could not be used once it is opened again: the end points are missing "
+         "(the last, point 5, stands at station 5000 mm, and the hull is 9980 mm long)."},
+        {"seam width, shorter", false, 4960,
+         "The design puts seam width tweak point 5 at station 5000 mm, outside the hull (0 to 4960 mm)."},
+        {"seam width, longer", false, 9990,
+         "The design's seam width tweak points could not be used once it is opened again: the end points are missing "
+         "(the last, point 5, stands at station 5000 mm, and the hull is 9990 mm long)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(tutorWith(c.rocker));
+        const QString refusal = judged([&] { lengthTo(c.length); });
+        EXPECT_EQ(refusal.toStdString(), std::string(c.refusal));
+        EXPECT_EQ(core.coreNow_Int.get2(W::iLength), 5000);
+    }
+}
+
+// A seam-width tweak point nudged inward until the seam lies inside the
+// waterline there: the design would open again with a narrower waterline
+// than the one the edit left. The edit takes the narrowed waterline at once,
+// as the plan view's own rule would, and says so; the design then opens
+// again as it is held.
+TEST_F(DesignEditJudgeTest, AnEditTakesTheWaterlineTheRuleWouldNarrowItToOnOpening)
+{
+    open(tutorWith(false));
+    const int width = core.coreNow_Int.get2(W::iWtrLnMaxWth);
+    TwkSmWthBez& curve = *kayak.BV->smWthTwk;
+    QString applied;
+    const W::CopyParts before = core.keepNow();
+    // The point ahead of the widest drawn in by 40 mm: the seam then lies
+    // inside the waterline there.
+    curve.bezXY_SmWth.set2(1, 200);
+    curve.setNeedToRecalcCP(true);
+    curve.calcAllControlPointsSmoothKnife();
+    kayak.UM->ItemChanged(QStringLiteral("twkSmWth"));
+    kayak.UM->UpdateEverything();
+    const QString refusal = DesignEditJudge::judge(kayak, before, &applied);
+    ASSERT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    const int narrowed = core.coreNow_Int.get2(W::iWtrLnMaxWth);
+    EXPECT_LT(narrowed, width);
+    EXPECT_EQ(applied.toStdString(), QStringLiteral("The waterline was wider than the seam line, so its greatest width "
+                                                    "was narrowed from %1 mm to %2 mm.")
+                                         .arg(width)
+                                         .arg(narrowed)
+                                         .toStdString());
+    EXPECT_EQ(curve.bezXY_SmWth.get2(1), 200) << "the edit itself stays";
+
+    // What a save writes opens again at the width held, with no word.
+    const DesignFileContent saved = DesignFileWriter::contentToSave(core);
+    const DesignGate::Verdict reopened =
+        DesignGate::judge([&saved](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, saved, QString()); });
+    EXPECT_TRUE(reopened.refusal.isEmpty()) << reopened.refusal.toStdString();
+    EXPECT_EQ(reopened.waterlineWidth, narrowed);
+    EXPECT_TRUE(reopened.notices.isEmpty()) << reopened.notices.join(QLatin1Char('|')).toStdString();
+}
+
+// A design read with its greatest section larger than its box (the tutor
+// saved with a waterline 50 mm wide: 51000 mm² over 50 by 140 mm) opened
+// with a notice; it stays editable, and only an edit that makes its midship
+// section coefficient larger is refused.
+TEST_F(DesignEditJudgeTest, ADesignThatOpenedBeyondItsBoxStaysEditableButGetsNoWorse)
+{
+    DesignFileContent narrow = tutorWith(true);
+    narrow.values[W::iWtrLnMaxWth] = 50;
+    open(narrow);
+    EXPECT_TRUE(judged([&] {
+                    core.coreNow_Int.set2(W::iSeamHt_B, 70);
+                    kayak.UM->ItemChanged(QStringLiteral("iSb"));
+                    kayak.UM->UpdateEverything();
+                }).isEmpty());
+    EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHt_B), 70);
+    const QString refusal = judged([&] {
+        core.coreNow_Int.set2(W::iCA_MaxArea, 52000);
+        kayak.UM->ItemChanged(QStringLiteral("iMaxArea"));
+        kayak.UM->UpdateEverything();
+    });
+    // 52000 / (50 * 140) = 7.4286.
+    EXPECT_EQ(refusal.toStdString(), "The design's greatest section, at station 3200 mm, would hold 52000 mm², more "
+                                     "than its waterline beam (50 mm) times its draft (140 mm): a midship section "
+                                     "coefficient of 7.429.");
+}
