@@ -81,15 +81,10 @@ QVector<QPointF> walk(Outline kind, const OutputSection& s, double t)
             yb = deck ? yq + 1 : yq - 1;
             xb = xOfY(yb);
         }
-        // A row whose sample or chord end has no value is left out. The hull's
-        // skin rises no higher than the seam, as its first and last points:
-        // where the hull lies at the seam's height (the keel flat out of the
-        // water at an end) its skin lies on the seam, not the thickness above.
+        // A row whose sample or chord end has no value is left out.
         if (OutputSection::hasPoint(x, y) && OutputSection::hasPoint(xb, yb)
-            && OutputSection::hasPoint(xq, yq)) {
-            const QPointF p = inward(kind, t, x, y, xb, yb, xq, yq);
-            poly << (deck ? p : QPointF(p.x(), std::min(p.y(), seamH)));
-        }
+            && OutputSection::hasPoint(xq, yq))
+            poly << inward(kind, t, x, y, xb, yb, xq, yq);
         --r;
         if (OutputSection::hasValue(x))
             xp = x;
