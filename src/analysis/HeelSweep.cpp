@@ -27,6 +27,11 @@ QString HeelSweep::noWaterplaneText(int angle)
     return QStringLiteral("The stability sweep stopped at %1 degrees: the heeled hull has no waterplane.").arg(angle);
 }
 
+QString HeelSweep::failedText()
+{
+    return QStringLiteral("Exception: StabilityCalc StabilityCalc: Run");
+}
+
 void HeelSweep::checkCancel(const std::atomic<bool>* cancel) const
 {
     if (cancel && cancel->load(std::memory_order_relaxed))
@@ -191,7 +196,7 @@ HeelSweep::Outcome HeelSweep::run(const Listener& listener, const std::atomic<bo
         out.end = End::Cancelled;
     } catch (const std::exception&) {
         out.end = End::Failed;
-        out.message = QStringLiteral("Exception: StabilityCalc StabilityCalc: Run");
+        out.message = failedText();
     }
     return out;
 }

@@ -104,6 +104,8 @@ public:
     static bool isPictureDegree(int angle) { return angle % 4 == 0 && angle > 4; }
     static bool isDotDegree(int angle) { return angle % 3 == 0; }
     static QString noWaterplaneText(int angle);
+    // The failure text of a sweep that failed.
+    static QString failedText();
 
 private:
     struct Cancelled {};

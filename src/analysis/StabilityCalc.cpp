@@ -42,11 +42,21 @@ void StabilityCalc::run()
     QList<DialogService::Message> held;
     {
         const HeldFailures messages;
-        const HeelSweep::Listener listener{[this](const HeelSweep::Degree& d) { emit degreeDone(d); },
-                                           [this](const HeelSweep::Picture& p) { emit pictureReady(p); }};
-        HeelSweep sweep(std::move(*pending));
-        pending.reset();
-        outcome = sweep.run(listener, &cancelled);
+        // Nothing may leave the worker's run: a failure there would end the
+        // program. One that escapes the sweep (its building, or a slot run on
+        // this thread) ends it as a failed sweep, told with its end.
+        try {
+            const HeelSweep::Listener listener{[this](const HeelSweep::Degree& d) { emit degreeDone(d); },
+                                               [this](const HeelSweep::Picture& p) { emit pictureReady(p); }};
+            HeelSweep sweep(std::move(*pending));
+            pending.reset();
+            outcome = sweep.run(listener, &cancelled);
+        } catch (...) {
+            pending.reset();
+            outcome = HeelSweep::Outcome{};
+            outcome.end = HeelSweep::End::Failed;
+            outcome.message = HeelSweep::failedText();
+        }
         held = messages.messages();
     }
     sweeping = false;

@@ -14,8 +14,12 @@ QVector<GridSamples::Sample> GridSamples::of(const OutputSection& s, bool deck, 
         const QVector<int> widths = SkinPolygon::gridWidths(s.rSeamHalfWth - set.skin, set.gridStep);
         const QVector<double> heights =
             SkinPolygon::heightsAt(deck ? SkinPolygon::deck(s, set.skin) : SkinPolygon::hull(s, set.skin), widths);
+        // The hull's skin row rises no higher than the seam, as its first
+        // width and its end do: where the hull lies at the seam's height (the
+        // keel flat out of the water across the seam's end width) there is no
+        // room for the thickness above it.
         for (int i = 0; i < widths.size(); ++i)
-            samples << Sample{static_cast<double>(widths[i]), heights[i]};
+            samples << Sample{static_cast<double>(widths[i]), deck ? heights[i] : std::min(heights[i], s.rSeamHt)};
         return samples;
     }
     // Where the keel stands above the water a side may answer nothing inboard

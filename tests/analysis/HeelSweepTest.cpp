@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -235,4 +237,57 @@ TEST(StabilityCalc, TheWorkersMessagesComeWithItsEndOnTheCallersThread)
     // The thread object runs the next sweep.
     EXPECT_TRUE(calc.startSweep(boxSweep()));
     calc.cancelAndWait();
+}
+
+// Whatever fails on the worker thread, of any kind, ends the sweep as a
+// failed one told on the caller's thread; the program goes on and the thread
+// object runs the next sweep. A slot connected directly runs on the worker.
+TEST(StabilityCalc, AnyFailureOnTheWorkerEndsItsSweepAsFailed)
+{
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+    } cases[] = {
+        {"a standard exception", [] { throw std::runtime_error("slot failed"); }},
+        {"anything else thrown", [] { throw 3; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogService dialogs;
+        StabilityCalc calc;
+        QObject here;
+        const auto failAt3 = QObject::connect(
+            &calc, &StabilityCalc::degreeDone, &calc,
+            [&](const HeelSweep::Degree& d) {
+                if (d.angle == 3)
+                    c.fail();
+            },
+            Qt::DirectConnection);
+        QThread* endedOn = nullptr;
+        HeelSweep::Outcome outcome;
+        QObject::connect(&calc, &StabilityCalc::sweepEnded, &here,
+                         [&](const HeelSweep::Outcome& o, const QList<DialogService::Message>&) {
+                             endedOn = QThread::currentThread();
+                             outcome = o;
+                         });
+        ASSERT_TRUE(calc.startSweep(boxSweep()));
+        for (int i = 0; i < 500 && endedOn == nullptr; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        EXPECT_EQ(endedOn, QThread::currentThread());
+        EXPECT_EQ(outcome.end, HeelSweep::End::Failed);
+        EXPECT_EQ(outcome.message, QStringLiteral("Exception: StabilityCalc StabilityCalc: Run"));
+        EXPECT_FALSE(calc.isSweeping());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+
+        QObject::disconnect(failAt3);
+        endedOn = nullptr;
+        ASSERT_TRUE(calc.startSweep(boxSweep()));
+        for (int i = 0; i < 500 && endedOn == nullptr; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        EXPECT_EQ(outcome.end, HeelSweep::End::Done);
+    }
 }

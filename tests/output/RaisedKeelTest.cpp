@@ -442,6 +442,44 @@ TEST_P(RaisedKeelFlat, GridFilesEndTheKeelFlatWhereThePrintFileAndTheFinestDxfDo
     }
 }
 
+// With the skin on, the skin of every hull row rises no higher than the seam,
+// as the row's first width does. At the stern tip of a design whose flat out
+// of the water reaches the seam's end width, the hull lies at the seam's
+// height across the section, and so does its skin: the row read 18.00 at the
+// centre line but 18.50 a centimetre out over an 18.00 seam with a 5 mm skin.
+TEST_P(RaisedKeelFlat, TheHullSkinRisesNoHigherThanTheSeam)
+{
+    for (const auto& [step, skin] : {std::pair{1, 5}, std::pair{10, 5}, std::pair{10, 3}}) {
+        SCOPED_TRACE(testing::Message() << "grid step " << step << ", skin " << skin);
+        GridSettings set = grid(step);
+        set.skinOn = true;
+        set.skin = skin;
+        const QStringList lines = GridXYPairs::text(hull, set).split('\n');
+        int checked = 0;
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            const QStringList x = lines[i].split('\t');
+            if (x.size() < 9 || x[0] != QStringLiteral("HULL"))
+                continue;
+            const QStringList y = lines[i + 1].split('\t');
+            const int station = x[1].toInt() * 10;
+            const double seam = numberMM(y[6]);
+            double keel = 0;
+            // Where the flat out of the water spans the seam the hull is that
+            // flat at the seam's height.
+            const bool flatAtSeam = raised(station, keel) && std::fabs(keel - seam) <= KeelTolMM
+                && flatOutOfWater(station, keel) >= numberMM(x[6]) - KeelTolMM;
+            for (int k = 8; k < y.size(); ++k) {
+                const double h = numberMM(y[k]);
+                EXPECT_LE(h, seam + 1e-9) << "station " << station << " width " << numberMM(x[k]) << " mm";
+                if (flatAtSeam)
+                    EXPECT_NEAR(h, seam, 1e-9) << "station " << station << " width " << numberMM(x[k]) << " mm";
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
 // A keel end narrower than the seam's end: out of the water the keel flat
 // widens with the keel's height, beyond the section's own keel corner. The
 // issue's figures, read off the print file: at station 50 mm the keel stands

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 
@@ -64,7 +65,15 @@ HeelSweep::Inputs winStable::sweepInputs() const
 void winStable::pbGraph_Action()
 {
     // One sweep at a time, and only from a waterline that carries the weight.
-    if (sweepActive || !polygonsBuilt || !hasWaterline())
+    if (sweepActive || !polygonsBuilt)
+        return;
+    // A weight changed a moment ago has its waterline found first: the sweep
+    // describes the weight it starts with.
+    if (tiHeavyLight->isActive()) {
+        tiHeavyLight->stop();
+        tiHeavyLight_Action();
+    }
+    if (!hasWaterline())
         return;
     try {
         sweeping = sweepCondition();

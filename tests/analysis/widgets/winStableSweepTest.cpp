@@ -299,3 +299,45 @@ TEST_F(StableFixture, TheReportDescribesTheCurveSweptWhateverTheWeightNow)
     EXPECT_NE(heavyReadOut, designReadOut) << "the heel-0 read-out shows the heavier sweep's centre of buoyancy";
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
+
+// Draw pressed at once after the weight changed, before the pause that finds
+// the new waterline: the sweep still describes the new weight. The tutor
+// settled at 130 kg, one press up to 170 kg: its stored draft and its
+// heel-0 row are those of a sweep of 170 kg started after the pause, and lie
+// in the span that 168 to 176 kg give (draft 161.873 to 166.320 mm, heel-0
+// yCB -36.269 to -33.524 mm; 130 kg give 140.077 mm and -50.072 mm).
+TEST_F(StableFixture, DrawPressedRightAfterAWeightChangeSweepsTheNewWeight)
+{
+    constexpr int heavyKg = 170;
+    openReady();
+    ASSERT_EQ(w->laTestWt->value(), 130);
+    w->laTestWt->setValue(heavyKg - 1);
+    press(w->laTestWt, true);
+    ASSERT_EQ(w->laTestWt->value(), heavyKg);
+    ASSERT_TRUE(w->tiHeavyLight->isActive());
+    EXPECT_TRUE(w->pbGraph->isEnabled()) << "Draw stays enabled while the waterline is pending";
+    ASSERT_TRUE(sweep());
+    ASSERT_EQ(rows("Stable"), 1);
+    EXPECT_EQ(newest(memory(), "Stable", "TestWt", "stID").toInt(), heavyKg * 1000);
+    const int quickDraftUM = newest(memory(), "Stable", "TestDft", "stID").toInt();
+    const float quickYCB = w->akCentXCentY_WL_GZ.get2(0);
+    const float quickWaterline = w->akCentXCentY_WL_GZ.get3(0);
+    EXPECT_GE(quickDraftUM, 161873);
+    EXPECT_LE(quickDraftUM, 166320);
+    EXPECT_GE(quickYCB, -36.269f);
+    EXPECT_LE(quickYCB, -33.524f);
+
+    // The same weight swept after the pause, in a window opened anew.
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 3000));
+    openReady();
+    setTestWeight(heavyKg);
+    ASSERT_TRUE(sweep());
+    const int settledDraftUM = SweepRecord::thousandths(w->shownSweep.rockMaxDrft + w->shownSweep.allWaterline);
+    // Both sweeps run the same steps: equal to the micrometre the row keeps.
+    EXPECT_NEAR(quickDraftUM, settledDraftUM, 1);
+    EXPECT_NEAR(quickYCB, w->akCentXCentY_WL_GZ.get2(0), 0.001);
+    EXPECT_NEAR(quickWaterline, w->akCentXCentY_WL_GZ.get3(0), 0.001);
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
