@@ -471,8 +471,9 @@ TEST_P(RaisedKeelFlat, TheHullSkinRisesNoHigherThanTheSeam)
             for (int k = 8; k < y.size(); ++k) {
                 const double h = numberMM(y[k]);
                 EXPECT_LE(h, seam + 1e-9) << "station " << station << " width " << numberMM(x[k]) << " mm";
-                if (flatAtSeam)
+                if (flatAtSeam) {
                     EXPECT_NEAR(h, seam, 1e-9) << "station " << station << " width " << numberMM(x[k]) << " mm";
+                }
             }
             ++checked;
         }
