@@ -1,6 +1,7 @@
 #include "windows/DesignEditJudge.h"
 
 #include "core/NumberFormat.h"
+#include "core/QuietSolverReports.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "design/DesignGate.h"
@@ -226,5 +227,7 @@ void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& bef
     design.SV->BezDeckUpdate();
     design.CA->DisplacementFromMaxArea();
     design.PolyVorn->forgetDesign();
-    design.UM->UpdateEverything();
+    // The design put back told its solver's report when it was the design:
+    // its recomputation tells only what fails.
+    QuietSolverReports::around([&design] { design.UM->UpdateEverything(); });
 }

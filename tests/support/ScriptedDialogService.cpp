@@ -1,8 +1,9 @@
 #include "support/ScriptedDialogService.h"
 
 #include "core/ModalDialogChannel.h"
+#include "support/ExpectedFailureBoxes.h"
 
-ScriptedDialogService::ScriptedDialogService()
+ScriptedDialogService::ScriptedDialogService() : previous(&DialogService::instance())
 {
     DialogService::install(this);
     ModalDialogChannel::instance().fGlobalBoolean = false;
@@ -10,13 +11,15 @@ ScriptedDialogService::ScriptedDialogService()
 
 ScriptedDialogService::~ScriptedDialogService()
 {
-    DialogService::install(nullptr);
+    DialogService::install(previous);
 }
 
 void ScriptedDialogService::showMessage(const QString& text, MessageKind kind)
 {
     messages.append(text);
     boxes.append({text, kind});
+    if (kind == MessageKind::Failure)
+        ExpectedFailureBoxes::note(text);
 }
 
 QStringList ScriptedDialogService::failures(qsizetype from) const

@@ -23,7 +23,8 @@ public:
     };
 
     // Installs itself for the lifetime of the object and clears the channel's
-    // answer so each test starts the same.
+    // answer so each test starts the same. Each failure box is also noted
+    // for the widget test main (ExpectedFailureBoxes).
     ScriptedDialogService();
     ~ScriptedDialogService() override;
 
@@ -47,6 +48,8 @@ public:
     int beeps = 0;
 
 private:
+    // The service installed before, given back at the end.
+    DialogService* previous;
     QList<bool> answers;
     QList<int> confirmations;
 };

@@ -8,3 +8,11 @@ NoChangePopUp::NoChangePopUp(QWidget* parent)
             emit TellWindowChange(this);
     });
 }
+
+void NoChangePopUp::selectQuietly(int index)
+{
+    const bool armed = respondToChange;
+    respondToChange = false;
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    respondToChange = armed;
+}

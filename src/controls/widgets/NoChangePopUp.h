@@ -13,6 +13,10 @@ public:
 
     bool respondToChange = false;
 
+    // Selects the row from the design (none when the index is out of the
+    // rows) without telling the window, and leaves respondToChange as it was.
+    void selectQuietly(int index);
+
 signals:
     void TellWindowChange(NoChangePopUp* popUp);
 };

@@ -8,3 +8,11 @@ NoChangeSlider::NoChangeSlider(QWidget* parent)
             emit TellWindowValueChanged(this);
     });
 }
+
+void NoChangeSlider::setValueQuietly(int value)
+{
+    const bool armed = respondToChange;
+    respondToChange = false;
+    setValue(value);
+    respondToChange = armed;
+}

@@ -13,6 +13,10 @@ public:
 
     bool respondToChange = false;
 
+    // Sets the value from the design without telling the window, and leaves
+    // respondToChange as it was.
+    void setValueQuietly(int value);
+
 signals:
     void TellWindowValueChanged(NoChangeSlider* slider);
 };

@@ -8,11 +8,16 @@
 
 void StationControls::openSlider(NoChangeSlider& slider, QTimer& turnOn, int length, int station)
 {
+    // A slider already armed (the design shown again) stays armed; a new
+    // one is armed by the timer once the opening's own changes are past.
+    const bool armed = slider.respondToChange;
+    slider.respondToChange = false;
     slider.setMinimum(1);
     slider.setMaximum(static_cast<int>(length * 0.1 - 1));
-    slider.respondToChange = false;
     slider.setValue(station / 10);
-    turnOn.start();
+    slider.respondToChange = armed;
+    if (!armed)
+        turnOn.start();
 }
 
 void StationControls::openField(Ef_PosIntCmMm& field, int length, int& station)

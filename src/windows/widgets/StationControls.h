@@ -6,7 +6,8 @@ class NoChangeSlider;
 class QTimer;
 
 // The opening of the station controls the design and tweak windows share:
-// the slider in centimetres (quiet until its timer fires), the field and the
+// the slider in centimetres (quiet until its timer fires, or armed as it
+// was when the design is shown again), the field and the
 // arrows in millimetres, all kept 10 mm inside the hull.
 class StationControls {
 public:

@@ -274,12 +274,19 @@ void TweakWindow::bindSharedControls()
 
 void TweakWindow::openSharedControls()
 {
-    guardedControl(names_.switchBox, QStringLiteral("Open"),
-                   [this] { setSwitchQuietly(design().storedNow(names_.inUseIndex) == 1); });
+    // The palette's colours once: a colour picked while the window is open
+    // stays when the design is shown again.
     const Palette& pal = *design().PAL;
     guardedControl(QStringLiteral("cnTweak"), QStringLiteral("Open"), [&] { squareOpen(cnTweak, pal.colorCB); });
     guardedControl(QStringLiteral("cnNonTwk"), QStringLiteral("Open"), [&] { squareOpen(cnNonTwk, pal.colorNonTwk); });
     squareOpen(cnLocation, pal.colorLocation);
+    showSharedValues();
+}
+
+void TweakWindow::showSharedValues()
+{
+    guardedControl(names_.switchBox, QStringLiteral("Open"),
+                   [this] { setSwitchQuietly(design().storedNow(names_.inUseIndex) == 1); });
     guardedControl(QStringLiteral("slLocation"), QStringLiteral("Open"), [this] { slLocation_Open(); });
     guardedControl(QStringLiteral("tfLocation"), QStringLiteral("Open"), [this] { tfLocation_Open(); });
     laLocation_Open();
@@ -484,7 +491,7 @@ void TweakWindow::tiShortlyAfterOpen_Action()
 
 void TweakWindow::showDesignAgain()
 {
-    openSharedControls();
+    showSharedValues();
     openCurve();
     refreshButtonClick();
 }

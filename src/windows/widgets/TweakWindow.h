@@ -152,6 +152,9 @@ protected:
     void setTabChain(const std::vector<QWidget*>& chain);
     void bindSharedControls();
     void openSharedControls();
+    // The design's values in the shared controls; the arming and the picked
+    // colours stay.
+    void showSharedValues();
     QLabel* label(const QString& text, int pixels, Qt::Alignment align, const QColor& colour, const QRect& place);
     squColor* square(int left, int top, const QString& tag);
     static const QString& colourTag();

@@ -512,6 +512,6 @@ void winBirdview::Dirty()
 
 void winBirdview::showDesignAgain()
 {
-    openControls();
+    showDesignValues();
     RefreshButtonClick();
 }

@@ -243,6 +243,8 @@ private:
     void _CreateControls4();
     void bindControls();
     void openControls();
+    // The design's values in the controls; the picked colours stay.
+    void showDesignValues();
 
     // Runs a handler; a failure is reported as "Exception: winBirdview WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);

@@ -182,18 +182,8 @@ void winBirdview::bindControls()
 
 void winBirdview::openControls()
 {
-    // The station panel reads the section at the station: the section group
-    // must have one for every 10 mm of the length.
-    guarded(QStringLiteral("Open"), [] { design().UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
-    for (const Factor& f : factors())
-        guarded(QStringLiteral("Open"), [&] { factorOpen(f); });
-    guarded(QStringLiteral("Open"), [this] { tfLocMaxWL_Wth_Open(); });
-    guarded(QStringLiteral("ef_Length Open"), [this] { tfLength_Open(); });
-    guarded(QStringLiteral("tfLocMaxSeamWth Open"), [this] { tfLocMaxSeamWth_Open(); });
-    guarded(QStringLiteral("Open"), [this] {
-        minWidthOpen(tfMinSeamWth, iMinSeamHalf);
-        minWidthOpen(tfMinKeelWth, iMinKeelHalf);
-    });
+    // The palette's colours once: a colour picked while the window is open
+    // stays when the design is shown again.
     guarded(QStringLiteral("Open"), [this] {
         const Palette& pal = *design().PAL;
         squareOpen(cnBirdSeam, pal.colorBirdSeam);
@@ -211,6 +201,23 @@ void winBirdview::openControls()
         squareOpen(cnFaintDeck, pal.colorFaintDeck);
         squareOpen(cnLocation, pal.colorLocation);
         squareOpen(cnRuler, pal.colorRuler);
+    });
+    showDesignValues();
+}
+
+void winBirdview::showDesignValues()
+{
+    // The station panel reads the section at the station: the section group
+    // must have one for every 10 mm of the length.
+    guarded(QStringLiteral("Open"), [] { design().UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
+    for (const Factor& f : factors())
+        guarded(QStringLiteral("Open"), [&] { factorOpen(f); });
+    guarded(QStringLiteral("Open"), [this] { tfLocMaxWL_Wth_Open(); });
+    guarded(QStringLiteral("ef_Length Open"), [this] { tfLength_Open(); });
+    guarded(QStringLiteral("tfLocMaxSeamWth Open"), [this] { tfLocMaxSeamWth_Open(); });
+    guarded(QStringLiteral("Open"), [this] {
+        minWidthOpen(tfMinSeamWth, iMinSeamHalf);
+        minWidthOpen(tfMinKeelWth, iMinKeelHalf);
     });
     guarded(QStringLiteral("Open"), [this] {
         UpToDateManager& um = *design().UM;

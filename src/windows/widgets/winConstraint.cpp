@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 QPointer<winConstraint> winConstraint::single;
@@ -363,13 +364,9 @@ void winConstraint::bindControls()
 void winConstraint::openControls()
 {
     Kayak& k = *App::instance().Vorn;
-    guarded(QStringLiteral("Open"), [this] {
-        angleOpen(water(), 60, 90, 5);
-        angleOpen(keel(), 60, 90, 5);
-        angleOpen(additional(), 0, 9, 3);
-        efAreaTooSmall_Open();
-        cbUnderwaterAng_Open();
-    });
+    showDesignValues();
+    // The palette's colours once: a colour picked while the window is open
+    // stays when the design is shown again.
     const Palette& p = *k.PAL;
     squareOpen(cnBirdSeam, p.colorBirdSeam);
     squareOpen(cnBirdWater, p.colorBirdWater);
@@ -380,11 +377,43 @@ void winConstraint::openControls()
     squareOpen(cnMaxWatAng, p.colorWatAng);
     squareOpen(cnMaxKeelAng, p.colorKeelAng);
     squareOpen(cnAddAng, p.colorAddAng);
-    slLocation->respondToChange = false;
     seMenu->setVisible(false);
+}
+
+void winConstraint::showDesignValues()
+{
+    guarded(QStringLiteral("Open"), [this] {
+        angleOpen(water(), 60, 90, 5);
+        angleOpen(keel(), 60, 90, 5);
+        angleOpen(additional(), 0, 9, 3);
+        efAreaTooSmall_Open();
+        cbUnderwaterAng_Open();
+    });
 }
 
 void winConstraint::showDesignAgain()
 {
-    openControls();
+    showDesignValues();
+    if (!opened)
+        return;
+    guarded(QStringLiteral("showDesignAgain"), [this] {
+        Kayak& k = *App::instance().Vorn;
+        showSideControls(k.XG->iSideConstraint == 1);
+        UpperLowerLocation();
+        // The station stays where it is within the design's limits; the
+        // slider follows quietly and stays armed.
+        const int station = std::clamp(locationCM, bowLimitCM, sternLimitCM);
+        locationCM = station;
+        const bool armed = slLocation->respondToChange;
+        slLocation->respondToChange = false;
+        slLocation->setMaximum(sternLimitCM);
+        slLocation->setMinimum(bowLimitCM);
+        slLocation->setValue(station);
+        slLocation->respondToChange = armed;
+        stLocation->setText(QString::number(slLocation->value()));
+        GetIntersectionPoint();
+        RedimXS();
+        DrawLocationXS(slLocation->value());
+        MarkLocation();
+    });
 }

@@ -145,6 +145,9 @@ private:
     void _CreateControls1();
     void bindControls();
     void openControls();
+    // The design's values in the fields; the arming and the picked colours
+    // stay.
+    void showDesignValues();
 
     // Runs a handler; a failure is reported as "Exception: winConstraint WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);

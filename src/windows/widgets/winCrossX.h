@@ -224,7 +224,11 @@ private:
     void bindStationControls();
     void bindColourControls();
     void bindRangeControls();
+    // The once-only set-up of the controls, then the design's values.
     void openControls();
+    // The design's values in the controls; the rows, the arming and the
+    // picked colours stay.
+    void showDesignValues();
 
     // Runs a handler; a failure is reported as "Exception: winCrossX WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);

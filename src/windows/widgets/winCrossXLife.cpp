@@ -214,40 +214,19 @@ void winCrossX::bindControls()
 
 void winCrossX::openControls()
 {
-    App& app = App::instance();
     Kayak& k = design();
-    // The station panel reads the section at the station: the section group
-    // must have one for every 10 mm of the length.
-    guarded(QStringLiteral("Open"), [&k] { k.UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
-    guarded(QStringLiteral("Open"), [this, &k] {
-        const Str1Int1Array& s = k.kayakCore->coreNow_Int;
-        const auto fill = [](NoChangePopUp* popUp, std::initializer_list<const char*> rows, int selected) {
+    // What the window sets up once: the pop-ups' rows, the presentation's
+    // choices and the palette's colours. Showing the design again leaves
+    // them, and the user's picks among them, as they are.
+    guarded(QStringLiteral("Open"), [this] {
+        const auto fill = [](NoChangePopUp* popUp, std::initializer_list<const char*> rows) {
             for (const char* row : rows)
                 popUp->addItem(QLatin1String(row));
-            popUp->setCurrentIndex(selected >= 0 && selected < popUp->count() ? selected : -1);
-            popUp->respondToChange = false;
         };
-        fill(puSide, {"Hollow", "Straight", "Bezier", "Sponson"}, s.get2(WriteReadCore::iSideType));
-        fill(puDeck, {"Semi-Ellipse", "Arch", "Bezier"}, s.get2(WriteReadCore::iDeckType));
-        fill(puTransparent, {"Transparent", "Opaque: Bow", "Opaque: Stern", "Fog: Bow", "Fog: Stern", "Contour"}, 0);
-
-        // The plain sliders are loaded silently: only a user's move edits.
-        const auto load = [](QSlider* slider, QLabel* readOut, int value) {
-            const QSignalBlocker quiet(slider);
-            slider->setValue(value);
-            readOut->setText(QString::number(slider->value()));
-        };
-        load(sbSideCp, stSideCp, s.get2(WriteReadCore::iSideCP));
-        load(sbFairRadius, stFairRadius, s.get2(WriteReadCore::iFairStraightSide) / 10);
-        load(sbPeak, stPeak, s.get2(WriteReadCore::iDeckPeak));
-        slArchFairCircle->respondToChange = false;
-        slArchFairCircle->setValue(s.get2(WriteReadCore::iFairArchDeck) / 5);
-        stArchFairCircle->setText(QString::number(slArchFairCircle->value()));
-    });
-    guarded(QStringLiteral("sbDeckCP: Open"), [this, &k] {
-        const QSignalBlocker quiet(sbDeckCp);
-        sbDeckCp->setValue(k.kayakCore->coreNow_Int.get2(WriteReadCore::iDeckCP));
-        stDeckCp->setText(QString::number(sbDeckCp->value()));
+        fill(puSide, {"Hollow", "Straight", "Bezier", "Sponson"});
+        fill(puDeck, {"Semi-Ellipse", "Arch", "Bezier"});
+        fill(puTransparent, {"Transparent", "Opaque: Bow", "Opaque: Stern", "Fog: Bow", "Fog: Stern", "Contour"});
+        puTransparent->selectQuietly(0);
     });
     guarded(QStringLiteral("Open"), [this, &k] {
         const Palette& pal = *k.PAL;
@@ -272,6 +251,39 @@ void winCrossX::openControls()
                               QStringLiteral("Unilateral")});
         puBiUniLat->setCurrentIndex(pal.XS_UniBi);
     });
+    showDesignValues();
+    seMenu->setVisible(false);
+}
+
+void winCrossX::showDesignValues()
+{
+    App& app = App::instance();
+    Kayak& k = design();
+    // The station panel reads the section at the station: the section group
+    // must have one for every 10 mm of the length.
+    guarded(QStringLiteral("Open"), [&k] { k.UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
+    guarded(QStringLiteral("Open"), [this, &k] {
+        const Str1Int1Array& s = k.kayakCore->coreNow_Int;
+        puSide->selectQuietly(s.get2(WriteReadCore::iSideType));
+        puDeck->selectQuietly(s.get2(WriteReadCore::iDeckType));
+
+        // The plain sliders are loaded silently: only a user's move edits.
+        const auto load = [](QSlider* slider, QLabel* readOut, int value) {
+            const QSignalBlocker quiet(slider);
+            slider->setValue(value);
+            readOut->setText(QString::number(slider->value()));
+        };
+        load(sbSideCp, stSideCp, s.get2(WriteReadCore::iSideCP));
+        load(sbFairRadius, stFairRadius, s.get2(WriteReadCore::iFairStraightSide) / 10);
+        load(sbPeak, stPeak, s.get2(WriteReadCore::iDeckPeak));
+        slArchFairCircle->setValueQuietly(s.get2(WriteReadCore::iFairArchDeck) / 5);
+        stArchFairCircle->setText(QString::number(slArchFairCircle->value()));
+    });
+    guarded(QStringLiteral("sbDeckCP: Open"), [this, &k] {
+        const QSignalBlocker quiet(sbDeckCp);
+        sbDeckCp->setValue(k.kayakCore->coreNow_Int.get2(WriteReadCore::iDeckCP));
+        stDeckCp->setText(QString::number(sbDeckCp->value()));
+    });
     guarded(QStringLiteral("Open"), [this, &k] {
         const int length = k.kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
         tfLocation->maxAllow = length;
@@ -284,9 +296,11 @@ void winCrossX::openControls()
         laLocation->shiftJump = 100;
         laLocation->shiftControlJump = 200;
         laLocation->setValue(k.iLocation);
+        const bool armed = slLocation->respondToChange;
         slLocation->respondToChange = false;
         slLocation->setMaximum(length);
         slLocation->setValue(k.iLocation);
+        slLocation->respondToChange = armed;
         stLocationImp->setText(GeneralMethods::imperialTextFromMM(k.iLocation));
     });
     guardedOpen(QStringLiteral("cbShowLocation"), [this, &app] {
@@ -299,11 +313,11 @@ void winCrossX::openControls()
     rangeOpen(efStart, laStart, "Start");
     rangeOpen(efStop, laStop, "Stop");
     rangeOpen(efInterval, laInterval, "Interval");
-    seMenu->setVisible(false);
 }
 
 void winCrossX::showDesignAgain()
 {
-    openControls();
+    showDesignValues();
+    ShowHideSliders();
     RefreshClick();
 }

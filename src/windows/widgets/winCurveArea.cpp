@@ -601,10 +601,12 @@ int winCurveArea::imperialMode() const
 
 void winCurveArea::openControls()
 {
+    // What the window sets up once: the end labels, the palette's colours and
+    // the limit's remembered check. A colour picked while the window is open
+    // stays when the design is shown again.
     const Palette& pal = *design().PAL;
     stLeft_Open();
     stRight_Open();
-    laDisplacement_Open();
     const struct {
         squColor* square;
         QColor colour;
@@ -626,8 +628,15 @@ void winCurveArea::openControls()
         s.square->defaultColor = s.colour;
         s.square->turnMyColor();
     }
-    tfEnter_Open();
     cbLimit_Open();
+    seMenu->hide();
+    showDesignValues();
+}
+
+void winCurveArea::showDesignValues()
+{
+    laDisplacement_Open();
+    tfEnter_Open();
     slLocation_Open();
     tfLocation_Open();
     laLocation_Open();
@@ -637,7 +646,6 @@ void winCurveArea::openControls()
     tfLength_Open();
     efLocMaxArea_Open();
     cbShowLocation_Open();
-    seMenu->hide();
     shapeFactorOpen(efAb, laAb, iCA_B);
     shapeFactorOpen(efAmb, laAmb, iCA_mB);
     shapeFactorOpen(efAms, laAms, iCA_mS);
@@ -1593,7 +1601,12 @@ void winCurveArea::LocationSync()
 
 void winCurveArea::showDesignAgain()
 {
-    openControls();
+    showDesignValues();
+    // The read-outs come from the design as it now stands: the curve is
+    // integrated again and drawn, and the largest area stays the stored one.
+    drawCalc();
+    LocationSync();
+    ImperialLocation();
     ClearMainGraphic();
     clearStationPanel();
     DrawLocationCrossSection();

@@ -231,6 +231,9 @@ private:
     void setFocusOrder();
     void bindHandlers();
     void openControls();
+    // The design's values in the fields and arrows; the picked colours and
+    // the limit's check stay.
+    void showDesignValues();
 
     // Control creators for this window's kinds.
     QLabel* caption(const QString& text, int left, int top, int width, int height, QWidget* group = nullptr);

@@ -7,7 +7,6 @@
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/Dou8Array.h"
-#include "core/FailureReporter.h"
 #include "core/Palette.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -210,7 +209,8 @@ void winTweakRocker::pbTest_Action()
 {
     TwkRckBez& twk = curve();
     for (int row : {27, 87}) {
-        FailureReporter::show(QStringLiteral("Circle: ") + QString::number(row));
+        // A read-out of the circles drawn, not a failure.
+        DialogService::instance().showMessage(QStringLiteral("Circle: ") + QString::number(row));
         cnMainTweakRockerIso->DrawCircleCenterRadius(twk.curveHair.get(3, row), twk.curveHair.get(4, row),
                                                      twk.curveHair.get(7, row));
     }

@@ -228,6 +228,27 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
                                                   << log.all().join(QLatin1Char('\n')).toStdString();
 }
 
+// The design dropped by File > New and "Don't Save" is not computed again to
+// tell its solver's report once more.
+TEST_P(ShortHulls, DISABLED_ADesignDroppedForANewOneTellsNothingMore)
+{
+    const ShortHull& hull = GetParam();
+    if (hull.fromFile)
+        GTEST_SKIP() << "a read design is made consistent as it is read";
+    create(hull.cm);
+    ASSERT_NE(choose({"DesignBirdview", WindowManager::Birdview}), nullptr);
+    const qsizetype from = dialogs.boxes.size();
+    dialogs.answerNextConfirmation(2);
+    Menu::EnableMenuItems();
+    log.run(QStringLiteral("File > New, Don't Save"), [this] { app.menuItem(QStringLiteral("FileNew"))->trigger(); });
+    ASSERT_EQ(WindowList::front(), winBegin::instance());
+    WindowDrive::settle(winBegin::instance());
+    QStringList told;
+    for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
+        told.append(dialogs.boxes[i].text);
+    EXPECT_EQ(told, QStringList());
+}
+
 INSTANTIATE_TEST_SUITE_P(CreatedOrRead, ShortHulls,
                          ::testing::Values(ShortHull{"Created20cm", 20, false}, ShortHull{"Created30cm", 30, false},
                                            ShortHull{"Created39cm", 39, false},

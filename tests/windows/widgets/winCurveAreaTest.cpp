@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QSlider>
@@ -787,3 +788,61 @@ TEST_F(CurveAreaWindow, AnEditRefusedAfterThePausePutsTheLargestAreaBack)
     EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values) << "after the window drew the design again";
     EXPECT_EQ(w->efAb->text(), QStringLiteral("26"));
 }
+
+namespace {
+
+// What the read-outs of the curve of areas show, label by label.
+QStringList curveReadouts(const winCurveArea& w)
+{
+    QStringList shown;
+    for (const QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&w))
+            shown.append(label->text());
+    }
+    for (const QLineEdit* field : w.findChildren<QLineEdit*>()) {
+        if (field->isVisibleTo(&w))
+            shown.append(field->text());
+    }
+    return shown;
+}
+
+struct RefusedEdit {
+    const char* name;
+    // Edited through the largest area (else the displacement) field.
+    bool maxAreaEdited;
+    QLineEdit* (*field)(winCurveArea&);
+    const char* typed;
+};
+
+void PrintTo(const RefusedEdit& edit, std::ostream* os)
+{
+    *os << edit.name;
+}
+
+class CurveAreaRefusedEdit : public CurveAreaWindow, public ::testing::WithParamInterface<RefusedEdit> {};
+
+}  // namespace
+
+// An edit refused after the pause leaves every read-out (largest area,
+// centre of buoyancy, coefficients, displacement, their imperial twins and
+// the displacement-length ratio) as the design put back shows it on a fresh
+// opening.
+TEST_P(CurveAreaRefusedEdit, TheReadoutsShowTheDesignPutBack)
+{
+    app.Prefer->Disp_MaxArea = GetParam().maxAreaEdited ? 1 : 0;
+    open();
+    const QStringList fresh = curveReadouts(*w);
+    ASSERT_TRUE(type(GetParam().field(*w), QLatin1String(GetParam().typed)));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
+    ASSERT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
+        << qPrintable(dialogs.messages.join('\n'));
+    QTest::qWait(300);
+    EXPECT_EQ(curveReadouts(*w), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BowFactorAndLargestArea, CurveAreaRefusedEdit,
+    ::testing::Values(RefusedEdit{"BowFactor1", false, [](winCurveArea& w) -> QLineEdit* { return w.efAb; }, "1"},
+                      RefusedEdit{"LargestArea99999", true,
+                                  [](winCurveArea& w) -> QLineEdit* { return w.efMaxArea; }, "99999"}),
+    [](const auto& info) { return std::string(info.param.name); });

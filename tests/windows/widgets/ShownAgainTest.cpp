@@ -1,0 +1,228 @@
+#include "windows/widgets/TweakWindow.h"
+#include "windows/widgets/winBirdview.h"
+#include "windows/widgets/winConstraint.h"
+#include "windows/widgets/winCrossX.h"
+#include "windows/widgets/winCurveArea.h"
+#include "windows/widgets/winSideview.h"
+#include "windows/widgets/winTweakRocker.h"
+#include "windows/widgets/winTweakSmWth.h"
+
+#include "app/App.h"
+#include "controls/widgets/NoChangePopUp.h"
+#include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/squColor.h"
+#include "core/WindowManager.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "support/ScriptedDialogService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// What a window shows, control by control, found by walking its children:
+// the rows and the selected row of each pop-up, each field's and label's text,
+// each slider's range and value, each button's check, and which controls
+// tell the window of a change. The colour squares are kept apart.
+struct Shown {
+    QMap<QString, QString> controls;
+    QMap<QString, QColor> colours;
+};
+
+QString nameOf(const QWidget* child, int index)
+{
+    const QString name = child->objectName();
+    return QString::number(index) + QLatin1Char(' ') + QLatin1String(child->metaObject()->className())
+           + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+}
+
+Shown shownBy(const QWidget* window)
+{
+    Shown shown;
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (int i = 0; i < children.size(); ++i) {
+        const QWidget* child = children[i];
+        const QString name = nameOf(child, i);
+        QString state = QStringLiteral("%1 %2").arg(child->isEnabled()).arg(child->isVisibleTo(window));
+        if (const auto* square = qobject_cast<const squColor*>(child)) {
+            shown.colours.insert(name, square->myColor);
+            continue;
+        }
+        if (const auto* popUp = qobject_cast<const QComboBox*>(child)) {
+            QStringList rows;
+            for (int r = 0; r < popUp->count(); ++r)
+                rows.append(popUp->itemText(r));
+            state += QStringLiteral(" rows ") + rows.join(QLatin1Char('|'))
+                     + QStringLiteral(" at %1").arg(popUp->currentIndex());
+        }
+        if (const auto* popUp = qobject_cast<const NoChangePopUp*>(child))
+            state += QStringLiteral(" armed %1").arg(popUp->respondToChange);
+        if (const auto* slider = qobject_cast<const QAbstractSlider*>(child))
+            state += QStringLiteral(" %1..%2 at %3").arg(slider->minimum()).arg(slider->maximum()).arg(slider->value());
+        if (const auto* slider = qobject_cast<const NoChangeSlider*>(child))
+            state += QStringLiteral(" armed %1").arg(slider->respondToChange);
+        if (const auto* field = qobject_cast<const QLineEdit*>(child))
+            state += QStringLiteral(" text ") + field->text();
+        if (const auto* label = qobject_cast<const QLabel*>(child); label && label->isVisibleTo(window))
+            state += QStringLiteral(" text ") + label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+            state += QStringLiteral(" checked %1").arg(button->isChecked());
+        shown.controls.insert(name, state);
+    }
+    return shown;
+}
+
+// The controls that differ between two showings, each with both states.
+QStringList differences(const QMap<QString, QString>& fresh, const QMap<QString, QString>& again)
+{
+    QStringList lines;
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+        const QString other = again.value(it.key(), QStringLiteral("(missing)"));
+        if (other != it.value())
+            lines.append(it.key() + QStringLiteral(": fresh ") + it.value() + QStringLiteral(" / again ") + other);
+    }
+    return lines;
+}
+
+struct DesignWindow {
+    const char* name;
+    // The window the design window is opened over.
+    int over;
+    std::function<ShellWindow*()> instance;
+};
+
+const DesignWindow designWindows[] = {
+    {"plan view", WindowManager::CurveArea, [] { return winBirdview::instance(); }},
+    {"curve of areas", WindowManager::Birdview, [] { return winCurveArea::instance(); }},
+    {"profile", WindowManager::CurveArea, [] { return winSideview::instance(); }},
+    {"cross section", WindowManager::CurveArea, [] { return winCrossX::instance(); }},
+    {"constraint window", WindowManager::CurveArea, [] { return winConstraint::instance(); }},
+    {"rocker tweak", WindowManager::Sideview, [] { return winTweakRocker::instance(); }},
+    {"seam-width tweak", WindowManager::Birdview, [] { return winTweakSmWth::instance(); }},
+};
+
+class ShownAgain : public ::testing::TestWithParam<DesignWindow> {
+protected:
+    ScriptedDialogService dialogs;
+    App app;
+    Kayak& k = *app.Vorn;
+    QPointer<ShellWindow> w;
+    squColor::Picker kept = squColor::colorPicker();
+    const QColor picked = QColor(12, 200, 34);
+
+    ShownAgain()
+    {
+        k.defaultKayak();
+        k.SV->BezDeckUpdate();
+        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.UM->UpdateEverything();
+        app.Prefer->Imperial = 0;
+        squColor::colorPicker() = [this](const QColor&, const QString&) { return std::optional<QColor>(picked); };
+    }
+
+    ~ShownAgain() override
+    {
+        close();
+        squColor::colorPicker() = kept;
+    }
+
+    void close()
+    {
+        if (w)
+            w->close();
+        delete w.data();
+    }
+
+    // Opens the window and lets its opening timers (the arming of the
+    // station slider, the first refresh) run out.
+    void open()
+    {
+        app.WM->NewWindowIs(GetParam().over);
+        w = GetParam().instance();
+        w->show();
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::qWait(800);
+    }
+};
+
+// Shown the design again twice, a window shows what a fresh opening of the
+// same design shows (with the user's colour picks and what they drew), its
+// controls armed as they were, and keeps the colours the user picked; every
+// pop-up and station slider still edits.
+TEST_P(ShownAgain, ShowsTheDesignAsAFreshOpeningAndKeepsPicksAndArming)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Shown fresh = shownBy(w);
+    ASSERT_FALSE(fresh.controls.isEmpty());
+
+    // The user picks a colour in every square that can be seen.
+    QMap<QString, QColor> expectedColours = fresh.colours;
+    const QList<QWidget*> children = w->findChildren<QWidget*>();
+    for (int i = 0; i < children.size(); ++i) {
+        auto* square = qobject_cast<squColor*>(children[i]);
+        if (!square || !square->isVisibleTo(w))
+            continue;
+        QTest::mouseClick(square, Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));
+        expectedColours[nameOf(square, i)] = picked;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBy(w).colours == expectedColours; }, 2000))
+        << GetParam().name << ": the picks did not take";
+    // A pick also draws its element, which may tick the element's box.
+    const Shown picks = shownBy(w);
+    EXPECT_EQ(picks.controls.keys(), fresh.controls.keys());
+
+    w->showDesignAgain();
+    w->showDesignAgain();
+    QTest::qWait(800);
+    const Shown again = shownBy(w);
+    EXPECT_EQ(differences(picks.controls, again.controls), QStringList()) << GetParam().name;
+    EXPECT_EQ(again.colours, expectedColours) << GetParam().name << ": a picked colour went back";
+
+    // Every visible pop-up and station slider that edits after a fresh
+    // opening edits still: a step tells the window.
+    const QList<QWidget*> after = w->findChildren<QWidget*>();
+    for (QWidget* child : after) {
+        if (!child->isVisibleTo(w) || !child->isEnabled())
+            continue;
+        if (auto* popUp = qobject_cast<NoChangePopUp*>(child); popUp && popUp->respondToChange) {
+            QSignalSpy told(popUp, &NoChangePopUp::TellWindowChange);
+            const int was = popUp->currentIndex();
+            popUp->setFocus();
+            QTest::keyClick(popUp, was + 1 < popUp->count() ? Qt::Key_Down : Qt::Key_Up);
+            EXPECT_EQ(told.count(), 1) << GetParam().name << ": " << popUp->objectName().toStdString();
+            QTest::keyClick(popUp, was + 1 < popUp->count() ? Qt::Key_Up : Qt::Key_Down);
+            EXPECT_EQ(popUp->currentIndex(), was);
+        }
+        if (auto* slider = qobject_cast<NoChangeSlider*>(child); slider && slider->respondToChange) {
+            QSignalSpy told(slider, &NoChangeSlider::TellWindowValueChanged);
+            slider->setFocus();
+            QTest::keyClick(slider, slider->value() < slider->maximum() ? Qt::Key_Right : Qt::Key_Left);
+            EXPECT_EQ(told.count(), 1) << GetParam().name << ": " << slider->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignWindows, ShownAgain, ::testing::ValuesIn(designWindows),
+                         [](const ::testing::TestParamInfo<DesignWindow>& info) {
+                             QString name = QLatin1String(info.param.name);
+                             name.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+                             return name.toStdString();
+                         });
+
+}  // namespace
