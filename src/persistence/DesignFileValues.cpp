@@ -1,6 +1,6 @@
 #include "persistence/DesignFileValues.h"
 
-#include "core/DesignLimits.h"
+#include "core/DesignRanges.h"
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "persistence/DesignFileLayout.h"
@@ -26,18 +26,6 @@ constexpr Range outlineCodes[] = {{DesignStore::iSideType, 0, 4}, {DesignStore::
 // The other settings of the section families, kept to the ranges the program
 // edits them in; a file from elsewhere may hold anything.
 constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5, 100}, {43, 1, 9}};
-// Heights and widths, mm, with the widest range the program's fields accept
-// for each.
-constexpr Range sizeRanges[] = {
-    {11, DesignLimits::leastWidth, DesignLimits::greatestWidth}, // SeamMaxWth
-    {17, DesignLimits::leastWaterline, DesignLimits::greatestWidth}, // WtrLnMaxWth
-    {22, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtBow
-    {24, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtLow
-    {25, DesignLimits::lowestSeam, DesignLimits::highestSeam}, // SeamHtStern
-    {31, DesignLimits::shallowestRocker, DesignLimits::deepestRocker}, // RockMaxDrft
-    {38, 0, 20},     // MinSeamHalf
-    {45, 0, 20},     // MinKeelHalf
-};
 // The first of the four shape factors of each curve: the curve of areas,
 // the seam and waterline widths, the seam height and the rocker. A factor is
 // an exponent the curves divide by; above the program's fields' range a
@@ -118,13 +106,14 @@ QString inconsistency(const std::array<int, 61>& values)
                 .arg(value(values, DesignStore::iEnter), value(values, station.row),
                      value(values, DesignStore::iLeave), QLatin1String(station.what));
     }
-    for (const Range& range : sizeRanges) {
+    // Heights and widths, mm, within the range a design may hold.
+    for (const DesignRanges::Row& range : DesignRanges::rows) {
         const int size = values[static_cast<size_t>(range.row)];
-        if (size < range.lowest || size > range.highest)
+        if (size < range.held.least || size > range.held.greatest)
             return QStringLiteral("The design file gives %1; the program works with %2 to %3 mm.")
                 .arg(value(values, range.row))
-                .arg(range.lowest)
-                .arg(range.highest);
+                .arg(range.held.least)
+                .arg(range.held.greatest);
     }
     for (const int first : shapeFactorRows) {
         for (int row = first; row < first + 4; ++row) {
