@@ -11,6 +11,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/DesignParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -185,12 +186,57 @@ bool TwkSmWthBez::removeChosenSmWthPoint()
 
 void TwkSmWthBez::chosenSmWth_WidthChange(int step, int minimum, int maximum)
 {
-    stepChosen(2, step, minimum, maximum, "chosenSmWth_WidthChange");
+    stepChosenWhole(2, step, minimum, maximum, "chosenSmWth_WidthChange");
 }
 
 void TwkSmWthBez::chosenSmWth_LocationChange(int step, int minimum, int maximum)
 {
-    stepChosen(1, step, minimum, maximum, "chosenSmWth_LocationChange");
+    stepChosenWhole(1, step, minimum, maximum, "chosenSmWth_LocationChange");
+}
+
+int TwkSmWthBez::wholeStep(int column, int step, int minimum, int maximum)
+{
+    DesignParts& kayak = design();
+    const int k = chosenIndex;
+    if (!kayak.BV || k < 0 || k > bezXY_SmWth.uBound() || step == 0 || maximum < minimum)
+        return step;
+    Birdview& plan = *kayak.BV;
+    // The curve as the commit checks it: held under the greatest width first.
+    const auto broken = [&](int s) {
+        TwkSmWthBez trial(*this);
+        const int was = column == 1 ? trial.bezXY_SmWth.get1(k) : trial.bezXY_SmWth.get2(k);
+        const int now = std::clamp(was + s, minimum, maximum);
+        if (column == 1)
+            trial.bezXY_SmWth.set1(k, now);
+        else
+            trial.bezXY_SmWth.set2(k, now);
+        trial.reDoControlPoints();
+        plan.lowerSeamTweakUnderMaxWidth(trial);
+        double station = 0.0;
+        return plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken;
+    };
+    // A curve that breaks a rule already is the commit's to drop; the step
+    // cannot make it whole.
+    if (broken(0))
+        return step;
+    const int unit = step > 0 ? 1 : -1;
+    for (int s = step; s != 0; s -= unit) {
+        if (!broken(s))
+            return s;
+    }
+    return 0;
+}
+
+void TwkSmWthBez::stepChosenWhole(int column, int step, int minimum, int maximum, const char* method)
+{
+    // The commit drops a seam that loops back, strays wider than its widest
+    // point or comes too close to the midline, and every point with it: the
+    // point moves only as far as the curve stays whole, and a point with no
+    // such room stays where it is.
+    const int whole = GuardedCall::value<int>(className, method, 0,
+                                              [&] { return wholeStep(column, step, minimum, maximum); });
+    if (whole != 0)
+        stepChosen(column, whole, minimum, maximum, method);
 }
 
 void TwkSmWthBez::smWthX_Change(int i, int delta)

@@ -37,6 +37,9 @@ public:
     virtual int getChosenSmWthY();
     virtual int getSmWthX(int i);
     virtual int getSmWthY(int i);
+    // Steps the chosen point within the bounds, only as far as the curve
+    // keeps the plan's rules (no loop, none wider than the widest point, none
+    // too close to the midline): a point with no room stays.
     virtual void chosenSmWth_WidthChange(int step, int minimum, int maximum);
     virtual void chosenSmWth_LocationChange(int step, int minimum, int maximum);
     virtual void constructor();
@@ -93,6 +96,10 @@ protected:
 
 private:
     bool isProposedXY_ConceivableTSW(int x, int y);
+    // The part of the step, towards none, that leaves the chosen point where
+    // the curve keeps the plan's rules; 0 when no part does.
+    int wholeStep(int column, int step, int minimum, int maximum);
+    void stepChosenWhole(int column, int step, int minimum, int maximum, const char* method);
 
     // The untweaked seam's half-width at the station, mm.
     double untweakedHalfWidth(int station) const;

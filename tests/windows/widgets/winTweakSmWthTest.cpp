@@ -9,6 +9,7 @@
 #include "controls/widgets/squColor.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
+#include "windows/StartDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -174,4 +175,37 @@ TEST_F(TweakSmWthWindow, TheStripBandOfAPointNextToAnEndIsItsBox)
     // Between the widest point and the box: no band.
     const int between = (seam().getSmWthX(n - 3) + 4950) / 2;
     EXPECT_NE(strip.pixel(strip.xPixelFromX(between), row), QColor(192, 192, 255)) << between;
+}
+
+// On Create's shortest hull the points crowd one another: moved along the
+// hull far enough, a point would loop the seam back, and the commit would
+// drop every point with a failure box. The point stops where the curve is
+// still whole, the tweak stays on, and closing keeps every point.
+TEST_F(TweakSmWthWindow, APointMovedOnTheShortestHullStopsWhereTheSeamStaysWhole)
+{
+    ASSERT_TRUE(StartDesign::createNew(k, QStringLiteral("Auklet"), QString(), 400, StartDesign::Narrow, 5000).isEmpty());
+    for (const auto& [fifths, up] : {std::pair{1, false}, std::pair{4, true}}) {
+        SCOPED_TRACE(fifths);
+        dialogs.messages.clear();
+        seam().bezXY_SmWth.myRedim(-1);
+        seam().numTwkSmWthBez = 0;
+        openSeam();
+        QTest::mouseClick(s->cbTwkSmWthOn, Qt::LeftButton);
+        ASSERT_TRUE(s->cbTwkSmWthOn->isChecked());
+        // The point nearest a fifth (four fifths) of the strip.
+        QWidget* strip = s->cnWhereSelectedBezHost;
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(strip->width() * fifths / 5, strip->height() / 2));
+        ASSERT_NE(seam().getChosenSmWthIndex(), -1);
+        QToolButton* arrow = up ? s->udaSeamLocation->upButton() : s->udaSeamLocation->downButton();
+        for (int i = 0; i < 20; ++i)
+            QTest::mouseClick(arrow, Qt::LeftButton);
+        const int points = seam().numTwkSmWthBez;
+        closeSeam();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
+        EXPECT_EQ(seam().numTwkSmWthBez, points);
+        EXPECT_EQ(store.get2(WriteReadCore::iTotSmWthPoint), points);
+        double station = 0.0;
+        EXPECT_EQ(k.BV->smWthRuleBroken(seam(), station), Birdview::noSmWthRuleBroken) << station;
+    }
 }
