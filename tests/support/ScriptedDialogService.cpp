@@ -20,6 +20,8 @@ void ScriptedDialogService::showMessage(const QString& text, MessageKind kind)
     boxes.append({text, kind});
     if (kind == MessageKind::Failure)
         ExpectedFailureBoxes::note(text);
+    if (onMessage)
+        onMessage(text);
 }
 
 QStringList ScriptedDialogService::failures(qsizetype from) const

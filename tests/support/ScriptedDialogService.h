@@ -3,6 +3,8 @@
 #include "core/DialogService.h"
 
 #include <QList>
+
+#include <functional>
 #include <QStringList>
 
 // The dialog service of the tests: records every message (its text, and its
@@ -46,6 +48,9 @@ public:
     QStringList failures(qsizetype from = 0) const;
     QList<AskedQuestion> questions;
     int beeps = 0;
+    // Told of each box as it is shown, while the program stands where the
+    // box came; none by default.
+    std::function<void(const QString& text)> onMessage;
 
 private:
     // The service installed before, given back at the end.

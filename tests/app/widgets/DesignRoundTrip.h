@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // What the window-edit tests share: the tutor as a start design of a user's
 // own, the comparison of two whole copies of a design, the pop-up moved as a
@@ -47,45 +48,47 @@ inline std::string deckText(const TwoIntArray& deck)
     return text;
 }
 
-// Two whole copies of the design the same: every stored value but the save
-// date, the texts, the deck and the tweak points. Each difference is a test
-// failure naming `what`; true when there was none.
-inline bool expectSame(const W::CopyParts& a, const W::CopyParts& b, const std::string& what)
+// How two whole copies of the design differ: every stored value but the save
+// date, the texts, the deck and the tweak points; empty when they are the
+// same.
+inline std::vector<std::string> differences(const W::CopyParts& a, const W::CopyParts& b)
 {
-    bool same = true;
+    std::vector<std::string> found;
     for (int row = 0; row <= W::iLastParameter; ++row) {
-        if (row != W::iDaysSince2010 && a.values.value(row) != b.values.value(row)) {
-            same = false;
-            ADD_FAILURE() << what << ": " << W::parameterName(row).toStdString() << " " << b.values.value(row)
-                          << " -> " << a.values.value(row);
-        }
+        if (row != W::iDaysSince2010 && a.values.value(row) != b.values.value(row))
+            found.push_back(W::parameterName(row).toStdString() + " " + std::to_string(b.values.value(row)) + " -> "
+                            + std::to_string(a.values.value(row)));
     }
-    if (a.texts != b.texts) {
-        same = false;
-        ADD_FAILURE() << what << ": the texts differ";
-    }
+    if (a.texts != b.texts)
+        found.push_back("the texts differ");
     bool sameDeck = a.deck.UBound() == b.deck.UBound();
     for (int i = 0; sameDeck && i <= a.deck.UBound(); ++i)
         sameDeck = a.deck.get1(i) == b.deck.get1(i) && a.deck.get2(i) == b.deck.get2(i);
-    if (!sameDeck) {
-        same = false;
-        ADD_FAILURE() << what << ": the deck points differ:" << deckText(b.deck) << " ->" << deckText(a.deck);
-    }
-    if (a.hasTweaks != b.hasTweaks) {
-        same = false;
-        ADD_FAILURE() << what << ": the tweak points are kept in one copy only";
-    }
+    if (!sameDeck)
+        found.push_back("the deck points differ:" + deckText(b.deck) + " ->" + deckText(a.deck));
+    if (a.hasTweaks != b.hasTweaks)
+        found.push_back("the tweak points are kept in one copy only");
     if (a.hasTweaks && b.hasTweaks) {
-        if (!a.rocker.points.rfSameAsAnother(b.rocker.points)) {
-            same = false;
-            ADD_FAILURE() << what << ": the rocker tweak points differ";
-        }
-        if (!a.seamWidth.points.rfSameAsAnother(b.seamWidth.points)) {
-            same = false;
-            ADD_FAILURE() << what << ": the seam width tweak points differ";
-        }
+        if (!a.rocker.points.rfSameAsAnother(b.rocker.points))
+            found.push_back("the rocker tweak points differ");
+        if (!a.seamWidth.points.rfSameAsAnother(b.seamWidth.points))
+            found.push_back("the seam width tweak points differ");
     }
-    return same;
+    return found;
+}
+
+// The two copies the same; each difference is a test failure naming `what`.
+inline bool expectSame(const W::CopyParts& a, const W::CopyParts& b, const std::string& what)
+{
+    const std::vector<std::string> found = differences(a, b);
+    for (const std::string& difference : found)
+        ADD_FAILURE() << what << ": " << difference;
+    return found.empty();
+}
+
+inline bool same(const W::CopyParts& a, const W::CopyParts& b)
+{
+    return differences(a, b).empty();
 }
 
 // The two copies the same, without a word.

@@ -87,12 +87,21 @@ TEST_P(WindowEditSequences, EachRefusalPutsTheDesignBackAndTheEndOpensAgainEqual
     W::CopyParts beforeLast = core.keepNow();
     W::CopyParts beforePrevious = beforeLast;
     qsizetype refusals = 0;
+    // The store as the last refusal left it, taken as its box is shown: a
+    // window opened by the same command may change the design after it.
+    W::CopyParts atRefusal = core.keepNow();
+    s.dialogs.onMessage = [&](const QString& text) {
+        if (text.endsWith(QStringLiteral("The change was undone."))) {
+            core.UpdateCoreDeckDataFromSV_DeckBL();
+            atRefusal = core.keepNow();
+        }
+    };
     const auto refusalUndid = [&](const std::string& when) {
         if (s.refusalCount() > refusals) {
             refusals = s.refusalCount();
+            if (!DesignRoundTrip::same(atRefusal, beforePrevious))
+                DesignRoundTrip::expectSame(atRefusal, beforeLast, when + ": a refusal");
             s.core().UpdateCoreDeckDataFromSV_DeckBL();
-            if (!DesignRoundTrip::same(core, beforePrevious))
-                DesignRoundTrip::expectSame(core.keepNow(), beforeLast, when + ": a refusal");
             beforeLast = beforePrevious = core.keepNow();
         }
     };
