@@ -230,7 +230,7 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
 
 // The design dropped by File > New and "Don't Save" is not computed again to
 // tell its solver's report once more.
-TEST_P(ShortHulls, DISABLED_ADesignDroppedForANewOneTellsNothingMore)
+TEST_P(ShortHulls, ADesignDroppedForANewOneTellsNothingMore)
 {
     const ShortHull& hull = GetParam();
     if (hull.fromFile)
