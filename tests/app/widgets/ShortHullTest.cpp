@@ -20,6 +20,7 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignFileChooser.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/StartDesign.h"
 #include "windows/widgets/winBegin.h"
@@ -276,7 +277,11 @@ TEST(UncaughtFailure, IsShownAsTheFailureBoxAndTheEventLoopGoesOn)
     receiver.setObjectName(QStringLiteral("receiver"));
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     QCoreApplication::postEvent(&receiver, new QEvent(static_cast<QEvent::Type>(QEvent::User + 1)));
-    QApplication::processEvents();
+    {
+        const ExpectedFailureBoxes failure;
+        QApplication::processEvents();
+    }
+
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Exception: QObject User")});
     EXPECT_EQ(receiver.handled, 1) << "the event after the failure was not delivered";
 }
