@@ -1,9 +1,50 @@
+#include "support/ExpectedFailureBoxes.h"
 #include "support/TestEnvironment.h"
 
 #include "app/widgets/GuardedApplication.h"
+#include "core/DialogService.h"
 #include "core/PixelFont.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The service under every test that installs none of its own: a message goes
+// to the log as without a service, and a failure box is noted.
+class NotingDialogService final : public DialogService {
+public:
+    void showMessage(const QString& text, MessageKind kind) override
+    {
+        if (kind == MessageKind::Failure)
+            ExpectedFailureBoxes::note(text);
+        qWarning("%s", qUtf8Printable(text));
+    }
+    void runQuestion(Question) override {}
+    void beep() override {}
+};
+
+// A failure that escapes a handler becomes a box under the guard rather than
+// ending the program: a test in which a failure box appeared that it did not
+// expect fails.
+class UnexpectedFailureBoxes final : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        DialogService::install(&service);
+        ExpectedFailureBoxes::takeUnexpected();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        // The test is still the current one here, so the failure is its own.
+        for (const QString& text : ExpectedFailureBoxes::takeUnexpected())
+            ADD_FAILURE() << "unexpected failure box: " << text.toStdString();
+    }
+
+private:
+    NotingDialogService service;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,7 +56,9 @@ int main(int argc, char** argv)
         GuardedApplication application(argc, argv);
         PixelFont::applyToApplication();
         ::testing::InitGoogleTest(&argc, argv);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedFailureBoxes);
         result = RUN_ALL_TESTS();
+        DialogService::install(nullptr);
     }
     // After the application object, so nothing it leaves behind writes into
     // the folder once it is gone.

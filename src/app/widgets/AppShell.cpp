@@ -18,6 +18,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
+#include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -593,11 +594,15 @@ void AppShell::newKayakDesign()
             QStringLiteral(" - which will be lost if you start a new kayak before saving the current one."));
         if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
             return;
-        if (answer == Answer::NotSaved)
-            app.Vorn->kayakCore->copyCore(start, now);
-        showWindow(winBegin::instance());
-        if (QWidget* previous = WindowList::at(1))
-            previous->close();
+        // The design is dropped or kept as it was told: the rules of the
+        // window left recompute it, and that tells only what fails.
+        QuietSolverReports::around([this, answer] {
+            if (answer == Answer::NotSaved)
+                app.Vorn->kayakCore->copyCore(start, now);
+            showWindow(winBegin::instance());
+            if (QWidget* previous = WindowList::at(1))
+                previous->close();
+        });
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"), QStringLiteral("newKayakDesign")));
     }

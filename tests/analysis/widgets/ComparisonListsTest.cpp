@@ -2,6 +2,7 @@
 
 #include "analysis/widgets/winCB_Vel.h"
 #include "analysis/widgets/winStableCompare.h"
+#include "support/ExpectedFailureBoxes.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -102,7 +103,10 @@ TEST_F(StableLists, ACurveThatCannotBeLoadedUndoesItsTick)
     // Slot 3 holds row 3's curve, released.
     click(c->lbReserve, 3);
     removeStored(keys[10]);
-    click(c->lbReserve, 10);
+    {
+        const ExpectedFailureBoxes failure;
+        click(c->lbReserve, 10);
+    }
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winStableCompare FillGZ"});
     EXPECT_EQ(c->lbReserve->topLevelItem(10)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(entries(c->slotTable()).at(3), 0);
@@ -115,7 +119,10 @@ TEST_F(StableLists, ACurveThatCannotBeLoadedUndoesItsTick)
     QSqlDatabase db = memory().rsqlDB();
     db.close();
     db.setDatabaseName(QString());
-    click(c->lbReserve, 11);
+    {
+        const ExpectedFailureBoxes failure;
+        click(c->lbReserve, 11);
+    }
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winStableCompare FillGZ"});
     expectInStep();
 }
@@ -152,7 +159,10 @@ TEST_F(StableLists, AFailedDeleteKeepsItsRowListedAndTicked)
 {
     StoredCurveSeed::makeReadOnly(memory());
     select(c->lbReserve, {0, 3});
-    c->pbRemove->click();
+    {
+        const ExpectedFailureBoxes failure;
+        c->pbRemove->click();
+    }
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(
         QStringLiteral("Method: pbRemove.Action failed when deleting from - Stability\nDatabase Error: ")))
@@ -171,7 +181,10 @@ TEST_F(StableLists, ListCommandsTellWhatTheyNeed)
     QSqlDatabase db = memory().rsqlDB();
     db.close();
     db.setDatabaseName(QString());
-    c->pbRemove_Action();
+    {
+        const ExpectedFailureBoxes failure;
+        c->pbRemove_Action();
+    }
     EXPECT_EQ(dialogs.messages,
               QStringList({"To hide a row, you have to select one or more rows",
                            "To remove a row, you have to select one or more rows",
@@ -201,7 +214,11 @@ TEST_F(ComparisonFixture, BuoyancyShiftLoadFailureInItsOwnWords)
     winCB_Vel* w = show(winCB_Vel::instance());
     QSqlQuery remove(memory().rsqlDB());
     ASSERT_TRUE(remove.exec(QStringLiteral("DELETE FROM CB_Velo WHERE cbID = %1").arg(older)));
-    click(w->comparison->lbReserve, 2);
+    {
+        const ExpectedFailureBoxes failure;
+        click(w->comparison->lbReserve, 2);
+    }
+
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winCB_Vel fillCB_Velo"});
     EXPECT_EQ(w->numReserveChecked(), 2);
     EXPECT_EQ(w->comparison->lbActive->topLevelItemCount(), 2);

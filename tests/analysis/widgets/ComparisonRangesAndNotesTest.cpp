@@ -5,6 +5,7 @@
 #include "analysis/widgets/winStableCompare.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "geometry/CurveArea.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/TextFit.h"
 
 #include <QComboBox>
@@ -85,14 +86,22 @@ TEST_F(ComparisonFixture, WithoutItsTableTheListIsEmptyAndTheFailureReported)
     StoredCurveSeed::sweep(memory(), QStringLiteral("CB_Velo"), QStringLiteral("Kept"), minute(1));
     QSqlQuery drop(memory().rsqlDB());
     ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE Friction")));
-    winFriction* f = show(winFriction::instance());
+    winFriction* f = nullptr;
+    {
+        const ExpectedFailureBoxes failure;
+        f = show(winFriction::instance());
+    }
     EXPECT_EQ(f->comparison->lbReserve->topLevelItemCount(), 0);
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winFriction useDatabaseToFillReserveList"});
     closeAllWindows();
 
     dialogs.messages.clear();
     ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE CB_Velo")));
-    winCB_Vel* b = show(winCB_Vel::instance());
+    winCB_Vel* b = nullptr;
+    {
+        const ExpectedFailureBoxes failure;
+        b = show(winCB_Vel::instance());
+    }
     EXPECT_EQ(b->comparison->lbReserve->topLevelItemCount(), 0);
     ASSERT_EQ(dialogs.messages.size(), 1);
     const QStringList lines = dialogs.messages[0].split(QLatin1Char('\n'));
@@ -219,7 +228,11 @@ TEST_F(StableNotes, AFailedSaveLeavesTableAndListAgreeing)
     select(reserve(), {0});
     ASSERT_TRUE(noteShown(true));
     StoredCurveSeed::makeReadOnly(memory());
-    saveTyped(QStringLiteral("refused"));
+    {
+        const ExpectedFailureBoxes failure;
+        saveTyped(QStringLiteral("refused"));
+    }
+
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winStableCompare pbSaveNote Action"});
     EXPECT_EQ(storedNote(), QStringLiteral("first\rsecond"));
     EXPECT_EQ(reserve()->topLevelItem(0)->text(15), QStringLiteral("first | second"));

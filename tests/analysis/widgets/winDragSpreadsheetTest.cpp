@@ -10,6 +10,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
 
@@ -130,7 +131,10 @@ TEST_F(DragSpreadsheetWindow, TypingBeepsAndChangesNothingButCopyingWorks)
 TEST_F(DragSpreadsheetWindow, AFailedOpeningIsReportedAndTheWindowCloses)
 {
     AppShell shell(app);
+    // The store cut short fails every reading of it until the window closes.
+    const ExpectedFailureBoxes failures;
     app.Vorn->kayakCore->coreNow_Int.myRedim(WriteReadCore::iRockMaxDrft - 1);
+
     app.WM->NewWindowIs(WindowManager::Birdview);
     shell._ToolDragSpreadsheet_Action();
     w = winDragSpreadsheet::instance();

@@ -8,6 +8,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/ModalDialogChannel.h"
 #include "geometry/CurveArea.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/PlacedControls.h"
 #include "support/TextFit.h"
 #include "windows/StartDesign.h"
@@ -430,7 +431,11 @@ TEST_F(KaperWindow, WithoutADatabaseFileNothingIsSavedAndTheButtonStays)
     core->rsqlDB.rsqlDB().close();
     QSqlDatabase db = core->rsqlDB.rsqlDB();
     db.setDatabaseName(QString());
-    w->pbSaveCurrent->click();
+    {
+        const ExpectedFailureBoxes failure;
+        w->pbSaveCurrent->click();
+    }
+
     EXPECT_TRUE(w->pbSaveCurrent->isVisible());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Cannot find the table Kaper")));
@@ -578,7 +583,10 @@ TEST_F(KaperWindow, TheSelectedDesignsNoteIsShownAndSaved)
     // A design no longer in the table: the failure is told, the list kept.
     w->chosenID = 99999;
     w->efKaperNote->setPlainText(QStringLiteral("lost"));
-    w->pbSaveNote->click();
+    {
+        const ExpectedFailureBoxes failure;
+        w->pbSaveNote->click();
+    }
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Exception: winKaper pbSaveNote Action")});
     EXPECT_EQ(c->lbReserve->topLevelItem(1)->text(51), QStringLiteral("first | second  part"));
 

@@ -12,6 +12,7 @@
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/ScriptedSaveChooser.h"
@@ -148,8 +149,11 @@ TEST_F(ParticularWindow, AnEmptyNoteHidesTheNoteArea)
 
 TEST_F(ParticularWindow, AFailedOpeningIsReportedAndTheWindowStillOpens)
 {
+    // The store cut short fails every reading of it.
+    const ExpectedFailureBoxes failures;
     app.Vorn->kayakCore->coreNow_Int.myRedim(WriteReadCore::iRockMaxDrft - 1);
     AppShell shell(app);
+
     open(shell);
     EXPECT_EQ(dialogs.messages.last(), "Exception: winParticular Open");
     EXPECT_TRUE(w->isVisible());

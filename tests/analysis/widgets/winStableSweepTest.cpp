@@ -6,6 +6,7 @@
 #include "analysis/widgets/winStabilityNote.h"
 #include "controls/cnGraph.h"
 #include "controls/widgets/NoChangeSlider.h"
+#include "support/ExpectedFailureBoxes.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -177,7 +178,11 @@ TEST_F(StableFixture, AFailedInsertLeavesTheNoteButtonDisabled)
 {
     openReady();
     StoredCurveSeed::makeReadOnly(memory());
-    ASSERT_TRUE(sweep());
+    {
+        const ExpectedFailureBoxes failure;
+        ASSERT_TRUE(sweep());
+    }
+
     EXPECT_TRUE(w->StabilityGraphInfoKnown);
     EXPECT_FALSE(w->pbStableNote->isEnabled());
     EXPECT_TRUE(w->pbStableFile->isEnabled());

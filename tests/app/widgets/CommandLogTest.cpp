@@ -1,6 +1,7 @@
 #include "CommandLog.h"
 
 #include "core/FailureReporter.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ using Kind = DialogService::MessageKind;
 TEST(CommandLog, CatchesAFailureBoxWhateverItsWords)
 {
     ScriptedDialogService dialogs;
+    const ExpectedFailureBoxes failures;
     CommandLog log(dialogs);
     log.run(QStringLiteral("arrow up"),
             [] { FailureReporter::show(QStringLiteral("Logical Error winTweakRocker laMove Up")); });
@@ -32,7 +34,11 @@ TEST(CommandLog, TellsTheReasonsOfACommandApartFromTheSolversReport)
 {
     ScriptedDialogService dialogs;
     CommandLog log(dialogs);
-    FailureReporter::show(QStringLiteral("Exception: opening"));
+    {
+        const ExpectedFailureBoxes failure;
+        FailureReporter::show(QStringLiteral("Exception: opening"));
+    }
+
     log.forget();
     EXPECT_TRUE(log.failures().isEmpty());
 

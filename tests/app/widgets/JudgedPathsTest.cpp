@@ -141,6 +141,33 @@ TEST_F(JudgedPaths, AnArrowHeldDownIsJudgedOnceAfterItsRelease)
     EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
 }
 
+// A refused edit of a design whose computation carries a solver's report
+// (the tutor's waterline narrowed to 100 mm) tells the refusal alone: the
+// design put back told its report when it became the design.
+TEST_F(JudgedPaths, ARefusedEditOfADesignWithASolversReportTellsTheRefusalOnly)
+{
+    log.run(QStringLiteral("waterline 100 mm"),
+            [&] { DesignSet::apply(k, {QStringLiteral("tutor, waterline 100 mm"), {{W::iWtrLnMaxWth, 100}}, {}}); });
+    ASSERT_FALSE(log.all().filter(QStringLiteral("waterline 100 mm: ")).isEmpty())
+        << "the narrowed tutor carries no solver's report to tell again";
+    W& core = *k.kayakCore;
+    const W::CopyParts kept = core.keepNow();
+    app.WM->NewWindowIs(WindowManager::Sideview);
+    QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
+    ASSERT_NE(w, nullptr);
+    auto& plan = *static_cast<winBirdview*>(w);
+    const qsizetype from = log.all().size();
+    log.run(QStringLiteral("stern seam factor 1"), [&] {
+        WindowDrive::type(w, plan.tfPs, QStringLiteral("1"));
+        QTest::qWait(DesignEditWatch::judgeDelay + 100);
+    });
+    const QStringList told = log.all().mid(from);
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(told.first().endsWith(QStringLiteral("The change was undone."))) << told.first().toStdString();
+    EXPECT_TRUE(core.nowEquals(kept));
+    EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
+}
+
 // A refusal a designer can act on: the value typed and the limit that holds,
 // in sentences, with no name of the program's own and no negative height.
 struct HullLimitCase {

@@ -20,6 +20,7 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignFileChooser.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/StartDesign.h"
 #include "windows/widgets/winBegin.h"
@@ -230,7 +231,7 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
 
 // The design dropped by File > New and "Don't Save" is not computed again to
 // tell its solver's report once more.
-TEST_P(ShortHulls, DISABLED_ADesignDroppedForANewOneTellsNothingMore)
+TEST_P(ShortHulls, ADesignDroppedForANewOneTellsNothingMore)
 {
     const ShortHull& hull = GetParam();
     if (hull.fromFile)
@@ -276,7 +277,11 @@ TEST(UncaughtFailure, IsShownAsTheFailureBoxAndTheEventLoopGoesOn)
     receiver.setObjectName(QStringLiteral("receiver"));
     QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
     QCoreApplication::postEvent(&receiver, new QEvent(static_cast<QEvent::Type>(QEvent::User + 1)));
-    QApplication::processEvents();
+    {
+        const ExpectedFailureBoxes failure;
+        QApplication::processEvents();
+    }
+
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Exception: QObject User")});
     EXPECT_EQ(receiver.handled, 1) << "the event after the failure was not delivered";
 }

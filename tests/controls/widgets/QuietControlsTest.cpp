@@ -3,6 +3,7 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/st_Real.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,11 @@ TEST(NumberLabel, TextChangesOnlyThroughValueDisplay)
     label.value = 92;
     EXPECT_EQ(label.text(), QStringLiteral("85"));
     label.round = -1;
-    label.valueDisplay();
+    {
+        const ExpectedFailureBoxes failure;
+        label.valueDisplay();
+    }
+
     EXPECT_EQ(label.text(), QStringLiteral("85"));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Improper minus value in rt_Real.round - HV")});
 }

@@ -1,5 +1,6 @@
 #include "controls/widgets/ThreeAxis.h"
 
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QTest>
@@ -105,8 +106,11 @@ TEST_F(RotationControl, SmallStateIsKeptAsGiven)
 
 TEST_F(RotationControl, UnknownPathsAreReported)
 {
-    EXPECT_EQ(axis.GetOriginX(0), 0);
-    EXPECT_EQ(axis.GetOriginY(4), 0);
+    {
+        const ExpectedFailureBoxes failures;
+        EXPECT_EQ(axis.GetOriginX(0), 0);
+        EXPECT_EQ(axis.GetOriginY(4), 0);
+    }
     EXPECT_EQ(dialogs.messages, (QStringList{QStringLiteral("Error: GetOriginX"), QStringLiteral("Error: GetOriginY")}));
 }
 
@@ -126,7 +130,11 @@ TEST_F(RotationControl, WithoutABufferTheControlSaysSoAndDrawsNothing)
     Axis refused;
     refused.refusePicture = true;
     refused.resize(67, 173);
-    refused.PrepareBuffer();
+    {
+        const ExpectedFailureBoxes failure;
+        refused.PrepareBuffer();
+    }
+
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Out of memory: ThreeAxis:PrepareBuffer")});
     EXPECT_TRUE(refused.buffer().isNull());
     refused.RedrawEntireBuffer();

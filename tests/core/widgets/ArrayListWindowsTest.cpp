@@ -6,6 +6,7 @@
 #include "core/Sing3Array.h"
 #include "core/Sing4Array.h"
 #include "core/TwoSingleArray.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
 
@@ -75,7 +76,11 @@ TEST(ArrayListWindows, OpeningWaitsUntilOKCloses)
     ScriptedDialogService dialogs;
     TwoSingleArray rows(2);
     // Without the windows installed the opening reports its failure.
-    rows.displayAllWinShowArray2S();
+    {
+        const ExpectedFailureBoxes failure;
+        rows.displayAllWinShowArray2S();
+    }
+
     EXPECT_EQ(dialogs.messages, QStringList({"Exception: TwoSingleArray displayAllWinShowArray2S"}));
 
     WidgetRecordListWindows windows;

@@ -9,6 +9,7 @@
 #include "core/AppFolders.h"
 #include "core/DesignClock.h"
 #include "output/DXF.h"
+#include "support/ExpectedFailureBoxes.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -280,7 +281,11 @@ TEST_F(OutputWindow, FolderPrintFileNeverReplacesAnother)
     EXPECT_TRUE(dialogs.messages[0].endsWith("this file can be used by HalvorenPrint or HalvorenPrintMacPC to print "
                                              "out a paper cross-section."));
     w->laPaperSkin->setValue(7);
-    w->FilePrintXS_Skin_();
+    {
+        const ExpectedFailureBoxes failure;
+        w->FilePrintXS_Skin_();
+    }
+
     DesignClock::set(QDateTime());
     EXPECT_EQ(linesOf(path), first);
     ASSERT_EQ(dialogs.messages.size(), 2);

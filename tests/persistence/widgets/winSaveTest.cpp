@@ -3,8 +3,10 @@
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "persistence/widgets/winSave.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedSaveChooser.h"
 
+#include <optional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -204,7 +206,14 @@ TEST_F(SaveWindow, ASaveThatDidNotHappenKeepsTheWindowOpen)
         }
         window->efName()->setText(c.name);
         window->taNote()->setText(QStringLiteral("kept note"));
-        window->pbSaveXML()->click();
+        {
+            // A designs folder that cannot be made is a failure.
+            std::optional<ExpectedFailureBoxes> failure;
+            if (c.blockDesigns)
+                failure.emplace();
+            window->pbSaveXML()->click();
+        }
+
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->result(), 0);
         EXPECT_EQ(core().coreNow_Str.get2(1), QStringLiteral("kept note"));

@@ -5,6 +5,7 @@
 #include "persistence/MemoryFolder.h"
 #include "windows/widgets/winRecentParameter.h"
 #include "windows/widgets/winSideview.h"
+#include "support/ExpectedFailureBoxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@ struct RecentList : ShellFixture {
     RecentList()
     {
         QDir(designs).removeRecursively();
+
         designs = DesignFolders::rfolderHalvorenDesigns();
         MemoryFolder::clear();
         core->rsqlDB.createMemory();
@@ -56,7 +58,12 @@ struct RecentList : ShellFixture {
         dialogs.messages.clear();
     }
 
-    ~RecentList() override { App::instance().fiKayakReadyToGo.clear(); }
+    // A case that broke the memory file leaves none for the next to open.
+    ~RecentList() override
+    {
+        App::instance().fiKayakReadyToGo.clear();
+        MemoryFolder::clear();
+    }
 
     // A design file of the tutor design under the name.
     void writeDesign(const QString& path, const QString& name)
@@ -350,7 +357,10 @@ TEST_F(RecentList, AFailedDeleteKeepsTheRow)
     QSqlQuery drop(core->rsqlDB.rsqlDB());
     ASSERT_TRUE(drop.exec(QStringLiteral("DROP TABLE OpenSave")));
     dialogs.messages.clear();
-    w->pbDelete->click();
+    {
+        const ExpectedFailureBoxes failure;
+        w->pbDelete->click();
+    }
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_TRUE(dialogs.messages[1].startsWith(
         QStringLiteral("Exception: winBegin Action failed when deleting from - OpenSave\nDatabase Error: ")))
@@ -368,9 +378,13 @@ TEST_F(RecentList, AHandedOverFileThatCannotBeReadIsDroppedAndTheWindowStays)
     file.write("<!--HalvorenLT\n<Kayak><Broken");
     file.close();
     app.fiKayakReadyToGo = broken;
-    openStart();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiSnapshotKayakOpen->isActive(); }, 3000));
-    QApplication::processEvents();
+    {
+        const ExpectedFailureBoxes failures;
+        openStart();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiSnapshotKayakOpen->isActive(); }, 3000));
+        QApplication::processEvents();
+    }
+
     EXPECT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(app.designName(), QStringLiteral("Tern"));

@@ -7,6 +7,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/Palette.h"
 #include "geometry/CrossSection.h"
+#include "support/ExpectedFailureBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -203,7 +204,11 @@ TEST_F(CrossXWindow, TheCanvasRangesFollowTheDisplayModes)
 
     // A mode outside the nine keeps the ranges and says so.
     k.PAL->XS_UniBi = 3;
-    w->RefreshClick();
+    {
+        const ExpectedFailureBoxes failure;
+        w->RefreshClick();
+    }
+
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Cannot decide size of canvas")});
     EXPECT_EQ(box(), QRect(QPoint(0, -140), QPoint(291, 0)));
     k.PAL->XS_UniBi = 0;

@@ -10,6 +10,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -130,14 +131,21 @@ TEST_F(SideviewWindow, AFailedHandOverKeepsTheOpenDesignAndCountsAsAChange)
     w->LocalChange = true;
     k.BV.reset();  // the hand-over cannot keep the waterline inside the seam
     AppShell shell(app);
-    shell._FileOpen_Action();
+    {
+        const ExpectedFailureBoxes failure;
+        shell._FileOpen_Action();
+    }
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winSideview deckProfileTransferToNowCoreDeck"});
     EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::Sideview));
 
     dialogs.messages.clear();
-    closeWindow();
+    {
+        const ExpectedFailureBoxes failure;
+        closeWindow();
+    }
     EXPECT_TRUE(k.fDirty);
+
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winSideview deckProfileTransferToNowCoreDeck"});
 }
 
