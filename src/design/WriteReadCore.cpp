@@ -526,12 +526,6 @@ double WriteReadCore::rGetAreaAtPoint(int station, int length, int enter, int le
     return arc.valueAtStation(station, length * 0.0001, 20);
 }
 
-namespace {
-// The largest area the reference volume of a curve of areas is summed with,
-// mm².
-constexpr int referenceArea = 51000;
-}  // namespace
-
 int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave, int locMaxArea, int B, int mB,
                                                int mS, int S, int displacement)
 {
@@ -541,13 +535,13 @@ int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave,
 
 int WriteReadCore::maxAreaForDisplacement(int displacement, double referenceVolume)
 {
-    return RealToInt::round(displacement / referenceVolume * referenceArea, QStringLiteral("largest area"));
+    return CurveArea::largestAreaHolding(displacement, referenceVolume);
 }
 
 double WriteReadCore::curveOfAreasReferenceVolume(int length, int enter, int leave, int locMaxArea, int B, int mB,
                                                   int mS, int S)
 {
-    const int reference = referenceArea;
+    const int reference = CurveArea::referenceArea;
     double previous = 0.0;
     double volume = 0.0;
     // A wide counter: a station near the largest integer cannot overflow it.

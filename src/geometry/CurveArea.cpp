@@ -111,6 +111,11 @@ void CurveArea::DisplacementFromMaxArea()
     summed = in;
 }
 
+int CurveArea::largestAreaHolding(double displacement, double referenceVolume)
+{
+    return nearest(displacement / referenceVolume * referenceArea, "largest area");
+}
+
 void CurveArea::KeepDisplacementWithStore()
 {
     if (!(readInputs() == summed))
@@ -279,14 +284,11 @@ void CurveArea::MaxAreaFollowsDisplacement()
         return;
     Inputs in = readInputs();
     const int old = in.maxArea;
-    // The curve's areas are proportional to its largest area: the
-    // displacement of a reference area scales to any other.
-    constexpr int reference = 51000;
-    in.maxArea = reference;
-    const double perArea = displacementOf(in) / reference;
-    if (!(perArea > 0.0))
+    in.maxArea = referenceArea;
+    const double referenceVolume = displacementOf(in);
+    if (!(referenceVolume > 0.0))
         throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
-    const int computed = nearest(rDisplacement / perArea, "largest area");
+    const int computed = largestAreaHolding(rDisplacement, referenceVolume);
     // A change below one part in ten thousand is rounding, not an edit.
     const bool rounding =
         old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001;

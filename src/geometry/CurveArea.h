@@ -59,6 +59,14 @@ public:
     // holds. While the largest area is the edited value it does nothing.
     virtual void MaxAreaFollowsDisplacement();
 
+    // The largest area, mm², the volumes of a curve of areas are reckoned
+    // from: the curve's areas are proportional to its largest area.
+    static constexpr int referenceArea = 51000;
+    // The largest area, mm², with which a curve whose volume is
+    // `referenceVolume` (cm³) at the reference area holds the displacement
+    // (cm³).
+    static int largestAreaHolding(double displacement, double referenceVolume);
+
     // Longitudinal centre of buoyancy, mm from the bow.
     int iCenterBuoy = 0;
     // Displacement, cm³ of water.

@@ -82,12 +82,11 @@ QString pointsFault(Kayak& design, const DesignFileContent& content)
 // has.
 constexpr double wettedSurfaceMargin = 1.5;
 
-double wettedSurfaceBound(const DesignFileContent& design, int waterlineWidth)
+// The bound, cm², for the waterline's ends, the draft and the waterline width
+// kept, mm.
+double wettedSurfaceBound(int enter, int leave, int draft, int waterlineWidth)
 {
-    using W = WriteReadCore;
-    const double length = (design.values[W::iLeave] - design.values[W::iEnter]) * 0.1;
-    const double girth = (waterlineWidth + 2.0 * design.values[W::iRockMaxDrft]) * 0.1;
-    return wettedSurfaceMargin * length * girth;
+    return wettedSurfaceMargin * (leave - enter) * 0.1 * (waterlineWidth + 2.0 * draft) * 0.1;
 }
 
 QString squareCentimetres(double cm2)
@@ -100,12 +99,13 @@ QString squareCentimetres(double cm2)
 QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const DesignGate::Verdict& verdict,
                                     const std::function<std::optional<double>()>& before)
 {
-    const double bound = wettedSurfaceBound(after, verdict.waterlineWidth);
+    using W = WriteReadCore;
+    const double bound = wettedSurfaceBound(after.values[W::iEnter], after.values[W::iLeave],
+                                            after.values[W::iRockMaxDrft], verdict.waterlineWidth);
     if (verdict.wettedSurface <= bound)
         return QString();
     if (const std::optional<double> was = before(); was && verdict.wettedSurface <= *was)
         return QString();
-    using W = WriteReadCore;
     return QStringLiteral("The design's wetted surface would be %1 cm², most of it at station %2 mm: more than %3 "
                           "times its waterline length (%4 mm) times its waterline beam and twice its draft (%5 mm "
                           "and %6 mm), %7 cm², which no hull exceeds.")
@@ -184,15 +184,14 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         // The design before the edit, judged only when the edit's surface
         // is beyond the bound: one that came so may stay so.
         const auto surfaceBefore = [&before]() -> std::optional<double> {
-            DesignFileContent was;
-            for (int row = 0; row < static_cast<int>(was.values.size()); ++row)
-                was.values[static_cast<size_t>(row)] = before.values.value(row);
             const DesignGate::Verdict previous = DesignGate::judge([&before](Kayak& scratch) {
                 scratch.kayakCore->putBackNow(before);
             });
-            if (!previous.refusal.isEmpty())
-                return std::nullopt;
-            if (previous.wettedSurface <= wettedSurfaceBound(was, previous.waterlineWidth))
+            using W = WriteReadCore;
+            const QList<int>& was = before.values;
+            if (!previous.refusal.isEmpty()
+                || previous.wettedSurface <= wettedSurfaceBound(was.value(W::iEnter), was.value(W::iLeave),
+                                                                was.value(W::iRockMaxDrft), previous.waterlineWidth))
                 return std::nullopt;
             return previous.wettedSurface;
         };

@@ -110,6 +110,15 @@ inline void choose(QWidget* window, QComboBox* popUp, int row)
     window->setFocus();
 }
 
+// The most wetted surface (cm²) a hull of the waterline's length, beam and
+// draft (cm) can have: the length times (the beam plus twice the draft)
+// times 1.5. A box of those sizes wets length times (beam + 2 draft); the
+// half again leaves room for the ends above the waterline.
+inline double wettedSurfaceBound(double waterlineLength, double waterlineBeam, double draft)
+{
+    return waterlineLength * (waterlineBeam + 2 * draft) * 1.5;
+}
+
 // The boxes of the log that undid an edit.
 inline QStringList refusals(CommandLog& log)
 {

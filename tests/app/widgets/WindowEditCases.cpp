@@ -497,11 +497,6 @@ QString startFolder()
 
 }  // namespace
 
-double wettedSurfaceBound(double waterlineLength, double waterlineBeam, double draft)
-{
-    return waterlineLength * (waterlineBeam + 2 * draft) * 1.5;
-}
-
 const std::vector<Control>& controls()
 {
     static const std::vector<Control> all = walkControls();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLog.h"
+#include "DesignRoundTrip.h"
 #include "WindowDrive.h"
 
 #include "app/App.h"
@@ -96,11 +97,7 @@ const std::vector<Case>& allCases();
 // For value-parameterised tests.
 std::string caseName(const Case& c);
 
-// The most wetted surface (cm²) a hull of the waterline's length, beam and
-// draft (cm) can have: the length times (the beam plus twice the draft)
-// times 1.5. A box of those sizes wets length times (beam + 2 draft); the
-// half again leaves room for the ends above the waterline.
-double wettedSurfaceBound(double waterlineLength, double waterlineBeam, double draft);
+using DesignRoundTrip::wettedSurfaceBound;
 
 // The application with its shell, a scripted dialog service, the log of its
 // commands and the hand that drives them; the start design open.

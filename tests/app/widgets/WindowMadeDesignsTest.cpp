@@ -349,13 +349,11 @@ void expectAHull(Kayak& k)
         EXPECT_GE(s.rSeamHalfWth + 1e-6, s.rWatHalfWth)
             << "the waterline lies outside the seam line at station " << s.iPoint;
     }
-    // No hull's wetted skin is larger than one and a half times its
-    // waterline length times the girth of its waterline box.
     const W& core = *k.kayakCore;
-    const double waterline = (core.coreNow_Int.get2(W::iLeave) - core.coreNow_Int.get2(W::iEnter)) * 0.1;
-    const double girth =
-        (core.coreNow_Int.get2(W::iWtrLnMaxWth) + 2.0 * core.coreNow_Int.get2(W::iRockMaxDrft)) * 0.1;
-    EXPECT_LE(Particulars::compute(k).wettedSurface, 1.5 * waterline * girth) << "cm², the wetted surface";
+    const auto cm = [&core](int row) { return core.coreNow_Int.get2(row) * 0.1; };
+    EXPECT_LE(Particulars::compute(k).wettedSurface,
+              DesignRoundTrip::wettedSurfaceBound(cm(W::iLeave) - cm(W::iEnter), cm(W::iWtrLnMaxWth), cm(W::iRockMaxDrft)))
+        << "cm², the wetted surface";
     ParticularsText t;
     t.fillOpening(Particulars::compute(k), 0);
     const struct {
