@@ -6,8 +6,7 @@
 namespace {
 
 constexpr int heightCap = Sideview::deckHeightCap;
-// A design opens with one deck point this near each end of the hull.
-constexpr int endZone = 50;
+constexpr int endZone = Sideview::deckEndZone;
 
 QString point(const QPoint& p)
 {

@@ -39,6 +39,8 @@ public:
     static constexpr int mostDeckPoints = 28;
     // No deck point stands higher than this many times the bow seam height.
     static constexpr int deckHeightCap = 3;
+    // A design keeps one deck point within this many mm of each end.
+    static constexpr int deckEndZone = 50;
 
     explicit Sideview(DesignParts& owner);
     virtual ~Sideview() = default;

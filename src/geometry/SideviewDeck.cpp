@@ -41,7 +41,7 @@ constexpr int kDeckPowerTangent = 33;
 constexpr int kDeckMaxBez = 30;
 // Each end zone of the deck points is this long; its kept point lies at
 // least kNearMinX from the end and kNearMinY above the seam there.
-constexpr int kEndZone = 50;
+constexpr int kEndZone = Sideview::deckEndZone;
 // Steps of the highest-deck scans, mm.
 constexpr int kCoarseStep = 50;
 // Straight pieces per traced deck segment.

@@ -55,10 +55,11 @@ bool rockerAdmitted(int depth)
 // only down to the width that still holds the greatest section.
 bool madeWhole(const WriteReadCore::NewDesignSizes& sizes)
 {
-    return rockerAdmitted(sizes.rockerDepth)
-        && DesignGate::sectionBeyondItsBox(sizes.locMaxArea, sizes.maxArea, sizes.waterWidth, sizes.rockerDepth,
-                                           QString())
-               .isEmpty();
+    if (!rockerAdmitted(sizes.rockerDepth))
+        return false;
+    const std::optional<double> midship =
+        DesignGate::midshipCoefficient(sizes.maxArea, sizes.waterWidth, sizes.rockerDepth);
+    return midship && *midship <= 1;
 }
 
 QString aDesignOfWidth(int widthClass)

@@ -105,18 +105,14 @@ void DesignEditWatch::judge()
     try {
         QString applied;
         const QString refusal = DesignEditJudge::judge(*App::instance().Vorn, kept, &applied);
-        if (refusal.isEmpty()) {
-            // The edit took what the design opens again as: shown, and told.
-            if (!applied.isEmpty()) {
-                if (editedIn)
-                    editedIn->showDesignAgain();
-                DialogService::instance().showMessage(applied);
-            }
+        // A refused edit is undone; a kept one may have taken what the
+        // design opens again as. Either is shown, and told.
+        if (refusal.isEmpty() && applied.isEmpty())
             return;
-        }
         if (editedIn)
             editedIn->showDesignAgain();
-        DialogService::instance().showMessage(refusal + QStringLiteral(" The change was undone."));
+        DialogService::instance().showMessage(refusal.isEmpty() ? applied
+                                                                : refusal + QStringLiteral(" The change was undone."));
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("DesignEditWatch"), QStringLiteral("judge")));
     }

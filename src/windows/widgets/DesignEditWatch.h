@@ -14,9 +14,9 @@ class ShellWindow;
 // design is judged shortly after it (so typing and dragging stay quick; not
 // while an arrow is held or a handler runs) and at once before any menu
 // command and before any write of the design, so that no command, save or
-// snapshot meets a design that was not judged. A refused edit is undone: the design comes
-// back as it was before the edit, the window shows it again and a box names
-// the station and the value that refused it.
+// snapshot meets a design that was not judged. A refused edit is undone: the
+// design comes back as it was before the edit, the window shows it again and
+// a box names the station and the value that refused it.
 class DesignEditWatch : public QObject {
     Q_OBJECT
 public:

@@ -1080,11 +1080,10 @@ void winCurveArea::efMaxArea_TellWindowLostFocus()
 {
     const int v = efMaxArea->Value;
     const int previous = efMaxArea->lastValue;
-    windowMaxAreaMM = v;
-    // Without an accepted area to scale from, the displacement stays.
-    if (previous != 0) {
+    // Without an accepted area to scale from, the station's underwater area
+    // stays.
+    if (previous != 0)
         rescaleUnderwaterArea(static_cast<double>(v) / previous);
-    }
     Imperial(efMaxArea);
     design().kayakCore->coreNow_Int.set2(iCA_MaxArea, v);
     displacementFromStoredArea();
