@@ -2,7 +2,7 @@
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
-#include "windows/DesignEditJudge.h"
+#include "design/DesignEditJudge.h"
 
 #include <QTemporaryDir>
 

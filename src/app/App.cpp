@@ -5,6 +5,7 @@
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/TutorName.h"
+#include "design/DesignDoor.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/OpenDesign.h"
@@ -98,13 +99,17 @@ void App::connectWindowManager()
     // The hooks read Vorn when they run: restoring the tutor design rebuilds
     // its parts in place.
     WindowManager::Hooks& hooks = WM->hooks;
+    // The rules of leaving a design window are commands of their own,
+    // judged as every change of the design is.
     hooks.locationConsistent = [this] {
         const int length = Vorn->storedNow(DesignStore::iLength);
-        Vorn->LocationConsistent();
+        DesignDoor::run(*Vorn, [this](const DesignWrite& write) { Vorn->LocationConsistent(write); });
         if (Vorn->storedNow(DesignStore::iLength) != length && showDesignAgain)
             showDesignAgain();
     };
-    hooks.preventSeamWaterOverlap = [this] { Vorn->BV->PreventSeamWaterOverlap(); };
+    hooks.preventSeamWaterOverlap = [this] {
+        DesignDoor::run(*Vorn, [this](const DesignWrite& write) { Vorn->BV->PreventSeamWaterOverlap(write); });
+    };
     hooks.clearTotalVolumeUpToDate = [this] { Vorn->UM->totalVolumeUp2D = false; };
     hooks.updateDeck = [this] { Vorn->UM->UpdateIfNecessary(QStringLiteral("deck")); };
     hooks.designName = [this] { return designName(); };

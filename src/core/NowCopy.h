@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DesignWrite.h"
 #include "core/Str1Int1Array.h"
 #include "core/Str2Array.h"
 #include "core/TwoIntArray.h"
@@ -7,12 +8,32 @@
 // The "now" copy of the design store, the one being edited: every named
 // integer parameter, the name and note, and the deck points, with the deck of
 // a design read from an older professional design file as it was read. The
-// curves and sections of a design read and write it; the design core keeps
-// it beside its other copies.
-struct NowCopy {
-    Str1Int1Array coreNow_Int;
-    TwoIntArray coreNowDeck;
-    Str2Array coreNow_Str;
-    TwoIntArray proDeckOriginal;
-    int proDeckSoft = 0;
+// curves and sections of a design read it; the design core keeps it beside
+// its other copies.
+//
+// Everyone reads it through the views; only a command's write changes it.
+class NowCopy {
+protected:
+    Str1Int1Array nowInt;
+    TwoIntArray nowDeckPoints;
+    Str2Array nowStr;
+    TwoIntArray proDeck;
+    int proSoft = 0;
+
+public:
+    NowCopy() = default;
+    NowCopy(const NowCopy&) = delete;
+    NowCopy& operator=(const NowCopy&) = delete;
+
+    const Str1Int1Array& coreNow_Int = nowInt;
+    const TwoIntArray& coreNowDeck = nowDeckPoints;
+    const Str2Array& coreNow_Str = nowStr;
+    const TwoIntArray& proDeckOriginal = proDeck;
+    const int& proDeckSoft = proSoft;
+
+    Str1Int1Array& nowInts(const DesignWrite&) { return nowInt; }
+    TwoIntArray& nowDeck(const DesignWrite&) { return nowDeckPoints; }
+    Str2Array& nowTexts(const DesignWrite&) { return nowStr; }
+    TwoIntArray& proDeckAsRead(const DesignWrite&) { return proDeck; }
+    int& proDeckSoftness(const DesignWrite&) { return proSoft; }
 };

@@ -289,10 +289,11 @@ constexpr int iTwkSmWthInUse = 58;
 
 // A tweak whose points cannot carry a curve: its count and switch go to 0 and
 // the designer is told why. The caller empties the curve.
-void refuseTweak(WriteReadCore& core, const QString& tweak, const QString& fault, int countRow, int flagRow)
+void refuseTweak(const DesignWrite& write, WriteReadCore& core, const QString& tweak, const QString& fault,
+                 int countRow, int flagRow)
 {
-    core.coreNow_Int.set2(countRow, 0);
-    core.coreNow_Int.set2(flagRow, 0);
+    core.nowInts(write).set2(countRow, 0);
+    core.nowInts(write).set2(flagRow, 0);
     DialogService::instance().showMessage(
         QStringLiteral("The %1 tweak points of this design cannot be used: %2. They have been left "
                        "out and the %1 tweak is off.")
@@ -377,7 +378,9 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
     if (outcome.failure.isEmpty()) {
         DesignFileContent& content = *outcome.content;
         const DesignGate::Verdict verdict =
-            DesignGate::judge([&content](Kayak& scratch) { apply(*scratch.kayakCore, content, QString()); });
+            DesignGate::judge([&content](Kayak& scratch, const DesignWrite& write) {
+                apply(write, *scratch.kayakCore, content, QString());
+            });
         outcome.failure = verdict.refusal;
         outcome.refusedByGate = !verdict.refusal.isEmpty();
         outcome.waterlineWidth = verdict.waterlineWidth;
@@ -388,31 +391,30 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
     return outcome;
 }
 
-void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& content, const QString& fileName)
+void DesignFileReader::apply(const DesignWrite& write, WriteReadCore& core, const DesignFileContent& content,
+                             const QString& fileName)
 {
     TwkRckBez* rocker = core.rockerCurve();
     TwkSmWthBez* seamWidth = core.seamWidthCurve();
 
-    NowDesign::write(core.coreNow_Int, core.coreNow_Str, core.coreNowDeck, content);
-    core.proDeckSoft = 0;
-    core.proDeckOriginal.myRedim(-1);
+    NowDesign::write(core.nowInts(write), core.nowTexts(write), core.nowDeck(write), content);
+    core.proDeckSoftness(write) = 0;
+    core.proDeckAsRead(write).myRedim(-1);
 
     // Tweak points are checked before either curve is used: a curve that
     // cannot be computed or evaluated is left out, with its reason, and its
     // tweak is switched off.
     if (rocker) {
-        Int2Array points = rocker->bezXY_Rock;
+        Int2Array points = rocker->rockPoints();
         points.myRedim(-1);
         for (const QPoint& p : content.rocker)
             points.append(p.x(), p.y());
-        rocker->bezXY_Rock = points;
-        rocker->numTwkRockBez = static_cast<int>(content.rocker.size());
+        rocker->takePoints(write, points);
         rocker->setChosenRockIndex(-1);
         const QString fault = content.rocker.isEmpty() ? QString() : rocker->rsPointsFault();
         if (!fault.isEmpty()) {
-            refuseTweak(core, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
-            rocker->bezXY_Rock.myRedim(-1);
-            rocker->numTwkRockBez = 0;
+            refuseTweak(write, core, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
+            rocker->clearPoints(write);
         } else if (!content.rocker.isEmpty()) {
             rocker->fixEntryIndex = points.findValue(1, content.values[WriteReadCore::iEnter]);
             rocker->fixLowIndex = points.findValue(1, content.values[WriteReadCore::iRockLocMaxDrft]);
@@ -423,18 +425,16 @@ void DesignFileReader::apply(WriteReadCore& core, const DesignFileContent& conte
         }
     }
     if (seamWidth) {
-        Int2Array points = seamWidth->bezXY_SmWth;
+        Int2Array points = seamWidth->seamWidthPoints();
         points.myRedim(-1);
         for (const QPoint& p : content.seamWidth)
             points.append(p.x(), p.y());
-        seamWidth->bezXY_SmWth = points;
-        seamWidth->numTwkSmWthBez = static_cast<int>(content.seamWidth.size());
+        seamWidth->takePoints(write, points);
         seamWidth->setChosenSmWthIndex(-1);
         const QString fault = content.seamWidth.isEmpty() ? QString() : seamWidth->rsPointsFault();
         if (!fault.isEmpty()) {
-            refuseTweak(core, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
-            seamWidth->bezXY_SmWth.myRedim(-1);
-            seamWidth->numTwkSmWthBez = 0;
+            refuseTweak(write, core, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
+            seamWidth->clearPoints(write);
         } else if (!content.seamWidth.isEmpty()) {
             seamWidth->fixWideIndex = points.findValue(1, content.values[WriteReadCore::iSeamLocMaxWth]);
             seamWidth->setNeedToRecalcCP(true);
@@ -454,22 +454,23 @@ DesignFileReader::Outcome DesignFileReader::readFor(const WriteReadCore& core, c
     return read(fileName);
 }
 
-bool DesignFileReader::openSP(WriteReadCore& core, const QString& fileName)
+bool DesignFileReader::openSP(const DesignWrite& write, WriteReadCore& core, const QString& fileName)
 {
     const Outcome outcome = readFor(core, fileName);
     if (!outcome.content) {
         showFailure(outcome);
         return false;
     }
-    open(core, outcome, fileName);
+    open(write, core, outcome, fileName);
     return true;
 }
 
-void DesignFileReader::open(WriteReadCore& core, const Outcome& outcome, const QString& fileName)
+void DesignFileReader::open(const DesignWrite& write, WriteReadCore& core, const Outcome& outcome,
+                            const QString& fileName)
 {
-    apply(core, *outcome.content, fileName);
+    apply(write, core, *outcome.content, fileName);
     // A waterline the gate narrowed is a change to the design as saved.
-    core.coreNow_Int.set2(WriteReadCore::iWtrLnMaxWth, outcome.waterlineWidth);
+    core.nowInts(write).set2(WriteReadCore::iWtrLnMaxWth, outcome.waterlineWidth);
     for (const QString& notice : outcome.notices)
         DialogService::instance().showMessage(notice);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DesignWrite.h"
 #include "persistence/DesignFileContent.h"
 
 #include <QString>
@@ -42,12 +43,13 @@ public:
     // The same, for a core that must have tweak curves to read into.
     static Outcome readFor(const WriteReadCore& core, const QString& fileName);
     // Makes a completely read design the open design of the core.
-    static void apply(WriteReadCore& core, const DesignFileContent& content, const QString& fileName);
+    static void apply(const DesignWrite& write, WriteReadCore& core, const DesignFileContent& content,
+                      const QString& fileName);
     // Applies a read design and then shows its notices.
-    static void open(WriteReadCore& core, const Outcome& outcome, const QString& fileName);
+    static void open(const DesignWrite& write, WriteReadCore& core, const Outcome& outcome, const QString& fileName);
     // Reads the file and, when it was read completely, applies it. A failure
     // is reported with its reason and leaves the design untouched.
-    static bool openSP(WriteReadCore& core, const QString& fileName);
+    static bool openSP(const DesignWrite& write, WriteReadCore& core, const QString& fileName);
     // The message of a failed read.
     static QString failureMessage(const QString& reason);
     // Tells why an outcome opens nothing: the gate's refusal as the message

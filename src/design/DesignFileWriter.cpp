@@ -6,7 +6,7 @@
 #include "core/GeneralMethods.h"
 #include "core/NumberFormat.h"
 #include "design/WriteReadCore.h"
-#include "design/WriteSettle.h"
+#include "design/DesignDoor.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileLayout.h"
@@ -33,10 +33,10 @@ DesignFileContent plainContent(const WriteReadCore& core, const TwoIntArray& dec
     content.note = core.coreNow_Str.get2(1);
     for (int k = 0; k <= deck.UBound(); ++k)
         content.deck.append(QPoint(deck.get1(k), deck.get2(k)));
-    const Int2Array& rock = rocker.bezXY_Rock;
+    const Int2Array& rock = rocker.rockPoints();
     for (int k = 0; k <= rock.uBound(); ++k)
         content.rocker.append(QPoint(rock.get1(k), rock.get2(k)));
-    const Int2Array& width = seamWidth.bezXY_SmWth;
+    const Int2Array& width = seamWidth.seamWidthPoints();
     for (int k = 0; k <= width.uBound(); ++k)
         content.seamWidth.append(QPoint(width.get1(k), width.get2(k)));
     for (int i = 0; i <= WriteReadCore::iLastParameter; ++i)
@@ -47,27 +47,19 @@ DesignFileContent plainContent(const WriteReadCore& core, const TwoIntArray& dec
     return content;
 }
 
-// The body of nowContent, once the tweak curves are found: a count out of
-// step with its points is told and corrected in the store first.
-DesignFileContent contentOf(WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
+// A count out of step with its points is a fault of the program: told, and
+// the file counts the points it holds.
+void tellCountsOutOfStep(const WriteReadCore& core, const TwkRckBez& rocker, const TwkSmWthBez& seamWidth)
 {
-    const int deckRows = core.coreNowDeck.UBound() + 1;
-    if (core.coreNow_Int.get2(WriteReadCore::iTotDeckPoint) != deckRows) {
+    if (core.coreNow_Int.get2(WriteReadCore::iTotDeckPoint) != core.coreNowDeck.UBound() + 1)
         FailureReporter::show(QStringLiteral("METHOD: saveCurrentKayakData -- A disconnect has developed between the "
                                              "CJ_TOTAL_DECK_POINT and the actual number of deck points stored"));
-        core.coreNow_Int.set2(WriteReadCore::iTotDeckPoint, deckRows);
-    }
-    const int rockRows = rocker.bezXY_Rock.uBound() + 1;
-    if (rocker.numTwkRockBez != rockRows)
+    if (rocker.rockPointCount() != rocker.rockPoints().uBound() + 1)
         FailureReporter::show(QStringLiteral("Logical error rock points - CLASS: WriteReadCore * METHOD: "
                                              "saveCurrentKayakData"));
-    core.coreNow_Int.set2(51, rockRows);
-    const int widthRows = seamWidth.bezXY_SmWth.uBound() + 1;
-    core.coreNow_Int.set2(53, widthRows);
-    if (seamWidth.numTwkSmWthBez != widthRows)
+    if (seamWidth.seamWidthPointCount() != seamWidth.seamWidthPoints().uBound() + 1)
         FailureReporter::show(QStringLiteral("Logical error seam width points - CLASS: WriteReadCore * METHOD: "
                                              "saveCurrentKayakData"));
-    return plainContent(core, core.coreNowDeck, rocker, seamWidth);
 }
 
 class DocumentBuilder {
@@ -236,27 +228,45 @@ DesignFileContent DesignFileWriter::contentToSave(const WriteReadCore& core)
     const TwkSmWthBez* seamWidth = core.seamWidthCurve();
     if (!rocker || !seamWidth)
         throw CheckedFailure("The design has no tweak curves");
-    // File > Save hands the profile's deck line to the design first.
-    return plainContent(core, core.deckOfProfileLine(), *rocker, *seamWidth);
+    return plainContent(core, core.coreNowDeck, *rocker, *seamWidth);
 }
 
-DesignFileContent DesignFileWriter::nowContent(WriteReadCore& core)
+DesignFileContent DesignFileWriter::startContent(const WriteReadCore& core)
 {
-    TwkRckBez* rocker = core.rockerCurve();
-    TwkSmWthBez* seamWidth = core.seamWidthCurve();
-    if (!rocker || !seamWidth)
-        throw CheckedFailure("The design has no tweak curves");
-    return contentOf(core, *rocker, *seamWidth);
+    const WriteReadCore::CopyParts start = core.startCopy();
+    DesignFileContent content;
+    content.name = start.texts.value(0);
+    content.note = start.texts.value(1);
+    for (int k = 0; k <= start.deck.UBound(); ++k)
+        content.deck.append(QPoint(start.deck.get1(k), start.deck.get2(k)));
+    const auto points = [](const Int2Array& rows) {
+        QList<QPoint> list;
+        for (int k = 0; k <= rows.uBound(); ++k)
+            list.append(QPoint(rows.get1(k), rows.get2(k)));
+        return list;
+    };
+    content.rocker = points(start.rocker.points);
+    content.seamWidth = points(start.seamWidth.points);
+    for (int i = 0; i <= WriteReadCore::iLastParameter; ++i)
+        content.values[static_cast<size_t>(i)] = start.values.value(i);
+    content.values[WriteReadCore::iTotDeckPoint] = static_cast<int>(content.deck.size());
+    content.values[WriteReadCore::iTotRockPoint] = static_cast<int>(content.rocker.size());
+    content.values[WriteReadCore::iTotSmWthPoint] = static_cast<int>(content.seamWidth.size());
+    return content;
 }
 
-bool DesignFileWriter::saveCurrentKayakData(WriteReadCore& core, const QString& fileName)
+bool DesignFileWriter::saveCurrentKayakData(const WriteReadCore& core, const QString& fileName)
 {
     // Every path that writes the open design has settled it; this is the
     // last door before the file.
-    if (!WriteSettle::settled())
-        return false;
+    DesignDoor::settle();
     try {
-        const QString failure = write(nowContent(core), fileName);
+        const TwkRckBez* rocker = core.rockerCurve();
+        const TwkSmWthBez* seamWidth = core.seamWidthCurve();
+        if (!rocker || !seamWidth)
+            throw CheckedFailure("The design has no tweak curves");
+        tellCountsOutOfStep(core, *rocker, *seamWidth);
+        const QString failure = write(plainContent(core, core.coreNowDeck, *rocker, *seamWidth), fileName);
         if (!failure.isEmpty())
             throw CheckedFailure(failure.toStdString());
         return true;

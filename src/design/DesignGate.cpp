@@ -44,7 +44,7 @@ QString rockerCause(Kayak& design)
     Sideview& profile = *design.SV;
     if (!profile.isTweakActive())
         return QString();
-    const Int2Array& rows = profile.rockerTwk->bezXY_Rock;
+    const Int2Array& rows = profile.rockerTwk->rockPoints();
     const int enter = design.storedNow(DesignStore::iEnter);
     const int leave = design.storedNow(DesignStore::iLeave);
     for (int i = 0; i <= rows.uBound(); ++i) {
@@ -70,7 +70,7 @@ QString seamWidthCause(Kayak& design)
     Birdview& plan = *design.BV;
     if (!plan.isTweakSmWthActive())
         return QString();
-    const Int2Array& rows = plan.smWthTwk->bezXY_SmWth;
+    const Int2Array& rows = plan.smWthTwk->seamWidthPoints();
     for (int i = 0; i <= rows.uBound(); ++i) {
         const int station = rows.get1(i);
         const int halfWidth = rows.get2(i);
@@ -161,11 +161,14 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
     Verdict verdict;
     try {
         Kayak scratch(Kayak::Memory::None);
+        // The scratch design is the gate's own: nothing it writes reaches
+        // the open design.
+        const DesignWrite write;
         // What placing, readying and computing the design tell, the open
         // design tells again when it takes the design.
         const HeldFailures quiet;
-        place(scratch);
-        if (!scratch.kayakCore->GetNewKayakReady()) {
+        place(scratch, write);
+        if (!scratch.kayakCore->GetNewKayakReady(write)) {
             verdict.refusal = uncomputable + QStringLiteral(".");
             return verdict;
         }
@@ -173,11 +176,11 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         for (int i = 0; i <= deck.UBound(); ++i)
             verdict.deck.append(QPoint(deck.get1(i), deck.get2(i)));
         // What a save of it would write must open again.
-        DesignFileContent content = DesignFileWriter::nowContent(*scratch.kayakCore);
+        DesignFileContent content = DesignFileWriter::contentToSave(*scratch.kayakCore);
         verdict.refusal = DesignFileValues::admit(content);
         if (!verdict.refusal.isEmpty())
             return verdict;
-        const Birdview::SeamWaterOutcome waterline = scratch.BV->KeepWaterlineInsideSeam();
+        const Birdview::SeamWaterOutcome waterline = scratch.BV->KeepWaterlineInsideSeam(write);
         if (!waterline.inside) {
             verdict.refusal = waterline.refusal;
             return verdict;

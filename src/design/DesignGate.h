@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -53,8 +55,9 @@ public:
     };
 
     // Puts the design into a scratch design object's core (and its tweak
-    // curves) the way the caller would put it into the open design.
-    using Placing = std::function<void(Kayak& scratch)>;
+    // curves) the way the caller would put it into the open design, with
+    // the scratch design's own write.
+    using Placing = std::function<void(Kayak& scratch, const DesignWrite& write)>;
 
     static Verdict judge(const Placing& place);
 

@@ -32,7 +32,7 @@ QString chooseFile()
 
 }  // namespace
 
-int DesignOpener::openKayakFromDisk(WriteReadCore& core)
+int DesignOpener::openKayakFromDisk(const DesignWrite& write, WriteReadCore& core)
 {
     const QString file = chooseFile();
     if (file.isEmpty())
@@ -54,11 +54,11 @@ int DesignOpener::openKayakFromDisk(WriteReadCore& core)
         }
         DesignFileChooser::instance().closeFrontWindow();
         core.designCameFromHalvorenDesigns = DesignFolders::liesInDesignsFolder(file);
-        DesignFileReader::open(core, outcome, file);
+        DesignFileReader::open(write, core, outcome, file);
         return Opened;
     }
     case DesignFileKind::ProFile:
-        if (!core.openProFile(file))
+        if (!core.openProFile(write, file))
             return ReadFailed;
         DesignFileChooser::instance().closeFrontWindow();
         return Opened;

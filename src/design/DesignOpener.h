@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 class WriteReadCore;
 
 // File > Open and the start window's open button: the user chooses a file,
@@ -23,5 +25,5 @@ public:
 
     // One of the results above. Failures inside pass to the caller; the
     // readers report their own.
-    static int openKayakFromDisk(WriteReadCore& core);
+    static int openKayakFromDisk(const DesignWrite& write, WriteReadCore& core);
 };

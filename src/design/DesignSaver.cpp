@@ -7,7 +7,7 @@
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "design/WriteReadCore.h"
-#include "design/WriteSettle.h"
+#include "design/DesignDoor.h"
 #include "persistence/DesignFileChooser.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
@@ -42,12 +42,11 @@ QString writtenCopy(WriteReadCore& core, const QString& path)
 
 }  // namespace
 
-bool DesignSaver::saveDesign(WriteReadCore& core)
+bool DesignSaver::saveDesign(const DesignWrite& write, WriteReadCore& core)
 {
     // Settled before the name is chosen: undoing a refused edit puts its name
     // back too.
-    if (!WriteSettle::settled())
-        return false;
+    DesignDoor::settle();
     const QString folder = DesignFolders::rfolderHalvorenDesigns();
     if (folder.isEmpty())
         return false;
@@ -59,22 +58,21 @@ bool DesignSaver::saveDesign(WriteReadCore& core)
     }
     // The file carries the final name.
     const QString previous = core.coreNow_Str.get2(0);
-    core.coreNow_Str.set2(0, name);
+    core.nowTexts(write).set2(0, name);
     if (!core.saveCurrentKayakData(QDir(folder).filePath(name))) {
-        core.coreNow_Str.set2(0, previous);
+        core.nowTexts(write).set2(0, previous);
         return false;
     }
     OpenSaveRecord::recordSave(core.rsqlDB, core.coreNow_Int, core.coreNow_Str, name);
     return true;
 }
 
-QString DesignSaver::saveDesignToDesktop(WriteReadCore& core)
+QString DesignSaver::saveDesignToDesktop(const DesignWrite& write, WriteReadCore& core)
 {
-    if (!WriteSettle::settled())
-        return QString();
+    DesignDoor::settle();
     try {
         const QString name = DesignNames::rsNameAcceptable(core.coreNow_Str.get2(0));
-        core.coreNow_Str.set2(0, name);
+        core.nowTexts(write).set2(0, name);
         const QString desktop = AppFolders::desktopFolder();
         if (desktop.isEmpty() || !QDir().mkpath(desktop))
             throw CheckedFailure("There is no desktop folder");
@@ -95,8 +93,7 @@ QString DesignSaver::saveDesignToDesktop(WriteReadCore& core)
 
 QString DesignSaver::saveDesignToPlaceSpecified(WriteReadCore& core)
 {
-    if (!WriteSettle::settled())
-        return QString();
+    DesignDoor::settle();
     try {
         const QString name = DesignNames::rsNameAcceptable(core.coreNow_Str.get2(0));
         const QString path = DesignFileChooser::instance().chooseSaveFile(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include <QString>
 
 class WriteReadCore;
@@ -18,11 +20,11 @@ public:
     // save takes a name no file there has. The final name becomes the
     // design's name. True only when the file was written: otherwise the
     // name, the memory and every copy stay as they were.
-    static bool saveDesign(WriteReadCore& core);
+    static bool saveDesign(const DesignWrite& write, WriteReadCore& core);
     // Writes a copy on the desktop (created when missing), named by the date
     // text and the acceptable name, which becomes the design's name. The
     // copy's file name, or the empty text after a failure (reported).
-    static QString saveDesignToDesktop(WriteReadCore& core);
+    static QString saveDesignToDesktop(const DesignWrite& write, WriteReadCore& core);
     // Lets the user choose a place in the save dialog and writes a copy
     // there; the design's name is not changed. The copy's file name,
     // userCancelled, or the empty text after a failure (reported).

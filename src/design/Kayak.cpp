@@ -94,7 +94,7 @@ void Kayak::LocationValuesSimplyRead()
     LOC->makeTexts();
 }
 
-void Kayak::openKayak(const QString& fileName)
+void Kayak::openKayak(const DesignWrite& write, const QString& fileName)
 {
     try {
         const std::optional<QString> text = DesignFileKind::readText(fileName, DesignFileLayout::maxFileBytes);
@@ -111,11 +111,11 @@ void Kayak::openKayak(const QString& fileName)
         case DesignFileKind::DesignFile:
             // A file that could not be read has been reported and changed
             // nothing.
-            if (!kayakCore->openSP(fileName))
+            if (!kayakCore->openSP(write, fileName))
                 return;
             break;
         case DesignFileKind::ProFile:
-            kayakCore->openPro(lines);
+            kayakCore->openPro(write, lines);
             break;
         case DesignFileKind::ClassicFile:
             DialogService::instance().showMessage(DesignFileKind::classicFileMessage());
@@ -159,15 +159,15 @@ int Kayak::riStationForWaterline(int d)
     return (d / 20) * 10;
 }
 
-void Kayak::storeProfileDeck()
+void Kayak::storeProfileDeck(const DesignWrite& write)
 {
-    kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+    kayakCore->UpdateCoreDeckDataFromSV_DeckBL(write);
 }
 
-void Kayak::defaultKayak()
+void Kayak::defaultKayak(const DesignWrite& write)
 {
     WriteReadCore& core = *kayakCore;
-    core.defaultCore();
+    core.defaultCore(write);
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     redundantUpdate();
     const int d = core.coreNow_Int.get2(WriteReadCore::iLeave) - core.coreNow_Int.get2(WriteReadCore::iEnter);
@@ -191,10 +191,10 @@ void Kayak::readyForKayak()
     fLocationLine = false;
 }
 
-void Kayak::LocationConsistent()
+void Kayak::LocationConsistent(const DesignWrite& write)
 {
     WriteReadCore& core = *kayakCore;
-    Str1Int1Array& store = core.coreNow_Int;
+    Str1Int1Array& store = core.nowInts(write);
     const int storedLength = store.get2(WriteReadCore::iLength);
     int L = storedLength;
     int E = store.get2(WriteReadCore::iEnter);
@@ -230,7 +230,7 @@ void Kayak::LocationConsistent()
     const int last = core.coreNowDeck.UBound();
     for (int i = last; i >= 0; --i) {
         if (core.coreNowDeck.get1(i) > L - 2) {
-            core.coreNowDeck.Remove(i);
+            core.nowDeck(write).Remove(i);
             store.set2(WriteReadCore::iTotDeckPoint, store.get2(WriteReadCore::iTotDeckPoint) - 1);
             removed = true;
         }
@@ -247,14 +247,14 @@ void Kayak::LocationConsistent()
     store.set2(WriteReadCore::iRockLocMaxDrft, rockLocMaxDraft);
 
     if (removed)
-        SV->BezDeckUpdate();
+        SV->BezDeckUpdate(write);
 
     // A hull raised to the least length is a new length like one typed: the
     // deck line and the sections follow it, and what depends on it is stale.
     if (L != storedLength) {
         LengthChange change(*this);
-        change.store(L);
-        change.moveDeckStern();
+        change.store(write, L);
+        change.moveDeckStern(write);
         change.sizeSections();
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include "geometry/DesignParts.h"
 
 #include <QString>
@@ -31,14 +33,14 @@ public:
     virtual void LocationValues();
     // Recognises a design file by its first line, has the core read it and
     // brings the sections and displacement in line; refusals are shown.
-    virtual void openKayak(const QString& fileName);
+    virtual void openKayak(const DesignWrite& write, const QString& fileName);
     void redundantUpdate() override;
-    void LocationConsistent() override;
+    void LocationConsistent(const DesignWrite& write) override;
     // Fills LOC from the solved section at the current station rounded down
     // to 10 mm.
     virtual void LocationValuesSimplyRead();
     // Makes the tutor design the open design.
-    virtual void defaultKayak();
+    virtual void defaultKayak(const DesignWrite& write);
     // Resets the station and the marks before a loaded design is readied.
     virtual void readyForKayak();
     // The side-angle constraint is on exactly when the design keeps an
@@ -49,7 +51,7 @@ public:
     // The station defaultKayak picks for a waterline d mm long.
     static int riStationForWaterline(int d);
 
-    void storeProfileDeck() override;
+    void storeProfileDeck(const DesignWrite& write) override;
 
     std::unique_ptr<WriteReadCore> kayakCore;
 

@@ -13,16 +13,16 @@ LengthChange::LengthChange(DesignParts& design)
 {
 }
 
-void LengthChange::store(int length)
+void LengthChange::store(const DesignWrite& write, int length)
 {
-    design.nowCopy()->coreNow_Int.set2(DesignStore::iLength, length);
+    design.nowCopy()->nowInts(write).set2(DesignStore::iLength, length);
     design.redundantUpdate();
     design.UM->ItemChanged(QStringLiteral("iLen"));
 }
 
-void LengthChange::moveDeckStern()
+void LengthChange::moveDeckStern(const DesignWrite& write)
 {
-    design.SV->DeckProfileDealWithLengthChange();
+    design.SV->DeckProfileDealWithLengthChange(write);
 }
 
 void LengthChange::sizeSections()

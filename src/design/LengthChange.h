@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 class DesignParts;
 
 // What follows a new hull length, as steps shared by every path that changes
@@ -13,10 +15,10 @@ public:
 
     // The store takes the length, the values kept beside it are derived again
     // and the update tracker learns of it ("iLen").
-    void store(int length);
+    void store(const DesignWrite& write, int length);
     // The deck line's stern end moves to the stored length; a line that ends
     // there already stays as it is.
-    void moveDeckStern();
+    void moveDeckStern(const DesignWrite& write);
     // The section group gets its sections for the stored length, one every
     // 10 mm, stale until they are solved.
     void sizeSections();

@@ -170,23 +170,19 @@ void check(DesignFileContent& d)
     }
 }
 
-void emptyTweaks(WriteReadCore& core)
+void emptyTweaks(const DesignWrite& write, WriteReadCore& core)
 {
     if (TwkRckBez* rocker = core.rockerCurve()) {
-        rocker->bezXY_Rock.myRedim(-1);
-        rocker->numTwkRockBez = 0;
-        rocker->setChosenRockIndex(-1);
+        rocker->clearPoints(write);
         rocker->setNeedToRecalcCP(true);
     }
     if (TwkSmWthBez* seamWidth = core.seamWidthCurve()) {
-        seamWidth->bezXY_SmWth.myRedim(-1);
-        seamWidth->numTwkSmWthBez = 0;
-        seamWidth->setChosenSmWthIndex(-1);
+        seamWidth->clearPoints(write);
         seamWidth->setNeedToRecalcCP(true);
     }
 }
 
-void fill(WriteReadCore& core, const ProDesign& pro)
+void fill(const DesignWrite& write, WriteReadCore& core, const ProDesign& pro)
 {
     const DesignFileContent& d = pro.content;
     const int n = static_cast<int>(d.deck.size());
@@ -196,34 +192,37 @@ void fill(WriteReadCore& core, const ProDesign& pro)
         original.set(i, d.deck[i].x(), d.deck[i].y());
     original.set(n, d.values[WriteReadCore::iLength], d.values[WriteReadCore::iSeamHtStern]);
 
-    NowDesign::write(core.coreNow_Int, core.coreNow_Str, core.coreNowDeck, d);
-    core.proDeckOriginal = original;
-    core.proDeckSoft = pro.softness;
+    NowDesign::write(core.nowInts(write), core.nowTexts(write), core.nowDeck(write), d);
+    core.proDeckAsRead(write) = original;
+    core.proDeckSoftness(write) = pro.softness;
     core.designCameFromHalvorenDesigns = false;
-    emptyTweaks(core);
+    emptyTweaks(write, core);
 }
 
 // The design read becomes the core's design; its deck heights then come from
 // the older file's deck line, as that edition drew it.
-void place(WriteReadCore& core, Sideview& profile, const ProDesign& pro)
+void place(const DesignWrite& write, WriteReadCore& core, Sideview& profile, const ProDesign& pro)
 {
-    fill(core, pro);
+    fill(write, core, pro);
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-    for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
-        core.coreNowDeck.set2(i, static_cast<int>(std::trunc(profile.rDeckHeightAtPointPro(core.coreNowDeck.get1(i)))));
+    TwoIntArray& deck = core.nowDeck(write);
+    for (int i = 0; i <= deck.UBound(); ++i)
+        deck.set2(i, static_cast<int>(std::trunc(profile.rDeckHeightAtPointPro(deck.get1(i)))));
 }
 
 }  // namespace
 
-void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStream& stream)
+void ProDesignReader::openPro(const DesignWrite& write, WriteReadCore& core, Sideview* profile, QTextStream& stream)
 {
     if (!profile)
         throw CheckedFailure("An older design file needs the profile of its design");
     ProDesign design = readDesign(stream);
     check(design.content);
     const DesignGate::Verdict verdict =
-        DesignGate::judge([&design](Kayak& scratch) { place(*scratch.kayakCore, *scratch.SV, design); });
+        DesignGate::judge([&design](Kayak& scratch, const DesignWrite& scratchWrite) {
+            place(scratchWrite, *scratch.kayakCore, *scratch.SV, design);
+        });
     if (!verdict.refusal.isEmpty())
         throw GateRefusal(verdict.refusal.toStdString());
     // The snapshot of the reading is written before the design changes, so a
@@ -234,15 +233,15 @@ void ProDesignReader::openPro(WriteReadCore& core, Sideview* profile, QTextStrea
         if (const QString failure = DesignFileWriter::write(design.content, snapshot); !failure.isEmpty())
             refuse(QStringLiteral("The snapshot of the older design was not written. ") + failure);
     }
-    place(core, *profile, design);
+    place(write, core, *profile, design);
     // A waterline the gate narrowed is a change to the design as read.
-    core.coreNow_Int.set2(WriteReadCore::iWtrLnMaxWth, verdict.waterlineWidth);
+    core.nowInts(write).set2(WriteReadCore::iWtrLnMaxWth, verdict.waterlineWidth);
     core.secondKayakSnap = DesignClock::seconds();
     for (const QString& notice : verdict.notices)
         DialogService::instance().showMessage(notice);
 }
 
-bool ProDesignReader::openProFile(WriteReadCore& core, const QString& fileName)
+bool ProDesignReader::openProFile(const DesignWrite& write, WriteReadCore& core, const QString& fileName)
 {
     const QString className = QStringLiteral("WriteReadCore");
     const QString method = QStringLiteral("openProFile");
@@ -258,7 +257,7 @@ bool ProDesignReader::openProFile(WriteReadCore& core, const QString& fileName)
                                       .arg(className, method));
             return false;
         }
-        core.openPro(stream);
+        core.openPro(write, stream);
         return true;
     } catch (const GateRefusal& refusal) {
         FailureReporter::log(QStringLiteral("%1.%2: %3").arg(className, method, QString::fromStdString(refusal.what())));

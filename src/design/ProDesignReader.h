@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include <QString>
 
 class QTextStream;
@@ -29,9 +31,9 @@ public:
     // The stream stands behind the file's first line, the edition tag. The
     // profile draws the older deck line. A refused file throws
     // CheckedFailure naming its fault.
-    static void openPro(WriteReadCore& core, Sideview* profile, QTextStream& stream);
+    static void openPro(const DesignWrite& write, WriteReadCore& core, Sideview* profile, QTextStream& stream);
     // Opens the file and tests its first line as the open dialog does; only
     // an older professional design file is read, through the core's openPro.
     // Failures are reported here. True when the design was read.
-    static bool openProFile(WriteReadCore& core, const QString& fileName);
+    static bool openProFile(const DesignWrite& write, WriteReadCore& core, const QString& fileName);
 };

@@ -3,10 +3,12 @@
 #include "core/CheckedFailure.h"
 #include "core/DesignClock.h"
 #include "core/DialogService.h"
+#include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/TutorName.h"
 #include "design/WriteReadCore.h"
-#include "design/WriteSettle.h"
+#include "design/DesignDoor.h"
+#include "design/DesignFileWriter.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/DesignNames.h"
 #include "persistence/FreeFileName.h"
@@ -55,18 +57,30 @@ QString Snapshots::rsFreePath(const QString& designName, int kind)
 
 bool Snapshots::saveSnapshot(WriteReadCore& core, int kind)
 {
-    if (!WriteSettle::settled())
-        return false;
+    DesignDoor::settle();
     const QString path = rsFreePath(core.coreNow_Str.get2(0), kind);
     return !path.isEmpty() && core.saveCurrentKayakData(path);
+}
+
+bool Snapshots::saveStartSnapshot(const WriteReadCore& core)
+{
+    const DesignFileContent content = DesignFileWriter::startContent(core);
+    const QString path = rsFreePath(content.name, StartState);
+    if (path.isEmpty())
+        return false;
+    const QString failure = DesignFileWriter::write(content, path);
+    if (!failure.isEmpty())
+        FailureReporter::report(FailureReporter::classMethodText(QStringLiteral("WriteReadCore"),
+                                                                 QStringLiteral("saveCurrentKayakData"))
+                                + QStringLiteral("\n") + failure);
+    return failure.isEmpty();
 }
 
 void Snapshots::saveSnapIfEnoughTimeElapsed(WriteReadCore& core)
 {
     // Settled before the copies are compared: a refused edit is undone and
     // may leave nothing new to keep.
-    if (!WriteSettle::settled())
-        return;
+    DesignDoor::settle();
     const double t = DesignClock::seconds();
     if (!(t - core.secondKayakSnap > timedInterval))
         return;
@@ -74,11 +88,6 @@ void Snapshots::saveSnapIfEnoughTimeElapsed(WriteReadCore& core)
         return;
     if (TutorName::matches(core.coreNow_Str.get2(0)))
         return;
-    // The snapshot holds the deck the profile draws, as File > Save writes it:
-    // a length change moves the deck line's stern before the design's deck
-    // points follow it.
-    if (core.tweakCurvesExist())
-        core.UpdateCoreDeckDataFromSV_DeckBL();
     // A snapshot that was not written is tried again at the next close.
     if (!core.saveSnapshot(TimeElapsed))
         return;

@@ -30,6 +30,9 @@ public:
     // its own failures. Throws CheckedFailure when there is no snapshot
     // folder (reported by the folder lookup).
     static bool saveSnapshot(WriteReadCore& core, int kind);
+    // Writes the "start" copy as a snapshot of the start state; true when it
+    // was written.
+    static bool saveStartSnapshot(const WriteReadCore& core);
     // When more than the interval has passed since the snapshot clock, the
     // snap copy differs from "now" and the design is not the tutor design:
     // writes a timed snapshot and, once it is written, moves the snap copy

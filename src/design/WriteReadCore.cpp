@@ -64,7 +64,7 @@ WriteReadCore::WriteReadCore(Kayak* owner, bool withMemory)
     // Every container above exists from here on; only the memory database can
     // fail, and a core without it is still a working design.
     try {
-        emptyCore();
+        emptyNow();
         if (withMemory)
             openMemory();
     } catch (const std::exception&) {
@@ -149,48 +149,48 @@ WriteReadCore::CopyParts WriteReadCore::readCopy(Copy which, bool withNowTweaks)
     return parts;
 }
 
-void WriteReadCore::writeCopy(Copy which, const CopyParts& parts, bool withNowTweaks)
+void WriteReadCore::writeNow(const DesignWrite& write, const CopyParts& parts, bool withNowTweaks)
 {
-    const bool tweaks = parts.hasTweaks && (which != Copy::Now || withNowTweaks);
-    switch (which) {
-    case Copy::Now: {
-        // The tables keep their names and labels: build them whole aside,
-        // then replace.
-        Str1Int1Array values = coreNow_Int;
-        values.myRedim(static_cast<int>(parts.values.size()) - 1);
-        for (int i = 0; i < parts.values.size(); ++i)
-            values.set2(i, parts.values[i]);
-        Str2Array texts = coreNow_Str;
-        texts.myRedim(static_cast<int>(parts.texts.size()) - 1);
-        for (int i = 0; i < parts.texts.size(); ++i)
-            texts.set2(i, parts.texts[i]);
+    const bool tweaks = parts.hasTweaks && withNowTweaks;
+    // The tables keep their names and labels: build them whole aside, then
+    // replace.
+    Str1Int1Array values = nowInt;
+    values.myRedim(static_cast<int>(parts.values.size()) - 1);
+    for (int i = 0; i < parts.values.size(); ++i)
+        values.set2(i, parts.values[i]);
+    Str2Array texts = nowStr;
+    texts.myRedim(static_cast<int>(parts.texts.size()) - 1);
+    for (int i = 0; i < parts.texts.size(); ++i)
+        texts.set2(i, parts.texts[i]);
 
-        // A tweak whose switch or points change alters the sections.
-        const bool rockerChanged = tweaks && !parts.rocker.points.rfSameAsAnother(rockerCurve()->bezXY_Rock);
-        const bool seamWidthChanged =
-            tweaks && !parts.seamWidth.points.rfSameAsAnother(seamWidthCurve()->bezXY_SmWth);
-        const auto flag = [](const Str1Int1Array& table, int i) { return i <= table.uBound() ? table.get2(i) : 0; };
-        const bool rockerSwitched = flag(values, iTwkRockInUse) != flag(coreNow_Int, iTwkRockInUse);
-        const bool seamWidthSwitched = flag(values, iTwkSmWthInUse) != flag(coreNow_Int, iTwkSmWthInUse);
-        if (tweaks) {
-            // The fixed indices and controls come with the points, so the
-            // curve is whole at once.
-            rockerCurve()->restore(parts.rocker);
-            seamWidthCurve()->restore(parts.seamWidth);
-        }
-        coreNowDeck = parts.deck;
-        coreNow_Int = values;
-        coreNow_Str = texts;
-        if (owner && owner->UM) {
-            if (rockerChanged || rockerSwitched)
-                owner->UM->ItemChanged(QStringLiteral("twkRock"));
-            if (seamWidthChanged || seamWidthSwitched)
-                owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
-        }
-        break;
+    // A tweak whose switch or points change alters the sections.
+    const bool rockerChanged = tweaks && !parts.rocker.points.rfSameAsAnother(rockerCurve()->rockPoints());
+    const bool seamWidthChanged = tweaks && !parts.seamWidth.points.rfSameAsAnother(seamWidthCurve()->seamWidthPoints());
+    const auto flag = [](const Str1Int1Array& table, int i) { return i <= table.uBound() ? table.get2(i) : 0; };
+    const bool rockerSwitched = flag(values, iTwkRockInUse) != flag(nowInt, iTwkRockInUse);
+    const bool seamWidthSwitched = flag(values, iTwkSmWthInUse) != flag(nowInt, iTwkSmWthInUse);
+    if (tweaks) {
+        // The fixed indices and controls come with the points, so the curve
+        // is whole at once.
+        rockerCurve()->restore(write, parts.rocker);
+        seamWidthCurve()->restore(write, parts.seamWidth);
     }
+    nowDeckPoints = parts.deck;
+    nowInt = values;
+    nowStr = texts;
+    if (owner && owner->UM) {
+        if (rockerChanged || rockerSwitched)
+            owner->UM->ItemChanged(QStringLiteral("twkRock"));
+        if (seamWidthChanged || seamWidthSwitched)
+            owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+    }
+}
+
+void WriteReadCore::writeKept(Copy which, const CopyParts& parts)
+{
+    switch (which) {
     case Copy::Start:
-        if (tweaks) {
+        if (parts.hasTweaks) {
             coreStartTwkRck = parts.rocker;
             coreStartTwkSmWth = parts.seamWidth;
         }
@@ -199,7 +199,7 @@ void WriteReadCore::writeCopy(Copy which, const CopyParts& parts, bool withNowTw
         coreStart_Str = parts.texts;
         break;
     case Copy::Snap:
-        if (tweaks) {
+        if (parts.hasTweaks) {
             coreSnapTwkRck = parts.rocker;
             coreSnapTwkSmWth = parts.seamWidth;
         }
@@ -207,8 +207,9 @@ void WriteReadCore::writeCopy(Copy which, const CopyParts& parts, bool withNowTw
         coreSnap_Int = parts.values;
         coreSnap_Str = parts.texts;
         break;
+    case Copy::Now:
     case Copy::None:
-        throw CheckedFailure("No such design copy");
+        throw CheckedFailure("No such kept design copy");
     }
 }
 
@@ -218,12 +219,27 @@ void WriteReadCore::copyCore(const QString& from, const QString& to)
         const bool designObjectExists = tweakCurvesExist();
         const Copy source = copyNamed(from);
         const Copy target = copyNamed(to);
-        if (source == Copy::None || target == Copy::None || source == target) {
+        if (source == Copy::None || target == Copy::None || target == Copy::Now || source == target) {
             FailureReporter::show(QStringLiteral("copyCore was provided with invalid parameters"));
             return;
         }
         const CopyParts parts = readCopy(source, designObjectExists);
-        writeCopy(target, parts, designObjectExists);
+        writeKept(target, parts);
+    } catch (const std::exception&) {
+        FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("copyCore")));
+    }
+}
+
+void WriteReadCore::copyIntoNow(const DesignWrite& write, const QString& from)
+{
+    try {
+        const Copy source = copyNamed(from);
+        if (source == Copy::None || source == Copy::Now) {
+            FailureReporter::show(QStringLiteral("copyCore was provided with invalid parameters"));
+            return;
+        }
+        const bool designObjectExists = tweakCurvesExist();
+        writeNow(write, readCopy(source, designObjectExists), designObjectExists);
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("copyCore")));
     }
@@ -251,9 +267,38 @@ bool WriteReadCore::nowEquals(const CopyParts& kept) const
     return sameDesign(readCopy(Copy::Now, tweakCurvesExist()), kept);
 }
 
-void WriteReadCore::putBackNow(const CopyParts& kept)
+void WriteReadCore::putBackNow(const DesignWrite& write, const CopyParts& kept)
 {
-    writeCopy(Copy::Now, kept, tweakCurvesExist());
+    writeNow(write, kept, tweakCurvesExist());
+}
+
+WriteReadCore::CopyParts WriteReadCore::startCopy() const
+{
+    return readCopy(Copy::Start, false);
+}
+
+WriteReadCore::Whole WriteReadCore::keepWhole() const
+{
+    Whole whole;
+    whole.now = keepNow();
+    whole.start = readCopy(Copy::Start, false);
+    whole.snap = readCopy(Copy::Snap, false);
+    whole.proDeck = proDeck;
+    whole.proSoft = proSoft;
+    whole.snapClock = secondKayakSnap;
+    whole.cameFromDesigns = designCameFromHalvorenDesigns;
+    return whole;
+}
+
+void WriteReadCore::putBackWhole(const DesignWrite& write, const Whole& whole)
+{
+    putBackNow(write, whole.now);
+    writeKept(Copy::Start, whole.start);
+    writeKept(Copy::Snap, whole.snap);
+    proDeck = whole.proDeck;
+    proSoft = whole.proSoft;
+    secondKayakSnap = whole.snapClock;
+    designCameFromHalvorenDesigns = whole.cameFromDesigns;
 }
 
 bool WriteReadCore::sameDesign(const CopyParts& a, const CopyParts& b)
@@ -280,50 +325,55 @@ bool WriteReadCore::rfDesignChange()
     return rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
 }
 
-void WriteReadCore::emptyCore()
+void WriteReadCore::emptyCore(const DesignWrite&)
 {
-    coreNow_Str.myRedim(1);
-    coreNow_Int.myRedim(iLastParameter);
+    emptyNow();
+}
+
+void WriteReadCore::emptyNow()
+{
+    nowStr.myRedim(1);
+    nowInt.myRedim(iLastParameter);
     copyCore(QStringLiteral("now"), QStringLiteral("start"));
     copyCore(QStringLiteral("now"), QStringLiteral("snap"));
 }
 
-void WriteReadCore::defaultCore()
+void WriteReadCore::defaultCore(const DesignWrite&)
 {
-    coreNow_Str.myRedim(1);
-    coreNow_Int.myRedim(iLastParameter);
+    nowStr.myRedim(1);
+    nowInt.myRedim(iLastParameter);
 
-    coreNow_Str.set(0, QStringLiteral("Name"), TutorName::text);
-    coreNow_Str.set(1, QStringLiteral("DesignNote"), tutorNote);
+    nowStr.set(0, QStringLiteral("Name"), TutorName::text);
+    nowStr.set(1, QStringLiteral("DesignNote"), tutorNote);
     for (int i = 0; i <= iLastParameter; ++i) {
         if (i == iDaysSince2010)
             continue;
         int value = tutorValues[static_cast<size_t>(i)];
         if (i == 11 || i == 17)
             value = MathMethods::riOddChangedToHigherEven(value);
-        coreNow_Int.set(i, parameterName(i), value);
+        nowInt.set(i, parameterName(i), value);
     }
 
-    coreNowDeck.myRedim(static_cast<int>(tutorDeck.size()) - 1);
+    nowDeckPoints.myRedim(static_cast<int>(tutorDeck.size()) - 1);
     for (size_t i = 0; i < tutorDeck.size(); ++i)
-        coreNowDeck.set(static_cast<int>(i), tutorDeck[i].station, tutorDeck[i].height);
+        nowDeckPoints.set(static_cast<int>(i), tutorDeck[i].station, tutorDeck[i].height);
 
     copyCore(QStringLiteral("now"), QStringLiteral("start"));
 }
 
-void WriteReadCore::openPro(QTextStream& stream)
+void WriteReadCore::openPro(const DesignWrite& write, QTextStream& stream)
 {
-    ProDesignReader::openPro(*this, owner ? owner->SV.get() : nullptr, stream);
+    ProDesignReader::openPro(write, *this, owner ? owner->SV.get() : nullptr, stream);
 }
 
-bool WriteReadCore::openProFile(const QString& fileName)
+bool WriteReadCore::openProFile(const DesignWrite& write, const QString& fileName)
 {
-    return ProDesignReader::openProFile(*this, fileName);
+    return ProDesignReader::openProFile(write, *this, fileName);
 }
 
-bool WriteReadCore::openSP(const QString& fileName)
+bool WriteReadCore::openSP(const DesignWrite& write, const QString& fileName)
 {
-    return DesignFileReader::openSP(*this, fileName);
+    return DesignFileReader::openSP(write, *this, fileName);
 }
 
 bool WriteReadCore::saveCurrentKayakData(const QString& fileName)
@@ -331,9 +381,9 @@ bool WriteReadCore::saveCurrentKayakData(const QString& fileName)
     return DesignFileWriter::saveCurrentKayakData(*this, fileName);
 }
 
-int WriteReadCore::openKayakFromDisk()
+int WriteReadCore::openKayakFromDisk(const DesignWrite& write)
 {
-    return DesignOpener::openKayakFromDisk(*this);
+    return DesignOpener::openKayakFromDisk(write, *this);
 }
 
 QString WriteReadCore::rfolderHalvorenLT()
@@ -405,23 +455,23 @@ WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widt
     return sizes;
 }
 
-void WriteReadCore::beginCore(const QString& name, const QString& note, int length, int widthClass,
-                              int displacement)
+void WriteReadCore::beginCore(const DesignWrite& write, const QString& name, const QString& note, int length,
+                              int widthClass, int displacement)
 {
     if (!owner || !owner->UM || !owner->CA || !owner->SV || !owner->BV)
         throw CheckedFailure("A new design needs the design object of its core");
     const NewDesignSizes sizes = newDesignSizes(length, widthClass, displacement);
     const auto ten = [](int value) { return MathMethods::riEvenTen(value); };
-    const auto write = [this](int index, int value) { coreNow_Int.set(index, parameterName(index), value); };
+    const auto put = [this](int index, int value) { nowInt.set(index, parameterName(index), value); };
 
     owner->UM->allXS_Up2D = false;
     owner->UM->dimXG_Up2D = false;
 
-    coreNow_Str.myRedim(1);
-    coreNow_Int.myRedim(iLastParameter);
+    nowStr.myRedim(1);
+    nowInt.myRedim(iLastParameter);
 
-    write(0, 1);
-    coreNow_Str.set(0, QStringLiteral("Name"), name);
+    put(0, 1);
+    nowStr.set(0, QStringLiteral("Name"), name);
 
     const int enter = sizes.enter;
     const int leave = sizes.leave;
@@ -429,86 +479,83 @@ void WriteReadCore::beginCore(const QString& name, const QString& note, int leng
     const auto stationAt = [&](double fraction) {
         return ten(RealToInt::truncate(fraction * waterline + enter, QStringLiteral("station")));
     };
-    write(1, length);
-    write(3, leave);
-    write(2, enter);
+    put(1, length);
+    put(3, leave);
+    put(2, enter);
 
-    write(4, sizes.locMaxArea);
-    write(5, sizes.maxArea);
-    write(6, 26);
-    write(7, 91);
-    write(8, 86);
-    write(9, 38);
+    put(4, sizes.locMaxArea);
+    put(5, sizes.maxArea);
+    put(6, 26);
+    put(7, 91);
+    put(8, 86);
+    put(9, 38);
 
     owner->CA->CalcDispPrisCOB();
     const int centreOfBuoyancy = owner->CA->iCenterBuoy;
 
-    write(11, sizes.seamWidth);
-    write(10, stationAt(0.59));
-    write(12, 50);
-    write(13, 170);
-    write(14, 90);
-    write(15, 55);
+    put(11, sizes.seamWidth);
+    put(10, stationAt(0.59));
+    put(12, 50);
+    put(13, 170);
+    put(14, 90);
+    put(15, 55);
 
     const int locMaxWaterWidth = stationAt(0.6);
-    write(16, locMaxWaterWidth);
-    write(17, sizes.waterWidth);
-    write(18, 35);
-    write(19, 145);
-    write(20, 85);
-    write(21, 50);
+    put(16, locMaxWaterWidth);
+    put(17, sizes.waterWidth);
+    put(18, 35);
+    put(19, 145);
+    put(20, 85);
+    put(21, 50);
 
-    write(22, 330);
-    write(24, 150);
-    write(25, 180);
-    write(23, stationAt(0.55));
-    write(26, 60);
-    write(27, 80);
-    write(28, 220);
-    write(29, 50);
+    put(22, 330);
+    put(24, 150);
+    put(25, 180);
+    put(23, stationAt(0.55));
+    put(26, 60);
+    put(27, 80);
+    put(28, 220);
+    put(29, 50);
 
-    write(30, locMaxWaterWidth);
-    write(31, sizes.rockerDepth);
-    write(32, 50);
-    write(33, 140);
-    write(34, 140);
-    write(35, 130);
+    put(30, locMaxWaterWidth);
+    put(31, sizes.rockerDepth);
+    put(32, 50);
+    put(33, 140);
+    put(34, 140);
+    put(35, 130);
 
-    write(36, 2);
-    write(40, 0);
-    write(41, 0);
-    write(45, 0);
-    write(38, 0);
-    write(42, 100);
-    write(37, 100);
-    write(39, 5);
-    write(43, 5);
-    write(46, 87);
-    write(47, 87);
-    write(48, 1500);
-    write(49, 0);
+    put(36, 2);
+    put(40, 0);
+    put(41, 0);
+    put(45, 0);
+    put(38, 0);
+    put(42, 100);
+    put(37, 100);
+    put(39, 5);
+    put(43, 5);
+    put(46, 87);
+    put(47, 87);
+    put(48, 1500);
+    put(49, 0);
 
-    coreNow_Str.set(1, QStringLiteral("DesignNote"), note);
+    nowStr.set(1, QStringLiteral("DesignNote"), note);
 
-    write(iTotDeckPoint, 4);
-    coreNowDeck.myRedim(3);
-    coreNowDeck.set(0, 15, 340);
-    coreNowDeck.set(1, centreOfBuoyancy - 400, 250);
-    coreNowDeck.set(2, centreOfBuoyancy + 350, 200);
-    coreNowDeck.set(3, length - 15, 190);
+    put(iTotDeckPoint, 4);
+    nowDeckPoints.myRedim(3);
+    nowDeckPoints.set(0, 15, 340);
+    nowDeckPoints.set(1, centreOfBuoyancy - 400, 250);
+    nowDeckPoints.set(2, centreOfBuoyancy + 350, 200);
+    nowDeckPoints.set(3, length - 15, 190);
 
     // A new design has no tweaks: neither the previous design's tweak points
     // nor its counts and in-use flags carry over.
     for (int i = 51; i <= iLastParameter; ++i)
-        write(i, 0);
+        put(i, 0);
     owner->UM->ItemChanged(QStringLiteral("twkRock"));
     owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
     TwkRckBez* rocker = rockerCurve();
-    rocker->bezXY_Rock.myRedim(-1);
-    rocker->numTwkRockBez = 0;
-    TwkSmWthBez* seamWidthTweak = seamWidthCurve();
-    seamWidthTweak->bezXY_SmWth.myRedim(-1);
-    seamWidthTweak->numTwkSmWthBez = 0;
+    rocker->clearPoints(write);
+    seamWidthCurve()->clearPoints(write);
 
     UpdateSnapAndStartAfterSave();
 }
@@ -556,14 +603,14 @@ double WriteReadCore::curveOfAreasReferenceVolume(int length, int enter, int lea
     return volume;
 }
 
-void WriteReadCore::readyDesignObject()
+void WriteReadCore::readyDesignObject(const DesignWrite& write)
 {
     Kayak& design = *owner;
     design.readyForKayak();
     design.SideConstraintFromStore();
     design.redundantUpdate();
-    design.SV->BezDeckUpdate();
-    keepRepairedDeckAsLoaded();
+    design.SV->BezDeckUpdate(write);
+    keepRepairedDeckAsLoaded(write);
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
     design.XG->UpdateAllXS();
@@ -587,12 +634,12 @@ void WriteReadCore::readyDesignObject()
     design.PolyVorn->forgetDesign();
 }
 
-bool WriteReadCore::GetNewKayakReady()
+bool WriteReadCore::GetNewKayakReady(const DesignWrite& write)
 {
     try {
         if (!owner)
             throw CheckedFailure("The design core has no design object");
-        readyDesignObject();
+        readyDesignObject(write);
         if (owner == OpenDesign::current())
             OpenDesign::showProfile();
         return true;
@@ -602,26 +649,26 @@ bool WriteReadCore::GetNewKayakReady()
     }
 }
 
-void WriteReadCore::keepRepairedDeckAsLoaded()
+void WriteReadCore::keepRepairedDeckAsLoaded(const DesignWrite&)
 {
-    const int count = coreNowDeck.UBound() + 1;
-    coreNow_Int.set2(iTotDeckPoint, count);
+    const int count = nowDeckPoints.UBound() + 1;
+    nowInt.set2(iTotDeckPoint, count);
     if (iTotDeckPoint < coreStart_Int.size())
         coreStart_Int[iTotDeckPoint] = count;
     if (iTotDeckPoint < coreSnap_Int.size())
         coreSnap_Int[iTotDeckPoint] = count;
-    coreStartDeck = coreNowDeck;
-    coreSnapDeck = coreNowDeck;
+    coreStartDeck = nowDeckPoints;
+    coreSnapDeck = nowDeckPoints;
 }
 
-void WriteReadCore::UpdateCoreDeckDataFromSV_DeckBL()
+void WriteReadCore::UpdateCoreDeckDataFromSV_DeckBL(const DesignWrite&)
 {
     try {
         // The new deck points are complete before they replace the old ones,
         // so a failure never leaves the design without its deck.
         TwoIntArray deck = deckOfProfileLine();
-        coreNow_Int.set2(iTotDeckPoint, deck.UBound() + 1);
-        coreNowDeck = deck;
+        nowInt.set2(iTotDeckPoint, deck.UBound() + 1);
+        nowDeckPoints = deck;
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("UpdateCoreDeckDataFromSV_DeckBL")));
     }
@@ -683,14 +730,14 @@ void WriteReadCore::displayCoreDeck()
     }
 }
 
-bool WriteReadCore::saveDesign()
+bool WriteReadCore::saveDesign(const DesignWrite& write)
 {
-    return DesignSaver::saveDesign(*this);
+    return DesignSaver::saveDesign(write, *this);
 }
 
-QString WriteReadCore::saveDesignToDesktop()
+QString WriteReadCore::saveDesignToDesktop(const DesignWrite& write)
 {
-    return DesignSaver::saveDesignToDesktop(*this);
+    return DesignSaver::saveDesignToDesktop(write, *this);
 }
 
 QString WriteReadCore::saveDesignToPlaceSpecified()

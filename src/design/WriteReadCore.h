@@ -45,29 +45,32 @@ public:
     WriteReadCore(const WriteReadCore&) = delete;
     WriteReadCore& operator=(const WriteReadCore&) = delete;
 
-    // Makes the target copy equal to the source copy ("now", "start" or
-    // "snap", any letter case). The target is built completely before it
-    // replaces the old one, so a failure leaves it whole.
+    // Makes the target copy ("start" or "snap", any letter case) equal to
+    // the source copy ("now", "start" or "snap"). The target is built
+    // completely before it replaces the old one, so a failure leaves it
+    // whole. "now" changes only through a command's write: copyIntoNow.
     virtual void copyCore(const QString& from, const QString& to);
+    // Makes "now" equal to the source copy ("start" or "snap").
+    void copyIntoNow(const DesignWrite& write, const QString& from);
     // True when the two named copies are equal. Names and notes are compared
     // exactly, so an edit of letter case alone is a change.
     virtual bool rfCoreOneEqualsCoreTwo(const QString& one, const QString& two);
     // Loads the tutor design into "now" and makes "start" equal to it.
-    virtual void defaultCore();
+    virtual void defaultCore(const DesignWrite& write);
     // True when "now" equals "start" (no unsaved changes).
     virtual bool rfDesignChange();
     // Reads an older professional design file from a stream standing behind
     // its first line. A file that cannot be read throws CheckedFailure and
     // changes nothing.
-    virtual void openPro(QTextStream& stream);
+    virtual void openPro(const DesignWrite& write, QTextStream& stream);
     // Reads an older professional design file, testing its first line
     // itself; failures are reported and change nothing. True when the
     // design was read.
-    virtual bool openProFile(const QString& fileName);
+    virtual bool openProFile(const DesignWrite& write, const QString& fileName);
     // Reads an XML design file into "now" and makes "start" and "snap" equal.
     // A file that cannot be read completely is reported and changes nothing;
     // false then.
-    virtual bool openSP(const QString& fileName);
+    virtual bool openSP(const DesignWrite& write, const QString& fileName);
     // Writes "now", with the open design's tweak points, as an XML design
     // file. False (reported) when the file could not be written; the caller
     // then must not count the design as saved.
@@ -77,7 +80,7 @@ public:
     // read (the caller then rebuilds the derived design), 1 no file chosen,
     // 2 not a kayak file, 3 an older classic file, 4 a kayak file that could
     // not be read.
-    virtual int openKayakFromDisk();
+    virtual int openKayakFromDisk(const DesignWrite& write);
     // The application-data folder and the designs folder inside it, created
     // when missing; the empty path (reported) when one cannot be had.
     static QString rfolderHalvorenLT();
@@ -89,11 +92,12 @@ public:
     virtual void UpdateSnapAndStartAfterSave();
     // Gives the "now" tables their fixed sizes and makes "start" and "snap"
     // equal to "now".
-    virtual void emptyCore();
+    virtual void emptyCore(const DesignWrite& write);
     // Fills "now" with a new design from a few numbers and makes the three
     // copies equal. The width class is 1 (narrow), 2 (average) or 3 (wide);
     // the displacement is in cm³ of water.
-    virtual void beginCore(const QString& name, const QString& note, int length, int widthClass, int displacement);
+    virtual void beginCore(const DesignWrite& write, const QString& name, const QString& note, int length,
+                           int widthClass, int displacement);
     // The greatest seam and waterline widths and the rocker depth, mm, that
     // beginCore gives a new design of that length (mm), width class and
     // displacement (cm³).
@@ -121,10 +125,10 @@ public:
     // Brings the design object in line with a design just read into the core.
     // False when a step failed (reported here); the caller then keeps its
     // window open.
-    virtual bool GetNewKayakReady();
+    virtual bool GetNewKayakReady(const DesignWrite& write);
     // Writes the profile deck line's points, without its two end anchors,
     // into the "now" deck points and their count.
-    virtual void UpdateCoreDeckDataFromSV_DeckBL();
+    virtual void UpdateCoreDeckDataFromSV_DeckBL(const DesignWrite& write);
     // The deck points the profile's deck line draws, between its two end
     // anchors, as UpdateCoreDeckDataFromSV_DeckBL hands them to the design.
     // Throws CheckedFailure without a deck line.
@@ -133,7 +137,7 @@ public:
     // zones, spacing, height cap); the repaired points are the design as
     // loaded, so "start" and "snap" take them too and the design does not
     // count as changed before the user has changed anything.
-    void keepRepairedDeckAsLoaded();
+    void keepRepairedDeckAsLoaded(const DesignWrite& write);
     // Shows the three deck point lists side by side (a developer aid).
     virtual void displayCoreDeck();
     // Writes "now" as a design file into the designs folder under the
@@ -141,10 +145,10 @@ public:
     // its own file there, and records the save in the memory database. True
     // only when the file was written; the copies are left as they are
     // either way.
-    virtual bool saveDesign();
+    virtual bool saveDesign(const DesignWrite& write);
     // A copy on the desktop; its file name, or the empty text after a
     // failure (reported).
-    virtual QString saveDesignToDesktop();
+    virtual QString saveDesignToDesktop(const DesignWrite& write);
     // A copy at a place the user chooses; its file name, "Nil - User
     // Cancelled", or the empty text after a failure (reported).
     virtual QString saveDesignToPlaceSpecified();
@@ -218,7 +222,23 @@ public:
     // tracker is told of changed tweak curves, nothing is recomputed).
     CopyParts keepNow() const;
     bool nowEquals(const CopyParts& kept) const;
-    void putBackNow(const CopyParts& kept);
+    void putBackNow(const DesignWrite& write, const CopyParts& kept);
+
+    // Every copy of the design with what the core keeps beside them, so
+    // that a design entering whole can be undone whole.
+    struct Whole {
+        CopyParts now;
+        CopyParts start;
+        CopyParts snap;
+        TwoIntArray proDeck;
+        int proSoft = 0;
+        double snapClock = 0.0;
+        bool cameFromDesigns = false;
+    };
+    Whole keepWhole() const;
+    // The "start" copy: the design as last opened, saved or made.
+    CopyParts startCopy() const;
+    void putBackWhole(const DesignWrite& write, const Whole& whole);
 
 private:
     friend class CoreDifference;
@@ -229,8 +249,13 @@ private:
 
     static Copy copyNamed(const QString& name);
     CopyParts readCopy(Copy which, bool withNowTweaks) const;
-    void writeCopy(Copy which, const CopyParts& parts, bool withNowTweaks);
-    void readyDesignObject();
+    void writeNow(const DesignWrite& write, const CopyParts& parts, bool withNowTweaks);
+    // "start" or "snap".
+    void writeKept(Copy which, const CopyParts& parts);
+    void readyDesignObject(const DesignWrite& write);
+    // Gives the "now" tables their fixed sizes and makes "start" and "snap"
+    // equal to "now", as the core is made.
+    void emptyNow();
 
     TwoIntArray coreStartDeck;
     TwoIntArray coreSnapDeck;

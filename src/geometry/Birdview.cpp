@@ -449,7 +449,7 @@ void Birdview::drawBirdSeamCanvasTweak(CanvasSurface& canvas, const QColor& curv
         const double scale = plainScale(canvas);
         const int middle = canvas.height() / 2;
         const auto px = [scale](double v) { return RealToInt::round(scale * v, QStringLiteral("pixel")); };
-        const int n = c.numTwkSmWthBez;
+        const int n = c.seamWidthPointCount();
         if (n > 0) {
             // The end lines of the seam, as the untweaked drawing has them.
             canvas.setForeColor(ends);
@@ -487,7 +487,7 @@ void Birdview::bezSmTwkSquaresAtPoints(cnIsotropic& canvas, const QColor& mark)
 {
     try {
         TwkSmWthBez& c = *smWthTwk;
-        const int n = c.numTwkSmWthBez;
+        const int n = c.seamWidthPointCount();
         if (c.getChosenSmWthIndex() != -1)
             canvas.DrawID_Star(c.getChosenSmWthX(), c.getChosenSmWthY(), red);
         for (int i = 1; i <= n - 2; ++i) {
@@ -517,21 +517,21 @@ void Birdview::bezSmTwkCircleAtControlPoints(cnIsotropic& canvas, const QColor& 
 
 // ---- Seam and waterline overlap ----
 
-void Birdview::PreventSeamWaterOverlap()
+void Birdview::PreventSeamWaterOverlap(const DesignWrite& write)
 {
-    const QString message = KeepWaterlineInsideSeam().message;
+    const QString message = KeepWaterlineInsideSeam(write).message;
     if (!message.isEmpty())
         DialogService::instance().showMessage(message);
 }
 
-Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam()
+Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam(const DesignWrite& write)
 {
     UpToDateManager& flags = *owner.UM;
     SeamWaterOutcome outcome;
     if (flags.seamWaterOverlapUp2D)
         return outcome;
 
-    Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
+    Str1Int1Array& store = owner.nowCopy()->nowInts(write);
     const int firstWidth = store.get2(iWtrLnMaxWth);
     const WaterlineFloor floor = waterlineFloor(store);
     bool narrowed = false;
@@ -637,25 +637,25 @@ Birdview::WaterlineFloor Birdview::waterlineFloor(const Str1Int1Array& store)
 
 // ---- Seam-width tweak rules and commit ----
 
-void Birdview::enforceReasonableSmWthTwk()
+void Birdview::enforceReasonableSmWthTwk(const DesignWrite& write)
 {
     try {
-        enforceLessThanMaxSeamWidth();
+        enforceLessThanMaxSeamWidth(write);
     } catch (const std::exception&) {
         FailureReporter::report(failureText("enforceReasonableSmWthTwk"));
     }
 }
 
-void Birdview::enforceLessThanMaxSeamWidth()
+void Birdview::enforceLessThanMaxSeamWidth(const DesignWrite& write)
 {
     try {
-        lowerSeamTweakUnderMaxWidth(*smWthTwk);
+        lowerSeamTweakUnderMaxWidth(write, *smWthTwk);
     } catch (const std::exception&) {
         FailureReporter::report(failureText("enforceLessThanMaxSeamWidth"));
     }
 }
 
-void Birdview::lowerSeamTweakUnderMaxWidth(TwkSmWthBez& c)
+void Birdview::lowerSeamTweakUnderMaxWidth(const DesignWrite& write, TwkSmWthBez& c)
 {
     const int h = RealToInt::truncate(owner.nowCopy()->coreNow_Int.get2(iSeamMaxWth) / 2.0,
                                       QStringLiteral("half the greatest seam width"));
@@ -663,7 +663,7 @@ void Birdview::lowerSeamTweakUnderMaxWidth(TwkSmWthBez& c)
     for (int pass = 0; pass < kMostRepairPasses; ++pass) {
         // Stations play no part: only the half widths are held to the limit.
         int offending = 0;
-        const int n = c.numTwkSmWthBez;
+        const int n = c.seamWidthPointCount();
         for (int j = 1; j <= n - 1 && offending == 0; ++j) {
             const PowerCubic segment = c.segment(j);
             for (int k = 0; k <= kTweakSamples; ++k) {
@@ -678,7 +678,7 @@ void Birdview::lowerSeamTweakUnderMaxWidth(TwkSmWthBez& c)
             return;
         for (int i : {offending - 1, offending}) {
             if (!c.isIndexFixed(i))
-                c.smWthY_Change(i, -1);
+                c.smWthY_Change(write, i, -1);
         }
         c.reDoControlPoints();
     }
@@ -691,7 +691,7 @@ int Birdview::smWthRuleBroken(TwkSmWthBez& c, double& station)
         const int L = store.get2(iLength);
         const int H = RealToInt::truncate(std::floor(store.get2(iSeamMaxWth) / 2.0),
                                           QStringLiteral("half the greatest seam width"));
-        const int n = c.numTwkSmWthBez;
+        const int n = c.seamWidthPointCount();
         const int w = c.fixWideIndex;
         if (n < 1)
             return noSmWthRuleBroken;
@@ -776,10 +776,10 @@ bool Birdview::isRuleViolationSmWthTwk()
     return true;
 }
 
-void Birdview::setTweakSmWthActive(bool on)
+void Birdview::setTweakSmWthActive(const DesignWrite& write, bool on)
 {
     try {
-        owner.nowCopy()->coreNow_Int.set2(iTwkSmWthInUse, on ? 1 : 0);
+        owner.nowCopy()->nowInts(write).set2(iTwkSmWthInUse, on ? 1 : 0);
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkSmWth"));
     } catch (const std::exception&) {
@@ -787,26 +787,25 @@ void Birdview::setTweakSmWthActive(bool on)
     }
 }
 
-void Birdview::seamProfileTransferToNowCore()
+void Birdview::seamProfileTransferToNowCore(const DesignWrite& write)
 {
     try {
         TwkSmWthBez& c = *smWthTwk;
-        if (c.bezXY_SmWth.uBound() == -1)
+        if (c.seamWidthPoints().uBound() == -1)
             return;
-        const Int2Array before = c.bezXY_SmWth;
-        enforceReasonableSmWthTwk();
+        const Int2Array before = c.seamWidthPoints();
+        enforceReasonableSmWthTwk(write);
         const bool broken = isRuleViolationSmWthTwk();
-        Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
-        if (broken || c.numTwkSmWthBez == 0) {
+        Str1Int1Array& store = owner.nowCopy()->nowInts(write);
+        if (broken || c.seamWidthPointCount() == 0) {
             // Switching a tweak in force off changes the seam of every section.
-            setTweakSmWthActive(false);
-            c.numTwkSmWthBez = 0;
-            c.bezXY_SmWth.myRedim(-1);
-        } else if (isTweakSmWthActive() && !before.rfSameAsAnother(c.bezXY_SmWth) && owner.UM) {
+            setTweakSmWthActive(write, false);
+            c.clearPoints(write);
+        } else if (isTweakSmWthActive() && !before.rfSameAsAnother(c.seamWidthPoints()) && owner.UM) {
             // The repair moved points of the seam in force.
             owner.UM->ItemChanged(QStringLiteral("twkSmWth"));
         }
-        store.set2(iTotSmWthPoint, c.numTwkSmWthBez);
+        store.set2(iTotSmWthPoint, c.seamWidthPointCount());
     } catch (const std::exception&) {
         FailureReporter::report(failureText("seamProfileTransferToNowCore"));
     }

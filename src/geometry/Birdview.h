@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include "geometry/QuarterArcReadings.h"
 #include "geometry/TwkSmWthBez.h"
 
@@ -52,7 +54,7 @@ public:
     virtual void DrawBirdWaterIso(cnIsotropic& canvas, const QColor& curve, const QColor& ends);
     // Narrows WtrLnMaxWth until the waterline lies inside the seam at every
     // section, or until narrowing no longer helps.
-    virtual void PreventSeamWaterOverlap();
+    virtual void PreventSeamWaterOverlap(const DesignWrite& write);
     // What the rule did: whether the waterline now lies inside the seam line,
     // and what it tells the designer (empty when the waterline already lay
     // inside).
@@ -64,9 +66,9 @@ public:
         QString refusal;
     };
     // The same rule, giving its outcome instead of showing its message.
-    SeamWaterOutcome KeepWaterlineInsideSeam();
+    SeamWaterOutcome KeepWaterlineInsideSeam(const DesignWrite& write);
     // Commits the seam-width tweak's points to the "now" copy.
-    virtual void seamProfileTransferToNowCore();
+    virtual void seamProfileTransferToNowCore(const DesignWrite& write);
     // The untweaked seam in world mm, whatever the tweak state.
     virtual void drawBirdSeamIsoOrig(cnIsotropic& canvas, const QColor& curve, const QColor& ends);
     // True while the seam-width tweak is in use (twkSmWthInUse is 1).
@@ -94,17 +96,17 @@ public:
     // A small dot at every control point as it stands, on the +y side only.
     virtual void bezSmTwkCircleAtControlPoints(cnIsotropic& canvas, const QColor& mark);
     // The repair before the rule check: enforceLessThanMaxSeamWidth.
-    virtual void enforceReasonableSmWthTwk();
+    virtual void enforceReasonableSmWthTwk(const DesignWrite& write);
     // Lowers the free points of every segment that rises more than 0.1 mm
     // above half the greatest seam width, at most 71 passes.
-    virtual void enforceLessThanMaxSeamWidth();
+    virtual void enforceLessThanMaxSeamWidth(const DesignWrite& write);
     // Whether the tweak curve loops back, bulges past the widest point or
     // comes too close to the centreline; shows the first broken rule with its
     // station and sets fRuleViolation. A check that cannot be completed
     // counts as broken.
     virtual bool isRuleViolationSmWthTwk();
     // Switches the seam-width tweak on or off and marks the sections stale.
-    virtual void setTweakSmWthActive(bool on);
+    virtual void setTweakSmWthActive(const DesignWrite& write, bool on);
 
     // The rule checks of a seam-width tweak curve, for the curve in force or
     // for a trial copy of it.
@@ -119,7 +121,7 @@ public:
     int smWthRuleBroken(TwkSmWthBez& curve, double& station);
     // The repair of enforceLessThanMaxSeamWidth on any curve; throws on a
     // failure.
-    void lowerSeamTweakUnderMaxWidth(TwkSmWthBez& curve);
+    void lowerSeamTweakUnderMaxWidth(const DesignWrite& write, TwkSmWthBez& curve);
     // The message of a broken rule, followed by its station when shown.
     static QString rsSmWthRuleText(int code);
     // A broken rule in words, for a refused edit.

@@ -278,7 +278,7 @@ void CurveArea::DrawCurveOfAreas_CalcAlso(CanvasSurface& canvas)
         DisplacementFromMaxArea();
 }
 
-void CurveArea::MaxAreaFollowsDisplacement()
+void CurveArea::MaxAreaFollowsDisplacement(const DesignWrite& write)
 {
     if (iDispOrMaxArea != 0)
         return;
@@ -293,7 +293,7 @@ void CurveArea::MaxAreaFollowsDisplacement()
     const bool rounding =
         old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001;
     if (!rounding)
-        owner.nowCopy()->coreNow_Int.set2(iCA_MaxArea, computed);
+        owner.nowCopy()->nowInts(write).set2(iCA_MaxArea, computed);
     // The design holds the displacement its stored largest area gives, as
     // when it is read again.
     DisplacementFromMaxArea();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include "geometry/QuarterArcReadings.h"
 
 class CanvasSurface;
@@ -57,7 +59,7 @@ public:
     // in ten thousand keeps the stored value), by the same 1 mm slices as
     // DisplacementFromMaxArea, and rDisplacement becomes what the stored area
     // holds. While the largest area is the edited value it does nothing.
-    virtual void MaxAreaFollowsDisplacement();
+    virtual void MaxAreaFollowsDisplacement(const DesignWrite& write);
 
     // The largest area, mm², the volumes of a curve of areas are reckoned
     // from: the curve's areas are proportional to its largest area.

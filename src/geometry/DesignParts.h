@@ -40,13 +40,13 @@ public:
     void detachNowCopy(const NowCopy* copy);
     // Writes the profile deck line's points, without its two end anchors,
     // into the "now" deck points and their count.
-    virtual void storeProfileDeck() = 0;
+    virtual void storeProfileDeck(const DesignWrite& write) = 0;
     // Re-derives the values kept beside the design store after the length,
     // enter or leave changed.
     virtual void redundantUpdate() = 0;
     // Brings length, waterline ends, key stations, the current station and the
     // deck points back into a consistent order.
-    virtual void LocationConsistent() = 0;
+    virtual void LocationConsistent(const DesignWrite& write) = 0;
 
     double rBowWatAng = 0.0;
     double rSternWatAng = 0.0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/QuarterArcReadings.h"
 #include "geometry/TwkRckBez.h"
@@ -123,14 +125,14 @@ public:
     // the deck line from them between the bow end (0, seam height at the
     // bow) and the stern end (length, seam height at the stern), with its
     // limits and smooth control points.
-    virtual void BezDeckUpdate();
+    virtual void BezDeckUpdate(const DesignWrite& write);
     // The deck line's highest height, rounded up, into iHighestDeck, marked
     // current. When the deck line cannot be evaluated it is reported once and
     // the highest deck is left marked stale.
     virtual void HighestDeckDetermine();
     // Moves the deck line's stern part to a new hull length and hands the
     // deck points back to the design.
-    virtual void DeckProfileDealWithLengthChange();
+    virtual void DeckProfileDealWithLengthChange(const DesignWrite& write);
     // The deck line in the colour, through its smooth control points; the
     // canvas keeps the colour.
     virtual void BezDrawDeckIso(cnIsotropic& canvas, const QColor& colour);
@@ -164,25 +166,25 @@ public:
     // count. A curve that breaks a rule is kept but switched off, and the
     // rule and its station are shown. Points the repairs moved mark the
     // sections stale.
-    virtual void rockerProfileTransferToNowCore();
+    virtual void rockerProfileTransferToNowCore(const DesignWrite& write);
     virtual void syncTwkRockWithKayakCore();
     // The bow and stern bulge repairs, then the waterline and low-point one.
-    virtual void enforceReasonableTweakRock();
+    virtual void enforceReasonableTweakRock(const DesignWrite& write);
     // Where the tweak curve's end segment runs backwards along the hull,
     // nudges the free points next to that end 1 mm per pass (the near point
     // aft or forward and up, the second near point down) until the segment
     // runs forward, every move has reached its limit, or 51 passes have run.
-    virtual void enforceBowBulge();
-    virtual void enforceSternBulge();
+    virtual void enforceBowBulge(const DesignWrite& write);
+    virtual void enforceSternBulge(const DesignWrite& write);
     // Lifts free points 1 mm per pass until the overhangs keep at or above
     // the waterline and the stretch between entry and leave no deeper than
     // the greatest draft; at most 71 passes for each of the three ranges.
-    virtual void enforceAboveWaterlineAndLowPoint();
+    virtual void enforceAboveWaterlineAndLowPoint(const DesignWrite& write);
     // Whether the tweak curve breaks a rule of the profile; a check that
     // cannot be completed counts as broken. Beeps once when broken.
     virtual bool isRuleViolationTweakRock();
     // Switches the rocker tweak on or off and marks the sections stale.
-    virtual void setTweakActive(bool on);
+    virtual void setTweakActive(const DesignWrite& write, bool on);
 
     // The deck line's repair, in place: first the steep segments that fold
     // back on themselves are flattened 1 mm per pass, from the bow; then the
@@ -200,12 +202,12 @@ public:
     // The greatest lowest seam height the end seams allow (the lower end
     // seam less 10 mm); a stored lowest seam above it is lowered to it,
     // stored and announced. The maximum.
-    virtual int TellLowSeamToGetLower();
+    virtual int TellLowSeamToGetLower(const DesignWrite& write);
     // Every deck point of the design core below the seam mark of its
     // station (the seam height there, whole mm, plus 10) is raised to it;
     // AssureAboveSeam does it for one row.
-    virtual void MakeSureAllDeckAboveSeam();
-    virtual void AssureAboveSeam(int row);
+    virtual void MakeSureAllDeckAboveSeam(const DesignWrite& write);
+    virtual void AssureAboveSeam(const DesignWrite& write, int row);
     // The row of the design core's deck points standing at the station,
     // the first of several; -1 when none does.
     virtual int PreExistDeckValue(int station);
@@ -215,12 +217,12 @@ public:
     // before its neighbour, and the lowest seam's station before the stern;
     // the corrections are stored and announced. The rocker's start steps
     // are found anew.
-    virtual void KeepOrderSensible();
+    virtual void KeepOrderSensible(const DesignWrite& write);
     // A new hull length: the deck points within 10 mm of the new stern and
     // beyond are dropped (their count and the deck line follow), the length
     // is stored and announced, and the values that follow the length are
     // derived anew.
-    virtual void DealWithLengthChange(int newLength);
+    virtual void DealWithLengthChange(const DesignWrite& write, int newLength);
 
     // The lower-limit line of a dragged deck point, from its two neighbours:
     // a stretch from the left neighbour + noCrowd to the right neighbour -
@@ -278,7 +280,7 @@ public:
     // waterline kept inside the seam line, the total volume marked stale
     // and the highest deck point brought up to date. A failure is reported
     // once and gives false.
-    virtual bool DeckHandOver();
+    virtual bool DeckHandOver(const DesignWrite& write);
 
     // The world box of the station's section canvas: half the widest seam
     // plus 1 mm to either side of the centreline, from 1 mm below the
@@ -353,13 +355,13 @@ private:
     // Walks the untweaked rocker as lines in (station, draft).
     void walkRocker(const LineSink& line);
     // One end's bulge repair; the stern's when stern is true.
-    void enforceEndBulge(bool stern);
+    void enforceEndBulge(const DesignWrite& write, bool stern);
     // Whether the tweak curve's indices and tables agree, so that the repairs
     // can read every point they name.
     bool isTweakCurveWhole() const;
     // Lifts the free ends of the first segment of first..last that sags
     // below the floor, pass by pass.
-    void liftSegmentsAbove(int first, int last, double floor);
+    void liftSegmentsAbove(const DesignWrite& write, int first, int last, double floor);
     // The seam line as lines between (station, end height, offset) points.
     using SeamSink = std::function<void(double, int, double, double, int, double)>;
     void walkSeam(const SeamSink& line) const;

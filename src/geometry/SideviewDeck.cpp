@@ -203,7 +203,7 @@ double Sideview::rBezDeckHeightAtPoint(int station)
     }
 }
 
-void Sideview::BezDeckUpdate()
+void Sideview::BezDeckUpdate(const DesignWrite& write)
 {
     try {
         BezierStartEndY0& line = *deckBL;
@@ -223,7 +223,7 @@ void Sideview::BezDeckUpdate()
         line.SetMaxAllowedY(static_cast<double>(deckHeightCap) * B);
         line.SetMaxBez(kDeckMaxBez);
 
-        TwoIntArray& deck = owner.nowCopy()->coreNowDeck;
+        TwoIntArray& deck = owner.nowCopy()->nowDeck(write);
 
         // Heights capped, points off the hull dropped.
         for (int i = deck.UBound(); i >= 0; --i) {
@@ -278,7 +278,7 @@ void Sideview::BezDeckUpdate()
         // raised end seam, say) would bend the deck line down through the
         // seam and, near the bow, below the keel, turning the sections there
         // inside out.
-        MakeSureAllDeckAboveSeam();
+        MakeSureAllDeckAboveSeam(write);
 
         line.BezXY.Append(0, B);
         for (int i = 0; i <= deck.UBound(); ++i)
@@ -324,7 +324,7 @@ void Sideview::HighestDeckDetermine()
     }
 }
 
-void Sideview::DeckProfileDealWithLengthChange()
+void Sideview::DeckProfileDealWithLengthChange(const DesignWrite& write)
 {
     try {
         BezierStartEndY0& line = *deckBL;
@@ -368,7 +368,7 @@ void Sideview::DeckProfileDealWithLengthChange()
         line.SetBez(last - 1, newLength - d, S + e);
 
         line.CalcAllControlPointsSmooth();
-        owner.storeProfileDeck();
+        owner.storeProfileDeck(write);
     } catch (const std::exception&) {
         FailureReporter::show(
             FailureReporter::exceptionText(className, QStringLiteral("DeckProfileDealWithLengthChange")));

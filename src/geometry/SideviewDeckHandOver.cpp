@@ -9,7 +9,7 @@
 
 #include <exception>
 
-bool Sideview::DeckHandOver()
+bool Sideview::DeckHandOver(const DesignWrite& write)
 {
     try {
         if (!deckBL || !owner.nowCopy() || !owner.BV || !owner.UM)
@@ -18,17 +18,17 @@ bool Sideview::DeckHandOver()
         line.RuleNoHangingOffStern();
         line.RuleUncrowd(1);
         EnforceReasonableDeckLine();
-        owner.storeProfileDeck();
+        owner.storeProfileDeck(write);
         // The deck the design keeps is the deck it opens with again: the
         // repair may leave a point where reading would add or move one (a
         // near-end point pushed to the edge of its range, say).
-        BezDeckUpdate();
-        owner.storeProfileDeck();
-        owner.LocationConsistent();
+        BezDeckUpdate(write);
+        owner.storeProfileDeck(write);
+        owner.LocationConsistent(write);
         // The consistency rule may rebuild the deck line from the design's
         // deck points, repairing them: their count follows once more.
-        owner.storeProfileDeck();
-        owner.BV->PreventSeamWaterOverlap();
+        owner.storeProfileDeck(write);
+        owner.BV->PreventSeamWaterOverlap(write);
         owner.UM->totalVolumeUp2D = false;
         owner.UM->UpdateIfNecessary(QStringLiteral("deck"));
         return true;

@@ -32,27 +32,27 @@ int Sideview::BowSternLowestHt()
     return bow < stern ? bow : stern;
 }
 
-int Sideview::TellLowSeamToGetLower()
+int Sideview::TellLowSeamToGetLower(const DesignWrite& write)
 {
     const int most = BowSternLowestHt() - kSeamMargin;
     if (most < owner.storedNow(DesignStore::iSeamHtLow)) {
-        owner.nowCopy()->coreNow_Int.set2(DesignStore::iSeamHtLow, most);
+        owner.nowCopy()->nowInts(write).set2(DesignStore::iSeamHtLow, most);
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("iSeamHtLow"));
     }
     return most;
 }
 
-void Sideview::MakeSureAllDeckAboveSeam()
+void Sideview::MakeSureAllDeckAboveSeam(const DesignWrite& write)
 {
     const int last = owner.nowCopy()->coreNowDeck.UBound();
     for (int row = 0; row <= last; ++row)
-        AssureAboveSeam(row);
+        AssureAboveSeam(write, row);
 }
 
-void Sideview::AssureAboveSeam(int row)
+void Sideview::AssureAboveSeam(const DesignWrite& write, int row)
 {
-    TwoIntArray& deck = owner.nowCopy()->coreNowDeck;
+    TwoIntArray& deck = owner.nowCopy()->nowDeck(write);
     const int mark =
         RealToInt::truncate(rSeamHeightAtPoint(deck.get1(row)), QStringLiteral("seam mark")) + kSeamMargin;
     if (deck.get2(row) < mark)
@@ -70,9 +70,9 @@ int Sideview::PreExistDeckValue(int station)
     return -1;
 }
 
-void Sideview::KeepOrderSensible()
+void Sideview::KeepOrderSensible(const DesignWrite& write)
 {
-    Str1Int1Array& store = owner.nowCopy()->coreNow_Int;
+    Str1Int1Array& store = owner.nowCopy()->nowInts(write);
     const auto correct = [&](int index, int value, const char* key) {
         if (store.get2(index) == value)
             return;
@@ -101,17 +101,17 @@ void Sideview::KeepOrderSensible()
     iStartSternMultiplyDelta = -1;
 }
 
-void Sideview::DealWithLengthChange(int newLength)
+void Sideview::DealWithLengthChange(const DesignWrite& write, int newLength)
 {
     NowCopy& core = *owner.nowCopy();
     const int oldLength = core.coreNow_Int.get2(DesignStore::iLength);
-    core.coreNowDeck.removeTooBigValue(oldLength - kSternClearance);
-    core.coreNow_Int.set2(DesignStore::iLength, newLength);
+    core.nowDeck(write).removeTooBigValue(oldLength - kSternClearance);
+    core.nowInts(write).set2(DesignStore::iLength, newLength);
     owner.redundantUpdate();
     // The deck line is built anew for the new stern and hands its points,
     // with their count, back to the design.
-    BezDeckUpdate();
-    owner.storeProfileDeck();
+    BezDeckUpdate(write);
+    owner.storeProfileDeck(write);
     if (owner.UM) {
         owner.UM->ItemChanged(QStringLiteral("iLen"));
         owner.UM->ItemChanged(QStringLiteral("deck"));

@@ -73,7 +73,7 @@ void Sideview::bezTwkRockSquaresAtPoints(cnIsotropic& canvas, const QColor& colo
         // The star first, so a point's own mark lies on top of it.
         if (c.getChosenRockIndex() != -1)
             canvas.DrawID_Star(c.getChosenRockX(), c.getChosenRockY(), QColor(255, 0, 0));
-        for (int i = 1; i <= c.numTwkRockBez - 2; ++i) {
+        for (int i = 1; i <= c.rockPointCount() - 2; ++i) {
             if (i == c.fixEntryIndex || i == c.fixLowIndex || i == c.fixLeaveIndex)
                 canvas.drawDotSmallSize(c.getRockX(i), c.getRockY(i), 7, colour);
             else
@@ -99,27 +99,27 @@ void Sideview::bezTwkRockCircleAtControlPoints(cnIsotropic& canvas, const QColor
     }
 }
 
-void Sideview::rockerProfileTransferToNowCore()
+void Sideview::rockerProfileTransferToNowCore(const DesignWrite& write)
 {
     try {
         TwkRckBez& c = *rockerTwk;
-        if (c.bezXY_Rock.uBound() == -1)
+        if (c.rockPoints().uBound() == -1)
             return;
-        const Int2Array before = c.bezXY_Rock;
-        enforceReasonableTweakRock();
+        const Int2Array before = c.rockPoints();
+        enforceReasonableTweakRock(write);
         // Points the repairs moved change the rocker in force.
-        if (!c.bezXY_Rock.rfSameAsAnother(before) && owner.UM)
+        if (!c.rockPoints().rfSameAsAnother(before) && owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkRock"));
-        if (c.numTwkRockBez == 0) {
+        if (c.rockPointCount() == 0) {
             // Rows without a count cannot be trusted: the tweak goes out of
             // force (the sections with it) and the rows are dropped.
-            setTweakActive(false);
-            c.bezXY_Rock.myRedim(-1);
+            setTweakActive(write, false);
+            c.clearPoints(write);
         } else if (isRuleViolationTweakRock()) {
             // The points stay for the designer to mend; only the tweak is
             // taken out of force, and the reason is shown.
             if (isTweakActive())
-                setTweakActive(false);
+                setTweakActive(write, false);
             int location = 0;
             const int code = c.whichRuleViolated(location);
             QString text = QStringLiteral("Rocker tweak not in use: ");
@@ -129,7 +129,7 @@ void Sideview::rockerProfileTransferToNowCore()
                 text += QStringLiteral("the rocker breaks a rule of the profile");
             DialogService::instance().showMessage(text);
         }
-        owner.nowCopy()->coreNow_Int.set2(DesignStore::iTotRockPoint, c.numTwkRockBez);
+        owner.nowCopy()->nowInts(write).set2(DesignStore::iTotRockPoint, c.rockPointCount());
     } catch (const std::exception&) {
         FailureReporter::report(
             FailureReporter::classMethodText(className, QStringLiteral("rockerProfileTransferToNowCore")));
@@ -140,10 +140,10 @@ void Sideview::syncTwkRockWithKayakCore()
 {
 }
 
-void Sideview::setTweakActive(bool on)
+void Sideview::setTweakActive(const DesignWrite& write, bool on)
 {
     try {
-        owner.nowCopy()->coreNow_Int.set2(DesignStore::iTwkRockInUse, on ? 1 : 0);
+        owner.nowCopy()->nowInts(write).set2(DesignStore::iTwkRockInUse, on ? 1 : 0);
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkRock"));
     } catch (const std::exception&) {
@@ -154,55 +154,55 @@ void Sideview::setTweakActive(bool on)
 bool Sideview::isTweakCurveWhole() const
 {
     const TwkRckBez& c = *rockerTwk;
-    const int n = c.numTwkRockBez;
-    return n >= 2 && c.bezXY_Rock.uBound() == n - 1 && c.CP_LXY_RXY.uBound() == n - 1 && 0 <= c.fixEntryIndex &&
+    const int n = c.rockPointCount();
+    return n >= 2 && c.rockPoints().uBound() == n - 1 && c.CP_LXY_RXY.uBound() == n - 1 && 0 <= c.fixEntryIndex &&
            c.fixEntryIndex <= c.fixLowIndex && c.fixLowIndex <= c.fixLeaveIndex && c.fixLeaveIndex <= n - 1;
 }
 
-void Sideview::enforceReasonableTweakRock()
+void Sideview::enforceReasonableTweakRock(const DesignWrite& write)
 {
     try {
         TwkRckBez& c = *rockerTwk;
-        if (c.numTwkRockBez < 2)
+        if (c.rockPointCount() < 2)
             return;  // no segment to repair
         // The repairs judge the curve as it is drawn, so stale control
         // points are brought up to date first.
         c.calcAllControlPointsSmooth();
         if (!isTweakCurveWhole())
             throw CheckedFailure("The rocker tweak's points, control points and fixed indices disagree");
-        enforceBowBulge();
-        enforceSternBulge();
-        enforceAboveWaterlineAndLowPoint();
+        enforceBowBulge(write);
+        enforceSternBulge(write);
+        enforceAboveWaterlineAndLowPoint(write);
     } catch (const std::exception&) {
         FailureReporter::report(
             FailureReporter::classMethodText(className, QStringLiteral("enforceReasonableTweakRock")));
     }
 }
 
-void Sideview::enforceBowBulge()
+void Sideview::enforceBowBulge(const DesignWrite& write)
 {
     try {
-        enforceEndBulge(false);
+        enforceEndBulge(write, false);
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("enforceBowBulge")));
     }
 }
 
-void Sideview::enforceSternBulge()
+void Sideview::enforceSternBulge(const DesignWrite& write)
 {
     try {
-        enforceEndBulge(true);
+        enforceEndBulge(write, true);
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("enforceSternBulge")));
     }
 }
 
-void Sideview::enforceEndBulge(bool stern)
+void Sideview::enforceEndBulge(const DesignWrite& write, bool stern)
 {
     TwkRckBez& c = *rockerTwk;
     if (!isTweakCurveWhole())
         throw CheckedFailure("The rocker tweak's points, control points and fixed indices disagree");
-    const int last = c.bezXY_Rock.uBound();
+    const int last = c.rockPoints().uBound();
     // The end point, the near point next to it and the second near point.
     const int endPoint = stern ? last : 0;
     const int nearPoint = stern ? last - 1 : 1;
@@ -247,7 +247,7 @@ void Sideview::enforceEndBulge(bool stern)
             const int x = c.getRockX(nearPoint);
             const bool roomLeft = stern ? x > inner + kNearPointGap : x < inner - kNearPointGap;
             if (roomLeft) {
-                c.rockX_Change(nearPoint, step);
+                c.rockX_Change(write, nearPoint, step);
                 stationMove = moved(nearPoint, x, true);
             } else {
                 stationMove = false;
@@ -256,7 +256,7 @@ void Sideview::enforceEndBulge(bool stern)
         if (heightMove) {
             const int y = c.getRockY(nearPoint);
             if (y < seamLow - kSeamClearance) {
-                c.rockY_Change(nearPoint, 1);
+                c.rockY_Change(write, nearPoint, 1);
                 heightMove = moved(nearPoint, y, false);
             } else {
                 heightMove = false;
@@ -265,7 +265,7 @@ void Sideview::enforceEndBulge(bool stern)
         if (threeMoves && lowMove) {
             const int y = c.getRockY(secondNear);
             if (y > kSecondNearFloor) {
-                c.rockY_Change(secondNear, -1);
+                c.rockY_Change(write, secondNear, -1);
                 lowMove = moved(secondNear, y, false);
             } else {
                 lowMove = false;
@@ -277,7 +277,7 @@ void Sideview::enforceEndBulge(bool stern)
     }
 }
 
-void Sideview::enforceAboveWaterlineAndLowPoint()
+void Sideview::enforceAboveWaterlineAndLowPoint(const DesignWrite& write)
 {
     try {
         TwkRckBez& c = *rockerTwk;
@@ -285,16 +285,16 @@ void Sideview::enforceAboveWaterlineAndLowPoint()
             throw CheckedFailure("The rocker tweak's points, control points and fixed indices disagree");
         const double lowFloor = -owner.storedNow(DesignStore::iRockMaxDrft);
         const int entry = c.fixEntryIndex, leave = c.fixLeaveIndex;
-        liftSegmentsAbove(1, entry, 0.0);
-        liftSegmentsAbove(leave + 1, c.numTwkRockBez - 1, 0.0);
-        liftSegmentsAbove(entry + 1, leave, lowFloor);
+        liftSegmentsAbove(write, 1, entry, 0.0);
+        liftSegmentsAbove(write, leave + 1, c.rockPointCount() - 1, 0.0);
+        liftSegmentsAbove(write, entry + 1, leave, lowFloor);
     } catch (const std::exception&) {
         FailureReporter::report(
             FailureReporter::classMethodText(className, QStringLiteral("enforceAboveWaterlineAndLowPoint")));
     }
 }
 
-void Sideview::liftSegmentsAbove(int first, int last, double floor)
+void Sideview::liftSegmentsAbove(const DesignWrite& write, int first, int last, double floor)
 {
     TwkRckBez& c = *rockerTwk;
     const auto sags = [&](int i) {
@@ -309,7 +309,7 @@ void Sideview::liftSegmentsAbove(int first, int last, double floor)
         if (c.isIndexFixed(index))
             return false;
         const int before = c.getRockY(index);
-        c.rockY_Change(index, 1);
+        c.rockY_Change(write, index, 1);
         return c.getRockY(index) != before;
     };
 
@@ -341,8 +341,8 @@ bool Sideview::isRuleViolationTweakRock()
         TwkRckBez& c = *rockerTwk;
         const int L = owner.storedNow(DesignStore::iLength), enter = owner.storedNow(DesignStore::iEnter), leave = owner.storedNow(DesignStore::iLeave);
         const double lowLimit = -owner.storedNow(DesignStore::iRockMaxDrft) - 0.5;
-        const int n = c.numTwkRockBez;
-        if (n >= 2 && (c.bezXY_Rock.uBound() != n - 1 || c.CP_LXY_RXY.uBound() != n - 1))
+        const int n = c.rockPointCount();
+        if (n >= 2 && (c.rockPoints().uBound() != n - 1 || c.CP_LXY_RXY.uBound() != n - 1))
             throw CheckedFailure("The rocker tweak's points and control points disagree");
         double previous = n > 0 ? c.getRockX(0) : 0.0;
         for (int i = 1; i <= n - 1 && !broken; ++i) {

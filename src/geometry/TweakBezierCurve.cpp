@@ -142,7 +142,20 @@ TweakBezierCurve::Copy TweakBezierCurve::copy()
     return Copy { anchors(), CP_LXY_RXY, fixedIndices(), controlsStale() };
 }
 
-void TweakBezierCurve::restore(const Copy& from)
+void TweakBezierCurve::takePoints(const DesignWrite&, const Int2Array& points)
+{
+    anchors() = points;
+    anchorCount() = points.uBound() + 1;
+    controlsStale() = true;
+    chosenIndex = -1;
+}
+
+void TweakBezierCurve::clearPoints(const DesignWrite&)
+{
+    clearAnchors();
+}
+
+void TweakBezierCurve::restore(const DesignWrite&, const Copy& from)
 {
     anchors() = from.points;
     anchorCount() = from.points.uBound() + 1;

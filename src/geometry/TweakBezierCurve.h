@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DesignWrite.h"
 #include "core/Dou4Array.h"
 #include "core/Int2Array.h"
 #include "core/math/PowerCubic.h"
@@ -59,7 +60,12 @@ public:
     Copy copy();
     // Takes the copy's points, controls and fixed indices; no point is chosen
     // afterwards.
-    void restore(const Copy& from);
+    void restore(const DesignWrite& write, const Copy& from);
+    // Takes the points as the curve's, counted, their controls to be
+    // computed; no point is chosen afterwards.
+    void takePoints(const DesignWrite& write, const Int2Array& points);
+    // No points, no controls, nothing chosen.
+    void clearPoints(const DesignWrite& write);
 
     Dou4Array CP_LXY_RXY;
 

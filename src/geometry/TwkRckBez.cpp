@@ -101,7 +101,7 @@ int TwkRckBez::getRockY(int index)
     return anchorValue(index, 2, "getRockY");
 }
 
-void TwkRckBez::constructor()
+void TwkRckBez::constructor(const DesignWrite& write)
 {
     GuardedCall::run(className, "constructor", [&] {
         clearAnchors();
@@ -134,7 +134,7 @@ bool TwkRckBez::isProposedXY_Conceivable(int x, int y)
     });
 }
 
-void TwkRckBez::initialValues()
+void TwkRckBez::initialValues(const DesignWrite& write)
 {
     GuardedCall::run(className, "initialValues", [&] {
         FailureReporter::show(QStringLiteral("Code Not Supposed to be in use - CLASS: TwkRckBez * "
@@ -155,7 +155,7 @@ void TwkRckBez::initialValues()
     });
 }
 
-int TwkRckBez::addRockerPoint(int x, int y)
+int TwkRckBez::addRockerPoint(const DesignWrite& write, int x, int y)
 {
     // A failure counts as a refusal: the caller must not take it for a row.
     return GuardedCall::value<int>(className, "addRockerPoint", -1, [&] {
@@ -203,7 +203,7 @@ void TwkRckBez::setMaxPointsBowStern()
     });
 }
 
-void TwkRckBez::initialValuesProposed()
+void TwkRckBez::initialValuesProposed(const DesignWrite& write)
 {
     GuardedCall::run(className, "initialValuesProposed", [&] {
         setNearPointBoundaries();
@@ -246,7 +246,7 @@ void TwkRckBez::initialValuesProposed()
             [&](int s) { return isProposedLocationCrowded(s); },
             [&](int s) { return std::abs(design().SV->rDraftAtPoint(s) + rY_AtPointX(s)); },
             [&](int s) {
-                const int added = addRockerPoint(s, untweakedHeight(s));
+                const int added = addRockerPoint(write, s, untweakedHeight(s));
                 calcAllControlPointsSmooth();
                 return added >= 0;
             });
@@ -356,7 +356,7 @@ void TwkRckBez::setChosenRockIndex(int index)
     chosenIndex = index;
 }
 
-void TwkRckBez::removeChosenRockerPoint()
+void TwkRckBez::removeChosenRockerPoint(const DesignWrite& write)
 {
     GuardedCall::run(className, "removeChosenRockerPoint", [&] {
         const int i = chosenIndex;
@@ -394,14 +394,14 @@ void TwkRckBez::removeChosenRockerPoint()
         }
 
         removeFrom(*this);
-        design().nowCopy()->coreNow_Int.set2(iTotRockPoint, numTwkRockBez);
+        design().nowCopy()->nowInts(write).set2(iTotRockPoint, numTwkRockBez);
         announceChange();
         // The commit checks the curve as drawn, so its controls must be
         // those of the remaining points.
         reDoControlPoints();
         DesignParts& k = design();
         if (k.SV && k.SV->rockerTwk.get() == this)
-            k.SV->rockerProfileTransferToNowCore();
+            k.SV->rockerProfileTransferToNowCore(write);
     });
 }
 
@@ -413,22 +413,22 @@ bool TwkRckBez::isIndexFixed(int index)
     });
 }
 
-void TwkRckBez::chosenRockHeightChange(int step, int lowest, int highest)
+void TwkRckBez::chosenRockHeightChange(const DesignWrite& write, int step, int lowest, int highest)
 {
     stepChosen(2, step, lowest, highest, "chosenRockHeightChange");
 }
 
-void TwkRckBez::chosenRockLocationChange(int step, int lowest, int highest)
+void TwkRckBez::chosenRockLocationChange(const DesignWrite& write, int step, int lowest, int highest)
 {
     stepChosen(1, step, lowest, highest, "chosenRockLocationChange");
 }
 
-void TwkRckBez::rockX_Change(int index, int amount)
+void TwkRckBez::rockX_Change(const DesignWrite& write, int index, int amount)
 {
     shiftAnchor(index, 1, amount, "rockX_Change");
 }
 
-void TwkRckBez::rockY_Change(int index, int amount)
+void TwkRckBez::rockY_Change(const DesignWrite& write, int index, int amount)
 {
     shiftAnchor(index, 2, amount, "rockY_Change");
 }

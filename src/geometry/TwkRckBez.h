@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include "core/Dou8Array.h"
 #include "core/Int2Array.h"
 #include "geometry/TweakBezierCurve.h"
@@ -37,16 +39,16 @@ public:
     virtual void calcAllControlPointsSmooth();
     virtual int getRockX(int index);
     virtual int getRockY(int index);
-    virtual void constructor();
+    virtual void constructor(const DesignWrite& write);
     // Older five-point start; announces that it is not in use.
-    virtual void initialValues();
+    virtual void initialValues(const DesignWrite& write);
     // Inserts the point in station order and recomputes the control points;
     // its index, or -1 when the point cannot exist or its station is taken.
-    virtual int addRockerPoint(int x, int y);
+    virtual int addRockerPoint(const DesignWrite& write, int x, int y);
     virtual void setNearPointBoundaries();
     // Nine points on the untweaked rocker, refined where the curve strays
     // from it by 5 mm or more. Only an empty curve is filled.
-    virtual void initialValuesProposed();
+    virtual void initialValuesProposed(const DesignWrite& write);
     // Height of the curve at the station, mm; -1 or 0 after a reported
     // failure.
     virtual double rY_AtPointX(int x);
@@ -58,12 +60,12 @@ public:
     // Removes the chosen free point. The removal is tried on a copy first; a
     // removal that would leave a curve breaking a rule is refused with the
     // rule and its station, and the curve is left whole.
-    virtual void removeChosenRockerPoint();
+    virtual void removeChosenRockerPoint(const DesignWrite& write);
     virtual bool isIndexFixed(int index);
-    virtual void chosenRockHeightChange(int step, int lowest, int highest);
-    virtual void chosenRockLocationChange(int step, int lowest, int highest);
-    virtual void rockX_Change(int index, int amount);
-    virtual void rockY_Change(int index, int amount);
+    virtual void chosenRockHeightChange(const DesignWrite& write, int step, int lowest, int highest);
+    virtual void chosenRockLocationChange(const DesignWrite& write, int step, int lowest, int highest);
+    virtual void rockX_Change(const DesignWrite& write, int index, int amount);
+    virtual void rockY_Change(const DesignWrite& write, int index, int amount);
     virtual bool isFixedPointsMatchFundamentals();
     // The curvature comb, built in the order createCurveHair,
     // calcDistanceHairToBow, selectActualHair, calcCircumcircleData.
@@ -86,8 +88,11 @@ public:
     // The rule of a code of whichRuleViolated, in words.
     static QString rsRuleText(int code);
 
-    Int2Array bezXY_Rock;
-    int numTwkRockBez = 0;
+    // The design's rocker tweak points and their count, to read; they change
+    // only through the functions that ask for a write.
+    const Int2Array& rockPoints() const { return bezXY_Rock; }
+    int rockPointCount() const { return numTwkRockBez; }
+
     int fixEntryIndex = 0;
     int fixLowIndex = 0;
     int fixLeaveIndex = 0;
@@ -119,6 +124,9 @@ protected:
     void setFixedIndices(const QList<int>& indices) override;
 
 private:
+    Int2Array bezXY_Rock;
+    int numTwkRockBez = 0;
+
     bool isProposedXY_Conceivable(int x, int y);
     void setMaxPointsBowStern();
 

@@ -51,7 +51,7 @@ double TwkSmWthBez::untweakedHalfWidth(int station) const
 // ---------------------------------------------------------------------------
 // Points and editing
 
-void TwkSmWthBez::constructor()
+void TwkSmWthBez::constructor(const DesignWrite& write)
 {
     GuardedCall::run(className, "constructor", [&] {
         clearAnchors();
@@ -117,7 +117,7 @@ bool TwkSmWthBez::isProposedLocationCrowdedTSW(int x)
     });
 }
 
-int TwkSmWthBez::addSmWthPoint(int x, int y)
+int TwkSmWthBez::addSmWthPoint(const DesignWrite& write, int x, int y)
 {
     // A failure counts as a refusal: the caller must not take it for a row.
     return GuardedCall::value<int>(className, "addSmWthPoint", -1, [&] {
@@ -135,7 +135,7 @@ int TwkSmWthBez::addSmWthPoint(int x, int y)
     });
 }
 
-bool TwkSmWthBez::removeChosenSmWthPoint()
+bool TwkSmWthBez::removeChosenSmWthPoint(const DesignWrite& write)
 {
     return GuardedCall::value(className, "removeChosenSmWthPoint", false, [&] {
         const int k = chosenIndex;
@@ -162,7 +162,7 @@ bool TwkSmWthBez::removeChosenSmWthPoint()
         // must not cost the designer every point, so it is tried first.
         TwkSmWthBez trial(*this);
         removeFrom(trial);
-        plan.lowerSeamTweakUnderMaxWidth(trial);
+        plan.lowerSeamTweakUnderMaxWidth(write, trial);
         double station = 0.0;
         const int code = plan.smWthRuleBroken(trial, station);
         if (code != Birdview::noSmWthRuleBroken) {
@@ -177,24 +177,24 @@ bool TwkSmWthBez::removeChosenSmWthPoint()
         announceChange();
         plan.fRuleViolation = false;
         if (plan.smWthTwk.get() == this)
-            plan.seamProfileTransferToNowCore();
+            plan.seamProfileTransferToNowCore(write);
         if (!plan.fRuleViolation)
             reDoControlPoints();
         return true;
     });
 }
 
-void TwkSmWthBez::chosenSmWth_WidthChange(int step, int minimum, int maximum)
+void TwkSmWthBez::chosenSmWth_WidthChange(const DesignWrite& write, int step, int minimum, int maximum)
 {
-    stepChosenWhole(2, step, minimum, maximum, "chosenSmWth_WidthChange");
+    stepChosenWhole(write, 2, step, minimum, maximum, "chosenSmWth_WidthChange");
 }
 
-void TwkSmWthBez::chosenSmWth_LocationChange(int step, int minimum, int maximum)
+void TwkSmWthBez::chosenSmWth_LocationChange(const DesignWrite& write, int step, int minimum, int maximum)
 {
-    stepChosenWhole(1, step, minimum, maximum, "chosenSmWth_LocationChange");
+    stepChosenWhole(write, 1, step, minimum, maximum, "chosenSmWth_LocationChange");
 }
 
-int TwkSmWthBez::wholeStep(int column, int step, int minimum, int maximum)
+int TwkSmWthBez::wholeStep(const DesignWrite& write, int column, int step, int minimum, int maximum)
 {
     DesignParts& kayak = design();
     const int k = chosenIndex;
@@ -211,7 +211,7 @@ int TwkSmWthBez::wholeStep(int column, int step, int minimum, int maximum)
         else
             trial.bezXY_SmWth.set2(k, now);
         trial.reDoControlPoints();
-        plan.lowerSeamTweakUnderMaxWidth(trial);
+        plan.lowerSeamTweakUnderMaxWidth(write, trial);
         double station = 0.0;
         return plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken;
     };
@@ -227,24 +227,24 @@ int TwkSmWthBez::wholeStep(int column, int step, int minimum, int maximum)
     return 0;
 }
 
-void TwkSmWthBez::stepChosenWhole(int column, int step, int minimum, int maximum, const char* method)
+void TwkSmWthBez::stepChosenWhole(const DesignWrite& write, int column, int step, int minimum, int maximum, const char* method)
 {
     // The commit drops a seam that loops back, strays wider than its widest
     // point or comes too close to the midline, and every point with it: the
     // point moves only as far as the curve stays whole, and a point with no
     // such room stays where it is.
     const int whole = GuardedCall::value<int>(className, method, 0,
-                                              [&] { return wholeStep(column, step, minimum, maximum); });
+                                              [&] { return wholeStep(write, column, step, minimum, maximum); });
     if (whole != 0)
         stepChosen(column, whole, minimum, maximum, method);
 }
 
-void TwkSmWthBez::smWthX_Change(int i, int delta)
+void TwkSmWthBez::smWthX_Change(const DesignWrite& write, int i, int delta)
 {
     shiftAnchor(i, 1, delta, "smWthX_Change");
 }
 
-void TwkSmWthBez::smWthY_Change(int i, int delta)
+void TwkSmWthBez::smWthY_Change(const DesignWrite& write, int i, int delta)
 {
     shiftAnchor(i, 2, delta, "smWthY_Change");
 }
@@ -352,7 +352,7 @@ double TwkSmWthBez::rY_AtPointX(int x)
 // ---------------------------------------------------------------------------
 // Initial points
 
-void TwkSmWthBez::initialValuesProposed()
+void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
 {
     GuardedCall::run(className, "initialValuesProposed", [&] {
         setNearPointBoundaries();
@@ -387,7 +387,7 @@ void TwkSmWthBez::initialValuesProposed()
                 return std::abs(untweakedHalfWidth(s) - rY_AtPointX(s));
             },
             [&](int s) {
-                const int added = addSmWthPoint(s, rounded(untweakedHalfWidth(s)));
+                const int added = addSmWthPoint(write, s, rounded(untweakedHalfWidth(s)));
                 calcAllControlPointsSmoothKnife();
                 return added >= 0;
             });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include "core/Int2Array.h"
 #include "geometry/TweakBezierCurve.h"
 
@@ -31,7 +33,7 @@ public:
 
     // Inserts the point in station order and recomputes the control points;
     // its index, or -1 when the point cannot exist or its station is taken.
-    virtual int addSmWthPoint(int x, int y);
+    virtual int addSmWthPoint(const DesignWrite& write, int x, int y);
     virtual int getChosenSmWthIndex();
     virtual int getChosenSmWthX();
     virtual int getChosenSmWthY();
@@ -40,26 +42,26 @@ public:
     // Steps the chosen point within the bounds, only as far as the curve
     // keeps the plan's rules (no loop, none wider than the widest point, none
     // too close to the midline): a point with no room stays.
-    virtual void chosenSmWth_WidthChange(int step, int minimum, int maximum);
-    virtual void chosenSmWth_LocationChange(int step, int minimum, int maximum);
-    virtual void constructor();
+    virtual void chosenSmWth_WidthChange(const DesignWrite& write, int step, int minimum, int maximum);
+    virtual void chosenSmWth_LocationChange(const DesignWrite& write, int step, int minimum, int maximum);
+    virtual void constructor(const DesignWrite& write);
     // Five points on the untweaked seam line, refined where the curve strays
     // from it by 3 mm or more. Only an empty curve is filled.
-    virtual void initialValuesProposed();
+    virtual void initialValuesProposed(const DesignWrite& write);
     virtual bool isIndexFixed(int i);
     virtual bool isProposedLocationCrowdedTSW(int x);
     // Removes the chosen free point and commits the curve. The removal is
     // tried on a copy first; a removal that would leave a curve breaking a
     // rule of the plan is refused with the rule and its station, and the
     // curve is left whole. True when the point was removed.
-    virtual bool removeChosenSmWthPoint();
+    virtual bool removeChosenSmWthPoint(const DesignWrite& write);
     virtual void calcAllControlPointsSmoothKnife();
     // Half-width of the curve at the station, mm; -1 or 0 after a reported
     // failure.
     virtual double rY_AtPointX(int x);
     virtual void setChosenSmWthIndex(int i);
-    virtual void smWthX_Change(int i, int delta);
-    virtual void smWthY_Change(int i, int delta);
+    virtual void smWthX_Change(const DesignWrite& write, int i, int delta);
+    virtual void smWthY_Change(const DesignWrite& write, int i, int delta);
     virtual void setNearPointBoundaries();
     virtual bool isFixedPointsMatchFundamentals();
 
@@ -69,11 +71,14 @@ public:
     // its station. fixWideIndex is not changed.
     virtual QString rsPointsFault();
 
-    Int2Array bezXY_SmWth;
+    // The design's seam-width tweak points and their count, to read; they
+    // change only through the functions that ask for a write.
+    const Int2Array& seamWidthPoints() const { return bezXY_SmWth; }
+    int seamWidthPointCount() const { return numTwkSmWthBez; }
+
     int fixWideIndex = 0;
     // The points changed since the control points were last computed.
     bool needToRecalcCP_TSW = true;
-    int numTwkSmWthBez = 0;
     int npBowMaxX = 0;
     int npBowMinX = 0;
     int npSternMaxX = 0;
@@ -95,11 +100,14 @@ protected:
     void setFixedIndices(const QList<int>& indices) override { fixWideIndex = indices.value(0); }
 
 private:
+    Int2Array bezXY_SmWth;
+    int numTwkSmWthBez = 0;
+
     bool isProposedXY_ConceivableTSW(int x, int y);
     // The part of the step, towards none, that leaves the chosen point where
     // the curve keeps the plan's rules; 0 when no part does.
-    int wholeStep(int column, int step, int minimum, int maximum);
-    void stepChosenWhole(int column, int step, int minimum, int maximum, const char* method);
+    int wholeStep(const DesignWrite& write, int column, int step, int minimum, int maximum);
+    void stepChosenWhole(const DesignWrite& write, int column, int step, int minimum, int maximum, const char* method);
 
     // The untweaked seam's half-width at the station, mm.
     double untweakedHalfWidth(int station) const;

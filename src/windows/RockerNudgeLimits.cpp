@@ -30,7 +30,7 @@ Zone zoneOf(int x, Kayak& design)
 bool interiorChosen(TwkRckBez& curve)
 {
     const int i = curve.getChosenRockIndex();
-    return i >= 1 && i <= curve.numTwkRockBez - 2;
+    return i >= 1 && i <= curve.rockPointCount() - 2;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ std::optional<RockerNudgeLimits::Limits> RockerNudgeLimits::location(TwkRckBez& 
     if (!interiorChosen(curve))
         return std::nullopt;
     const int i = curve.getChosenRockIndex();
-    const int n = curve.numTwkRockBez;
+    const int n = curve.rockPointCount();
     const int prev = curve.getRockX(i - 1);
     const int next = curve.getRockX(i + 1);
     switch (zoneOf(curve.getChosenRockX(), design)) {
@@ -65,7 +65,7 @@ std::optional<RockerNudgeLimits::Limits> RockerNudgeLimits::height(TwkRckBez& cu
     if (!interiorChosen(curve))
         return std::nullopt;
     const int i = curve.getChosenRockIndex();
-    const int n = curve.numTwkRockBez;
+    const int n = curve.rockPointCount();
     const int x = curve.getChosenRockX();
     const auto underSeam = [&] {
         return static_cast<int>(std::floor(design.SV->rSeamHeightAtPoint(x) - UnderSeam));

@@ -15,7 +15,7 @@ constexpr int OverLeastHalf = 10;
 bool interiorChosen(TwkSmWthBez& curve)
 {
     const int i = curve.getChosenSmWthIndex();
-    return i >= 1 && i <= curve.numTwkSmWthBez - 2;
+    return i >= 1 && i <= curve.seamWidthPointCount() - 2;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ std::optional<SeamNudgeLimits::Limits> SeamNudgeLimits::location(TwkSmWthBez& cu
     if (!interiorChosen(curve))
         return std::nullopt;
     const int i = curve.getChosenSmWthIndex();
-    if (i == curve.numTwkSmWthBez - 2)
+    if (i == curve.seamWidthPointCount() - 2)
         return Limits{curve.npSternMinX, curve.npSternMaxX};
     if (i == 1)
         return Limits{curve.npBowMinX, curve.npBowMaxX};

@@ -4,6 +4,7 @@
 #include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/TutorName.h"
+#include "design/DesignDoor.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -23,7 +24,7 @@ namespace {
 
 // The shared end of both: the displacement, the sections, the deck line and
 // then everything else derived from the design.
-void bringUpToDate(Kayak& design, bool deckAsLoaded)
+void bringUpToDate(const DesignWrite& write, Kayak& design, bool deckAsLoaded)
 {
     design.SideConstraintFromStore();
     // Nothing built from the design open before stays: its polygons and
@@ -31,13 +32,13 @@ void bringUpToDate(Kayak& design, bool deckAsLoaded)
     design.PolyVorn->forgetDesign();
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
-    design.SV->BezDeckUpdate();
+    design.SV->BezDeckUpdate(write);
     // The deck build drops and adds points; the store counts the points it
     // keeps, and a save writes that count beside them.
     WriteReadCore& core = *design.kayakCore;
-    core.coreNow_Int.set2(DesignStore::iTotDeckPoint, core.coreNowDeck.UBound() + 1);
+    core.nowInts(write).set2(DesignStore::iTotDeckPoint, core.coreNowDeck.UBound() + 1);
     if (deckAsLoaded)
-        core.keepRepairedDeckAsLoaded();
+        core.keepRepairedDeckAsLoaded(write);
     design.UM->UpdateEverything();
     design.XG->UpdateAllXS();
     design.SV->HighestDeckDetermine();
@@ -123,8 +124,8 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
                    .arg(DesignLimits::shallowestRocker)
                    .arg(DesignLimits::deepestRocker)
             + carried(length, widthClass);
-    const DesignGate::Verdict verdict = DesignGate::judge([&](Kayak& scratch) {
-        scratch.kayakCore->beginCore(kept, note, length, widthClass, displacement);
+    const DesignGate::Verdict verdict = DesignGate::judge([&](Kayak& scratch, const DesignWrite& write) {
+        scratch.kayakCore->beginCore(write, kept, note, length, widthClass, displacement);
     });
     // A new design fills no more than the box of its waterline beam and draft.
     const QString refusal = verdict.refusal.isEmpty() ? verdict.beyondItsBox : verdict.refusal;
@@ -132,23 +133,30 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
         return QStringLiteral("The new design cannot be made. ") + refusal + QStringLiteral(" ")
             + carried(length, widthClass);
 
-    WriteReadCore& core = *design.kayakCore;
-    core.proDeckSoft = 0;
-    core.proDeckOriginal.myRedim(-1);
-    core.designCameFromHalvorenDesigns = false;
-    core.beginCore(kept, note, length, widthClass, displacement);
-    if (verdict.waterlineWidth != core.coreNow_Int.get2(DesignStore::iWtrLnMaxWth)) {
-        core.coreNow_Int.set2(DesignStore::iWtrLnMaxWth, verdict.waterlineWidth);
-        core.UpdateSnapAndStartAfterSave();
-    }
-    bringUpToDate(design, false);
-    for (const QString& notice : verdict.notices)
-        DialogService::instance().showMessage(notice);
+    const DesignDoor::Outcome made = DesignDoor::enter(design, [&](const DesignWrite& write) {
+        WriteReadCore& core = *design.kayakCore;
+        core.proDeckSoftness(write) = 0;
+        core.proDeckAsRead(write).myRedim(-1);
+        core.designCameFromHalvorenDesigns = false;
+        core.beginCore(write, kept, note, length, widthClass, displacement);
+        if (verdict.waterlineWidth != core.coreNow_Int.get2(DesignStore::iWtrLnMaxWth)) {
+            core.nowInts(write).set2(DesignStore::iWtrLnMaxWth, verdict.waterlineWidth);
+            core.UpdateSnapAndStartAfterSave();
+        }
+        bringUpToDate(write, design, false);
+        for (const QString& notice : verdict.notices)
+            DialogService::instance().showMessage(notice);
+    });
+    if (made.refused())
+        return QStringLiteral("The new design cannot be made. ") + made.refusal + QStringLiteral(" ")
+            + carried(length, widthClass);
     return QString();
 }
 
 void StartDesign::loadTutor(Kayak& design)
 {
-    design.kayakCore->defaultCore();
-    bringUpToDate(design, true);
+    DesignDoor::enter(design, [&design](const DesignWrite& write) {
+        design.kayakCore->defaultCore(write);
+        bringUpToDate(write, design, true);
+    });
 }

@@ -38,10 +38,10 @@ protected:
         seamWidthCount() = seamWidth().uBound() + 1;
     }
 
-    Int2Array& rocker() { return kayak.SV->rockerTwk->bezXY_Rock; }
-    Int2Array& seamWidth() { return kayak.BV->smWthTwk->bezXY_SmWth; }
-    int& rockerCount() { return kayak.SV->rockerTwk->numTwkRockBez; }
-    int& seamWidthCount() { return kayak.BV->smWthTwk->numTwkSmWthBez; }
+    Int2Array& rocker() { return kayak.SV->rockerTwk->rockPoints(); }
+    Int2Array& seamWidth() { return kayak.BV->smWthTwk->seamWidthPoints(); }
+    int& rockerCount() { return kayak.SV->rockerTwk->rockPointCount(); }
+    int& seamWidthCount() { return kayak.BV->smWthTwk->seamWidthPointCount(); }
 
     ScriptedDialogService dialogs;
     Kayak kayak;
@@ -202,16 +202,16 @@ TEST(CopyCoreTweakCurves, RestoredPointsGetTheirOwnControls)
     seamWidth.initialValuesProposed();
     kayak.kayakCore->copyCore("now", "snap");
 
-    const int rockerMid = (rocker.bezXY_Rock.get1(1) + rocker.bezXY_Rock.get1(2)) / 2;
-    const int seamMid = (seamWidth.bezXY_SmWth.get1(1) + seamWidth.bezXY_SmWth.get1(2)) / 2;
+    const int rockerMid = (rocker.rockPoints().get1(1) + rocker.rockPoints().get1(2)) / 2;
+    const int seamMid = (seamWidth.seamWidthPoints().get1(1) + seamWidth.seamWidthPoints().get1(2)) / 2;
     const double rockerBefore = rocker.rY_AtPointX(rockerMid);
     const double seamBefore = seamWidth.rY_AtPointX(seamMid);
 
     // Other heights and widths at the same stations, controls recomputed.
-    for (int i = 1; i < rocker.numTwkRockBez - 1; ++i)
-        rocker.bezXY_Rock.set2(i, rocker.bezXY_Rock.get2(i) + 40);
-    for (int i = 1; i < seamWidth.numTwkSmWthBez - 1; ++i)
-        seamWidth.bezXY_SmWth.set2(i, seamWidth.bezXY_SmWth.get2(i) - 30);
+    for (int i = 1; i < rocker.rockPointCount() - 1; ++i)
+        rocker.rockPoints().set2(i, rocker.rockPoints().get2(i) + 40);
+    for (int i = 1; i < seamWidth.seamWidthPointCount() - 1; ++i)
+        seamWidth.seamWidthPoints().set2(i, seamWidth.seamWidthPoints().get2(i) - 30);
     rocker.setNeedToRecalcCP(true);
     seamWidth.setNeedToRecalcCP(true);
     ASSERT_NE(rocker.rY_AtPointX(rockerMid), rockerBefore);

@@ -76,8 +76,8 @@ TEST_F(CoreDifferenceTest, RowsOfEachGroup)
          {{"DeckLocHt", "4980, 200", "XXX, XXX"}}},
         {"rocker tweak points added",
          [](WriteReadCore& c) {
-             c.rockerCurve()->bezXY_Rock.append(200, -10);
-             c.rockerCurve()->bezXY_Rock.append(2700, -140);
+             c.rockerCurve()->rockPoints().append(200, -10);
+             c.rockerCurve()->rockPoints().append(2700, -140);
          },
          {{"twkRckLocHt", "XXX, XXX", "200, -10"}, {"twkRckLocHt", "XXX, XXX", "2700, -140"}}},
         {"the length", [](WriteReadCore& c) { c.coreNow_Int.set2(1, 5200); }, {{"Length", "5000", "5200"}}},
@@ -102,7 +102,7 @@ TEST_F(CoreDifferenceTest, RowsOfEachGroup)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         app.Vorn->defaultKayak();
-        core().rockerCurve()->bezXY_Rock.myRedim(-1);
+        core().rockerCurve()->rockPoints().myRedim(-1);
         core().UpdateSnapAndStartAfterSave();
         c.edit(core());
         EXPECT_EQ(rows(), c.expected);

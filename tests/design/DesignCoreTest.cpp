@@ -161,8 +161,8 @@ TEST(DesignCore, TheTutorDesignReplacesALoadedDesignButItsDayStamp)
     core.coreNow_Int.set(56, "twkRockInUse", 1);
     core.coreNow_Int.set(1, "Length", 6100);
     core.coreNowDeck.myRedim(8);
-    kayak.SV->rockerTwk->bezXY_Rock.append(1000, -20);
-    kayak.SV->rockerTwk->numTwkRockBez = 1;
+    kayak.SV->rockerTwk->rockPoints().append(1000, -20);
+    kayak.SV->rockerTwk->rockPointCount() = 1;
 
     core.defaultCore();
     core.defaultCore();
@@ -171,7 +171,7 @@ TEST(DesignCore, TheTutorDesignReplacesALoadedDesignButItsDayStamp)
     EXPECT_EQ(core.coreNow_Int.get1(44), QStringLiteral("DaysSince2010"));
     EXPECT_EQ(core.coreNow_Int.get2(44), 4321);
     // The curves keep their points; only the in-use flag is reset.
-    EXPECT_EQ(kayak.SV->rockerTwk->bezXY_Rock.uBound(), 0);
+    EXPECT_EQ(kayak.SV->rockerTwk->rockPoints().uBound(), 0);
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("start", "now"));
 }
 

@@ -53,27 +53,27 @@ protected:
     void loadSomethingElse()
     {
         core.beginCore(QStringLiteral("Elsewhere"), QStringLiteral("another note"), 4300, 3, 90000);
-        rocker().bezXY_Rock.myRedim(-1);
-        rocker().bezXY_Rock.append(100, -5);
-        rocker().numTwkRockBez = 1;
-        seamWidth().bezXY_SmWth.myRedim(-1);
-        seamWidth().numTwkSmWthBez = 0;
+        rocker().rockPoints().myRedim(-1);
+        rocker().rockPoints().append(100, -5);
+        rocker().rockPointCount() = 1;
+        seamWidth().seamWidthPoints().myRedim(-1);
+        seamWidth().seamWidthPointCount() = 0;
     }
 
     void setRocker(const QList<QPoint>& points)
     {
-        rocker().bezXY_Rock.myRedim(-1);
+        rocker().rockPoints().myRedim(-1);
         for (const QPoint& p : points)
-            rocker().bezXY_Rock.append(p.x(), p.y());
-        rocker().numTwkRockBez = static_cast<int>(points.size());
+            rocker().rockPoints().append(p.x(), p.y());
+        rocker().rockPointCount() = static_cast<int>(points.size());
     }
 
     void setSeamWidth(const QList<QPoint>& points)
     {
-        seamWidth().bezXY_SmWth.myRedim(-1);
+        seamWidth().seamWidthPoints().myRedim(-1);
         for (const QPoint& p : points)
-            seamWidth().bezXY_SmWth.append(p.x(), p.y());
-        seamWidth().numTwkSmWthBez = static_cast<int>(points.size());
+            seamWidth().seamWidthPoints().append(p.x(), p.y());
+        seamWidth().seamWidthPointCount() = static_cast<int>(points.size());
     }
 
     TwkRckBez& rocker() { return *core.rockerCurve(); }
@@ -264,9 +264,9 @@ TEST_F(DesignFileWriteRead, TheCountsWrittenAreThoseOfThePointsThatExist)
 {
     core.coreNow_Int.set2(WriteReadCore::iTotDeckPoint, 7);
     setRocker({{200, 0}, {2700, -140}, {4950, 0}});
-    rocker().numTwkRockBez = 5;
+    rocker().rockPointCount() = 5;
     setSeamWidth({{0, 0}, {3200, 290}});
-    seamWidth().numTwkSmWthBez = 0;
+    seamWidth().seamWidthPointCount() = 0;
     ASSERT_TRUE(core.saveCurrentKayakData(path("counts")));
 
     EXPECT_EQ(dialogs.messages,
@@ -287,8 +287,8 @@ TEST_F(DesignFileWriteRead, TheCountsWrittenAreThoseOfThePointsThatExist)
     // A store count that merely lags the curve is brought in line silently.
     dialogs.messages.clear();
     core.coreNow_Int.set2(51, 9);
-    rocker().numTwkRockBez = 3;
-    seamWidth().numTwkSmWthBez = 2;
+    rocker().rockPointCount() = 3;
+    seamWidth().seamWidthPointCount() = 2;
     ASSERT_TRUE(core.saveCurrentKayakData(path("counts")));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(core.coreNow_Int.get2(51), 3);
@@ -438,10 +438,10 @@ TEST_F(DesignFileWriteRead, TweakPointsThatCannotCarryACurveAreLeftOutAndSwitche
         EXPECT_EQ(core.coreNow_Int.get2(58), seamRefused ? 0 : c.inUse);
         EXPECT_EQ(core.coreNow_Int.get2(51), rockerRefused ? 0 : 5);
         EXPECT_EQ(core.coreNow_Int.get2(53), seamRefused ? 0 : 5);
-        EXPECT_EQ(rocker().numTwkRockBez, rockerRefused ? 0 : 5);
-        EXPECT_EQ(rocker().bezXY_Rock.uBound(), rockerRefused ? -1 : 4);
-        EXPECT_EQ(seamWidth().numTwkSmWthBez, seamRefused ? 0 : 5);
-        EXPECT_EQ(seamWidth().bezXY_SmWth.uBound(), seamRefused ? -1 : 4);
+        EXPECT_EQ(rocker().rockPointCount(), rockerRefused ? 0 : 5);
+        EXPECT_EQ(rocker().rockPoints().uBound(), rockerRefused ? -1 : 4);
+        EXPECT_EQ(seamWidth().seamWidthPointCount(), seamRefused ? 0 : 5);
+        EXPECT_EQ(seamWidth().seamWidthPoints().uBound(), seamRefused ? -1 : 4);
         // The design as opened has nothing to save.
         EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
         // A refused seam width tweak is never used: the seam is the untweaked one.

@@ -51,10 +51,10 @@ struct DesignState {
             s.texts << core.coreNow_Str.get2(i);
         for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
             s.deck.append(QPoint(core.coreNowDeck.get1(i), core.coreNowDeck.get2(i)));
-        s.rocker = points(core.rockerCurve()->bezXY_Rock);
-        s.seamWidth = points(core.seamWidthCurve()->bezXY_SmWth);
-        s.rockerCount = core.rockerCurve()->numTwkRockBez;
-        s.seamWidthCount = core.seamWidthCurve()->numTwkSmWthBez;
+        s.rocker = points(core.rockerCurve()->rockPoints());
+        s.seamWidth = points(core.seamWidthCurve()->seamWidthPoints());
+        s.rockerCount = core.rockerCurve()->rockPointCount();
+        s.seamWidthCount = core.seamWidthCurve()->seamWidthPointCount();
         s.start = core.coreStart_Int;
         s.snap = core.coreSnap_Int;
         s.startTexts = core.coreStart_Str;

@@ -146,10 +146,10 @@ TEST(NewDesign, StartsWithoutThePreviousDesignsTweaks)
     core.coreNow_Int.set2(56, 1);
     core.coreNow_Int.set2(58, 1);
     core.coreNow_Int.set(44, "DaysSince2010", 5000);
-    kayak.SV->rockerTwk->bezXY_Rock.append(100, 10);
-    kayak.SV->rockerTwk->numTwkRockBez = 1;
-    kayak.BV->smWthTwk->bezXY_SmWth.append(100, 10);
-    kayak.BV->smWthTwk->numTwkSmWthBez = 1;
+    kayak.SV->rockerTwk->rockPoints().append(100, 10);
+    kayak.SV->rockerTwk->rockPointCount() = 1;
+    kayak.BV->smWthTwk->seamWidthPoints().append(100, 10);
+    kayak.BV->smWthTwk->seamWidthPointCount() = 1;
     kayak.UM->allXS_Up2D = true;
     kayak.UM->dimXG_Up2D = true;
 
@@ -159,10 +159,10 @@ TEST(NewDesign, StartsWithoutThePreviousDesignsTweaks)
         EXPECT_EQ(core.coreNow_Int.get2(i), 0) << i;
     EXPECT_EQ(core.coreNow_Int.get1(56), "twkRockInUse");
     EXPECT_EQ(core.coreNow_Int.get2(44), 5000);
-    EXPECT_EQ(kayak.SV->rockerTwk->bezXY_Rock.uBound(), -1);
-    EXPECT_EQ(kayak.SV->rockerTwk->numTwkRockBez, 0);
-    EXPECT_EQ(kayak.BV->smWthTwk->bezXY_SmWth.uBound(), -1);
-    EXPECT_EQ(kayak.BV->smWthTwk->numTwkSmWthBez, 0);
+    EXPECT_EQ(kayak.SV->rockerTwk->rockPoints().uBound(), -1);
+    EXPECT_EQ(kayak.SV->rockerTwk->rockPointCount(), 0);
+    EXPECT_EQ(kayak.BV->smWthTwk->seamWidthPoints().uBound(), -1);
+    EXPECT_EQ(kayak.BV->smWthTwk->seamWidthPointCount(), 0);
     EXPECT_FALSE(kayak.UM->allXS_Up2D);
     EXPECT_FALSE(kayak.UM->dimXG_Up2D);
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("start", "now"));

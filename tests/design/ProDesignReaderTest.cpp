@@ -150,16 +150,16 @@ TEST_F(ProDesignRead, WhatTheFileLacksIsNamedAndEmpty)
 {
     core().coreNow_Int.set2(44, 5000);
     core().coreNow_Int.set2(56, 1);
-    core().rockerCurve()->bezXY_Rock.append(300, -10);
-    core().rockerCurve()->numTwkRockBez = 1;
+    core().rockerCurve()->rockPoints().append(300, -10);
+    core().rockerCurve()->rockPointCount() = 1;
     ASSERT_TRUE(open(ProFile()));
     for (int row : {44, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
         EXPECT_EQ(core().coreNow_Int.get1(row), WriteReadCore::parameterName(row)) << row;
         EXPECT_EQ(value(row), 0) << row;
     }
-    EXPECT_EQ(core().rockerCurve()->bezXY_Rock.uBound(), -1);
-    EXPECT_EQ(core().rockerCurve()->numTwkRockBez, 0);
-    EXPECT_EQ(core().seamWidthCurve()->bezXY_SmWth.uBound(), -1);
+    EXPECT_EQ(core().rockerCurve()->rockPoints().uBound(), -1);
+    EXPECT_EQ(core().rockerCurve()->rockPointCount(), 0);
+    EXPECT_EQ(core().seamWidthCurve()->seamWidthPoints().uBound(), -1);
 }
 
 // Line ends of any kind, the tag in small letters or in quotes (the open
@@ -212,8 +212,8 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
         {"not the tag", ProFile().set(1, "ZelvanaPro2").text()},
         {"empty file", QString()},
     };
-    core().rockerCurve()->bezXY_Rock.append(300, -10);
-    core().rockerCurve()->numTwkRockBez = 1;
+    core().rockerCurve()->rockPoints().append(300, -10);
+    core().rockerCurve()->rockPointCount() = 1;
     const DesignState before = DesignState::of(core());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,7 +29,7 @@ protected:
     void makeStraight()
     {
         TwkSmWthBez& c = twk();
-        const int n = c.numTwkSmWthBez;
+        const int n = c.seamWidthPointCount();
         c.CP_LXY_RXY.myRedim(n - 1);
         for (int i = 0; i < n; ++i) {
             const double x = c.getSmWthX(i), y = c.getSmWthY(i);
@@ -287,8 +287,8 @@ TEST_F(PlanSeamTweak, ABrokenCurveIsSwitchedOffEmptiedAndAnnounced)
 
     EXPECT_EQ(stored(iInUse), 0);
     EXPECT_EQ(stored(iTotSmWth), 0);
-    EXPECT_EQ(twk().numTwkSmWthBez, 0);
-    EXPECT_EQ(twk().bezXY_SmWth.uBound(), -1);
+    EXPECT_EQ(twk().seamWidthPointCount(), 0);
+    EXPECT_EQ(twk().seamWidthPoints().uBound(), -1);
     EXPECT_TRUE(bv().fRuleViolation);
     EXPECT_FALSE(kayak.UM->allXS_Up2D);
     EXPECT_EQ(dialogs.beeps, 1);
@@ -301,11 +301,11 @@ TEST_F(PlanSeamTweak, ABrokenCurveIsSwitchedOffEmptiedAndAnnounced)
 TEST_F(PlanSeamTweak, TheCommitPullsAWideCurveUnderTheLimit)
 {
     twk().initialValuesProposed();
-    const int n = twk().numTwkSmWthBez;
+    const int n = twk().seamWidthPointCount();
     // The free point next to the widest point, pushed 5 mm past it.
     const int free = twk().fixWideIndex - 1;
     ASSERT_GE(free, 2);
-    twk().bezXY_SmWth.set2(free, 295);
+    twk().seamWidthPoints().set2(free, 295);
     twk().reDoControlPoints();
     store(iInUse, 1);
     kayak.UM->allXS_Up2D = true;
@@ -329,14 +329,14 @@ TEST_F(PlanSeamTweak, RemovingAFreePointCommitsTheShorterCurve)
 {
     twk().initialValuesProposed();
     store(iInUse, 1);
-    const int n = twk().numTwkSmWthBez;
+    const int n = twk().seamWidthPointCount();
     const int wide = twk().fixWideIndex;
     ASSERT_GT(wide, 2);
 
     for (int i : {-1, 0, 1, wide, n - 2, n - 1}) {
         twk().setChosenSmWthIndex(i);
         twk().removeChosenSmWthPoint();
-        EXPECT_EQ(twk().numTwkSmWthBez, n) << i;
+        EXPECT_EQ(twk().seamWidthPointCount(), n) << i;
         EXPECT_EQ(twk().getChosenSmWthIndex(), i);
     }
 
@@ -344,8 +344,8 @@ TEST_F(PlanSeamTweak, RemovingAFreePointCommitsTheShorterCurve)
     twk().setChosenSmWthIndex(2);
     twk().removeChosenSmWthPoint();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-    EXPECT_EQ(twk().numTwkSmWthBez, n - 1);
-    EXPECT_EQ(twk().bezXY_SmWth.findValue(1, x), -1);
+    EXPECT_EQ(twk().seamWidthPointCount(), n - 1);
+    EXPECT_EQ(twk().seamWidthPoints().findValue(1, x), -1);
     EXPECT_EQ(twk().fixWideIndex, wide - 1);
     EXPECT_EQ(twk().getChosenSmWthIndex(), -1);
     EXPECT_EQ(stored(iTotSmWth), n - 1);
@@ -364,7 +364,7 @@ TEST_F(PlanSeamTweak, ARemovalThatWouldBreakARuleIsRefusedAndTheCurveKept)
     setPoints(points, indexOf(points, 3200));
     store(iInUse, 1);
     store(iTotSmWth, points.size());
-    const Int2Array kept = twk().bezXY_SmWth;
+    const Int2Array kept = twk().seamWidthPoints();
 
     twk().setChosenSmWthIndex(indexOf(points, 1000));
     twk().removeChosenSmWthPoint();
@@ -372,8 +372,8 @@ TEST_F(PlanSeamTweak, ARemovalThatWouldBreakARuleIsRefusedAndTheCurveKept)
     EXPECT_TRUE(dialogs.messages[0].startsWith(
         "Point not removed: the seam would come too close to the midline -- Location: "))
         << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(kept.rfSameAsAnother(twk().bezXY_SmWth));
-    EXPECT_EQ(twk().numTwkSmWthBez, points.size());
+    EXPECT_TRUE(kept.rfSameAsAnother(twk().seamWidthPoints()));
+    EXPECT_EQ(twk().seamWidthPointCount(), points.size());
     EXPECT_EQ(stored(iInUse), 1);
     EXPECT_EQ(stored(iTotSmWth), points.size());
     EXPECT_EQ(dialogs.beeps, 0);

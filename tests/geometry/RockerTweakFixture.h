@@ -19,10 +19,10 @@ protected:
     // Replaces the curve's points and recomputes its control points.
     void setPoints(std::initializer_list<std::pair<int, int>> points, int entry, int low, int leave)
     {
-        twk().bezXY_Rock.myRedim(-1);
+        twk().rockPoints().myRedim(-1);
         for (const auto& p : points)
-            twk().bezXY_Rock.append(p.first, p.second);
-        twk().numTwkRockBez = static_cast<int>(points.size());
+            twk().rockPoints().append(p.first, p.second);
+        twk().rockPointCount() = static_cast<int>(points.size());
         twk().fixEntryIndex = entry;
         twk().fixLowIndex = low;
         twk().fixLeaveIndex = leave;

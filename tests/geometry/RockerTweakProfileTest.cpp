@@ -52,10 +52,10 @@ protected:
     void setCurve(const std::vector<Anchor>& anchors, int low)
     {
         const int n = static_cast<int>(anchors.size());
-        twk().bezXY_Rock.myRedim(-1);
+        twk().rockPoints().myRedim(-1);
         for (const Anchor& a : anchors)
-            twk().bezXY_Rock.append(a.x, a.y);
-        twk().numTwkRockBez = n;
+            twk().rockPoints().append(a.x, a.y);
+        twk().rockPointCount() = n;
         twk().CP_LXY_RXY.myRedim(n - 1);
         for (int i = 0; i < n; ++i)
             twk().CP_LXY_RXY.set(i, anchors[i].lx, anchors[i].ly, anchors[i].rx, anchors[i].ry);
@@ -190,11 +190,11 @@ TEST_F(RockerTweakProfile, CommitOutcomes)
 
     // Rows without a count: unusable without a beep; switched off and emptied.
     store(iInUse, 1);
-    twk().numTwkRockBez = 0;
+    twk().rockPointCount() = 0;
     sv().rockerProfileTransferToNowCore();
     EXPECT_EQ(stored(iInUse), 0);
     EXPECT_EQ(stored(iTotRock), 0);
-    EXPECT_EQ(twk().bezXY_Rock.uBound(), -1);
+    EXPECT_EQ(twk().rockPoints().uBound(), -1);
     EXPECT_EQ(dialogs.beeps, 0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -247,7 +247,7 @@ TEST_F(RockerTweakProfile, SwitchAndPointEditsMarkTheSectionsStale)
          [&] {
              twk().setChosenRockIndex(4);
              twk().removeChosenRockerPoint();
-             EXPECT_EQ(twk().numTwkRockBez, 9);
+             EXPECT_EQ(twk().rockPointCount(), 9);
          },
          true},
         {"a refused point", [&] { EXPECT_EQ(twk().addRockerPoint(0, 100), -1); }, false},

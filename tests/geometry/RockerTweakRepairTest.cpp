@@ -57,10 +57,10 @@ protected:
 
     void setPoints(const std::vector<Point>& points, int entry, int low, int leave)
     {
-        twk().bezXY_Rock.myRedim(-1);
+        twk().rockPoints().myRedim(-1);
         for (const Point& p : points)
-            twk().bezXY_Rock.append(p.x, p.y);
-        twk().numTwkRockBez = static_cast<int>(points.size());
+            twk().rockPoints().append(p.x, p.y);
+        twk().rockPointCount() = static_cast<int>(points.size());
         twk().fixEntryIndex = entry;
         twk().fixLowIndex = low;
         twk().fixLeaveIndex = leave;
@@ -71,7 +71,7 @@ protected:
     std::vector<Point> points()
     {
         std::vector<Point> p;
-        for (int i = 0; i < twk().numTwkRockBez; ++i)
+        for (int i = 0; i < twk().rockPointCount(); ++i)
             p.push_back({twk().getRockX(i), twk().getRockY(i)});
         return p;
     }
@@ -215,7 +215,7 @@ TEST_F(RockerRepair, ACurveWithoutBulgeOrSagIsLeftAlone)
 TEST_F(RockerRepair, AFreePointFarBelowTheLowPointRisesOnly71Millimetres)
 {
     nineTutorPoints();
-    twk().bezXY_Rock.set2(5, -240);  // 100 mm below the greatest draft
+    twk().rockPoints().set2(5, -240);  // 100 mm below the greatest draft
     twk().reDoControlPoints();
     sv().enforceAboveWaterlineAndLowPoint();
     EXPECT_EQ(twk().getRockY(5), -240 + 71);
@@ -230,8 +230,8 @@ TEST_F(RockerRepair, ALiftStopsAtTheWaterlineAndTheLowPoint)
     // A sag in the bow overhang and one in the underwater stretch, each with
     // one free end.
     nineTutorPoints();
-    twk().bezXY_Rock.set2(1, 20);
-    twk().bezXY_Rock.set2(5, -190);
+    twk().rockPoints().set2(1, 20);
+    twk().rockPoints().set2(5, -190);
     twk().reDoControlPoints();
     sv().enforceAboveWaterlineAndLowPoint();
     EXPECT_GT(twk().getRockY(1), 20);
@@ -303,7 +303,7 @@ TEST_F(RockerRepair, ACurveThatDisagreesWithItselfIsReportedNotRepaired)
         setPoints({{0, 330}, {10, 60}, {200, 0}, {1000, -100}, {2700, -140}, {4000, -240}, {4950, 0}, {4990, 150},
                    {5000, 180}},
                   2, 4, 6);
-        twk().numTwkRockBez = 10;  // one more than the rows
+        twk().rockPointCount() = 10;  // one more than the rows
         dialogs.messages.clear();
         (sv().*c.repair)();
         ASSERT_EQ(dialogs.messages.size(), 1);

@@ -19,10 +19,10 @@ protected:
     // Replaces the curve's points and recomputes its control points.
     void setPoints(const QList<std::pair<int, int>>& points, int wide)
     {
-        twk().bezXY_SmWth.myRedim(-1);
+        twk().seamWidthPoints().myRedim(-1);
         for (const auto& p : points)
-            twk().bezXY_SmWth.append(p.first, p.second);
-        twk().numTwkSmWthBez = static_cast<int>(points.size());
+            twk().seamWidthPoints().append(p.first, p.second);
+        twk().seamWidthPointCount() = static_cast<int>(points.size());
         twk().fixWideIndex = wide;
         twk().reDoControlPoints();
     }

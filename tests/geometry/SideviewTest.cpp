@@ -31,7 +31,7 @@ TEST_F(Profile, ANewProfileObjectStartsEmpty)
     EXPECT_EQ(fresh.iCenterLateralArea, 0);
     EXPECT_EQ(fresh.rLateralPlaneArea, 0.0);
     EXPECT_EQ(fresh.deckBL->BezXY.UBound(), -1);
-    EXPECT_EQ(fresh.rockerTwk->bezXY_Rock.uBound(), -1);
+    EXPECT_EQ(fresh.rockerTwk->rockPoints().uBound(), -1);
     EXPECT_TRUE(sv()._Untitled_Action());
 }
 

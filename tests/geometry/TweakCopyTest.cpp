@@ -42,7 +42,7 @@ TEST_F(TweakCopy, ARestoredCopyBringsItsFixedIndicesAndControlPoints)
     for (const char* source : {"start", "snap"}) {
         SCOPED_TRACE(source);
         core().copyCore(source, "now");
-        EXPECT_EQ(twk().numTwkRockBez, 9);
+        EXPECT_EQ(twk().rockPointCount(), 9);
         EXPECT_EQ(twk().fixEntryIndex, 2);
         EXPECT_EQ(twk().fixLowIndex, 4);
         EXPECT_EQ(twk().fixLeaveIndex, 6);

@@ -61,7 +61,7 @@ TEST_F(RockerTweak, FixedPointsAndProtectedRemovals)
     for (int i : {-1, 1, 2, 4, 6, 7}) {
         twk().setChosenRockIndex(i);
         twk().removeChosenRockerPoint();
-        EXPECT_EQ(twk().numTwkRockBez, 9) << i;
+        EXPECT_EQ(twk().rockPointCount(), 9) << i;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -76,7 +76,7 @@ TEST_F(RockerTweak, RemovingAFreePointKeepsTheFixedIndicesRight)
     twk().setChosenRockIndex(4);  // between the entry point and the low point
     twk().removeChosenRockerPoint();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-    EXPECT_EQ(twk().numTwkRockBez, 9);
+    EXPECT_EQ(twk().rockPointCount(), 9);
     EXPECT_EQ(twk().getChosenRockIndex(), -1);
     EXPECT_EQ(twk().fixEntryIndex, 2);
     EXPECT_EQ(twk().fixLowIndex, 4);
@@ -89,7 +89,7 @@ TEST_F(RockerTweak, RemovingAFreePointKeepsTheFixedIndicesRight)
     // draft: the removal is refused and the curve stays whole.
     twk().setChosenRockIndex(5);
     twk().removeChosenRockerPoint();
-    EXPECT_EQ(twk().numTwkRockBez, 9);
+    EXPECT_EQ(twk().rockPointCount(), 9);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Point not removed: the rocker reaches below the deepest draft -- Location: "));
 }
@@ -105,11 +105,11 @@ TEST_F(RockerTweak, AddingAPointIsCheckedAndRecomputesAtOnce)
                          Case{1000, -50}}) {
         EXPECT_EQ(twk().addRockerPoint(c.x, c.y), -1) << c.x << "," << c.y;
     }
-    EXPECT_EQ(twk().numTwkRockBez, 9);
+    EXPECT_EQ(twk().rockPointCount(), 9);
 
     const int k = twk().addRockerPoint(100, 40);
     EXPECT_EQ(k, 2);
-    EXPECT_EQ(twk().numTwkRockBez, 10);
+    EXPECT_EQ(twk().rockPointCount(), 10);
     EXPECT_EQ(twk().fixEntryIndex, 3);
     EXPECT_EQ(twk().fixLowIndex, 5);
     EXPECT_EQ(twk().fixLeaveIndex, 7);
@@ -139,7 +139,7 @@ TEST_F(RockerTweak, MovingTheChosenPointKeepsToItsLimits)
     twk().setChosenRockIndex(7);
     twk().chosenRockHeightChange(10, 1, 35);
     EXPECT_EQ(twk().getChosenRockY(), 35);
-    twk().bezXY_Rock.set2(7, 5);
+    twk().rockPoints().set2(7, 5);
     twk().chosenRockHeightChange(-10, 1, 35);
     EXPECT_EQ(twk().getChosenRockY(), 1);
     twk().chosenRockHeightChange(-10, 40, 35);
@@ -160,7 +160,7 @@ TEST_F(RockerTweak, HeightAtAStation)
               "initialized");
 
     nineTutorPoints();
-    twk().bezXY_Rock.set2(0, 300);  // the design's seam height wins at the ends
+    twk().rockPoints().set2(0, 300);  // the design's seam height wins at the ends
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(0), 330.0);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(5000), 180.0);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(1000), -100.0);
@@ -203,12 +203,12 @@ TEST_F(RockerTweak, ProposalFollowsTheUntweakedRockerAndEnds)
     EXPECT_EQ(twk().npSternMinY, 1);
     EXPECT_EQ(twk().npSternMaxY, 170);
 
-    const int n = twk().numTwkRockBez;
+    const int n = twk().rockPointCount();
     ASSERT_GE(n, 9);
     EXPECT_LE(n, 9 + TwkRckBez::maxRefinementPasses);
-    EXPECT_EQ(twk().bezXY_Rock.uBound(), n - 1);
+    EXPECT_EQ(twk().rockPoints().uBound(), n - 1);
     for (int x : {0, 28, 200, 240, 2700, 4910, 4950, 4975, 5000})
-        EXPECT_GE(twk().bezXY_Rock.findValue(1, x), 0) << x;
+        EXPECT_GE(twk().rockPoints().findValue(1, x), 0) << x;
     EXPECT_EQ(twk().fixEntryIndex, 2);
     EXPECT_EQ(twk().getRockX(twk().fixLowIndex), 2700);
     EXPECT_EQ(twk().fixLeaveIndex, n - 3);
@@ -218,7 +218,7 @@ TEST_F(RockerTweak, ProposalFollowsTheUntweakedRockerAndEnds)
 
     // Asking again with points only resets the boxes.
     twk().initialValuesProposed();
-    EXPECT_EQ(twk().numTwkRockBez, n);
+    EXPECT_EQ(twk().rockPointCount(), n);
 
     store(iEnter, 36);
     EXPECT_FALSE(twk().isFixedPointsMatchFundamentals());
@@ -234,7 +234,7 @@ TEST_F(RockerTweak, RuleCodesAndLocations)
     EXPECT_EQ(location, -7);
 
     // A free point in the middle lifted above the waterline.
-    twk().bezXY_Rock.set2(3, 20);
+    twk().rockPoints().set2(3, 20);
     twk().reDoControlPoints();
     EXPECT_EQ(twk().whichRuleViolated(location), 8);
     EXPECT_GT(location, 20);
@@ -242,7 +242,7 @@ TEST_F(RockerTweak, RuleCodesAndLocations)
 
     // A free point driven below the deepest draft.
     nineTutorPoints();
-    twk().bezXY_Rock.set2(5, -200);
+    twk().rockPoints().set2(5, -200);
     twk().reDoControlPoints();
     EXPECT_EQ(twk().whichRuleViolated(location), 7);
 }
@@ -317,12 +317,12 @@ TEST_F(RockerTweak, CommitKeepsBrokenPointsButTakesThemOutOfForce)
     nineTutorPoints();
     store(iInUse, 1);
     kayak.UM->allXS_Up2D = true;
-    twk().bezXY_Rock.set2(3, 20);
+    twk().rockPoints().set2(3, 20);
     twk().reDoControlPoints();
     kayak.SV->rockerProfileTransferToNowCore();
     EXPECT_EQ(stored(iInUse), 0);
     EXPECT_EQ(stored(iTotRock), 9);
-    EXPECT_EQ(twk().numTwkRockBez, 9);
+    EXPECT_EQ(twk().rockPointCount(), 9);
     EXPECT_FALSE(kayak.UM->allXS_Up2D);
     EXPECT_EQ(dialogs.beeps, 1);
     ASSERT_FALSE(dialogs.messages.isEmpty());
@@ -341,12 +341,12 @@ TEST_F(RockerTweak, PointsFromAFileAreChecked)
 {
     nineTutorPoints();
     EXPECT_TRUE(twk().rsPointsFault().isEmpty());
-    twk().bezXY_Rock.set1(3, 100);  // before the entry point
+    twk().rockPoints().set1(3, 100);  // before the entry point
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
     nineTutorPoints();
-    twk().bezXY_Rock.set1(4, 2600);  // the low point is gone from its station
+    twk().rockPoints().set1(4, 2600);  // the low point is gone from its station
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
-    twk().numTwkRockBez = 3;
+    twk().rockPointCount() = 3;
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
 }
 
@@ -384,7 +384,7 @@ TEST_F(RockerTweak, TheRefinementEndsWhenItCannotGetCloser)
         c.initialValuesProposed();
         // A refused addition ends it at once; otherwise the passes are capped.
         EXPECT_EQ(c.additions, accept ? TwkRckBez::maxRefinementPasses : 1);
-        EXPECT_EQ(c.numTwkRockBez, 9);
+        EXPECT_EQ(c.rockPointCount(), 9);
     }
 }
 
@@ -411,11 +411,11 @@ public:
 TEST_F(RockerTweak, RoundingAtASegmentJoinIsNoLoop)
 {
     JoinRoundingCurve curve(&kayak);
-    curve.bezXY_Rock.myRedim(-1);
+    curve.rockPoints().myRedim(-1);
     for (const auto& [x, y] : {std::pair{0, 330}, {40, 280}, {200, 0}, {970, -100}, {2700, -140}, {4000, -80},
                                {4950, 0}, {4990, 150}, {5000, 180}})
-        curve.bezXY_Rock.append(x, y);
-    curve.numTwkRockBez = 9;
+        curve.rockPoints().append(x, y);
+    curve.rockPointCount() = 9;
     curve.fixEntryIndex = 2;
     curve.fixLowIndex = 4;
     curve.fixLeaveIndex = 6;
@@ -431,10 +431,10 @@ TEST_F(RockerTweak, RoundingAtASegmentJoinIsNoLoop)
 TEST_F(RockerTweak, AFailedAdditionIsNoPoint)
 {
     FailingControls curve(&kayak);
-    curve.bezXY_Rock = twk().bezXY_Rock;
+    curve.rockPoints() = twk().rockPoints();
     nineTutorPoints();
-    curve.bezXY_Rock = twk().bezXY_Rock;
-    curve.numTwkRockBez = 9;
+    curve.rockPoints() = twk().rockPoints();
+    curve.rockPointCount() = 9;
     curve.fixEntryIndex = 2;
     curve.fixLowIndex = 4;
     curve.fixLeaveIndex = 6;

@@ -97,7 +97,7 @@ TEST_F(SeamTweak, HalfWidthAtAStation)
                                        "width value when bezXY_SmWth not initialized");
 
     sevenPoints();
-    twk().bezXY_SmWth.set2(0, 7);  // the design's end half width wins at the ends
+    twk().seamWidthPoints().set2(0, 7);  // the design's end half width wins at the ends
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(0), 0.0);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(5000), 0.0);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(3200), 290.0);
@@ -162,11 +162,11 @@ TEST_F(SeamTweak, AddingAPointIsCheckedAndRecomputesAtOnce)
     } refused[] = {{0, 10}, {5000, 10}, {3200, 100}, {2500, 291}, {2000, 200}, {-5, 10}, {5005, 10}};
     for (const auto& c : refused)
         EXPECT_EQ(twk().addSmWthPoint(c.x, c.y), -1) << c.x << "," << c.y;
-    EXPECT_EQ(twk().numTwkSmWthBez, 7);
+    EXPECT_EQ(twk().seamWidthPointCount(), 7);
 
     // As wide as the widest point is allowed; before it the widest point moves up.
     EXPECT_EQ(twk().addSmWthPoint(2500, 290), 4);
-    EXPECT_EQ(twk().numTwkSmWthBez, 8);
+    EXPECT_EQ(twk().seamWidthPointCount(), 8);
     EXPECT_EQ(twk().fixWideIndex, 5);
     EXPECT_FALSE(twk().needToRecalcCP_TSW);
     EXPECT_EQ(twk().CP_LXY_RXY.uBound(), 7);
@@ -186,8 +186,8 @@ TEST_F(SeamTweak, CrowdedStations)
     EXPECT_TRUE(twk().isProposedLocationCrowdedTSW(1039));
     EXPECT_TRUE(twk().isProposedLocationCrowdedTSW(961));
     EXPECT_FALSE(twk().isProposedLocationCrowdedTSW(960));
-    twk().bezXY_SmWth.myRedim(-1);
-    twk().numTwkSmWthBez = 0;
+    twk().seamWidthPoints().myRedim(-1);
+    twk().seamWidthPointCount() = 0;
     for (int x : {-10, 0, 3200, 5000, 5010})
         EXPECT_TRUE(twk().isProposedLocationCrowdedTSW(x)) << x;
     EXPECT_FALSE(twk().isProposedLocationCrowdedTSW(1000));
@@ -258,10 +258,10 @@ TEST_F(SeamTweak, TheTutorsProposedInitialPoints)
     EXPECT_EQ(twk().npBowMinX, 5);
     EXPECT_EQ(twk().npSternMaxX, 4995);
 
-    const int n = twk().numTwkSmWthBez;
+    const int n = twk().seamWidthPointCount();
     ASSERT_GE(n, 6);
     EXPECT_LE(n, 5 + TwkSmWthBez::maxRefinementPasses);
-    ASSERT_EQ(twk().bezXY_SmWth.uBound(), n - 1);
+    ASSERT_EQ(twk().seamWidthPoints().uBound(), n - 1);
     EXPECT_EQ(twk().getChosenSmWthIndex(), -1);
     EXPECT_FALSE(twk().needToRecalcCP_TSW);
     EXPECT_EQ(twk().CP_LXY_RXY.uBound(), n - 1);
@@ -302,10 +302,10 @@ TEST_F(SeamTweak, TheTutorsProposedInitialPoints)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 
     // Asking again with points only resets the limits.
-    const Int2Array kept = twk().bezXY_SmWth;
+    const Int2Array kept = twk().seamWidthPoints();
     twk().npBowMinX = 0;
     twk().initialValuesProposed();
-    EXPECT_TRUE(kept.rfSameAsAnother(twk().bezXY_SmWth));
+    EXPECT_TRUE(kept.rfSameAsAnother(twk().seamWidthPoints()));
     EXPECT_EQ(twk().npBowMinX, 5);
 }
 
@@ -316,7 +316,7 @@ TEST_F(SeamTweak, TheProposalEndsWhenTheWorstStationIsRefused)
     // and again while the curve still strays 3 mm or more from the seam.
     store(iMinSeamHalf, 300);
     twk().initialValuesProposed();
-    EXPECT_EQ(twk().numTwkSmWthBez, 5);
+    EXPECT_EQ(twk().seamWidthPointCount(), 5);
     double worst = 0.0;
     for (int x = 10; x < 5000; x += 10) {
         if (!twk().isProposedLocationCrowdedTSW(x))
@@ -350,11 +350,11 @@ TEST_F(SeamTweak, PointsFromAFileAreChecked)
     };
     for (const auto& b : broken) {
         sevenPoints();
-        twk().bezXY_SmWth.set1(b.row, b.station);
+        twk().seamWidthPoints().set1(b.row, b.station);
         EXPECT_FALSE(twk().rsPointsFault().isEmpty()) << b.what;
     }
     sevenPoints();
-    twk().numTwkSmWthBez = 6;
+    twk().seamWidthPointCount() = 6;
     EXPECT_EQ(twk().rsPointsFault(), "the point count does not match the points");
     setPoints({{0, 0}, {5000, 0}}, 0);
     EXPECT_EQ(twk().rsPointsFault(), "fewer than 3 points");

@@ -8,6 +8,7 @@
 #include "core/FailureReporter.h"
 #include "core/WindowManager.h"
 #include "core/widgets/WindowLayout.h"
+#include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/PolyKayak.h"
@@ -80,7 +81,10 @@ void winParticular::taNote_Open()
 void winParticular::taNote_Close()
 {
     guardedControl("taNote", "Close", [this] {
-        App::instance().Vorn->kayakCore->coreNow_Str.set(1, QStringLiteral("DesignNote"), taNote->text());
+        Kayak& design = *App::instance().Vorn;
+        DesignDoor::run(design, [this, &design](const DesignWrite& write) {
+            design.kayakCore->nowTexts(write).set(1, QStringLiteral("DesignNote"), taNote->text());
+        });
     });
 }
 

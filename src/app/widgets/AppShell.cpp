@@ -20,6 +20,7 @@
 #include "core/GeneralMethods.h"
 #include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
+#include "design/Snapshots.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -30,7 +31,7 @@
 #include "persistence/widgets/winSave.h"
 #include "visual/widgets/win3D.h"
 #include "visual/widgets/winSlice.h"
-#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/ShellWindow.h"
 #include "windows/widgets/winBegin.h"
 #include "windows/widgets/winBirdview.h"
@@ -60,7 +61,6 @@ const QString snap = QStringLiteral("snap");
 // Snapshot kinds written by the file commands.
 constexpr int snapshotNotSaved = 1;
 constexpr int snapshotSaved = 2;
-constexpr int snapshotStart = 3;
 
 // Design store indices of the two tweak switches.
 constexpr int twkRockInUse = 56;
@@ -101,6 +101,7 @@ AppShell::AppShell(App& app)
                 shell->showDesignAgain();
         }
     };
+
     winPref::showWindowOfCode = [this](int code) {
         // The constraint window counts as open only once its opening ends.
         if (code == WindowManager::Constraint)
@@ -115,6 +116,7 @@ AppShell::AppShell(App& app)
         }
     };
     qApp->installEventFilter(this);
+    DesignCommand::showOutcomes();
 }
 
 AppShell::~AppShell()
@@ -226,10 +228,9 @@ void AppShell::_ApplicationAddMenuHandlers()
         QAction* action = app.menuItem(QLatin1String(binding.item));
         const auto handler = binding.handler;
         connect(action, &QAction::triggered, this, [this, handler] {
-            // No command meets a design whose last edit was not judged: a
-            // field still being typed in commits first.
+            // A field still being typed in commits first, as a command of
+            // its own, judged before the menu command runs.
             clearKeyboardFocus();
-            DesignEditWatch::settle();
             (this->*handler)();
             // A command changes what the menus offer.
             Menu::EnableMenuItems();
@@ -267,7 +268,6 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Quit:
-        DesignEditWatch::settle();
         if (watched == qApp && Event_CancelClose()) {
             event->ignore();
             return true;
@@ -473,13 +473,15 @@ bool AppShell::_FileSave_Action()
         clearKeyboardFocus();
         WriteReadCore& core = *app.Vorn->kayakCore;
         const QString nameBefore = app.designName();
-        core.UpdateCoreDeckDataFromSV_DeckBL();
         const bool changed = !core.rfCoreOneEqualsCoreTwo(now, start);
         const bool snapHoldsNow = core.rfCoreOneEqualsCoreTwo(snap, now);
         if (!changed)
             return;
-        // A design that was not written keeps counting as changed.
-        if (!core.saveDesign())
+        // Saving may make the name acceptable and unique: a change of the
+        // design. A design that was not written keeps counting as changed.
+        bool saved = false;
+        DesignCommand::run([&](const DesignWrite& write) { saved = core.saveDesign(write); });
+        if (!saved)
             return;
         core.secondKayakSnap = DesignClock::seconds();
         if (!snapHoldsNow) {
@@ -488,10 +490,7 @@ bool AppShell::_FileSave_Action()
         } else if (!core.rfCoreOneEqualsCoreTwo(snap, start)) {
             // The last snapshot already holds this version: the snapshot
             // written now keeps the state the design had before this save.
-            core.copyCore(now, snap);
-            core.copyCore(start, now);
-            core.saveSnapshot(snapshotStart);
-            core.copyCore(snap, now);
+            Snapshots::saveStartSnapshot(core);
             core.UpdateSnapAndStartAfterSave();
         }
         // Saving may have made the name unique.
@@ -532,13 +531,16 @@ AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window
     DialogService::instance().runQuestion(window);
 
     switch (channel.iGlobalInteger) {
-    case 1:
+    case 1: {
         core.saveSnapshot(snapshotSaved);
-        if (!core.saveDesign())
+        bool saved = false;
+        DesignCommand::run([&](const DesignWrite& write) { saved = core.saveDesign(write); });
+        if (!saved)
             return Answer::SaveFailed;
         // Saved: the design no longer counts as changed.
         core.UpdateSnapAndStartAfterSave();
         return Answer::Saved;
+    }
     case 2:
         core.saveSnapshot(snapshotNotSaved);
         return Answer::NotSaved;
@@ -550,19 +552,24 @@ AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window
 bool AppShell::commitFrontWindowEdits()
 {
     Kayak& design = *app.Vorn;
-    switch (app.WM->getCurrentWindow()) {
-    case WindowManager::Sideview:
-        return winSideview::instance()->deckProfileTransferToNowCoreDeck();
-    case WindowManager::TweakRocker:
-        design.SV->rockerProfileTransferToNowCore();
-        break;
-    case WindowManager::TweakSmWth:
-        design.BV->seamProfileTransferToNowCore();
-        break;
-    default:
-        break;
-    }
-    return true;
+    // The front window's closing rules, as a command of their own.
+    bool handedOver = true;
+    DesignCommand::run([&](const DesignWrite& write) {
+        switch (app.WM->getCurrentWindow()) {
+        case WindowManager::Sideview:
+            handedOver = winSideview::instance()->deckProfileTransferToNowCoreDeck(write);
+            break;
+        case WindowManager::TweakRocker:
+            design.SV->rockerProfileTransferToNowCore(write);
+            break;
+        case WindowManager::TweakSmWth:
+            design.BV->seamProfileTransferToNowCore(write);
+            break;
+        default:
+            break;
+        }
+    });
+    return handedOver;
 }
 
 void AppShell::openKayakDesign()
@@ -579,8 +586,10 @@ void AppShell::openKayakDesign()
     // The changes are dropped only by reading the other design: a cancelled
     // open dialog leaves them in place.
     WriteReadCore& core = *app.Vorn->kayakCore;
-    if (core.openKayakFromDisk() == 0)
-        core.GetNewKayakReady();
+    DesignCommand::open([&core](const DesignWrite& write) {
+        if (core.openKayakFromDisk(write) == 0)
+            core.GetNewKayakReady(write);
+    });
 }
 
 void AppShell::newKayakDesign()
@@ -598,7 +607,8 @@ void AppShell::newKayakDesign()
         // window left recompute it, and that tells only what fails.
         QuietSolverReports::around([this, answer] {
             if (answer == Answer::NotSaved)
-                app.Vorn->kayakCore->copyCore(start, now);
+                DesignCommand::run(
+                    [this](const DesignWrite& write) { app.Vorn->kayakCore->copyIntoNow(write, start); });
             showWindow(winBegin::instance());
             if (QWidget* previous = WindowList::at(1))
                 previous->close();
@@ -719,14 +729,16 @@ bool AppShell::_ToolRestoreTutor_Action()
                 QStringLiteral("Decide Whether to Restore Tutor Kayak parameters")))
             return;
         Kayak& design = *app.Vorn;
-        design.Constructor();
-        design.kayakCore->defaultCore();
-        design.CA->DisplacementFromMaxArea();
-        design.SV->BezDeckUpdate();
-        design.kayakCore->keepRepairedDeckAsLoaded();
-        design.SV->HighestDeckDetermine();
-        design.XG->myRedim();
-        design.XG->UpdateAllXS();
+        DesignDoor::enter(design, [&design](const DesignWrite& write) {
+            design.Constructor();
+            design.kayakCore->defaultCore(write);
+            design.CA->DisplacementFromMaxArea();
+            design.SV->BezDeckUpdate(write);
+            design.kayakCore->keepRepairedDeckAsLoaded(write);
+            design.SV->HighestDeckDetermine();
+            design.XG->myRedim();
+            design.XG->UpdateAllXS();
+        });
         showWindow(winCurveArea::instance());
         if (QWidget* behind = WindowList::at(1))
             behind->close();

@@ -1,9 +1,13 @@
 #include "controls/widgets/UpDownArrows.h"
 
 #include <QList>
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -16,6 +20,10 @@ QList<const UpDownArrows*>& living()
 
 // True while a step of any arrows control runs.
 bool stepping = false;
+
+// The arrow held that steps no more until it is let go, and what then runs.
+QPointer<QToolButton> stopped;
+std::function<void()> whenStoppedIsLetGo;
 
 QToolButton* arrowButton(Qt::ArrowType type, QWidget* parent)
 {
@@ -43,6 +51,10 @@ UpDownArrows::UpDownArrows(QWidget* parent)
     // A press acts at once and again while the button is held.
     connect(up, &QToolButton::pressed, this, [this] { step(true); });
     connect(down, &QToolButton::pressed, this, [this] { step(false); });
+    // A held button repeats its release too, still down; the last release
+    // leaves it up.
+    connect(up, &QToolButton::released, this, [this] { released(up); });
+    connect(down, &QToolButton::released, this, [this] { released(down); });
     living().append(this);
 }
 
@@ -60,9 +72,46 @@ bool UpDownArrows::anyHeld()
     return false;
 }
 
+void UpDownArrows::stopHeldArrow(const std::function<void()>& atRelease)
+{
+    for (const UpDownArrows* arrows : living()) {
+        for (QToolButton* button : {arrows->up, arrows->down}) {
+            if (button->isDown()) {
+                stopped = button;
+                whenStoppedIsLetGo = atRelease;
+                return;
+            }
+        }
+    }
+    if (atRelease)
+        atRelease();
+}
+
+bool UpDownArrows::isStopped(const QToolButton* button)
+{
+    return button && button == stopped;
+}
+
+void UpDownArrows::released(QToolButton* button)
+{
+    if (button->isDown() || button != stopped)
+        return;
+    // The click that follows the release still belongs to the stopped
+    // press: the arrow is free again once it has passed.
+    QTimer::singleShot(0, [] {
+        stopped = nullptr;
+        const std::function<void()> atRelease = std::exchange(whenStoppedIsLetGo, nullptr);
+        if (atRelease)
+            atRelease();
+    });
+}
+
 void UpDownArrows::step(bool upward)
 {
     if (stepping)
+        return;
+    QToolButton* button = upward ? up : down;
+    if (button == stopped && button->isDown())
         return;
     const QScopedValueRollback<bool> running(stepping, true);
     if (upward)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QToolButton;
 
 // The small up/down arrows control that stands beside a number field: two
@@ -19,6 +21,13 @@ public:
 
     // True while an arrow of any of these controls is held down.
     static bool anyHeld();
+    // The arrow held down now steps no more until it is let go; `atRelease`
+    // runs once it is (a later call replaces an earlier one's). Without an
+    // arrow held, `atRelease` runs at once.
+    static void stopHeldArrow(const std::function<void()>& atRelease);
+    // True while the button steps no more: from the stop until its release
+    // has been handled, the click that ends a press included.
+    static bool isStopped(const QToolButton* button);
 
     QToolButton* upButton() const { return up; }
     QToolButton* downButton() const { return down; }
@@ -35,6 +44,7 @@ protected:
 
 private:
     void step(bool upward);
+    void released(QToolButton* button);
 
     QToolButton* up;
     QToolButton* down;

@@ -5,6 +5,7 @@
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
+#include "design/DesignDoor.h"
 #include "design/DesignSaver.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignNames.h"
@@ -114,18 +115,28 @@ void winSave::save()
     m_efName->cleanUp();
     App& app = App::instance();
     WriteReadCore& core = *app.Vorn->kayakCore;
-    core.coreNow_Str.set2(1, m_taNote->text());
-    if (m_efName->text().isEmpty()) {
-        DialogService::instance().showMessage(QStringLiteral("Need to provide a name for the boat."));
+    bool saved = false;
+    QString desktopCopy;
+    QString placeCopy;
+    // The name and note typed are a change of the design; the saves write
+    // the design as the door holds it once that change is judged.
+    DesignDoor::run(*app.Vorn, [&](const DesignWrite& write) {
+        core.nowTexts(write).set2(1, m_taNote->text());
+        if (m_efName->text().isEmpty()) {
+            DialogService::instance().showMessage(QStringLiteral("Need to provide a name for the boat."));
+            return;
+        }
+        core.nowTexts(write).set2(0, m_efName->text());
+        // A design that was not written stays changed and the window open,
+        // so the user can try again.
+        if (!core.saveDesign(write))
+            return;
+        saved = true;
+        desktopCopy = m_cbCopyOnDesktop->isChecked() ? core.saveDesignToDesktop(write) : QString();
+        placeCopy = m_cbCopySpecifiedLocation->isChecked() ? core.saveDesignToPlaceSpecified() : QString();
+    });
+    if (!saved)
         return;
-    }
-    core.coreNow_Str.set2(0, m_efName->text());
-    // A design that was not written stays changed and the window open, so
-    // the user can try again.
-    if (!core.saveDesign())
-        return;
-    const QString desktopCopy = m_cbCopyOnDesktop->isChecked() ? core.saveDesignToDesktop() : QString();
-    const QString placeCopy = m_cbCopySpecifiedLocation->isChecked() ? core.saveDesignToPlaceSpecified() : QString();
     core.UpdateSnapAndStartAfterSave();
     const QString summary = core.coreNow_Str.get2(0) + QStringLiteral(" saved.") + copyParagraphs(desktopCopy, placeCopy);
     app.WM->RefreshWindowTitle();

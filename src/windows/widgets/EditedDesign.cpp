@@ -17,9 +17,9 @@ int EditedDesign::stored(int index)
     return design().storedNow(index);
 }
 
-void EditedDesign::store(int index, int value)
+void EditedDesign::store(const DesignWrite& write, int index, int value)
 {
-    design().kayakCore->coreNow_Int.set2(index, value);
+    design().kayakCore->nowInts(write).set2(index, value);
 }
 
 void EditedDesign::announce(const char* key)

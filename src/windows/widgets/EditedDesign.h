@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 class Kayak;
 
 // The open design as the design windows read and edit it: its store of
@@ -8,7 +10,7 @@ namespace EditedDesign {
 
 Kayak& design();
 int stored(int index);
-void store(int index, int value);
+void store(const DesignWrite& write, int index, int value);
 void announce(const char* key);
 
 }  // namespace EditedDesign

@@ -18,7 +18,7 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "windows/TweakPointChoice.h"
-#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
@@ -199,9 +199,13 @@ void TweakWindow::setTabChain(const std::vector<QWidget*>& chain)
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+void TweakWindow::guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler)
+{
+    guardedControl(control, event, [&handler] { DesignCommand::run(handler); });
+}
+
 void TweakWindow::guardedControl(const QString& control, const QString& event, const std::function<void()>& handler)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -213,7 +217,6 @@ void TweakWindow::guardedControl(const QString& control, const QString& event, c
 
 void TweakWindow::guardedMethod(const QString& method, const std::function<void()>& handler)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -236,6 +239,21 @@ void TweakWindow::bindArrows(UpDownArrows* control, const QString& name, const s
     }
 }
 
+void TweakWindow::bindArrows(UpDownArrows* control, const QString& name, const PointStep& step)
+{
+    for (bool up : {true, false}) {
+        QToolButton* button = up ? control->upButton() : control->downButton();
+        connect(button, &QToolButton::clicked, this, [this, name, step, up, button] {
+            // A held arrow whose step was refused steps no more until it is
+            // let go.
+            if (UpDownArrows::isStopped(button))
+                return;
+            guardedControl(name, up ? QStringLiteral("Up") : QStringLiteral("Down"),
+                           [step, up](const DesignWrite& write) { step(write, up); });
+        });
+    }
+}
+
 void TweakWindow::bindSharedControls()
 {
     bindArrows(udaChosenPoint, QStringLiteral("udaChosenPoint"), [this](bool up) { udaChosenPoint_Step(up); });
@@ -244,13 +262,16 @@ void TweakWindow::bindSharedControls()
     });
     // A state set by code acts as a click would.
     connect(switch_, &QCheckBox::toggled, this, [this] {
-        guardedControl(names_.switchBox, QStringLiteral("Action"), [this] { switchAction(); });
+        guardedControl(names_.switchBox, QStringLiteral("Action"),
+                       [this](const DesignWrite& write) { switchAction(write); });
     });
     connect(pbDeletePoint, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbDeletePoint"), QStringLiteral("Action"), [this] { pbDeletePoint_Action(); });
+        guardedControl(QStringLiteral("pbDeletePoint"), QStringLiteral("Action"),
+                       [this](const DesignWrite& write) { pbDeletePoint_Action(write); });
     });
     connect(pbStartOver, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbStartOver"), QStringLiteral("Action"), [this] { pbStartOver_Action(); });
+        guardedControl(QStringLiteral("pbStartOver"), QStringLiteral("Action"),
+                       [this](const DesignWrite& write) { pbStartOver_Action(write); });
     });
     connect(tiShortlyAfterOpen, &QTimer::timeout, this, [this] {
         guardedControl(QStringLiteral("tiShortlyAfterOpen"), QStringLiteral("Action"),
@@ -262,7 +283,7 @@ void TweakWindow::bindSharedControls()
     cnWhereSelectedBezHost->setOpener([this] { cnWhereSelectedBez->Event_Open(); });
     connect(cnWhereSelectedBezHost, &CanvasHost::mouseUp, this, [this](QPoint pixel) {
         guardedControl(QStringLiteral("cnWhereSelectedBez"), QStringLiteral("MouseUp"),
-                       [this, pixel] { pickAt(*cnWhereSelectedBez, pixel, true); });
+                       [this, pixel](const DesignWrite& write) { pickAt(write, *cnWhereSelectedBez, pixel, true); });
     });
     mainHost_->setOpener([this] { mainCanvas_->Event_Open(); });
     connect(mainHost_, &CanvasHost::resized, this, [this] { armPaintRefresh(); });
@@ -356,7 +377,8 @@ void TweakWindow::Event_Open()
                 QStringLiteral("user opened old HalvorenPro design - tweaking not allowed - CLASS: %1 * "
                                "METHOD: clearMainGraphicIso")
                     .arg(names_.window));
-        openCurve();
+        // Points proposed as the window opens are a command of their own.
+        DesignCommand::run([this](const DesignWrite& write) { openCurve(write); });
         locationSync();
         whenOpened = clock_();
     } catch (const std::exception&) {
@@ -369,7 +391,7 @@ void TweakWindow::Event_Close()
     try {
         for (QTimer* t : {tiRefresh, tiShortlyAfterOpen, tiTurnOnLocation})
             t->stop();
-        commitCurve();
+        DesignCommand::run([this](const DesignWrite& write) { commitCurve(write); });
         const QSize available = QGuiApplication::primaryScreen()
                                     ? QGuiApplication::primaryScreen()->availableSize()
                                     : body->size();
@@ -381,20 +403,20 @@ void TweakWindow::Event_Close()
 
 // Edits.
 
-void TweakWindow::pickAt(cnIsotropic& canvas, QPoint pixel, bool onStrip)
+void TweakWindow::pickAt(const DesignWrite& write, cnIsotropic& canvas, QPoint pixel, bool onStrip)
 {
     canvas.PixelToXY(pixel.x(), pixel.y());
     // The strip has no height: a pick there goes by station alone.
-    pickOrInsert(canvas.PixelToX, onStrip ? 0.0 : canvas.PixelToY, onStrip);
+    pickOrInsert(write, canvas.PixelToX, onStrip ? 0.0 : canvas.PixelToY, onStrip);
 }
 
-void TweakWindow::pickOrInsert(double station, double value, bool onStrip)
+void TweakWindow::pickOrInsert(const DesignWrite& write, double station, double value, bool onStrip)
 {
     if (held(Qt::ShiftModifier)) {
         const int s = bestX_ForNewBez(static_cast<int>(std::lround(station)));
         if (s == -1)
             return;
-        choosePoint(addPointAt(s, onStrip));
+        choosePoint(addPointAt(write, s, onStrip));
         pointRedraw();
         return;
     }
@@ -464,9 +486,9 @@ void TweakWindow::setSwitchQuietly(bool checked)
     switch_->setChecked(checked);
 }
 
-void TweakWindow::pbStartOver_Action()
+void TweakWindow::pbStartOver_Action(const DesignWrite& write)
 {
-    startOver();
+    startOver(write);
     chosenChangeRedrawControls();
     refreshButtonClick();
 }
@@ -492,6 +514,6 @@ void TweakWindow::tiShortlyAfterOpen_Action()
 void TweakWindow::showDesignAgain()
 {
     showSharedValues();
-    openCurve();
+    showCurve();
     refreshButtonClick();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/DesignDoor.h"
+
 #include "core/widgets/WindowLayout.h"
 #include "windows/widgets/ShellWindow.h"
 
@@ -161,6 +163,8 @@ protected:
 
     // The failure forms of the handlers.
     void guardedControl(const QString& control, const QString& event, const std::function<void()>& handler);
+    // A handler that changes the design runs as one command.
+    void guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler);
     void guardedMethod(const QString& method, const std::function<void()>& handler);
     void takeFocus();
     static Kayak& design();
@@ -179,8 +183,10 @@ protected:
     virtual void keepSize(const QSize& size) = 0;
     // Starts from proposed points when the kept ones no longer fit the
     // design, else rebuilds their control points.
-    virtual void openCurve() = 0;
-    virtual void commitCurve() = 0;
+    virtual void openCurve(const DesignWrite& write) = 0;
+    // The curve as the design holds it, drawn again; nothing proposed.
+    virtual void showCurve() = 0;
+    virtual void commitCurve(const DesignWrite& write) = 0;
     virtual void showChosenValue(int y) = 0;
     // The tweaked and untweaked read-outs at the station the panel was set
     // to.
@@ -191,11 +197,11 @@ protected:
     virtual int pointValue(int index) const = 0;
     // Adds a point on the curve at the station, picked on the strip or on
     // the main canvas; its index, or -1.
-    virtual int addPointAt(int station, bool onStrip) = 0;
+    virtual int addPointAt(const DesignWrite& write, int station, bool onStrip) = 0;
     virtual void markPoints() = 0;
-    virtual void switchAction() = 0;
-    virtual void pbDeletePoint_Action() = 0;
-    virtual void startOver() = 0;
+    virtual void switchAction(const DesignWrite& write) = 0;
+    virtual void pbDeletePoint_Action(const DesignWrite& write) = 0;
+    virtual void startOver(const DesignWrite& write) = 0;
 
     void pointRedraw();
     // Moves the chosen point by the arrows' step when move finds limits for
@@ -211,8 +217,11 @@ protected:
     void squareOpen(squColor* square, const QColor& colour);
 
     void bindArrows(UpDownArrows* control, const QString& name, const std::function<void(bool)>& step);
+    // Arrows that move the chosen point: each step is one command.
+    using PointStep = std::function<void(const DesignWrite&, bool)>;
+    void bindArrows(UpDownArrows* control, const QString& name, const PointStep& step);
     // A pick or insertion at the pixel's world station and value.
-    void pickAt(cnIsotropic& canvas, QPoint pixel, bool onStrip);
+    void pickAt(const DesignWrite& write, cnIsotropic& canvas, QPoint pixel, bool onStrip);
     // The colour of the squares marking the curve's points.
     static const QColor& markerColour();
     // The clock a window starts with: sixtieths of a second since the epoch.
@@ -221,9 +230,9 @@ protected:
 private:
     // With Shift held a new point near the station; else the free point
     // within reach is chosen, or the pick beeps.
-    void pickOrInsert(double station, double value, bool onStrip);
+    void pickOrInsert(const DesignWrite& write, double station, double value, bool onStrip);
     void bindStation();
-    void pbStartOver_Action();
+    void pbStartOver_Action(const DesignWrite& write);
     void tiShortlyAfterOpen_Action();
     void mouseEnter(bool mainCanvas);
 

@@ -21,6 +21,7 @@
 #include "persistence/DesignFolders.h"
 #include "persistence/RecentDesigns.h"
 #include "windows/StartDesign.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/LinedColumnList.h"
 #include "windows/widgets/winCurveArea.h"
@@ -534,9 +535,11 @@ void winBegin::pbOpenDesign_Action()
         clearKeyboardFocus();
         // The open dialog reports a file it refuses or cannot read; the start
         // window stays for another try.
-        if (core().openKayakFromDisk() != 0)
-            return;
-        if (core().GetNewKayakReady())
+        bool ready = false;
+        const bool entered = DesignCommand::open([this, &ready](const DesignWrite& write) {
+            ready = core().openKayakFromDisk(write) == 0 && core().GetNewKayakReady(write);
+        });
+        if (entered && ready)
             close();
     });
 }
@@ -567,12 +570,16 @@ void winBegin::tiActivateOpenDesign_Action()
 
 bool winBegin::readAndReady(const QString& file, bool fromDesignsFolder)
 {
-    WriteReadCore& c = core();
-    if (!c.openSP(file))
-        return false;
-    c.designCameFromHalvorenDesigns = fromDesignsFolder;
-    clearKeyboardFocus();
-    return c.GetNewKayakReady();
+    bool ready = false;
+    const bool entered = DesignCommand::open([&](const DesignWrite& write) {
+        WriteReadCore& c = core();
+        if (!c.openSP(write, file))
+            return;
+        c.designCameFromHalvorenDesigns = fromDesignsFolder;
+        clearKeyboardFocus();
+        ready = c.GetNewKayakReady(write);
+    });
+    return entered && ready;
 }
 
 void winBegin::tiSnapshotKayakOpen_Action()

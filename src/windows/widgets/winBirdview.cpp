@@ -19,7 +19,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/DesignFrame.h"
 
 #include <QCheckBox>
@@ -329,9 +329,18 @@ void winBirdview::_CreateControls4()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+void winBirdview::guarded(const QString& what, const DesignDoor::Change& handler)
+{
+    guarded(what, [&handler] { DesignCommand::run(handler); });
+}
+
+void winBirdview::guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler)
+{
+    guardedControl(control, event, [&handler] { DesignCommand::run(handler); });
+}
+
 void winBirdview::guarded(const QString& what, const std::function<void()>& handler)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -341,7 +350,6 @@ void winBirdview::guarded(const QString& what, const std::function<void()>& hand
 
 void winBirdview::guardedControl(const QString& control, const QString& event, const std::function<void()>& handler)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -468,17 +476,17 @@ void winBirdview::Event_Close()
 
 void winBirdview::EnableMenuItems()
 {
-    guarded(QStringLiteral("EnableMenuItems"), [this] {
-        takeFocus();
-        DesignEditWatch::settle();
+    // A field being typed in commits first, as a command of its own.
+    guarded(QStringLiteral("EnableMenuItems"), [this] { takeFocus(); });
+    guarded(QStringLiteral("EnableMenuItems"), [this](const DesignWrite& write) {
         Dirty();
         if (!LocalChange)
             return;
         Kayak& k = *App::instance().Vorn;
         const int before = k.kayakCore->coreNow_Int.get2(iWtrLnMaxWth);
         const int length = k.kayakCore->coreNow_Int.get2(iLength);
-        k.LocationConsistent();
-        k.BV->PreventSeamWaterOverlap();
+        k.LocationConsistent(write);
+        k.BV->PreventSeamWaterOverlap(write);
         k.UM->totalVolumeUp2D = false;
         // The consistency rule may have made the hull longer, and the overlap
         // rule narrowed the waterline, behind the controls.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/DesignDoor.h"
+
 #include "core/widgets/WindowLayout.h"
 #include "windows/widgets/ShellWindow.h"
 #include "windows/widgets/StationPanel.h"
@@ -247,9 +249,12 @@ private:
     void showDesignValues();
 
     // Runs a handler; a failure is reported as "Exception: winBirdview WHAT".
+    // A handler that changes the design runs as one command.
     void guarded(const QString& what, const std::function<void()>& handler);
+    void guarded(const QString& what, const DesignDoor::Change& handler);
     // The same for the handlers whose failure names class, control and event.
     void guardedControl(const QString& control, const QString& event, const std::function<void()>& handler);
+    void guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler);
     // The window takes the keyboard focus, so a field being edited commits.
     void takeFocus();
     void armDrawXS();
@@ -258,49 +263,49 @@ private:
 
     // Shape factors.
     void factorOpen(const Factor& f);
-    void factorClick(const Factor& f);
-    void factorLostFocus(const Factor& f);
+    void factorClick(const DesignWrite& write, const Factor& f);
+    void factorLostFocus(const DesignWrite& write, const Factor& f);
     // Length, entry and leave.
     void tfLength_Open();
-    void tfLength_TellWindowLostFocus();
+    void tfLength_TellWindowLostFocus(const DesignWrite& write);
     void tfEnter_Open();
-    void tfEnter_TellWindowLostFocus();
+    void tfEnter_TellWindowLostFocus(const DesignWrite& write);
     void tfLeave_Open();
-    void tfLeave_TellWindowLostFocus();
+    void tfLeave_TellWindowLostFocus(const DesignWrite& write);
     // Gives the field its range and value, shown with its imperial twin.
     void openStationField(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value);
     // A new entry or leave station: stored, made consistent, shown, the ranges
     // that depend on it set anew, the waterline drawn and the change announced.
-    void applyWaterlineEnd(Ef_PosIntCmMm* field, int index, int station, const char* key);
+    void applyWaterlineEnd(const DesignWrite& write, Ef_PosIntCmMm* field, int index, int station, const char* key);
     // The ranges of the two location fields from the stored ends.
     void locationRangesFromStore();
     void tfLocMaxSeamWth_Open();
     void tfLocMaxWL_Wth_Open();
-    void locMaxLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool seam);
+    void locMaxLostFocus(const DesignWrite& write, Ef_PosIntCmMm* field, int index, const char* key, bool seam);
     // Maximum widths.
     void tfMaxSeamWth_Open();
-    void tfMaxSeamWth_TellWindowLostFocus();
+    void tfMaxSeamWth_TellWindowLostFocus(const DesignWrite& write);
     void laMaxSeamWth_Open();
-    void laMaxSeamWth_click();
+    void laMaxSeamWth_click(const DesignWrite& write);
     void tfMaxWL_Wth_Open();
-    void tfMaxWL_Wth_TellWindowLostFocus();
+    void tfMaxWL_Wth_TellWindowLostFocus(const DesignWrite& write);
     void laMaxWL_Wth_Open();
-    void laMaxWL_Wth_click();
+    void laMaxWL_Wth_click(const DesignWrite& write);
     // The seam width becomes the value, even, with the waterline lowered under
     // it when the width rule asks.
-    void applySeamWidth(int width);
+    void applySeamWidth(const DesignWrite& write, int width);
     // The waterline width becomes the value, with the seam raised over it
     // when the width rule asks.
-    void applyWaterlineWidth(int width);
+    void applyWaterlineWidth(const DesignWrite& write, int width);
     // The width rule moved the other width (store index 11 or 17): a beep, a
     // five-second notice, and the width into the store, its controls and its
     // line.
-    void widthMovedByRule(int index, int width);
+    void widthMovedByRule(const DesignWrite& write, int index, int width);
     // The waterline width's field, arrows and twin from the store.
     void waterlineWidthFromStore();
     // Minimum widths.
     void minWidthOpen(EditField_PosIntDotHalf* field, int index);
-    void minWidthLostFocus(bool seamEdited);
+    void minWidthLostFocus(const DesignWrite& write, bool seamEdited);
     // Colour squares.
     void squareOpen(squColor* square, const QColor& colour);
     void squareMouseUp(squColor* square);

@@ -68,9 +68,9 @@ void winBirdview::bindControls()
     for (const Factor& f : factors()) {
         connect(f.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(f.arrows, &ArrowLimited::click, this,
-                [this, f] { guarded(QStringLiteral("click"), [&] { factorClick(f); }); });
+                [this, f] { guarded(QStringLiteral("click"), [&](const DesignWrite& write) { factorClick(write, f); }); });
         connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
-                [this, f] { guarded(QStringLiteral("TellWindowLostFocus"), [&] { factorLostFocus(f); }); });
+                [this, f] { guarded(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { factorLostFocus(write, f); }); });
     }
     connect(pbRefresh, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("pbRefresh Action"), [this] {
@@ -82,11 +82,12 @@ void winBirdview::bindControls()
         });
     });
 
-    const auto onCommit = [this](auto* field, const char* control, void (winBirdview::*handler)()) {
+    // A field's commit that changes the design is one command.
+    const auto onCommit = [this](auto* field, const char* control, auto handler) {
         connect(field, &std::remove_pointer_t<decltype(field)>::TellWindowLostFocus, this,
                 [this, control, handler] {
                     guardedControl(QLatin1String(control), QStringLiteral("TellWindowLostFocus"),
-                                   [this, handler] { (this->*handler)(); });
+                                   [this, handler](const DesignWrite& write) { (this->*handler)(write); });
                 });
     };
     onCommit(tfLength, "tfLength", &winBirdview::tfLength_TellWindowLostFocus);
@@ -94,35 +95,41 @@ void winBirdview::bindControls()
     onCommit(tfLeave, "tfLeave", &winBirdview::tfLeave_TellWindowLostFocus);
     onCommit(tfMaxSeamWth, "tfMaxSeamWth", &winBirdview::tfMaxSeamWth_TellWindowLostFocus);
     onCommit(tfMaxWL_Wth, "tfMaxWL_Wth", &winBirdview::tfMaxWL_Wth_TellWindowLostFocus);
-    onCommit(tfLocation, "tfLocation", &winBirdview::tfLocation_TellWindowLostFocus);
-    onCommit(tfRuler, "tfRuler", &winBirdview::tfRuler_TellWindowLostFocus);
+    connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
+        guardedControl(QStringLiteral("tfLocation"), QStringLiteral("TellWindowLostFocus"),
+                       [this] { tfLocation_TellWindowLostFocus(); });
+    });
+    connect(tfRuler, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
+        guardedControl(QStringLiteral("tfRuler"), QStringLiteral("TellWindowLostFocus"),
+                       [this] { tfRuler_TellWindowLostFocus(); });
+    });
     connect(tfLocMaxSeamWth, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfLocMaxSeamWth"), QStringLiteral("TellWindowLostFocus"), [this] {
-            locMaxLostFocus(tfLocMaxSeamWth, iSeamLocMaxWth, "iLocMaxSeamWth", true);
+        guardedControl(QStringLiteral("tfLocMaxSeamWth"), QStringLiteral("TellWindowLostFocus"), [this](const DesignWrite& write) {
+            locMaxLostFocus(write, tfLocMaxSeamWth, iSeamLocMaxWth, "iLocMaxSeamWth", true);
         });
     });
     connect(tfLocMaxWL_Wth, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfLocMaxWL_Wth"), QStringLiteral("TellWindowLostFocus"), [this] {
-            locMaxLostFocus(tfLocMaxWL_Wth, iWtrLnLocMaxWth, "iLocMaxWL_Wth", false);
+        guardedControl(QStringLiteral("tfLocMaxWL_Wth"), QStringLiteral("TellWindowLostFocus"), [this](const DesignWrite& write) {
+            locMaxLostFocus(write, tfLocMaxWL_Wth, iWtrLnLocMaxWth, "iLocMaxWL_Wth", false);
         });
     });
     connect(tfMinSeamWth, &EditField_PosIntDotHalf::TellWindowLostFocus, this, [this] {
         guardedControl(QStringLiteral("tfMinSeamWth"), QStringLiteral("TellWindowLostFocus"),
-                       [this] { minWidthLostFocus(true); });
+                       [this](const DesignWrite& write) { minWidthLostFocus(write, true); });
     });
     connect(tfMinKeelWth, &EditField_PosIntDotHalf::TellWindowLostFocus, this, [this] {
         guardedControl(QStringLiteral("tfMinKeelWth"), QStringLiteral("TellWindowLostFocus"),
-                       [this] { minWidthLostFocus(false); });
+                       [this](const DesignWrite& write) { minWidthLostFocus(write, false); });
     });
 
     for (QObject* arrows : std::initializer_list<QObject*>{laMaxWL_Wth, laLocation, udaRuler})
         connect(static_cast<ArrowLimited*>(arrows), &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laMaxSeamWth, &ArrowLimitedEven::preClick, this, [this] { takeFocus(); });
     connect(laMaxSeamWth, &ArrowLimitedEven::click, this, [this] {
-        guardedControl(QStringLiteral("laMaxSeamWth"), QStringLiteral("click"), [this] { laMaxSeamWth_click(); });
+        guardedControl(QStringLiteral("laMaxSeamWth"), QStringLiteral("click"), [this](const DesignWrite& write) { laMaxSeamWth_click(write); });
     });
     connect(laMaxWL_Wth, &ArrowLimited::click, this, [this] {
-        guardedControl(QStringLiteral("laMaxWL_Wth"), QStringLiteral("click"), [this] { laMaxWL_Wth_click(); });
+        guardedControl(QStringLiteral("laMaxWL_Wth"), QStringLiteral("click"), [this](const DesignWrite& write) { laMaxWL_Wth_click(write); });
     });
     connect(laLocation, &ArrowLimited::click, this,
             [this] { guarded(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
@@ -259,11 +266,11 @@ void winBirdview::factorOpen(const Factor& f)
     ShapeFactorControls::open(*f.field, *f.arrows, 500, stored(f.index));
 }
 
-void winBirdview::factorClick(const Factor& f)
+void winBirdview::factorClick(const DesignWrite& write, const Factor& f)
 {
     takeFocus();
     const int v = f.arrows->value();
-    store(f.index, v);
+    store(write, f.index, v);
     f.field->value = v;
     f.field->OK_Promulgate();
     if (f.waterline)
@@ -277,11 +284,11 @@ void winBirdview::factorClick(const Factor& f)
     CalcAndShowNewLocationValues();
 }
 
-void winBirdview::factorLostFocus(const Factor& f)
+void winBirdview::factorLostFocus(const DesignWrite& write, const Factor& f)
 {
     if (f.field->value != f.field->lastValue) {
         f.arrows->setValue(f.field->value);
-        store(f.index, f.field->value);
+        store(write, f.index, f.field->value);
         if (f.waterline)
             drawWater();
         else
@@ -322,7 +329,7 @@ void winBirdview::openStationField(Ef_PosIntCmMm* field, int minAllow, int maxAl
     Imperial(field);
 }
 
-void winBirdview::tfLength_TellWindowLostFocus()
+void winBirdview::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfLength->Value < tfLeave->Value) {
@@ -337,12 +344,12 @@ void winBirdview::tfLength_TellWindowLostFocus()
             k.iLocation = (v / 20) * 10;
         }
         LengthChange change(k);
-        change.store(v);
-        k.LocationConsistent();
+        change.store(write, v);
+        k.LocationConsistent(write);
         RedimensionMainBird();
         // Every section is solved at once below, each from the deck line: the
         // deck has to reach the new stern first.
-        change.moveDeckStern();
+        change.moveDeckStern(write);
         change.solveSections();
         drawSeam();
         drawWater();
@@ -368,30 +375,30 @@ void winBirdview::reloadAfterLength()
     LocationSync();
 }
 
-void winBirdview::tfEnter_TellWindowLostFocus()
+void winBirdview::tfEnter_TellWindowLostFocus(const DesignWrite& write)
 {
     if (tfEnter->Value != tfEnter->lastValue) {
         const int limit = limitFromMaxima(PlanViewRules::enterLimit);
-        applyWaterlineEnd(tfEnter, iEnter, std::min(tfEnter->Value, limit), "iEnter");
+        applyWaterlineEnd(write, tfEnter, iEnter, std::min(tfEnter->Value, limit), "iEnter");
         tfEnter->OK_Promulgate();
     }
     takeFocus();
 }
 
-void winBirdview::tfLeave_TellWindowLostFocus()
+void winBirdview::tfLeave_TellWindowLostFocus(const DesignWrite& write)
 {
     if (tfLeave->Value != tfLeave->lastValue) {
         const int limit = limitFromMaxima(PlanViewRules::leaveLimit);
-        applyWaterlineEnd(tfLeave, iLeave, std::max(tfLeave->Value, limit), "iLeave");
+        applyWaterlineEnd(write, tfLeave, iLeave, std::max(tfLeave->Value, limit), "iLeave");
     }
     tfLeave->OK_Promulgate();
 }
 
-void winBirdview::applyWaterlineEnd(Ef_PosIntCmMm* field, int index, int station, const char* key)
+void winBirdview::applyWaterlineEnd(const DesignWrite& write, Ef_PosIntCmMm* field, int index, int station, const char* key)
 {
     Kayak& k = design();
-    store(index, station);
-    k.LocationConsistent();
+    store(write, index, station);
+    k.LocationConsistent(write);
     k.redundantUpdate();
     // The field shows what the consistency rule left; the other end's field
     // and the two location fields take their ranges from the new ends.
@@ -432,10 +439,10 @@ void winBirdview::tfLocMaxWL_Wth_Open()
     Imperial(tfLocMaxWL_Wth);
 }
 
-void winBirdview::locMaxLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool seam)
+void winBirdview::locMaxLostFocus(const DesignWrite& write, Ef_PosIntCmMm* field, int index, const char* key, bool seam)
 {
     if (field->Value != field->lastValue) {
-        store(index, field->Value);
+        store(write, index, field->Value);
         Imperial(field);
         if (seam)
             drawSeam();
@@ -490,14 +497,14 @@ void winBirdview::laMaxWL_Wth_Open()
     laMaxWL_Wth->setValue(stored(iWtrLnMaxWth));
 }
 
-void winBirdview::widthMovedByRule(int index, int width)
+void winBirdview::widthMovedByRule(const DesignWrite& write, int index, int width)
 {
     const bool seam = index == iSeamMaxWth;
     DialogService::instance().beep();
     TitleMessage(seam ? QStringLiteral("The seam line width adjusted so as to be greater than the waterline width")
                       : QStringLiteral("The waterline width adjusted so as to be less than the seam width"),
                  5);
-    store(index, width);
+    store(write, index, width);
     if (seam) {
         tfMaxSeamWth->setValue(width);
         tfMaxSeamWth->ok_Promulgate();
@@ -512,21 +519,21 @@ void winBirdview::widthMovedByRule(int index, int width)
     }
 }
 
-void winBirdview::applySeamWidth(int width)
+void winBirdview::applySeamWidth(const DesignWrite& write, int width)
 {
-    store(iSeamMaxWth, width);
+    store(write, iSeamMaxWth, width);
     if (width <= stored(iWtrLnMaxWth))
-        widthMovedByRule(iWtrLnMaxWth, width - PlanViewRules::WidthGap);
+        widthMovedByRule(write, iWtrLnMaxWth, width - PlanViewRules::WidthGap);
     Imperial(tfMaxSeamWth);
     drawSeam();
     announce("iMaxSeamWth");
     RefreshAfterChange();
 }
 
-void winBirdview::tfMaxSeamWth_TellWindowLostFocus()
+void winBirdview::tfMaxSeamWth_TellWindowLostFocus(const DesignWrite& write)
 {
     if (tfMaxSeamWth->getValue() != tfMaxSeamWth->getLastValue()) {
-        applySeamWidth(tfMaxSeamWth->getValue());
+        applySeamWidth(write, tfMaxSeamWth->getValue());
         laMaxSeamWth->setValue(tfMaxSeamWth->getValue());
     }
     tfMaxSeamWth->ok_Promulgate();
@@ -534,21 +541,21 @@ void winBirdview::tfMaxSeamWth_TellWindowLostFocus()
     armDrawXS();
 }
 
-void winBirdview::laMaxSeamWth_click()
+void winBirdview::laMaxSeamWth_click(const DesignWrite& write)
 {
     takeFocus();
     tfMaxSeamWth->setValue(laMaxSeamWth->getValue());
     if (tfMaxSeamWth->getValue() != tfMaxSeamWth->getLastValue())
-        applySeamWidth(tfMaxSeamWth->getValue());
+        applySeamWidth(write, tfMaxSeamWth->getValue());
     tfMaxSeamWth->ok_Promulgate();
     armDrawXS();
 }
 
-void winBirdview::applyWaterlineWidth(int width)
+void winBirdview::applyWaterlineWidth(const DesignWrite& write, int width)
 {
     if (stored(iSeamMaxWth) <= width)
-        widthMovedByRule(iSeamMaxWth, width + PlanViewRules::WidthGap);
-    store(iWtrLnMaxWth, width);
+        widthMovedByRule(write, iSeamMaxWth, width + PlanViewRules::WidthGap);
+    store(write, iWtrLnMaxWth, width);
     Imperial(tfMaxWL_Wth);
     drawWater();
     announce("iMaxWL_Wth");
@@ -556,21 +563,21 @@ void winBirdview::applyWaterlineWidth(int width)
     laMaxWL_Wth->setValue(width);
 }
 
-void winBirdview::tfMaxWL_Wth_TellWindowLostFocus()
+void winBirdview::tfMaxWL_Wth_TellWindowLostFocus(const DesignWrite& write)
 {
     tfMaxWL_Wth->value = MathMethods::riOddChangedToHigherEven(tfMaxWL_Wth->value);
     if (tfMaxWL_Wth->value != tfMaxWL_Wth->lastValue)
-        applyWaterlineWidth(tfMaxWL_Wth->value);
+        applyWaterlineWidth(write, tfMaxWL_Wth->value);
     tfMaxWL_Wth->OK_Promulgate();
     takeFocus();
     armDrawXS();
 }
 
-void winBirdview::laMaxWL_Wth_click()
+void winBirdview::laMaxWL_Wth_click(const DesignWrite& write)
 {
     takeFocus();
     tfMaxWL_Wth->value = laMaxWL_Wth->value();
-    applyWaterlineWidth(tfMaxWL_Wth->value);
+    applyWaterlineWidth(write, tfMaxWL_Wth->value);
     tfMaxWL_Wth->OK_Promulgate();
     armDrawXS();
 }
@@ -594,7 +601,7 @@ void winBirdview::minWidthOpen(EditField_PosIntDotHalf* field, int index)
     field->OK_Promulgate();
 }
 
-void winBirdview::minWidthLostFocus(bool seamEdited)
+void winBirdview::minWidthLostFocus(const DesignWrite& write, bool seamEdited)
 {
     // The keel's least half width never exceeds the seam's: the other field
     // follows the edited one.
@@ -603,9 +610,9 @@ void winBirdview::minWidthLostFocus(bool seamEdited)
     if (tfMinSeamWth->value < tfMinKeelWth->value) {
         other->value = edited->value;
         other->OK_Promulgate();
-        store(seamEdited ? iMinKeelHalf : iMinSeamHalf, other->value);
+        store(write, seamEdited ? iMinKeelHalf : iMinSeamHalf, other->value);
     }
-    store(seamEdited ? iMinSeamHalf : iMinKeelHalf, edited->value);
+    store(write, seamEdited ? iMinSeamHalf : iMinKeelHalf, edited->value);
     takeFocus();
     announce(seamEdited ? "iMinSeamHalf" : "iMinKeelHalf");
     armDrawXS();

@@ -19,7 +19,7 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/ConstraintStations.h"
-#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/DesignFrame.h"
 
 #include <QButtonGroup>
@@ -194,9 +194,13 @@ void winConstraint::_CreateControls1()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+void winConstraint::guarded(const QString& what, const DesignDoor::Change& handler)
+{
+    guarded(what, [&handler] { DesignCommand::run(handler); });
+}
+
 void winConstraint::guarded(const QString& what, const std::function<void()>& handler)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -307,15 +311,15 @@ void winConstraint::bindControls()
     for (const Angle& a : {water(), keel(), additional()}) {
         connect(a.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(a.arrows, &ArrowLimited::click, this,
-                [this, a] { guarded(QStringLiteral("click"), [&] { angleClick(a); }); });
+                [this, a] { guarded(QStringLiteral("click"), [&](const DesignWrite& write) { angleClick(write, a); }); });
         connect(a.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
-                [this, a] { guarded(QStringLiteral("TellWindowLostFocus"), [&] { angleLostFocus(a); }); });
+                [this, a] { guarded(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { angleLostFocus(write, a); }); });
     }
     connect(efAreaTooSmall, &Ef_PosIntSquCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("efAreaTooSmall TellWindowLostFocus"), [this] { efAreaTooSmall_TellWindowLostFocus(); });
+        guarded(QStringLiteral("efAreaTooSmall TellWindowLostFocus"), [this](const DesignWrite& write) { efAreaTooSmall_TellWindowLostFocus(write); });
     });
     connect(cbUnderwaterAng, &QCheckBox::toggled, this,
-            [this] { guarded(QStringLiteral("cbUnderwaterAng Action"), [this] { cbUnderwaterAng_Action(); }); });
+            [this] { guarded(QStringLiteral("cbUnderwaterAng Action"), [this](const DesignWrite& write) { cbUnderwaterAng_Action(write); }); });
     connect(pbApply, &QPushButton::clicked, this,
             [this] { guarded(QStringLiteral("pbApply Action"), [this] { pbApply_Action(); }); });
     connect(tiAngle, &QTimer::timeout, this,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/DesignDoor.h"
+
 #include "core/widgets/WindowLayout.h"
 #include "windows/widgets/ShellWindow.h"
 
@@ -151,17 +153,19 @@ private:
 
     // Runs a handler; a failure is reported as "Exception: winConstraint WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);
+    // A handler that changes the design runs as one command.
+    void guarded(const QString& what, const DesignDoor::Change& handler);
     // The window takes the keyboard focus, so a field being edited commits.
     void takeFocus();
 
     // Entries (angles, additional angle, area), the switch and Apply.
     void angleOpen(const Angle& a, int least, int most, int shiftControlJump);
-    void angleLostFocus(const Angle& a);
-    void angleClick(const Angle& a);
+    void angleLostFocus(const DesignWrite& write, const Angle& a);
+    void angleClick(const DesignWrite& write, const Angle& a);
     void efAreaTooSmall_Open();
-    void efAreaTooSmall_TellWindowLostFocus();
+    void efAreaTooSmall_TellWindowLostFocus(const DesignWrite& write);
     void cbUnderwaterAng_Open();
-    void cbUnderwaterAng_Action();
+    void cbUnderwaterAng_Action(const DesignWrite& write);
     // The additional angle's range: 1..9 while the side is constrained,
     // 0..9 while it is not.
     void additionalAngleRange(bool constrained);

@@ -63,11 +63,11 @@ void winConstraint::angleOpen(const Angle& a, int least, int most, int shiftCont
     a.arrows->setValue(stored(a.index));
 }
 
-void winConstraint::angleLostFocus(const Angle& a)
+void winConstraint::angleLostFocus(const DesignWrite& write, const Angle& a)
 {
     if (a.field->value != a.field->lastValue) {
         a.arrows->setValue(a.field->value);
-        store(a.index, a.field->value);
+        store(write, a.index, a.field->value);
         announce(a.key);
         a.field->OK_Promulgate();
         EnableDisableApply();
@@ -78,13 +78,13 @@ void winConstraint::angleLostFocus(const Angle& a)
     takeFocus();
 }
 
-void winConstraint::angleClick(const Angle& a)
+void winConstraint::angleClick(const DesignWrite& write, const Angle& a)
 {
     takeFocus();
     a.field->value = a.arrows->value();
     a.field->OK_Promulgate();
     announce(a.key);
-    store(a.index, a.arrows->value());
+    store(write, a.index, a.arrows->value());
     EnableDisableApply();
     tiAngle->start();
     design().fDirty = true;
@@ -100,13 +100,13 @@ void winConstraint::efAreaTooSmall_Open()
     efAreaTooSmall->OK_Promulgate();
 }
 
-void winConstraint::efAreaTooSmall_TellWindowLostFocus()
+void winConstraint::efAreaTooSmall_TellWindowLostFocus(const DesignWrite& write)
 {
     // The field holds what it shows: whole square centimetres.
     if (efAreaTooSmall->Value > 0)
         efAreaTooSmall->Value = efAreaTooSmall->Value / 100 * 100;
     if (efAreaTooSmall->Value != efAreaTooSmall->lastValue) {
-        store(WriteReadCore::iAreaTooSmallForAng, efAreaTooSmall->Value);
+        store(write, WriteReadCore::iAreaTooSmallForAng, efAreaTooSmall->Value);
         announce("rMaxWatAng");
         efAreaTooSmall->OK_Promulgate();
         EnableDisableApply();
@@ -138,7 +138,7 @@ void winConstraint::showSideControls(bool shown)
         c->setVisible(shown);
 }
 
-void winConstraint::cbUnderwaterAng_Action()
+void winConstraint::cbUnderwaterAng_Action(const DesignWrite& write)
 {
     // The state the box receives while the window opens is no edit.
     if (!opened || !App::instance().WindowCompletelyOpen)
@@ -154,7 +154,7 @@ void winConstraint::cbUnderwaterAng_Action()
         angle = 0;
     else if (angle < LeastAdditionalAngle)
         angle = LeastAdditionalAngle;
-    store(WriteReadCore::iAddAngSide, angle);
+    store(write, WriteReadCore::iAddAngSide, angle);
     efUnderwaterAngle->value = angle;
     efUnderwaterAngle->OK_Promulgate();
     laAddAng->setValue(angle);

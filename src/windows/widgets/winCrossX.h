@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/DesignDoor.h"
+
 #include "core/widgets/WindowLayout.h"
 #include "windows/widgets/ShellWindow.h"
 #include "windows/widgets/StationPanel.h"
@@ -232,6 +234,8 @@ private:
 
     // Runs a handler; a failure is reported as "Exception: winCrossX WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);
+    // A handler that changes the design runs as one command.
+    void guarded(const QString& what, const DesignDoor::Change& handler);
     // An opening handler: a failure is logged and reported in five lines
     // naming the control and the event.
     void guardedOpen(const QString& control, const std::function<void()>& handler);
@@ -247,11 +251,11 @@ private:
     CrossXPainter painterOn(cnIsotropic& canvas) const;
 
     // Shape controls.
-    void sideSliderChanged(QSlider* slider, QLabel* readOut, int index, int scale);
-    void deckSliderChanged(QSlider* slider, QLabel* readOut, int index);
-    void puSide_TellWindowChange();
-    void puDeck_TellWindowChange();
-    void slArchFairCircle_TellWindowValueChanged();
+    void sideSliderChanged(const DesignWrite& write, QSlider* slider, QLabel* readOut, int index, int scale);
+    void deckSliderChanged(const DesignWrite& write, QSlider* slider, QLabel* readOut, int index);
+    void puSide_TellWindowChange(const DesignWrite& write);
+    void puDeck_TellWindowChange(const DesignWrite& write);
+    void slArchFairCircle_TellWindowValueChanged(const DesignWrite& write);
     // A shape entry changed: the design and the window are marked, and the
     // update tracker hears of it.
     void shapeEdited();

@@ -59,27 +59,27 @@ void winCrossX::bindShapeControls()
 {
     connect(sbSideCp, &QSlider::valueChanged, this, [this] {
         guarded(QStringLiteral("sbSideCp ValueChanged"),
-                [this] { sideSliderChanged(sbSideCp, stSideCp, WriteReadCore::iSideCP, 1); });
+                [this](const DesignWrite& write) { sideSliderChanged(write, sbSideCp, stSideCp, WriteReadCore::iSideCP, 1); });
     });
     connect(sbFairRadius, &QSlider::valueChanged, this, [this] {
         guarded(QStringLiteral("sbFairRadius ValueChanged"),
-                [this] { sideSliderChanged(sbFairRadius, stFairRadius, WriteReadCore::iFairStraightSide, 10); });
+                [this](const DesignWrite& write) { sideSliderChanged(write, sbFairRadius, stFairRadius, WriteReadCore::iFairStraightSide, 10); });
     });
     connect(sbPeak, &QSlider::valueChanged, this, [this] {
         guarded(QStringLiteral("sbPeak ValueChanged"),
-                [this] { deckSliderChanged(sbPeak, stPeak, WriteReadCore::iDeckPeak); });
+                [this](const DesignWrite& write) { deckSliderChanged(write, sbPeak, stPeak, WriteReadCore::iDeckPeak); });
     });
     connect(sbDeckCp, &QSlider::valueChanged, this, [this] {
         guarded(QStringLiteral("sbDeckCp ValueChanged"),
-                [this] { deckSliderChanged(sbDeckCp, stDeckCp, WriteReadCore::iDeckCP); });
+                [this](const DesignWrite& write) { deckSliderChanged(write, sbDeckCp, stDeckCp, WriteReadCore::iDeckCP); });
     });
     connect(puSide, &NoChangePopUp::TellWindowChange, this,
-            [this] { guarded(QStringLiteral("puSide TellWindowChange"), [this] { puSide_TellWindowChange(); }); });
+            [this] { guarded(QStringLiteral("puSide TellWindowChange"), [this](const DesignWrite& write) { puSide_TellWindowChange(write); }); });
     connect(puDeck, &NoChangePopUp::TellWindowChange, this,
-            [this] { guarded(QStringLiteral("puDeck TellWindowChange"), [this] { puDeck_TellWindowChange(); }); });
+            [this] { guarded(QStringLiteral("puDeck TellWindowChange"), [this](const DesignWrite& write) { puDeck_TellWindowChange(write); }); });
     connect(slArchFairCircle, &NoChangeSlider::TellWindowValueChanged, this, [this] {
         guarded(QStringLiteral("slArchFairCircle TellWindowValueChanged"),
-                [this] { slArchFairCircle_TellWindowValueChanged(); });
+                [this](const DesignWrite& write) { slArchFairCircle_TellWindowValueChanged(write); });
     });
 }
 
@@ -91,51 +91,51 @@ void winCrossX::shapeEdited()
     k.UM->ItemChanged(QStringLiteral("sectionShape"));
 }
 
-void winCrossX::sideSliderChanged(QSlider* slider, QLabel* readOut, int index, int scale)
+void winCrossX::sideSliderChanged(const DesignWrite& write, QSlider* slider, QLabel* readOut, int index, int scale)
 {
     takeFocus();
     readOut->setText(QString::number(slider->value()));
     if (stored(index) != slider->value() * scale) {
-        store(index, slider->value() * scale);
+        store(write, index, slider->value() * scale);
         shapeEdited();
     }
     DrawSideAtLocation();
 }
 
-void winCrossX::deckSliderChanged(QSlider* slider, QLabel* readOut, int index)
+void winCrossX::deckSliderChanged(const DesignWrite& write, QSlider* slider, QLabel* readOut, int index)
 {
     takeFocus();
     readOut->setText(QString::number(slider->value()));
     if (stored(index) != slider->value()) {
-        store(index, slider->value());
+        store(write, index, slider->value());
         shapeEdited();
     }
     DrawDeckAtLocation();
 }
 
-void winCrossX::puSide_TellWindowChange()
+void winCrossX::puSide_TellWindowChange(const DesignWrite& write)
 {
     takeFocus();
-    store(WriteReadCore::iSideType, puSide->currentIndex());
+    store(write, WriteReadCore::iSideType, puSide->currentIndex());
     ShowHideSliders();
     DrawSideAtLocation();
     shapeEdited();
 }
 
-void winCrossX::puDeck_TellWindowChange()
+void winCrossX::puDeck_TellWindowChange(const DesignWrite& write)
 {
     takeFocus();
-    store(WriteReadCore::iDeckType, puDeck->currentIndex());
+    store(write, WriteReadCore::iDeckType, puDeck->currentIndex());
     ShowHideSliders();
     DrawDeckAtLocation();
     shapeEdited();
 }
 
-void winCrossX::slArchFairCircle_TellWindowValueChanged()
+void winCrossX::slArchFairCircle_TellWindowValueChanged(const DesignWrite& write)
 {
     takeFocus();
     stArchFairCircle->setText(QString::number(slArchFairCircle->value()));
-    store(WriteReadCore::iFairArchDeck, slArchFairCircle->value() * 5);
+    store(write, WriteReadCore::iFairArchDeck, slArchFairCircle->value() * 5);
     DrawDeckAtLocation();
     shapeEdited();
 }

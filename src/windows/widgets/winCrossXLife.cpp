@@ -20,7 +20,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
-#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
@@ -48,9 +48,13 @@ using EditedDesign::design;
 
 }  // namespace
 
+void winCrossX::guarded(const QString& what, const DesignDoor::Change& handler)
+{
+    guarded(what, [&handler] { DesignCommand::run(handler); });
+}
+
 void winCrossX::guarded(const QString& what, const std::function<void()>& handler)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {

@@ -32,7 +32,7 @@
 #include "windows/LimitArea.h"
 #include "windows/ShownSection.h"
 #include "windows/StationSection.h"
-#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/ShapeFactorControls.h"
 #include "windows/widgets/StationControls.h"
@@ -510,17 +510,17 @@ void winCurveArea::bindHandlers()
             [this](int value) { guarded("slLocation", "ValueChanged", [this, value] { slLocation_ValueChanged(value); }); });
 
     connect(tfLength, &Ef_PosIntCmMm::TellWindowLostFocus, this,
-            [this] { committing("tfLength", [this] { tfLength_TellWindowLostFocus(); }); });
+            [this] { committing("tfLength", [this](const DesignWrite& write) { tfLength_TellWindowLostFocus(write); }); });
     connect(tfEnter, &TfPosDotOneCmMm::TellWindowLostFocus, this,
-            [this] { committing("tfEnter", [this] { tfEnter_TellWindowLostFocus(); }); });
+            [this] { committing("tfEnter", [this](const DesignWrite& write) { tfEnter_TellWindowLostFocus(write); }); });
     connect(tfLeave, &TfPosDotOneCmMm::TellWindowLostFocus, this,
-            [this] { committing("tfLeave", [this] { tfLeave_TellWindowLostFocus(); }); });
+            [this] { committing("tfLeave", [this](const DesignWrite& write) { tfLeave_TellWindowLostFocus(write); }); });
     connect(efLocMaxArea, &TfPosDotOneCmMm::TellWindowLostFocus, this,
-            [this] { committing("efLocMaxArea", [this] { efLocMaxArea_TellWindowLostFocus(); }); });
+            [this] { committing("efLocMaxArea", [this](const DesignWrite& write) { efLocMaxArea_TellWindowLostFocus(write); }); });
     connect(efMaxArea, &Ef_PosIntSquCmMm::TellWindowLostFocus, this,
-            [this] { committing("efMaxArea", [this] { efMaxArea_TellWindowLostFocus(); }); });
+            [this] { committing("efMaxArea", [this](const DesignWrite& write) { efMaxArea_TellWindowLostFocus(write); }); });
     connect(tfDisplacement, &Ef_PosIntKgMmCubed::TellWindowLostFocus, this,
-            [this] { committing("tfDisplacement", [this] { tfDisplacement_TellWindowLostFocus(); }); });
+            [this] { committing("tfDisplacement", [this](const DesignWrite& write) { tfDisplacement_TellWindowLostFocus(write); }); });
     connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this,
             [this] { committing("tfLocation", [this] { tfLocation_TellWindowLostFocus(); }); });
 
@@ -528,7 +528,7 @@ void winCurveArea::bindHandlers()
     for (ArrowLimited* a : {laDisplacement, laLocation, laAb, laAmb, laAms, laAs})
         connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laDisplacement, &ArrowLimited::click, this,
-            [this] { guarded("laDisplacement", "click", [this] { laDisplacement_click(); }); });
+            [this] { guarded("laDisplacement", "click", [this](const DesignWrite& write) { laDisplacement_click(write); }); });
     connect(laLocation, &ArrowLimited::click, this,
             [this] { guarded("laLocation", "click", [this] { laLocation_click(); }); });
 
@@ -539,10 +539,10 @@ void winCurveArea::bindHandlers()
     } factors[] = {{efAb, laAb, iCA_B}, {efAmb, laAmb, iCA_mB}, {efAms, laAms, iCA_mS}, {efAs, laAs, iCA_S}};
     for (const auto& f : factors) {
         connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this, [this, f] {
-            committing("shape factor", [this, f] { shapeFactorCommitted(f.field, f.steps, f.index); });
+            committing("shape factor", [this, f](const DesignWrite& write) { shapeFactorCommitted(write, f.field, f.steps, f.index); });
         });
         connect(f.steps, &ArrowLimited::click, this, [this, f] {
-            guarded("shape factor arrows", "click", [this, f] { shapeFactorStepped(f.field, f.steps, f.index); });
+            guarded("shape factor arrows", "click", [this, f](const DesignWrite& write) { shapeFactorStepped(write, f.field, f.steps, f.index); });
         });
     }
 
@@ -553,15 +553,24 @@ void winCurveArea::bindHandlers()
 
 // ---- failures and focus -----------------------------------------------------
 
+void winCurveArea::guarded(const char* control, const char* event, const DesignDoor::Change& body)
+{
+    guarded(control, event, [&body] { DesignCommand::run(body); });
+}
+
 void winCurveArea::guarded(const char* control, const char* event, const std::function<void()>& body)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         body();
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::exceptionText(
             QStringLiteral("winCurveArea"), QLatin1String(control) + QLatin1Char(' ') + QLatin1String(event)));
     }
+}
+
+void winCurveArea::committing(const char* control, const DesignDoor::Change& body)
+{
+    committing(control, [&body] { DesignCommand::run(body); });
 }
 
 void winCurveArea::committing(const char* control, const std::function<void()>& body)
@@ -757,16 +766,16 @@ bool winCurveArea::eventFilter(QObject* watched, QEvent* event)
 
 void winCurveArea::EnableMenuItems()
 {
-    guarded("winCurveArea", "EnableMenuItems", [this] {
-        takeFocus();
-        DesignEditWatch::settle();
+    // A field being typed in commits first, as a command of its own.
+    guarded("winCurveArea", "EnableMenuItems", [this] { takeFocus(); });
+    guarded("winCurveArea", "EnableMenuItems", [this](const DesignWrite& write) {
         Dirty();
         if (!LocalChange)
             return;
         Kayak& d = design();
-        d.LocationConsistent();
+        d.LocationConsistent(write);
         reloadDimensionFields();
-        d.BV->PreventSeamWaterOverlap();
+        d.BV->PreventSeamWaterOverlap(write);
         d.UM->totalVolumeUp2D = false;
     });
 }
@@ -914,22 +923,22 @@ void winCurveArea::reloadDimensionFields()
     tfLeave_Open();
 }
 
-void winCurveArea::tfEnter_TellWindowLostFocus()
+void winCurveArea::tfEnter_TellWindowLostFocus(const DesignWrite& write)
 {
-    waterlineEndCommitted(tfEnter, iEnter);
+    waterlineEndCommitted(write, tfEnter, iEnter);
 }
 
-void winCurveArea::tfLeave_TellWindowLostFocus()
+void winCurveArea::tfLeave_TellWindowLostFocus(const DesignWrite& write)
 {
-    waterlineEndCommitted(tfLeave, iLeave);
+    waterlineEndCommitted(write, tfLeave, iLeave);
 }
 
-void winCurveArea::waterlineEndCommitted(TfPosDotOneCmMm* field, int index)
+void winCurveArea::waterlineEndCommitted(const DesignWrite& write, TfPosDotOneCmMm* field, int index)
 {
     if (field->value == field->lastValue)
         return;
     Kayak& d = design();
-    d.kayakCore->coreNow_Int.set2(index, field->value);
+    d.kayakCore->nowInts(write).set2(index, field->value);
     d.redundantUpdate();
     if (index == iEnter)
         efLocMaxArea->minAllow = stored(iEnter) + 20;
@@ -937,33 +946,33 @@ void winCurveArea::waterlineEndCommitted(TfPosDotOneCmMm* field, int index)
         efLocMaxArea->maxAllow = stored(iLeave) - 20;
     field->OK_Promulgate();
     Imperial(field);
-    d.LocationConsistent();
+    d.LocationConsistent(write);
     reloadDimensionFields();
-    curveEdited();
+    curveEdited(write);
 }
 
-void winCurveArea::efLocMaxArea_TellWindowLostFocus()
+void winCurveArea::efLocMaxArea_TellWindowLostFocus(const DesignWrite& write)
 {
     const int v = efLocMaxArea->value;
     if (v == efLocMaxArea->lastValue)
         return;
     Kayak& d = design();
-    d.kayakCore->coreNow_Int.set2(iCA_LocMaxArea, v);
+    d.kayakCore->nowInts(write).set2(iCA_LocMaxArea, v);
     tfEnter->maxAllow = v - 20;
     tfLeave->minAllow = v + 20;
     tfLength->minAllow = v + 40;
     efLocMaxArea->OK_Promulgate();
     Imperial(efLocMaxArea);
-    d.LocationConsistent();
+    d.LocationConsistent(write);
     reloadDimensionFields();
-    curveEdited();
+    curveEdited(write);
 }
 
-void winCurveArea::curveEdited()
+void winCurveArea::curveEdited(const DesignWrite& write)
 {
     // The recalculated curve may scale the largest area to keep the
     // displacement: the sections follow that curve.
-    DrawCalc_Refresh();
+    DrawCalc_Refresh(write);
     sectionsChanged();
 }
 
@@ -975,10 +984,10 @@ void winCurveArea::sectionsChanged()
     ShowNewLocationValues();
 }
 
-void winCurveArea::tfLength_TellWindowLostFocus()
+void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& d = design();
-    Str1Int1Array& store = d.kayakCore->coreNow_Int;
+    Str1Int1Array& store = d.kayakCore->nowInts(write);
     if (tfLength->maxMinChange < 0) {
         DialogService::instance().showMessage(
             QStringLiteral("If you want the kayak to be that short, you have to first make the "
@@ -992,8 +1001,8 @@ void winCurveArea::tfLength_TellWindowLostFocus()
     const int length = tfLength->Value;
     if (length != tfLength->lastValue) {
         LengthChange change(d);
-        change.store(length);
-        change.moveDeckStern();
+        change.store(write, length);
+        change.moveDeckStern(write);
         if (stored(iLeave) >= length) {
             d.UM->ItemChanged(QStringLiteral("iLeave"));
             store.set2(iLeave, length - 10);
@@ -1014,11 +1023,11 @@ void winCurveArea::tfLength_TellWindowLostFocus()
         }
         tfLeave->maxAllow = length - 10;
         Imperial(tfLength);
-        d.LocationConsistent();
+        d.LocationConsistent(write);
         reloadDimensionFields();
         // The largest area follows the displacement over the new length
         // before the sections are solved on the curve it leaves.
-        areaFollowsDisplacement();
+        areaFollowsDisplacement(write);
         change.solveSections();
         tfLocation->maxAllow = length;
         tfLocation->Value = d.LOC->iLocation;
@@ -1076,7 +1085,7 @@ void winCurveArea::rescaleUnderwaterArea(double ratio)
     setIfKnown(stUnderwaterAreaImp, CurveAreaReadout::imperialArea(imperialMode(), loc.rUW_Area));
 }
 
-void winCurveArea::efMaxArea_TellWindowLostFocus()
+void winCurveArea::efMaxArea_TellWindowLostFocus(const DesignWrite& write)
 {
     const int v = efMaxArea->Value;
     const int previous = efMaxArea->lastValue;
@@ -1085,12 +1094,12 @@ void winCurveArea::efMaxArea_TellWindowLostFocus()
     if (previous != 0)
         rescaleUnderwaterArea(static_cast<double>(v) / previous);
     Imperial(efMaxArea);
-    design().kayakCore->coreNow_Int.set2(iCA_MaxArea, v);
+    design().kayakCore->nowInts(write).set2(iCA_MaxArea, v);
     displacementFromStoredArea();
     areaCommitTail();
 }
 
-void winCurveArea::rescaleByDisplacement(int displacement, int previous)
+void winCurveArea::rescaleByDisplacement(const DesignWrite& write, int displacement, int previous)
 {
     windowDisplacementCM = displacement;
     // Without an accepted displacement to scale from, the largest area stays.
@@ -1098,7 +1107,7 @@ void winCurveArea::rescaleByDisplacement(int displacement, int previous)
         windowMaxAreaMM = windowMaxAreaMM * displacement / previous;
         rescaleUnderwaterArea(static_cast<double>(displacement) / previous);
     }
-    design().kayakCore->coreNow_Int.set2(iCA_MaxArea, nearest(windowMaxAreaMM, "largest area"));
+    design().kayakCore->nowInts(write).set2(iCA_MaxArea, nearest(windowMaxAreaMM, "largest area"));
     displacementFromStoredArea();
 }
 
@@ -1112,16 +1121,16 @@ void winCurveArea::displacementFromStoredArea()
     windowMaxAreaMM = stored(iCA_MaxArea);
 }
 
-void winCurveArea::tfDisplacement_TellWindowLostFocus()
+void winCurveArea::tfDisplacement_TellWindowLostFocus(const DesignWrite& write)
 {
-    rescaleByDisplacement(tfDisplacement->value, tfDisplacement->lastValue);
+    rescaleByDisplacement(write, tfDisplacement->value, tfDisplacement->lastValue);
     areaCommitTail();
 }
 
-void winCurveArea::laDisplacement_click()
+void winCurveArea::laDisplacement_click(const DesignWrite& write)
 {
     tfDisplacement->value = laDisplacement->value() * 1000;
-    rescaleByDisplacement(tfDisplacement->value, tfDisplacement->lastValue);
+    rescaleByDisplacement(write, tfDisplacement->value, tfDisplacement->lastValue);
     areaCommitTail();
 }
 
@@ -1138,41 +1147,41 @@ void winCurveArea::shapeFactorOpen(EditField_PosIntegerMemory* field, ArrowLimit
     ShapeFactorControls::open(*field, *steps, 500, stored(index));
 }
 
-void winCurveArea::shapeFactorCommitted(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
+void winCurveArea::shapeFactorCommitted(const DesignWrite& write, EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
 {
     if (field->value == field->lastValue)
         return;
     steps->setValue(field->value);
-    design().kayakCore->coreNow_Int.set2(index, field->value);
+    design().kayakCore->nowInts(write).set2(index, field->value);
     field->OK_Promulgate();
-    DrawCalc_Refresh();
+    DrawCalc_Refresh(write);
     sectionsChanged();
 }
 
-void winCurveArea::shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
+void winCurveArea::shapeFactorStepped(const DesignWrite& write, EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
 {
     field->value = steps->value();
     field->OK_Promulgate();
-    design().kayakCore->coreNow_Int.set2(index, field->value);
-    DrawCalc_Refresh();
+    design().kayakCore->nowInts(write).set2(index, field->value);
+    DrawCalc_Refresh(write);
     sectionsChanged();
 }
 
 // ---- recalculation and read-outs --------------------------------------------
 
-void winCurveArea::DrawCalc_Refresh()
+void winCurveArea::DrawCalc_Refresh(const DesignWrite& write)
 {
-    areaFollowsDisplacement();
+    areaFollowsDisplacement(write);
     drawCalc();
 }
 
-void winCurveArea::areaFollowsDisplacement()
+void winCurveArea::areaFollowsDisplacement(const DesignWrite& write)
 {
     CurveArea& ca = *design().CA;
     // A displacement not yet known keeps the stored largest area rather than
     // scaling it to nothing.
     if (ca.rDisplacement > 0)
-        ca.MaxAreaFollowsDisplacement();
+        ca.MaxAreaFollowsDisplacement(write);
 }
 
 void winCurveArea::drawCalc()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/DesignDoor.h"
+
 #include "controls/widgets/CanvasHost.h"
 #include "core/widgets/WindowLayout.h"
 #include "windows/widgets/ShellWindow.h"
@@ -167,13 +169,13 @@ public:
 
     // After an edit of the window: the largest area follows the displacement
     // while that is the edited value, then the curve is drawn and computed.
-    void DrawCalc_Refresh();
+    void DrawCalc_Refresh(const DesignWrite& write);
     // Draws and computes the curve and refreshes the read-outs; writes no
     // store row.
     void drawCalc();
     // While the displacement is the edited value, the largest area follows
     // it.
-    void areaFollowsDisplacement();
+    void areaFollowsDisplacement(const DesignWrite& write);
     // The displacement, held and shown, that the stored largest area gives.
     void displacementFromStoredArea();
     void RefreshAfterCalc();
@@ -251,8 +253,11 @@ private:
     // Runs a handler; a failure is reported as "Exception: winCurveArea
     // CONTROL EVENT".
     void guarded(const char* control, const char* event, const std::function<void()>& body);
+    // A handler that changes the design runs as one command.
+    void guarded(const char* control, const char* event, const DesignDoor::Change& body);
     // A lost-focus commit: the window's own focus moves do not cut into it.
     void committing(const char* control, const std::function<void()>& body);
+    void committing(const char* control, const DesignDoor::Change& body);
     // The window takes the keyboard focus, so a field being edited commits.
     void takeFocus();
 
@@ -261,11 +266,11 @@ private:
     void pbRefresh_Action();
     void stLeft_Open();
     void stRight_Open();
-    void laDisplacement_click();
+    void laDisplacement_click(const DesignWrite& write);
     void laDisplacement_Open();
     void pbOldCurve_Action();
     void showOriginalParameters();
-    void tfEnter_TellWindowLostFocus();
+    void tfEnter_TellWindowLostFocus(const DesignWrite& write);
     void tfEnter_Open();
     void cnLimit_MouseUp();
     void cbLimit_Action();
@@ -278,31 +283,31 @@ private:
     void laLocation_click();
     void laLocation_Open();
     void efMaxArea_Open();
-    void efMaxArea_TellWindowLostFocus();
+    void efMaxArea_TellWindowLostFocus(const DesignWrite& write);
     void tfDisplacement_Open();
-    void tfDisplacement_TellWindowLostFocus();
-    void tfLeave_TellWindowLostFocus();
+    void tfDisplacement_TellWindowLostFocus(const DesignWrite& write);
+    void tfLeave_TellWindowLostFocus(const DesignWrite& write);
     void tfLeave_Open();
     void tfLength_Open();
-    void tfLength_TellWindowLostFocus();
+    void tfLength_TellWindowLostFocus(const DesignWrite& write);
     void efLocMaxArea_Open();
-    void efLocMaxArea_TellWindowLostFocus();
+    void efLocMaxArea_TellWindowLostFocus(const DesignWrite& write);
     void tiXS_Action();
     void cbShowLocation_Open();
     void cbShowLocation_Action();
     void pbRefreshQuit();
 
     // The shared steps of the edits.
-    void waterlineEndCommitted(TfPosDotOneCmMm* field, int index);
+    void waterlineEndCommitted(const DesignWrite& write, TfPosDotOneCmMm* field, int index);
     void reloadDimensionFields();
-    void curveEdited();
+    void curveEdited(const DesignWrite& write);
     // The sections went stale: all of them are solved again shortly, the
     // shown one now, and the station panel shows it.
     void sectionsChanged();
     void shapeFactorOpen(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
-    void shapeFactorCommitted(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
-    void shapeFactorStepped(EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
-    void rescaleByDisplacement(int displacement, int previous);
+    void shapeFactorCommitted(const DesignWrite& write, EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
+    void shapeFactorStepped(const DesignWrite& write, EditField_PosIntegerMemory* field, ArrowLimited* steps, int index);
+    void rescaleByDisplacement(const DesignWrite& write, int displacement, int previous);
     void rescaleUnderwaterArea(double ratio);
     void areaCommitTail();
     void moveStation(int station);

@@ -12,7 +12,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
-#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/DesignFrame.h"
 #include "windows/widgets/EditedDesign.h"
 
@@ -90,7 +90,7 @@ void winSideview::bindControls()
     });
     connect(cnMainSideIsoHost, &CanvasHost::mouseDown, this, [this](QPoint pixel, bool optionDown) {
         guarded(QStringLiteral("cnMainSideIso MouseDown"),
-                [this, pixel, optionDown] { cnMainSideIso_MouseDown(pixel, optionDown); });
+                [this, pixel, optionDown](const DesignWrite& write) { cnMainSideIso_MouseDown(write, pixel, optionDown); });
     });
     connect(cnMainSideIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
     cnMainSideIsoHost->installEventFilter(this);
@@ -124,9 +124,13 @@ void winSideview::bindControls()
         });
 }
 
+void winSideview::guarded(const QString& what, const DesignDoor::Change& handler)
+{
+    guarded(what, [&handler] { DesignCommand::run(handler); });
+}
+
 void winSideview::guarded(const QString& what, const std::function<void()>& handler)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -234,15 +238,13 @@ void winSideview::Event_Close()
         // A design replaced while the window was open (the tutor restored)
         // is not the one the record and the edits belong to.
         if (k.kayakCore.get() == recordedCore) {
-            // The hand-over is an edit: judged before the snapshot takes it.
-            {
-                const DesignEditWatch::Edit edit(*this);
+            // The hand-over is a command: judged before the snapshot takes it.
+            DesignCommand::run([this, &k](const DesignWrite& write) {
                 Dirty();
                 // A deck that could not be handed over stays an unsaved change.
-                if (!deckProfileTransferToNowCoreDeck())
+                if (!deckProfileTransferToNowCoreDeck(write))
                     k.fDirty = true;
-            }
-            DesignEditWatch::settle();
+            });
         }
         k.kayakCore->saveSnapIfEnoughTimeElapsed();
     } catch (const std::exception&) {
@@ -273,11 +275,11 @@ void winSideview::Dirty()
     }
 }
 
-bool winSideview::deckProfileTransferToNowCoreDeck()
+bool winSideview::deckProfileTransferToNowCoreDeck(const DesignWrite& write)
 {
     if (!LocalChange)
         return true;
-    return design().SV->DeckHandOver();
+    return design().SV->DeckHandOver(write);
 }
 
 void winSideview::showDesignAgain()

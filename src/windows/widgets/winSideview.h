@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
+#include "design/DesignDoor.h"
+
 #include "core/widgets/WindowLayout.h"
 #include "design/WriteReadCore.h"
 #include "windows/widgets/ShellWindow.h"
@@ -236,7 +240,7 @@ public:
     void Dirty();
     // When LocalChange is set, hands the edited deck over to the design.
     // False when the hand-over failed (reported).
-    bool deckProfileTransferToNowCoreDeck();
+    bool deckProfileTransferToNowCoreDeck(const DesignWrite& write);
     // Repaints the strip: grey, a dark mark at every deck point and, for a
     // chosen deck point, the stations it may take and a red mark on it.
     void DrawWhereSelectedBez();
@@ -248,7 +252,7 @@ public:
     // Shows or hides the chosen deck point's controls and fills them.
     void ChosenChangeRedrawControls();
     // Hands the deck line's points to the store.
-    void deckToStore();
+    void deckToStore(const DesignWrite& write);
     // The station panel brought to Kayak::iLocation: field, arrows, slider,
     // read-outs, lines.
     void LocationSync();
@@ -295,26 +299,26 @@ private:
     void openDimensionFields();
     void showDimensionTwins();
     void bindDimensionFields();
-    void tfLength_TellWindowLostFocus();
-    void tfEnter_TellWindowLostFocus();
-    void tfLeave_TellWindowLostFocus();
+    void tfLength_TellWindowLostFocus(const DesignWrite& write);
+    void tfEnter_TellWindowLostFocus(const DesignWrite& write);
+    void tfLeave_TellWindowLostFocus(const DesignWrite& write);
     // A station field's commit: the store entry, the line it shapes, the
     // announcement and the deferred section.
-    void stationLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool rocker);
+    void stationLostFocus(const DesignWrite& write, Ef_PosIntCmMm* field, int index, const char* key, bool rocker);
     void drawRocker();
     void drawSeam();
     void tfDraft_Open();
-    void tfDraft_TellWindowLostFocus();
-    void laDraft_click();
+    void tfDraft_TellWindowLostFocus(const DesignWrite& write);
+    void laDraft_click(const DesignWrite& write);
     // Stores a changed draft and draws the rocker it gives.
-    void commitDraft();
+    void commitDraft(const DesignWrite& write);
     void openSeamHeights();
     void bindSeamHeights();
     // An end seam height's commit: the end deck point follows the seam and
     // its neighbour moves by as much, the lowest seam stays below the ends
     // and the deck above the seam.
-    void endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteReadCore::Index index, bool bow);
-    void tfSeamHtLow_TellWindowLostFocus();
+    void endSeamLostFocus(const DesignWrite& write, TfPosDotOneCmMm* field, QLabel* twin, WriteReadCore::Index index, bool bow);
+    void tfSeamHtLow_TellWindowLostFocus(const DesignWrite& write);
 
     // A shape factor: its field, its arrows, its store index and key, and
     // whether it shapes the rocker rather than the seam.
@@ -329,25 +333,26 @@ private:
     std::vector<Factor> factors() const;
     void openFactors();
     void bindFactors();
-    void factorLostFocus(const Factor& f);
-    void factorClick(const Factor& f);
+    void factorLostFocus(const DesignWrite& write, const Factor& f);
+    void factorClick(const DesignWrite& write, const Factor& f);
     // Stores the factor's value, shows it in its field and redraws what it
     // shapes.
-    void storeFactor(const Factor& f, int value);
+    void storeFactor(const DesignWrite& write, const Factor& f, int value);
     void drawFactorLine(const Factor& f);
     void bindControls();
     void takeFocus();
     // Runs a handler; a failure is shown as "Exception: winSideview WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);
+    void guarded(const QString& what, const DesignDoor::Change& handler);
     void tiShortlyAfterOpen_Action();
     // A press on the main canvas: the window counts the profile as touched;
     // with Alt or Ctrl it magnifies around the pressed station, or shows the
     // whole hull again.
-    void cnMainSideIso_MouseDown(QPoint pixel, bool optionDown);
+    void cnMainSideIso_MouseDown(const DesignWrite& write, QPoint pixel, bool optionDown);
     void cnMainSideIso_MouseDrag(QPoint pixel);
-    void cnMainSideIso_MouseUp();
+    void cnMainSideIso_MouseUp(const DesignWrite& write);
     // A Shift-press: a deck point inserted at the pressed station.
-    void insertDeckPointAt(double station);
+    void insertDeckPointAt(const DesignWrite& write, double station);
     // A plain press: picks the deck point under the pointer.
     bool pickDeckPoint(QPoint pixel);
     void moveStationToPress(QPoint pixel);
@@ -359,10 +364,10 @@ private:
     void armCleanUpAfterChoice();
     void bindDeckPoints();
     void udaChosenPoint_Step(bool up);
-    void udaDeckLocation_Step(bool up);
-    void udaDeckHeight_Step(bool up);
-    void pbDeletePoint_Action();
-    void cnWhereSelectedBez_MouseUp(QPoint pixel);
+    void udaDeckLocation_Step(const DesignWrite& write, bool up);
+    void udaDeckHeight_Step(const DesignWrite& write, bool up);
+    void pbDeletePoint_Action(const DesignWrite& write);
+    void cnWhereSelectedBez_MouseUp(const DesignWrite& write, QPoint pixel);
     void _CreateControls2();
     void _CreateControls3();
     void _CreateControls4();
@@ -377,7 +382,7 @@ private:
     void laLocation_click();
     void cbShowLocation_Action();
     void cnLocation_MouseUp();
-    void tiCleanUp_Action();
+    void tiCleanUp_Action(const DesignWrite& write);
     void tiDrawXS_Action();
     void tiDrawDeck_Action();
     void udaRuler_Open();
@@ -388,6 +393,7 @@ private:
     void imperialRuler();
     void showCentre(QLabel* readOut, QLabel* twin, int mm);
     void guardedControl(const char* control, const char* event, const std::function<void()>& handler);
+    void guardedControl(const char* control, const char* event, const DesignDoor::Change& handler);
     // A station kept 10 mm inside the hull, so that it names a section.
     int insideHull(int station) const;
 

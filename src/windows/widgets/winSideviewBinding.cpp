@@ -14,7 +14,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/DesignEditWatch.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
@@ -30,9 +30,13 @@
 
 using EditedDesign::design;
 
+void winSideview::guardedControl(const char* control, const char* event, const DesignDoor::Change& handler)
+{
+    guardedControl(control, event, [&handler] { DesignCommand::run(handler); });
+}
+
 void winSideview::guardedControl(const char* control, const char* event, const std::function<void()>& handler)
 {
-    const DesignEditWatch::Edit edit(*this);
     try {
         handler();
     } catch (const std::exception&) {
@@ -65,7 +69,7 @@ void winSideview::bindView()
     connect(tiDrawXS, &QTimer::timeout, this,
             [this] { guardedControl("tiDrawXS", "Action", [this] { tiDrawXS_Action(); }); });
     connect(tiCleanUp, &QTimer::timeout, this, [this] {
-        guarded(QStringLiteral("tiCleanUp Action"), [this] { tiCleanUp_Action(); });
+        guarded(QStringLiteral("tiCleanUp Action"), [this](const DesignWrite& write) { tiCleanUp_Action(write); });
     });
     connect(tiDrawDeck, &QTimer::timeout, this,
             [this] { guarded(QStringLiteral("tiDrawDeck Action"), [this] { tiDrawDeck_Action(); }); });

@@ -64,28 +64,34 @@ QString centimetres(int mm)
 
 void winSideview::bindDeckPoints()
 {
-    const auto arrows = [this](UpDownArrows* control, const char* name, void (winSideview::*step)(bool)) {
-        connect(control, &UpDownArrows::stepped, this, [this, name, step](bool up) {
-            guarded(QStringLiteral("%1 %2").arg(QLatin1String(name), up ? QStringLiteral("Up") : QStringLiteral("Down")),
-                    [this, step, up] { (this->*step)(up); });
+    const auto stepName = [](const char* name, bool up) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(name), up ? QStringLiteral("Up") : QStringLiteral("Down"));
+    };
+    connect(udaChosenPoint, &UpDownArrows::stepped, this, [this, stepName](bool up) {
+        guarded(stepName("udaChosenPoint", up), [this, up] { udaChosenPoint_Step(up); });
+    });
+    // A step of a deck point is one command.
+    const auto deckArrows = [this, stepName](UpDownArrows* control, const char* name,
+                                             void (winSideview::*step)(const DesignWrite&, bool)) {
+        connect(control, &UpDownArrows::stepped, this, [this, stepName, name, step](bool up) {
+            guarded(stepName(name, up), [this, step, up](const DesignWrite& write) { (this->*step)(write, up); });
         });
     };
-    arrows(udaChosenPoint, "udaChosenPoint", &winSideview::udaChosenPoint_Step);
-    arrows(udaDeckLocation, "udaDeckLocation", &winSideview::udaDeckLocation_Step);
-    arrows(udaDeckHeight, "udaDeckHeight", &winSideview::udaDeckHeight_Step);
+    deckArrows(udaDeckLocation, "udaDeckLocation", &winSideview::udaDeckLocation_Step);
+    deckArrows(udaDeckHeight, "udaDeckHeight", &winSideview::udaDeckHeight_Step);
     connect(pbDeletePoint, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbDeletePoint Action"), [this] { pbDeletePoint_Action(); });
+        guarded(QStringLiteral("pbDeletePoint Action"), [this](const DesignWrite& write) { pbDeletePoint_Action(write); });
     });
     connect(cnWhereSelectedBezHost, &CanvasHost::mouseDown, this,
             [this] { guarded(QStringLiteral("cnWhereSelectedBez MouseDown"), [this] { LocalChange = true; }); });
     connect(cnWhereSelectedBezHost, &CanvasHost::mouseUp, this, [this](QPoint pixel) {
-        guarded(QStringLiteral("cnWhereSelectedBez MouseUp"), [this, pixel] { cnWhereSelectedBez_MouseUp(pixel); });
+        guarded(QStringLiteral("cnWhereSelectedBez MouseUp"), [this, pixel](const DesignWrite& write) { cnWhereSelectedBez_MouseUp(write, pixel); });
     });
     connect(cnMainSideIsoHost, &CanvasHost::mouseDrag, this, [this](QPoint pixel) {
         guarded(QStringLiteral("cnMainSideIso MouseDrag"), [this, pixel] { cnMainSideIso_MouseDrag(pixel); });
     });
     connect(cnMainSideIsoHost, &CanvasHost::mouseUp, this,
-            [this] { guarded(QStringLiteral("cnMainSideIso MouseUp"), [this] { cnMainSideIso_MouseUp(); }); });
+            [this] { guarded(QStringLiteral("cnMainSideIso MouseUp"), [this](const DesignWrite& write) { cnMainSideIso_MouseUp(write); }); });
 }
 
 void winSideview::armCleanUpAfterChoice()
@@ -115,7 +121,7 @@ void winSideview::udaChosenPoint_Step(bool up)
     showNewChoice();
 }
 
-void winSideview::udaDeckLocation_Step(bool up)
+void winSideview::udaDeckLocation_Step(const DesignWrite& write, bool up)
 {
     LocalChange = true;
     design().UM->ItemChanged(QStringLiteral("deck"));
@@ -125,7 +131,7 @@ void winSideview::udaDeckLocation_Step(bool up)
         return;
     line.ChosenBezLocationChange(up ? stepSize() : -stepSize());
     design().SV->LimitBezX_Rules(c);
-    deckToStore();
+    deckToStore(write);
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
     DrawWhereSelectedBez();
@@ -133,7 +139,7 @@ void winSideview::udaDeckLocation_Step(bool up)
     armCleanUp(5000);
 }
 
-void winSideview::udaDeckHeight_Step(bool up)
+void winSideview::udaDeckHeight_Step(const DesignWrite& write, bool up)
 {
     LocalChange = true;
     Kayak& k = design();
@@ -146,14 +152,14 @@ void winSideview::udaDeckHeight_Step(bool up)
     line.ChosenBezHeightChange(up ? stepSize() : -stepSize());
     // Of a ceiling below the floor, the floor holds.
     line.SetChosenBezY(std::max(std::min(line.GetChosenBezY(), ceiling), floor));
-    deckToStore();
+    deckToStore(write);
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
     tiDrawXS->start();
     armCleanUp(5000);
 }
 
-void winSideview::pbDeletePoint_Action()
+void winSideview::pbDeletePoint_Action(const DesignWrite& write)
 {
     BezierStartEndY0& line = deck();
     const int c = line.GetChosenBezIndex();
@@ -162,11 +168,11 @@ void winSideview::pbDeletePoint_Action()
         return;
     LocalChange = true;
     line.RemoveBezPoint(c);
-    deckToStore();
+    deckToStore(write);
     showNewChoice();
 }
 
-void winSideview::cnWhereSelectedBez_MouseUp(QPoint pixel)
+void winSideview::cnWhereSelectedBez_MouseUp(const DesignWrite& write, QPoint pixel)
 {
     cnWhereSelectedBez->PixelToXY(pixel.x(), pixel.y());
     const double x = cnWhereSelectedBez->PixelToX;
@@ -179,7 +185,7 @@ void winSideview::cnWhereSelectedBez_MouseUp(QPoint pixel)
         if (!refused) {
             line.SetChosenBezIndex(r);
             line.CalcAllControlPointsSmooth();
-            deckToStore();
+            deckToStore(write);
         }
     } else if (n >= 3) {
         // The nearest inner point; of equals, the bow-side one.
@@ -201,11 +207,11 @@ void winSideview::cnWhereSelectedBez_MouseUp(QPoint pixel)
     armCleanUpAfterChoice();
 }
 
-void winSideview::deckToStore()
+void winSideview::deckToStore(const DesignWrite& write)
 {
     // The store holds the deck the window shows, so the edit is judged and
     // undone as any other.
-    design().kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+    design().kayakCore->UpdateCoreDeckDataFromSV_DeckBL(write);
 }
 
 void winSideview::ChosenChangeRedrawControls()
@@ -244,7 +250,7 @@ void winSideview::drawDeckWithMarkers(const QColor& colour)
 
 // The main canvas.
 
-void winSideview::cnMainSideIso_MouseDown(QPoint pixel, bool optionDown)
+void winSideview::cnMainSideIso_MouseDown(const DesignWrite& write, QPoint pixel, bool optionDown)
 {
     LocalChange = true;
     deckPointPressed = false;
@@ -262,7 +268,7 @@ void winSideview::cnMainSideIso_MouseDown(QPoint pixel, bool optionDown)
     design().UM->ItemChanged(QStringLiteral("deck"));
     cnMainSideIso->PixelToXY(pixel.x(), pixel.y());
     if (held(Qt::ShiftModifier)) {
-        insertDeckPointAt(cnMainSideIso->PixelToX);
+        insertDeckPointAt(write, cnMainSideIso->PixelToX);
         return;
     }
     deckPointPressed = pickDeckPoint(pixel);
@@ -274,14 +280,14 @@ void winSideview::cnMainSideIso_MouseDown(QPoint pixel, bool optionDown)
     tiDrawDeck->start();
 }
 
-void winSideview::insertDeckPointAt(double station)
+void winSideview::insertDeckPointAt(const DesignWrite& write, double station)
 {
     const int i = design().SV->AddBezPointIfPossibleAtPositionX(static_cast<int>(station));
     if (i == -1)
         return;
     deck().SetChosenBezIndex(i);
     deck().CalcAllControlPointsSmooth();
-    deckToStore();
+    deckToStore(write);
     RefreshButtonClick();
     design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
     ChosenChangeRedrawControls();
@@ -370,12 +376,12 @@ void winSideview::cnMainSideIso_MouseDrag(QPoint pixel)
     DrawWhereSelectedBez();
 }
 
-void winSideview::cnMainSideIso_MouseUp()
+void winSideview::cnMainSideIso_MouseUp(const DesignWrite& write)
 {
     if (!deckPointPressed)
         return;
     deckPointPressed = false;
-    deckToStore();
+    deckToStore(write);
     RefreshButtonClick();
     design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
     DrawWhereSelectedBez();

@@ -28,14 +28,9 @@ namespace {
 
 using EditedDesign::design;
 
-Str1Int1Array& store()
-{
-    return design().kayakCore->coreNow_Int;
-}
-
 int stored(WriteReadCore::Index index)
 {
-    return store().get2(index);
+    return design().storedNow(index);
 }
 
 void load(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value)
@@ -102,24 +97,24 @@ void winSideview::tfLocSeamLow_Open()
 
 void winSideview::bindDimensionFields()
 {
-    const auto onCommit = [this](Ef_PosIntCmMm* field, const char* control, const std::function<void()>& handler) {
+    const auto onCommit = [this](Ef_PosIntCmMm* field, const char* control, const DesignDoor::Change& handler) {
         connect(field, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this, control, handler] {
             guarded(QStringLiteral("%1 TellWindowLostFocus").arg(QLatin1String(control)), handler);
         });
     };
-    onCommit(tfLength, "tfLength", [this] { tfLength_TellWindowLostFocus(); });
-    onCommit(tfEnter, "tfEnter", [this] { tfEnter_TellWindowLostFocus(); });
-    onCommit(tfLeave, "tfLeave", [this] { tfLeave_TellWindowLostFocus(); });
+    onCommit(tfLength, "tfLength", [this](const DesignWrite& write) { tfLength_TellWindowLostFocus(write); });
+    onCommit(tfEnter, "tfEnter", [this](const DesignWrite& write) { tfEnter_TellWindowLostFocus(write); });
+    onCommit(tfLeave, "tfLeave", [this](const DesignWrite& write) { tfLeave_TellWindowLostFocus(write); });
     connect(tfDraft, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("tfDraft TellWindowLostFocus"), [this] { tfDraft_TellWindowLostFocus(); });
+        guarded(QStringLiteral("tfDraft TellWindowLostFocus"), [this](const DesignWrite& write) { tfDraft_TellWindowLostFocus(write); });
     });
     connect(laDraft, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laDraft, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laDraft click"), [this] { laDraft_click(); }); });
+            [this] { guarded(QStringLiteral("laDraft click"), [this](const DesignWrite& write) { laDraft_click(write); }); });
     onCommit(tfLocLowRk, "tfLocLowRk",
-             [this] { stationLostFocus(tfLocLowRk, iRockLocMaxDrft, "iLocLowRk", true); });
+             [this](const DesignWrite& write) { stationLostFocus(write, tfLocLowRk, iRockLocMaxDrft, "iLocLowRk", true); });
     onCommit(tfLocSeamLow, "tfLocSeamLow",
-             [this] { stationLostFocus(tfLocSeamLow, iSeamLocHtLow, "iLocSeamHtLow", false); });
+             [this](const DesignWrite& write) { stationLostFocus(write, tfLocSeamLow, iSeamLocHtLow, "iLocSeamHtLow", false); });
 }
 
 void winSideview::drawRocker()
@@ -134,7 +129,7 @@ void winSideview::drawSeam()
     cnSideSeam->showing = true;
 }
 
-void winSideview::tfLength_TellWindowLostFocus()
+void winSideview::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfLength->Value <= tfLeave->Value) {
@@ -144,14 +139,14 @@ void winSideview::tfLength_TellWindowLostFocus()
     }
     if (tfLength->Value != tfLength->lastValue) {
         LengthChange change(k);
-        change.store(tfLength->Value);
-        change.moveDeckStern();
+        change.store(write, tfLength->Value);
+        change.moveDeckStern(write);
         k.SV->deckBL->RuleNoHangingOffStern();
         k.SV->deckBL->RuleUncrowd(1);
         k.SV->deckBL->RuleNoHangingOffStern();
         k.SV->EnforceReasonableDeckLine();
-        k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
-        k.LocationConsistent();
+        k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL(write);
+        k.LocationConsistent(write);
         drawRocker();
         drawSeam();
         k.SV->BezDrawDeckIso(*cnMainSideIso, cnSideDeck->myColor);
@@ -165,7 +160,7 @@ void winSideview::tfLength_TellWindowLostFocus()
     takeFocus();
 }
 
-void winSideview::tfEnter_TellWindowLostFocus()
+void winSideview::tfEnter_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfEnter->Value != tfEnter->lastValue) {
@@ -173,8 +168,8 @@ void winSideview::tfEnter_TellWindowLostFocus()
             std::min({stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea)});
         if (tfEnter->Value >= limit)
             tfEnter->Value = limit - 10;
-        store().set2(iEnter, tfEnter->Value);
-        k.LocationConsistent();
+        EditedDesign::store(write, iEnter, tfEnter->Value);
+        k.LocationConsistent(write);
         drawRocker();
         k.UM->ItemChanged(QStringLiteral("iEnter"));
         RefreshAfterChange();
@@ -185,7 +180,7 @@ void winSideview::tfEnter_TellWindowLostFocus()
     takeFocus();
 }
 
-void winSideview::tfLeave_TellWindowLostFocus()
+void winSideview::tfLeave_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfLeave->Value != tfLeave->lastValue) {
@@ -193,8 +188,8 @@ void winSideview::tfLeave_TellWindowLostFocus()
             std::max({stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea)});
         if (tfLeave->Value <= limit)
             tfLeave->Value = limit + 10;
-        store().set2(iLeave, tfLeave->Value);
-        k.LocationConsistent();
+        EditedDesign::store(write, iLeave, tfLeave->Value);
+        k.LocationConsistent(write);
         k.redundantUpdate();
         drawRocker();
         k.UM->ItemChanged(QStringLiteral("iLeave"));
@@ -205,10 +200,10 @@ void winSideview::tfLeave_TellWindowLostFocus()
     tfLeave->OK_Promulgate();
 }
 
-void winSideview::stationLostFocus(Ef_PosIntCmMm* field, int index, const char* key, bool rocker)
+void winSideview::stationLostFocus(const DesignWrite& write, Ef_PosIntCmMm* field, int index, const char* key, bool rocker)
 {
     if (field->Value != field->lastValue) {
-        store().set2(index, field->Value);
+        EditedDesign::store(write, index, field->Value);
         if (rocker)
             drawRocker();
         else
@@ -237,10 +232,10 @@ void winSideview::tfDraft_Open()
     laDraft->setValue(draft);
 }
 
-void winSideview::commitDraft()
+void winSideview::commitDraft(const DesignWrite& write)
 {
     if (tfDraft->value != tfDraft->lastValue) {
-        store().set2(iRockMaxDrft, tfDraft->value);
+        EditedDesign::store(write, iRockMaxDrft, tfDraft->value);
         laDraft->setValue(tfDraft->value);
         stDraftImp->setText(GeneralMethods::imperialTextFromMM(tfDraft->value));
         drawRocker();
@@ -250,13 +245,13 @@ void winSideview::commitDraft()
     tfDraft->OK_Promulgate();
 }
 
-void winSideview::tfDraft_TellWindowLostFocus()
+void winSideview::tfDraft_TellWindowLostFocus(const DesignWrite& write)
 {
-    commitDraft();
+    commitDraft(write);
 }
 
-void winSideview::laDraft_click()
+void winSideview::laDraft_click(const DesignWrite& write)
 {
     tfDraft->value = laDraft->value();
-    commitDraft();
+    commitDraft(write);
 }

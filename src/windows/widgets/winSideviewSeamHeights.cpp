@@ -48,24 +48,24 @@ void winSideview::bindSeamHeights()
 {
     connect(tfSeamHtBow, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
         guarded(QStringLiteral("tfSeamHtBow TellWindowLostFocus"),
-                [this] { endSeamLostFocus(tfSeamHtBow, stSeamHtBowImp, iSeamHtBow, true); });
+                [this](const DesignWrite& write) { endSeamLostFocus(write, tfSeamHtBow, stSeamHtBowImp, iSeamHtBow, true); });
     });
     connect(tfSeamHtStern, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
         guarded(QStringLiteral("tfSeamHtStern TellWindowLostFocus"),
-                [this] { endSeamLostFocus(tfSeamHtStern, stSeamHtSternImp, iSeamHtStern, false); });
+                [this](const DesignWrite& write) { endSeamLostFocus(write, tfSeamHtStern, stSeamHtSternImp, iSeamHtStern, false); });
     });
     connect(tfSeamHtLow, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("tfSeamHtLow TellWindowLostFocus"), [this] { tfSeamHtLow_TellWindowLostFocus(); });
+        guarded(QStringLiteral("tfSeamHtLow TellWindowLostFocus"), [this](const DesignWrite& write) { tfSeamHtLow_TellWindowLostFocus(write); });
     });
 }
 
-void winSideview::endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteReadCore::Index index, bool bow)
+void winSideview::endSeamLostFocus(const DesignWrite& write, TfPosDotOneCmMm* field, QLabel* twin, WriteReadCore::Index index, bool bow)
 {
     Kayak& k = design();
     const int v = field->value;
     const int p = field->lastValue;
     if (v != p) {
-        k.kayakCore->coreNow_Int.set2(index, v);
+        k.kayakCore->nowInts(write).set2(index, v);
         BezierStartEndY0& deck = *k.SV->deckBL;
         const int end = bow ? 0 : deck.GetIndexLastBezPoint();
         const int neighbour = bow ? 1 : end - 1;
@@ -73,19 +73,19 @@ void winSideview::endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteRe
         deck.SetBezY(neighbour, v + deck.GetBezY(neighbour) - p);
         deck.CalcAllControlPointsSmooth();
         twin->setText(GeneralMethods::imperialTextFromMM(v));
-        const int most = k.SV->TellLowSeamToGetLower();
+        const int most = k.SV->TellLowSeamToGetLower(write);
         tfSeamHtLow->maxAllow = most;
         if (tfSeamHtLow->value > most) {
             tfSeamHtLow->value = most;
             tfSeamHtLow->OK_Promulgate();
             stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(most));
         }
-        k.SV->MakeSureAllDeckAboveSeam();
+        k.SV->MakeSureAllDeckAboveSeam(write);
         // A deck point may be dragged as high as the deck line takes it
         // when the design opens again.
         if (bow)
             deck.SetMaxAllowedY(Sideview::deckHeightCap * v);
-        deckToStore();
+        deckToStore(write);
         drawSeam();
         k.UM->ItemChanged(QLatin1String(bow ? "iSeamHtBow" : "iSeamHtStern"));
         tiDrawXS->start();
@@ -95,14 +95,14 @@ void winSideview::endSeamLostFocus(TfPosDotOneCmMm* field, QLabel* twin, WriteRe
     field->OK_Promulgate();
 }
 
-void winSideview::tfSeamHtLow_TellWindowLostFocus()
+void winSideview::tfSeamHtLow_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfSeamHtLow->value != tfSeamHtLow->lastValue) {
-        k.kayakCore->coreNow_Int.set2(iSeamHtLow, tfSeamHtLow->value);
+        k.kayakCore->nowInts(write).set2(iSeamHtLow, tfSeamHtLow->value);
         stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(tfSeamHtLow->value));
-        k.SV->MakeSureAllDeckAboveSeam();
-        deckToStore();
+        k.SV->MakeSureAllDeckAboveSeam(write);
+        deckToStore(write);
         drawSeam();
         k.UM->ItemChanged(QStringLiteral("iSeamHtLow"));
         tiDrawXS->start();

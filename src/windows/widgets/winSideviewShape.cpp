@@ -40,9 +40,9 @@ void winSideview::bindFactors()
     for (const Factor& f : factors()) {
         connect(f.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(f.arrows, &ArrowLimited::click, this,
-                [this, f] { guarded(QStringLiteral("click"), [&] { factorClick(f); }); });
+                [this, f] { guarded(QStringLiteral("click"), [&](const DesignWrite& write) { factorClick(write, f); }); });
         connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
-                [this, f] { guarded(QStringLiteral("TellWindowLostFocus"), [&] { factorLostFocus(f); }); });
+                [this, f] { guarded(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { factorLostFocus(write, f); }); });
     }
 }
 
@@ -56,23 +56,23 @@ void winSideview::drawFactorLine(const Factor& f)
     square->showing = true;
 }
 
-void winSideview::factorLostFocus(const Factor& f)
+void winSideview::factorLostFocus(const DesignWrite& write, const Factor& f)
 {
     if (f.field->value == f.field->lastValue)
         return;
     f.arrows->setValue(f.field->value);
-    storeFactor(f, f.field->value);
+    storeFactor(write, f, f.field->value);
 }
 
-void winSideview::factorClick(const Factor& f)
+void winSideview::factorClick(const DesignWrite& write, const Factor& f)
 {
-    storeFactor(f, f.arrows->value());
+    storeFactor(write, f, f.arrows->value());
     CalcAndShowNewLocationValues();
 }
 
-void winSideview::storeFactor(const Factor& f, int value)
+void winSideview::storeFactor(const DesignWrite& write, const Factor& f, int value)
 {
-    design().kayakCore->coreNow_Int.set2(f.index, value);
+    design().kayakCore->nowInts(write).set2(f.index, value);
     f.field->value = value;
     f.field->OK_Promulgate();
     drawFactorLine(f);

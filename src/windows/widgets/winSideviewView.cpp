@@ -205,14 +205,14 @@ void winSideview::RefreshAfterChange()
     }
 }
 
-void winSideview::tiCleanUp_Action()
+void winSideview::tiCleanUp_Action(const DesignWrite& write)
 {
     Kayak& k = design();
     k.SV->EnforceReasonableDeckLine();
     ClearMainGraphicIso();
     DrawCurrentLocationLine();
     drawCurrentRulerLine();
-    k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL();
+    k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL(write);
     // The repair may have moved the deck under the station.
     RenewStationPanel();
 }

@@ -129,7 +129,7 @@ int winTweakRocker::chosenIndex() const
 
 int winTweakRocker::pointCount() const
 {
-    return curve().numTwkRockBez;
+    return curve().rockPointCount();
 }
 
 void winTweakRocker::choosePoint(int index)
@@ -165,20 +165,28 @@ void winTweakRocker::keepSize(const QSize& size)
     wm.twkRockerHt = size.height();
 }
 
-void winTweakRocker::openCurve()
+void winTweakRocker::openCurve(const DesignWrite& write)
 {
     TwkRckBez& twk = curve();
     // The arrows and the insertion keep the points next to the ends in the
     // boxes of the design as it is now.
     twk.setNearPointBoundaries();
-    if (twk.numTwkRockBez < 1 || !twk.isFixedPointsMatchFundamentals()) {
-        startOver();
+    if (twk.rockPointCount() < 1 || !twk.isFixedPointsMatchFundamentals()) {
+        startOver(write);
     } else {
         twk.reDoControlPoints();
     }
 }
 
-void winTweakRocker::commitCurve()
+void winTweakRocker::showCurve()
 {
-    design().SV->rockerProfileTransferToNowCore();
+    TwkRckBez& twk = curve();
+    twk.setNearPointBoundaries();
+    if (twk.rockPointCount() > 0)
+        twk.reDoControlPoints();
+}
+
+void winTweakRocker::commitCurve(const DesignWrite& write)
+{
+    design().SV->rockerProfileTransferToNowCore(write);
 }

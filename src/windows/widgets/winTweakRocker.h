@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include "windows/widgets/TweakWindow.h"
 
 #include <QPointer>
@@ -88,37 +90,38 @@ private:
     int chosenY() const override;
     QSize savedSize() const override;
     void keepSize(const QSize& size) override;
-    void openCurve() override;
-    void commitCurve() override;
+    void openCurve(const DesignWrite& write) override;
+    void showCurve() override;
+    void commitCurve(const DesignWrite& write) override;
     void showChosenValue(int y) override;
     void showStationValues(int station) override;
     int searchNewPointStation(int x) override;
     void markPoints() override;
 
     // Arrows.
-    void udaRockLocation_Step(bool up);
-    void udaRockHeight_Step(bool up);
+    void udaRockLocation_Step(const DesignWrite& write, bool up);
+    void udaRockHeight_Step(const DesignWrite& write, bool up);
 
     // Canvases.
     void cnMainTweakRockerIso_TellWindowOpen();
     bool cnMainTweakRockerIso_MouseDown(QPoint pixel, bool option);
-    void cnMainTweakRockerIso_MouseUp(QPoint pixel);
+    void cnMainTweakRockerIso_MouseUp(const DesignWrite& write, QPoint pixel);
     // A pick or, with Shift, an insertion at the world station; the main
     // canvas rounds a new point's height, the strip truncates it.
     int pointStation(int index) const override;
     int pointValue(int index) const override;
-    int addPointAt(int station, bool onStrip) override;
+    int addPointAt(const DesignWrite& write, int station, bool onStrip) override;
 
     // Switch and buttons.
-    void switchAction() override;
-    void pbDeletePoint_Action() override;
-    void startOver() override;
+    void switchAction(const DesignWrite& write) override;
+    void pbDeletePoint_Action(const DesignWrite& write) override;
+    void startOver(const DesignWrite& write) override;
     // Writes the in-use flag and tells the update tracker.
-    void writeInUse(int flag);
+    void writeInUse(const DesignWrite& write, int flag);
 
     // Comb, test and rule report.
     void pbHair_Action();
-    void pbTest_Action();
+    void pbTest_Action(const DesignWrite& write);
     void pbError_Action();
 
     static QPointer<winTweakRocker> single;

@@ -26,10 +26,13 @@
 void winTweakRocker::bindControls()
 {
     bindSharedControls();
-    bindArrows(udaRockLocation, QStringLiteral("udaRockLocation"), [this](bool up) { udaRockLocation_Step(up); });
-    bindArrows(udaRockHeight, QStringLiteral("udaRockHeight"), [this](bool up) { udaRockHeight_Step(up); });
+    bindArrows(udaRockLocation, QStringLiteral("udaRockLocation"),
+               PointStep([this](const DesignWrite& write, bool up) { udaRockLocation_Step(write, up); }));
+    bindArrows(udaRockHeight, QStringLiteral("udaRockHeight"),
+               PointStep([this](const DesignWrite& write, bool up) { udaRockHeight_Step(write, up); }));
     connect(pbTest, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbTest"), QStringLiteral("Action"), [this] { pbTest_Action(); });
+        guardedControl(QStringLiteral("pbTest"), QStringLiteral("Action"),
+                       [this](const DesignWrite& write) { pbTest_Action(write); });
     });
     connect(pbHair, &QPushButton::clicked, this, [this] {
         guardedBlock(QStringLiteral("pbHair"), QStringLiteral("Action"), [this] { pbHair_Action(); });
@@ -67,7 +70,7 @@ void winTweakRocker::bindCanvases()
         if (*optionPress)
             return;
         guardedControl(QStringLiteral("cnMainTweakRockerIso"), QStringLiteral("MouseUp"),
-                       [this, pixel] { cnMainTweakRockerIso_MouseUp(pixel); });
+                       [this, pixel](const DesignWrite& write) { cnMainTweakRockerIso_MouseUp(write, pixel); });
     });
 }
 
@@ -82,26 +85,26 @@ void winTweakRocker::openControls()
 
 // Arrows.
 
-void winTweakRocker::udaRockLocation_Step(bool up)
+void winTweakRocker::udaRockLocation_Step(const DesignWrite& write, bool up)
 {
-    nudgeChosen(up, QStringLiteral("udaRockLocation"), [this](int step) {
+    nudgeChosen(up, QStringLiteral("udaRockLocation"), [this, &write](int step) {
         const auto limits = RockerNudgeLimits::location(curve(), design());
         // A point crowded by its neighbours (on a short hull, say) has no
         // room to move and stays where it is.
         if (limits && limits->lower <= limits->upper)
-            curve().chosenRockLocationChange(step, limits->lower, limits->upper);
+            curve().chosenRockLocationChange(write, step, limits->lower, limits->upper);
         return limits.has_value();
     });
 }
 
-void winTweakRocker::udaRockHeight_Step(bool up)
+void winTweakRocker::udaRockHeight_Step(const DesignWrite& write, bool up)
 {
-    nudgeChosen(up, QStringLiteral("udaRockHeight"), [this](int step) {
+    nudgeChosen(up, QStringLiteral("udaRockHeight"), [this, &write](int step) {
         const auto limits = RockerNudgeLimits::height(curve(), design());
         // A point crowded by its neighbours (on a short hull, say) has no
         // room to move and stays where it is.
         if (limits && limits->lower <= limits->upper)
-            curve().chosenRockHeightChange(step, limits->lower, limits->upper);
+            curve().chosenRockHeightChange(write, step, limits->lower, limits->upper);
         return limits.has_value();
     });
 }
@@ -132,9 +135,9 @@ bool winTweakRocker::cnMainTweakRockerIso_MouseDown(QPoint pixel, bool option)
     return false;
 }
 
-void winTweakRocker::cnMainTweakRockerIso_MouseUp(QPoint pixel)
+void winTweakRocker::cnMainTweakRockerIso_MouseUp(const DesignWrite& write, QPoint pixel)
 {
-    pickAt(*cnMainTweakRockerIso, pixel, false);
+    pickAt(write, *cnMainTweakRockerIso, pixel, false);
 }
 
 int winTweakRocker::pointStation(int index) const
@@ -147,50 +150,49 @@ int winTweakRocker::pointValue(int index) const
     return curve().getRockY(index);
 }
 
-int winTweakRocker::addPointAt(int station, bool onStrip)
+int winTweakRocker::addPointAt(const DesignWrite& write, int station, bool onStrip)
 {
     TwkRckBez& twk = curve();
     const double h = twk.rY_AtPointX(station);
     // A point placed on the main canvas takes the nearest whole height.
     const int height = onStrip ? static_cast<int>(h) : static_cast<int>(std::lround(h));
-    return twk.addRockerPoint(station, height);
+    return twk.addRockerPoint(write, station, height);
 }
 
 // Switch and buttons.
 
-void winTweakRocker::switchAction()
+void winTweakRocker::switchAction(const DesignWrite& write)
 {
-    writeInUse(cbTwkRockerOn->isChecked() ? 1 : 0);
+    writeInUse(write, cbTwkRockerOn->isChecked() ? 1 : 0);
 }
 
-void winTweakRocker::writeInUse(int flag)
+void winTweakRocker::writeInUse(const DesignWrite& write, int flag)
 {
-    design().SV->setTweakActive(flag == 1);
+    design().SV->setTweakActive(write, flag == 1);
 }
 
-void winTweakRocker::pbDeletePoint_Action()
+void winTweakRocker::pbDeletePoint_Action(const DesignWrite& write)
 {
     TwkRckBez& twk = curve();
     const int i = twk.getChosenRockIndex();
-    if (i < 2 || i > twk.numTwkRockBez - 3)
+    if (i < 2 || i > twk.rockPointCount() - 3)
         return;
-    twk.removeChosenRockerPoint();
-    if (twk.numTwkRockBez == 0) {
-        twk.initialValuesProposed();
+    twk.removeChosenRockerPoint(write);
+    if (twk.rockPointCount() == 0) {
+        twk.initialValuesProposed(write);
         cbTwkRockerOn->setChecked(false);
     }
     pointRedraw();
 }
 
-void winTweakRocker::startOver()
+void winTweakRocker::startOver(const DesignWrite& write)
 {
     TwkRckBez& twk = curve();
-    writeInUse(0);
-    twk.numTwkRockBez = 0;
-    twk.bezXY_Rock.myRedim(-1);
+    writeInUse(write, 0);
+    twk.clearPoints(write);
     setSwitchQuietly(false);
     twk.setNearPointBoundaries();
-    twk.initialValuesProposed();
+    twk.initialValuesProposed(write);
 }
 
 // Comb, test and rule report.
@@ -205,7 +207,7 @@ void winTweakRocker::pbHair_Action()
     drawHair();
 }
 
-void winTweakRocker::pbTest_Action()
+void winTweakRocker::pbTest_Action(const DesignWrite& write)
 {
     TwkRckBez& twk = curve();
     for (int row : {27, 87}) {
@@ -215,9 +217,9 @@ void winTweakRocker::pbTest_Action()
                                                      twk.curveHair.get(7, row));
     }
     Sideview& sv = *design().SV;
-    sv.enforceAboveWaterlineAndLowPoint();
-    sv.enforceSternBulge();
-    sv.enforceBowBulge();
+    sv.enforceAboveWaterlineAndLowPoint(write);
+    sv.enforceSternBulge(write);
+    sv.enforceBowBulge(write);
     refreshButtonClick();
 }
 

@@ -71,7 +71,7 @@ void winTweakRocker::drawWhereSelectedBez()
         TwkRckBez& twk = curve();
         cnIsotropic& s = *cnWhereSelectedBez;
         s.ColorBackground(QColor(204, 204, 204));
-        const int n = twk.numTwkRockBez;
+        const int n = twk.rockPointCount();
         const int c = twk.getChosenRockIndex();
         const auto X = [&](int i) { return twk.getRockX(i); };
         if (c >= 1 && c <= n - 2) {
@@ -110,9 +110,9 @@ void winTweakRocker::drawWhereSelectedBez()
             s.DrawVerticalLine(X(i), QColor(51, 51, 51));
         const int fixed[] = {twk.fixEntryIndex, twk.fixLowIndex, twk.fixLeaveIndex};
         for (int i : fixed)
-            s.DrawVerticalLine(twk.bezXY_Rock.get1(i), QColor(141, 169, 1));
+            s.DrawVerticalLine(twk.rockPoints().get1(i), QColor(141, 169, 1));
         for (int i : fixed)
-            s.drawDotSmallSize(twk.bezXY_Rock.get1(i), 0, 5, QColor(0, 128, 64));
+            s.drawDotSmallSize(twk.rockPoints().get1(i), 0, 5, QColor(0, 128, 64));
         if (c != -1)
             s.DrawVerticalLine(twk.getChosenRockX(), QColor(255, 0, 0));
     });

@@ -83,7 +83,7 @@ int winTweakSmWth::chosenIndex() const
 
 int winTweakSmWth::pointCount() const
 {
-    return curve().numTwkSmWthBez;
+    return curve().seamWidthPointCount();
 }
 
 void winTweakSmWth::choosePoint(int index)
@@ -122,8 +122,10 @@ void winTweakSmWth::keepSize(const QSize& size)
 void winTweakSmWth::bindControls()
 {
     bindSharedControls();
-    bindArrows(udaSeamLocation, QStringLiteral("udaSeamLocation"), [this](bool up) { udaSeamLocation_Step(up); });
-    bindArrows(udaSeamWidth, QStringLiteral("udaSeamWidth"), [this](bool up) { udaSeamWidth_Step(up); });
+    bindArrows(udaSeamLocation, QStringLiteral("udaSeamLocation"),
+               PointStep([this](const DesignWrite& write, bool up) { udaSeamLocation_Step(write, up); }));
+    bindArrows(udaSeamWidth, QStringLiteral("udaSeamWidth"),
+               PointStep([this](const DesignWrite& write, bool up) { udaSeamWidth_Step(write, up); }));
     connect(tiRefresh, &QTimer::timeout, this, [this] {
         guardedControl(QStringLiteral("tiRefresh"), QStringLiteral("Action"), [this] { tiRefresh_Action(); });
     });
@@ -137,50 +139,58 @@ void winTweakSmWth::bindControls()
     });
     connect(cnMainTweakSeamWthIsoHost, &CanvasHost::mouseUp, this, [this](QPoint pixel) {
         guardedControl(QStringLiteral("cnMainTweakSeamWthIso"), QStringLiteral("MouseUp"),
-                       [this, pixel] { pickAt(*cnMainTweakSeamWthIso, pixel, false); });
+                       [this, pixel](const DesignWrite& write) { pickAt(write, *cnMainTweakSeamWthIso, pixel, false); });
     });
 }
 
-void winTweakSmWth::openCurve()
+void winTweakSmWth::openCurve(const DesignWrite& write)
 {
     TwkSmWthBez& twk = curve();
     // The arrows keep the points next to the ends in the boxes of the design
     // as it is now.
     twk.setNearPointBoundaries();
-    if (twk.numTwkSmWthBez == 0 || !twk.isFixedPointsMatchFundamentals()) {
-        startOver();
+    if (twk.seamWidthPointCount() == 0 || !twk.isFixedPointsMatchFundamentals()) {
+        startOver(write);
     } else {
         twk.reDoControlPoints();
     }
 }
 
-void winTweakSmWth::commitCurve()
+void winTweakSmWth::showCurve()
 {
-    design().BV->seamProfileTransferToNowCore();
+    TwkSmWthBez& twk = curve();
+    twk.setNearPointBoundaries();
+    if (twk.seamWidthPointCount() > 0)
+        twk.reDoControlPoints();
+}
+
+void winTweakSmWth::commitCurve(const DesignWrite& write)
+{
+    design().BV->seamProfileTransferToNowCore(write);
 }
 
 // Arrows.
 
-void winTweakSmWth::udaSeamLocation_Step(bool up)
+void winTweakSmWth::udaSeamLocation_Step(const DesignWrite& write, bool up)
 {
-    nudgeChosen(up, QStringLiteral("udaSeamLocation"), [this](int step) {
+    nudgeChosen(up, QStringLiteral("udaSeamLocation"), [this, &write](int step) {
         const auto limits = SeamNudgeLimits::location(curve());
         // A point crowded by its neighbours (on a short hull, say) has no
         // room to move and stays where it is.
         if (limits && limits->lower <= limits->upper)
-            curve().chosenSmWth_LocationChange(step, limits->lower, limits->upper);
+            curve().chosenSmWth_LocationChange(write, step, limits->lower, limits->upper);
         return limits.has_value();
     });
 }
 
-void winTweakSmWth::udaSeamWidth_Step(bool up)
+void winTweakSmWth::udaSeamWidth_Step(const DesignWrite& write, bool up)
 {
-    nudgeChosen(up, QStringLiteral("udaSeamWidth"), [this](int step) {
+    nudgeChosen(up, QStringLiteral("udaSeamWidth"), [this, &write](int step) {
         const auto limits = SeamNudgeLimits::halfWidth(curve(), design());
         // A point crowded by its neighbours (on a short hull, say) has no
         // room to move and stays where it is.
         if (limits && limits->lower <= limits->upper)
-            curve().chosenSmWth_WidthChange(step, limits->lower, limits->upper);
+            curve().chosenSmWth_WidthChange(write, step, limits->lower, limits->upper);
         return limits.has_value();
     });
 }
@@ -202,36 +212,35 @@ int winTweakSmWth::pointValue(int index) const
     return curve().getSmWthY(index);
 }
 
-int winTweakSmWth::addPointAt(int station, bool)
+int winTweakSmWth::addPointAt(const DesignWrite& write, int station, bool)
 {
     TwkSmWthBez& twk = curve();
-    return twk.addSmWthPoint(station, static_cast<int>(twk.rY_AtPointX(station)));
+    return twk.addSmWthPoint(write, station, static_cast<int>(twk.rY_AtPointX(station)));
 }
 
 // Switch and buttons.
 
-void winTweakSmWth::switchAction()
+void winTweakSmWth::switchAction(const DesignWrite& write)
 {
-    design().BV->setTweakSmWthActive(cbTwkSmWthOn->isChecked());
+    design().BV->setTweakSmWthActive(write, cbTwkSmWthOn->isChecked());
 }
 
-void winTweakSmWth::pbDeletePoint_Action()
+void winTweakSmWth::pbDeletePoint_Action(const DesignWrite& write)
 {
     // The flag speaks of this removal's commit only when a point went; a
     // refused removal leaves the one of an earlier commit.
-    if (curve().removeChosenSmWthPoint() && design().BV->fRuleViolation) {
-        curve().initialValuesProposed();
+    if (curve().removeChosenSmWthPoint(write) && design().BV->fRuleViolation) {
+        curve().initialValuesProposed(write);
         cbTwkSmWthOn->setChecked(false);
     }
     pointRedraw();
 }
 
-void winTweakSmWth::startOver()
+void winTweakSmWth::startOver(const DesignWrite& write)
 {
     TwkSmWthBez& twk = curve();
-    design().BV->setTweakSmWthActive(false);
-    twk.numTwkSmWthBez = 0;
-    twk.bezXY_SmWth.myRedim(-1);
+    design().BV->setTweakSmWthActive(write, false);
+    twk.clearPoints(write);
     setSwitchQuietly(false);
-    twk.initialValuesProposed();
+    twk.initialValuesProposed(write);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DesignWrite.h"
+
 #include "windows/widgets/TweakWindow.h"
 
 #include <QPointer>
@@ -69,22 +71,23 @@ private:
     int chosenY() const override;
     QSize savedSize() const override;
     void keepSize(const QSize& size) override;
-    void openCurve() override;
-    void commitCurve() override;
+    void openCurve(const DesignWrite& write) override;
+    void showCurve() override;
+    void commitCurve(const DesignWrite& write) override;
     void showChosenValue(int y) override;
     void showStationValues(int station) override;
     int searchNewPointStation(int x) override;
     void markPoints() override;
 
-    void udaSeamLocation_Step(bool up);
-    void udaSeamWidth_Step(bool up);
+    void udaSeamLocation_Step(const DesignWrite& write, bool up);
+    void udaSeamWidth_Step(const DesignWrite& write, bool up);
     int pointStation(int index) const override;
     int pointValue(int index) const override;
-    int addPointAt(int station, bool onStrip) override;
+    int addPointAt(const DesignWrite& write, int station, bool onStrip) override;
 
-    void switchAction() override;
-    void pbDeletePoint_Action() override;
-    void startOver() override;
+    void switchAction(const DesignWrite& write) override;
+    void pbDeletePoint_Action(const DesignWrite& write) override;
+    void startOver(const DesignWrite& write) override;
 
     static QPointer<winTweakSmWth> single;
 };

@@ -57,7 +57,7 @@ void winTweakSmWth::drawWhereSelectedBez()
         cnIsotropic& s = *cnWhereSelectedBez;
         s.ColorBackground(QColor(204, 204, 204));
         const int k = twk.getChosenSmWthIndex();
-        const int n = twk.numTwkSmWthBez;
+        const int n = twk.seamWidthPointCount();
         constexpr int Gap = 40;
         if (k >= 1 && k <= n - 2) {
             // The points next to the ends move within their boxes.
@@ -78,7 +78,7 @@ void winTweakSmWth::drawWhereSelectedBez()
         for (int j = 1; j <= n - 2; ++j)
             s.DrawVerticalLine(twk.getSmWthX(j), QColor(51, 51, 51));
         if (twk.fixWideIndex >= 0 && twk.fixWideIndex < n) {
-            const int wide = twk.bezXY_SmWth.get1(twk.fixWideIndex);
+            const int wide = twk.seamWidthPoints().get1(twk.fixWideIndex);
             s.DrawVerticalLine(wide, QColor(141, 169, 1));
             s.drawDotSmallSize(wide, 0, 5, QColor(0, 128, 64));
         }

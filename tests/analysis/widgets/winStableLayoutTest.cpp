@@ -98,7 +98,7 @@ TEST_F(StableFixture, OpensOnTheSectionsOfTheCurveTheTweakWindowCommitsAsItClose
     tweak->cbTwkSmWthOn->setChecked(true);
     TwkSmWthBez& seam = *app.Vorn->BV->smWthTwk;
     int nearest = 0;
-    for (int i = 1; i < seam.numTwkSmWthBez; ++i) {
+    for (int i = 1; i < seam.seamWidthPointCount(); ++i) {
         if (std::abs(seam.getSmWthX(i) - 1710) < std::abs(seam.getSmWthX(nearest) - 1710))
             nearest = i;
     }

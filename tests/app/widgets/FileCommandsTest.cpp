@@ -186,11 +186,11 @@ TEST_F(FileCommands, OpenFromTheRockerTweakCommitsTheTweakFirst)
     loadDesign();
     open(winTweakRocker::instance());
     ASSERT_EQ(app.WM->getCurrentWindow(), 60);
-    Int2Array& points = app.Vorn->SV->rockerTwk->bezXY_Rock;
+    Int2Array& points = app.Vorn->SV->rockerTwk->rockPoints();
     points.append(0, 10);
     points.append(2000, 0);
     points.append(4000, 10);
-    app.Vorn->SV->rockerTwk->numTwkRockBez = 3;
+    app.Vorn->SV->rockerTwk->rockPointCount() = 3;
     const int before = core->coreNow_Int.get2(51);
     ASSERT_NE(before, 3);
     dialogs.answerNextConfirmation(0);

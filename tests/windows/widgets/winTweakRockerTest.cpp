@@ -106,10 +106,10 @@ TEST_F(TweakRockerWindow, StartOverSwitchesOffWithAFreshProposal)
     EXPECT_FALSE(w->cbTwkRockerOn->isChecked());
     EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), 0);
     EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
-    const int points = twk().numTwkRockBez;
+    const int points = twk().rockPointCount();
     EXPECT_GE(points, 9);
     w->pbStartOver->click();
-    EXPECT_EQ(twk().numTwkRockBez, points);
+    EXPECT_EQ(twk().rockPointCount(), points);
     EXPECT_EQ(twk().getChosenRockIndex(), -1);
     EXPECT_TRUE(w->stLocChosenBez->isHidden());
 }
@@ -118,7 +118,7 @@ TEST_F(TweakRockerWindow, ClosingCommitsThePointsAndKeepsACappedSize)
 {
     open();
     w->cbTwkRockerOn->setChecked(true);
-    const int points = twk().numTwkRockBez;
+    const int points = twk().rockPointCount();
     w->resize(5000, 5000);
     closeWindow();
     EXPECT_EQ(store.get2(WriteReadCore::iTotRockPoint), points);
@@ -240,7 +240,7 @@ TEST_F(TweakRockerWindow, TheCombArmsALongRefresh)
     // One hair fewer than the smaller of a fifth of the canvas's pixels and
     // an eighth of the samples (60 a segment): 481 samples of 9 points on
     // 1016 pixels give 59.
-    const int samples = (twk().numTwkRockBez - 1) * 60 + 1;
+    const int samples = (twk().rockPointCount() - 1) * 60 + 1;
     const int count = std::min(w->cnMainTweakRockerIso->width() / 5, samples / 8);
     EXPECT_EQ(twk().curveHair.uBound() + 1, count - 1);
     EXPECT_EQ(w->tiRefresh->interval(), 15000);
@@ -292,10 +292,10 @@ TEST_F(TweakRockerWindow, AShiftClickInsertsOnTheCurveRoundedOnTheCanvasTruncate
         }
         ASSERT_NE(station, -1);
         const double height = twk().rY_AtPointX(station);
-        const int points = twk().numTwkRockBez;
+        const int points = twk().rockPointCount();
         tracker->keys.clear();
         QTest::mouseClick(c.host, Qt::LeftButton, Qt::ShiftModifier, QPoint(column, 5));
-        ASSERT_EQ(twk().numTwkRockBez, points + 1);
+        ASSERT_EQ(twk().rockPointCount(), points + 1);
         EXPECT_EQ(twk().getChosenRockX(), station);
         EXPECT_EQ(twk().getChosenRockY(),
                   c.rounds ? static_cast<int>(std::lround(height)) : static_cast<int>(height));
@@ -310,16 +310,16 @@ TEST_F(TweakRockerWindow, DeletePointRemovesAFreePointAndClearsTheChoice)
     int free = 2;
     while (twk().isIndexFixed(free))
         ++free;
-    ASSERT_LE(free, twk().numTwkRockBez - 3);
+    ASSERT_LE(free, twk().rockPointCount() - 3);
     twk().setChosenRockIndex(free);
     w->udaChosenPoint->downButton()->click();
     w->udaChosenPoint->upButton()->click();
     ASSERT_EQ(twk().getChosenRockIndex(), free);
     ASSERT_FALSE(w->pbDeletePoint->isHidden());
-    const int points = twk().numTwkRockBez;
+    const int points = twk().rockPointCount();
     tracker->keys.clear();
     w->pbDeletePoint->click();
-    EXPECT_EQ(twk().numTwkRockBez, points - 1);
+    EXPECT_EQ(twk().rockPointCount(), points - 1);
     EXPECT_EQ(store.get2(WriteReadCore::iTotRockPoint), points - 1);
     EXPECT_EQ(twk().getChosenRockIndex(), -1);
     EXPECT_TRUE(w->pbDeletePoint->isHidden());

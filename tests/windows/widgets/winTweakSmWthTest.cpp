@@ -79,11 +79,11 @@ TEST_F(TweakSmWthWindow, AnOddSeamWidthKeepsTheTweakAtOpening)
     store.set2(WriteReadCore::iSeamMaxWth, 581);
     k.BV->smWthTwk->initialValuesProposed();
     k.BV->setTweakSmWthActive(true);
-    const Int2Array kept = seam().bezXY_SmWth;
+    const Int2Array kept = seam().seamWidthPoints();
     openSeam();
     EXPECT_TRUE(s->cbTwkSmWthOn->isChecked());
     EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
-    EXPECT_TRUE(kept.rfSameAsAnother(seam().bezXY_SmWth));
+    EXPECT_TRUE(kept.rfSameAsAnother(seam().seamWidthPoints()));
     EXPECT_EQ(s->cnMainTweakSeamWthIso->yMax, 295);
 }
 
@@ -93,7 +93,7 @@ TEST_F(TweakSmWthWindow, TheSwitchWritesTheFlagAndClosingTheCount)
     s->cbTwkSmWthOn->setChecked(true);
     EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
     EXPECT_EQ(tracker->keys, QStringList{QStringLiteral("twkSmWth")});
-    const int points = seam().numTwkSmWthBez;
+    const int points = seam().seamWidthPointCount();
     closeSeam();
     EXPECT_EQ(store.get2(WriteReadCore::iTotSmWthPoint), points);
 }
@@ -118,22 +118,22 @@ TEST_F(TweakSmWthWindow, ARefusedRemovalLeavesTheTweakOnAfterAnEarlierBrokenComm
     openSeam();
     // Points on the untweaked seam, one of them dipping too close to the
     // midline at 2000, so removing any other point would break that rule.
-    seam().bezXY_SmWth.myRedim(-1);
+    seam().seamWidthPoints().myRedim(-1);
     QList<int> stations = {0, 10, 20, 40, 70, 100, 150, 200};
     for (int x = 300; x <= 4800; x += 100)
         stations.append(x);
     stations << 4850 << 4900 << 4950 << 4980 << 4990 << 5000;
     for (const int x : stations) {
         const int y = x == 2000 ? 100 : static_cast<int>(std::lround(k.BV->rSeamWidthHalfAtPointOrig(x)));
-        seam().bezXY_SmWth.append(x, y);
+        seam().seamWidthPoints().append(x, y);
     }
-    seam().numTwkSmWthBez = static_cast<int>(stations.size());
+    seam().seamWidthPointCount() = static_cast<int>(stations.size());
     seam().fixWideIndex = static_cast<int>(stations.indexOf(3200));
     seam().reDoControlPoints();
     s->cbTwkSmWthOn->setChecked(true);
     // What a commit that broke a rule left behind, before this removal.
     k.BV->fRuleViolation = true;
-    const Int2Array kept = seam().bezXY_SmWth;
+    const Int2Array kept = seam().seamWidthPoints();
     dialogs.messages.clear();
 
     seam().setChosenSmWthIndex(static_cast<int>(stations.indexOf(1000)));
@@ -143,18 +143,18 @@ TEST_F(TweakSmWthWindow, ARefusedRemovalLeavesTheTweakOnAfterAnEarlierBrokenComm
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Point not removed: "))) << dialogs.messages[0].toStdString();
     EXPECT_TRUE(s->cbTwkSmWthOn->isChecked());
     EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
-    EXPECT_TRUE(kept.rfSameAsAnother(seam().bezXY_SmWth));
+    EXPECT_TRUE(kept.rfSameAsAnother(seam().seamWidthPoints()));
 }
 
 TEST_F(TweakSmWthWindow, AStripClickWithoutASelectablePointBeeps)
 {
     openSeam();
     // Only the ends and the widest point: nothing to choose.
-    seam().bezXY_SmWth.myRedim(-1);
-    seam().bezXY_SmWth.append(0, 0);
-    seam().bezXY_SmWth.append(3200, 290);
-    seam().bezXY_SmWth.append(5000, 0);
-    seam().numTwkSmWthBez = 3;
+    seam().seamWidthPoints().myRedim(-1);
+    seam().seamWidthPoints().append(0, 0);
+    seam().seamWidthPoints().append(3200, 290);
+    seam().seamWidthPoints().append(5000, 0);
+    seam().seamWidthPointCount() = 3;
     seam().fixWideIndex = 1;
     seam().reDoControlPoints();
     QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
@@ -165,7 +165,7 @@ TEST_F(TweakSmWthWindow, AStripClickWithoutASelectablePointBeeps)
 TEST_F(TweakSmWthWindow, TheStripBandOfAPointNextToAnEndIsItsBox)
 {
     openSeam();
-    const int n = seam().numTwkSmWthBez;
+    const int n = seam().seamWidthPointCount();
     seam().setChosenSmWthIndex(n - 2);
     s->chosenChangeRedrawControlsTSW();
     cnIsotropic& strip = *s->cnWhereSelectedBez;
@@ -187,8 +187,8 @@ TEST_F(TweakSmWthWindow, APointMovedOnTheShortestHullStopsWhereTheSeamStaysWhole
     for (const auto& [fifths, up] : {std::pair{1, false}, std::pair{4, true}}) {
         SCOPED_TRACE(fifths);
         dialogs.messages.clear();
-        seam().bezXY_SmWth.myRedim(-1);
-        seam().numTwkSmWthBez = 0;
+        seam().seamWidthPoints().myRedim(-1);
+        seam().seamWidthPointCount() = 0;
         openSeam();
         QTest::mouseClick(s->cbTwkSmWthOn, Qt::LeftButton);
         ASSERT_TRUE(s->cbTwkSmWthOn->isChecked());
@@ -199,11 +199,11 @@ TEST_F(TweakSmWthWindow, APointMovedOnTheShortestHullStopsWhereTheSeamStaysWhole
         QToolButton* arrow = up ? s->udaSeamLocation->upButton() : s->udaSeamLocation->downButton();
         for (int i = 0; i < 20; ++i)
             QTest::mouseClick(arrow, Qt::LeftButton);
-        const int points = seam().numTwkSmWthBez;
+        const int points = seam().seamWidthPointCount();
         closeSeam();
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
         EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
-        EXPECT_EQ(seam().numTwkSmWthBez, points);
+        EXPECT_EQ(seam().seamWidthPointCount(), points);
         EXPECT_EQ(store.get2(WriteReadCore::iTotSmWthPoint), points);
         double station = 0.0;
         EXPECT_EQ(k.BV->smWthRuleBroken(seam(), station), Birdview::noSmWthRuleBroken) << station;

@@ -1,4 +1,4 @@
-#include "windows/DesignEditJudge.h"
+#include "design/DesignEditJudge.h"
 
 #include "core/NumberFormat.h"
 #include "core/QuietSolverReports.h"
@@ -158,37 +158,77 @@ QString changedValues(const QList<int>& before, const DesignFileContent& after)
 
 }  // namespace
 
-QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before, QString* applied)
+QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write,
+                               QString* applied)
 {
     const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
+    const Judged judged = judgeContent(design, content, &before);
+    if (!judged.refusal.isEmpty()) {
+        putBack(design, before, write);
+        return judged.refusal;
+    }
+    if (judged.verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
+        takeNarrowedWaterline(design, judged.verdict, write, applied);
+    return QString();
+}
+
+QString DesignEditJudge::judgeEntry(Kayak& design, const DesignWrite& write, QString* told)
+{
+    const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
+    const Judged judged = judgeContent(design, content, nullptr);
+    if (!judged.refusal.isEmpty())
+        return judged.refusal;
+    if (judged.verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
+        takeNarrowedWaterline(design, judged.verdict, write, told);
+    if (told && !judged.entryNotice.isEmpty())
+        *told = told->isEmpty() ? judged.entryNotice : *told + QLatin1Char(' ') + judged.entryNotice;
+    return QString();
+}
+
+DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const DesignFileContent& content,
+                                                      const WriteReadCore::CopyParts* before)
+{
+    Judged judged;
     // The points first: a reader refuses a point off the hull, and leaves out
     // a tweak whose points no longer carry its curve.
-    QString refusal = pointsFault(design, content);
-    if (!refusal.isEmpty()) {
-        putBack(design, before);
-        return refusal;
-    }
-    const DesignGate::Verdict verdict = DesignGate::judge(
-        [&content](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, content, QString()); });
+    judged.refusal = pointsFault(design, content);
+    if (!judged.refusal.isEmpty())
+        return judged;
+    judged.verdict = DesignGate::judge([&content](Kayak& scratch, const DesignWrite& write) {
+        DesignFileReader::apply(write, *scratch.kayakCore, content, QString());
+    });
+    const DesignGate::Verdict& verdict = judged.verdict;
+    QString& refusal = judged.refusal;
     refusal = verdict.refusal;
     // A hull beyond the volume table is named with the values the edit
     // changed.
-    if (!verdict.hullCapacity.isEmpty() && refusal == verdict.hullCapacity)
-        refusal += changedValues(before.values, content);
+    if (before && !verdict.hullCapacity.isEmpty() && refusal == verdict.hullCapacity)
+        refusal += changedValues(before->values, content);
     // The deck the window shows is the deck the design opens with.
     if (refusal.isEmpty())
         refusal = ReopenedDeck::change(content, verdict.deck);
-    if (refusal.isEmpty())
-        refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before.values);
+    if (!refusal.isEmpty())
+        return judged;
+    if (!before) {
+        // A design entering may come with figures no hull has: it opens
+        // told, and no edit makes them worse. Its greatest section the gate
+        // has told already.
+        judged.entryNotice = wettedSurfaceBeyondItsBound(content, verdict, [] { return std::nullopt; });
+        if (!judged.entryNotice.isEmpty())
+            judged.entryNotice += QStringLiteral(" The design opens as it is; an edit may not make this surface "
+                                                 "larger.");
+        return judged;
+    }
+    refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before->values);
     if (refusal.isEmpty()) {
         // The design before the edit, judged only when the edit's surface
         // is beyond the bound: one that came so may stay so.
-        const auto surfaceBefore = [&before]() -> std::optional<double> {
-            const DesignGate::Verdict previous = DesignGate::judge([&before](Kayak& scratch) {
-                scratch.kayakCore->putBackNow(before);
+        const auto surfaceBefore = [before]() -> std::optional<double> {
+            const DesignGate::Verdict previous = DesignGate::judge([before](Kayak& scratch, const DesignWrite& write) {
+                scratch.kayakCore->putBackNow(write, *before);
             });
             using W = WriteReadCore;
-            const QList<int>& was = before.values;
+            const QList<int>& was = before->values;
             if (!previous.refusal.isEmpty()
                 || previous.wettedSurface <= wettedSurfaceBound(was.value(W::iEnter), was.value(W::iLeave),
                                                                 was.value(W::iRockMaxDrft), previous.waterlineWidth))
@@ -197,33 +237,40 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         };
         refusal = wettedSurfaceBeyondItsBound(content, verdict, surfaceBefore);
     }
-    if (refusal.isEmpty() && verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
-        takeNarrowedWaterline(design, verdict, applied);
-    if (!refusal.isEmpty())
-        putBack(design, before);
-    return refusal;
+    return judged;
 }
 
-void DesignEditJudge::takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict, QString* applied)
+void DesignEditJudge::takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict,
+                                            const DesignWrite& write, QString* applied)
 {
-    design.kayakCore->coreNow_Int.set2(WriteReadCore::iWtrLnMaxWth, verdict.waterlineWidth);
+    design.kayakCore->nowInts(write).set2(WriteReadCore::iWtrLnMaxWth, verdict.waterlineWidth);
     design.UM->ItemChanged(QStringLiteral("iMaxWL_Wth"));
     design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
     if (applied)
         *applied = verdict.notices.join(QLatin1Char(' '));
 }
 
-void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& before)
+void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write)
 {
-    WriteReadCore& core = *design.kayakCore;
-    core.putBackNow(before);
+    design.kayakCore->putBackNow(write, before);
+    computeAgain(design, write);
+}
+
+void DesignEditJudge::putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write)
+{
+    design.kayakCore->putBackWhole(write, whole);
+    computeAgain(design, write);
+}
+
+void DesignEditJudge::computeAgain(Kayak& design, const DesignWrite& write)
+{
     // A refused longer hull may have taken the station past the old stern.
     const int length = design.storedNow(WriteReadCore::iLength);
     if (design.iLocation > length - 10 || design.iLocation < 10)
         design.iLocation = (length / 20) * 10;
     design.SideConstraintFromStore();
     design.redundantUpdate();
-    design.SV->BezDeckUpdate();
+    design.SV->BezDeckUpdate(write);
     design.CA->DisplacementFromMaxArea();
     design.PolyVorn->forgetDesign();
     // The design put back told its solver's report when it was the design:

@@ -1,4 +1,4 @@
-#include "windows/DesignEditJudge.h"
+#include "design/DesignEditJudge.h"
 
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
@@ -137,7 +137,7 @@ TEST_F(DesignEditJudgeTest, AnEditTakesTheWaterlineTheRuleWouldNarrowItToOnOpeni
     const W::CopyParts before = core.keepNow();
     // The point ahead of the widest drawn in by 40 mm: the seam then lies
     // inside the waterline there.
-    curve.bezXY_SmWth.set2(1, 200);
+    curve.seamWidthPoints().set2(1, 200);
     curve.setNeedToRecalcCP(true);
     curve.calcAllControlPointsSmoothKnife();
     kayak.UM->ItemChanged(QStringLiteral("twkSmWth"));
@@ -151,7 +151,7 @@ TEST_F(DesignEditJudgeTest, AnEditTakesTheWaterlineTheRuleWouldNarrowItToOnOpeni
                                          .arg(width)
                                          .arg(narrowed)
                                          .toStdString());
-    EXPECT_EQ(curve.bezXY_SmWth.get2(1), 200) << "the edit itself stays";
+    EXPECT_EQ(curve.seamWidthPoints().get2(1), 200) << "the edit itself stays";
 
     // What a save writes opens again at the width held, with no word.
     const DesignFileContent saved = DesignFileWriter::contentToSave(core);

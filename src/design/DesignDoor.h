@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/DesignWrite.h"
+
+#include <QString>
+
+#include <functional>
+
+class Kayak;
+
+// The one door every change of a design passes: a window's handler, the
+// rules run as a window opens, is left or closes, a proposal, a repair, a
+// timer, a length change, Create and the readers. The door keeps the design
+// as it was, hands the change the write it needs, and judges the result at
+// once: kept when what a save of it writes opens again as the design held,
+// else put back whole, with the reason. Nothing else holds a write, so no
+// change of the design can be made beside it.
+//
+// A command run while another runs (a handler that another handler's step
+// sets off) is part of that one, judged with it.
+class DesignDoor {
+public:
+    struct Outcome {
+        // The design differs from what it was before the command.
+        bool changed = false;
+        // Why the command was refused, empty when it was kept. A refused
+        // command leaves nothing of itself: the design is as before.
+        QString refusal;
+        // What a rule of reading that the command took (a waterline kept
+        // inside the seam line, a figure a design entering came with) told.
+        QString notice;
+
+        bool refused() const { return !refusal.isEmpty(); }
+    };
+    using Change = std::function<void(const DesignWrite&)>;
+    // How a command's outcome is shown: every open window shows the design
+    // the door holds, and a refusal or notice is told. The windows install
+    // it; without it the outcome is only returned.
+    using Told = std::function<void(const Outcome&)>;
+
+    // An edit of the design held, judged against it: refused when the
+    // design would not open again as the windows show it, or when it gives
+    // figures no hull has.
+    static Outcome run(Kayak& design, const Change& change);
+    // A design entering whole -- read from a file, made by Create, the
+    // tutor -- judged as it stands: figures it came with are told, not
+    // refused. A refused entry brings back the design held before, with its
+    // saved and snapshot copies.
+    static Outcome enter(Kayak& design, const Change& change);
+
+    // True while a command runs.
+    static bool running();
+    // Before a write of the design (a save, a snapshot) inside a running
+    // command: what the command has changed so far is judged as a command of
+    // its own, and the rest of it runs as another. Outside a command there
+    // is nothing to judge.
+    static void settle();
+
+    static void installTold(Told told);
+
+private:
+    static Outcome finish(Kayak& design, const DesignWrite& write, bool entry);
+    static void tell(const Outcome& outcome);
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/DesignWrite.h"
+#include "design/DesignGate.h"
+#include "design/WriteReadCore.h"
+
+#include <QString>
+
+class Kayak;
+struct DesignFileContent;
+
+// What a change of the design left must open again: the design is judged as
+// the design gate judges every design that enters, on what a save of it
+// would write, and an edit may not give the hull a midship section larger
+// than its waterline beam times its draft, nor a wetted surface beyond its
+// bound. A refused edit is undone: the design as it was before the edit
+// comes back, with every result computed for it again. Where the gate would
+// keep the waterline inside the seam line by narrowing it as the design opens
+// again, the design takes the narrowed waterline now, so that what the
+// windows show is what opens. The design door runs it.
+class DesignEditJudge {
+public:
+    // The gate's refusal, empty when the design stands; on a refusal the
+    // design holds `before` again. When the edit took the narrowed
+    // waterline, `applied` (when given) receives the rule's notice; it is
+    // left empty otherwise.
+    static QString judge(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write,
+                         QString* applied = nullptr);
+    // A design entering whole, judged as it stands: the refusal, empty when
+    // it enters; the caller puts back what it replaced. Figures it came with
+    // beyond a hull's are told in `told`, with the narrowed waterline's
+    // notice.
+    static QString judgeEntry(Kayak& design, const DesignWrite& write, QString* told);
+    // The design whole as it was kept, every result computed for it again.
+    static void putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write);
+
+private:
+    struct Judged {
+        DesignGate::Verdict verdict;
+        QString refusal;
+        // What a design entering came with, told.
+        QString entryNotice;
+    };
+    // `before` is the design an edit changed; none for a design entering.
+    static Judged judgeContent(Kayak& design, const DesignFileContent& content,
+                               const WriteReadCore::CopyParts* before);
+    static void takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict, const DesignWrite& write,
+                                      QString* applied);
+    static void putBack(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write);
+    static void computeAgain(Kayak& design, const DesignWrite& write);
+};

@@ -1,0 +1,55 @@
+#include "windows/widgets/DesignCommand.h"
+
+#include "controls/widgets/UpDownArrows.h"
+#include "core/DialogService.h"
+#include "windows/widgets/EditedDesign.h"
+#include "windows/widgets/ShellWindow.h"
+
+#include <QApplication>
+
+namespace {
+
+void showEverywhere()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* shell = qobject_cast<ShellWindow*>(window);
+        if (ShellWindow::isLive(shell))
+            shell->showDesignAgain();
+    }
+}
+
+void show(const DesignDoor::Outcome& outcome)
+{
+    showEverywhere();
+    const QString text =
+        outcome.refused() ? outcome.refusal + QStringLiteral(" The change was undone.") : outcome.notice;
+    // A held arrow steps no further than the design can keep, and tells why
+    // once it is let go; without one held, the box comes at once.
+    UpDownArrows::stopHeldArrow([text] { DialogService::instance().showMessage(text); });
+}
+
+}  // namespace
+
+void DesignCommand::showOutcomes()
+{
+    static const bool installed = [] {
+        DesignDoor::installTold(show);
+        return true;
+    }();
+    (void)installed;
+}
+
+DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
+{
+    showOutcomes();
+    return DesignDoor::run(EditedDesign::design(), change);
+}
+
+bool DesignCommand::open(const DesignDoor::Change& read)
+{
+    showOutcomes();
+    const DesignDoor::Outcome outcome = DesignDoor::enter(EditedDesign::design(), read);
+    if (outcome.refused())
+        DialogService::instance().showMessage(outcome.refusal + QStringLiteral(" The file was not opened."));
+    return !outcome.refused();
+}

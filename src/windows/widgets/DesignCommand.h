@@ -1,0 +1,22 @@
+#pragma once
+
+#include "design/DesignDoor.h"
+
+// A change a window makes to the open design, run through the design door as
+// one command. After a command that was refused, or that took a rule of
+// reading, every open window shows the design the door holds and a box tells
+// why; a step of a held arrow that is refused stops the arrow, and its box
+// waits until the arrow is let go.
+namespace DesignCommand {
+
+// Runs the change as one command on the open design.
+DesignDoor::Outcome run(const DesignDoor::Change& change);
+// A design read from a file entering as one command: a refusal is told, with
+// the words that the file was not opened. True when the design entered.
+bool open(const DesignDoor::Change& read);
+// Has the windows show the outcome of every command from here on, those run
+// by the design floor itself (the rules of leaving a window) included. Each
+// call above makes sure of it too.
+void showOutcomes();
+
+}  // namespace DesignCommand
