@@ -8,6 +8,7 @@
 // pop-up.
 
 #include "controls/cnIsotropic.h"
+#include "support/DesignWriteFixture.h"
 #include "core/Palette.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -22,8 +23,8 @@
 static void BM_DrawRange(benchmark::State& state)
 {
     Kayak kayak;
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
     const Str1Int1Array& s = kayak.kayakCore->coreNow_Int;
     const Palette& pal = *kayak.PAL;

@@ -4,6 +4,7 @@
 // must feel immediate: the goal is under 5 ms.
 
 #include "controls/CanvasSurface.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
@@ -26,9 +27,9 @@ constexpr int iCA_mB = 7;
 static void BM_ShapeFactorEdit_Tutor(benchmark::State& state)
 {
     Kayak kayak;
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     kayak.CA->DisplacementFromMaxArea();
-    kayak.SV->BezDeckUpdate();
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
     // The graph at the window's design size.
     CanvasSurface graph;
@@ -38,9 +39,9 @@ static void BM_ShapeFactorEdit_Tutor(benchmark::State& state)
     int factor = 91;
     for (auto _ : state) {
         factor = factor == 91 ? 92 : 91;
-        kayak.kayakCore->coreNow_Int.set2(iCA_mB, factor);
+        kayak.kayakCore->nowInts(fixtureWrite()).set2(iCA_mB, factor);
         kayak.CA->DrawCurveOfAreas_CalcAlso(graph);
-        kayak.CA->MaxAreaFollowsDisplacement();
+        kayak.CA->MaxAreaFollowsDisplacement(fixtureWrite());
         shown.rActualWatAng = -1;
         shown.rWetSurOneSec = -1;
         shown.UpdateProperties();

@@ -3,6 +3,7 @@
 // the highest-deck search built on it.
 
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 
@@ -15,8 +16,8 @@ Kayak& tutor()
 {
     static Kayak* kayak = [] {
         auto* k = new Kayak();
-        k->defaultKayak();
-        k->SV->BezDeckUpdate();
+        k->defaultKayak(fixtureWrite());
+        k->SV->BezDeckUpdate(fixtureWrite());
         return k;
     }();
     return *kayak;

@@ -6,6 +6,7 @@
 // so that no seam reading is kept from the repair before.
 
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 
@@ -17,10 +18,10 @@ namespace {
 // the tutor has it), with its deck line built.
 void prepare(Kayak& kayak, int heightAt1800)
 {
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     if (heightAt1800 > 0)
-        kayak.kayakCore->coreNowDeck.set2(1, heightAt1800);
-    kayak.SV->BezDeckUpdate();
+        kayak.kayakCore->nowDeck(fixtureWrite()).set2(1, heightAt1800);
+    kayak.SV->BezDeckUpdate(fixtureWrite());
 }
 
 void repairFrom(benchmark::State& state, int heightAt1800, int seamFactorChange = 0)
@@ -31,7 +32,7 @@ void repairFrom(benchmark::State& state, int heightAt1800, int seamFactorChange 
         state.PauseTiming();
         prepare(kayak, heightAt1800);
         change = seamFactorChange - change;
-        Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+        Str1Int1Array& store = kayak.kayakCore->nowInts(fixtureWrite());
         store.set2(WriteReadCore::iSeamHt_mB, store.get2(WriteReadCore::iSeamHt_mB) + change);
         store.set2(WriteReadCore::iSeamHt_mS, store.get2(WriteReadCore::iSeamHt_mS) + change);
         state.ResumeTiming();

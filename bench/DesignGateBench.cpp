@@ -1,4 +1,5 @@
 #include "design/DesignFileReader.h"
+#include "support/DesignWriteFixture.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -18,7 +19,7 @@ struct SavedTutor {
 
     SavedTutor()
     {
-        kayak.defaultKayak();
+        kayak.defaultKayak(fixtureWrite());
         kayak.kayakCore->saveCurrentKayakData(file);
     }
 };
@@ -39,8 +40,8 @@ static void BM_OpenTutorFile(benchmark::State& state)
     SavedTutor& tutor = savedTutor();
     for (auto _ : state) {
         const DesignFileReader::Outcome outcome = DesignFileReader::read(tutor.file);
-        DesignFileReader::open(*tutor.kayak.kayakCore, outcome, tutor.file);
-        tutor.kayak.kayakCore->GetNewKayakReady();
+        DesignFileReader::open(fixtureWrite(), *tutor.kayak.kayakCore, outcome, tutor.file);
+        tutor.kayak.kayakCore->GetNewKayakReady(fixtureWrite());
     }
 }
 BENCHMARK(BM_OpenTutorFile)->Unit(benchmark::kMillisecond);
@@ -51,8 +52,8 @@ static void BM_GateOnTutorFile(benchmark::State& state)
     SavedTutor& tutor = savedTutor();
     const DesignFileReader::Outcome outcome = DesignFileReader::read(tutor.file);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DesignGate::judge([&](Kayak& scratch) {
-            DesignFileReader::apply(*scratch.kayakCore, *outcome.content, QString());
+        benchmark::DoNotOptimize(DesignGate::judge([&](Kayak& scratch, const DesignWrite& write) {
+            DesignFileReader::apply(write, *scratch.kayakCore, *outcome.content, QString());
         }));
     }
 }
@@ -66,6 +67,6 @@ static void BM_JudgeAnEditOfTheTutor(benchmark::State& state)
     Kayak& kayak = savedTutor().kayak;
     const WriteReadCore::CopyParts before = kayak.kayakCore->keepNow();
     for (auto _ : state)
-        benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before));
+        benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before, fixtureWrite()));
 }
 BENCHMARK(BM_JudgeAnEditOfTheTutor)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 // committed with the plan window open. Goal for each: under 4 ms.
 
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -39,9 +40,9 @@ App& application()
 void readyTutor(App& app)
 {
     Kayak& k = *app.Vorn;
-    k.defaultKayak();
-    k.SV->BezDeckUpdate();
-    k.kayakCore->keepRepairedDeckAsLoaded();
+    k.defaultKayak(fixtureWrite());
+    k.SV->BezDeckUpdate(fixtureWrite());
+    k.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
     k.UM->UpdateEverything();
     app.Prefer->Imperial = 0;
 }

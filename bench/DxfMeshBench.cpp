@@ -8,6 +8,7 @@
 // 200 ms.
 
 #include "core/DialogService.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
@@ -25,8 +26,8 @@
 // The tutor design, solved as the program opens it.
 static void solveTutor(Kayak& kayak)
 {
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
 }
 

@@ -4,6 +4,7 @@
 // core beside the window; goal under 100 ms for the whole computed sweep.
 
 #include "analysis/HeelSweep.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
@@ -17,8 +18,8 @@
 static void BM_HeelSweep_Tutor(benchmark::State& state)
 {
     Kayak kayak;
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
     kayak.CA->DisplacementFromMaxArea();
     kayak.PolyVorn->BuildFor(kayak);

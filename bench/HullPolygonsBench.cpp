@@ -10,6 +10,7 @@
 // rays over the tutor's station outlines; goal under 20 ms.
 
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/HeelSection.h"
@@ -24,8 +25,8 @@ namespace {
 
 void solveTutor(Kayak& kayak)
 {
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
     kayak.CA->DisplacementFromMaxArea();
 }

@@ -4,6 +4,7 @@
 // for every row of its list.
 
 #include "analysis/KaperBoat.h"
+#include "support/DesignWriteFixture.h"
 #include "analysis/KaperRows.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -22,7 +23,7 @@ Kayak& tutor()
 {
     static std::unique_ptr<Kayak> kayak = [] {
         auto k = std::make_unique<Kayak>();
-        k->kayakCore->defaultCore();
+        k->kayakCore->defaultCore(fixtureWrite());
         return k;
     }();
     return *kayak;

@@ -3,6 +3,7 @@
 // under a frame.
 
 #include "controls/cnIsotropic.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
@@ -19,8 +20,8 @@ Kayak& solvedTutor()
 {
     static Kayak* kayak = [] {
         auto* k = new Kayak();
-        k->defaultKayak();
-        k->SV->BezDeckUpdate();
+        k->defaultKayak(fixtureWrite());
+        k->SV->BezDeckUpdate(fixtureWrite());
         k->UM->UpdateEverything();
         return k;
     }();

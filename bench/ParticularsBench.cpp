@@ -10,6 +10,7 @@
 // size; goal under 10 ms.
 
 #include "analysis/Particulars.h"
+#include "support/DesignWriteFixture.h"
 #include "analysis/ParticularsText.h"
 #include "analysis/WettedSurfaceCurves.h"
 #include "controls/cnGraph.h"
@@ -26,8 +27,8 @@ namespace {
 
 void solveTutor(Kayak& kayak)
 {
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
     kayak.CA->DisplacementFromMaxArea();
 }

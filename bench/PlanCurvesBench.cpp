@@ -3,6 +3,7 @@
 // solving all sections asks of them).
 
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 
@@ -17,7 +18,7 @@ Kayak& tutor()
 {
     static std::unique_ptr<Kayak> kayak = [] {
         auto k = std::make_unique<Kayak>();
-        k->kayakCore->defaultCore();
+        k->kayakCore->defaultCore(fixtureWrite());
         return k;
     }();
     return *kayak;

@@ -4,6 +4,7 @@
 // seam line with every section stale (goal under 20 ms).
 
 #include "controls/cnIsotropic.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -30,8 +31,8 @@ Kayak& tutor()
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
         auto k = std::make_unique<Kayak>();
-        k->defaultKayak();
-        k->SV->BezDeckUpdate();
+        k->defaultKayak(fixtureWrite());
+        k->SV->BezDeckUpdate(fixtureWrite());
         k->UM->UpdateEverything();
         return k;
     }();
@@ -78,7 +79,7 @@ void seamWaterOverlapWithStaleSections(benchmark::State& state)
     UpToDateManager& um = *kayak.UM;
     for (auto _ : state) {
         um.ItemChanged(QStringLiteral("iMaxWL_Wth"));
-        kayak.BV->PreventSeamWaterOverlap();
+        kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
     }
 }
 BENCHMARK(seamWaterOverlapWithStaleSections)->Unit(benchmark::kMillisecond);

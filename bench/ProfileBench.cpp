@@ -1,4 +1,5 @@
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
@@ -13,7 +14,7 @@ Kayak& tutor()
 {
     static Kayak* kayak = [] {
         auto* k = new Kayak();
-        k->defaultKayak();
+        k->defaultKayak(fixtureWrite());
         return k;
     }();
     return *kayak;
@@ -68,7 +69,7 @@ BENCHMARK(BM_DisplacementFromMaxArea)->Unit(benchmark::kMillisecond);
 static void BM_DisplacementFromMaxArea_Reshaped(benchmark::State& state)
 {
     Kayak& kayak = tutor();
-    Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+    Str1Int1Array& store = kayak.kayakCore->nowInts(fixtureWrite());
     const int bow = store.get2(WriteReadCore::iCA_mB);
     const int stern = store.get2(WriteReadCore::iCA_mS);
     int change = 0;

@@ -1,4 +1,5 @@
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
@@ -13,10 +14,10 @@ Kayak& tweakedTutor()
 {
     static Kayak* kayak = [] {
         auto* k = new Kayak();
-        k->defaultKayak();
-        k->SV->rockerTwk->initialValuesProposed();
-        k->SV->setTweakActive(true);
-        k->SV->rockerProfileTransferToNowCore();
+        k->defaultKayak(fixtureWrite());
+        k->SV->rockerTwk->initialValuesProposed(fixtureWrite());
+        k->SV->setTweakActive(fixtureWrite(), true);
+        k->SV->rockerProfileTransferToNowCore(fixtureWrite());
         return k;
     }();
     return *kayak;

@@ -1,4 +1,5 @@
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
@@ -12,10 +13,10 @@ Kayak& tweakedTutor()
 {
     static Kayak* kayak = [] {
         auto* k = new Kayak();
-        k->defaultKayak();
-        k->kayakCore->coreNow_Int.set2(58, 0);
-        k->BV->smWthTwk->initialValuesProposed();
-        k->kayakCore->coreNow_Int.set2(58, 1);
+        k->defaultKayak(fixtureWrite());
+        k->kayakCore->nowInts(fixtureWrite()).set2(58, 0);
+        k->BV->smWthTwk->initialValuesProposed(fixtureWrite());
+        k->kayakCore->nowInts(fixtureWrite()).set2(58, 1);
         return k;
     }();
     return *kayak;

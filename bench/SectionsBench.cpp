@@ -10,6 +10,7 @@
 // included, takes its share.
 
 #include "core/math/Angles.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
@@ -55,8 +56,8 @@ std::vector<CrossSection> representativeHull()
 static void BM_UpdateAllXS_Tutor(benchmark::State& state)
 {
     Kayak kayak;
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
     for (auto _ : state) {
         kayak.UM->allXS_Up2D = false;
@@ -70,10 +71,10 @@ BENCHMARK(BM_UpdateAllXS_Tutor)->Unit(benchmark::kMicrosecond);
 static void BM_UpdateAllXS_Tutor_EveryCurveReshaped(benchmark::State& state)
 {
     Kayak kayak;
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
-    Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+    Str1Int1Array& store = kayak.kayakCore->nowInts(fixtureWrite());
     const int factors[] = {WriteReadCore::iCA_mB,       WriteReadCore::iCA_mS,       WriteReadCore::iSeamWth_mB,
                            WriteReadCore::iSeamWth_mS,  WriteReadCore::iWtrLnWth_mB, WriteReadCore::iWtrLnWth_mS,
                            WriteReadCore::iSeamHt_mB,   WriteReadCore::iSeamHt_mS,   WriteReadCore::iRock_mB,

@@ -5,6 +5,7 @@
 // their opening thicknesses (goal under 50 ms together).
 
 #include "controls/cnIsotropic.h"
+#include "support/DesignWriteFixture.h"
 #include "core/Palette.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -33,8 +34,8 @@ Kayak& tutor()
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
         auto k = std::make_unique<Kayak>();
-        k->defaultKayak();
-        k->SV->BezDeckUpdate();
+        k->defaultKayak(fixtureWrite());
+        k->SV->BezDeckUpdate(fixtureWrite());
         k->UM->UpdateEverything();
         return k;
     }();

@@ -4,6 +4,7 @@
 // section solved again as the stale sections leave it (goal under 8 ms each).
 
 #include "controls/cnIsotropic.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -40,12 +41,12 @@ Kayak& tutor()
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
         auto k = std::make_unique<Kayak>();
-        k->defaultKayak();
-        k->SV->BezDeckUpdate();
+        k->defaultKayak(fixtureWrite());
+        k->SV->BezDeckUpdate(fixtureWrite());
         k->UM->UpdateEverything();
         k->SV->rockerTwk->setNearPointBoundaries();
-        k->SV->rockerTwk->initialValuesProposed();
-        k->BV->smWthTwk->initialValuesProposed();
+        k->SV->rockerTwk->initialValuesProposed(fixtureWrite());
+        k->BV->smWthTwk->initialValuesProposed(fixtureWrite());
         k->iLocation = 2500;
         return k;
     }();
@@ -103,7 +104,7 @@ void rockerNudge(benchmark::State& state)
     int step = 1;
     for (auto _ : state) {
         const auto limits = RockerNudgeLimits::height(twk, k);
-        twk.chosenRockHeightChange(step, limits->lower, limits->upper);
+        twk.chosenRockHeightChange(fixtureWrite(), step, limits->lower, limits->upper);
         step = -step;
         c.main.WhiteBackground();
         k.SV->BezDrawDeckIso(c.main, Grey);
@@ -126,7 +127,7 @@ void seamWidthNudge(benchmark::State& state)
     int step = 1;
     for (auto _ : state) {
         const auto limits = SeamNudgeLimits::halfWidth(twk, k);
-        twk.chosenSmWth_WidthChange(step, limits->lower, limits->upper);
+        twk.chosenSmWth_WidthChange(fixtureWrite(), step, limits->lower, limits->upper);
         step = -step;
         c.main.WhiteBackground();
         k.BV->DrawBirdWaterIso(c.main, Grey, QColor(255, 0, 0));

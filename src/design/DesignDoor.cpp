@@ -1,9 +1,11 @@
 #include "design/DesignDoor.h"
 
+#include "core/FailureReporter.h"
 #include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
+#include "geometry/UpToDateManager.h"
 
 #include <optional>
 #include <utility>
@@ -21,6 +23,28 @@ struct Running {
 int depth = 0;
 Running current;
 DesignDoor::Told told;
+
+// Every result that depends on what the command changed goes stale, however
+// the change was made: no read-out shows the design before it.
+void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
+{
+    const WriteReadCore::CopyParts now = design.kayakCore->keepNow();
+    for (int row = 0; row < now.values.size(); ++row) {
+        if (now.values[row] != before.values.value(row))
+            design.UM->StoreRowChanged(row);
+    }
+    bool sameDeck = now.deck.UBound() == before.deck.UBound();
+    for (int i = 0; sameDeck && i <= now.deck.UBound(); ++i)
+        sameDeck = now.deck.get1(i) == before.deck.get1(i) && now.deck.get2(i) == before.deck.get2(i);
+    if (!sameDeck)
+        design.UM->ItemChanged(QStringLiteral("deck"));
+    if (now.hasTweaks && before.hasTweaks) {
+        if (!now.rocker.points.rfSameAsAnother(before.rocker.points))
+            design.UM->ItemChanged(QStringLiteral("twkRock"));
+        if (!now.seamWidth.points.rfSameAsAnother(before.seamWidth.points))
+            design.UM->ItemChanged(QStringLiteral("twkSmWth"));
+    }
+}
 
 }  // namespace
 
@@ -91,12 +115,15 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change)
 DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)
 {
     const Running command = std::exchange(current, Running{});
-    // The displacement is what the stored largest area gives, as the design
-    // opens again.
+    // The store counts the points there are, and the displacement is what
+    // the stored largest area gives, as the design opens again.
+    design.kayakCore->keepCountsWithPoints(write);
     design.CA->KeepDisplacementWithStore();
     Outcome outcome;
-    outcome.changed = entry || !design.kayakCore->nowEquals(command.before);
-    if (!outcome.changed)
+    outcome.changed = !design.kayakCore->nowEquals(command.before);
+    // A name or note alone changes nothing a save and its reading could
+    // make another hull of.
+    if (!outcome.changed || (!entry && design.kayakCore->nowDiffersInTextsAlone(command.before)))
         return outcome;
     if (entry) {
         outcome.refusal = DesignEditJudge::judgeEntry(design, write, &outcome.notice);
@@ -104,6 +131,24 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
             DesignEditJudge::putBackWhole(design, *command.wholeBefore, write);
     } else {
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);
+        if (!outcome.refused())
+            announceChanges(design, command.before);
+    }
+    // A refused command leaves nothing of itself; a put-back that did not
+    // bring the design back whole is a fault of the program, told.
+    if (outcome.refused() && !design.kayakCore->nowEquals(entry ? command.wholeBefore->now : command.before))
+        FailureReporter::show(QStringLiteral("Logical Error - CLASS: DesignDoor * METHOD: finish -- the refused "
+                                             "change was not undone whole"));
+    if (qEnvironmentVariableIsSet("DOOR_DEBUG")) {
+        const WriteReadCore::CopyParts now = design.kayakCore->keepNow();
+        QStringList rows;
+        for (int i = 0; i < now.values.size(); ++i)
+            if (now.values[i] != command.before.values.value(i))
+                rows << QStringLiteral("%1:%2->%3").arg(i).arg(command.before.values.value(i)).arg(now.values[i]);
+        if (now.deck.UBound() != command.before.deck.UBound()) rows << QStringLiteral("deck size");
+        if (!now.rocker.points.rfSameAsAnother(command.before.rocker.points)) rows << QStringLiteral("rocker");
+        if (!now.seamWidth.points.rfSameAsAnother(command.before.seamWidth.points)) rows << QStringLiteral("seam");
+        qWarning("door: %s | %s | %s", qPrintable(outcome.refusal), qPrintable(outcome.notice), qPrintable(rows.join(' ')));
     }
     return outcome;
 }

@@ -259,7 +259,9 @@ void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& bef
 void DesignEditJudge::putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write)
 {
     design.kayakCore->putBackWhole(write, whole);
-    computeAgain(design, write);
+    // Before the first design entered there is nothing to compute.
+    if (design.storedNow(WriteReadCore::iLength) > 0)
+        computeAgain(design, write);
 }
 
 void DesignEditJudge::computeAgain(Kayak& design, const DesignWrite& write)

@@ -200,8 +200,8 @@ void Kayak::LocationConsistent(const DesignWrite& write)
     int E = store.get2(WriteReadCore::iEnter);
     int V = store.get2(WriteReadCore::iLeave);
 
-    if (L < 400)
-        L = 400;
+    if (L < leastLength)
+        L = leastLength;
     if (V > L - 10)
         V = L - 10;
     if (V < L / 3)

@@ -50,6 +50,9 @@ public:
 
     // The station defaultKayak picks for a waterline d mm long.
     static int riStationForWaterline(int d);
+    // The least length a design keeps, mm: the consistency rule raises a
+    // shorter hull to it.
+    static constexpr int leastLength = 400;
 
     void storeProfileDeck(const DesignWrite& write) override;
 

@@ -267,6 +267,15 @@ bool WriteReadCore::nowEquals(const CopyParts& kept) const
     return sameDesign(readCopy(Copy::Now, tweakCurvesExist()), kept);
 }
 
+bool WriteReadCore::nowDiffersInTextsAlone(const CopyParts& kept) const
+{
+    CopyParts now = readCopy(Copy::Now, tweakCurvesExist());
+    if (now.texts == kept.texts)
+        return false;
+    now.texts = kept.texts;
+    return sameDesign(now, kept);
+}
+
 void WriteReadCore::putBackNow(const DesignWrite& write, const CopyParts& kept)
 {
     writeNow(write, kept, tweakCurvesExist());
@@ -275,6 +284,19 @@ void WriteReadCore::putBackNow(const DesignWrite& write, const CopyParts& kept)
 WriteReadCore::CopyParts WriteReadCore::startCopy() const
 {
     return readCopy(Copy::Start, false);
+}
+
+void WriteReadCore::keepCountsWithPoints(const DesignWrite&)
+{
+    const auto count = [this](int row, int points) {
+        if (nowInt.get2(row) != points)
+            nowInt.set2(row, points);
+    };
+    count(iTotDeckPoint, nowDeckPoints.UBound() + 1);
+    if (!tweakCurvesExist())
+        return;
+    count(iTotRockPoint, rockerCurve()->rockPoints().uBound() + 1);
+    count(iTotSmWthPoint, seamWidthCurve()->seamWidthPoints().uBound() + 1);
 }
 
 WriteReadCore::Whole WriteReadCore::keepWhole() const
@@ -611,6 +633,17 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     design.redundantUpdate();
     design.SV->BezDeckUpdate(write);
     keepRepairedDeckAsLoaded(write);
+    // A hull shorter than a design keeps opens as leaving a design window
+    // would make it, and says so: what the windows show is what it holds,
+    // and it counts as changed from the design as read.
+    if (const int read = nowInt.get2(iLength); read < Kayak::leastLength) {
+        design.LocationConsistent(write);
+        DialogService::instance().showMessage(
+            QStringLiteral("The design is %1 mm long, shorter than the least length a design keeps (%2 mm): it opens "
+                           "%2 mm long, its waterline and stations moved into the longer hull.")
+                .arg(read)
+                .arg(Kayak::leastLength));
+    }
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
     design.XG->UpdateAllXS();
@@ -748,6 +781,11 @@ QString WriteReadCore::saveDesignToPlaceSpecified()
 bool WriteReadCore::saveSnapshot(int kind)
 {
     return Snapshots::saveSnapshot(*this, kind);
+}
+
+bool WriteReadCore::saveStartSnapshot()
+{
+    return Snapshots::saveStartSnapshot(*this);
 }
 
 void WriteReadCore::saveSnapIfEnoughTimeElapsed()

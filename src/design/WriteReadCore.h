@@ -156,6 +156,9 @@ public:
     // saved, 2 saved, 3 the start copy, 4 an older professional file opened.
     // True when it was written.
     virtual bool saveSnapshot(int kind);
+    // Writes the "start" copy as a snapshot of the start state. True when it
+    // was written.
+    virtual bool saveStartSnapshot();
     // The timed snapshot, at the close of a design window.
     virtual void saveSnapIfEnoughTimeElapsed();
     // Whole minutes since the snapshot clock.
@@ -222,6 +225,8 @@ public:
     // tracker is told of changed tweak curves, nothing is recomputed).
     CopyParts keepNow() const;
     bool nowEquals(const CopyParts& kept) const;
+    // Whether "now" differs from the kept copy in its name and note alone.
+    bool nowDiffersInTextsAlone(const CopyParts& kept) const;
     void putBackNow(const DesignWrite& write, const CopyParts& kept);
 
     // Every copy of the design with what the core keeps beside them, so
@@ -238,6 +243,9 @@ public:
     Whole keepWhole() const;
     // The "start" copy: the design as last opened, saved or made.
     CopyParts startCopy() const;
+    // The store counts the deck and tweak points there are, as a design
+    // read from its file counts them.
+    void keepCountsWithPoints(const DesignWrite& write);
     void putBackWhole(const DesignWrite& write, const Whole& whole);
 
 private:

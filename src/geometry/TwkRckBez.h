@@ -92,6 +92,8 @@ public:
     // only through the functions that ask for a write.
     const Int2Array& rockPoints() const { return bezXY_Rock; }
     int rockPointCount() const { return numTwkRockBez; }
+    Int2Array& rockPoints(const DesignWrite&) { return bezXY_Rock; }
+    int& rockPointCount(const DesignWrite&) { return numTwkRockBez; }
 
     int fixEntryIndex = 0;
     int fixLowIndex = 0;

@@ -75,6 +75,8 @@ public:
     // change only through the functions that ask for a write.
     const Int2Array& seamWidthPoints() const { return bezXY_SmWth; }
     int seamWidthPointCount() const { return numTwkSmWthBez; }
+    Int2Array& seamWidthPoints(const DesignWrite&) { return bezXY_SmWth; }
+    int& seamWidthPointCount(const DesignWrite&) { return numTwkSmWthBez; }
 
     int fixWideIndex = 0;
     // The points changed since the control points were last computed.

@@ -1,5 +1,6 @@
 #include "geometry/UpToDateManager.h"
 
+#include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -81,6 +82,34 @@ const Dependency Dependencies[] = {
     {{"sectionShape"}, {totalVolume}},
 };
 
+// The change key of each row of the design store that a result depends on.
+struct RowKey {
+    int row;
+    const char* key;
+};
+using namespace DesignStore;
+constexpr RowKey RowKeys[] = {
+    {iLength, "iLen"},          {iEnter, "iEnter"},         {iLeave, "iLeave"},
+    {iCA_LocMaxArea, "iLocMaxArea"}, {iCA_MaxArea, "iMaxArea"}, {iCA_B, "iAb"},
+    {iCA_mB, "iAmb"},           {iCA_mS, "iAms"},           {iCA_S, "iAs"},
+    {iSeamLocMaxWth, "iLocMaxSeamWth"}, {iSeamMaxWth, "iMaxSeamWth"}, {iSeamWth_B, "iPb"},
+    {iSeamWth_mB, "iPmb"},      {iSeamWth_mS, "iPms"},      {iSeamWth_S, "iPs"},
+    {iWtrLnLocMaxWth, "iLocMaxWL_Wth"}, {iWtrLnMaxWth, "iMaxWL_Wth"}, {iWtrLnWth_B, "iWb"},
+    {iWtrLnWth_mB, "iWmb"},     {iWtrLnWth_mS, "iWms"},     {iWtrLnWth_S, "iWs"},
+    {iSeamHtBow, "iSeamHtBow"}, {iSeamLocHtLow, "iLocSeamHtLow"}, {iSeamHtLow, "iSeamHtLow"},
+    {iSeamHtStern, "iSeamHtStern"}, {iSeamHt_B, "iSb"},      {iSeamHt_mB, "iSmb"},
+    {iSeamHt_mS, "iSms"},       {iSeamHt_S, "iSs"},         {iRockLocMaxDrft, "iLocLowRk"},
+    {iRockMaxDrft, "iDft"},     {iRock_B, "iRb"},           {iRock_mB, "iRmb"},
+    {iRock_mS, "iRms"},         {iRock_S, "iRs"},           {iSideType, "sectionShape"},
+    {iFairStraightSide, "sectionShape"}, {iMinSeamHalf, "iMinSeamHalf"}, {iSideCP, "sectionShape"},
+    {iDeckType, "sectionShape"}, {iDeckPeak, "sectionShape"}, {iFairArchDeck, "sectionShape"},
+    {iDeckCP, "sectionShape"},  {iMinKeelHalf, "iMinKeelHalf"}, {iMaxWatAngDeg, "rMaxWatAng"},
+    {iMaxKeelAngDeg, "rMaxKeelAng"}, {iAreaTooSmallForAng, "rMaxWatAng"}, {iAddAngSide, "iAddAngSide"},
+    {iTotDeckPoint, "deck"},
+    {iTotRockPoint, "twkRock"}, {iTotSmWthPoint, "twkSmWth"}, {iTwkRockInUse, "twkRock"},
+    {iTwkSmWthInUse, "twkSmWth"},
+};
+
 bool sameKey(const QString& key, const char* name)
 {
     return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
@@ -128,6 +157,14 @@ void UpToDateManager::ItemChanged(const QString& key)
         std::find(std::begin(row->clears), std::end(row->clears), totalVolume) != std::end(row->clears);
     if (clearsVolume && owner.PolyVorn)
         owner.PolyVorn->NilDisplacementValues();
+}
+
+void UpToDateManager::StoreRowChanged(int row)
+{
+    for (const RowKey& r : RowKeys) {
+        if (r.row == row)
+            ItemChanged(QLatin1String(r.key));
+    }
 }
 
 void UpToDateManager::UpdateIfNecessary(const QString& key)

@@ -21,6 +21,10 @@ public:
     // result that depends on it. Starts no computation and never sets a flag;
     // a key that names no parameter clears nothing.
     virtual void ItemChanged(const QString& key);
+    // A row of the design store changed: announces it under its key, so
+    // that every result that depends on it goes stale. A row no result
+    // depends on (the file version, the day stamp) clears nothing.
+    void StoreRowChanged(int row);
     // Runs the computation named by the result key when its flag is false.
     // A key that names no result does nothing. A failure passes to the caller.
     virtual void UpdateIfNecessary(const QString& key);

@@ -3,6 +3,7 @@
 #include "core/DesignLimits.h"
 #include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
+#include "core/NumberFormat.h"
 #include "core/TutorName.h"
 #include "design/DesignDoor.h"
 #include "design/DesignGate.h"
@@ -117,6 +118,12 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
                                int displacement)
 {
     const QString kept = nameForNewDesign(name);
+    // No shorter hull is kept: leaving a design window would lengthen it.
+    if (length < Kayak::leastLength)
+        return QStringLiteral("The new design cannot be made: a hull %1 cm long is shorter than the least length a "
+                              "design keeps, %2 cm.")
+            .arg(NumberFormat::format(length / 10.0, QStringLiteral("##0.#")))
+            .arg(Kayak::leastLength / 10);
     const int depth = WriteReadCore::newDesignSizes(length, widthClass, displacement).rockerDepth;
     if (!rockerAdmitted(depth))
         return QStringLiteral("The new design would have a rocker depth of %1 mm; the program works with %2 to %3 mm. ")
@@ -143,7 +150,7 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
             core.nowInts(write).set2(DesignStore::iWtrLnMaxWth, verdict.waterlineWidth);
             core.UpdateSnapAndStartAfterSave();
         }
-        bringUpToDate(write, design, false);
+        bringUpToDate(write, design, true);
         for (const QString& notice : verdict.notices)
             DialogService::instance().showMessage(notice);
     });

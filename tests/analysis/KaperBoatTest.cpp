@@ -1,4 +1,5 @@
 #include "analysis/KaperBoat.h"
+#include "support/DesignWriteFixture.h"
 #include "core/AppFolders.h"
 #include "design/WriteReadCore.h"
 #include "geometry/TutorDesign.h"
@@ -281,7 +282,7 @@ TEST_F(KaperTutor, AFullBowOrNoAreaKeepsTheWholeWaterline)
     KaperBoat model;
     store(WriteReadCore::iCA_LocMaxArea, stored(WriteReadCore::iEnter));
     EXPECT_EQ(model.rdEWL(&kayak), 4750);
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     store(WriteReadCore::iCA_MaxArea, 0);
     EXPECT_EQ(model.rdEWL(&kayak), 4750);
     EXPECT_TRUE(dialogs.messages.isEmpty());

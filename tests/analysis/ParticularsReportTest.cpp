@@ -1,4 +1,5 @@
 #include "analysis/ParticularsReport.h"
+#include "support/DesignWriteFixture.h"
 #include "analysis/ParticularsText.h"
 #include "core/TwoIntArray.h"
 #include "design/Kayak.h"
@@ -132,9 +133,9 @@ TEST_F(ParticularsReportOfTutor, ParameterAndSectionBlocks)
 {
     store(WriteReadCore::iMinSeamHalf, 12);
     store(WriteReadCore::iSeamLocHtLow, -15);
-    kayak.kayakCore->coreNowDeck.myRedim(1);
-    kayak.kayakCore->coreNowDeck.set(0, 50, 390);
-    kayak.kayakCore->coreNowDeck.set(1, 4980, 200);
+    kayak.kayakCore->nowDeck(fixtureWrite()).myRedim(1);
+    kayak.kayakCore->nowDeck(fixtureWrite()).set(0, 50, 390);
+    kayak.kayakCore->nowDeck(fixtureWrite()).set(1, 4980, 200);
     const QStringList lines = report();
     EXPECT_NE(lines.indexOf("\tMinimum Seam Width\t1.2"), -1);
     EXPECT_NE(lines.indexOf("\tLocation Lowest Seam\t-1.5"), -1);
@@ -160,7 +161,7 @@ TEST_F(ParticularsReportOfTutor, ParameterAndSectionBlocks)
 TEST_F(ParticularsReportOfTutor, MeasurementsAtRepresentativePositions)
 {
     kayak.SV = std::make_unique<DecklessAt>(kayak, 250);
-    kayak.SV->BezDeckUpdate();
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     const QStringList lines = report();
     const int table = lines.indexOf("\tMeasurements (cm) at Representative Positions along Boat");
     ASSERT_EQ(table, lines.size() - 7) << "the table ends the file";

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "geometry/Sideview.h"
 
 #include "app/BundlePictures.h"
@@ -77,8 +78,8 @@ TEST(AppStartUp, LeavingTheProfileBringsTheDeckUpToDate)
 {
     ScriptedDialogService dialogs;
     App app;
-    app.Vorn->defaultKayak();
-    app.Vorn->SV->BezDeckUpdate();
+    app.Vorn->defaultKayak(fixtureWrite());
+    app.Vorn->SV->BezDeckUpdate(fixtureWrite());
     app.WM->NewWindowIs(3);
     app.Vorn->UM->highestDeckUp2D = false;
     app.Vorn->UM->totalVolumeUp2D = true;
@@ -132,16 +133,16 @@ Names enabledItems(const App& app)
 
 void loadDesign(App& app, const QString& name)
 {
-    app.Vorn->defaultKayak();
+    app.Vorn->defaultKayak(fixtureWrite());
     WriteReadCore& core = *app.Vorn->kayakCore;
-    core.coreNow_Str.set2(0, name);
+    core.nowTexts(fixtureWrite()).set2(0, name);
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
 }
 
 void edit(App& app)
 {
-    Str1Int1Array& store = app.Vorn->kayakCore->coreNow_Int;
+    Str1Int1Array& store = app.Vorn->kayakCore->nowInts(fixtureWrite());
     store.set2(1, store.get2(1) + 20);
 }
 
@@ -187,7 +188,7 @@ TEST(AppMenuEnabling, EachStateOffersExactlyItsItems)
             loadDesign(app, QString::fromUtf8(c.design));
         if (c.edited)
             edit(app);
-        app.Vorn->kayakCore->proDeckSoft = c.proDeckSoft;
+        app.Vorn->kayakCore->proDeckSoftness(fixtureWrite()) = c.proDeckSoft;
         if (c.window != 101)
             app.WM->NewWindowIs(c.window);
         app.WM->menuEnableStatus = c.status;

@@ -1,4 +1,5 @@
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
@@ -16,7 +17,7 @@ class CopyCore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core.defaultCore();
+        core.defaultCore(fixtureWrite());
         edit(1);
         core.copyCore("now", "start");
         edit(2);
@@ -28,9 +29,9 @@ protected:
     // Changes every part of "now", each by an amount of its own.
     void edit(int step)
     {
-        core.coreNow_Int.set2(1, 5000 + step);
-        core.coreNow_Str.set2(1, QStringLiteral("note %1").arg(step));
-        core.coreNowDeck.set(2, 2350, 260 + step);
+        core.nowInts(fixtureWrite()).set2(1, 5000 + step);
+        core.nowTexts(fixtureWrite()).set2(1, QStringLiteral("note %1").arg(step));
+        core.nowDeck(fixtureWrite()).set(2, 2350, 260 + step);
         for (int i = 0; i < step; ++i)
             rocker().append(500 + i, step);
         rockerCount() = rocker().uBound() + 1;
@@ -38,10 +39,10 @@ protected:
         seamWidthCount() = seamWidth().uBound() + 1;
     }
 
-    Int2Array& rocker() { return kayak.SV->rockerTwk->rockPoints(); }
-    Int2Array& seamWidth() { return kayak.BV->smWthTwk->seamWidthPoints(); }
-    int& rockerCount() { return kayak.SV->rockerTwk->rockPointCount(); }
-    int& seamWidthCount() { return kayak.BV->smWthTwk->seamWidthPointCount(); }
+    Int2Array& rocker() { return kayak.SV->rockerTwk->rockPoints(fixtureWrite()); }
+    Int2Array& seamWidth() { return kayak.BV->smWthTwk->seamWidthPoints(fixtureWrite()); }
+    int& rockerCount() { return kayak.SV->rockerTwk->rockPointCount(fixtureWrite()); }
+    int& seamWidthCount() { return kayak.BV->smWthTwk->seamWidthPointCount(fixtureWrite()); }
 
     ScriptedDialogService dialogs;
     Kayak kayak;
@@ -58,7 +59,11 @@ TEST_F(CopyCore, EveryPairOfCopiesIsEqualAfterACopy)
         SCOPED_TRACE(std::string(pair[0]) + " to " + pair[1]);
         SetUp();
         EXPECT_FALSE(core.rfCoreOneEqualsCoreTwo(pair[0], pair[1]));
-        core.copyCore(pair[0], pair[1]);
+        // "now" changes only through a write.
+        if (std::string(pair[1]) == "now")
+            core.copyIntoNow(fixtureWrite(), pair[0]);
+        else
+            core.copyCore(pair[0], pair[1]);
         EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo(pair[0], pair[1]));
         EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo(pair[1], pair[0]));
     }
@@ -97,16 +102,16 @@ TEST_F(CopyCore, ASnapshotRoundTripRestoresEveryPartOfNow)
     core.copyCore("now", "snap");
     const int rockerRows = rocker().uBound();
 
-    core.coreNow_Int.set2(31, 155);
-    core.coreNow_Str.set2(1, "another note");
-    core.coreNowDeck.set(0, 60, 400);
+    core.nowInts(fixtureWrite()).set2(31, 155);
+    core.nowTexts(fixtureWrite()).set2(1, "another note");
+    core.nowDeck(fixtureWrite()).set(0, 60, 400);
     rocker().set(0, 510, -7);
     rocker().append(900, 3);
     rockerCount() = 99;
     seamWidthCount() = 42;
     EXPECT_FALSE(core.rfDesignChange());
 
-    core.copyCore("snap", "now");
+    core.copyIntoNow(fixtureWrite(), "snap");
     EXPECT_TRUE(core.rfDesignChange());
     EXPECT_EQ(core.coreNow_Int.get2(31), 140);
     EXPECT_EQ(core.coreNow_Str.get2(1), "note 3");
@@ -123,28 +128,28 @@ TEST_F(CopyCore, ASnapshotRoundTripRestoresEveryPartOfNow)
 TEST_F(CopyCore, CopyingIntoNowTakesTheSizeOfTheSource)
 {
     core.coreStart_Int = {1, 4000, 100};
-    core.copyCore("start", "now");
+    core.copyIntoNow(fixtureWrite(), "start");
     ASSERT_EQ(core.coreNow_Int.uBound(), 2);
     EXPECT_EQ(core.coreNow_Int.get1(1), "Length");
     EXPECT_EQ(core.coreNow_Int.get2(1), 4000);
 
     core.coreStart_Int.clear();
-    core.copyCore("start", "now");
+    core.copyIntoNow(fixtureWrite(), "start");
     EXPECT_EQ(core.coreNow_Int.uBound(), -1);
     // Rows given back later have lost their names.
-    core.coreNow_Int.myRedim(60);
+    core.nowInts(fixtureWrite()).myRedim(60);
     EXPECT_TRUE(core.coreNow_Int.get1(1).isEmpty());
 }
 
 TEST_F(CopyCore, ALetterCaseEditOfNameOrNoteIsAChange)
 {
     core.copyCore("now", "start");
-    core.coreNow_Str.set2(0, "razivevoza");
+    core.nowTexts(fixtureWrite()).set2(0, "razivevoza");
     EXPECT_FALSE(core.rfCoreOneEqualsCoreTwo("now", "start"));
-    core.coreNow_Str.set2(0, "RazivEvoza");
-    core.coreNow_Str.set2(1, "NOTE 3");
+    core.nowTexts(fixtureWrite()).set2(0, "RazivEvoza");
+    core.nowTexts(fixtureWrite()).set2(1, "NOTE 3");
     EXPECT_FALSE(core.rfCoreOneEqualsCoreTwo("now", "start"));
-    core.coreNow_Str.set2(1, "note 3");
+    core.nowTexts(fixtureWrite()).set2(1, "note 3");
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("now", "start"));
 }
 
@@ -160,12 +165,12 @@ TEST_F(CopyCore, TweakListsAndDeckListsCompareRowByRow)
     rocker().myRedim(-1);
 
     // The common rows agree, but one list is longer.
-    core.coreNowDeck.Append(4990, 200);
+    core.nowDeck(fixtureWrite()).Append(4990, 200);
     EXPECT_FALSE(core.rfCoreOneEqualsCoreTwo("now", "start"));
-    core.coreNowDeck.Remove(core.coreNowDeck.UBound());
+    core.nowDeck(fixtureWrite()).Remove(core.nowDeck(fixtureWrite()).UBound());
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("now", "start"));
 
-    core.coreNow_Int.set2(60, 1);
+    core.nowInts(fixtureWrite()).set2(60, 1);
     EXPECT_FALSE(core.rfDesignChange());
 }
 
@@ -174,13 +179,13 @@ TEST(CopyCoreWithoutDesignObject, CopiesAndComparesAllButTheTweakPoints)
     ScriptedDialogService dialogs;
     WriteReadCore core;
     dialogs.messages.clear();  // the missing memory file
-    core.defaultCore();
-    core.coreNow_Int.set2(1, 4200);
-    core.coreNow_Str.set2(0, "Other");
+    core.defaultCore(fixtureWrite());
+    core.nowInts(fixtureWrite()).set2(1, 4200);
+    core.nowTexts(fixtureWrite()).set2(0, "Other");
     EXPECT_FALSE(core.rfCoreOneEqualsCoreTwo("now", "start"));
     core.copyCore("now", "snap");
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("snap", "now"));
-    core.copyCore("start", "now");
+    core.copyIntoNow(fixtureWrite(), "start");
     EXPECT_EQ(core.coreNow_Int.get2(1), 5000);
     EXPECT_EQ(core.coreNow_Str.get2(0), "RazivEvoza");
     core.UpdateSnapAndStartAfterSave();
@@ -195,11 +200,11 @@ TEST(CopyCoreTweakCurves, RestoredPointsGetTheirOwnControls)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     TwkRckBez& rocker = *kayak.SV->rockerTwk;
     TwkSmWthBez& seamWidth = *kayak.BV->smWthTwk;
-    rocker.initialValuesProposed();
-    seamWidth.initialValuesProposed();
+    rocker.initialValuesProposed(fixtureWrite());
+    seamWidth.initialValuesProposed(fixtureWrite());
     kayak.kayakCore->copyCore("now", "snap");
 
     const int rockerMid = (rocker.rockPoints().get1(1) + rocker.rockPoints().get1(2)) / 2;
@@ -209,15 +214,15 @@ TEST(CopyCoreTweakCurves, RestoredPointsGetTheirOwnControls)
 
     // Other heights and widths at the same stations, controls recomputed.
     for (int i = 1; i < rocker.rockPointCount() - 1; ++i)
-        rocker.rockPoints().set2(i, rocker.rockPoints().get2(i) + 40);
+        rocker.rockPoints(fixtureWrite()).set2(i, rocker.rockPoints(fixtureWrite()).get2(i) + 40);
     for (int i = 1; i < seamWidth.seamWidthPointCount() - 1; ++i)
-        seamWidth.seamWidthPoints().set2(i, seamWidth.seamWidthPoints().get2(i) - 30);
+        seamWidth.seamWidthPoints(fixtureWrite()).set2(i, seamWidth.seamWidthPoints(fixtureWrite()).get2(i) - 30);
     rocker.setNeedToRecalcCP(true);
     seamWidth.setNeedToRecalcCP(true);
     ASSERT_NE(rocker.rY_AtPointX(rockerMid), rockerBefore);
     ASSERT_NE(seamWidth.rY_AtPointX(seamMid), seamBefore);
 
-    kayak.kayakCore->copyCore("snap", "now");
+    kayak.kayakCore->copyIntoNow(fixtureWrite(), "snap");
     EXPECT_NEAR(rocker.rY_AtPointX(rockerMid), rockerBefore, 1e-9);
     EXPECT_NEAR(seamWidth.rY_AtPointX(seamMid), seamBefore, 1e-9);
 }

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
 
@@ -29,7 +30,7 @@ class CoreDifferenceTest : public ::testing::Test {
 protected:
     CoreDifferenceTest()
     {
-        app.Vorn->defaultKayak();
+        app.Vorn->defaultKayak(fixtureWrite());
         core().UpdateSnapAndStartAfterSave();
         dialogs.messages.clear();
     }
@@ -69,40 +70,40 @@ TEST_F(CoreDifferenceTest, RowsOfEachGroup)
         QList<Row> expected;
     } cases[] = {
         {"a deck point moved in height",
-         [](WriteReadCore& c) { c.coreNowDeck.set2(1, 250); },
+         [](WriteReadCore& c) { c.nowDeck(fixtureWrite()).set2(1, 250); },
          {{"DeckLocHt", "1800, 220", "1800, 250"}}},
         {"the last deck point removed",
-         [](WriteReadCore& c) { c.coreNowDeck.myRedim(4); },
+         [](WriteReadCore& c) { c.nowDeck(fixtureWrite()).myRedim(4); },
          {{"DeckLocHt", "4980, 200", "XXX, XXX"}}},
         {"rocker tweak points added",
          [](WriteReadCore& c) {
-             c.rockerCurve()->rockPoints().append(200, -10);
-             c.rockerCurve()->rockPoints().append(2700, -140);
+             c.rockerCurve()->rockPoints(fixtureWrite()).append(200, -10);
+             c.rockerCurve()->rockPoints(fixtureWrite()).append(2700, -140);
          },
          {{"twkRckLocHt", "XXX, XXX", "200, -10"}, {"twkRckLocHt", "XXX, XXX", "2700, -140"}}},
-        {"the length", [](WriteReadCore& c) { c.coreNow_Int.set2(1, 5200); }, {{"Length", "5000", "5200"}}},
-        {"a negative value and zero", [](WriteReadCore& c) { c.coreNow_Int.set2(49, -3); }, {{"AddAngSide", "0", "-3"}}},
+        {"the length", [](WriteReadCore& c) { c.nowInts(fixtureWrite()).set2(1, 5200); }, {{"Length", "5000", "5200"}}},
+        {"a negative value and zero", [](WriteReadCore& c) { c.nowInts(fixtureWrite()).set2(49, -3); }, {{"AddAngSide", "0", "-3"}}},
         {"the name in other letter case",
-         [](WriteReadCore& c) { c.coreNow_Str.set2(0, "razivevoza"); },
+         [](WriteReadCore& c) { c.nowTexts(fixtureWrite()).set2(0, "razivevoza"); },
          {{"Name", "RazivEvoza", "razivevoza"}}},
         {"a note of two lines",
-         [](WriteReadCore& c) { c.coreNow_Str.set2(1, "line one\rline two"); },
+         [](WriteReadCore& c) { c.nowTexts(fixtureWrite()).set2(1, "line one\rline two"); },
          {{"DesignNote", "This is the Tutor design", "line one\rline two"}}},
         {"the design store one row shorter",
-         [](WriteReadCore& c) { c.coreNow_Int.myRedim(59); },
+         [](WriteReadCore& c) { c.nowInts(fixtureWrite()).myRedim(59); },
          {{"twkCrvArInUse", "0", "XXX"}}},
         {"groups in their order",
          [](WriteReadCore& c) {
-             c.coreNow_Str.set2(0, "Tern");
-             c.coreNow_Int.set2(1, 5200);
-             c.coreNowDeck.set2(0, 400);
+             c.nowTexts(fixtureWrite()).set2(0, "Tern");
+             c.nowInts(fixtureWrite()).set2(1, 5200);
+             c.nowDeck(fixtureWrite()).set2(0, 400);
          },
          {{"DeckLocHt", "50, 390", "50, 400"}, {"Length", "5000", "5200"}, {"Name", "RazivEvoza", "Tern"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        app.Vorn->defaultKayak();
-        core().rockerCurve()->rockPoints().myRedim(-1);
+        app.Vorn->defaultKayak(fixtureWrite());
+        core().rockerCurve()->rockPoints(fixtureWrite()).myRedim(-1);
         core().UpdateSnapAndStartAfterSave();
         c.edit(core());
         EXPECT_EQ(rows(), c.expected);
@@ -125,8 +126,8 @@ TEST_F(CoreDifferenceTest, RefusedPairsLeaveTheListsEmpty)
 
 TEST_F(CoreDifferenceTest, TheDifferenceText)
 {
-    core().coreNowDeck.set(2, 2400, 265);
-    core().coreNow_Int.set2(1, 5200);
+    core().nowDeck(fixtureWrite()).set(2, 2400, 265);
+    core().nowInts(fixtureWrite()).set2(1, 5200);
     const QString expected = QStringLiteral("Parameter\tstart\tnow\nDeckLocHt\t2350, 260\t2400, 265\nLength\t5000\t5200\n");
     EXPECT_EQ(core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")), expected);
     EXPECT_EQ(core().rxCoreDifference(QStringLiteral("Now"), QStringLiteral("START")), expected);
@@ -138,7 +139,7 @@ TEST_F(CoreDifferenceTest, TheDifferenceText)
         QStringLiteral("Parameter\tstart\tsnap\nDeckLocHt\t2350, 260\t2400, 265\n")));
 
     // Tables of unequal length still list every difference.
-    core().coreNow_Int.myRedim(59);
+    core().nowInts(fixtureWrite()).myRedim(59);
     EXPECT_EQ(core().rxCoreDifference(QStringLiteral("snap"), QStringLiteral("now")),
               QStringLiteral("Parameter\tsnap\tnow\ntwkCrvArInUse\t0\tXXX\n"));
 }

@@ -1,4 +1,5 @@
 #include "core/AppFolders.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -128,7 +129,7 @@ TEST(DesignCore, TheTutorDesignHasEveryValueOfTheTable)
     ScriptedDialogService dialogs;
     WriteReadCore core;
     dialogs.messages.clear();  // the missing memory file
-    core.defaultCore();
+    core.defaultCore(fixtureWrite());
     expectTutor(core);
     // The day stamp of a file read is not part of the tutor design.
     EXPECT_TRUE(core.coreNow_Int.get1(44).isEmpty());
@@ -143,9 +144,9 @@ TEST(DesignCore, EmptyingKeepsTheDesignAndAlignsTheCopies)
     ScriptedDialogService dialogs;
     WriteReadCore core;
     dialogs.messages.clear();  // the missing memory file
-    core.defaultCore();
-    core.coreNow_Int.set2(1, 4400);
-    core.emptyCore();
+    core.defaultCore(fixtureWrite());
+    core.nowInts(fixtureWrite()).set2(1, 4400);
+    core.emptyCore(fixtureWrite());
     expectTutorNamesWithLength(core, 4400);
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("now", "start"));
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("now", "snap"));
@@ -157,15 +158,15 @@ TEST(DesignCore, TheTutorDesignReplacesALoadedDesignButItsDayStamp)
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
-    core.coreNow_Int.set(44, "DaysSince2010", 4321);
-    core.coreNow_Int.set(56, "twkRockInUse", 1);
-    core.coreNow_Int.set(1, "Length", 6100);
-    core.coreNowDeck.myRedim(8);
-    kayak.SV->rockerTwk->rockPoints().append(1000, -20);
-    kayak.SV->rockerTwk->rockPointCount() = 1;
+    core.nowInts(fixtureWrite()).set(44, "DaysSince2010", 4321);
+    core.nowInts(fixtureWrite()).set(56, "twkRockInUse", 1);
+    core.nowInts(fixtureWrite()).set(1, "Length", 6100);
+    core.nowDeck(fixtureWrite()).myRedim(8);
+    kayak.SV->rockerTwk->rockPoints(fixtureWrite()).append(1000, -20);
+    kayak.SV->rockerTwk->rockPointCount(fixtureWrite()) = 1;
 
-    core.defaultCore();
-    core.defaultCore();
+    core.defaultCore(fixtureWrite());
+    core.defaultCore(fixtureWrite());
 
     expectTutor(core);
     EXPECT_EQ(core.coreNow_Int.get1(44), QStringLiteral("DaysSince2010"));
@@ -181,8 +182,8 @@ TEST(DesignCore, DeckPointsComeBackFromTheProfileWithoutTheAnchors)
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
-    core.defaultCore();
-    core.coreNow_Int.set1(50, "deck count");
+    core.defaultCore(fixtureWrite());
+    core.nowInts(fixtureWrite()).set1(50, "deck count");
     BezierStartEndY0& line = *kayak.SV->deckBL;
 
     line.BezXY.myRedim(-1);
@@ -190,7 +191,7 @@ TEST(DesignCore, DeckPointsComeBackFromTheProfileWithoutTheAnchors)
     for (const auto& p : points)
         line.BezXY.Append(p[0], p[1]);
     line.numBez = 6;
-    core.UpdateCoreDeckDataFromSV_DeckBL();
+    core.UpdateCoreDeckDataFromSV_DeckBL(fixtureWrite());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     ASSERT_EQ(core.coreNowDeck.UBound(), 3);
     for (int i = 0; i < 4; ++i) {
@@ -202,7 +203,7 @@ TEST(DesignCore, DeckPointsComeBackFromTheProfileWithoutTheAnchors)
 
     // A count that disagrees with the rows: the rows decide.
     line.numBez = 7;
-    core.UpdateCoreDeckDataFromSV_DeckBL();
+    core.UpdateCoreDeckDataFromSV_DeckBL(fixtureWrite());
     EXPECT_EQ(dialogs.messages, QStringList({"Problem in UpdateCoreDeckDataFromSV_DeckBL: the number of Bez points "
                                              "does not correspond to the size of the BezXY array"}));
     EXPECT_EQ(core.coreNowDeck.UBound(), 3);
@@ -210,7 +211,7 @@ TEST(DesignCore, DeckPointsComeBackFromTheProfileWithoutTheAnchors)
     // Only the two anchors: no deck points.
     line.BezXY.myRedim(1);
     line.numBez = 2;
-    core.UpdateCoreDeckDataFromSV_DeckBL();
+    core.UpdateCoreDeckDataFromSV_DeckBL(fixtureWrite());
     EXPECT_EQ(core.coreNowDeck.UBound(), -1);
     EXPECT_EQ(core.coreNow_Int.get2(50), 0);
 }
@@ -221,10 +222,10 @@ TEST(DesignCore, AFailedDeckHandOverKeepsTheDeckPoints)
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
-    core.defaultCore();
+    core.defaultCore(fixtureWrite());
     kayak.SV->deckBL->BezXY.myRedim(0);
     kayak.SV->deckBL->numBez = 1;
-    core.UpdateCoreDeckDataFromSV_DeckBL();
+    core.UpdateCoreDeckDataFromSV_DeckBL(fixtureWrite());
     EXPECT_EQ(dialogs.messages, QStringList({"Exception: WriteReadCore UpdateCoreDeckDataFromSV_DeckBL"}));
     EXPECT_EQ(core.coreNowDeck.UBound(), 5);
     EXPECT_EQ(core.coreNow_Int.get2(50), 6);
@@ -236,11 +237,11 @@ TEST(DesignCore, TheDeckTablesAreShownSideBySide)
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
-    core.defaultCore();  // start: the six tutor points
-    core.coreNowDeck.myRedim(3);
+    core.defaultCore(fixtureWrite());  // start: the six tutor points
+    core.nowDeck(fixtureWrite()).myRedim(3);
     core.copyCore("now", "snap");  // snap: four points
-    core.coreNowDeck.myRedim(4);
-    core.coreNowDeck.set(4, -5, 12);  // now: five points
+    core.nowDeck(fixtureWrite()).myRedim(4);
+    core.nowDeck(fixtureWrite()).set(4, -5, 12);  // now: five points
     core.displayCoreDeck();
 
     ASSERT_EQ(dialogs.messages.size(), 1);

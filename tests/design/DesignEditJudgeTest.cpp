@@ -1,4 +1,5 @@
 #include "design/DesignEditJudge.h"
+#include "support/DesignWriteFixture.h"
 
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
@@ -54,8 +55,8 @@ struct DesignEditJudgeTest : ::testing::Test {
 
     void open(const DesignFileContent& content)
     {
-        DesignFileReader::apply(core, content, QString());
-        ASSERT_TRUE(core.GetNewKayakReady());
+        DesignFileReader::apply(fixtureWrite(), core, content, QString());
+        ASSERT_TRUE(core.GetNewKayakReady(fixtureWrite()));
         dialogs.boxes.clear();
         dialogs.messages.clear();
     }
@@ -66,7 +67,7 @@ struct DesignEditJudgeTest : ::testing::Test {
     {
         const W::CopyParts before = core.keepNow();
         edit();
-        const QString refusal = DesignEditJudge::judge(kayak, before);
+        const QString refusal = DesignEditJudge::judge(kayak, before, fixtureWrite());
         if (!refusal.isEmpty()) {
             EXPECT_TRUE(core.nowEquals(before)) << "the refused edit is undone whole";
         }
@@ -81,9 +82,9 @@ struct DesignEditJudgeTest : ::testing::Test {
     void lengthTo(int length)
     {
         LengthChange change(kayak);
-        change.store(length);
-        kayak.LocationConsistent();
-        change.moveDeckStern();
+        change.store(fixtureWrite(), length);
+        kayak.LocationConsistent(fixtureWrite());
+        change.moveDeckStern(fixtureWrite());
         change.solveSections();
         kayak.UM->UpdateEverything();
     }
@@ -137,12 +138,12 @@ TEST_F(DesignEditJudgeTest, AnEditTakesTheWaterlineTheRuleWouldNarrowItToOnOpeni
     const W::CopyParts before = core.keepNow();
     // The point ahead of the widest drawn in by 40 mm: the seam then lies
     // inside the waterline there.
-    curve.seamWidthPoints().set2(1, 200);
+    curve.seamWidthPoints(fixtureWrite()).set2(1, 200);
     curve.setNeedToRecalcCP(true);
     curve.calcAllControlPointsSmoothKnife();
     kayak.UM->ItemChanged(QStringLiteral("twkSmWth"));
     kayak.UM->UpdateEverything();
-    const QString refusal = DesignEditJudge::judge(kayak, before, &applied);
+    const QString refusal = DesignEditJudge::judge(kayak, before, fixtureWrite(), &applied);
     ASSERT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     const int narrowed = core.coreNow_Int.get2(W::iWtrLnMaxWth);
     EXPECT_LT(narrowed, width);
@@ -156,7 +157,9 @@ TEST_F(DesignEditJudgeTest, AnEditTakesTheWaterlineTheRuleWouldNarrowItToOnOpeni
     // What a save writes opens again at the width held, with no word.
     const DesignFileContent saved = DesignFileWriter::contentToSave(core);
     const DesignGate::Verdict reopened =
-        DesignGate::judge([&saved](Kayak& scratch) { DesignFileReader::apply(*scratch.kayakCore, saved, QString()); });
+        DesignGate::judge([&saved](Kayak& scratch, const DesignWrite& write) {
+            DesignFileReader::apply(write, *scratch.kayakCore, saved, QString());
+        });
     EXPECT_TRUE(reopened.refusal.isEmpty()) << reopened.refusal.toStdString();
     EXPECT_EQ(reopened.waterlineWidth, narrowed);
     EXPECT_TRUE(reopened.notices.isEmpty()) << reopened.notices.join(QLatin1Char('|')).toStdString();
@@ -172,13 +175,13 @@ TEST_F(DesignEditJudgeTest, ADesignThatOpenedBeyondItsBoxStaysEditableButGetsNoW
     narrow.values[W::iWtrLnMaxWth] = 50;
     open(narrow);
     EXPECT_TRUE(judged([&] {
-                    core.coreNow_Int.set2(W::iSeamHt_B, 70);
+                    core.nowInts(fixtureWrite()).set2(W::iSeamHt_B, 70);
                     kayak.UM->ItemChanged(QStringLiteral("iSb"));
                     kayak.UM->UpdateEverything();
                 }).isEmpty());
     EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHt_B), 70);
     const QString refusal = judged([&] {
-        core.coreNow_Int.set2(W::iCA_MaxArea, 52000);
+        core.nowInts(fixtureWrite()).set2(W::iCA_MaxArea, 52000);
         kayak.UM->ItemChanged(QStringLiteral("iMaxArea"));
         kayak.UM->UpdateEverything();
     });

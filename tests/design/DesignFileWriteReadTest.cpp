@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "core/GeneralMethods.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         dialogs.messages.clear();  // the missing memory file
-        core.defaultCore();
+        core.defaultCore(fixtureWrite());
         core.UpdateSnapAndStartAfterSave();
     }
 
@@ -52,28 +53,30 @@ protected:
     // Puts another design in the core, so a read has to replace everything.
     void loadSomethingElse()
     {
-        core.beginCore(QStringLiteral("Elsewhere"), QStringLiteral("another note"), 4300, 3, 90000);
-        rocker().rockPoints().myRedim(-1);
-        rocker().rockPoints().append(100, -5);
-        rocker().rockPointCount() = 1;
-        seamWidth().seamWidthPoints().myRedim(-1);
-        seamWidth().seamWidthPointCount() = 0;
+        core.beginCore(fixtureWrite(), QStringLiteral("Elsewhere"), QStringLiteral("another note"), 4300, 3, 90000);
+        rocker().rockPoints(fixtureWrite()).myRedim(-1);
+        rocker().rockPoints(fixtureWrite()).append(100, -5);
+        rocker().rockPointCount(fixtureWrite()) = 1;
+        seamWidth().seamWidthPoints(fixtureWrite()).myRedim(-1);
+        seamWidth().seamWidthPointCount(fixtureWrite()) = 0;
     }
 
     void setRocker(const QList<QPoint>& points)
     {
-        rocker().rockPoints().myRedim(-1);
+        rocker().rockPoints(fixtureWrite()).myRedim(-1);
         for (const QPoint& p : points)
-            rocker().rockPoints().append(p.x(), p.y());
-        rocker().rockPointCount() = static_cast<int>(points.size());
+            rocker().rockPoints(fixtureWrite()).append(p.x(), p.y());
+        rocker().rockPointCount(fixtureWrite()) = static_cast<int>(points.size());
+        core.nowInts(fixtureWrite()).set2(WriteReadCore::iTotRockPoint, static_cast<int>(points.size()));
     }
 
     void setSeamWidth(const QList<QPoint>& points)
     {
-        seamWidth().seamWidthPoints().myRedim(-1);
+        seamWidth().seamWidthPoints(fixtureWrite()).myRedim(-1);
         for (const QPoint& p : points)
-            seamWidth().seamWidthPoints().append(p.x(), p.y());
-        seamWidth().seamWidthPointCount() = static_cast<int>(points.size());
+            seamWidth().seamWidthPoints(fixtureWrite()).append(p.x(), p.y());
+        seamWidth().seamWidthPointCount(fixtureWrite()) = static_cast<int>(points.size());
+        core.nowInts(fixtureWrite()).set2(WriteReadCore::iTotSmWthPoint, static_cast<int>(points.size()));
     }
 
     TwkRckBez& rocker() { return *core.rockerCurve(); }
@@ -103,7 +106,7 @@ TEST_F(DesignFileWriteRead, TheTutorDesignComesBackWhole)
     const DesignState written = DesignState::of(core);
 
     loadSomethingElse();
-    ASSERT_TRUE(core.openSP(path("tutor")));
+    ASSERT_TRUE(core.openSP(fixtureWrite(), path("tutor")));
     const DesignState read = DesignState::of(core);
 
     expectSameRows(read, written);
@@ -125,16 +128,16 @@ TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
 {
     // The deck points of a new design stand about the centre of buoyancy.
     app.Vorn->CA->iCenterBuoy = 2900;
-    core.beginCore(QStringLiteral("Skerry"), QStringLiteral("A new hull\nwith two lines"), 5200, 2, 110000);
+    core.beginCore(fixtureWrite(), QStringLiteral("Skerry"), QStringLiteral("A new hull\nwith two lines"), 5200, 2, 110000);
     const auto value = [&](int row) { return core.coreNow_Int.get2(row); };
     // Odd largest widths are made even on reading.
-    core.coreNow_Int.set2(11, 579);
-    core.coreNow_Int.set2(17, 531);
+    core.nowInts(fixtureWrite()).set2(11, 579);
+    core.nowInts(fixtureWrite()).set2(17, 531);
     // The tweaks the program only carries keep whatever they hold.
     for (int row : {52, 54, 55, 57, 59, 60})
-        core.coreNow_Int.set2(row, row - 45);
-    core.coreNow_Int.set2(56, 1);
-    core.coreNow_Int.set2(58, 1);
+        core.nowInts(fixtureWrite()).set2(row, row - 45);
+    core.nowInts(fixtureWrite()).set2(56, 1);
+    core.nowInts(fixtureWrite()).set2(58, 1);
     setRocker({{0, value(22)},
                {value(2), 0},
                {1500, -60},
@@ -146,7 +149,7 @@ TEST_F(DesignFileWriteRead, ANewDesignWithTweaksComesBackWithItsCurvesSetUp)
     const DesignState written = DesignState::of(core);
 
     loadSomethingElse();
-    ASSERT_TRUE(core.openSP(path("skerry"))) << dialogs.messages.join("|").toStdString();
+    ASSERT_TRUE(core.openSP(fixtureWrite(), path("skerry"))) << dialogs.messages.join("|").toStdString();
     DesignState read = DesignState::of(core);
 
     EXPECT_EQ(read.values[11], 580);
@@ -181,7 +184,7 @@ TEST_F(DesignFileWriteRead, ReadingSetsTheNearEndLimitsFromTheFile)
     setSeamWidth({{0, 0}, {3200, 290}, {5000, 0}});
     ASSERT_TRUE(core.saveCurrentKayakData(path("tutor")));
     loadSomethingElse();
-    ASSERT_TRUE(core.openSP(path("tutor")));
+    ASSERT_TRUE(core.openSP(fixtureWrite(), path("tutor")));
 
     EXPECT_EQ(rocker().npBowMinX, 5);
     EXPECT_EQ(rocker().npBowMaxX, 50);
@@ -200,9 +203,9 @@ TEST_F(DesignFileWriteRead, ReadingSetsTheNearEndLimitsFromTheFile)
 TEST_F(DesignFileWriteRead, TheDocumentHasItsCommentsSectionsAndVersion)
 {
     // A design read from an older file still writes version 1 and today's day.
-    core.coreNow_Int.set(0, QStringLiteral("FileVersion"), 0);
-    core.coreNow_Int.set(44, QStringLiteral("DaysSince2010"), 17);
-    core.coreNow_Str.set2(1, QString());
+    core.nowInts(fixtureWrite()).set(0, QStringLiteral("FileVersion"), 0);
+    core.nowInts(fixtureWrite()).set(44, QStringLiteral("DaysSince2010"), 17);
+    core.nowTexts(fixtureWrite()).set2(1, QString());
     setRocker({{200, 0}, {2700, -140}});
     ASSERT_TRUE(core.saveCurrentKayakData(path("tutor")));
     const QByteArray bytes = contents(path("tutor"));
@@ -251,47 +254,40 @@ TEST_F(DesignFileWriteRead, TextsTravelUnchanged)
 {
     const QString name = QStringLiteral(" Odd <&> \"name\" ");
     const QString note = QStringLiteral("line 1\r\nline 2\rline 3\n\ttabbed  ");
-    core.coreNow_Str.set2(0, name);
-    core.coreNow_Str.set2(1, note);
+    core.nowTexts(fixtureWrite()).set2(0, name);
+    core.nowTexts(fixtureWrite()).set2(1, note);
     ASSERT_TRUE(core.saveCurrentKayakData(path("texts")));
     loadSomethingElse();
-    ASSERT_TRUE(core.openSP(path("texts")));
+    ASSERT_TRUE(core.openSP(fixtureWrite(), path("texts")));
     EXPECT_EQ(core.coreNow_Str.get2(0), name);
     EXPECT_EQ(core.coreNow_Str.get2(1), note);
 }
 
 TEST_F(DesignFileWriteRead, TheCountsWrittenAreThoseOfThePointsThatExist)
 {
-    core.coreNow_Int.set2(WriteReadCore::iTotDeckPoint, 7);
+    core.nowInts(fixtureWrite()).set2(WriteReadCore::iTotDeckPoint, 7);
     setRocker({{200, 0}, {2700, -140}, {4950, 0}});
-    rocker().rockPointCount() = 5;
+    rocker().rockPointCount(fixtureWrite()) = 5;
     setSeamWidth({{0, 0}, {3200, 290}});
-    seamWidth().seamWidthPointCount() = 0;
+    seamWidth().seamWidthPointCount(fixtureWrite()) = 0;
+    const DesignState held = DesignState::of(core);
     ASSERT_TRUE(core.saveCurrentKayakData(path("counts")));
 
+    // A count out of step with its points is a fault of the program: told,
+    // and the file counts the points it holds. A write changes nothing of
+    // the design.
     EXPECT_EQ(dialogs.messages,
               QStringList({"METHOD: saveCurrentKayakData -- A disconnect has developed between the CJ_TOTAL_DECK_POINT "
                            "and the actual number of deck points stored",
                            "Logical error rock points - CLASS: WriteReadCore * METHOD: saveCurrentKayakData",
                            "Logical error seam width points - CLASS: WriteReadCore * METHOD: saveCurrentKayakData"}));
-    EXPECT_EQ(core.coreNow_Int.get2(50), 6);
-    EXPECT_EQ(core.coreNow_Int.get2(51), 3);
-    EXPECT_EQ(core.coreNow_Int.get2(53), 2);
+    EXPECT_EQ(DesignState::of(core).values, held.values);
     const QByteArray bytes = contents(path("counts"));
     EXPECT_TRUE(bytes.contains("<totDeckPt>6</totDeckPt>"));
     EXPECT_TRUE(bytes.contains("<totRckPt>3</totRckPt>"));
     EXPECT_EQ(bytes.count("<twkRockLoc>"), 3);
     EXPECT_TRUE(bytes.contains("<totSeamWthPt>2</totSeamWthPt>"));
     EXPECT_EQ(bytes.count("<twkSeamWthLoc>"), 2);
-
-    // A store count that merely lags the curve is brought in line silently.
-    dialogs.messages.clear();
-    core.coreNow_Int.set2(51, 9);
-    rocker().rockPointCount() = 3;
-    seamWidth().seamWidthPointCount() = 2;
-    ASSERT_TRUE(core.saveCurrentKayakData(path("counts")));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(core.coreNow_Int.get2(51), 3);
 }
 
 TEST_F(DesignFileWriteRead, AFailedWriteLeavesWhatWasThereWhole)
@@ -325,7 +321,7 @@ TEST_F(DesignFileWriteRead, AWriteCutShortByAFullDiskFailsAndKeepsTheOldDesign)
     const QByteArray before = contents(target);
     const rlim_t limit = 1024;
     ASSERT_GT(before.size(), static_cast<qsizetype>(limit));
-    core.coreNow_Str.set2(0, QStringLiteral("Changed"));
+    core.nowTexts(fixtureWrite()).set2(0, QStringLiteral("Changed"));
 
     // 0: the save failed and said so; 1: it claimed success; 2: it failed
     // without a word.
@@ -350,7 +346,7 @@ TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)
     design.values[56] = 1;
     design.values[59] = 7;
 
-    ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1), "v1")));
+    ASSERT_TRUE(core.openSP(fixtureWrite(), writeFixture(DesignFixtures::document(design, Form::Version1), "v1")));
     const DesignState version1 = DesignState::of(core);
     EXPECT_EQ(version1.values[0], 1);
     EXPECT_EQ(version1.values[44], 4321);
@@ -374,7 +370,7 @@ TEST_F(DesignFileWriteRead, BothOlderLayoutsLandInTheSameRows)
     };
     for (const auto& c : older) {
         loadSomethingElse();
-        ASSERT_TRUE(core.openSP(writeFixture(c.document, c.label))) << c.label;
+        ASSERT_TRUE(core.openSP(fixtureWrite(), writeFixture(c.document, c.label))) << c.label;
         const DesignState read = DesignState::of(core);
         for (int i = 1; i <= 60; ++i) {
             if (i == 44)
@@ -429,7 +425,7 @@ TEST_F(DesignFileWriteRead, TweakPointsThatCannotCarryACurveAreLeftOutAndSwitche
         design.values[56] = c.inUse;
         design.values[58] = c.inUse;
         dialogs.messages.clear();
-        ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
+        ASSERT_TRUE(core.openSP(fixtureWrite(), writeFixture(DesignFixtures::document(design, Form::Version1))));
         EXPECT_EQ(dialogs.messages, c.messages);
 
         const bool rockerRefused = c.rocker != goodRocker;
@@ -461,7 +457,7 @@ TEST_F(DesignFileWriteRead, SectionFamilySettingsAreKeptInTheirRanges)
     } cases[] = {{37, 0, 10}, {39, 0, 1}, {41, 45, 30}, {42, 1000, 100}, {43, 12, 9}};
     for (const auto& c : cases)
         design.values[static_cast<size_t>(c.row)] = c.inFile;
-    ASSERT_TRUE(core.openSP(writeFixture(DesignFixtures::document(design, Form::Version1))));
+    ASSERT_TRUE(core.openSP(fixtureWrite(), writeFixture(DesignFixtures::document(design, Form::Version1))));
     for (const auto& c : cases)
         EXPECT_EQ(core.coreNow_Int.get2(c.row), c.kept) << "row " << c.row;
 }

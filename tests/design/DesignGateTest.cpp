@@ -1,4 +1,5 @@
 #include "ReadDesignCheck.h"
+#include "support/DesignWriteFixture.h"
 
 #include "support/DesignSet.h"
 
@@ -343,7 +344,7 @@ TEST_F(Gate, TheSharedDesignsPassAsTheyAre)
     for (const DesignVariant& variant : DesignSet::designs()) {
         SCOPED_TRACE(variant.name.toStdString());
         DesignSet::apply(*app.Vorn, variant);
-        core().keepRepairedDeckAsLoaded();
+        core().keepRepairedDeckAsLoaded(fixtureWrite());
         const QString path = folder.filePath(DesignSet::testName(variant));
         ASSERT_TRUE(core().saveCurrentKayakData(path));
         const DesignFileReader::Outcome outcome = DesignFileReader::read(path);

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignFolders.h"
 
@@ -84,7 +85,7 @@ TEST_F(DesignOpenRecord, TheDesignsOwnRowRecordsTheOpening)
     addRow(awkward);
     addRow(QStringLiteral("Third"));
 
-    ASSERT_TRUE(core().openSP(writeDesign(designs, awkward)));
+    ASSERT_TRUE(core().openSP(fixtureWrite(), writeDesign(designs, awkward)));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
     const QStringList after = rows();
     ASSERT_EQ(after.size(), 3);
@@ -99,21 +100,21 @@ TEST_F(DesignOpenRecord, AFileOfTheSameNameElsewhereLeavesTheRowAlone)
 {
     addRow(QStringLiteral("Kestrel"));
     writeDesign(designs, QStringLiteral("Kestrel"));
-    ASSERT_TRUE(core().openSP(writeDesign(QDir(elsewhere.path()), QStringLiteral("Kestrel"))));
+    ASSERT_TRUE(core().openSP(fixtureWrite(), writeDesign(QDir(elsewhere.path()), QStringLiteral("Kestrel"))));
     EXPECT_EQ(rows(), QStringList({"Kestrel | " + longAgo + " | 0"}));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(DesignOpenRecord, NoRowOrTwoRowsChangeNothing)
 {
-    ASSERT_TRUE(core().openSP(writeDesign(designs, QStringLiteral("Unrecorded"))));
+    ASSERT_TRUE(core().openSP(fixtureWrite(), writeDesign(designs, QStringLiteral("Unrecorded"))));
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     addRow(QStringLiteral("Twice"));
     addRow(QStringLiteral("Twice"));
     const QStringList before = rows();
-    ASSERT_TRUE(core().openSP(writeDesign(designs, QStringLiteral("Twice"))));
+    ASSERT_TRUE(core().openSP(fixtureWrite(), writeDesign(designs, QStringLiteral("Twice"))));
     EXPECT_EQ(dialogs.messages, QStringList({"There should not be more than one design with the same name"}));
     EXPECT_EQ(rows(), before);
     // The design itself was opened all the same.

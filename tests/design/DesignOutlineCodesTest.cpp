@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "design/DesignFileReader.h"
 #include "design/WriteReadCore.h"
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         dialogs.messages.clear();  // the missing memory file
-        core.defaultCore();
+        core.defaultCore(fixtureWrite());
         core.UpdateSnapAndStartAfterSave();
     }
 
@@ -46,7 +47,7 @@ TEST_F(DesignOutlineCodes, EveryCodeWithAnOutlineIsReadUnchanged)
 {
     for (int sideType = 0; sideType <= 4; ++sideType) {
         for (int deckType = 0; deckType <= 2; ++deckType) {
-            ASSERT_TRUE(core.openSP(write(sideType, deckType))) << sideType << "/" << deckType;
+            ASSERT_TRUE(core.openSP(fixtureWrite(), write(sideType, deckType))) << sideType << "/" << deckType;
             EXPECT_EQ(core.coreNow_Int.get2(WriteReadCore::iSideType), sideType);
             EXPECT_EQ(core.coreNow_Int.get2(WriteReadCore::iDeckType), deckType);
         }
@@ -56,15 +57,15 @@ TEST_F(DesignOutlineCodes, EveryCodeWithAnOutlineIsReadUnchanged)
 
 TEST_F(DesignOutlineCodes, TheOlderBezierSideCodeSurvivesASave)
 {
-    ASSERT_TRUE(core.openSP(write(4, 1)));
+    ASSERT_TRUE(core.openSP(fixtureWrite(), write(4, 1)));
     const QString saved = folder.filePath(QStringLiteral("saved"));
     ASSERT_TRUE(core.saveCurrentKayakData(saved));
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("<sideType>4</sideType>"));
 
-    core.coreNow_Int.set2(WriteReadCore::iSideType, 0);
-    ASSERT_TRUE(core.openSP(saved));
+    core.nowInts(fixtureWrite()).set2(WriteReadCore::iSideType, 0);
+    ASSERT_TRUE(core.openSP(fixtureWrite(), saved));
     EXPECT_EQ(core.coreNow_Int.get2(WriteReadCore::iSideType), 4);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 }
@@ -84,7 +85,7 @@ TEST_F(DesignOutlineCodes, AnUnknownCodeRefusesTheFileAndKeepsTheOpenDesign)
     const DesignState before = DesignState::of(core);
     for (const auto& c : cases) {
         dialogs.messages.clear();
-        EXPECT_FALSE(core.openSP(write(c.sideType, c.deckType))) << c.reason;
+        EXPECT_FALSE(core.openSP(fixtureWrite(), write(c.sideType, c.deckType))) << c.reason;
         EXPECT_EQ(dialogs.messages,
                   QStringList(DesignFileReader::failureMessage(QString::fromLatin1(c.reason))));
         EXPECT_TRUE(DesignState::of(core) == before) << c.reason;

@@ -1,4 +1,5 @@
 #include "persistence/SavingFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "DesignState.h"
 #include "ProFile.h"
@@ -48,9 +49,9 @@ TEST_P(DesignSetRoundTrip, WhatIsWrittenIsReadAndWrittenAgainUnchanged)
     DesignSet::apply(*app.Vorn, GetParam());
     // Opening a design keeps the deck points the profile repaired, with
     // their count, as the design loaded.
-    core().keepRepairedDeckAsLoaded();
+    core().keepRepairedDeckAsLoaded(fixtureWrite());
     name(QStringLiteral("Round_Trip"));
-    core().coreNow_Str.set2(1, QStringLiteral("A note with <marks> & \"quotes\"\rover two lines"));
+    core().nowTexts(fixtureWrite()).set2(1, QStringLiteral("A note with <marks> & \"quotes\"\rover two lines"));
     const DesignState written = DesignState::of(core());
 
     const QString first = QDir(designs()).filePath(QStringLiteral("first"));
@@ -59,8 +60,8 @@ TEST_P(DesignSetRoundTrip, WhatIsWrittenIsReadAndWrittenAgainUnchanged)
     const QString snapshot = QDir(snapshots()).filePath(QStringLiteral("2612Dec/261217_1430Round_Trip_C"));
     for (const QString& path : {snapshot, first}) {
         SCOPED_TRACE(path.toStdString());
-        app.Vorn->defaultKayak();
-        ASSERT_TRUE(core().openSP(path));
+        app.Vorn->defaultKayak(fixtureWrite());
+        ASSERT_TRUE(core().openSP(fixtureWrite(), path));
         expectSameDesign(DesignState::of(core()), written);
     }
 
@@ -102,7 +103,7 @@ ProFile olderFileOf(const DesignState& design)
 TEST_P(DesignSetRoundTrip, AnOlderFileOfTheDesignOpensSavesAndOpensAgainUnchanged)
 {
     DesignSet::apply(*app.Vorn, GetParam());
-    core().keepRepairedDeckAsLoaded();
+    core().keepRepairedDeckAsLoaded(fixtureWrite());
     name(QStringLiteral("Older_Trip"));
     const DesignState design = DesignState::of(core());
     const QString older = QDir(designs()).filePath(QStringLiteral("older"));
@@ -111,7 +112,7 @@ TEST_P(DesignSetRoundTrip, AnOlderFileOfTheDesignOpensSavesAndOpensAgainUnchange
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(olderFileOf(design).text().toUtf8());
     }
-    ASSERT_TRUE(core().openProFile(older));
+    ASSERT_TRUE(core().openProFile(fixtureWrite(), older));
     const DesignState opened = DesignState::of(core());
     // Only the file version and the rows the older file lacks differ.
     for (int row = 1; row <= WriteReadCore::iTotDeckPoint; ++row) {
@@ -127,8 +128,8 @@ TEST_P(DesignSetRoundTrip, AnOlderFileOfTheDesignOpensSavesAndOpensAgainUnchange
     const QString snapshot = QDir(snapshots()).filePath(QStringLiteral("2612Dec/261217_1430Older_Trip_P"));
     for (const QString& path : {snapshot, first}) {
         SCOPED_TRACE(path.toStdString());
-        app.Vorn->defaultKayak();
-        ASSERT_TRUE(core().openSP(path));
+        app.Vorn->defaultKayak(fixtureWrite());
+        ASSERT_TRUE(core().openSP(fixtureWrite(), path));
         DesignState read = DesignState::of(core());
         // A saved file is of the current version.
         EXPECT_EQ(read.values[WriteReadCore::iFileVersion], 1);

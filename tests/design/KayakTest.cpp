@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "core/CheckedFailure.h"
 #include "core/Location.h"
 #include "design/Kayak.h"
@@ -36,7 +37,7 @@ TEST(Kayak, RunningTheConstructorAgainReplacesThePartsButKeepsTheStation)
     ScriptedDialogService dialogs;
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     kayak.iLocation = 1500;
     kayak.fLocationLine = true;
     kayak.fDirty = true;
@@ -58,13 +59,13 @@ TEST(Kayak, ItsCurvesReadTheDesignCoreItHoldsNow)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     const int tutorLength = kayak.kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
 
     // A core that replaces the design's core is the one read from then on,
     // also when the old one goes after it was replaced.
     auto replacement = std::make_unique<WriteReadCore>(&kayak);
-    replacement->coreNow_Int.set2(WriteReadCore::iLength, tutorLength + 700);
+    replacement->nowInts(fixtureWrite()).set2(WriteReadCore::iLength, tutorLength + 700);
     kayak.kayakCore = std::move(replacement);
     EXPECT_EQ(kayak.storedNow(WriteReadCore::iLength), tutorLength + 700);
 
@@ -88,7 +89,7 @@ TEST(Kayak, TheRedundantUpdateRoundsTheLengthToWholeCentimetres)
     kayak.iLocation = 700;
     const int lengths[][2] = {{5000, 500}, {4994, 499}, {4995, 500}, {5005, 501}};
     for (const auto& c : lengths) {
-        kayak.kayakCore->coreNow_Int.set2(1, c[0]);
+        kayak.kayakCore->nowInts(fixtureWrite()).set2(1, c[0]);
         kayak.SV->iStartBowMultiplyDelta = 3;
         kayak.SV->iStartSternMultiplyDelta = 4;
         kayak.redundantUpdate();
@@ -109,7 +110,7 @@ TEST(Kayak, TheTutorDesignOpensAtItsWaterlineStation)
     kayak.fLocationLine = true;
     kayak.fDirty = true;
     kayak.XG->iSideConstraint = 1;
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     EXPECT_EQ(kayak.iLocation, 2300);
     EXPECT_EQ(kayak.LOC->iLocation, 2300);
     EXPECT_FALSE(kayak.fLocationLine);
@@ -128,7 +129,7 @@ TEST(Kayak, ReadyingBeforeALoadResetsTheStationAndTheMarks)
     ScriptedDialogService dialogs;
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     kayak.fLocationLine = true;
     kayak.fDirty = true;
     kayak.readyForKayak();
@@ -147,9 +148,9 @@ TEST(Kayak, ALoadedDesignIsReadiedAndTheProfileShown)
     app.showSideview = [&] { ++shown; };
     Kayak& kayak = *app.Vorn;
     WriteReadCore& core = *kayak.kayakCore;
-    core.defaultCore();
-    core.coreNow_Int.set2(1, 4995);
-    core.coreNow_Int.set2(WriteReadCore::iAddAngSide, 4);
+    core.defaultCore(fixtureWrite());
+    core.nowInts(fixtureWrite()).set2(1, 4995);
+    core.nowInts(fixtureWrite()).set2(WriteReadCore::iAddAngSide, 4);
     core.UpdateSnapAndStartAfterSave();
     kayak.iLocation = 2300;
     kayak.LOC->iLocation = 2300;
@@ -162,7 +163,7 @@ TEST(Kayak, ALoadedDesignIsReadiedAndTheProfileShown)
     kayak.PolyVorn->VolWaterlineMM3.Append(5, 100);
     kayak.UM->seamWaterOverlapUp2D = true;
 
-    EXPECT_TRUE(core.GetNewKayakReady());
+    EXPECT_TRUE(core.GetNewKayakReady(fixtureWrite()));
 
     EXPECT_EQ(kayak.iLocation, 0);
     EXPECT_EQ(kayak.LOC->iLocation, 0);
@@ -194,7 +195,7 @@ TEST(Kayak, AFailedReadyingIsToldToTheCaller)
     ScriptedDialogService dialogs;
     WriteReadCore core;  // a core outside any design object
     dialogs.messages.clear();  // the missing memory file
-    EXPECT_FALSE(core.GetNewKayakReady());
+    EXPECT_FALSE(core.GetNewKayakReady(fixtureWrite()));
     EXPECT_EQ(dialogs.messages, QStringList({"Exception: WriteReadCore GetNewKayakReady"}));
 }
 
@@ -203,7 +204,7 @@ TEST(Kayak, StationValuesTakeTheGirthFromTheSectionOnTheBowSide)
     ScriptedDialogService dialogs;
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     kayak.XG->myRedim();
     kayak.XG->axXS[235].rWetSurOneSec = 812.4;
     kayak.XG->axXS[236].rWetSurOneSec = 999.0;
@@ -239,7 +240,7 @@ TEST(Kayak, AStationOutsideTheSectionsChangesNothing)
     ScriptedDialogService dialogs;
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     kayak.XG->myRedim();
     kayak.iLocation = 5010;
     kayak.LOC->rDraft = 7;

@@ -1,4 +1,5 @@
 #include "core/Location.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
@@ -17,8 +18,8 @@ class LocationConsistent : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kayak.defaultKayak();
-        kayak.SV->BezDeckUpdate();
+        kayak.defaultKayak(fixtureWrite());
+        kayak.SV->BezDeckUpdate(fixtureWrite());
         // The rebuild put a bow point (5 mm) before the tutor's first deck
         // point (50 mm): seven deck points, taken as the design's start.
         kayak.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
@@ -31,7 +32,7 @@ protected:
 
     ScriptedDialogService dialogs;
     Kayak kayak;
-    Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+    Str1Int1Array& store = kayak.kayakCore->nowInts(fixtureWrite());
 };
 
 }  // namespace
@@ -39,7 +40,7 @@ protected:
 TEST_F(LocationConsistent, TheTutorDesignPassesUnchanged)
 {
     kayak.iLocation = 0;
-    kayak.LocationConsistent();
+    kayak.LocationConsistent(fixtureWrite());
     EXPECT_EQ(value(1), 5000);
     EXPECT_EQ(value(2), 200);
     EXPECT_EQ(value(3), 4950);
@@ -60,7 +61,7 @@ TEST_F(LocationConsistent, ShorteningTheHullDropsTheDeckPointsBeyondIt)
 {
     setValue(1, 4000);
     kayak.iLocation = 4500;
-    kayak.LocationConsistent();
+    kayak.LocationConsistent(fixtureWrite());
     EXPECT_EQ(value(3), 3990);
     EXPECT_EQ(value(2), 200);
     EXPECT_EQ(value(4), 3200);
@@ -81,11 +82,11 @@ TEST_F(LocationConsistent, ShorteningTheHullDropsTheDeckPointsBeyondIt)
 TEST_F(LocationConsistent, ARaisedLengthIsStoredBeforeTheDeckLineIsRebuilt)
 {
     setValue(1, 300);
-    kayak.kayakCore->coreNowDeck.myRedim(1);
-    kayak.kayakCore->coreNowDeck.set(0, 150, 300);
-    kayak.kayakCore->coreNowDeck.set(1, 399, 250);
+    kayak.kayakCore->nowDeck(fixtureWrite()).myRedim(1);
+    kayak.kayakCore->nowDeck(fixtureWrite()).set(0, 150, 300);
+    kayak.kayakCore->nowDeck(fixtureWrite()).set(1, 399, 250);
     setValue(50, 2);
-    kayak.LocationConsistent();
+    kayak.LocationConsistent(fixtureWrite());
     EXPECT_EQ(value(1), 400);
     EXPECT_EQ(value(3), 390);
     EXPECT_EQ(value(2), 190);
@@ -105,14 +106,14 @@ TEST_F(LocationConsistent, ARaisedLengthIsStoredBeforeTheDeckLineIsRebuilt)
 // new length as they do after a typed one.
 TEST_F(LocationConsistent, ARaisedLengthSizesTheSectionsAndMovesTheDeckStern)
 {
-    kayak.kayakCore->beginCore(QStringLiteral("Tiny"), QString(), 200, 2, 5000);
+    kayak.kayakCore->beginCore(fixtureWrite(), QStringLiteral("Tiny"), QString(), 200, 2, 5000);
     kayak.XG->myRedim();
-    kayak.SV->BezDeckUpdate();
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.XG->UpdateAllXS();
     ASSERT_EQ(kayak.XG->axXS.size(), 21u);
     ASSERT_TRUE(kayak.UM->allXS_Up2D);
 
-    kayak.LocationConsistent();
+    kayak.LocationConsistent(fixtureWrite());
     EXPECT_EQ(value(1), 400);
     EXPECT_EQ(kayak.XG->iLenCM, 40);
     ASSERT_EQ(kayak.XG->axXS.size(), 41u);
@@ -142,7 +143,7 @@ TEST_F(LocationConsistent, WaterlineEndsAreClampedInOrder)
         setValue(1, c.length);
         setValue(2, c.enter);
         setValue(3, c.leave);
-        kayak.LocationConsistent();
+        kayak.LocationConsistent(fixtureWrite());
         EXPECT_EQ(value(2), c.expectedEnter) << c.length << " " << c.enter << " " << c.leave;
         EXPECT_EQ(value(3), c.expectedLeave) << c.length << " " << c.enter << " " << c.leave;
         SetUp();
@@ -163,7 +164,7 @@ TEST_F(LocationConsistent, KeyStationsStayInsideTheirRanges)
     };
     for (const Case& c : cases) {
         setValue(c.index, c.station);
-        kayak.LocationConsistent();
+        kayak.LocationConsistent(fixtureWrite());
         EXPECT_EQ(value(c.index), c.expected) << c.index << " at " << c.station;
         SetUp();
     }
@@ -171,16 +172,16 @@ TEST_F(LocationConsistent, KeyStationsStayInsideTheirRanges)
     const int current[][2] = {{4990, 4990}, {4991, 2500}, {10, 10}, {9, 2500}};
     for (const auto& c : current) {
         kayak.iLocation = c[0];
-        kayak.LocationConsistent();
+        kayak.LocationConsistent(fixtureWrite());
         EXPECT_EQ(kayak.iLocation, c[1]) << c[0];
     }
 }
 
 TEST_F(LocationConsistent, DeckPointsBeyondTwoMillimetresBeforeTheSternAreDropped)
 {
-    TwoIntArray& deck = kayak.kayakCore->coreNowDeck;
+    TwoIntArray& deck = kayak.kayakCore->nowDeck(fixtureWrite());
     deck.set(6, 4998, 200);
-    kayak.LocationConsistent();
+    kayak.LocationConsistent(fixtureWrite());
     EXPECT_EQ(deck.UBound(), 6);
     EXPECT_FALSE(deckLineRebuilt());
 
@@ -188,7 +189,7 @@ TEST_F(LocationConsistent, DeckPointsBeyondTwoMillimetresBeforeTheSternAreDroppe
     deck.Append(5003, 180);
     deck.Append(5001, 170);
     setValue(50, 9);
-    kayak.LocationConsistent();
+    kayak.LocationConsistent(fixtureWrite());
     EXPECT_EQ(value(50), 6);
     // The rebuild gave the stern its own point again.
     EXPECT_EQ(deck.UBound(), 6);
@@ -202,12 +203,12 @@ TEST_F(LocationConsistent, ASecondPassChangesNothing)
     setValue(4, 7);
     setValue(30, 9000);
     kayak.iLocation = 9000;
-    kayak.LocationConsistent();
+    kayak.LocationConsistent(fixtureWrite());
     QList<int> first;
     for (int i = 0; i <= 60; ++i)
         first.append(value(i));
     const int station = kayak.iLocation;
-    kayak.LocationConsistent();
+    kayak.LocationConsistent(fixtureWrite());
     for (int i = 0; i <= 60; ++i)
         EXPECT_EQ(value(i), first[i]) << i;
     EXPECT_EQ(kayak.iLocation, station);

@@ -1,4 +1,5 @@
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
@@ -47,7 +48,7 @@ TEST(NewDesign, StationsWidthsAndRockerFollowLengthClassAndDisplacement)
     WriteReadCore& core = *kayak.kayakCore;
     for (const NewDesignCase& c : cases) {
         SCOPED_TRACE(QStringLiteral("length %1, class %2").arg(c.length).arg(c.widthClass).toStdString());
-        core.beginCore("Ivo", "first try", c.length, c.widthClass, 110000);
+        core.beginCore(fixtureWrite(), "Ivo", "first try", c.length, c.widthClass, 110000);
         const Str1Int1Array& s = core.coreNow_Int;
         EXPECT_EQ(s.get2(0), 1);
         EXPECT_EQ(s.get2(1), c.length);
@@ -83,7 +84,7 @@ TEST(NewDesign, TheLargestAreaHoldsTheDisplacement)
     ScriptedDialogService dialogs;
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
-    kayak.kayakCore->beginCore("Ivo", "", 5000, 1, 110000);
+    kayak.kayakCore->beginCore(fixtureWrite(), "Ivo", "", 5000, 1, 110000);
     EXPECT_EQ(kayak.kayakCore->coreNow_Int.get2(5), 43512);
 }
 
@@ -108,7 +109,7 @@ TEST(NewDesign, TheShortestDesignEndsItsWaterlineAtTheStern)
     ScriptedDialogService dialogs;
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
-    kayak.kayakCore->beginCore("Tiny", "", 200, 2, 5000);
+    kayak.kayakCore->beginCore(fixtureWrite(), "Tiny", "", 200, 2, 5000);
     const Str1Int1Array& s = kayak.kayakCore->coreNow_Int;
     EXPECT_EQ(s.get2(2), 10);
     EXPECT_EQ(s.get2(3), 200);
@@ -141,19 +142,19 @@ TEST(NewDesign, StartsWithoutThePreviousDesignsTweaks)
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
-    core.defaultCore();
-    core.coreNow_Int.set2(51, 3);
-    core.coreNow_Int.set2(56, 1);
-    core.coreNow_Int.set2(58, 1);
-    core.coreNow_Int.set(44, "DaysSince2010", 5000);
-    kayak.SV->rockerTwk->rockPoints().append(100, 10);
-    kayak.SV->rockerTwk->rockPointCount() = 1;
-    kayak.BV->smWthTwk->seamWidthPoints().append(100, 10);
-    kayak.BV->smWthTwk->seamWidthPointCount() = 1;
+    core.defaultCore(fixtureWrite());
+    core.nowInts(fixtureWrite()).set2(51, 3);
+    core.nowInts(fixtureWrite()).set2(56, 1);
+    core.nowInts(fixtureWrite()).set2(58, 1);
+    core.nowInts(fixtureWrite()).set(44, "DaysSince2010", 5000);
+    kayak.SV->rockerTwk->rockPoints(fixtureWrite()).append(100, 10);
+    kayak.SV->rockerTwk->rockPointCount(fixtureWrite()) = 1;
+    kayak.BV->smWthTwk->seamWidthPoints(fixtureWrite()).append(100, 10);
+    kayak.BV->smWthTwk->seamWidthPointCount(fixtureWrite()) = 1;
     kayak.UM->allXS_Up2D = true;
     kayak.UM->dimXG_Up2D = true;
 
-    core.beginCore("Fresh", "", 5000, 2, 110000);
+    core.beginCore(fixtureWrite(), "Fresh", "", 5000, 2, 110000);
 
     for (int i = 51; i <= 60; ++i)
         EXPECT_EQ(core.coreNow_Int.get2(i), 0) << i;

@@ -1,4 +1,5 @@
 #include "core/CheckedFailure.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
@@ -20,7 +21,7 @@ class RecordingCore : public WriteReadCore {
 public:
     explicit RecordingCore(Kayak* owner) : WriteReadCore(owner), design(owner) {}
 
-    bool openSP(const QString& fileName) override
+    bool openSP(const DesignWrite&, const QString& fileName) override
     {
         if (fail)
             throw CheckedFailure("unreadable");
@@ -29,7 +30,7 @@ public:
         load();
         return true;
     }
-    void openPro(QTextStream& stream) override
+    void openPro(const DesignWrite&, QTextStream& stream) override
     {
         reader = "pro";
         nextLine = stream.readLine();
@@ -44,12 +45,12 @@ public:
 private:
     void load()
     {
-        defaultCore();
-        coreNow_Int.set2(1, 4500);
-        coreNow_Int.set2(3, 4450);  // the waterline ends within the hull
+        defaultCore(fixtureWrite());
+        nowInts(fixtureWrite()).set2(1, 4500);
+        nowInts(fixtureWrite()).set2(3, 4450);  // the waterline ends within the hull
         UpdateSnapAndStartAfterSave();
         // As the design readers do: the deck line follows the loaded points.
-        design->SV->BezDeckUpdate();
+        design->SV->BezDeckUpdate(fixtureWrite());
     }
 
     Kayak* design;
@@ -88,7 +89,7 @@ TEST_F(OpenKayak, TheHeaderCommentMarksAnXmlDesignFile)
 {
     kayak.UM->allXS_Up2D = true;
     const QString name = write("\"<?xml version=\\\"1.0\\\"?><!--halvorenlt 1.0-->\"\n<kayak/>\n");
-    kayak.openKayak(name);
+    kayak.openKayak(fixtureWrite(), name);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(core->reader, "xml");
     EXPECT_EQ(core->file, name);
@@ -103,7 +104,7 @@ TEST_F(OpenKayak, TheProfessionalTagInAnyCaseOpensTheOlderReader)
     for (const QByteArray& content : {QByteArray("zelvanapro\r5000\r200\r"), QByteArray("\"ZelvanaPro\"\r\n5000\r\n"),
                                       QByteArray("ZELVANAPRO\n5000\n")}) {
         core->reader.clear();
-        kayak.openKayak(write(content));
+        kayak.openKayak(fixtureWrite(), write(content));
         EXPECT_EQ(core->reader, "pro") << content.constData();
         EXPECT_EQ(core->nextLine, "5000") << content.constData();
     }
@@ -113,7 +114,7 @@ TEST_F(OpenKayak, TheProfessionalTagInAnyCaseOpensTheOlderReader)
 
 TEST_F(OpenKayak, OtherFilesAreRefusedAndChangeNothing)
 {
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     const struct {
         QByteArray content;
         QString message;
@@ -128,10 +129,10 @@ TEST_F(OpenKayak, OtherFilesAreRefusedAndChangeNothing)
     };
     for (const auto& c : cases) {
         dialogs.messages.clear();
-        kayak.openKayak(write(c.content));
+        kayak.openKayak(fixtureWrite(), write(c.content));
         EXPECT_EQ(dialogs.messages, QStringList({c.message})) << c.content.constData();
     }
-    kayak.openKayak(folder.filePath("missing"));
+    kayak.openKayak(fixtureWrite(), folder.filePath("missing"));
     EXPECT_EQ(dialogs.messages.last(), "This is not a kayak file - you have opened a non-text file");
     EXPECT_TRUE(core->reader.isEmpty());
     EXPECT_EQ(kayak.kayakCore->coreNow_Int.get2(1), 5000);
@@ -141,7 +142,7 @@ TEST_F(OpenKayak, OtherFilesAreRefusedAndChangeNothing)
 TEST_F(OpenKayak, AFailedReadIsReported)
 {
     core->fail = true;
-    kayak.openKayak(write("<!--HalvorenLT-->\n"));
+    kayak.openKayak(fixtureWrite(), write("<!--HalvorenLT-->\n"));
     EXPECT_EQ(dialogs.messages, QStringList({"--- Exception ---\nCLASS: Kayak\nMETHOD: openKayak\nKayak.openKayak"}));
     EXPECT_TRUE(kayak.XG->axXS.empty());
 }

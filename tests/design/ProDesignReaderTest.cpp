@@ -1,4 +1,5 @@
 #include "persistence/SavingFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "DesignState.h"
 #include "ProFile.h"
@@ -23,7 +24,7 @@ protected:
         file.write(text.toUtf8());
         return path;
     }
-    bool open(const ProFile& file) { return core().openProFile(write(file.text())); }
+    bool open(const ProFile& file) { return core().openProFile(fixtureWrite(), write(file.text())); }
     int value(int row) { return core().coreNow_Int.get2(row); }
 
     QTemporaryDir folder;
@@ -148,10 +149,10 @@ TEST_F(ProDesignRead, NumbersWithAPointOrACommaInAnyLocale)
 // tweak curves of the design open before are emptied.
 TEST_F(ProDesignRead, WhatTheFileLacksIsNamedAndEmpty)
 {
-    core().coreNow_Int.set2(44, 5000);
-    core().coreNow_Int.set2(56, 1);
-    core().rockerCurve()->rockPoints().append(300, -10);
-    core().rockerCurve()->rockPointCount() = 1;
+    core().nowInts(fixtureWrite()).set2(44, 5000);
+    core().nowInts(fixtureWrite()).set2(56, 1);
+    core().rockerCurve()->rockPoints(fixtureWrite()).append(300, -10);
+    core().rockerCurve()->rockPointCount(fixtureWrite()) = 1;
     ASSERT_TRUE(open(ProFile()));
     for (int row : {44, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
         EXPECT_EQ(core().coreNow_Int.get1(row), WriteReadCore::parameterName(row)) << row;
@@ -179,7 +180,7 @@ TEST_F(ProDesignRead, AcceptedForms)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(core().openProFile(write(c.text)));
+        ASSERT_TRUE(core().openProFile(fixtureWrite(), write(c.text)));
         ASSERT_EQ(core().coreNowDeck.UBound(), 0);
         EXPECT_EQ(core().coreNowDeck.get1(0), 2500);
     }
@@ -212,13 +213,13 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
         {"not the tag", ProFile().set(1, "ZelvanaPro2").text()},
         {"empty file", QString()},
     };
-    core().rockerCurve()->rockPoints().append(300, -10);
-    core().rockerCurve()->rockPointCount() = 1;
+    core().rockerCurve()->rockPoints(fixtureWrite()).append(300, -10);
+    core().rockerCurve()->rockPointCount(fixtureWrite()) = 1;
     const DesignState before = DesignState::of(core());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
-        EXPECT_FALSE(core().openProFile(write(c.text)));
+        EXPECT_FALSE(core().openProFile(fixtureWrite(), write(c.text)));
         EXPECT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(DesignState::of(core()) == before);
         EXPECT_TRUE(filesIn(snapshots()).isEmpty());
@@ -290,7 +291,7 @@ TEST_F(ProDesignRead, ASnapshotThatCannotBeWrittenChangesNothing)
     // 0: refused, told once, unchanged; 1: read; 2: changed; 3: told otherwise.
     const int outcome = ChildProcess::runWithFileSizeLimit(64, [&] {
         dialogs.messages.clear();
-        if (core().openProFile(file))
+        if (core().openProFile(fixtureWrite(), file))
             return 1;
         if (!(DesignState::of(core()) == before))
             return 2;
@@ -307,7 +308,7 @@ TEST_F(ProDesignRead, FromAnOpenStream)
     QString text = ProFile(1).deckPoint(0, 2500, 300).text("\n") + QStringLiteral("extra\n");
     QTextStream stream(&text, QIODevice::ReadOnly);
     ASSERT_EQ(stream.readLine(), QStringLiteral("ZelvanaPro"));
-    core().openPro(stream);
+    core().openPro(fixtureWrite(), stream);
     EXPECT_EQ(name(), QStringLiteral("Old_Boat"));
     EXPECT_EQ(stream.readLine(), QStringLiteral("extra"));
 
@@ -315,7 +316,7 @@ TEST_F(ProDesignRead, FromAnOpenStream)
     QTextStream shortStream(&shortText, QIODevice::ReadOnly);
     shortStream.readLine();
     const DesignState before = DesignState::of(core());
-    EXPECT_THROW(core().openPro(shortStream), std::exception);
+    EXPECT_THROW(core().openPro(fixtureWrite(), shortStream), std::exception);
     EXPECT_TRUE(DesignState::of(core()) == before);
 }
 

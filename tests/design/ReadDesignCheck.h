@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/SavingFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "DesignFixtures.h"
 #include "DesignState.h"
@@ -104,7 +105,7 @@ protected:
     }
     bool open(const QString& path, Reader reader)
     {
-        return reader == Reader::DesignFile ? core().openSP(path) : core().openProFile(path);
+        return reader == Reader::DesignFile ? core().openSP(fixtureWrite(), path) : core().openProFile(fixtureWrite(), path);
     }
     static QString prefix(Reader reader) { return reader == Reader::DesignFile ? designFileFailure : olderFileFailure; }
 
@@ -138,15 +139,15 @@ protected:
     {
         dialogs.messages.clear();
         ASSERT_TRUE(open(path, reader)) << dialogs.messages.value(0).toStdString();
-        ASSERT_TRUE(core().GetNewKayakReady());
+        ASSERT_TRUE(core().GetNewKayakReady(fixtureWrite()));
         const std::vector<double> first = figures(*app.Vorn);
         EXPECT_EQ(firstNotFinite(first), -1) << "of " << first.size() << " figures";
         const DesignState read = DesignState::of(core());
 
         const QString saved = folder.filePath(QStringLiteral("saved%1").arg(files));
         ASSERT_TRUE(core().saveCurrentKayakData(saved));
-        ASSERT_TRUE(core().openSP(saved)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
-        ASSERT_TRUE(core().GetNewKayakReady());
+        ASSERT_TRUE(core().openSP(fixtureWrite(), saved)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+        ASSERT_TRUE(core().GetNewKayakReady(fixtureWrite()));
         const DesignState again = DesignState::of(core());
         for (int row = 1; row <= WriteReadCore::iLastParameter; ++row) {
             if (row != WriteReadCore::iDaysSince2010) {

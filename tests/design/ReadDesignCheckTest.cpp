@@ -1,4 +1,5 @@
 #include "ReadDesignCheck.h"
+#include "support/DesignWriteFixture.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(ReadDesignCheck, ATweakWithoutPointsReadsAsOff)
         Design d = DesignFixtures::tutor();
         d.values[static_cast<size_t>(inUse)] = 1;
         const QString file = fileOf(d, Reader::DesignFile);
-        ASSERT_TRUE(core().openSP(file));
+        ASSERT_TRUE(core().openSP(fixtureWrite(), file));
         EXPECT_EQ(core().coreNow_Int.get2(inUse), 0);
         expectOpensAndKeeps(file, Reader::DesignFile);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.size() << " messages, the first "
@@ -133,7 +134,7 @@ TEST_F(ReadDesignCheck, AnOlderFilesTextsKeepOnlyWhatADesignFileCanHold)
     bytes.replace("sea", "s\xff\xfe" "e\xef\xbf\xbf" "a");
     bytes.replace("RazivEvoza", "Raziv\x02" "Evoza");
     const QString file = write(bytes);
-    ASSERT_TRUE(core().openProFile(file)) << dialogs.messages.join("|").toStdString();
+    ASSERT_TRUE(core().openProFile(fixtureWrite(), file)) << dialogs.messages.join("|").toStdString();
     EXPECT_EQ(core().coreNow_Str.get2(0), QStringLiteral("RazivEvoza"));
     // Each byte that is no UTF-8 reads as the replacement character, which a
     // design file holds; U+FFFF and the control characters are left out.

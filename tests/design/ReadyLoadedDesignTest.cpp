@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 
@@ -14,11 +15,11 @@ TEST(ReadyLoadedDesign, RepairedDeckPointsDoNotCountAsAChange)
     ScriptedDialogService dialogs;
     App app;
     WriteReadCore& core = *app.Vorn->kayakCore;
-    core.defaultCore();
+    core.defaultCore(fixtureWrite());
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
     const int pointsBefore = core.coreNowDeck.UBound() + 1;
 
-    ASSERT_TRUE(core.GetNewKayakReady());
+    ASSERT_TRUE(core.GetNewKayakReady(fixtureWrite()));
 
     EXPECT_EQ(core.coreNowDeck.UBound() + 1, pointsBefore + 1);
     EXPECT_EQ(core.coreNowDeck.get1(0), 5);

@@ -1,4 +1,5 @@
 #include "persistence/SavingFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "design/DesignSaver.h"
 #include "support/ScriptedSaveChooser.h"
@@ -24,8 +25,8 @@ TEST_F(SaveDesign, AFirstSaveWritesTheFileAndRemembersTheDesignOnce)
 {
     withMemory();
     name(QStringLiteral("Sea Kayak.alt"));
-    core().coreNow_Str.set2(1, QStringLiteral("first note"));
-    ASSERT_TRUE(core().saveDesign());
+    core().nowTexts(fixtureWrite()).set2(1, QStringLiteral("first note"));
+    ASSERT_TRUE(core().saveDesign(fixtureWrite()));
     EXPECT_EQ(filesIn(designs()), QStringList{QStringLiteral("Sea_Kayak_alt")});
     EXPECT_EQ(name(), QStringLiteral("Sea_Kayak_alt"));
     EXPECT_EQ(contentOf(QDir(designs()).filePath(name())).name, QStringLiteral("Sea_Kayak_alt"));
@@ -37,10 +38,10 @@ TEST_F(SaveDesign, AFirstSaveWritesTheFileAndRemembersTheDesignOnce)
 TEST_F(SaveDesign, ANewDesignSavedAgainTakesANumberedName)
 {
     withMemory();
-    ASSERT_TRUE(core().saveDesign());
-    core().coreNow_Int.set2(WriteReadCore::iLength, 5200);
+    ASSERT_TRUE(core().saveDesign(fixtureWrite()));
+    core().nowInts(fixtureWrite()).set2(WriteReadCore::iLength, 5200);
     dialogs.messages.clear();
-    ASSERT_TRUE(core().saveDesign());
+    ASSERT_TRUE(core().saveDesign(fixtureWrite()));
     EXPECT_EQ(filesIn(designs()), QStringList({QStringLiteral("Tern"), QStringLiteral("Tern01")}));
     EXPECT_EQ(name(), QStringLiteral("Tern01"));
     EXPECT_EQ(contentOf(QDir(designs()).filePath(QStringLiteral("Tern"))).values[1], 5000);
@@ -54,16 +55,16 @@ TEST_F(SaveDesign, ANewDesignSavedAgainTakesANumberedName)
 TEST_F(SaveDesign, ADesignFromTheDesignsFolderReplacesItsOwnFileAndRow)
 {
     withMemory();
-    ASSERT_TRUE(core().saveDesign());
+    ASSERT_TRUE(core().saveDesign(fixtureWrite()));
     const QString file = QDir(designs()).filePath(QStringLiteral("Tern"));
-    ASSERT_TRUE(core().openSP(file));
+    ASSERT_TRUE(core().openSP(fixtureWrite(), file));
     core().designCameFromHalvorenDesigns = true;
-    core().coreNow_Int.set2(WriteReadCore::iLength, 5200);
-    core().coreNow_Str.set2(1, QStringLiteral("longer"));
+    core().nowInts(fixtureWrite()).set2(WriteReadCore::iLength, 5200);
+    core().nowTexts(fixtureWrite()).set2(1, QStringLiteral("longer"));
     at(15, 5);
     dialogs.messages.clear();
 
-    ASSERT_TRUE(core().saveDesign());
+    ASSERT_TRUE(core().saveDesign(fixtureWrite()));
     EXPECT_EQ(filesIn(designs()), QStringList{QStringLiteral("Tern")});
     EXPECT_EQ(contentOf(file).values[1], 5200);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
@@ -98,7 +99,7 @@ TEST_F(SaveDesign, NeverReplacesAnotherDesignsFile)
         // The design as opened from the designs folder as "Tern".
         core().designCameFromHalvorenDesigns = c.fromDesignsFolder;
         name(QLatin1String(c.typed));
-        ASSERT_TRUE(core().saveDesign());
+        ASSERT_TRUE(core().saveDesign(fixtureWrite()));
         EXPECT_EQ(name(), QLatin1String(c.saved));
         EXPECT_EQ(bytesOf(other), QByteArray("another design"));
         EXPECT_TRUE(QFileInfo::exists(QDir(designs()).filePath(QLatin1String(c.saved))));
@@ -112,7 +113,7 @@ TEST_F(SaveDesign, TwoRowsOfTheNameAreLeftAloneAndTheFileIsWritten)
     addRow(QStringLiteral("Tern"));
     addRow(QStringLiteral("Tern"));
     const QStringList before = openSaveRows();
-    ASSERT_TRUE(core().saveDesign());
+    ASSERT_TRUE(core().saveDesign(fixtureWrite()));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("There should not be more than one design with the same name")});
     EXPECT_EQ(openSaveRows(), before);
     EXPECT_EQ(filesIn(designs()), QStringList{QStringLiteral("Tern")});
@@ -121,7 +122,7 @@ TEST_F(SaveDesign, TwoRowsOfTheNameAreLeftAloneAndTheFileIsWritten)
 TEST_F(SaveDesign, WithoutAMemoryDatabaseTheFileIsWrittenSilently)
 {
     ASSERT_FALSE(core().rsqlDB.isUsable());
-    ASSERT_TRUE(core().saveDesign());
+    ASSERT_TRUE(core().saveDesign(fixtureWrite()));
     EXPECT_EQ(filesIn(designs()), QStringList{QStringLiteral("Tern")});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -132,9 +133,9 @@ TEST_F(SaveDesign, QuotesInTheNoteChangeOnlyItsOwnRow)
     addRow(QStringLiteral("Other"), QStringLiteral("other note"));
     addRow(QStringLiteral("Tern"));
     const QString note = QStringLiteral("He said \"it's fine\"'; DELETE FROM OpenSave; --");
-    core().coreNow_Str.set2(1, note);
+    core().nowTexts(fixtureWrite()).set2(1, note);
     core().designCameFromHalvorenDesigns = true;
-    ASSERT_TRUE(core().saveDesign());
+    ASSERT_TRUE(core().saveDesign(fixtureWrite()));
     const QStringList rows = openSaveRows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].startsWith(QStringLiteral("Other|2001-01-01 00:00:00|2001-01-01 00:00:00|0|4000|")));
@@ -165,11 +166,11 @@ TEST_F(SaveDesign, ASaveThatCannotWriteChangesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         withMemory();
-        core().coreNow_Int.set2(WriteReadCore::iLength, 5200);
+        core().nowInts(fixtureWrite()).set2(WriteReadCore::iLength, 5200);
         name(QStringLiteral("Tern"));
         c.block();
         dialogs.messages.clear();
-        EXPECT_FALSE(core().saveDesign());
+        EXPECT_FALSE(core().saveDesign(fixtureWrite()));
         EXPECT_FALSE(dialogs.messages.isEmpty()) << "the failure is reported";
         EXPECT_EQ(name(), QStringLiteral("Tern"));
         EXPECT_FALSE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
@@ -201,7 +202,7 @@ TEST_F(SaveDesign, ARowThatCannotBeWrittenIsReported)
         QSqlQuery alter(core().rsqlDB.rsqlDB());
         ASSERT_TRUE(alter.exec(QStringLiteral("ALTER TABLE OpenSave RENAME COLUMN DsgnNote TO Other")));
         dialogs.messages.clear();
-        EXPECT_TRUE(core().saveDesign());
+        EXPECT_TRUE(core().saveDesign(fixtureWrite()));
         EXPECT_EQ(dialogs.messages.last(), QLatin1String(c.message));
         EXPECT_EQ(filesIn(designs()), QStringList{QStringLiteral("Tern")});
         TearDown();
@@ -222,7 +223,7 @@ TEST_F(SaveDesign, DesktopCopiesTakeTheNextFreeMinute)
                   {14, 5, "261217_1405Sea_Wolf"},  {14, 5, "261217_1406Sea_Wolf"}};
     for (const auto& c : copies) {
         at(c.hour, c.minute);
-        EXPECT_EQ(core().saveDesignToDesktop(), QLatin1String(c.expected));
+        EXPECT_EQ(core().saveDesignToDesktop(fixtureWrite()), QLatin1String(c.expected));
     }
     EXPECT_EQ(name(), QStringLiteral("Sea_Wolf"));
     EXPECT_EQ(filesIn(desktop()).size(), 4);
@@ -234,7 +235,7 @@ TEST_F(SaveDesign, NoCopyWhenEveryMinuteUpTo99IsTaken)
     for (int minute = 30; minute <= 99; ++minute)
         touch(QDir(desktop()).filePath(QStringLiteral("261217_14%1Tern").arg(minute)));
     const QStringList before = filesIn(desktop());
-    EXPECT_EQ(core().saveDesignToDesktop(), QString());
+    EXPECT_EQ(core().saveDesignToDesktop(fixtureWrite()), QString());
     EXPECT_EQ(filesIn(desktop()), before);
     EXPECT_EQ(bytesOf(QDir(desktop()).filePath(QStringLiteral("261217_1499Tern"))), QByteArray("taken"));
     ASSERT_EQ(dialogs.messages.size(), 1);

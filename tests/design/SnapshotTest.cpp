@@ -1,4 +1,5 @@
 #include "persistence/SavingFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "design/Snapshots.h"
 #include "persistence/DesignFolders.h"
@@ -71,7 +72,7 @@ TEST_F(SnapshotTest, TheTimedRule)
         const double clock = DesignClock::seconds() - c.secondsSince;
         core().secondKayakSnap = clock;
         if (c.changed)
-            core().coreNow_Int.set2(WriteReadCore::iLength, 5200);
+            core().nowInts(fixtureWrite()).set2(WriteReadCore::iLength, 5200);
 
         core().saveSnapIfEnoughTimeElapsed();
         EXPECT_EQ(filesIn(snapshots()).size(), c.written ? 1 : 0);

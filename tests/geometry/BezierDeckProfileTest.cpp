@@ -1,4 +1,5 @@
 #include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
 
 #include "BezierLineForTests.h"
 #include "TutorDesign.h"
@@ -90,7 +91,7 @@ class DeckProfile : public TutorDesign {
 protected:
     Sideview& sv() { return *kayak.SV; }
     BezierStartEndY0& deck() { return *kayak.SV->deckBL; }
-    TwoIntArray& table() { return kayak.kayakCore->coreNowDeck; }
+    TwoIntArray& table() { return kayak.kayakCore->nowDeck(fixtureWrite()); }
 
     void deckTable(const std::vector<std::pair<int, int>>& rows)
     {
@@ -114,7 +115,7 @@ TEST_F(DeckProfile, TheTutorDeckLine)
     ASSERT_EQ(stored(1), kLength);
     ASSERT_EQ(stored(22), kBow);
     ASSERT_EQ(stored(25), kStern);
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
 
     // The first row lies at exactly 50 mm, outside the bow zone, so a bow row
     // is put before it; the row at 4980 is the stern row.
@@ -149,7 +150,7 @@ class DeckRepair : public DeckProfile, public testing::WithParamInterface<Repair
 TEST_P(DeckRepair, TheDeckTableIsRepairedInPlace)
 {
     deckTable(GetParam().rows);
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     EXPECT_EQ(tableText(), GetParam().table);
     EXPECT_EQ(points(deck()), QStringLiteral("0:330 %1 5000:180").arg(GetParam().table));
     EXPECT_EQ(deck().GetNumBez(), table().UBound() + 3);
@@ -189,7 +190,7 @@ TEST_F(DeckProfile, AtMost28RowsAfterTheSpacingPass)
     }
     expected << QStringLiteral("4995:190");
     deckTable(rows);
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     EXPECT_EQ(table().UBound() + 1, 28);
     EXPECT_EQ(tableText(), expected.join(QLatin1Char(' ')));
     EXPECT_EQ(deck().GetNumBez(), 30);
@@ -199,7 +200,7 @@ TEST_F(DeckProfile, AtMost28RowsAfterTheSpacingPass)
 
 TEST_F(DeckProfile, HeightsAtTheEndsAtPointsAndOffTheHull)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     EXPECT_DOUBLE_EQ(sv().rBezDeckHeightAtPoint(0), kBow + 10);
     EXPECT_DOUBLE_EQ(sv().rBezDeckHeightAtPoint(kLength), kStern + 10);
     EXPECT_DOUBLE_EQ(sv().rBezDeckHeightAtPoint(2350), 260.0);
@@ -223,7 +224,7 @@ TEST_F(DeckProfile, AnEmptyDeckLineHasNoHeight)
 
 TEST_F(DeckProfile, TutorHeightsFollowTheCurve)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     for (int station : {1, 3, 20, 49, 51, 400, 1000, 1799, 2100, 2600, 2900, 3500, 4500, 4990, 4999}) {
         const std::optional<double> expected = sampledHeight(deck(), station);
         ASSERT_TRUE(expected.has_value()) << station;
@@ -288,7 +289,7 @@ TEST_F(DeckProfile, ADeckLineEndingShortOfTheLengthIsRefused)
 
 TEST_F(DeckProfile, TheTutorsHighestDeck)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     kayak.UM->highestDeckUp2D = false;
     sv().HighestDeckDetermine();
 
@@ -344,19 +345,19 @@ TEST_F(DeckProfile, AnEmptyDeckLineReportsOnceAndStaysStale)
 
 TEST_F(DeckProfile, AnUnchangedLengthChangesNothing)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     const QString before = points(deck());
     table().myRedim(-1);
-    sv().DeckProfileDealWithLengthChange();
+    sv().DeckProfileDealWithLengthChange(fixtureWrite());
     EXPECT_EQ(points(deck()), before);
     EXPECT_EQ(table().UBound(), -1);
 }
 
 TEST_F(DeckProfile, ALongerHullMovesTheSternPart)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     store(1, 5200);
-    sv().DeckProfileDealWithLengthChange();
+    sv().DeckProfileDealWithLengthChange(fixtureWrite());
     EXPECT_EQ(points(deck()), "0:330 5:340 50:390 1800:220 2350:260 2800:190 3000:270 5180:200 5200:180");
     EXPECT_EQ(tableText(), "5:340 50:390 1800:220 2350:260 2800:190 3000:270 5180:200");
     EXPECT_EQ(stored(50), 7);
@@ -380,10 +381,10 @@ class SternFollows : public DeckProfile, public testing::WithParamInterface<Ster
 
 TEST_P(SternFollows, TheLastInteriorPointKeepsItsPlaceWithinTheLimits)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     deck().SetBez(7, GetParam().lastInterior.first, GetParam().lastInterior.second);
     store(1, 5400);
-    sv().DeckProfileDealWithLengthChange();
+    sv().DeckProfileDealWithLengthChange(fixtureWrite());
     EXPECT_EQ(points(deck()), QStringLiteral("0:330 5:340 50:390 1800:220 2350:260 2800:190 3000:270 %1")
                                   .arg(GetParam().stern));
 }
@@ -397,23 +398,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SternFollows,
 
 TEST_F(DeckProfile, AShorterHullDropsThePointsNearTheNewStern)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     store(1, 4000);
-    sv().DeckProfileDealWithLengthChange();
+    sv().DeckProfileDealWithLengthChange(fixtureWrite());
     // Nothing lies beyond 3929 but the stern row, which follows the stern.
     EXPECT_EQ(points(deck()), "0:330 5:340 50:390 1800:220 2350:260 2800:190 3000:270 3980:200 4000:180");
 
     store(1, 3000);
-    sv().DeckProfileDealWithLengthChange();
+    sv().DeckProfileDealWithLengthChange(fixtureWrite());
     EXPECT_EQ(points(deck()), "0:330 5:340 50:390 1800:220 2350:260 2800:190 2980:200 3000:180");
     EXPECT_EQ(tableText(), "5:340 50:390 1800:220 2350:260 2800:190 2980:200");
 }
 
 TEST_F(DeckProfile, AGreatShorteningKeepsTheBowRow)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     store(1, 60);
-    sv().DeckProfileDealWithLengthChange();
+    sv().DeckProfileDealWithLengthChange(fixtureWrite());
     EXPECT_EQ(points(deck()), "0:330 5:340 40:200 60:180");
     EXPECT_EQ(stored(50), 2);
 }
@@ -424,7 +425,7 @@ class DeckDrawing : public DeckProfile {
 protected:
     DeckDrawing()
     {
-        sv().BezDeckUpdate();
+        sv().BezDeckUpdate(fixtureWrite());
         canvas.setImageSize(QSize(1001, 101));
         canvas.xMin = 0;
         canvas.xMax = 5000;
@@ -515,7 +516,7 @@ TEST_F(DeckDrawing, TheSkeleton)
 
 TEST_F(DeckProfile, TheDeckLineOnAPlainCanvas)
 {
-    sv().BezDeckUpdate();
+    sv().BezDeckUpdate(fixtureWrite());
     sv().iHighestDeck = 600 - stored(31);
     CanvasSurface plain;
     plain.setImageSize(QSize(1001, 200));

@@ -1,4 +1,5 @@
 #include "BezierLineForTests.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
 #include "core/math/BezierMath.h"
@@ -281,8 +282,8 @@ TEST_F(BezierEditing, RuleNoHangingOffSternReadsTheDesignThatOwnsTheLine)
     App app;
     Kayak copy;
     dialogs.messages.clear();  // the designs' own start-up notices
-    app.Vorn->kayakCore->coreNow_Int.set2(WriteReadCore::iLength, 5200);
-    copy.kayakCore->coreNow_Int.set2(WriteReadCore::iLength, 4800);
+    app.Vorn->kayakCore->nowInts(fixtureWrite()).set2(WriteReadCore::iLength, 5200);
+    copy.kayakCore->nowInts(fixtureWrite()).set2(WriteReadCore::iLength, 4800);
 
     BezierStartEndY0& deck = *copy.SV->deckBL;
     tuneLikeTheDeck(deck);
@@ -299,7 +300,7 @@ TEST_F(BezierEditing, RuleNoHangingOffSternReadsTheDesignThatOwnsTheLine)
 TEST_F(BezierEditing, RuleNoHangingOffSternMovesTheSternEndToTheLength)
 {
     App app;
-    app.Vorn->kayakCore->coreNow_Int.set2(1, 4800);
+    app.Vorn->kayakCore->nowInts(fixtureWrite()).set2(1, 4800);
     ASSERT_EQ(app.Vorn->kayakCore->coreNow_Int.get2(1), 4800);
     dialogs.messages.clear();  // the design's own start-up notices
 

@@ -1,4 +1,5 @@
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/UpToDateManager.h"
@@ -23,10 +24,10 @@ protected:
     void SetUp() override
     {
         dialogs.messages.clear();  // the missing memory file
-        kayak.kayakCore->defaultCore();
+        kayak.kayakCore->defaultCore(fixtureWrite());
     }
 
-    void set(int index, int value) { kayak.kayakCore->coreNow_Int.set2(index, value); }
+    void set(int index, int value) { kayak.kayakCore->nowInts(fixtureWrite()).set2(index, value); }
     Birdview& bv() { return *kayak.BV; }
 
     ScriptedDialogService dialogs;
@@ -197,7 +198,7 @@ TEST_F(TutorPlan, AHalfAngleWithoutADistanceShowsAsUnavailableNotNaN)
     EXPECT_TRUE(kayak.UM->halfAngEntryUp2D);
 
     // A distance of 0 set by hand.
-    kayak.kayakCore->defaultCore();
+    kayak.kayakCore->defaultCore(fixtureWrite());
     bv().fAutoBowSternAngle = false;
     bv().iBowDistHalfAng = 0;
     bv().iSternDistHalfAng = 0;

@@ -1,4 +1,5 @@
 #include "RecordingCanvas.h"
+#include "support/DesignWriteFixture.h"
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
 #include "design/Kayak.h"
@@ -26,10 +27,10 @@ protected:
     void SetUp() override
     {
         dialogs.messages.clear();  // the missing memory file
-        kayak.kayakCore->defaultCore();
+        kayak.kayakCore->defaultCore(fixtureWrite());
     }
 
-    void set(int index, int value) { kayak.kayakCore->coreNow_Int.set2(index, value); }
+    void set(int index, int value) { kayak.kayakCore->nowInts(fixtureWrite()).set2(index, value); }
     Birdview& bv() { return *kayak.BV; }
 
     static CanvasSurface& plain(CanvasSurface& surface, int w, int h)

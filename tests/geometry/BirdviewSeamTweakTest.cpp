@@ -1,4 +1,5 @@
 #include "RecordingCanvas.h"
+#include "support/DesignWriteFixture.h"
 #include "SeamTweakFixture.h"
 #include "controls/CanvasSurface.h"
 #include "controls/cnIsotropic.h"
@@ -266,11 +267,11 @@ TEST_F(PlanSeamTweak, AFailedCheckIsNoPass)
 TEST_F(PlanSeamTweak, CommitOfNothingAndOfOnePoint)
 {
     store(iTotSmWth, 9);
-    bv().seamProfileTransferToNowCore();
+    bv().seamProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(stored(iTotSmWth), 9);
 
     setPoints({{0, 0}}, 0);
-    bv().seamProfileTransferToNowCore();
+    bv().seamProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(stored(iTotSmWth), 1);
     EXPECT_FALSE(bv().fRuleViolation);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
@@ -283,7 +284,7 @@ TEST_F(PlanSeamTweak, ABrokenCurveIsSwitchedOffEmptiedAndAnnounced)
     straightSeam(points);
     store(iInUse, 1);
     kayak.UM->allXS_Up2D = true;
-    bv().seamProfileTransferToNowCore();
+    bv().seamProfileTransferToNowCore(fixtureWrite());
 
     EXPECT_EQ(stored(iInUse), 0);
     EXPECT_EQ(stored(iTotSmWth), 0);
@@ -300,16 +301,16 @@ TEST_F(PlanSeamTweak, ABrokenCurveIsSwitchedOffEmptiedAndAnnounced)
 
 TEST_F(PlanSeamTweak, TheCommitPullsAWideCurveUnderTheLimit)
 {
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     const int n = twk().seamWidthPointCount();
     // The free point next to the widest point, pushed 5 mm past it.
     const int free = twk().fixWideIndex - 1;
     ASSERT_GE(free, 2);
-    twk().seamWidthPoints().set2(free, 295);
+    twk().seamWidthPoints(fixtureWrite()).set2(free, 295);
     twk().reDoControlPoints();
     store(iInUse, 1);
     kayak.UM->allXS_Up2D = true;
-    bv().seamProfileTransferToNowCore();
+    bv().seamProfileTransferToNowCore(fixtureWrite());
 
     EXPECT_FALSE(bv().fRuleViolation);
     EXPECT_EQ(stored(iTotSmWth), n);
@@ -327,7 +328,7 @@ TEST_F(PlanSeamTweak, TheCommitPullsAWideCurveUnderTheLimit)
 
 TEST_F(PlanSeamTweak, RemovingAFreePointCommitsTheShorterCurve)
 {
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     store(iInUse, 1);
     const int n = twk().seamWidthPointCount();
     const int wide = twk().fixWideIndex;
@@ -335,14 +336,14 @@ TEST_F(PlanSeamTweak, RemovingAFreePointCommitsTheShorterCurve)
 
     for (int i : {-1, 0, 1, wide, n - 2, n - 1}) {
         twk().setChosenSmWthIndex(i);
-        twk().removeChosenSmWthPoint();
+        twk().removeChosenSmWthPoint(fixtureWrite());
         EXPECT_EQ(twk().seamWidthPointCount(), n) << i;
         EXPECT_EQ(twk().getChosenSmWthIndex(), i);
     }
 
     const int x = twk().getSmWthX(2);
     twk().setChosenSmWthIndex(2);
-    twk().removeChosenSmWthPoint();
+    twk().removeChosenSmWthPoint(fixtureWrite());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
     EXPECT_EQ(twk().seamWidthPointCount(), n - 1);
     EXPECT_EQ(twk().seamWidthPoints().findValue(1, x), -1);
@@ -367,7 +368,7 @@ TEST_F(PlanSeamTweak, ARemovalThatWouldBreakARuleIsRefusedAndTheCurveKept)
     const Int2Array kept = twk().seamWidthPoints();
 
     twk().setChosenSmWthIndex(indexOf(points, 1000));
-    twk().removeChosenSmWthPoint();
+    twk().removeChosenSmWthPoint(fixtureWrite());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(
         "Point not removed: the seam would come too close to the midline -- Location: "))
@@ -385,15 +386,15 @@ TEST_F(PlanSeamTweak, EveryPointEditOfTheSeamInForceMarksTheSectionsStale)
         const char* name;
         std::function<void(TwkSmWthBez&)> edit;
     } edits[] = {
-        {"width", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.chosenSmWth_WidthChange(-5, 0, 290); }},
-        {"station", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.chosenSmWth_LocationChange(30, 0, 5000); }},
-        {"add", [](TwkSmWthBez& c) { EXPECT_GE(c.addSmWthPoint(1500, 230), 0); }},
-        {"remove", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.removeChosenSmWthPoint(); }},
+        {"width", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.chosenSmWth_WidthChange(fixtureWrite(), -5, 0, 290); }},
+        {"station", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.chosenSmWth_LocationChange(fixtureWrite(), 30, 0, 5000); }},
+        {"add", [](TwkSmWthBez& c) { EXPECT_GE(c.addSmWthPoint(fixtureWrite(), 1500, 230), 0); }},
+        {"remove", [](TwkSmWthBez& c) { c.setChosenSmWthIndex(2); c.removeChosenSmWthPoint(fixtureWrite()); }},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
-        twk().constructor();
-        twk().initialValuesProposed();
+        twk().constructor(fixtureWrite());
+        twk().initialValuesProposed(fixtureWrite());
         store(iInUse, 1);
         const double before = bv().rSeamWidthHalfAtPoint(1500);
         kayak.UM->allXS_Up2D = true;
@@ -409,6 +410,6 @@ TEST_F(PlanSeamTweak, EveryPointEditOfTheSeamInForceMarksTheSectionsStale)
 TEST_F(PlanSeamTweak, ProposingTheInitialPointsMarksTheSectionsStale)
 {
     kayak.UM->allXS_Up2D = true;
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     EXPECT_FALSE(kayak.UM->allXS_Up2D);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/cnIsotropic.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/XsecGroup.h"
@@ -22,7 +23,7 @@ class BuilderFixture : public testing::Test {
 protected:
     BuilderFixture()
     {
-        kayak.defaultKayak();
+        kayak.defaultKayak(fixtureWrite());
         dialogs.messages.clear();
         previousHandler = qInstallMessageHandler(&BuilderFixture::collect);
         logLines().clear();
@@ -39,7 +40,7 @@ protected:
         group().iLenCM = count - 1;
     }
 
-    void store(int index, int value) { kayak.kayakCore->coreNow_Int.set2(index, value); }
+    void store(int index, int value) { kayak.kayakCore->nowInts(fixtureWrite()).set2(index, value); }
 
     std::vector<QPointF> buffer() const
     {

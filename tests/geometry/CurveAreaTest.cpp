@@ -1,4 +1,5 @@
 #include "geometry/CurveArea.h"
+#include "support/DesignWriteFixture.h"
 
 #include "TutorDesign.h"
 #include "app/App.h"
@@ -168,7 +169,7 @@ TEST_F(CurveOfAreasDrawing, WhileTheLargestAreaIsEditedTheDisplacementFollowsIt)
     EXPECT_NEAR(ca().rDisplacement, 130075, 10);
     EXPECT_EQ(stored(5), 51000);
 
-    ca().MaxAreaFollowsDisplacement();
+    ca().MaxAreaFollowsDisplacement(fixtureWrite());
     EXPECT_EQ(stored(5), 51000);
 }
 
@@ -176,7 +177,7 @@ TEST_F(CurveOfAreas, AfterAnEditTheLargestAreaKeepsTheDisplacement)
 {
     ca().iDispOrMaxArea = 0;
     ca().DisplacementFromMaxArea();
-    ca().MaxAreaFollowsDisplacement();
+    ca().MaxAreaFollowsDisplacement(fixtureWrite());
     EXPECT_EQ(stored(5), 51000);
 
     // The displacement of one mm² of largest area, by the 1 mm slices a
@@ -189,7 +190,7 @@ TEST_F(CurveOfAreas, AfterAnEditTheLargestAreaKeepsTheDisplacement)
     for (const auto& c : cases) {
         store(5, 51000);
         ca().rDisplacement = c.target * perArea;
-        ca().MaxAreaFollowsDisplacement();
+        ca().MaxAreaFollowsDisplacement(fixtureWrite());
         EXPECT_EQ(stored(5), c.stored) << c.target;
         // The design holds what the stored area gives, as it opens again.
         EXPECT_NEAR(ca().rDisplacement, c.stored * perArea, 1e-6 * c.stored * perArea) << c.target;

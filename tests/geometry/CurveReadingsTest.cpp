@@ -1,4 +1,5 @@
 #include "support/DesignSet.h"
+#include "support/DesignWriteFixture.h"
 #include "support/ScriptedDialogService.h"
 
 #include "design/Kayak.h"
@@ -147,7 +148,7 @@ double uncachedArea(const Kayak& k, int x)
 void expectUncachedEverywhere(Kayak& kayak, const std::string& when)
 {
     Kayak fresh;
-    fresh.kayakCore->coreNow_Int = kayak.kayakCore->coreNow_Int;
+    fresh.kayakCore->nowInts(fixtureWrite()) = kayak.kayakCore->nowInts(fixtureWrite());
     const int length = stored(kayak, W::iLength);
     for (int x = length + 2; x >= -2; --x) {
         const Reads r = readAt(kayak, x);
@@ -170,8 +171,8 @@ protected:
         if (GetParam().name != QStringLiteral("tutor")) {
             DesignSet::apply(kayak, GetParam());
         } else {
-            kayak.defaultKayak();
-            kayak.SV->BezDeckUpdate();
+            kayak.defaultKayak(fixtureWrite());
+            kayak.SV->BezDeckUpdate(fixtureWrite());
         }
     }
 
@@ -203,7 +204,7 @@ TEST_P(CurveReadings, FollowAnEditOfAnyOfTheirInputs)
         std::vector<Reads> before;
         for (int x = 0; x <= length; ++x)
             before.push_back(readAt(kayak, x));
-        kayak.kayakCore->coreNow_Int.set2(row, stored(kayak, row) + 13);
+        kayak.kayakCore->nowInts(fixtureWrite()).set2(row, stored(kayak, row) + 13);
         const std::string when = "after the edit of " + WriteReadCore::parameterName(row).toStdString();
         expectUncachedEverywhere(kayak, when);
         bool changed = false;

@@ -1,4 +1,5 @@
 #include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
 
 #include "TutorDesign.h"
 #include "controls/CanvasSurface.h"
@@ -37,19 +38,19 @@ protected:
 
     void deckPoints(std::initializer_list<std::pair<int, int>> points)
     {
-        TwoIntArray& deck = kayak.kayakCore->coreNowDeck;
+        TwoIntArray& deck = kayak.kayakCore->nowDeck(fixtureWrite());
         deck.myRedim(static_cast<int>(points.size()) - 1);
         int i = 0;
         for (const auto& p : points)
             deck.set(i++, p.first, p.second);
     }
-    void softness(int s) { kayak.kayakCore->proDeckSoft = s; }
+    void softness(int s) { kayak.kayakCore->proDeckSoftness(fixtureWrite()) = s; }
     double height(int station) { return kayak.SV->rDeckHeightAtPointPro(station); }
 
     // What the older-file readers do once the file's deck points are in.
     void reseat()
     {
-        TwoIntArray& deck = kayak.kayakCore->coreNowDeck;
+        TwoIntArray& deck = kayak.kayakCore->nowDeck(fixtureWrite());
         for (int i = 0; i <= deck.UBound(); ++i)
             deck.set2(i, RealToInt::truncate(height(deck.get1(i)), QStringLiteral("deck height")));
     }
@@ -65,7 +66,7 @@ TEST_F(OlderDeck, TheTipsAreTheSeamHeightsWhateverTheModel)
         EXPECT_EQ(height(5000), 180.0) << s;
     }
     deckPoints({});
-    kayak.kayakCore->coreNowDeck.myRedim(-1);
+    kayak.kayakCore->nowDeck(fixtureWrite()).myRedim(-1);
     EXPECT_EQ(height(0), 330.0);
     EXPECT_EQ(height(5000), 180.0);
 }
@@ -83,7 +84,7 @@ TEST_F(OlderDeck, StraightLinesFromPointToPoint)
 
 TEST_F(OlderDeck, WithoutPointsTheDeckRunsStraightFromTopToTop)
 {
-    kayak.kayakCore->coreNowDeck.myRedim(-1);
+    kayak.kayakCore->nowDeck(fixtureWrite()).myRedim(-1);
     for (int s : {0, 5, 10}) {
         softness(s);
         EXPECT_NEAR(height(1), 339.97, 0.005) << s;
@@ -157,7 +158,7 @@ TEST_F(OlderDeck, DeckPointsThatCannotCarryTheModelAreRefused)
         EXPECT_THROW(height(2000), CheckedFailure);
     }
 
-    TwoIntArray& deck = kayak.kayakCore->coreNowDeck;
+    TwoIntArray& deck = kayak.kayakCore->nowDeck(fixtureWrite());
     deck.myRedim(28);
     for (int i = 0; i <= 28; ++i)
         deck.set(i, 100 + i * 100, 300);
@@ -211,7 +212,7 @@ TEST_F(OlderDeckDrawing, ACurrentDesignDrawsNoOlderDeck)
 
 TEST_F(OlderDeckDrawing, NoPointsDrawTheFallbackAndTheSmoothedCurve)
 {
-    kayak.kayakCore->coreNowDeck.myRedim(-1);
+    kayak.kayakCore->nowDeck(fixtureWrite()).myRedim(-1);
     softness(3);
     kayak.SV->DrawDeckPro(canvas, green, 30);
     // The straight top line at the middle, under the curve through (2500, 265).
@@ -221,7 +222,7 @@ TEST_F(OlderDeckDrawing, NoPointsDrawTheFallbackAndTheSmoothedCurve)
 
 TEST_F(OlderDeckDrawing, TheDeckAsReadFromTheOlderFile)
 {
-    TwoIntArray& original = kayak.kayakCore->proDeckOriginal;
+    TwoIntArray& original = kayak.kayakCore->proDeckAsRead(fixtureWrite());
     original.myRedim(2);
     original.set(0, 1000, 300);
     original.set(1, 4000, 300);

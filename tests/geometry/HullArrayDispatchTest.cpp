@@ -4,6 +4,7 @@
 // reaches every bottom type.
 
 #include "BuilderFixture.h"
+#include "support/DesignWriteFixture.h"
 #include "SectionTestSupport.h"
 
 #include "core/CheckedFailure.h"
@@ -127,7 +128,7 @@ TEST_F(HullArrayDispatch, TypesTwoAndSixColourTheSurfaceAndNoteTheStationInTheLo
 
 TEST_F(HullArrayDispatch, TutorOutlinesAgreeWithTheSectionsOwn)
 {
-    kayak.SV->BezDeckUpdate();
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
     dialogs.messages.clear();
     const int last = group().iLenCM;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TutorDesign.h"
+#include "support/DesignWriteFixture.h"
 #include "geometry/UpToDateManager.h"
 
 #include <QStringList>
@@ -30,8 +31,8 @@ protected:
     ProfileFixture()
     {
         const TwoIntArray table = kayak.kayakCore->coreNowDeck;
-        kayak.SV->BezDeckUpdate();
-        kayak.kayakCore->coreNowDeck = table;
+        kayak.SV->BezDeckUpdate(fixtureWrite());
+        kayak.kayakCore->nowDeck(fixtureWrite()) = table;
         tutorDeckLine();
         auto recording = std::make_unique<KeyRecordingTracker>(kayak);
         tracker = recording.get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TutorDesign.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
@@ -19,10 +20,10 @@ protected:
     // Replaces the curve's points and recomputes its control points.
     void setPoints(std::initializer_list<std::pair<int, int>> points, int entry, int low, int leave)
     {
-        twk().rockPoints().myRedim(-1);
+        twk().rockPoints(fixtureWrite()).myRedim(-1);
         for (const auto& p : points)
-            twk().rockPoints().append(p.first, p.second);
-        twk().rockPointCount() = static_cast<int>(points.size());
+            twk().rockPoints(fixtureWrite()).append(p.first, p.second);
+        twk().rockPointCount(fixtureWrite()) = static_cast<int>(points.size());
         twk().fixEntryIndex = entry;
         twk().fixLowIndex = low;
         twk().fixLeaveIndex = leave;

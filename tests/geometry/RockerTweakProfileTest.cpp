@@ -1,4 +1,5 @@
 #include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
 
 #include "RockerTweakFixture.h"
 #include "controls/CanvasSurface.h"
@@ -52,10 +53,10 @@ protected:
     void setCurve(const std::vector<Anchor>& anchors, int low)
     {
         const int n = static_cast<int>(anchors.size());
-        twk().rockPoints().myRedim(-1);
+        twk().rockPoints(fixtureWrite()).myRedim(-1);
         for (const Anchor& a : anchors)
-            twk().rockPoints().append(a.x, a.y);
-        twk().rockPointCount() = n;
+            twk().rockPoints(fixtureWrite()).append(a.x, a.y);
+        twk().rockPointCount(fixtureWrite()) = n;
         twk().CP_LXY_RXY.myRedim(n - 1);
         for (int i = 0; i < n; ++i)
             twk().CP_LXY_RXY.set(i, anchors[i].lx, anchors[i].ly, anchors[i].rx, anchors[i].ry);
@@ -172,7 +173,7 @@ TEST_F(RockerTweakProfile, CommitOutcomes)
     // Nothing to commit: no repair, no check, the store keeps its values.
     store(iTotRock, 7);
     store(iInUse, 1);
-    sv().rockerProfileTransferToNowCore();
+    sv().rockerProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(stored(iTotRock), 7);
     EXPECT_EQ(stored(iInUse), 1);
     EXPECT_EQ(dialogs.beeps, 0);
@@ -181,7 +182,7 @@ TEST_F(RockerTweakProfile, CommitOutcomes)
     store(iInUse, 0);
     nineTutorPoints();
     markSectionsCurrent();
-    sv().rockerProfileTransferToNowCore();
+    sv().rockerProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(stored(iTotRock), 9);
     EXPECT_EQ(stored(iInUse), 0);
     EXPECT_EQ(dialogs.beeps, 0);
@@ -190,8 +191,8 @@ TEST_F(RockerTweakProfile, CommitOutcomes)
 
     // Rows without a count: unusable without a beep; switched off and emptied.
     store(iInUse, 1);
-    twk().rockPointCount() = 0;
-    sv().rockerProfileTransferToNowCore();
+    twk().rockPointCount(fixtureWrite()) = 0;
+    sv().rockerProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(stored(iInUse), 0);
     EXPECT_EQ(stored(iTotRock), 0);
     EXPECT_EQ(twk().rockPoints().uBound(), -1);
@@ -206,7 +207,7 @@ TEST_F(RockerTweakProfile, CommitRepairsABulgeAndKeepsTheTweakInForce)
               2, 4, 6);
     store(iInUse, 1);
     markSectionsCurrent();
-    sv().rockerProfileTransferToNowCore();
+    sv().rockerProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(stored(iInUse), 1);
     EXPECT_EQ(stored(iTotRock), 9);
     EXPECT_GT(twk().getRockX(1), 10);
@@ -228,39 +229,39 @@ TEST_F(RockerTweakProfile, SwitchAndPointEditsMarkTheSectionsStale)
         std::function<void()> edit;
         bool marks;
     } cases[] = {
-        {"switch on", [&] { sv().setTweakActive(true); }, true},
-        {"switch off", [&] { sv().setTweakActive(false); }, true},
-        {"add a point", [&] { EXPECT_GE(twk().addRockerPoint(100, 40), 0); }, true},
+        {"switch on", [&] { sv().setTweakActive(fixtureWrite(), true); }, true},
+        {"switch off", [&] { sv().setTweakActive(fixtureWrite(), false); }, true},
+        {"add a point", [&] { EXPECT_GE(twk().addRockerPoint(fixtureWrite(), 100, 40), 0); }, true},
         {"raise the chosen point",
          [&] {
              twk().setChosenRockIndex(8);
-             twk().chosenRockHeightChange(5, 1, 170);
+             twk().chosenRockHeightChange(fixtureWrite(), 5, 1, 170);
          },
          true},
         {"move the chosen point",
          [&] {
              twk().setChosenRockIndex(8);
-             twk().chosenRockLocationChange(-5, 4955, 4995);
+             twk().chosenRockLocationChange(fixtureWrite(), -5, 4955, 4995);
          },
          true},
         {"remove the chosen point",
          [&] {
              twk().setChosenRockIndex(4);
-             twk().removeChosenRockerPoint();
+             twk().removeChosenRockerPoint(fixtureWrite());
              EXPECT_EQ(twk().rockPointCount(), 9);
          },
          true},
-        {"a refused point", [&] { EXPECT_EQ(twk().addRockerPoint(0, 100), -1); }, false},
+        {"a refused point", [&] { EXPECT_EQ(twk().addRockerPoint(fixtureWrite(), 0, 100), -1); }, false},
         {"a step at its limit",
          [&] {
              twk().setChosenRockIndex(8);
-             twk().chosenRockHeightChange(5, 1, 150);
+             twk().chosenRockHeightChange(fixtureWrite(), 5, 1, 150);
          },
          false},
         {"no chosen point",
          [&] {
              twk().setChosenRockIndex(-1);
-             twk().chosenRockHeightChange(5, 1, 170);
+             twk().chosenRockHeightChange(fixtureWrite(), 5, 1, 170);
          },
          false},
     };

@@ -1,4 +1,5 @@
 #include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
 
 #include "RockerTweakFixture.h"
 #include "core/MathMethods.h"
@@ -57,10 +58,10 @@ protected:
 
     void setPoints(const std::vector<Point>& points, int entry, int low, int leave)
     {
-        twk().rockPoints().myRedim(-1);
+        twk().rockPoints(fixtureWrite()).myRedim(-1);
         for (const Point& p : points)
-            twk().rockPoints().append(p.x, p.y);
-        twk().rockPointCount() = static_cast<int>(points.size());
+            twk().rockPoints(fixtureWrite()).append(p.x, p.y);
+        twk().rockPointCount(fixtureWrite()) = static_cast<int>(points.size());
         twk().fixEntryIndex = entry;
         twk().fixLowIndex = low;
         twk().fixLeaveIndex = leave;
@@ -142,9 +143,9 @@ TEST_F(RockerRepair, BulgeRepairsStopAtTheirLimits)
         curve.recomputations = 0;
 
         if (c.stern)
-            sv().enforceSternBulge();
+            sv().enforceSternBulge(fixtureWrite());
         else
-            sv().enforceBowBulge();
+            sv().enforceBowBulge(fixtureWrite());
 
         EXPECT_EQ(curve.recomputations, c.passes);
         const std::vector<Point> after = points();
@@ -179,7 +180,7 @@ TEST_F(RockerRepair, ABowBulgeOfTheSmoothCurveIsRepaired)
         int location = 0;
         ASSERT_EQ(twk().whichRuleViolated(location), 1);
 
-        sv().enforceBowBulge();
+        sv().enforceBowBulge(fixtureWrite());
 
         EXPECT_FALSE(runsBackwards(1, 0.0));
         EXPECT_EQ(twk().whichRuleViolated(location), 0);
@@ -202,7 +203,7 @@ TEST_F(RockerRepair, ACurveWithoutBulgeOrSagIsLeftAlone)
     nineTutorPoints();
     const std::vector<Point> before = points();
     curve.recomputations = 0;
-    sv().enforceReasonableTweakRock();
+    sv().enforceReasonableTweakRock(fixtureWrite());
     const std::vector<Point> after = points();
     for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(after[i].x, before[i].x) << i;
@@ -215,9 +216,9 @@ TEST_F(RockerRepair, ACurveWithoutBulgeOrSagIsLeftAlone)
 TEST_F(RockerRepair, AFreePointFarBelowTheLowPointRisesOnly71Millimetres)
 {
     nineTutorPoints();
-    twk().rockPoints().set2(5, -240);  // 100 mm below the greatest draft
+    twk().rockPoints(fixtureWrite()).set2(5, -240);  // 100 mm below the greatest draft
     twk().reDoControlPoints();
-    sv().enforceAboveWaterlineAndLowPoint();
+    sv().enforceAboveWaterlineAndLowPoint(fixtureWrite());
     EXPECT_EQ(twk().getRockY(5), -240 + 71);
     // The fixed ends of its segments stay.
     EXPECT_EQ(twk().getRockY(4), -140);
@@ -230,10 +231,10 @@ TEST_F(RockerRepair, ALiftStopsAtTheWaterlineAndTheLowPoint)
     // A sag in the bow overhang and one in the underwater stretch, each with
     // one free end.
     nineTutorPoints();
-    twk().rockPoints().set2(1, 20);
-    twk().rockPoints().set2(5, -190);
+    twk().rockPoints(fixtureWrite()).set2(1, 20);
+    twk().rockPoints(fixtureWrite()).set2(5, -190);
     twk().reDoControlPoints();
-    sv().enforceAboveWaterlineAndLowPoint();
+    sv().enforceAboveWaterlineAndLowPoint(fixtureWrite());
     EXPECT_GT(twk().getRockY(1), 20);
     EXPECT_GE(twk().getRockY(5), -140);
     EXPECT_LT(twk().getRockY(5), -100);
@@ -266,7 +267,7 @@ TEST_F(RockerRepair, HeightsExactlyAtTheFloorsAreAccepted)
     setPoints({{0, 330}, {100, 0}, {200, 0}, {1000, -140}, {2700, -140}, {4000, -80}, {4950, 0}, {4990, 150},
                {5000, 180}},
               2, 4, 6);
-    sv().enforceAboveWaterlineAndLowPoint();
+    sv().enforceAboveWaterlineAndLowPoint(fixtureWrite());
     EXPECT_EQ(twk().getRockY(1), 0);
     EXPECT_EQ(twk().getRockY(3), -140);
 }
@@ -280,7 +281,7 @@ TEST_F(RockerRepair, ASagBetweenTwoFixedPointsEndsTheRepair)
     setPoints({{0, 330}, {40, 280}, {200, 0}, {2700, -140}, {4000, -200}, {4950, 0}, {4990, 150}, {5000, 180}}, 2, 3,
               5);
     curve.recomputations = 0;
-    sv().enforceAboveWaterlineAndLowPoint();
+    sv().enforceAboveWaterlineAndLowPoint(fixtureWrite());
     EXPECT_EQ(twk().getRockY(4), -200);
     EXPECT_LE(curve.recomputations, 71);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -289,7 +290,7 @@ TEST_F(RockerRepair, ASagBetweenTwoFixedPointsEndsTheRepair)
 TEST_F(RockerRepair, ACurveThatDisagreesWithItselfIsReportedNotRepaired)
 {
     struct Case {
-        void (Sideview::*repair)();
+        void (Sideview::*repair)(const DesignWrite&);
         const char* message;
     } cases[] = {
         {&Sideview::enforceBowBulge, "Exception - CLASS: Sideview * METHOD: enforceBowBulge"},
@@ -303,9 +304,9 @@ TEST_F(RockerRepair, ACurveThatDisagreesWithItselfIsReportedNotRepaired)
         setPoints({{0, 330}, {10, 60}, {200, 0}, {1000, -100}, {2700, -140}, {4000, -240}, {4950, 0}, {4990, 150},
                    {5000, 180}},
                   2, 4, 6);
-        twk().rockPointCount() = 10;  // one more than the rows
+        twk().rockPointCount(fixtureWrite()) = 10;  // one more than the rows
         dialogs.messages.clear();
-        (sv().*c.repair)();
+        (sv().*c.repair)(fixtureWrite());
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_EQ(dialogs.messages[0], c.message);
         EXPECT_EQ(twk().getRockX(1), 10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TutorDesign.h"
+#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
@@ -19,10 +20,10 @@ protected:
     // Replaces the curve's points and recomputes its control points.
     void setPoints(const QList<std::pair<int, int>>& points, int wide)
     {
-        twk().seamWidthPoints().myRedim(-1);
+        twk().seamWidthPoints(fixtureWrite()).myRedim(-1);
         for (const auto& p : points)
-            twk().seamWidthPoints().append(p.first, p.second);
-        twk().seamWidthPointCount() = static_cast<int>(points.size());
+            twk().seamWidthPoints(fixtureWrite()).append(p.first, p.second);
+        twk().seamWidthPointCount(fixtureWrite()) = static_cast<int>(points.size());
         twk().fixWideIndex = wide;
         twk().reDoControlPoints();
     }

@@ -1,4 +1,5 @@
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
@@ -55,8 +56,8 @@ protected:
     void SetUp() override
     {
         dialogs.messages.clear();  // the missing memory file
-        kayak.kayakCore->defaultCore();
-        kayak.SV->BezDeckUpdate();
+        kayak.kayakCore->defaultCore(fixtureWrite());
+        kayak.SV->BezDeckUpdate(fixtureWrite());
         kayak.UM->seamWaterOverlapUp2D = false;
         kayak.UM->allXS_Up2D = false;
     }
@@ -73,7 +74,7 @@ protected:
     }
 
     int width() const { return kayak.kayakCore->coreNow_Int.get2(WtrLnMaxWth); }
-    void setWidth(int w) { kayak.kayakCore->coreNow_Int.set2(WtrLnMaxWth, w); }
+    void setWidth(int w) { kayak.kayakCore->nowInts(fixtureWrite()).set2(WtrLnMaxWth, w); }
 
     ScriptedDialogService dialogs;
     Kayak kayak;
@@ -85,7 +86,7 @@ TEST_F(OverlapRule, ACurrentFlagMeansNothingToDo)
 {
     ScriptedSections& sections = script({-20.0});
     kayak.UM->seamWaterOverlapUp2D = true;
-    kayak.BV->PreventSeamWaterOverlap();
+    kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
     EXPECT_EQ(sections.solves, 0);
     EXPECT_EQ(width(), 530);
     EXPECT_TRUE(kayak.UM->seamWaterOverlapUp2D);
@@ -95,7 +96,7 @@ TEST_F(OverlapRule, AWaterlineInsideTheSeamTakesOnePassAndChangesNothing)
 {
     // Equal half widths are no overshoot.
     ScriptedSections& sections = script({0.0});
-    kayak.BV->PreventSeamWaterOverlap();
+    kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
     EXPECT_EQ(sections.solves, 1);
     EXPECT_EQ(width(), 530);
     EXPECT_TRUE(kayak.UM->seamWaterOverlapUp2D);
@@ -114,7 +115,7 @@ TEST_F(OverlapRule, EachPassNarrowsByTheOvershootAndTenToAnEvenWidth)
         SetUp();
         setWidth(c.width);
         ScriptedSections& sections = script({c.deficit, 0.0});
-        kayak.BV->PreventSeamWaterOverlap();
+        kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
         // The narrowing made the sections stale, so the second pass solved them anew.
         EXPECT_EQ(sections.solves, 2) << c.deficit;
         EXPECT_EQ(sections.widths, (QList<int>{c.width, c.narrowed})) << c.deficit;
@@ -134,7 +135,7 @@ TEST_F(OverlapRule, EachPassNarrowsByTheOvershootAndTenToAnEvenWidth)
 TEST_F(OverlapRule, AnOvershootThatNarrowingDoesNotReduceEndsTheRuleWithTheWidthRestored)
 {
     ScriptedSections& sections = script({-5.0, -5.0});
-    kayak.BV->PreventSeamWaterOverlap();
+    kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
     // 530 - 5 - 10 = 515, even 516, did not help; the sections are left
     // solved for the width kept, not the one undone.
     EXPECT_EQ(sections.widths, (QList<int>{530, 516, 530}));
@@ -146,16 +147,16 @@ TEST_F(OverlapRule, AnOvershootThatNarrowingDoesNotReduceEndsTheRuleWithTheWidth
                   "cannot mend this. Please widen the seam line there or lower the minimum keel half-width.")});
 
     // A second call right after does nothing.
-    kayak.BV->PreventSeamWaterOverlap();
+    kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
     EXPECT_EQ(sections.solves, 3);
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 TEST_F(OverlapRule, NarrowingStopsAtTwiceTheKeelHalfWidth)
 {
-    kayak.kayakCore->coreNow_Int.set2(MinKeelHalf, 250);
+    kayak.kayakCore->nowInts(fixtureWrite()).set2(MinKeelHalf, 250);
     ScriptedSections& sections = script({-30.0, -20.0, -10.0});
-    kayak.BV->PreventSeamWaterOverlap();
+    kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
     // 530 - 30 - 10 = 490 lies below 500: the waterline is flat at 500 and
     // can go no narrower.
     EXPECT_EQ(sections.widths, (QList<int>{530, 500}));
@@ -175,7 +176,7 @@ TEST_F(OverlapRule, NarrowingStopsAtTwiceTheKeelHalfWidth)
 TEST_F(OverlapRule, NarrowingStopsWhereTheWaterlineStillHoldsTheGreatestSection)
 {
     ScriptedSections& sections = script({-100.0, -90.0, -80.0});
-    const Birdview::SeamWaterOutcome outcome = kayak.BV->KeepWaterlineInsideSeam();
+    const Birdview::SeamWaterOutcome outcome = kayak.BV->KeepWaterlineInsideSeam(fixtureWrite());
     // 530 - 100 - 10 = 420; 420 - 90 - 10 = 320 lies below 366.
     EXPECT_EQ(sections.widths, (QList<int>{530, 420, 366}));
     EXPECT_EQ(width(), 366);
@@ -189,7 +190,7 @@ TEST_F(OverlapRule, NarrowingStopsWhereTheWaterlineStillHoldsTheGreatestSection)
 
 TEST_F(OverlapRule, OnTheTutorDesignTheWaterlineAlreadyLiesInside)
 {
-    kayak.BV->PreventSeamWaterOverlap();
+    kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
     EXPECT_EQ(width(), 530);
     EXPECT_EQ(kayak.XG->iLenCM, 500);
     EXPECT_TRUE(kayak.UM->allXS_Up2D);
@@ -200,12 +201,12 @@ TEST_F(OverlapRule, AKeelWiderThanTheSeamAtTheWaterlineEndsEndsTheRuleOnTheSolve
 {
     // At the waterline's ends its half width is the keel half width whatever
     // its greatest width, and the seam there is narrower, most at the exit.
-    kayak.kayakCore->coreNow_Int.set2(MinKeelHalf, 150);
+    kayak.kayakCore->nowInts(fixtureWrite()).set2(MinKeelHalf, 150);
     const double seamAtEntry = kayak.BV->rSeamWidthHalfAtPoint(200);
     const double seamAtExit = kayak.BV->rSeamWidthHalfAtPoint(4950);
     ASSERT_LT(seamAtExit, seamAtEntry);
     ASSERT_LT(seamAtEntry, 150.0);
-    kayak.BV->PreventSeamWaterOverlap();
+    kayak.BV->PreventSeamWaterOverlap(fixtureWrite());
     EXPECT_EQ(width(), 530);
     EXPECT_TRUE(kayak.UM->seamWaterOverlapUp2D);
     EXPECT_EQ(dialogs.messages,

@@ -1,4 +1,5 @@
 #include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
 
 #include "ProfileFixture.h"
 
@@ -141,8 +142,8 @@ TEST_F(DeckRepair, SteepEndSegmentsFlattenWithoutMovingTheEnds)
 
 TEST_F(DeckRepair, ADipBelowTheSeamIsRaisedUntilItClears)
 {
-    kayak.kayakCore->coreNowDeck.set2(1, 150);  // the point at 1800 mm
-    kayak.SV->BezDeckUpdate();
+    kayak.kayakCore->nowDeck(fixtureWrite()).set2(1, 150);  // the point at 1800 mm
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     const auto before = pointsNow();
     sv().EnforceReasonableDeckLine();
     const int n = deck().GetIndexLastBezPoint();

@@ -1,4 +1,5 @@
 #include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
 
 #include "ProfileFixture.h"
 #include "app/App.h"
@@ -17,18 +18,18 @@ TEST_F(ProfileRules, TheLowestSeamKeepsTenBelowTheLowerEnd)
     // Tutor: bow 330, lowest 150, stern 180.
     EXPECT_EQ(sv().HighestSeam(), 330);
     EXPECT_EQ(sv().BowSternLowestHt(), 180);
-    EXPECT_EQ(sv().TellLowSeamToGetLower(), 170);
+    EXPECT_EQ(sv().TellLowSeamToGetLower(fixtureWrite()), 170);
     EXPECT_EQ(stored(WriteReadCore::iSeamHtLow), 150);
     EXPECT_TRUE(tracker->keys.isEmpty());
 
     store(WriteReadCore::iSeamHtStern, 150);
-    EXPECT_EQ(sv().TellLowSeamToGetLower(), 140);
+    EXPECT_EQ(sv().TellLowSeamToGetLower(fixtureWrite()), 140);
     EXPECT_EQ(stored(WriteReadCore::iSeamHtLow), 140);
     EXPECT_EQ(tracker->keys, QStringList{"iSeamHtLow"});
 
     // Exactly at the maximum: unchanged, unannounced.
     tracker->keys.clear();
-    EXPECT_EQ(sv().TellLowSeamToGetLower(), 140);
+    EXPECT_EQ(sv().TellLowSeamToGetLower(fixtureWrite()), 140);
     EXPECT_TRUE(tracker->keys.isEmpty());
 }
 
@@ -41,14 +42,14 @@ TEST_F(ProfileRules, EqualEndsAreBothTheHighestAndTheLowest)
 
 TEST_F(ProfileRules, DeckPointsBelowTheSeamMarkRiseToIt)
 {
-    TwoIntArray& table = kayak.kayakCore->coreNowDeck;
+    TwoIntArray& table = kayak.kayakCore->nowDeck(fixtureWrite());
     const auto mark = [&](int station) { return static_cast<int>(sv().rSeamHeightAtPoint(station)) + 10; };
     const int at = mark(1000), below = mark(2000) - 1, under = mark(3000) - 60;
     table.myRedim(2);
     table.set(0, 1000, at);
     table.set(1, 2000, below);
     table.set(2, 3000, under);
-    sv().MakeSureAllDeckAboveSeam();
+    sv().MakeSureAllDeckAboveSeam(fixtureWrite());
     EXPECT_EQ(table.get2(0), at);
     EXPECT_EQ(table.get2(1), below + 1);
     EXPECT_EQ(table.get2(2), mark(3000));
@@ -58,13 +59,13 @@ TEST_F(ProfileRules, DeckPointsBelowTheSeamMarkRiseToIt)
     EXPECT_TRUE(tracker->keys.isEmpty());
 
     table.myRedim(-1);
-    sv().MakeSureAllDeckAboveSeam();
+    sv().MakeSureAllDeckAboveSeam(fixtureWrite());
     EXPECT_EQ(table.UBound(), -1);
 }
 
 TEST_F(ProfileRules, ADeckPointIsFoundByItsStation)
 {
-    TwoIntArray& table = kayak.kayakCore->coreNowDeck;
+    TwoIntArray& table = kayak.kayakCore->nowDeck(fixtureWrite());
     EXPECT_EQ(sv().PreExistDeckValue(1800), 1);
     EXPECT_EQ(sv().PreExistDeckValue(1801), -1);
     table.set1(2, 1800);
@@ -81,7 +82,7 @@ TEST_F(ProfileRules, OutOfOrderStationsMoveFiftyBeforeTheirNeighbours)
     store(WriteReadCore::iEnter, 4900);
     store(WriteReadCore::iSeamLocHtLow, 5000);
     sv().iStartBowMultiplyDelta = 30;
-    sv().KeepOrderSensible();
+    sv().KeepOrderSensible(fixtureWrite());
     EXPECT_EQ(stored(WriteReadCore::iLeave), 4950);
     EXPECT_EQ(stored(WriteReadCore::iRockLocMaxDrft), 4900);
     EXPECT_EQ(stored(WriteReadCore::iEnter), 4850);
@@ -95,7 +96,7 @@ TEST_F(ProfileRules, StationsInOrderStayAndAreNotAnnounced)
 {
     store(WriteReadCore::iLeave, 4999);
     const int enter = stored(WriteReadCore::iEnter), deepest = stored(WriteReadCore::iRockLocMaxDrft);
-    sv().KeepOrderSensible();
+    sv().KeepOrderSensible(fixtureWrite());
     EXPECT_EQ(stored(WriteReadCore::iLeave), 4999);
     EXPECT_EQ(stored(WriteReadCore::iEnter), enter);
     EXPECT_EQ(stored(WriteReadCore::iRockLocMaxDrft), deepest);
@@ -105,9 +106,9 @@ TEST_F(ProfileRules, StationsInOrderStayAndAreNotAnnounced)
 
 TEST_F(ProfileRules, ALengthChangeKeepsTheDeckCountAndLineInStep)
 {
-    TwoIntArray& table = kayak.kayakCore->coreNowDeck;
+    TwoIntArray& table = kayak.kayakCore->nowDeck(fixtureWrite());
     table.set1(5, 4991);  // beyond 5000 - 10: dropped
-    sv().DealWithLengthChange(4600);
+    sv().DealWithLengthChange(fixtureWrite(), 4600);
     EXPECT_EQ(stored(WriteReadCore::iLength), 4600);
     EXPECT_EQ(stored(WriteReadCore::iTotDeckPoint), table.UBound() + 1);
     EXPECT_EQ(deck().GetNumBez(), table.UBound() + 3);
@@ -122,13 +123,13 @@ TEST_F(ProfileRules, ALengthChangeKeepsTheDeckCountAndLineInStep)
 
 TEST_F(ProfileRules, ALengthChangeDropsOnlyPointsNearTheOldStern)
 {
-    TwoIntArray& table = kayak.kayakCore->coreNowDeck;
+    TwoIntArray& table = kayak.kayakCore->nowDeck(fixtureWrite());
     table.set1(5, 4990);
-    sv().DealWithLengthChange(5000);
+    sv().DealWithLengthChange(fixtureWrite(), 5000);
     EXPECT_EQ(table.get1(table.UBound()), 4990);
     table.set1(table.UBound(), 4991);
     const int before = table.UBound();
-    sv().DealWithLengthChange(5000);
+    sv().DealWithLengthChange(fixtureWrite(), 5000);
     EXPECT_NE(table.get1(table.UBound()), 4991);
     EXPECT_EQ(stored(WriteReadCore::iTotDeckPoint), table.UBound() + 1);
     EXPECT_LE(table.UBound(), before);
@@ -141,8 +142,8 @@ TEST(DeckHandOver, CopiesTheEditedDeckIntoTheDesign)
     ScriptedDialogService dialogs;
     App app;
     Kayak& design = *app.Vorn;
-    design.defaultKayak();
-    design.SV->BezDeckUpdate();
+    design.defaultKayak(fixtureWrite());
+    design.SV->BezDeckUpdate(fixtureWrite());
     dialogs.messages.clear();
     BezierStartEndY0& line = *design.SV->deckBL;
     const int at1800 = design.SV->deckBL->GetBezIndexToLeft(1800);
@@ -150,7 +151,7 @@ TEST(DeckHandOver, CopiesTheEditedDeckIntoTheDesign)
     line.SetBezX(line.GetIndexLastBezPoint() - 1, 5050);  // the last deck point, beyond the stern
     design.UM->totalVolumeUp2D = true;
 
-    EXPECT_TRUE(design.SV->DeckHandOver());
+    EXPECT_TRUE(design.SV->DeckHandOver(fixtureWrite()));
     const TwoIntArray& table = design.kayakCore->coreNowDeck;
     EXPECT_EQ(design.kayakCore->coreNow_Int.get2(WriteReadCore::iTotDeckPoint), table.UBound() + 1);
     EXPECT_EQ(table.UBound() + 1, line.GetNumBez() - 2);
@@ -167,6 +168,6 @@ TEST(DeckHandOver, CopiesTheEditedDeckIntoTheDesign)
 TEST_F(ProfileRules, AFailedHandOverIsReportedOnce)
 {
     kayak.BV.reset();
-    EXPECT_FALSE(sv().DeckHandOver());
+    EXPECT_FALSE(sv().DeckHandOver(fixtureWrite()));
     EXPECT_EQ(dialogs.messages.count("Exception: winSideview deckProfileTransferToNowCoreDeck"), 1);
 }

@@ -1,4 +1,5 @@
 #include "RockerTweakFixture.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
@@ -16,7 +17,7 @@ protected:
         nineTutorPoints();
         core().copyCore("now", "start");
         core().copyCore("now", "snap");
-        EXPECT_EQ(twk().addRockerPoint(100, 250), 2);
+        EXPECT_EQ(twk().addRockerPoint(fixtureWrite(), 100, 250), 2);
         dialogs.messages.clear();
     }
 
@@ -41,7 +42,7 @@ TEST_F(TweakCopy, ARestoredCopyBringsItsFixedIndicesAndControlPoints)
 {
     for (const char* source : {"start", "snap"}) {
         SCOPED_TRACE(source);
-        core().copyCore(source, "now");
+        core().copyIntoNow(fixtureWrite(), source);
         EXPECT_EQ(twk().rockPointCount(), 9);
         EXPECT_EQ(twk().fixEntryIndex, 2);
         EXPECT_EQ(twk().fixLowIndex, 4);
@@ -51,28 +52,28 @@ TEST_F(TweakCopy, ARestoredCopyBringsItsFixedIndicesAndControlPoints)
         // The height is found by halving to 0.01 mm of the station.
         EXPECT_NEAR(sv().rDraftAtPoint(1500), 116.13, 0.01);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
-        EXPECT_EQ(twk().addRockerPoint(100, 250), 2);
+        EXPECT_EQ(twk().addRockerPoint(fixtureWrite(), 100, 250), 2);
     }
 }
 
 TEST_F(TweakCopy, RestoringADifferentTweakMarksTheSectionsStale)
 {
     markSectionsCurrent();
-    core().copyCore("start", "now");
+    core().copyIntoNow(fixtureWrite(), "start");
     expectSectionsStale();
 
     // A copy whose seam-width tweak is out of force, over one where it is in.
     store(58, 1);
     markSectionsCurrent();
-    core().copyCore("snap", "now");
+    core().copyIntoNow(fixtureWrite(), "snap");
     EXPECT_EQ(stored(58), 0);
     expectSectionsStale();
 }
 
 TEST_F(TweakCopy, RestoringTheSameTweakLeavesTheSectionsCurrent)
 {
-    core().copyCore("start", "now");
+    core().copyIntoNow(fixtureWrite(), "start");
     markSectionsCurrent();
-    core().copyCore("snap", "now");
+    core().copyIntoNow(fixtureWrite(), "snap");
     EXPECT_TRUE(kayak.UM->allXS_Up2D);
 }

@@ -1,4 +1,5 @@
 #include "geometry/TwkRckBez.h"
+#include "support/DesignWriteFixture.h"
 
 #include "RockerTweakFixture.h"
 #include "geometry/UpToDateManager.h"
@@ -46,7 +47,7 @@ TEST_F(RockerTweak, ControlPointsAreLazyAndAnEmptyCurveComputesNothing)
 
     setPoints({{0, 0}, {1000, -100}, {2000, 0}}, 0, 1, 0);
     const double before = twk().getCP_LtX(1);
-    twk().rockY_Change(1, 50);
+    twk().rockY_Change(fixtureWrite(), 1, 50);
     twk().calcAllControlPointsSmooth();
     EXPECT_DOUBLE_EQ(twk().getCP_LtX(1), before);
     EXPECT_EQ(twk().getRockY(1), -50);
@@ -60,7 +61,7 @@ TEST_F(RockerTweak, FixedPointsAndProtectedRemovals)
 
     for (int i : {-1, 1, 2, 4, 6, 7}) {
         twk().setChosenRockIndex(i);
-        twk().removeChosenRockerPoint();
+        twk().removeChosenRockerPoint(fixtureWrite());
         EXPECT_EQ(twk().rockPointCount(), 9) << i;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -74,7 +75,7 @@ TEST_F(RockerTweak, RemovingAFreePointKeepsTheFixedIndicesRight)
                {4990, 150}, {5000, 180}},
               2, 5, 7);
     twk().setChosenRockIndex(4);  // between the entry point and the low point
-    twk().removeChosenRockerPoint();
+    twk().removeChosenRockerPoint(fixtureWrite());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
     EXPECT_EQ(twk().rockPointCount(), 9);
     EXPECT_EQ(twk().getChosenRockIndex(), -1);
@@ -88,7 +89,7 @@ TEST_F(RockerTweak, RemovingAFreePointKeepsTheFixedIndicesRight)
     // Without its last free point the curve would dip below the deepest
     // draft: the removal is refused and the curve stays whole.
     twk().setChosenRockIndex(5);
-    twk().removeChosenRockerPoint();
+    twk().removeChosenRockerPoint(fixtureWrite());
     EXPECT_EQ(twk().rockPointCount(), 9);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith("Point not removed: the rocker reaches below the deepest draft -- Location: "));
@@ -103,11 +104,11 @@ TEST_F(RockerTweak, AddingAPointIsCheckedAndRecomputesAtOnce)
     for (const Case c : {Case{0, 100}, Case{5000, 100}, Case{200, 50}, Case{2700, -50}, Case{4950, 50},
                          Case{100, 0}, Case{100, 330}, Case{2000, 0}, Case{2000, -140}, Case{4960, -1},
                          Case{1000, -50}}) {
-        EXPECT_EQ(twk().addRockerPoint(c.x, c.y), -1) << c.x << "," << c.y;
+        EXPECT_EQ(twk().addRockerPoint(fixtureWrite(), c.x, c.y), -1) << c.x << "," << c.y;
     }
     EXPECT_EQ(twk().rockPointCount(), 9);
 
-    const int k = twk().addRockerPoint(100, 40);
+    const int k = twk().addRockerPoint(fixtureWrite(), 100, 40);
     EXPECT_EQ(k, 2);
     EXPECT_EQ(twk().rockPointCount(), 10);
     EXPECT_EQ(twk().fixEntryIndex, 3);
@@ -116,7 +117,7 @@ TEST_F(RockerTweak, AddingAPointIsCheckedAndRecomputesAtOnce)
     EXPECT_FALSE(twk().isNeedToRecalcCP());
     EXPECT_EQ(twk().CP_LXY_RXY.uBound(), 9);
 
-    EXPECT_EQ(twk().addRockerPoint(3500, -120), 6);
+    EXPECT_EQ(twk().addRockerPoint(fixtureWrite(), 3500, -120), 6);
     EXPECT_EQ(twk().fixLowIndex, 5);
     EXPECT_EQ(twk().fixLeaveIndex, 8);
 }
@@ -137,12 +138,12 @@ TEST_F(RockerTweak, MovingTheChosenPointKeepsToItsLimits)
 {
     nineTutorPoints();
     twk().setChosenRockIndex(7);
-    twk().chosenRockHeightChange(10, 1, 35);
+    twk().chosenRockHeightChange(fixtureWrite(), 10, 1, 35);
     EXPECT_EQ(twk().getChosenRockY(), 35);
-    twk().rockPoints().set2(7, 5);
-    twk().chosenRockHeightChange(-10, 1, 35);
+    twk().rockPoints(fixtureWrite()).set2(7, 5);
+    twk().chosenRockHeightChange(fixtureWrite(), -10, 1, 35);
     EXPECT_EQ(twk().getChosenRockY(), 1);
-    twk().chosenRockHeightChange(-10, 40, 35);
+    twk().chosenRockHeightChange(fixtureWrite(), -10, 40, 35);
     EXPECT_EQ(twk().getChosenRockY(), 1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "LogicalError - CLASS: TwkRckBez * METHOD: chosenRockHeightChange");
@@ -160,7 +161,7 @@ TEST_F(RockerTweak, HeightAtAStation)
               "initialized");
 
     nineTutorPoints();
-    twk().rockPoints().set2(0, 300);  // the design's seam height wins at the ends
+    twk().rockPoints(fixtureWrite()).set2(0, 300);  // the design's seam height wins at the ends
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(0), 330.0);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(5000), 180.0);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(1000), -100.0);
@@ -193,7 +194,7 @@ TEST_F(RockerTweak, AFailedHeightNeverBecomesADraft)
 
 TEST_F(RockerTweak, ProposalFollowsTheUntweakedRockerAndEnds)
 {
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     EXPECT_EQ(twk().npBowMinX, 5);
     EXPECT_EQ(twk().npBowMaxX, 50);
     EXPECT_EQ(twk().npBowMinY, 1);
@@ -217,7 +218,7 @@ TEST_F(RockerTweak, ProposalFollowsTheUntweakedRockerAndEnds)
     EXPECT_TRUE(twk().rsPointsFault().isEmpty());
 
     // Asking again with points only resets the boxes.
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     EXPECT_EQ(twk().rockPointCount(), n);
 
     store(iEnter, 36);
@@ -234,7 +235,7 @@ TEST_F(RockerTweak, RuleCodesAndLocations)
     EXPECT_EQ(location, -7);
 
     // A free point in the middle lifted above the waterline.
-    twk().rockPoints().set2(3, 20);
+    twk().rockPoints(fixtureWrite()).set2(3, 20);
     twk().reDoControlPoints();
     EXPECT_EQ(twk().whichRuleViolated(location), 8);
     EXPECT_GT(location, 20);
@@ -242,7 +243,7 @@ TEST_F(RockerTweak, RuleCodesAndLocations)
 
     // A free point driven below the deepest draft.
     nineTutorPoints();
-    twk().rockPoints().set2(5, -200);
+    twk().rockPoints(fixtureWrite()).set2(5, -200);
     twk().reDoControlPoints();
     EXPECT_EQ(twk().whichRuleViolated(location), 7);
 }
@@ -317,9 +318,9 @@ TEST_F(RockerTweak, CommitKeepsBrokenPointsButTakesThemOutOfForce)
     nineTutorPoints();
     store(iInUse, 1);
     kayak.UM->allXS_Up2D = true;
-    twk().rockPoints().set2(3, 20);
+    twk().rockPoints(fixtureWrite()).set2(3, 20);
     twk().reDoControlPoints();
-    kayak.SV->rockerProfileTransferToNowCore();
+    kayak.SV->rockerProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(stored(iInUse), 0);
     EXPECT_EQ(stored(iTotRock), 9);
     EXPECT_EQ(twk().rockPointCount(), 9);
@@ -332,7 +333,7 @@ TEST_F(RockerTweak, CommitKeepsBrokenPointsButTakesThemOutOfForce)
 
     nineTutorPoints();
     dialogs.beeps = 0;
-    kayak.SV->rockerProfileTransferToNowCore();
+    kayak.SV->rockerProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(dialogs.beeps, 0);
     EXPECT_EQ(stored(iTotRock), 9);
 }
@@ -341,12 +342,12 @@ TEST_F(RockerTweak, PointsFromAFileAreChecked)
 {
     nineTutorPoints();
     EXPECT_TRUE(twk().rsPointsFault().isEmpty());
-    twk().rockPoints().set1(3, 100);  // before the entry point
+    twk().rockPoints(fixtureWrite()).set1(3, 100);  // before the entry point
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
     nineTutorPoints();
-    twk().rockPoints().set1(4, 2600);  // the low point is gone from its station
+    twk().rockPoints(fixtureWrite()).set1(4, 2600);  // the low point is gone from its station
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
-    twk().rockPointCount() = 3;
+    twk().rockPointCount(fixtureWrite()) = 3;
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
 }
 
@@ -363,7 +364,7 @@ public:
     }
     double rY_AtPointX(int) override { return 100.0; }
     // An accepted addition changes nothing, so the same station comes up again.
-    int addRockerPoint(int, int) override
+    int addRockerPoint(const DesignWrite&, int, int) override
     {
         ++additions;
         return accept ? 5 : -1;
@@ -381,7 +382,7 @@ TEST_F(RockerTweak, TheRefinementEndsWhenItCannotGetCloser)
         auto curve = std::make_unique<StrayCurve>(&kayak, accept);
         StrayCurve& c = *curve;
         kayak.SV->rockerTwk = std::move(curve);
-        c.initialValuesProposed();
+        c.initialValuesProposed(fixtureWrite());
         // A refused addition ends it at once; otherwise the passes are capped.
         EXPECT_EQ(c.additions, accept ? TwkRckBez::maxRefinementPasses : 1);
         EXPECT_EQ(c.rockPointCount(), 9);
@@ -411,11 +412,11 @@ public:
 TEST_F(RockerTweak, RoundingAtASegmentJoinIsNoLoop)
 {
     JoinRoundingCurve curve(&kayak);
-    curve.rockPoints().myRedim(-1);
+    curve.rockPoints(fixtureWrite()).myRedim(-1);
     for (const auto& [x, y] : {std::pair{0, 330}, {40, 280}, {200, 0}, {970, -100}, {2700, -140}, {4000, -80},
                                {4950, 0}, {4990, 150}, {5000, 180}})
-        curve.rockPoints().append(x, y);
-    curve.rockPointCount() = 9;
+        curve.rockPoints(fixtureWrite()).append(x, y);
+    curve.rockPointCount(fixtureWrite()) = 9;
     curve.fixEntryIndex = 2;
     curve.fixLowIndex = 4;
     curve.fixLeaveIndex = 6;
@@ -431,14 +432,14 @@ TEST_F(RockerTweak, RoundingAtASegmentJoinIsNoLoop)
 TEST_F(RockerTweak, AFailedAdditionIsNoPoint)
 {
     FailingControls curve(&kayak);
-    curve.rockPoints() = twk().rockPoints();
+    curve.rockPoints(fixtureWrite()) = twk().rockPoints(fixtureWrite());
     nineTutorPoints();
-    curve.rockPoints() = twk().rockPoints();
-    curve.rockPointCount() = 9;
+    curve.rockPoints(fixtureWrite()) = twk().rockPoints(fixtureWrite());
+    curve.rockPointCount(fixtureWrite()) = 9;
     curve.fixEntryIndex = 2;
     curve.fixLowIndex = 4;
     curve.fixLeaveIndex = 6;
-    EXPECT_EQ(curve.addRockerPoint(100, 40), -1);
+    EXPECT_EQ(curve.addRockerPoint(fixtureWrite(), 100, 40), -1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "Exception - CLASS: TwkRckBez * METHOD: addRockerPoint");
 }

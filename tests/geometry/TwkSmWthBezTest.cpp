@@ -1,4 +1,5 @@
 #include "geometry/TwkSmWthBez.h"
+#include "support/DesignWriteFixture.h"
 
 #include "SeamTweakFixture.h"
 #include "geometry/Birdview.h"
@@ -82,7 +83,7 @@ TEST_F(SeamTweak, ControlPointsAreLazy)
 
     sevenPoints();
     const double before = twk().getCP_LtY(2);
-    twk().smWthY_Change(2, -1);
+    twk().smWthY_Change(fixtureWrite(), 2, -1);
     EXPECT_EQ(twk().getSmWthY(2), 208);
     twk().calcAllControlPointsSmoothKnife();
     EXPECT_DOUBLE_EQ(twk().getCP_LtY(2), before);
@@ -97,7 +98,7 @@ TEST_F(SeamTweak, HalfWidthAtAStation)
                                        "width value when bezXY_SmWth not initialized");
 
     sevenPoints();
-    twk().seamWidthPoints().set2(0, 7);  // the design's end half width wins at the ends
+    twk().seamWidthPoints(fixtureWrite()).set2(0, 7);  // the design's end half width wins at the ends
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(0), 0.0);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(5000), 0.0);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(3200), 290.0);
@@ -161,11 +162,11 @@ TEST_F(SeamTweak, AddingAPointIsCheckedAndRecomputesAtOnce)
         int x, y;
     } refused[] = {{0, 10}, {5000, 10}, {3200, 100}, {2500, 291}, {2000, 200}, {-5, 10}, {5005, 10}};
     for (const auto& c : refused)
-        EXPECT_EQ(twk().addSmWthPoint(c.x, c.y), -1) << c.x << "," << c.y;
+        EXPECT_EQ(twk().addSmWthPoint(fixtureWrite(), c.x, c.y), -1) << c.x << "," << c.y;
     EXPECT_EQ(twk().seamWidthPointCount(), 7);
 
     // As wide as the widest point is allowed; before it the widest point moves up.
-    EXPECT_EQ(twk().addSmWthPoint(2500, 290), 4);
+    EXPECT_EQ(twk().addSmWthPoint(fixtureWrite(), 2500, 290), 4);
     EXPECT_EQ(twk().seamWidthPointCount(), 8);
     EXPECT_EQ(twk().fixWideIndex, 5);
     EXPECT_FALSE(twk().needToRecalcCP_TSW);
@@ -173,7 +174,7 @@ TEST_F(SeamTweak, AddingAPointIsCheckedAndRecomputesAtOnce)
     EXPECT_DOUBLE_EQ(twk().getCP_LtY(5), 290.0);
 
     // After it the widest point stays.
-    EXPECT_EQ(twk().addSmWthPoint(4000, 228), 6);
+    EXPECT_EQ(twk().addSmWthPoint(fixtureWrite(), 4000, 228), 6);
     EXPECT_EQ(twk().fixWideIndex, 5);
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(4000), 228.0);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
@@ -186,8 +187,8 @@ TEST_F(SeamTweak, CrowdedStations)
     EXPECT_TRUE(twk().isProposedLocationCrowdedTSW(1039));
     EXPECT_TRUE(twk().isProposedLocationCrowdedTSW(961));
     EXPECT_FALSE(twk().isProposedLocationCrowdedTSW(960));
-    twk().seamWidthPoints().myRedim(-1);
-    twk().seamWidthPointCount() = 0;
+    twk().seamWidthPoints(fixtureWrite()).myRedim(-1);
+    twk().seamWidthPointCount(fixtureWrite()) = 0;
     for (int x : {-10, 0, 3200, 5000, 5010})
         EXPECT_TRUE(twk().isProposedLocationCrowdedTSW(x)) << x;
     EXPECT_FALSE(twk().isProposedLocationCrowdedTSW(1000));
@@ -200,21 +201,21 @@ TEST_F(SeamTweak, FixedPointsAndMovesWithinLimits)
         EXPECT_EQ(twk().isIndexFixed(i), i == 0 || i == 4 || i == 6) << i;
 
     twk().setChosenSmWthIndex(2);
-    twk().chosenSmWth_WidthChange(20, 10, 220);
+    twk().chosenSmWth_WidthChange(fixtureWrite(), 20, 10, 220);
     EXPECT_EQ(twk().getChosenSmWthY(), 220);
     EXPECT_FALSE(twk().needToRecalcCP_TSW);
-    twk().chosenSmWth_LocationChange(-100, 968, 1960);
+    twk().chosenSmWth_LocationChange(fixtureWrite(), -100, 968, 1960);
     EXPECT_EQ(twk().getChosenSmWthX(), 968);
-    twk().chosenSmWth_LocationChange(10, 1000, 990);
+    twk().chosenSmWth_LocationChange(fixtureWrite(), 10, 1000, 990);
     EXPECT_EQ(twk().getChosenSmWthX(), 968);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "LogicalError - CLASS: TwkSmWthBez * METHOD: chosenSmWth_LocationChange");
-    twk().chosenSmWth_WidthChange(10, 300, 290);
+    twk().chosenSmWth_WidthChange(fixtureWrite(), 10, 300, 290);
     EXPECT_EQ(dialogs.messages.last(), "LogicalError - CLASS: TwkSmWthBez * METHOD: chosenSmWth_WidthChange");
 
     twk().setChosenSmWthIndex(-1);
     dialogs.messages.clear();
-    twk().chosenSmWth_WidthChange(10, 0, 300);
+    twk().chosenSmWth_WidthChange(fixtureWrite(), 10, 0, 300);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(twk().getChosenSmWthX(), 1999999999);
     EXPECT_EQ(twk().getChosenSmWthY(), 1999999999);
@@ -247,14 +248,14 @@ TEST_F(SeamTweak, NearEndLimitsAndFundamentals)
 TEST_F(SeamTweak, AnOddSeamWidthKeepsItsProposedCurve)
 {
     store(iSeamMaxWth, 581);
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     EXPECT_EQ(twk().getSmWthY(twk().fixWideIndex), 290);
     EXPECT_TRUE(twk().isFixedPointsMatchFundamentals());
 }
 
 TEST_F(SeamTweak, TheTutorsProposedInitialPoints)
 {
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     EXPECT_EQ(twk().npBowMinX, 5);
     EXPECT_EQ(twk().npSternMaxX, 4995);
 
@@ -304,7 +305,7 @@ TEST_F(SeamTweak, TheTutorsProposedInitialPoints)
     // Asking again with points only resets the limits.
     const Int2Array kept = twk().seamWidthPoints();
     twk().npBowMinX = 0;
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     EXPECT_TRUE(kept.rfSameAsAnother(twk().seamWidthPoints()));
     EXPECT_EQ(twk().npBowMinX, 5);
 }
@@ -315,7 +316,7 @@ TEST_F(SeamTweak, TheProposalEndsWhenTheWorstStationIsRefused)
     // 290 mm, where no point may go, so the worst station is refused again
     // and again while the curve still strays 3 mm or more from the seam.
     store(iMinSeamHalf, 300);
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     EXPECT_EQ(twk().seamWidthPointCount(), 5);
     double worst = 0.0;
     for (int x = 10; x < 5000; x += 10) {
@@ -330,7 +331,7 @@ TEST_F(SeamTweak, OnlyAHullLongerThan30300MmBeepsDuringTheProposal)
 {
     store(iLength, 31000);
     store(iSeamLocMaxWth, 15000);
-    twk().initialValuesProposed();
+    twk().initialValuesProposed(fixtureWrite());
     EXPECT_GE(dialogs.beeps, 1);
     EXPECT_TRUE(twk().rsPointsFault().isEmpty());
 }
@@ -350,11 +351,11 @@ TEST_F(SeamTweak, PointsFromAFileAreChecked)
     };
     for (const auto& b : broken) {
         sevenPoints();
-        twk().seamWidthPoints().set1(b.row, b.station);
+        twk().seamWidthPoints(fixtureWrite()).set1(b.row, b.station);
         EXPECT_FALSE(twk().rsPointsFault().isEmpty()) << b.what;
     }
     sevenPoints();
-    twk().seamWidthPointCount() = 6;
+    twk().seamWidthPointCount(fixtureWrite()) = 6;
     EXPECT_EQ(twk().rsPointsFault(), "the point count does not match the points");
     setPoints({{0, 0}, {5000, 0}}, 0);
     EXPECT_EQ(twk().rsPointsFault(), "fewer than 3 points");

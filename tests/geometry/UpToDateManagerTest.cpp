@@ -1,4 +1,5 @@
 #include "geometry/UpToDateManager.h"
+#include "support/DesignWriteFixture.h"
 
 #include "core/CheckedFailure.h"
 #include "design/Kayak.h"
@@ -353,14 +354,14 @@ TEST(TrackerOnTheTutor, ALengthChangeMakesTheHighestDeckAndTheVolumeStale)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
-    kayak.defaultKayak();
-    kayak.SV->BezDeckUpdate();
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
     kayak.UM->totalVolumeUp2D = true;  // as the hull polygons leave it
     ASSERT_EQ(kayak.SV->iHighestDeck, 392);
 
-    kayak.kayakCore->coreNow_Int.set2(WriteReadCore::iLength, 2000);
-    kayak.SV->BezDeckUpdate();
+    kayak.kayakCore->nowInts(fixtureWrite()).set2(WriteReadCore::iLength, 2000);
+    kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->ItemChanged(QStringLiteral("iLen"));
     EXPECT_FALSE(kayak.UM->totalVolumeUp2D);
     kayak.UM->UpdateIfNecessary(QStringLiteral("deck"));

@@ -1,4 +1,5 @@
 #include "geometry/XsecGroup.h"
+#include "support/DesignWriteFixture.h"
 
 #include "core/CheckedFailure.h"
 #include "core/DialogService.h"
@@ -74,7 +75,7 @@ struct Design {
     Design()
     {
         dialogs.messages.clear();  // the missing memory file
-        kayak.defaultKayak();
+        kayak.defaultKayak(fixtureWrite());
         auto bv = std::make_unique<FakeBirdview>(kayak);
         auto sv = std::make_unique<FakeSideview>(kayak);
         auto ca = std::make_unique<FakeCurveArea>(kayak);
@@ -85,7 +86,7 @@ struct Design {
         kayak.SV = std::move(sv);
         kayak.CA = std::move(ca);
     }
-    void store(int index, int value) { kayak.kayakCore->coreNow_Int.set2(index, value); }
+    void store(int index, int value) { kayak.kayakCore->nowInts(fixtureWrite()).set2(index, value); }
     XsecGroup& group() { return *kayak.XG; }
     CrossSection& at(int k) { return kayak.XG->axXS[static_cast<size_t>(k)]; }
 
@@ -153,7 +154,7 @@ TEST(XsecGroup, TheTutorDesignSolvesEndToEnd)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     dialogs.messages.clear();
     kayak.UM->UpdateEverything();
     ASSERT_EQ(kayak.XG->axXS.size(), 501u);
@@ -486,7 +487,7 @@ TEST(SectionDisplay, ShowsTwentyFiveLinesOfWorkingValues)
 TEST(SectionFile, WritesEverySectionBesideTheDesktopNeverOverAnother)
 {
     Design design;
-    design.kayak.kayakCore->coreNow_Str.set2(0, QStringLiteral("../Raziv Evoza:2"));
+    design.kayak.kayakCore->nowTexts(fixtureWrite()).set2(0, QStringLiteral("../Raziv Evoza:2"));
     design.group().UpdateAllXS();
     const QDateTime at(QDate(2024, 3, 15), QTime(9, 42));
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -1,4 +1,5 @@
 #include "DxfExportFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "core/AppFolders.h"
 #include "geometry/CrossSection.h"
@@ -104,7 +105,7 @@ TEST_F(TutorExport, SectionSamplesComeFromTheSectionAtTheBulkhead)
 TEST_F(TutorExport, CreateDxfWritesTheFileAndReports)
 {
     DesignClock::set(QDateTime(QDate(2024, 3, 3), QTime(14, 5, 30)));
-    kayak.kayakCore->coreNow_Str.set2(0, QStringLiteral("RazivEvoza"));
+    kayak.kayakCore->nowTexts(fixtureWrite()).set2(0, QStringLiteral("RazivEvoza"));
     QList<int> progress;
     ASSERT_EQ(DxfExport::run(mesh, kayak, [&progress](int p) { progress << p; }), DxfExport::Outcome::Written);
     EXPECT_EQ(progress, QList<int>({10, 30, 90}));
@@ -154,7 +155,7 @@ TEST_F(TutorExport, BuildsInARowGiveTheSameFile)
     EXPECT_TRUE(mesh.GetBZList().isEmpty());
 
     dialogs.messages.clear();
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     solveTutor();
     ASSERT_EQ(stored(WriteReadCore::iLength), length);
     ASSERT_EQ(build(), DxfExport::Outcome::Written);

@@ -6,6 +6,7 @@
 // it rises to it: a side outline whose samples lie below its lower end. Create DXF has to take that as an
 // ordinary outline, silently.
 #include "DxfExportFixture.h"
+#include "support/DesignWriteFixture.h"
 #include "DxfFaceMesh.h"
 
 #include "core/MathMethods.h"
@@ -32,9 +33,9 @@ protected:
     {
         // As the plan view's length field commits 800 cm.
         LengthChange change(kayak);
-        change.store(8000);
-        kayak.LocationConsistent();
-        change.moveDeckStern();
+        change.store(fixtureWrite(), 8000);
+        kayak.LocationConsistent(fixtureWrite());
+        change.moveDeckStern(fixtureWrite());
         change.solveSections();
         dialogs.messages.clear();
         mesh.SetAccuracyFromSlider(GetParam());

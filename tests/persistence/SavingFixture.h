@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "core/AppFolders.h"
 #include "core/DesignClock.h"
 #include "design/DesignFileReader.h"
@@ -40,7 +41,7 @@ protected:
         at(14, 30);
         emptyFolders();
         MemoryFolder::clear();
-        app.Vorn->defaultKayak();
+        app.Vorn->defaultKayak(fixtureWrite());
         name(QStringLiteral("Tern"));
         core().UpdateSnapAndStartAfterSave();
         dialogs.messages.clear();
@@ -53,7 +54,7 @@ protected:
     }
 
     WriteReadCore& core() { return *app.Vorn->kayakCore; }
-    void name(const QString& text) { core().coreNow_Str.set2(0, text); }
+    void name(const QString& text) { core().nowTexts(fixtureWrite()).set2(0, text); }
     QString name() { return core().coreNow_Str.get2(0); }
     void at(int hour, int minute) { DesignClock::set(QDateTime(QDate(2026, 12, 17), QTime(hour, minute))); }
     // A usable memory database with no rows of designs.

@@ -1,4 +1,5 @@
 #include "support/DesignSet.h"
+#include "support/DesignWriteFixture.h"
 
 #include "core/Location.h"
 #include "design/Kayak.h"
@@ -69,22 +70,24 @@ const std::vector<DesignVariant>& DesignSet::designs()
 
 void DesignSet::apply(Kayak& kayak, const DesignVariant& variant)
 {
-    kayak.defaultKayak();
+    kayak.defaultKayak(fixtureWrite());
     WriteReadCore& core = *kayak.kayakCore;
     for (const auto& [row, value] : variant.values)
-        core.coreNow_Int.set2(row, value);
+        core.nowInts(fixtureWrite()).set2(row, value);
     if (!variant.deck.empty()) {
-        core.coreNowDeck.myRedim(static_cast<int>(variant.deck.size()) - 1);
+        core.nowDeck(fixtureWrite()).myRedim(static_cast<int>(variant.deck.size()) - 1);
         for (size_t i = 0; i < variant.deck.size(); ++i)
-            core.coreNowDeck.set(static_cast<int>(i), variant.deck[i].first, variant.deck[i].second);
-        core.coreNow_Int.set2(W::iTotDeckPoint, static_cast<int>(variant.deck.size()));
+            core.nowDeck(fixtureWrite()).set(static_cast<int>(i), variant.deck[i].first, variant.deck[i].second);
+        core.nowInts(fixtureWrite()).set2(W::iTotDeckPoint, static_cast<int>(variant.deck.size()));
     }
     kayak.redundantUpdate();
     const int waterline = core.coreNow_Int.get2(W::iLeave) - core.coreNow_Int.get2(W::iEnter);
     kayak.iLocation = Kayak::riStationForWaterline(waterline);
     kayak.LOC->iLocation = kayak.iLocation;
     kayak.SideConstraintFromStore();
-    kayak.SV->BezDeckUpdate();
+    kayak.SV->BezDeckUpdate(fixtureWrite());
+    // The store counts the deck points the repair kept, as a design opened.
+    core.keepCountsWithPoints(fixtureWrite());
     kayak.UM->UpdateEverything();
     // The deck line the solve settles on is the design as opened.
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));

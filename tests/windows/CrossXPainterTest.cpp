@@ -1,4 +1,5 @@
 #include "windows/CrossXPainter.h"
+#include "support/DesignWriteFixture.h"
 
 #include "controls/cnIsotropic.h"
 #include "design/Kayak.h"
@@ -58,8 +59,8 @@ struct Painter : ::testing::Test {
 
     Painter()
     {
-        kayak.defaultKayak();
-        kayak.SV->BezDeckUpdate();
+        kayak.defaultKayak(fixtureWrite());
+        kayak.SV->BezDeckUpdate(fixtureWrite());
         kayak.UM->UpdateEverything();
         const Str1Int1Array& s = kayak.kayakCore->coreNow_Int;
         setup.split = s.get2(WriteReadCore::iSeamLocMaxWth) / 10;

@@ -1,4 +1,5 @@
 #include "windows/StartDesign.h"
+#include "support/DesignWriteFixture.h"
 
 #include "design/DesignFileReader.h"
 #include "design/Kayak.h"
@@ -52,7 +53,7 @@ struct NewDesignRange : ::testing::Test {
 
     NewDesignRange()
     {
-        kayak.defaultKayak();
+        kayak.defaultKayak(fixtureWrite());
         dialogs.messages.clear();
     }
 

@@ -1,4 +1,5 @@
 #include "windows/RockerNudgeLimits.h"
+#include "support/DesignWriteFixture.h"
 
 #include "windows/TweakPointChoice.h"
 
@@ -24,9 +25,9 @@ protected:
         const auto limits = height ? RockerNudgeLimits::height(twk(), kayak) : RockerNudgeLimits::location(twk(), kayak);
         ASSERT_TRUE(limits.has_value());
         if (height)
-            twk().chosenRockHeightChange(step, limits->lower, limits->upper);
+            twk().chosenRockHeightChange(fixtureWrite(), step, limits->lower, limits->upper);
         else
-            twk().chosenRockLocationChange(step, limits->lower, limits->upper);
+            twk().chosenRockLocationChange(fixtureWrite(), step, limits->lower, limits->upper);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "windows/StartDesign.h"
+#include "support/DesignWriteFixture.h"
 
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -50,8 +51,8 @@ struct StartDesignTest : ::testing::Test {
 // the generator for 5000 mm, average width and 110 kg.
 TEST_F(StartDesignTest, CreateBuildsTheWorkedDesignAndComputesEveryDerivedResult)
 {
-    kayak.defaultKayak();
-    core.proDeckSoft = 2;
+    kayak.defaultKayak(fixtureWrite());
+    core.proDeckSoftness(fixtureWrite()) = 2;
     core.designCameFromHalvorenDesigns = true;
     leaveStaleResultsMarkedCurrent();
 
@@ -83,7 +84,7 @@ TEST_F(StartDesignTest, TheTutorNameInAnyCaseGivesANewDesignItsOwnName)
 
 TEST_F(StartDesignTest, TheTutorLoadsWithEveryDerivedResultAndNoUnsavedChange)
 {
-    core.beginCore(QStringLiteral("Tern"), QString(), 4200, StartDesign::Narrow, 90000);
+    core.beginCore(fixtureWrite(), QStringLiteral("Tern"), QString(), 4200, StartDesign::Narrow, 90000);
     leaveStaleResultsMarkedCurrent();
 
     StartDesign::loadTutor(kayak);
@@ -106,7 +107,7 @@ TEST_F(StartDesignTest, TheSideAngleSwitchComesWithTheDesign)
     StartDesign::createNew(kayak, QStringLiteral("Sea Wolf"), QString(), 5000, StartDesign::Average, 110000);
     EXPECT_EQ(kayak.XG->iSideConstraint, core.coreNow_Int.get2(WriteReadCore::iAddAngSide) > 0 ? 1 : 0);
 
-    core.coreNow_Int.set2(WriteReadCore::iAddAngSide, 3);
+    core.nowInts(fixtureWrite()).set2(WriteReadCore::iAddAngSide, 3);
     kayak.XG->iSideConstraint = 0;
     kayak.SideConstraintFromStore();
     EXPECT_EQ(kayak.XG->iSideConstraint, 1);

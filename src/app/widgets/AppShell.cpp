@@ -20,7 +20,6 @@
 #include "core/GeneralMethods.h"
 #include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
-#include "design/Snapshots.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -490,7 +489,7 @@ bool AppShell::_FileSave_Action()
         } else if (!core.rfCoreOneEqualsCoreTwo(snap, start)) {
             // The last snapshot already holds this version: the snapshot
             // written now keeps the state the design had before this save.
-            Snapshots::saveStartSnapshot(core);
+            core.saveStartSnapshot();
             core.UpdateSnapAndStartAfterSave();
         }
         // Saving may have made the name unique.

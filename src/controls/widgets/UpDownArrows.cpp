@@ -3,7 +3,6 @@
 #include <QList>
 #include <QPointer>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,8 +20,10 @@ QList<const UpDownArrows*>& living()
 // True while a step of any arrows control runs.
 bool stepping = false;
 
-// The arrow held that steps no more until it is let go, and what then runs.
+// The arrow held that steps no more until it is let go, and what then runs;
+// once let go, it stays stopped for the click that ends its press.
 QPointer<QToolButton> stopped;
+QPointer<QToolButton> letGo;
 std::function<void()> whenStoppedIsLetGo;
 
 QToolButton* arrowButton(Qt::ArrowType type, QWidget* parent)
@@ -89,21 +90,18 @@ void UpDownArrows::stopHeldArrow(const std::function<void()>& atRelease)
 
 bool UpDownArrows::isStopped(const QToolButton* button)
 {
-    return button && button == stopped;
+    return button && (button == stopped || button == letGo);
 }
 
 void UpDownArrows::released(QToolButton* button)
 {
     if (button->isDown() || button != stopped)
         return;
-    // The click that follows the release still belongs to the stopped
-    // press: the arrow is free again once it has passed.
-    QTimer::singleShot(0, [] {
-        stopped = nullptr;
-        const std::function<void()> atRelease = std::exchange(whenStoppedIsLetGo, nullptr);
-        if (atRelease)
-            atRelease();
-    });
+    letGo = button;
+    stopped = nullptr;
+    const std::function<void()> atRelease = std::exchange(whenStoppedIsLetGo, nullptr);
+    if (atRelease)
+        atRelease();
 }
 
 void UpDownArrows::step(bool upward)
@@ -111,8 +109,10 @@ void UpDownArrows::step(bool upward)
     if (stepping)
         return;
     QToolButton* button = upward ? up : down;
-    if (button == stopped && button->isDown())
+    if (button == stopped)
         return;
+    // A new press: the arrow let go steps again.
+    letGo = nullptr;
     const QScopedValueRollback<bool> running(stepping, true);
     if (upward)
         Event_Up();

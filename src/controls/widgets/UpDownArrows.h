@@ -25,8 +25,8 @@ public:
     // runs once it is (a later call replaces an earlier one's). Without an
     // arrow held, `atRelease` runs at once.
     static void stopHeldArrow(const std::function<void()>& atRelease);
-    // True while the button steps no more: from the stop until its release
-    // has been handled, the click that ends a press included.
+    // True while the button steps no more: from the stop until it is
+    // pressed again, so the click that ends the stopped press steps nothing.
     static bool isStopped(const QToolButton* button);
 
     QToolButton* upButton() const { return up; }

@@ -674,6 +674,8 @@ void winCurveArea::Event_Open()
         resize(app.WM->CurveWth, app.WM->CurveHt + bar);
         move(1, 44);
         CurveArea& ca = *design().CA;
+        // The displacement shown is what the stored largest area holds.
+        ca.KeepDisplacementWithStore();
         windowDisplacementCM = ca.rDisplacement;
         windowMaxAreaMM = stored(iCA_MaxArea);
         Imperial(tfDisplacement);

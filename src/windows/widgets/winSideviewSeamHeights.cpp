@@ -80,12 +80,11 @@ void winSideview::endSeamLostFocus(const DesignWrite& write, TfPosDotOneCmMm* fi
             tfSeamHtLow->OK_Promulgate();
             stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(most));
         }
-        k.SV->MakeSureAllDeckAboveSeam(write);
-        // A deck point may be dragged as high as the deck line takes it
-        // when the design opens again.
-        if (bow)
-            deck.SetMaxAllowedY(Sideview::deckHeightCap * v);
+        // The deck the design keeps is the deck it opens with: the reading's
+        // deck rules (end zones above the end seams, every point clear of the
+        // seam, the height cap of the bow seam) rebuild the line from it.
         deckToStore(write);
+        k.SV->BezDeckUpdate(write);
         drawSeam();
         k.UM->ItemChanged(QLatin1String(bow ? "iSeamHtBow" : "iSeamHtStern"));
         tiDrawXS->start();
@@ -101,8 +100,8 @@ void winSideview::tfSeamHtLow_TellWindowLostFocus(const DesignWrite& write)
     if (tfSeamHtLow->value != tfSeamHtLow->lastValue) {
         k.kayakCore->nowInts(write).set2(iSeamHtLow, tfSeamHtLow->value);
         stSeamHtLowImp->setText(GeneralMethods::imperialTextFromMM(tfSeamHtLow->value));
-        k.SV->MakeSureAllDeckAboveSeam(write);
         deckToStore(write);
+        k.SV->BezDeckUpdate(write);
         drawSeam();
         k.UM->ItemChanged(QStringLiteral("iSeamHtLow"));
         tiDrawXS->start();

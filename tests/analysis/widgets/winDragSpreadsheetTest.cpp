@@ -1,4 +1,5 @@
 #include "DesignTexts.h"
+#include "support/DesignWriteFixture.h"
 #include "analysis/widgets/winDragSpreadsheet.h"
 
 #include "app/App.h"
@@ -32,9 +33,9 @@ struct DragSpreadsheetWindow : ::testing::Test {
 
     DragSpreadsheetWindow()
     {
-        app.Vorn->defaultKayak();
-        app.Vorn->SV->BezDeckUpdate();
-        app.Vorn->kayakCore->keepRepairedDeckAsLoaded();
+        app.Vorn->defaultKayak(fixtureWrite());
+        app.Vorn->SV->BezDeckUpdate(fixtureWrite());
+        app.Vorn->kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         dialogs.messages.clear();
     }
 
@@ -133,7 +134,7 @@ TEST_F(DragSpreadsheetWindow, AFailedOpeningIsReportedAndTheWindowCloses)
     AppShell shell(app);
     // The store cut short fails every reading of it until the window closes.
     const ExpectedFailureBoxes failures;
-    app.Vorn->kayakCore->coreNow_Int.myRedim(WriteReadCore::iRockMaxDrft - 1);
+    app.Vorn->kayakCore->nowInts(fixtureWrite()).myRedim(WriteReadCore::iRockMaxDrft - 1);
 
     app.WM->NewWindowIs(WindowManager::Birdview);
     shell._ToolDragSpreadsheet_Action();

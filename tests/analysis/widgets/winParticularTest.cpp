@@ -1,4 +1,5 @@
 #include "DesignTexts.h"
+#include "support/DesignWriteFixture.h"
 #include "analysis/widgets/winParticular.h"
 
 #include "app/App.h"
@@ -41,9 +42,9 @@ struct ParticularWindow : ::testing::Test {
 
     ParticularWindow()
     {
-        app.Vorn->defaultKayak();
-        app.Vorn->SV->BezDeckUpdate();
-        app.Vorn->kayakCore->keepRepairedDeckAsLoaded();
+        app.Vorn->defaultKayak(fixtureWrite());
+        app.Vorn->SV->BezDeckUpdate(fixtureWrite());
+        app.Vorn->kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         // As loading a design leaves it: every result current, the
         // displacement from the curve of areas.
         app.Vorn->UM->UpdateEverything();
@@ -125,7 +126,7 @@ TEST_F(ParticularWindow, ClosingBeforeTheTimerReleasesThePolygonsAndBuildsNone)
 
 TEST_F(ParticularWindow, TheNoteEditedInTheWindowReachesTheDesignOnClose)
 {
-    app.Vorn->kayakCore->coreNow_Str.set(1, "DesignNote", "old note");
+    app.Vorn->kayakCore->nowTexts(fixtureWrite()).set(1, "DesignNote", "old note");
     AppShell shell(app);
     open(shell);
     EXPECT_EQ(w->taNote->text(), "old note");
@@ -138,7 +139,7 @@ TEST_F(ParticularWindow, TheNoteEditedInTheWindowReachesTheDesignOnClose)
 
 TEST_F(ParticularWindow, AnEmptyNoteHidesTheNoteArea)
 {
-    app.Vorn->kayakCore->coreNow_Str.set(1, "DesignNote", "");
+    app.Vorn->kayakCore->nowTexts(fixtureWrite()).set(1, "DesignNote", "");
     AppShell shell(app);
     open(shell);
     EXPECT_FALSE(w->taNote->isVisible());
@@ -151,7 +152,7 @@ TEST_F(ParticularWindow, AFailedOpeningIsReportedAndTheWindowStillOpens)
 {
     // The store cut short fails every reading of it.
     const ExpectedFailureBoxes failures;
-    app.Vorn->kayakCore->coreNow_Int.myRedim(WriteReadCore::iRockMaxDrft - 1);
+    app.Vorn->kayakCore->nowInts(fixtureWrite()).myRedim(WriteReadCore::iRockMaxDrft - 1);
     AppShell shell(app);
 
     open(shell);

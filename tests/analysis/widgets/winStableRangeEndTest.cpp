@@ -1,4 +1,5 @@
 #include "StableFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/EditField_PosInteger.h"
@@ -52,8 +53,8 @@ protected:
     // derived result made current again.
     void setLength(int mm)
     {
-        core->coreNow_Int.set2(WriteReadCore::iLength, mm);
-        app.Vorn->SV->BezDeckUpdate();
+        core->nowInts(fixtureWrite()).set2(WriteReadCore::iLength, mm);
+        app.Vorn->SV->BezDeckUpdate(fixtureWrite());
         app.Vorn->UM->ItemChanged(QStringLiteral("iLen"));
         app.Vorn->UM->UpdateEverything();
         app.Vorn->CA->DisplacementFromMaxArea();

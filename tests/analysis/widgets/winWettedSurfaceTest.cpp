@@ -1,4 +1,5 @@
 #include "DesignTexts.h"
+#include "support/DesignWriteFixture.h"
 #include "analysis/widgets/winWettedSurface.h"
 
 #include "analysis/WettedSurfaceCurves.h"
@@ -47,9 +48,9 @@ struct WettedSurfaceWindow : ::testing::Test {
 
     WettedSurfaceWindow()
     {
-        app.Vorn->defaultKayak();
-        app.Vorn->SV->BezDeckUpdate();
-        app.Vorn->kayakCore->keepRepairedDeckAsLoaded();
+        app.Vorn->defaultKayak(fixtureWrite());
+        app.Vorn->SV->BezDeckUpdate(fixtureWrite());
+        app.Vorn->kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         // As loading a design leaves it: every result current, the
         // displacement from the curve of areas.
         app.Vorn->UM->UpdateEverything();
@@ -133,7 +134,7 @@ TEST_F(WettedSurfaceWindow, OpensWithTotalsThenDrawsGraphsLocatorAndSection)
 // draws it as one.
 TEST_F(WettedSurfaceWindow, AnOldCodeBezierSideDrawsItsSideInTheSection)
 {
-    k().kayakCore->coreNow_Int.set2(WriteReadCore::iSideType, 4);
+    k().kayakCore->nowInts(fixtureWrite()).set2(WriteReadCore::iSideType, 4);
     k().iLocation = 2500;
     AppShell shell(app);
     open(shell);
@@ -238,7 +239,7 @@ TEST_F(WettedSurfaceWindow, ControlsStandAtTheirPixels)
 // A design without underwater area draws and shows no value of nothing.
 TEST_F(WettedSurfaceWindow, AHullWithoutUnderwaterAreaShowsNoNonsense)
 {
-    k().kayakCore->coreNow_Int.set2(WriteReadCore::iLeave, k().storedNow(WriteReadCore::iEnter));
+    k().kayakCore->nowInts(fixtureWrite()).set2(WriteReadCore::iLeave, k().storedNow(WriteReadCore::iEnter));
     k().UM->ItemChanged(QStringLiteral("iLeave"));
     AppShell shell(app);
     {

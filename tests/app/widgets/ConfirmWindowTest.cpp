@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "support/DesignWriteFixture.h"
 #include "support/TextFit.h"
 
 #include "windows/widgets/winConfirmOpen.h"
@@ -100,9 +101,9 @@ TEST_F(ConfirmWindows, ListTheChangeListAndStretch)
     loadDesign();
     const int station = core->coreNowDeck.get1(1);
     const int height = core->coreNowDeck.get2(1);
-    core->coreNowDeck.set2(1, height + 30);
+    core->nowDeck(fixtureWrite()).set2(1, height + 30);
     edit();
-    core->coreNow_Str.set2(0, QStringLiteral("tern"));
+    core->nowTexts(fixtureWrite()).set2(0, QStringLiteral("tern"));
     const QString point = QStringLiteral("%1, %2");
     const QList<QStringList> expected = {
         {QStringLiteral("DeckLocHt"), point.arg(station).arg(height), point.arg(station).arg(height + 30)},

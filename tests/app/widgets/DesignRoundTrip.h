@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLog.h"
+#include "support/DesignWriteFixture.h"
 #include "WindowDrive.h"
 
 #include "design/Kayak.h"
@@ -34,8 +35,8 @@ inline void makeTutorStart(Kayak& k)
     W& core = *k.kayakCore;
     // The store counts the deck points the deck build kept, as when the
     // tutor is restored.
-    core.keepRepairedDeckAsLoaded();
-    core.coreNow_Str.set2(0, QStringLiteral("Tern"));
+    core.keepRepairedDeckAsLoaded(fixtureWrite());
+    core.nowTexts(fixtureWrite()).set2(0, QStringLiteral("Tern"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
 }

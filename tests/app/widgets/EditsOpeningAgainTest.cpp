@@ -7,6 +7,7 @@
 // way.
 
 #include "TutorShell.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -236,7 +237,7 @@ TEST_F(EditsOpeningAgain, AnEditTakesTheWaterlineItWouldOpenAgainWith)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const qsizetype from = log.all().size();
     bool opened = false;
-    log.run(QStringLiteral("open the saved file"), [&] { opened = core.openSP(file) && core.GetNewKayakReady(); });
+    log.run(QStringLiteral("open the saved file"), [&] { opened = core.openSP(fixtureWrite(), file) && core.GetNewKayakReady(fixtureWrite()); });
     ASSERT_TRUE(opened) << log.all().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(log.reasonsSince(from).isEmpty()) << log.reasonsSince(from).join(QLatin1Char('\n')).toStdString();
     const W::CopyParts again = core.keepNow();

@@ -5,6 +5,7 @@
 // windows with real events; any failure box fails.
 
 #include "TutorShell.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -27,7 +28,6 @@
 #include "windows/StartDesign.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/widgets/winBirdview.h"
-#include "windows/widgets/DesignEditWatch.h"
 #include "windows/widgets/winCurveArea.h"
 
 #include <QDir>
@@ -62,7 +62,6 @@ protected:
         auto& plan = *static_cast<winBirdview*>(w);
         log.run(QStringLiteral("stern seam factor %1").arg(keptSternFactor), [&] {
             WindowDrive::type(w, plan.tfPs, QString::number(keptSternFactor));
-            QTest::qWait(DesignEditWatch::judgeDelay + 100);
         });
         EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iSeamWth_S), keptSternFactor);
         return w;
@@ -94,7 +93,6 @@ TEST_F(JudgedPaths, ClosingAWindowJudgesTheEditBeforeTheTimedSnapshot)
         w->close();
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(DesignEditWatch::judgeDelay + 100);
 
     const QStringList refused = log.all().filter(QStringLiteral("The change was undone."));
     EXPECT_EQ(refused.size(), 1) << log.all().join(QLatin1Char('\n')).toStdString();
@@ -106,7 +104,7 @@ TEST_F(JudgedPaths, ClosingAWindowJudgesTheEditBeforeTheTimedSnapshot)
     ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
     bool opened = false;
     log.run(QStringLiteral("open the snapshot"),
-            [&] { opened = core.openSP(files.first()) && core.GetNewKayakReady(); });
+            [&] { opened = core.openSP(fixtureWrite(), files.first()) && core.GetNewKayakReady(fixtureWrite()); });
     ASSERT_TRUE(opened) << log.all().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), keptSternFactor);
     EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
@@ -129,7 +127,8 @@ TEST_F(JudgedPaths, AnArrowHeldDownIsJudgedOnceAfterItsRelease)
         QTest::qWait(650);
         whileHeld = log.all().filter(QStringLiteral("The change was undone."));
         QTest::mouseRelease(down, Qt::LeftButton);
-        QTest::qWait(DesignEditWatch::judgeDelay + 150);
+        // The box of the stopped arrow comes once its release is handled.
+        QTest::qWait(50);
     });
     EXPECT_TRUE(whileHeld.isEmpty()) << "a box while the arrow is held:\n"
                                      << whileHeld.join(QLatin1Char('\n')).toStdString();
@@ -159,7 +158,6 @@ TEST_F(JudgedPaths, ARefusedEditOfADesignWithASolversReportTellsTheRefusalOnly)
     const qsizetype from = log.all().size();
     log.run(QStringLiteral("stern seam factor 1"), [&] {
         WindowDrive::type(w, plan.tfPs, QStringLiteral("1"));
-        QTest::qWait(DesignEditWatch::judgeDelay + 100);
     });
     const QStringList told = log.all().mid(from);
     ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
@@ -199,7 +197,7 @@ TEST_P(HullLimits, AreRefusedInADesignersWords)
     if (c.shortHull) {
         ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), 400, StartDesign::Average, 5000),
                   QString());
-        ASSERT_TRUE(core.GetNewKayakReady());
+        ASSERT_TRUE(core.GetNewKayakReady(fixtureWrite()));
         core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
         core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
     }
@@ -210,7 +208,6 @@ TEST_P(HullLimits, AreRefusedInADesignersWords)
     const W::CopyParts before = core.keepNow();
     log.run(QLatin1String(c.name), [&] {
         WindowDrive::type(w, c.field(w), QLatin1String(c.typed));
-        QTest::qWait(DesignEditWatch::judgeDelay + 100);
     });
     const QStringList refused = log.all().filter(QStringLiteral("The change was undone."));
     ASSERT_EQ(refused.size(), 1) << log.all().join(QLatin1Char('\n')).toStdString();
@@ -255,7 +252,7 @@ TEST_F(JudgedPaths, ARefusedFileSaysItWasNotOpened)
     ASSERT_EQ(DesignFileWriter::write(content, file), QString());
     const W::CopyParts before = core.keepNow();
     bool opened = true;
-    log.run(QStringLiteral("open the file"), [&] { opened = core.openSP(file); });
+    log.run(QStringLiteral("open the file"), [&] { opened = core.openSP(fixtureWrite(), file); });
     EXPECT_FALSE(opened);
     const QStringList boxes = log.all();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();

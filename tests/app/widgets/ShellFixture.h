@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WindowList.h"
 #include "core/CheckedFailure.h"
@@ -37,24 +38,28 @@ public:
     {
     }
 
-    int openKayakFromDisk() override
+    int openKayakFromDisk(const DesignWrite& write) override
     {
         calls << QStringLiteral("openKayakFromDisk");
         if (openResult == 0) {
-            // Another design read from a file: all three copies hold it.
-            coreNow_Str.set2(0, QStringLiteral("Petrel"));
-            coreNow_Int.set2(1, coreNow_Int.get2(1) + 100);
+            // Another design read from a file: all three copies hold it. A
+            // core that holds no design yet (the start window's) reads the
+            // tutor's values under that name.
+            if (coreNow_Int.get2(1) == 0)
+                defaultCore(write);
+            nowTexts(write).set2(0, QStringLiteral("Petrel"));
+            nowInts(write).set2(1, coreNow_Int.get2(1) + 100);
             copyCore(QStringLiteral("now"), QStringLiteral("start"));
             copyCore(QStringLiteral("now"), QStringLiteral("snap"));
         }
         return openResult;
     }
 
-    bool saveDesign() override
+    bool saveDesign(const DesignWrite& write) override
     {
         calls << QStringLiteral("saveDesign");
         if (saveSucceeds && !uniqueName.isEmpty())
-            coreNow_Str.set2(0, uniqueName);
+            nowTexts(write).set2(0, uniqueName);
         savedLengths << coreNow_Int.get2(1);
         return saveSucceeds;
     }
@@ -64,6 +69,13 @@ public:
         calls << QStringLiteral("saveSnapshot %1").arg(kind);
         snapshotLengths << coreNow_Int.get2(1);
         return realSnapshots ? WriteReadCore::saveSnapshot(kind) : true;
+    }
+
+    bool saveStartSnapshot() override
+    {
+        calls << QStringLiteral("saveStartSnapshot");
+        snapshotLengths << coreStart_Int.value(1);
+        return realSnapshots ? WriteReadCore::saveStartSnapshot() : true;
     }
 
     bool rfCoreOneEqualsCoreTwo(const QString& one, const QString& two) override
@@ -99,12 +111,12 @@ protected:
 
     void loadDesign(const QString& name = QStringLiteral("Tern"))
     {
-        app.Vorn->defaultKayak();
+        app.Vorn->defaultKayak(fixtureWrite());
         // The deck line is built as readying a loaded design builds it.
-        app.Vorn->SV->BezDeckUpdate();
-        core->keepRepairedDeckAsLoaded();
+        app.Vorn->SV->BezDeckUpdate(fixtureWrite());
+        core->keepRepairedDeckAsLoaded(fixtureWrite());
         app.Vorn->XG->myRedim();
-        core->coreNow_Str.set2(0, name);
+        core->nowTexts(fixtureWrite()).set2(0, name);
         // The copies agree and the snapshot clock starts, as after a load.
         core->UpdateSnapAndStartAfterSave();
         loadedAt = core->secondKayakSnap;
@@ -113,7 +125,7 @@ protected:
     // One unsaved change: the hull 20 mm longer.
     void edit()
     {
-        core->coreNow_Int.set2(1, core->coreNow_Int.get2(1) + 20);
+        core->nowInts(fixtureWrite()).set2(1, core->nowInts(fixtureWrite()).get2(1) + 20);
         ++edits;
     }
 

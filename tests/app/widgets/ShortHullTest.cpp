@@ -1,11 +1,13 @@
-// Hulls shorter than the least length a design keeps (400 mm): made by the
-// start window's Create as a user types and clicks, or read from a design
-// file. Leaving a design window raises them to 400 mm; every window then
-// opened over them from each design window's menu shows no failure, the
-// program goes on, and the hull is as long as the consistency rule makes it.
-// Also: a failure that no handler caught is shown and the program goes on.
+// Hulls at the least length a design keeps (400 mm) and shorter: the
+// shortest the start window's Create makes as a user types and clicks, and
+// a shorter one read from a design file, which opens at 400 mm and says so.
+// Every window then opened over them from each design window's menu shows no
+// failure, the program goes on, and the hull stays 400 mm long. Create
+// refuses a shorter hull by name. Also: a failure that no handler caught is
+// shown and the program goes on.
 
 #include "CommandLog.h"
+#include "support/DesignWriteFixture.h"
 #include "WindowDrive.h"
 
 #include "app/App.h"
@@ -19,6 +21,7 @@
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
 #include "persistence/DesignFileChooser.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
@@ -147,22 +150,26 @@ protected:
         });
     }
 
-    // A design of that length saved to a file and read from it.
+    // A design of that length saved to a file and read from it: laid out as
+    // Create lays a design out, which it no longer makes this short.
     void openFile(int cm)
     {
         Kayak maker(Kayak::Memory::None);
-        ASSERT_EQ(StartDesign::createNew(maker, QStringLiteral("Tiny"), QString(), cm * 10, StartDesign::Average,
-                                         5000),
-                  QString());
+        maker.kayakCore->beginCore(fixtureWrite(), QStringLiteral("Tiny"), QString(), cm * 10, StartDesign::Average,
+                                   5000);
+        // The deck as Create repairs it, counted.
+        maker.SV->BezDeckUpdate(fixtureWrite());
+        maker.kayakCore->keepCountsWithPoints(fixtureWrite());
         files.file = QDir(folder.path()).filePath(QStringLiteral("Tiny"));
         ASSERT_TRUE(maker.kayakCore->saveCurrentKayakData(files.file));
         // Read as the start window reads a design it lists; the menu then
         // offers the design windows, as WindowsOverDesigns has them.
         WriteReadCore& core = *app.Vorn->kayakCore;
+        bool read = false;
         log.run(QStringLiteral("read the file"), [&] {
-            ASSERT_TRUE(core.openSP(files.file));
-            ASSERT_TRUE(core.GetNewKayakReady());
+            read = core.openSP(fixtureWrite(), files.file) && core.GetNewKayakReady(fixtureWrite());
         });
+        ASSERT_TRUE(read) << log.all().join(QLatin1Char('\n')).toStdString();
         app.WM->NewWindowIs(WindowManager::CrossX);
     }
 
@@ -205,8 +212,13 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
     }
     ASSERT_EQ(app.Vorn->kayakCore->coreNow_Str.get2(0), QStringLiteral("Tiny"))
         << "the design is not open: " << log.all().join(QLatin1Char('\n')).toStdString();
-    // Create shows the hull as made; a read one is already made consistent.
-    EXPECT_EQ(length(), hull.fromFile ? leastLength : hull.cm * 10);
+    // Made or read, the hull is as long as a design keeps; the shorter file
+    // says it opened longer.
+    EXPECT_EQ(length(), leastLength);
+    if (hull.fromFile) {
+        EXPECT_EQ(log.all().filter(QStringLiteral("it opens 400 mm long")).size(), 1)
+            << log.all().join(QLatin1Char('\n')).toStdString();
+    }
 
     for (const Target& from : designWindows) {
         for (const Target& to : everyWindow) {
@@ -251,10 +263,41 @@ TEST_P(ShortHulls, ADesignDroppedForANewOneTellsNothingMore)
 }
 
 INSTANTIATE_TEST_SUITE_P(CreatedOrRead, ShortHulls,
-                         ::testing::Values(ShortHull{"Created20cm", 20, false}, ShortHull{"Created30cm", 30, false},
-                                           ShortHull{"Created39cm", 39, false},
-                                           ShortHull{"FileOf300mm", 30, true}),
+                         ::testing::Values(ShortHull{"Created40cm", 40, false}, ShortHull{"FileOf300mm", 30, true},
+                                           ShortHull{"FileOf211mm", 21, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Create makes no hull shorter than a design keeps: the start window says so,
+// naming the least length, and stays open with the design as it was.
+TEST(CreateTooShort, IsRefusedByNameAndNothingIsMade)
+{
+    for (const int cm : {20, 21, 30, 39}) {
+        SCOPED_TRACE(cm);
+        ScriptedDialogService dialogs;
+        App app;
+        AppShell shell{app};
+        app.Vorn->kayakCore->rsqlDB.createMemory();
+        shell.createDefaultWindow();
+        winBegin* start = winBegin::instance();
+        ASSERT_TRUE(WindowDrive::activate(start));
+        WindowDrive::type(start, start->efName, QStringLiteral("Tiny"));
+        WindowDrive::type(start, start->tfLength, QString::number(cm));
+        WindowDrive::type(start, start->tfDisplacement, QStringLiteral("5"));
+        dialogs.messages.clear();
+        QTest::mouseClick(start->pbNew, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dialogs.messages.first(),
+                  QStringLiteral("The new design cannot be made: a hull %1 cm long is shorter than the least length a "
+                                 "design keeps, 40 cm.")
+                      .arg(cm));
+        EXPECT_EQ(WindowList::front(), start);
+        EXPECT_NE(app.Vorn->kayakCore->coreNow_Str.get2(0), QStringLiteral("Tiny"));
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 // An object whose events fail as a handler that catches nothing would.
 class FailingReceiver : public QObject {

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DesignWriteFixture.h"
 #include "app/BundlePictures.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WindowList.h"
@@ -110,11 +111,11 @@ TEST(StartUp, ACancelledQuitKeepsTheProgramRunning)
     ScriptedDialogService dialogs;
     App app;
     AppShell shell(app);
-    app.Vorn->defaultKayak();
+    app.Vorn->defaultKayak(fixtureWrite());
     WriteReadCore& core = *app.Vorn->kayakCore;
-    core.coreNow_Str.set2(0, QStringLiteral("Tern"));
+    core.nowTexts(fixtureWrite()).set2(0, QStringLiteral("Tern"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
-    core.coreNow_Int.set2(1, core.coreNow_Int.get2(1) + 20);
+    core.nowInts(fixtureWrite()).set2(1, core.nowInts(fixtureWrite()).get2(1) + 20);
     shell.createDefaultWindow();
     dialogs.answerNextConfirmation(0);
 

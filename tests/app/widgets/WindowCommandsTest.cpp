@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/widgets/Menu.h"
 #include "controls/widgets/AquaAboutBox.h"
@@ -90,8 +91,8 @@ TEST_F(WindowCommands, TheCommandOfTheWindowInFrontOpensANewInstance)
 TEST_F(WindowCommands, TheTweakNoticesInformAndDoNotStop)
 {
     loadDesign();
-    core->coreNow_Int.set2(58, 1);
-    core->coreNow_Int.set2(56, 1);
+    core->nowInts(fixtureWrite()).set2(58, 1);
+    core->nowInts(fixtureWrite()).set2(56, 1);
     // A known fault, left for now: the tweaks switched on in the store without
     // tweak points are drawn and fail ("asked for a rocker value when
     // BezXY_Rock not initialized", the same for bezXY_SmWth).
@@ -107,7 +108,7 @@ TEST_F(WindowCommands, TheTweakNoticesInformAndDoNotStop)
     EXPECT_EQ(openWindowClasses(), QStringList{QStringLiteral("winSideview")});
 
     dialogs.messages.clear();
-    core->coreNow_Int.set2(58, 0);
+    core->nowInts(fixtureWrite()).set2(58, 0);
     shell._DesignBirdview_Action();
     EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("Tweak")).isEmpty());
 }

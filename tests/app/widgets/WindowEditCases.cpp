@@ -1,4 +1,5 @@
 #include "WindowEditCases.h"
+#include "support/DesignWriteFixture.h"
 
 #include "DesignRoundTrip.h"
 
@@ -566,6 +567,19 @@ const std::vector<Case>& allCases()
     return all;
 }
 
+bool isOneCommand(const Case& c)
+{
+    switch (c.control.kind) {
+    case Kind::Field:
+    case Kind::PopUp:
+    case Kind::Check:
+    case Kind::Radio:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // ---- the session ---------------------------------------------------------------------
 
 Session::Session() = default;
@@ -637,8 +651,7 @@ void Session::start(int which)
             open(designWindows()[1]);
         }
         DesignRoundTrip::closeAllWindows();
-        core().UpdateCoreDeckDataFromSV_DeckBL();
-        EXPECT_TRUE(core().saveDesign());
+        EXPECT_TRUE(core().saveDesign(fixtureWrite()));
         const QString file = QDir(startFolder()).filePath(names[which]);
         QFile::remove(file);
         EXPECT_TRUE(QFile::rename(savedFile(), file));
@@ -648,7 +661,7 @@ void Session::start(int which)
     }
     bool opened = false;
     log.run(QStringLiteral("open the start design"),
-            [&] { opened = core().openSP(files[which]) && core().GetNewKayakReady(); });
+            [&] { opened = core().openSP(fixtureWrite(), files[which]) && core().GetNewKayakReady(fixtureWrite()); });
     EXPECT_TRUE(opened) << log.all().join('\n').toStdString();
     app.WM->NewWindowIs(WindowManager::Sideview);
     const QStringList failures = log.failures();
@@ -721,18 +734,17 @@ std::string Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, c
 {
     W& c = core();
     Kayak& k = *app.Vorn;
+    // Every step of an edit is a command of its own: an arrow driven step by
+    // step keeps each step the design can keep, and a refused one is undone
+    // with a box naming a station or value. What is kept opens again equal.
     const QStringList refused = DesignRoundTrip::refusals(log).mid(refusalsFrom);
-    std::string outcome = "refused";
-    if (!refused.isEmpty()) {
-        for (const QString& box : refused)
-            EXPECT_TRUE(refusedByName(box)) << what << ": the refusal names no station or value: " << box.toStdString();
-        DesignRoundTrip::expectSame(c.keepNow(), before, what + ": the refused edit's design");
-    } else {
-        // The profile's deck line goes into the store first, as File > Save
-        // takes it.
-        c.UpdateCoreDeckDataFromSV_DeckBL();
-        outcome = DesignRoundTrip::same(c, before) ? "unchanged" : "kept";
-        if (outcome == "kept") {
+    for (const QString& box : refused)
+        EXPECT_TRUE(refusedByName(box)) << what << ": the refusal names no station or value: " << box.toStdString();
+    std::string outcome = refused.isEmpty() ? "unchanged" : "refused";
+    {
+        if (!DesignRoundTrip::same(c, before))
+            outcome = refused.isEmpty() ? "kept" : "kept in part";
+        if (outcome == "kept" || outcome == "kept in part") {
             const std::vector<Readout> held = readouts(k);
             expectAHull(held, what + ": the design held");
             Menu::EnableMenuItems();
@@ -744,7 +756,7 @@ std::string Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, c
             const W::CopyParts saved = c.keepNow();
             DesignRoundTrip::closeAllWindows();
             bool opened = false;
-            log.run(QStringLiteral("open the saved file"), [&] { opened = c.openSP(file) && c.GetNewKayakReady(); });
+            log.run(QStringLiteral("open the saved file"), [&] { opened = c.openSP(fixtureWrite(), file) && c.GetNewKayakReady(fixtureWrite()); });
             EXPECT_TRUE(opened) << what << ": the saved file does not open: "
                                 << log.all().join(QLatin1Char('\n')).toStdString();
             if (opened) {

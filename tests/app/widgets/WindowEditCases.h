@@ -89,6 +89,10 @@ struct Case {
     int row = 0;
 };
 void PrintTo(const Case& c, std::ostream* out);
+// Whether the case's edit is a single command: a field typed, a pop-up's
+// row, a click. Arrows, sliders and points are driven step by step, each
+// step a command of its own.
+bool isOneCommand(const Case& c);
 
 // The cases of every control for one start design.
 std::vector<Case> casesFor(int design);
@@ -120,12 +124,11 @@ public:
     // judged.
     void openAnother(int notThis);
 
-    // Judges the open design as the case's end: refused by name with the
-    // store as `before`, or unchanged from `before`, or saved, closed and
-    // opened again equal with every read-out equal and a hull's figures.
-    // The log's refusals from `refusalsFrom` on count. Failures are test
-    // failures naming `what`. Gives which it was: "refused", "unchanged" or
-    // "kept".
+    // Judges the open design as the case's end: every refusal from the
+    // log's `refusalsFrom` on by name; unchanged from `before`, or saved,
+    // closed and opened again equal with every read-out equal and a hull's
+    // figures. Failures are test failures naming `what`. Gives which it was:
+    // "refused", "unchanged", "kept" or "kept in part".
     std::string judge(const W::CopyParts& before, qsizetype refusalsFrom, const std::string& what);
 
     W& core();

@@ -1,12 +1,12 @@
 // Seeded random sequences of 3 to 8 edits of the window-edit table across the
 // design windows of one start design, with the pauses a user makes between
-// them (0 to 400 ms, so some edits are judged by the edit watch's timer and
-// some at the next menu command). Every refusal leaves the store as before
-// the edit it undid; the sequence's end is judged as one case of the table:
-// opens again equal, refused by name, or unchanged. The seeds are fixed, so
-// a failure reproduces; it prints its seed and its steps.
+// them (0 to 400 ms). Each edit is judged as it is made, whatever the pause:
+// a refused single edit leaves the store as before it, and the sequence's
+// end opens again equal, or is unchanged. The seeds are fixed, so a failure
+// reproduces; it prints its seed and its steps.
 
 #include "KnownFaults.h"
+#include "support/DesignWriteFixture.h"
 #include "DesignRoundTrip.h"
 #include "WindowEditCases.h"
 
@@ -81,54 +81,27 @@ TEST_P(WindowEditSequences, EachRefusalPutsTheDesignBackAndTheEndOpensAgainEqual
     ASSERT_FALSE(HasFatalFailure());
     W& core = s.core();
     const W::CopyParts startStore = core.keepNow();
-    // The store before the last edit, and before the one before it: the
-    // edit watch judges what changed since it last judged, so a refusal
-    // that comes within a pause shorter than the watch's undoes both.
-    W::CopyParts beforeLast = core.keepNow();
-    W::CopyParts beforePrevious = beforeLast;
-    qsizetype refusals = 0;
-    // The store as the last refusal left it, taken as its box is shown: a
-    // window opened by the same command may change the design after it.
-    W::CopyParts atRefusal = core.keepNow();
-    s.dialogs.onMessage = [&](const QString& text) {
-        if (text.endsWith(QStringLiteral("The change was undone."))) {
-            core.UpdateCoreDeckDataFromSV_DeckBL();
-            atRefusal = core.keepNow();
-        }
-    };
-    const auto refusalUndid = [&](const std::string& when) {
-        if (s.refusalCount() > refusals) {
-            refusals = s.refusalCount();
-            if (!DesignRoundTrip::same(atRefusal, beforePrevious))
-                DesignRoundTrip::expectSame(atRefusal, beforeLast, when + ": a refusal");
-            s.core().UpdateCoreDeckDataFromSV_DeckBL();
-            beforeLast = beforePrevious = core.keepNow();
-        }
-    };
+    // A single edit (a field typed, a pop-up row, a click) is one command:
+    // refused, it leaves the store as before it, whatever edit came just
+    // before it and however short the pause. (The door itself tells, as a
+    // failure, a refused command it could not undo whole.)
     for (size_t i = 0; i < q.steps.size(); ++i) {
         const Case& step = q.steps[i];
         const std::string at = "step " + std::to_string(i + 1) + " (" + step.name + ")";
-        // Opening the step's window judges the step before.
-        QWidget* front = WindowList::front();
-        if (!front || s.app.WM->getCurrentWindow() != designWindows()[size_t(step.control.window)].code) {
+        if (!WindowList::front() || s.app.WM->getCurrentWindow() != designWindows()[size_t(step.control.window)].code)
             s.open(designWindows()[size_t(step.control.window)]);
-            refusalUndid(at + ", opening its window");
-        }
-        beforePrevious = beforeLast;
-        beforeLast = core.keepNow();
+        const W::CopyParts beforeStep = core.keepNow();
+        const qsizetype refusals = s.refusalCount();
         s.edit(step);
         ASSERT_FALSE(HasFatalFailure());
+        if (s.refusalCount() > refusals && isOneCommand(step)) {
+            DesignRoundTrip::expectSame(core.keepNow(), beforeStep, at + ": a refusal");
+        }
         QTest::qWait(q.pauses[i]);
-        refusalUndid(at);
     }
     const qsizetype before = s.refusalCount();
     s.openAnother(q.steps.back().control.window);
-    // A refusal now undid the last step; without one the design is judged
-    // against the start design: unchanged, or saved and opened again equal.
-    if (s.refusalCount() > before)
-        s.judge(DesignRoundTrip::same(core, beforePrevious) ? beforePrevious : beforeLast, before, describe(q));
-    else
-        s.judge(startStore, s.refusalCount(), describe(q));
+    s.judge(startStore, before, describe(q));
 }
 
 std::string name(const ::testing::TestParamInfo<Sequence>& info)

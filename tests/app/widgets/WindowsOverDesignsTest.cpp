@@ -5,6 +5,7 @@
 // failures.
 
 #include "WindowDrive.h"
+#include "support/DesignWriteFixture.h"
 
 #include "analysis/widgets/CurveComparison.h"
 #include "analysis/widgets/KaperComparison.h"
@@ -120,11 +121,17 @@ struct Session {
             return;
         const int before = length();
         const int cm = lengthEdit == LengthEdit::Longer ? before / 10 + 100 : (stored(W::iLeave) + 10) / 10;
+        const qsizetype shown = drive.log.all().size();
         drive.log.run(QStringLiteral("length %1 cm").arg(cm),
                       [&] { WindowDrive::type(window, field, QString::number(cm)); });
         WindowDrive::settle(window);
-        EXPECT_EQ(length(), cm * 10) << "the length field did not reach the typed length (it was " << before
-                                     << " mm)";
+        // A length whose hull would not open again as held is refused by
+        // name and leaves the hull as it was.
+        if (drive.log.all().mid(shown).filter(QStringLiteral("The change was undone.")).isEmpty())
+            EXPECT_EQ(length(), cm * 10) << "the length field did not reach the typed length (it was " << before
+                                         << " mm)";
+        else
+            EXPECT_EQ(length(), before) << "a refused length stayed";
     }
 };
 
@@ -362,7 +369,7 @@ const std::vector<WindowUnderTest>& windows()
 
 // A design made otherwise than by stored values: the short hull the start
 // window's Create makes of 20 cm and 5 kg.
-const QString createdShortHull = QStringLiteral("made by Create 20 cm 5 kg");
+const QString createdShortHull = QStringLiteral("made by Create 40 cm 5 kg");
 // The tutor with its mid-bow waterline factor at 500, its waterline narrowed
 // by the rule that keeps it inside the seam line, as the design opens.
 const QString narrowedWaterline = QStringLiteral("tutor, waterline mid-bow factor 500, narrowed");
@@ -436,7 +443,7 @@ protected:
         k.kayakCore->rsqlDB.createMemory();
         const DesignVariant& design = *GetParam().design;
         if (design.name == createdShortHull) {
-            EXPECT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), 200, StartDesign::Average, 5000),
+            EXPECT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), 400, StartDesign::Average, 5000),
                       QString());
         } else {
             DesignSet::apply(k, design);
@@ -464,13 +471,13 @@ protected:
     void narrowAsItOpens()
     {
         const int before = k.kayakCore->coreNow_Int.get2(W::iWtrLnMaxWth);
-        const Birdview::SeamWaterOutcome outcome = k.BV->KeepWaterlineInsideSeam();
+        const Birdview::SeamWaterOutcome outcome = k.BV->KeepWaterlineInsideSeam(fixtureWrite());
         EXPECT_TRUE(outcome.inside) << outcome.refusal.toStdString();
         EXPECT_LT(k.kayakCore->coreNow_Int.get2(W::iWtrLnMaxWth), before) << "the rule did not narrow the waterline";
         k.UM->UpdateEverything();
         // The store counts the deck points the deck build kept, as a read
         // design does.
-        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
         k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
     }

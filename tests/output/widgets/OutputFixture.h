@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/widgets/winOutput.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -73,9 +74,9 @@ struct OutputWindow : ::testing::Test {
 
     OutputWindow()
     {
-        k.defaultKayak();
-        k.SV->BezDeckUpdate();
-        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.defaultKayak(fixtureWrite());
+        k.SV->BezDeckUpdate(fixtureWrite());
+        k.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         k.UM->UpdateEverything();
         app.Prefer->Imperial = 0;
         DesignFileChooser::install(&chooser);

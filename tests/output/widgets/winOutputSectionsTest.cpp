@@ -2,6 +2,7 @@
 // range selects, the marks on the locator, the preview's snapping and its
 // slider, and the skin line.
 #include "OutputFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -138,7 +139,7 @@ TEST_F(OutputWindow, DrawingTheSameStationTwiceDrawsOnce)
 // Side type 4 is the old code of the Bezier side: the preview draws it as one.
 TEST_F(OutputWindow, AnOldCodeBezierSideDrawsItsSideInThePreview)
 {
-    k.kayakCore->coreNow_Int.set2(WriteReadCore::iSideType, 4);
+    k.kayakCore->nowInts(fixtureWrite()).set2(WriteReadCore::iSideType, 4);
     open();
     w->cnOutXS->WhiteBackground();
     w->oldLocationXS = -1;

@@ -1,4 +1,5 @@
 #include "persistence/SavingFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
@@ -41,8 +42,8 @@ protected:
     void SetUp() override
     {
         SavingFixture::SetUp();
-        core().coreNow_Str.set2(1, QStringLiteral("a note"));
-        core().coreNow_Int.set2(WriteReadCore::iLength, 5200);
+        core().nowTexts(fixtureWrite()).set2(1, QStringLiteral("a note"));
+        core().nowInts(fixtureWrite()).set2(WriteReadCore::iLength, 5200);
         app.Vorn->fDirty = true;
         window = std::make_unique<winSave>();
         window->show();

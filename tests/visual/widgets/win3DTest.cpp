@@ -1,4 +1,5 @@
 #include "visual/widgets/win3D.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -48,9 +49,9 @@ struct ThreeDWindow : ::testing::Test {
 
     ThreeDWindow()
     {
-        k.defaultKayak();
-        k.SV->BezDeckUpdate();
-        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.defaultKayak(fixtureWrite());
+        k.SV->BezDeckUpdate(fixtureWrite());
+        k.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         k.UM->UpdateEverything();
         dialogs.messages.clear();
     }

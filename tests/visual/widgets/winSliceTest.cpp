@@ -1,4 +1,5 @@
 #include "visual/widgets/winSlice.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -33,9 +34,9 @@ struct SliceWindow : ::testing::Test {
 
     SliceWindow()
     {
-        k.defaultKayak();
-        k.SV->BezDeckUpdate();
-        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.defaultKayak(fixtureWrite());
+        k.SV->BezDeckUpdate(fixtureWrite());
+        k.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         k.UM->UpdateEverything();
         dialogs.messages.clear();
     }
@@ -70,7 +71,7 @@ TEST_F(SliceWindow, OpensWithThreeCanvasesAndFitsTheirBoxes)
     EXPECT_EQ(w->planes[1].canvas->yMax, 295);
     EXPECT_EQ(w->planes[2].canvas->yMin, -150);
     EXPECT_EQ(w->planes[2].canvas->yMax, k.SV->iHighestDeck + 10);
-    k.kayakCore->coreNow_Int.set2(WriteReadCore::iSeamMaxWth, 585);
+    k.kayakCore->nowInts(fixtureWrite()).set2(WriteReadCore::iSeamMaxWth, 585);
     w->RefreshDimensionDeck();
     EXPECT_EQ(w->planes[0].canvas->yMax, 297);
     // The rule along the top is kept hidden, one pixel wider each side.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/winBirdview.h"
+#include "support/DesignWriteFixture.h"
 
 #include "RecordingTracker.h"
 #include "WindowFixtureBase.h"
@@ -30,7 +31,7 @@ struct BirdviewWindow : ::testing::Test, WindowFixtureBase<winBirdview> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
     RecordingTracker* tracker = RecordingTracker::onTutor(k);
 
     BirdviewWindow()

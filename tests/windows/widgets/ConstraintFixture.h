@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/winConstraint.h"
+#include "support/DesignWriteFixture.h"
 
 #include "WindowFixtureBase.h"
 #include "app/App.h"
@@ -44,16 +45,16 @@ struct ConstraintWindow : ::testing::Test, WindowFixtureBase<winConstraint> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
     SolveCountingTracker* tracker = nullptr;
     std::unique_ptr<AppShell> shell;
 
     ConstraintWindow()
     {
-        k.defaultKayak();
+        k.defaultKayak(fixtureWrite());
         // The deck line is built as readying a loaded design builds it.
-        k.SV->BezDeckUpdate();
-        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.SV->BezDeckUpdate(fixtureWrite());
+        k.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         k.SV->HighestDeckDetermine();
         auto counting = std::make_unique<SolveCountingTracker>(k);
         tracker = counting.get();
@@ -91,7 +92,7 @@ struct ConstraintWindow : ::testing::Test, WindowFixtureBase<winConstraint> {
     // The design counts as saved as it stands, under the name.
     void nameDesign(const QString& name)
     {
-        k.kayakCore->coreNow_Str.set2(0, name);
+        k.kayakCore->nowTexts(fixtureWrite()).set2(0, name);
         k.kayakCore->UpdateSnapAndStartAfterSave();
         k.fDirty = false;
     }

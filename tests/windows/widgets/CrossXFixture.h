@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/winCrossX.h"
+#include "support/DesignWriteFixture.h"
 
 #include "BirdviewFixture.h"
 
@@ -26,7 +27,7 @@ struct CrossXWindow : ::testing::Test, WindowFixtureBase<winCrossX> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
     RecordingTracker* tracker = RecordingTracker::onTutor(k);
     CountingGroup* group = nullptr;
     // What the last opening told the update tracker.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/winCurveArea.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
 #include "controls/CanvasSurface.h"
@@ -43,10 +44,10 @@ struct CurveAreaWindow : ::testing::Test {
     CurveAreaWindow()
     {
         Kayak& design = *app.Vorn;
-        design.defaultKayak();
+        design.defaultKayak(fixtureWrite());
         design.CA->DisplacementFromMaxArea();
-        design.SV->BezDeckUpdate();
-        design.kayakCore->keepRepairedDeckAsLoaded();
+        design.SV->BezDeckUpdate(fixtureWrite());
+        design.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         design.SV->HighestDeckDetermine();
         design.XG->myRedim();
         design.XG->UpdateAllXS();
@@ -57,7 +58,7 @@ struct CurveAreaWindow : ::testing::Test {
 
     ~CurveAreaWindow() override { close(); }
 
-    Str1Int1Array& store() { return app.Vorn->kayakCore->coreNow_Int; }
+    Str1Int1Array& store() { return app.Vorn->kayakCore->nowInts(fixtureWrite()); }
     int stored(int index) { return store().get2(index); }
 
     void open()

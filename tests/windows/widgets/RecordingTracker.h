@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/Kayak.h"
+#include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
@@ -20,9 +21,9 @@ public:
     // results are not yet computed.
     static RecordingTracker* onTutor(Kayak& design)
     {
-        design.defaultKayak();
-        design.SV->BezDeckUpdate();
-        design.kayakCore->keepRepairedDeckAsLoaded();
+        design.defaultKayak(fixtureWrite());
+        design.SV->BezDeckUpdate(fixtureWrite());
+        design.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         auto recording = std::make_unique<RecordingTracker>(design);
         RecordingTracker* tracker = recording.get();
         design.UM = std::move(recording);

@@ -40,9 +40,12 @@ struct FactorWindow {
 
 inline void expectFactorSteps(Str1Int1Array& store, const FactorWindow& window, const std::vector<FactorSteps>& cases)
 {
+    // Each case starts from the design as it came, with its one factor set.
+    Str1Int1Array initial = store;
     for (const FactorSteps& c : cases) {
         const QString name = QStringLiteral("%1 stored %2, %3").arg(QLatin1String(c.factor)).arg(c.stored).arg(
             QLatin1String(c.presses));
+        store = initial;
         store.set2(c.index, c.stored);
         window.open();
         const FactorControls f = window.controls(c.index);

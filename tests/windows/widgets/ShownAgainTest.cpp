@@ -1,4 +1,5 @@
 #include "windows/widgets/TweakWindow.h"
+#include "support/DesignWriteFixture.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winConstraint.h"
 #include "windows/widgets/winCrossX.h"
@@ -125,9 +126,9 @@ protected:
 
     ShownAgain()
     {
-        k.defaultKayak();
-        k.SV->BezDeckUpdate();
-        k.kayakCore->keepRepairedDeckAsLoaded();
+        k.defaultKayak(fixtureWrite());
+        k.SV->BezDeckUpdate(fixtureWrite());
+        k.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
         k.UM->UpdateEverything();
         app.Prefer->Imperial = 0;
         squColor::colorPicker() = [this](const QColor&, const QString&) { return std::optional<QColor>(picked); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/winSideview.h"
+#include "support/DesignWriteFixture.h"
 
 #include "RecordingTracker.h"
 #include "WindowFixtureBase.h"
@@ -23,7 +24,7 @@ struct SideviewWindow : ::testing::Test, WindowFixtureBase<winSideview> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
     RecordingTracker* tracker = RecordingTracker::onTutor(k);
 
     SideviewWindow()

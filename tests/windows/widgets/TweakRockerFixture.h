@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/widgets/winTweakRocker.h"
+#include "support/DesignWriteFixture.h"
 
 #include "RecordingTracker.h"
 #include "WindowFixtureBase.h"
@@ -25,7 +26,7 @@ struct TweakRockerWindow : ::testing::Test, WindowFixtureBase<winTweakRocker> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->coreNow_Int;
+    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
     RecordingTracker* tracker = RecordingTracker::onTutor(k);
     qint64 now = 1000;
 

@@ -148,11 +148,19 @@ TEST_F(BirdviewWindow, TheWaterlineEndsKeepClearOfTheStations)
     EXPECT_TRUE(w->tiDrawXS->isActive());
 
     ASSERT_TRUE(typeAndLeave(w->tfEnter, QStringLiteral("20")));
+    // The leave held clear of the stations, at 3220 mm, makes a hull whose
+    // skin no hull has: refused by name, with the waterline it would have,
+    // 3020 mm from the entry.
+    dialogs.messages.clear();
     ASSERT_TRUE(typeAndLeave(w->tfLeave, QStringLiteral("320")));
-    EXPECT_EQ(store.get2(3), 3220);
+    ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("waterline length (3020 mm)")))
+        << qPrintable(dialogs.messages.first());
+    EXPECT_TRUE(dialogs.messages.first().endsWith(QStringLiteral("The change was undone.")));
+    EXPECT_EQ(store.get2(3), 4950);
     EXPECT_EQ(store.get2(4), 3200) << "the area's peak stays";
-    EXPECT_EQ(w->tfEnter->maxAllow, 3020);
-    EXPECT_EQ(w->tfLocMaxSeamWth->maxAllow, 3120);
+    EXPECT_EQ(w->tfLeave->text(), QStringLiteral("495"));
+    EXPECT_EQ(w->tfEnter->maxAllow, 4750);
 }
 
 TEST_F(BirdviewWindow, TheLeaveStationFollowsTheWidestWaterline)
@@ -168,19 +176,29 @@ TEST_F(BirdviewWindow, TheLeaveStationFollowsTheWidestWaterline)
 TEST_F(BirdviewWindow, LocationsOfTheMaximumWidthsAreClamped)
 {
     open();
+    EXPECT_EQ(w->tfLocMaxWL_Wth->minAllow, 300);
+    EXPECT_EQ(w->tfLocMaxSeamWth->minAllow, 100);
+    EXPECT_EQ(w->tfLocMaxSeamWth->maxAllow, 4850);
+    // Held to their ranges; a station the hull cannot keep is refused by
+    // name and the store stays.
     const struct {
         Ef_PosIntCmMm* field;
         const char* typed;
         int index;
         int stored;
-    } cases[] = {{w->tfLocMaxWL_Wth, "20", 16, 300}, {w->tfLocMaxSeamWth, "500", 10, 4850},
-                 {w->tfLocMaxSeamWth, "5", 10, 100}};
+        bool refused;
+    } cases[] = {{w->tfLocMaxWL_Wth, "20", 16, 3000, true},
+                 {w->tfLocMaxSeamWth, "500", 10, 4850, false},
+                 {w->tfLocMaxSeamWth, "5", 10, 4850, true}};
     for (const auto& c : cases) {
+        dialogs.messages.clear();
         ASSERT_TRUE(typeAndLeave(c.field, QLatin1String(c.typed)));
         EXPECT_EQ(store.get2(c.index), c.stored) << c.typed;
+        EXPECT_EQ(!dialogs.messages.filter(QStringLiteral("The change was undone.")).isEmpty(), c.refused)
+            << c.typed << ": " << qPrintable(dialogs.messages.join('\n'));
     }
-    EXPECT_EQ(tracker->keys, (QStringList{QStringLiteral("iLocMaxWL_Wth"), QStringLiteral("iLocMaxSeamWth"),
-                                          QStringLiteral("iLocMaxSeamWth")}));
+    EXPECT_EQ(tracker->keys.count(QStringLiteral("iLocMaxWL_Wth")), 1);
+    EXPECT_EQ(tracker->keys.count(QStringLiteral("iLocMaxSeamWth")), 2);
 }
 
 TEST_F(BirdviewWindow, TheSeamStaysWiderThanTheWaterline)
@@ -239,9 +257,16 @@ TEST_F(BirdviewWindow, TheWaterlineArrowsStepEvenWidths)
     EXPECT_EQ(w->laMaxWL_Wth->maxAllow(), 9890);
     EXPECT_EQ(w->tfMaxWL_Wth->maxAllow, 9890);
     EXPECT_EQ(w->laMaxWL_Wth->minAllow(), 100);
+    // The narrowest seam takes the waterline down to 100 mm with it, too
+    // narrow for the greatest section: refused by that beam, and nothing
+    // stays.
+    dialogs.messages.clear();
     ASSERT_TRUE(typeAndLeave(w->tfMaxSeamWth, QStringLiteral("1")));
-    EXPECT_EQ(store.get2(11), 110);
-    EXPECT_EQ(store.get2(17), 100);
+    ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("waterline beam (100 mm)")))
+        << qPrintable(dialogs.messages.first());
+    EXPECT_EQ(store.get2(11), 590);
+    EXPECT_EQ(store.get2(17), 580);
 }
 
 TEST_F(BirdviewWindow, HiddenMinimumWidthsShowFullWidths)

@@ -1,4 +1,5 @@
 #include "BirdviewFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "app/widgets/AppShell.h"
 #include "controls/cnIsotropic.h"
@@ -104,7 +105,7 @@ TEST_F(BirdviewWindow, ATitleMessageGivesWayToTheTitle)
     w->TitleMessage(QStringLiteral("note"), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("note"));
     EXPECT_EQ(w->tiTitleMessage->interval(), 1000);
-    k.kayakCore->coreNow_Str.set2(0, QStringLiteral("Tern"));
+    k.kayakCore->nowTexts(fixtureWrite()).set2(0, QStringLiteral("Tern"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiTitleMessage->isActive(); }, 2000));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tern: Birdview"));
 }

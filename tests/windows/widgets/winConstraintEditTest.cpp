@@ -1,4 +1,5 @@
 #include "ConstraintFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
@@ -140,15 +141,15 @@ TEST_F(ConstraintWindow, TheSwitchTravelsWithTheDesign)
     EXPECT_EQ(store.get2(WriteReadCore::iAddAngSide), 1);
 
     // Saved and read again: the design opens ticked.
-    ASSERT_TRUE(k.kayakCore->saveDesign());
+    ASSERT_TRUE(k.kayakCore->saveDesign(fixtureWrite()));
     const QString file = QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(QStringLiteral("Tern"));
     closeWindow();
     k.XG->iSideConstraint = 0;
     store.set2(WriteReadCore::iAddAngSide, 0);
-    ASSERT_TRUE(k.kayakCore->openSP(file));
+    ASSERT_TRUE(k.kayakCore->openSP(fixtureWrite(), file));
     // As the start window opens a design of the designs folder.
     k.kayakCore->designCameFromHalvorenDesigns = true;
-    ASSERT_TRUE(k.kayakCore->GetNewKayakReady());
+    ASSERT_TRUE(k.kayakCore->GetNewKayakReady(fixtureWrite()));
     EXPECT_EQ(k.XG->iSideConstraint, 1);
     for (QWidget* window : QApplication::topLevelWidgets())
         window->close();

@@ -1,4 +1,5 @@
 #include "CrossXFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -44,7 +45,7 @@ TEST_F(CrossXWindow, TheRangeLimitsFollowTheLength)
     } cases[] = {{4995, 498, 499, 100}, {1500, 149, 150, 75}};
     for (const auto& c : cases) {
         store.set2(WriteReadCore::iLength, c.length);
-        k.SV->BezDeckUpdate();
+        k.SV->BezDeckUpdate(fixtureWrite());
         k.UM->ItemChanged(QStringLiteral("iLen"));
         k.UM->UpdateEverything();
         k.iLocation = 0;

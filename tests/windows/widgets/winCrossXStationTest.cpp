@@ -1,4 +1,5 @@
 #include "CrossXFixture.h"
+#include "support/DesignWriteFixture.h"
 #include "DrawnSideOutline.h"
 
 #include "controls/cnIsotropic.h"
@@ -65,7 +66,7 @@ TEST_F(CrossXWindow, TheStationFieldTakesDecimalsAndTheArrowsStepOn)
 TEST_F(CrossXWindow, AnUpStepStopsAtALengthThatIsNoWholeCentimetre)
 {
     store.set2(WriteReadCore::iLength, 5004);
-    k.SV->BezDeckUpdate();
+    k.SV->BezDeckUpdate(fixtureWrite());
     k.UM->ItemChanged(QStringLiteral("iLen"));
     k.UM->UpdateEverything();
     open();
@@ -93,7 +94,7 @@ TEST_F(CrossXWindow, TheSliderSnapsDownToTenMillimetres)
 TEST_F(CrossXWindow, AClickInTheMiniaturePicksTheStation)
 {
     store.set2(WriteReadCore::iLength, 5004);
-    k.SV->BezDeckUpdate();
+    k.SV->BezDeckUpdate(fixtureWrite());
     k.UM->ItemChanged(QStringLiteral("iLen"));
     k.UM->UpdateEverything();
     open();

@@ -303,7 +303,11 @@ TEST_F(CurveAreaWindow, LengthsOutsideTheRangeAreToldAndClamped)
     EXPECT_EQ(dialogs.messages.value(0),
               QStringLiteral("If you want the kayak to be that short, you have to first make the location "
                              "of the maximum area a smaller value."));
-    EXPECT_EQ(stored(1), 3240);
+    // Held to 3240 mm, the hull keeps its displacement only with a greatest
+    // section larger than its box: refused by it, and the length stays.
+    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("a midship section coefficient of")).size(), 1)
+        << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_EQ(stored(1), 5000);
     dialogs.messages.clear();
     ASSERT_TRUE(type(w->tfLength, QStringLiteral("1000")));
     EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Program does not accept kayaks that are that long"));
@@ -331,13 +335,17 @@ TEST_F(CurveAreaWindow, FieldsShowWhatTheConsistencyRulesLeft)
     // An Enter 150 mm short of the Leave is pulled back to Leave - 200.
     store().set2(4, 4900);
     w->tfEnter->maxAllow = 4880;
+    // The waterline 200 mm long that leaves is refused by the seam it
+    // outgrows; the fields show the design put back.
     ASSERT_TRUE(type(w->tfEnter, QStringLiteral("480")));
-    EXPECT_EQ(stored(2), 4750);
-    EXPECT_EQ(w->tfEnter->value, 4750);
-    EXPECT_EQ(w->tfEnter->lastValue, 4750);
-    EXPECT_EQ(w->tfEnter->text(), QStringLiteral("475"));
+    EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("The change was undone.")).size() == 1)
+        << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_EQ(stored(2), 200);
+    EXPECT_EQ(w->tfEnter->value, 200);
+    EXPECT_EQ(w->tfEnter->lastValue, 200);
+    EXPECT_EQ(w->tfEnter->text(), QStringLiteral("20"));
     EXPECT_EQ(w->efLocMaxArea->value, stored(4));
-    EXPECT_EQ(w->efLocMaxArea->minAllow, 4770);
+    EXPECT_EQ(w->efLocMaxArea->minAllow, 220);
 }
 
 // ---- displacement and largest area ------------------------------------------------
@@ -385,16 +393,20 @@ TEST_F(CurveAreaWindow, TheDisplacementArrowsStepWholeKilograms)
     press(w->laDisplacement, false);
     EXPECT_NEAR(w->tfDisplacement->lastValue, 122000, 3);
 
-    holding(2492000);
+    holding(160000);
     press(w->laDisplacement, true, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(w->laDisplacement->value(), 2497);
+    EXPECT_EQ(w->laDisplacement->value(), 170);
     press(w->laDisplacement, true, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_EQ(w->laDisplacement->value(), 2498);
+    EXPECT_EQ(w->laDisplacement->value(), 180);
 
-    // At the top the press does not step but commits the whole kilograms.
+    // At the top the press does not step but commits the whole kilograms:
+    // more water than the program computes a hull for, refused by it.
     holding(2500400);
+    dialogs.messages.clear();
     press(w->laDisplacement, true);
-    EXPECT_NEAR(w->tfDisplacement->lastValue, 2500000, 60);
+    ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("more than 2,147 kg of water")))
+        << qPrintable(dialogs.messages.first());
     EXPECT_EQ(w->laDisplacement->value(), 2500);
 }
 
@@ -454,6 +466,9 @@ TEST_F(CurveAreaWindow, OpeningWithoutAKnownDisplacementKeepsTheLargestArea)
 
 TEST_F(CurveAreaWindow, ShapeFactorsStepAndClamp)
 {
+    // The largest area held, so the steps reshape the curve without the area
+    // growing past the box of the waterline beam and draft.
+    app.Prefer->Disp_MaxArea = 1;
     open();
     const struct {
         int from;
@@ -520,8 +535,11 @@ TEST_F(CurveAreaWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                       {
                           {"bow", 6, 600, "U", 600},
                           {"bow", 6, 600, "D", 599},
-                          {"bow", 6, 600, "DU", 600},
-                          {"bow", 6, 600, "DDU", 599},
+                          // The stored 600 gives a skin no hull has: stepped
+                          // down the design keeps the smaller skin, and no
+                          // step back up makes it larger again.
+                          {"bow", 6, 600, "DU", 599},
+                          {"bow", 6, 600, "DDU", 598},
                           {"mid-stern", 8, 499, "UU", 500},
                           {"mid-stern", 8, 2, "DD", 1},
                       });

@@ -1,4 +1,5 @@
 #include "support/TextFit.h"
+#include "support/DesignWriteFixture.h"
 #include "windows/widgets/winPref.h"
 
 #include "app/App.h"
@@ -49,8 +50,8 @@ struct PrefWindow : ::testing::Test {
 
     PrefWindow()
     {
-        app.Vorn->defaultKayak();
-        Str1Int1Array& store = app.Vorn->kayakCore->coreNow_Int;
+        app.Vorn->defaultKayak(fixtureWrite());
+        Str1Int1Array& store = app.Vorn->kayakCore->nowInts(fixtureWrite());
         store.set2(WriteReadCore::iEnter, 200);
         store.set2(WriteReadCore::iWtrLnLocMaxWth, 3000);
         store.set2(WriteReadCore::iLeave, 4950);

@@ -8,7 +8,6 @@
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
-#include "windows/widgets/DesignEditWatch.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -307,7 +306,6 @@ TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsU
     const TwoIntArray& stored = k.kayakCore->coreNowDeck;
     ASSERT_EQ(stored.UBound(), 5);
     EXPECT_EQ(stored.get1(2), 2351) << "the store holds the stepped point";
-    QTest::qWait(DesignEditWatch::judgeDelay + 100);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 
     line.SetChosenBezIndex(1);

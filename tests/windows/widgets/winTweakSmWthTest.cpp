@@ -1,4 +1,5 @@
 #include "TweakRockerFixture.h"
+#include "support/DesignWriteFixture.h"
 #include "support/TextFit.h"
 
 #include "windows/widgets/winTweakSmWth.h"
@@ -77,8 +78,8 @@ TEST_F(TweakSmWthWindow, OpensWithItsThirtyFiveControlsAndBoxes)
 TEST_F(TweakSmWthWindow, AnOddSeamWidthKeepsTheTweakAtOpening)
 {
     store.set2(WriteReadCore::iSeamMaxWth, 581);
-    k.BV->smWthTwk->initialValuesProposed();
-    k.BV->setTweakSmWthActive(true);
+    k.BV->smWthTwk->initialValuesProposed(fixtureWrite());
+    k.BV->setTweakSmWthActive(fixtureWrite(), true);
     const Int2Array kept = seam().seamWidthPoints();
     openSeam();
     EXPECT_TRUE(s->cbTwkSmWthOn->isChecked());
@@ -118,19 +119,26 @@ TEST_F(TweakSmWthWindow, ARefusedRemovalLeavesTheTweakOnAfterAnEarlierBrokenComm
     openSeam();
     // Points on the untweaked seam, one of them dipping too close to the
     // midline at 2000, so removing any other point would break that rule.
-    seam().seamWidthPoints().myRedim(-1);
+    seam().seamWidthPoints(fixtureWrite()).myRedim(-1);
     QList<int> stations = {0, 10, 20, 40, 70, 100, 150, 200};
     for (int x = 300; x <= 4800; x += 100)
         stations.append(x);
     stations << 4850 << 4900 << 4950 << 4980 << 4990 << 5000;
     for (const int x : stations) {
         const int y = x == 2000 ? 100 : static_cast<int>(std::lround(k.BV->rSeamWidthHalfAtPointOrig(x)));
-        seam().seamWidthPoints().append(x, y);
+        seam().seamWidthPoints(fixtureWrite()).append(x, y);
     }
-    seam().seamWidthPointCount() = static_cast<int>(stations.size());
+    seam().seamWidthPointCount(fixtureWrite()) = static_cast<int>(stations.size());
     seam().fixWideIndex = static_cast<int>(stations.indexOf(3200));
     seam().reDoControlPoints();
-    s->cbTwkSmWthOn->setChecked(true);
+    // The tweak in force as the design came (the door would not switch on a
+    // seam that dips inside the waterline).
+    store.set2(WriteReadCore::iTwkSmWthInUse, 1);
+    store.set2(WriteReadCore::iTotSmWthPoint, static_cast<int>(stations.size()));
+    {
+        const QSignalBlocker quiet(s->cbTwkSmWthOn);
+        s->cbTwkSmWthOn->setChecked(true);
+    }
     // What a commit that broke a rule left behind, before this removal.
     k.BV->fRuleViolation = true;
     const Int2Array kept = seam().seamWidthPoints();
@@ -150,11 +158,11 @@ TEST_F(TweakSmWthWindow, AStripClickWithoutASelectablePointBeeps)
 {
     openSeam();
     // Only the ends and the widest point: nothing to choose.
-    seam().seamWidthPoints().myRedim(-1);
-    seam().seamWidthPoints().append(0, 0);
-    seam().seamWidthPoints().append(3200, 290);
-    seam().seamWidthPoints().append(5000, 0);
-    seam().seamWidthPointCount() = 3;
+    seam().seamWidthPoints(fixtureWrite()).myRedim(-1);
+    seam().seamWidthPoints(fixtureWrite()).append(0, 0);
+    seam().seamWidthPoints(fixtureWrite()).append(3200, 290);
+    seam().seamWidthPoints(fixtureWrite()).append(5000, 0);
+    seam().seamWidthPointCount(fixtureWrite()) = 3;
     seam().fixWideIndex = 1;
     seam().reDoControlPoints();
     QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
@@ -187,8 +195,10 @@ TEST_F(TweakSmWthWindow, APointMovedOnTheShortestHullStopsWhereTheSeamStaysWhole
     for (const auto& [fifths, up] : {std::pair{1, false}, std::pair{4, true}}) {
         SCOPED_TRACE(fifths);
         dialogs.messages.clear();
-        seam().seamWidthPoints().myRedim(-1);
-        seam().seamWidthPointCount() = 0;
+        // Each pass starts from the hull without a tweak.
+        seam().clearPoints(fixtureWrite());
+        store.set2(WriteReadCore::iTwkSmWthInUse, 0);
+        store.set2(WriteReadCore::iTotSmWthPoint, 0);
         openSeam();
         QTest::mouseClick(s->cbTwkSmWthOn, Qt::LeftButton);
         ASSERT_TRUE(s->cbTwkSmWthOn->isChecked());
