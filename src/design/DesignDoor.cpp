@@ -139,17 +139,6 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
     if (outcome.refused() && !design.kayakCore->nowEquals(entry ? command.wholeBefore->now : command.before))
         FailureReporter::show(QStringLiteral("Logical Error - CLASS: DesignDoor * METHOD: finish -- the refused "
                                              "change was not undone whole"));
-    if (qEnvironmentVariableIsSet("DOOR_DEBUG")) {
-        const WriteReadCore::CopyParts now = design.kayakCore->keepNow();
-        QStringList rows;
-        for (int i = 0; i < now.values.size(); ++i)
-            if (now.values[i] != command.before.values.value(i))
-                rows << QStringLiteral("%1:%2->%3").arg(i).arg(command.before.values.value(i)).arg(now.values[i]);
-        if (now.deck.UBound() != command.before.deck.UBound()) rows << QStringLiteral("deck size");
-        if (!now.rocker.points.rfSameAsAnother(command.before.rocker.points)) rows << QStringLiteral("rocker");
-        if (!now.seamWidth.points.rfSameAsAnother(command.before.seamWidth.points)) rows << QStringLiteral("seam");
-        qWarning("door: %s | %s | %s", qPrintable(outcome.refusal), qPrintable(outcome.notice), qPrintable(rows.join(' ')));
-    }
     return outcome;
 }
 
