@@ -100,7 +100,7 @@ struct NewDesignRange : ::testing::Test {
 // Which corners are made follows from the rocker depth, 10 mm for every
 // 1/3 g per cm² of the waterline rectangle (whole cm of length by whole cm
 // of waterline width, the seam width less 30 mm), which must lie in 10 to
-// 500 mm. The 200 and 201 mm hulls (waterline 58, 64 and 69 cm) take 5 kg
+// 500 mm. The 400 and 401 mm hulls (waterline 58, 64 and 69 cm) take 5 kg
 // only; the 5 m hulls (waterline 50, 56 and 61 cm) 110 kg only, 5 kg giving
 // no rocker; the 10 m hulls (waterline 41, 47 and 52 cm) 110 and 630 kg. No
 // corner takes 2550 kg.
@@ -113,7 +113,7 @@ TEST_F(NewDesignRange, EveryCornerIsMadeAndOpensAgainOrIsRefusedBeforeAnythingCh
             return kg == 110;
         return kg == 110 || kg == 630;
     };
-    for (const int length : {200, 201, 5000, 5004, 9999}) {
+    for (const int length : {400, 401, 5000, 5004, 9999}) {
         for (const int width : {StartDesign::Narrow, StartDesign::Average, StartDesign::Wide}) {
             for (const int kg : {5, 110, 630, 2550}) {
                 const Inputs in{length, width, kg};
@@ -139,7 +139,7 @@ TEST_F(NewDesignRange, DesignsWithARockerBeyondTheReadersRangeAreNotMade)
         bool made;
     } cases[] = {
         {{5000, StartDesign::Average, 630}, false}, {{5000, StartDesign::Narrow, 600}, false},
-        {{5000, StartDesign::Average, 2550}, false}, {{200, StartDesign::Average, 110}, false},
+        {{5000, StartDesign::Average, 2550}, false}, {{400, StartDesign::Average, 110}, false},
         {{9999, StartDesign::Wide, 5}, false},       {{5000, StartDesign::Average, 476}, false},
         {{5000, StartDesign::Average, 475}, true},   {{5000, StartDesign::Average, 10}, true},
         {{5000, StartDesign::Average, 9}, false},
@@ -187,11 +187,11 @@ TEST_F(NewDesignRange, NoDesignIsMadeWhoseGreatestSectionOverfillsItsBox)
         << refusal.toStdString();
 }
 
-// The deck points a 200 mm hull cannot hold are dropped as the deck line is
-// built; the store's count follows them, so the save finds them in step.
+// The deck points the shortest hull cannot hold are dropped as the deck line
+// is built; the store's count follows them, so the save finds them in step.
 TEST_F(NewDesignRange, AShortHullsDeckPointCountFollowsItsDeckLine)
 {
-    ASSERT_TRUE(StartDesign::createNew(kayak, QStringLiteral("Tiny"), QString(), 200, StartDesign::Average, 10000)
+    ASSERT_TRUE(StartDesign::createNew(kayak, QStringLiteral("Tiny"), QString(), 400, StartDesign::Average, 5000)
                     .isEmpty());
     EXPECT_EQ(core.coreNow_Int.get2(WriteReadCore::iTotDeckPoint), core.coreNowDeck.UBound() + 1);
     EXPECT_TRUE(core.saveCurrentKayakData(folder.filePath(QStringLiteral("Tiny"))));

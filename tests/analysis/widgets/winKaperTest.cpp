@@ -7,6 +7,11 @@
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/squColor.h"
 #include "core/ModalDialogChannel.h"
+#include "design/DesignDoor.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
 #include "geometry/CurveArea.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/PlacedControls.h"
@@ -21,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -138,18 +144,30 @@ TEST_F(KaperWindow, OpensWithTheOpenDesignsValuesAndEveryStoredDesign)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
-// A hull of 5 kg made 200 mm long, as the start window makes one, and
-// lengthened to the least length a design keeps as the curve-of-areas window
-// is left: its effective waterline is so short that even the slowest speed
-// lies beyond the resistance tables. The window tells so once, draws no curve
-// for it and offers no saving; no failure is shown.
+// A design file of a 5 kg hull 200 mm long, opened at the least length a
+// design keeps: its waterline stays 180 mm long, so short that even the
+// slowest speed lies beyond the resistance tables. The window tells so once,
+// draws no curve for it and offers no saving; no failure is shown.
 TEST_F(KaperWindow, AHullTooShortForTheTablesIsToldOnceAndHasNoCurve)
 {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Tiny"));
+    {
+        Kayak maker(Kayak::Memory::None);
+        maker.kayakCore->beginCore(fixtureWrite(), QStringLiteral("Tiny"), QString(), 200, StartDesign::Average,
+                                   StartDesign::leastDisplacement);
+        maker.SV->BezDeckUpdate(fixtureWrite());
+        maker.kayakCore->keepCountsWithPoints(fixtureWrite());
+        ASSERT_TRUE(maker.kayakCore->saveCurrentKayakData(file));
+    }
     qsizetype from = 0;
-    openFromMenu([this, &from] {
-        ASSERT_EQ(StartDesign::createNew(*app.Vorn, QStringLiteral("Tiny"), QString(), 200, StartDesign::Average,
-                                         StartDesign::leastDisplacement),
-                  QString());
+    openFromMenu([this, &from, &file] {
+        WriteReadCore& core = *app.Vorn->kayakCore;
+        const DesignDoor::Outcome opened = DesignDoor::enter(*app.Vorn, [&](const DesignWrite& write) {
+            ASSERT_TRUE(core.openSP(write, file) && core.GetNewKayakReady(write));
+        });
+        ASSERT_FALSE(opened.refused()) << opened.refusal.toStdString();
+        ASSERT_EQ(core.coreNow_Int.get2(WriteReadCore::iLength), 400);
         dialogs.messages.clear();
         from = dialogs.boxes.size();
     });
