@@ -13,7 +13,9 @@
 //
 // Everyone reads it through the views; only a command's write changes it.
 class NowCopy {
-protected:
+    // The design core builds and copies its own tables; no one else reaches
+    // them but through a write.
+    friend class WriteReadCore;
     Str1Int1Array nowInt;
     TwoIntArray nowDeckPoints;
     Str2Array nowStr;

@@ -253,7 +253,7 @@ void DesignEditJudge::takeNarrowedWaterline(Kayak& design, const DesignGate::Ver
 void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write)
 {
     design.kayakCore->putBackNow(write, before);
-    computeAgain(design, write);
+    design.deriveFromStore(write);
 }
 
 void DesignEditJudge::putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write)
@@ -261,21 +261,6 @@ void DesignEditJudge::putBackWhole(Kayak& design, const WriteReadCore::Whole& wh
     design.kayakCore->putBackWhole(write, whole);
     // Before the first design entered there is nothing to compute.
     if (design.storedNow(WriteReadCore::iLength) > 0)
-        computeAgain(design, write);
+        design.deriveFromStore(write);
 }
 
-void DesignEditJudge::computeAgain(Kayak& design, const DesignWrite& write)
-{
-    // A refused longer hull may have taken the station past the old stern.
-    const int length = design.storedNow(WriteReadCore::iLength);
-    if (design.iLocation > length - 10 || design.iLocation < 10)
-        design.iLocation = (length / 20) * 10;
-    design.SideConstraintFromStore();
-    design.redundantUpdate();
-    design.SV->BezDeckUpdate(write);
-    design.CA->DisplacementFromMaxArea();
-    design.PolyVorn->forgetDesign();
-    // The design put back told its solver's report when it was the design:
-    // its recomputation tells only what fails.
-    QuietSolverReports::around([&design] { design.UM->UpdateEverything(); });
-}

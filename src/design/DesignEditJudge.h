@@ -47,5 +47,4 @@ private:
     static void takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict, const DesignWrite& write,
                                       QString* applied);
     static void putBack(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write);
-    static void computeAgain(Kayak& design, const DesignWrite& write);
 };

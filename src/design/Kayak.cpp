@@ -4,6 +4,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/Location.h"
+#include "core/QuietSolverReports.h"
 #include "core/RealToInt.h"
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
@@ -182,6 +183,21 @@ void Kayak::defaultKayak(const DesignWrite& write)
 void Kayak::SideConstraintFromStore()
 {
     XG->iSideConstraint = kayakCore->coreNow_Int.get2(WriteReadCore::iAddAngSide) > 0 ? 1 : 0;
+}
+
+void Kayak::deriveFromStore(const DesignWrite& write)
+{
+    const int length = storedNow(WriteReadCore::iLength);
+    if (iLocation > length - 10 || iLocation < 10)
+        iLocation = (length / 20) * 10;
+    SideConstraintFromStore();
+    redundantUpdate();
+    SV->BezDeckUpdate(write);
+    CA->DisplacementFromMaxArea();
+    PolyVorn->forgetDesign();
+    // The design told its solver's report when it was the design: its
+    // recomputation tells only what fails.
+    QuietSolverReports::around([this] { UM->UpdateEverything(); });
 }
 
 void Kayak::readyForKayak()

@@ -47,6 +47,11 @@ public:
     // additional side angle above 0 (store 49), so the switch travels with
     // the design file. Run whenever a design becomes the open design.
     void SideConstraintFromStore();
+    // Every part derived from the store computed again from it, after the
+    // store was given another design whole (put back, or its saved copy
+    // taken back): the station kept inside the hull, the deck line rebuilt,
+    // the sections and totals solved. Only failures are told.
+    void deriveFromStore(const DesignWrite& write);
 
     // The station defaultKayak picks for a waterline d mm long.
     static int riStationForWaterline(int d);

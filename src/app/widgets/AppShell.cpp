@@ -606,8 +606,10 @@ void AppShell::newKayakDesign()
         // window left recompute it, and that tells only what fails.
         QuietSolverReports::around([this, answer] {
             if (answer == Answer::NotSaved)
-                DesignCommand::run(
-                    [this](const DesignWrite& write) { app.Vorn->kayakCore->copyIntoNow(write, start); });
+                DesignCommand::run([this](const DesignWrite& write) {
+                    app.Vorn->kayakCore->copyIntoNow(write, start);
+                    app.Vorn->deriveFromStore(write);
+                });
             showWindow(winBegin::instance());
             if (QWidget* previous = WindowList::at(1))
                 previous->close();

@@ -24,7 +24,9 @@ bool stepping = false;
 // once let go, it stays stopped for the click that ends its press.
 QPointer<QToolButton> stopped;
 QPointer<QToolButton> letGo;
-std::function<void()> whenStoppedIsLetGo;
+// The arrow held that still steps, with a box waiting for its release.
+QPointer<QToolButton> held;
+std::function<void()> whenLetGoRun;
 
 QToolButton* arrowButton(Qt::ArrowType type, QWidget* parent)
 {
@@ -75,11 +77,21 @@ bool UpDownArrows::anyHeld()
 
 void UpDownArrows::stopHeldArrow(const std::function<void()>& atRelease)
 {
+    waitForRelease(atRelease, true);
+}
+
+void UpDownArrows::whenLetGo(const std::function<void()>& atRelease)
+{
+    waitForRelease(atRelease, false);
+}
+
+void UpDownArrows::waitForRelease(const std::function<void()>& atRelease, bool stop)
+{
     for (const UpDownArrows* arrows : living()) {
         for (QToolButton* button : {arrows->up, arrows->down}) {
             if (button->isDown()) {
-                stopped = button;
-                whenStoppedIsLetGo = atRelease;
+                (stop ? stopped : held) = button;
+                whenLetGoRun = atRelease;
                 return;
             }
         }
@@ -95,11 +107,13 @@ bool UpDownArrows::isStopped(const QToolButton* button)
 
 void UpDownArrows::released(QToolButton* button)
 {
-    if (button->isDown() || button != stopped)
+    if (button->isDown() || (button != stopped && button != held))
         return;
-    letGo = button;
+    if (button == stopped)
+        letGo = button;
     stopped = nullptr;
-    const std::function<void()> atRelease = std::exchange(whenStoppedIsLetGo, nullptr);
+    held = nullptr;
+    const std::function<void()> atRelease = std::exchange(whenLetGoRun, nullptr);
     if (atRelease)
         atRelease();
 }

@@ -25,6 +25,9 @@ public:
     // runs once it is (a later call replaces an earlier one's). Without an
     // arrow held, `atRelease` runs at once.
     static void stopHeldArrow(const std::function<void()>& atRelease);
+    // Runs `atRelease` once the arrow held down now is let go, without
+    // stopping it; at once without an arrow held.
+    static void whenLetGo(const std::function<void()>& atRelease);
     // True while the button steps no more: from the stop until it is
     // pressed again, so the click that ends the stopped press steps nothing.
     static bool isStopped(const QToolButton* button);
@@ -45,6 +48,7 @@ protected:
 private:
     void step(bool upward);
     void released(QToolButton* button);
+    static void waitForRelease(const std::function<void()>& atRelease, bool stop);
 
     QToolButton* up;
     QToolButton* down;

@@ -24,8 +24,13 @@ void show(const DesignDoor::Outcome& outcome)
     const QString text =
         outcome.refused() ? outcome.refusal + QStringLiteral(" The change was undone.") : outcome.notice;
     // A held arrow steps no further than the design can keep, and tells why
-    // once it is let go; without one held, the box comes at once.
-    UpDownArrows::stopHeldArrow([text] { DialogService::instance().showMessage(text); });
+    // once it is let go; a notice waits for the release too. Without an
+    // arrow held, the box comes at once.
+    const auto box = [text] { DialogService::instance().showMessage(text); };
+    if (outcome.refused())
+        UpDownArrows::stopHeldArrow(box);
+    else
+        UpDownArrows::whenLetGo(box);
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ void ShellWindow::showEvent(QShowEvent* event)
 void ShellWindow::closeEvent(QCloseEvent* event)
 {
     try {
+        // A field still holding typed text commits it first, as a command
+        // of its own, so the close writes what the design then holds.
+        if (QWidget* field = focusWidget())
+            field->clearFocus();
         Event_Close();
     } catch (const std::exception&) {
         FailureReporter::report(

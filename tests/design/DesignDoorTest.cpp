@@ -1,0 +1,192 @@
+// The design door: every change of a design is one command through it,
+// judged at once, kept whole or undone whole; and nothing else can change a
+// design, which the compiler holds (the checks below fail to compile, rather
+// than fail, should a write open up beside the door).
+
+#include "design/DesignDoor.h"
+#include "support/DesignWriteFixture.h"
+
+#include "core/NowCopy.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
+#include "geometry/UpToDateManager.h"
+#include "support/DesignSet.h"
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using W = WriteReadCore;
+
+// ---- no write beside the door ------------------------------------------------------
+
+// The right to change a design is made only by the door (and the gate and
+// the fixtures, friends of it): no one else can make one or copy one.
+static_assert(!std::is_default_constructible_v<DesignWrite>);
+static_assert(!std::is_copy_constructible_v<DesignWrite>);
+
+// The store and the tweak points read through views that cannot change
+// them; their writers all ask for the write.
+template <class Now>
+constexpr bool storeWritableWithoutWrite = requires(Now& now) { now.coreNow_Int.set2(0, 0); };
+template <class Now>
+constexpr bool deckWritableWithoutWrite = requires(Now& now) { now.coreNowDeck.set2(0, 0); };
+template <class Now>
+constexpr bool textsWritableWithoutWrite = requires(Now& now) { now.coreNow_Str.set2(0, QString()); };
+static_assert(!storeWritableWithoutWrite<NowCopy>);
+static_assert(!deckWritableWithoutWrite<NowCopy>);
+static_assert(!textsWritableWithoutWrite<NowCopy>);
+
+template <class Curve>
+constexpr bool rockerWritableWithoutWrite = requires(Curve& c) { c.rockPoints().set2(0, 0); };
+template <class Curve>
+constexpr bool seamWidthWritableWithoutWrite = requires(Curve& c) { c.seamWidthPoints().set2(0, 0); };
+static_assert(!rockerWritableWithoutWrite<TwkRckBez>);
+static_assert(!seamWidthWritableWithoutWrite<TwkSmWthBez>);
+
+// The design core's own writers of "now" ask for it too.
+template <class Core>
+constexpr bool tutorLoadableWithoutWrite = requires(Core& c) { c.defaultCore(); };
+template <class Core>
+constexpr bool nowCopiedWithoutWrite = requires(Core& c) { c.copyIntoNow(QString()); };
+static_assert(!tutorLoadableWithoutWrite<W>);
+static_assert(!nowCopiedWithoutWrite<W>);
+
+// ---- the door at work ----------------------------------------------------------------
+
+struct DesignDoorTest : ::testing::Test {
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    W& core = *kayak.kayakCore;
+    std::vector<DesignDoor::Outcome> told;
+
+    DesignDoorTest()
+    {
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        DesignDoor::installTold([this](const DesignDoor::Outcome& o) { told.push_back(o); });
+        dialogs.messages.clear();
+    }
+    ~DesignDoorTest() override { DesignDoor::installTold(nullptr); }
+
+    DesignDoor::Outcome set(int row, int value)
+    {
+        return DesignDoor::run(kayak, [&](const DesignWrite& write) { core.nowInts(write).set2(row, value); });
+    }
+};
+
+TEST_F(DesignDoorTest, ARefusedCommandLeavesNothingOfItselfAndIsTold)
+{
+    const W::CopyParts before = core.keepNow();
+    // The stern seam factor 1 puts the waterline outside the seam near the
+    // stern, which no narrowing mends; the note typed with it goes too.
+    const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+        core.nowTexts(write).set2(1, QStringLiteral("a note"));
+        core.nowInts(write).set2(W::iSeamWth_S, 1);
+    });
+    ASSERT_TRUE(outcome.refused());
+    EXPECT_TRUE(outcome.refusal.contains(QStringLiteral("at station"))) << outcome.refusal.toStdString();
+    EXPECT_TRUE(core.nowEquals(before));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front().refusal, outcome.refusal);
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
+TEST_F(DesignDoorTest, AKeptCommandStaysAndWhatDependsOnItGoesStale)
+{
+    kayak.UM->UpdateEverything();
+    ASSERT_TRUE(kayak.UM->CLA_Up2D);
+    const DesignDoor::Outcome outcome = set(W::iLeave, 4900);
+    EXPECT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+    EXPECT_TRUE(outcome.changed);
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+    // The change was made without a word to the tracker: the door tells it.
+    EXPECT_FALSE(kayak.UM->CLA_Up2D);
+    EXPECT_FALSE(kayak.UM->allXS_Up2D);
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(DesignDoorTest, ACommandThatChangesNothingIsNothing)
+{
+    const DesignDoor::Outcome outcome = set(W::iLeave, core.coreNow_Int.get2(W::iLeave));
+    EXPECT_FALSE(outcome.changed);
+    EXPECT_FALSE(outcome.refused());
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(DesignDoorTest, TheStoreCountsThePointsThereAreAfterEveryCommand)
+{
+    const int deckPoints = core.coreNowDeck.UBound() + 1;
+    set(W::iTotDeckPoint, deckPoints + 3);
+    EXPECT_EQ(core.coreNow_Int.get2(W::iTotDeckPoint), deckPoints);
+}
+
+// A command set off by another before that one has changed anything (a
+// field committing as a handler takes the focus) stands alone: refused, it
+// takes nothing of the other with it. One set off in the middle of a change
+// is part of it.
+TEST_F(DesignDoorTest, ACommandSetOffByAnotherStandsAloneUntilTheOtherHasChangedSomething)
+{
+    DesignDoor::Outcome inner;
+    const DesignDoor::Outcome outer = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+        inner = DesignDoor::run(kayak,
+                                [&](const DesignWrite& w) { core.nowInts(w).set2(W::iSeamWth_S, 1); });
+        core.nowInts(write).set2(W::iLeave, 4900);
+    });
+    EXPECT_TRUE(inner.refused());
+    EXPECT_FALSE(outer.refused()) << outer.refusal.toStdString();
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+    EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), 55);
+
+    const W::CopyParts before = core.keepNow();
+    const DesignDoor::Outcome merged = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+        core.nowInts(write).set2(W::iLeave, 4800);
+        DesignDoor::run(kayak, [&](const DesignWrite& w) { core.nowInts(w).set2(W::iSeamWth_S, 1); });
+    });
+    EXPECT_TRUE(merged.refused());
+    EXPECT_TRUE(core.nowEquals(before)) << "the part before the inner command goes with it";
+}
+
+// A write inside a command (a save that makes the name unique, say) meets a
+// design whose change so far has been judged.
+TEST_F(DesignDoorTest, ASettleInsideACommandJudgesWhatItHasChangedSoFar)
+{
+    const W::CopyParts before = core.keepNow();
+    int stern = 0;
+    DesignDoor::run(kayak, [&](const DesignWrite& write) {
+        core.nowInts(write).set2(W::iSeamWth_S, 1);
+        DesignDoor::settle();
+        stern = core.coreNow_Int.get2(W::iSeamWth_S);
+        core.nowInts(write).set2(W::iLeave, 4900);
+    });
+    EXPECT_EQ(stern, 55) << "judged and undone before the write";
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900) << "the rest is a command of its own, kept";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told.front().refused());
+    EXPECT_NE(before.values.value(W::iLeave), 4900);
+}
+
+// A design entering whole that the judgement refuses brings back the design
+// held before, with its saved and snapshot copies.
+TEST_F(DesignDoorTest, ARefusedEntryBringsBackTheWholeDesign)
+{
+    const W::CopyParts before = core.keepNow();
+    const W::CopyParts start = core.startCopy();
+    const DesignDoor::Outcome outcome = DesignDoor::enter(kayak, [&](const DesignWrite& write) {
+        core.nowInts(write).set2(W::iSeamWth_S, 1);
+        core.UpdateSnapAndStartAfterSave();
+    });
+    ASSERT_TRUE(outcome.refused());
+    EXPECT_TRUE(core.nowEquals(before));
+    EXPECT_EQ(core.startCopy().values, start.values);
+    EXPECT_TRUE(told.empty()) << "the reader tells a refused entry in its own words";
+}
+
+}  // namespace
