@@ -13,9 +13,11 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -178,23 +180,25 @@ void PolyKayak::CalcTotalVolume_Surface_CenterGravity(bool& totalVolumeUp2D)
 double PolyKayak::areaBelow(const Sing4Array& rows, double h)
 {
     const int n = rows.uBound();
-    if (n < 0 || h < rows.get2(0))
+    const std::vector<float>& heights = rows.values2();
+    const auto heightOf = [&heights](int r) { return heights[static_cast<std::size_t>(r)]; };
+    if (n < 0 || h < heightOf(0))
         return 0.0;
     // At or above the top row the whole section counts, so a waterline at a
     // deck top shared by two rows never divides by their height difference.
-    if (rows.get2(n) <= h)
+    if (heightOf(n) <= h)
         return rows.get4(n);
     int lo = 0;
     int hi = n;
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
-        if (h < rows.get2(mid))
+        if (h < heightOf(mid))
             hi = mid;
         else
             lo = mid;
     }
-    const double yLo = rows.get2(lo);
-    const double yHi = rows.get2(hi);
+    const double yLo = heightOf(lo);
+    const double yHi = heightOf(hi);
     const double aLo = rows.get4(lo);
     if (!(yHi > yLo))
         return aLo;
@@ -214,16 +218,22 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         const int h1 = 5 - rockMaxDrft;
         const int count = (highestDeck - 1 - h1) / 5 + 1;
         VolWaterlineMM3.myRedim(count);
-        for (int i = 1; i <= count; ++i) {
-            const int h = h1 + 5 * (i - 1);
-            double vol = 0.0;
+        // Station by station, so each station's rows are read for every
+        // waterline at once; each waterline's volume still sums the stations
+        // in their order.
+        std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
+        if (count >= 1) {
             for (int j = 1; j <= polyNum; ++j) {
                 const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
                 if (!station.rFlat)
                     throw CheckedFailure("a station without rows");
-                vol += areaBelow(*station.rFlat, h) * 10;
+                for (int i = 1; i <= count; ++i)
+                    volumes[static_cast<std::size_t>(i)] += areaBelow(*station.rFlat, h1 + 5 * (i - 1)) * 10;
             }
-            const double rounded = std::round(vol);
+        }
+        for (int i = 1; i <= count; ++i) {
+            const int h = h1 + 5 * (i - 1);
+            const double rounded = std::round(volumes[static_cast<std::size_t>(i)]);
             // The volume column holds 32-bit integers: the table ends below
             // the first waterline whose volume it cannot hold.
             if (!(rounded <= std::numeric_limits<std::int32_t>::max())) {

@@ -1,7 +1,5 @@
 #include "core/math/PowerCubic.h"
 
-#include "core/math/BezierMath.h"
-
 #include <cmath>
 
 PowerCubic::PowerCubic(double e1x, double e1y, double c1x, double c1y, double c2x, double c2y, double e2x,
@@ -9,16 +7,6 @@ PowerCubic::PowerCubic(double e1x, double e1y, double c1x, double c1y, double c2
 {
     MathMethods::bezier(Ax, Bx, Cx, Dx, e1x, e2x, c1x, c2x);
     MathMethods::bezier(Ay, By, Cy, Dy, e1y, e2y, c1y, c2y);
-}
-
-double PowerCubic::x(double t) const
-{
-    return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
-}
-
-double PowerCubic::y(double t) const
-{
-    return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t);
 }
 
 bool PowerCubic::parameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps, double& t) const

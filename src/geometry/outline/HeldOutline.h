@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/DesignStoreIndex.h"
+#include "geometry/outline/BezierSide.h"
+#include "geometry/outline/HullShape.h"
+
+#include <array>
+#include <optional>
+
+class CrossSection;
+
+// While it lives, the outline of one solved section is read at many points
+// from what is built once: its hull shape, its Bezier side and the design
+// store values the outline reads, each on first use. A station polygon reads
+// the outline every 5 mm of height, and building these again at every height
+// was most of its work. Neither the section nor its design may change while
+// it is held. Each thread holds its own; of holds of the same section, the
+// innermost is read.
+class HeldOutline {
+public:
+    explicit HeldOutline(const CrossSection& section);
+    ~HeldOutline();
+    HeldOutline(const HeldOutline&) = delete;
+    HeldOutline& operator=(const HeldOutline&) = delete;
+
+    // A design store value of the section, as `read` reads it from the
+    // design; a held section reads each value once. A read that fails is
+    // not kept.
+    template <typename Read>
+    static int storeValue(const CrossSection& s, int index, Read read)
+    {
+        HeldOutline* held = of(s);
+        if (!held || index < 0 || index > DesignStore::iLastParameter)
+            return read();
+        std::optional<int>& kept = held->store[static_cast<std::size_t>(index)];
+        if (!kept)
+            kept = read();
+        return *kept;
+    }
+
+    // The section's hull shape and Bezier side: a held section's, built on
+    // first use, or else one built into `own`.
+    static const HullShape& hullShape(const CrossSection& s, std::optional<HullShape>& own);
+    static const BezierSide& bezierSide(const CrossSection& s, std::optional<BezierSide>& own);
+
+private:
+    // The innermost hold of the section on this thread, or nullptr.
+    static HeldOutline* of(const CrossSection& s);
+
+    const CrossSection& section;
+    HeldOutline* outer;
+    std::array<std::optional<int>, DesignStore::iLastParameter + 1> store;
+    std::optional<HullShape> hull;
+    std::optional<BezierSide> side;
+};
