@@ -177,6 +177,8 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         verdict.refusal = DesignFileValues::admit(content);
         if (!verdict.refusal.isEmpty())
             return verdict;
+        const bool solvedWhole = scratch.UM->allXS_Up2D;
+        const int readiedWidth = scratch.storedNow(DesignStore::iWtrLnMaxWth);
         const Birdview::SeamWaterOutcome waterline = scratch.BV->KeepWaterlineInsideSeam();
         if (!waterline.inside) {
             verdict.refusal = waterline.refusal;
@@ -195,7 +197,13 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
                                    + QStringLiteral(" The design opens as it is; an edit may not make this "
                                                     "coefficient larger."));
         // Judged as it opens: every result computed anew at the width it keeps.
-        scratch.UM->UpdateEverything();
+        // Readying ends by computing every result anew, so a design readied
+        // without a word, every section solved, whose waterline stays as it
+        // was, holds them already.
+        const bool asReadied = solvedWhole && quiet.messages().isEmpty() && waterline.message.isEmpty()
+                               && verdict.waterlineWidth == readiedWidth;
+        if (!asReadied)
+            scratch.UM->UpdateEverything();
         verdict.refusal = sectionFault(scratch);
         if (verdict.refusal.isEmpty()) {
             verdict.refusal = hullFault(scratch);

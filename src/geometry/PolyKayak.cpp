@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -33,6 +34,71 @@ void guarded(const char* method, Body&& body)
         body();
     } catch (const std::exception&) {
         shown(method);
+    }
+}
+
+// Below the first row no area, at or above the top row the whole section's,
+// so a waterline at a deck top shared by two rows never divides by their
+// height difference; nothing in between.
+std::optional<double> areaAtRowEnds(const Sing4Array& rows, double h)
+{
+    const int n = rows.uBound();
+    const std::vector<float>& heights = rows.values2();
+    if (n < 0 || h < heights[0])
+        return 0.0;
+    if (heights[static_cast<std::size_t>(n)] <= h)
+        return rows.get4(n);
+    return std::nullopt;
+}
+
+// The area below h between rows lo and hi, interpolated linearly in the
+// running area; the area of row lo where their heights do not rise.
+double areaBetweenRows(const Sing4Array& rows, int lo, int hi, double h)
+{
+    const std::vector<float>& heights = rows.values2();
+    const double yLo = heights[static_cast<std::size_t>(lo)];
+    const double yHi = heights[static_cast<std::size_t>(hi)];
+    const double aLo = rows.get4(lo);
+    if (!(yHi > yLo))
+        return aLo;
+    return aLo + (double(rows.get4(hi)) - aLo) * (h - yLo) / (yHi - yLo);
+}
+
+// Heights that are numbers and never fall from row to row.
+bool heightsNeverFall(const std::vector<float>& heights)
+{
+    if (!heights.empty() && std::isnan(heights[0]))
+        return false;
+    for (std::size_t r = 1; r < heights.size(); ++r) {
+        if (!(heights[r - 1] <= heights[r]))
+            return false;
+    }
+    return true;
+}
+
+// Adds ten times the station's area below each waterline to that
+// waterline's volume; volumes[i] belongs to the waterline 5 (i - 1) mm above
+// the first. Where the rows' heights never fall, one walk up the rows meets
+// at each waterline the one pair of rows that straddles it, the pair the
+// halving of areaBelow finds.
+void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<double>& volumes)
+{
+    const std::vector<float>& heights = rows.values2();
+    const bool walk = heightsNeverFall(heights);
+    int lo = 0;
+    for (std::size_t i = 1; i < volumes.size(); ++i) {
+        const double h = firstWaterline + 5 * (static_cast<int>(i) - 1);
+        double area = 0.0;
+        if (!walk) {
+            area = PolyKayak::areaBelow(rows, h);
+        } else if (const std::optional<double> atEnds = areaAtRowEnds(rows, h)) {
+            area = *atEnds;
+        } else {
+            while (heights[static_cast<std::size_t>(lo) + 1] <= h)
+                ++lo;
+            area = areaBetweenRows(rows, lo, lo + 1, h);
+        }
+        volumes[i] += area * 10;
     }
 }
 
@@ -179,30 +245,19 @@ void PolyKayak::CalcTotalVolume_Surface_CenterGravity(bool& totalVolumeUp2D)
 
 double PolyKayak::areaBelow(const Sing4Array& rows, double h)
 {
-    const int n = rows.uBound();
+    if (const std::optional<double> atEnds = areaAtRowEnds(rows, h))
+        return *atEnds;
     const std::vector<float>& heights = rows.values2();
-    const auto heightOf = [&heights](int r) { return heights[static_cast<std::size_t>(r)]; };
-    if (n < 0 || h < heightOf(0))
-        return 0.0;
-    // At or above the top row the whole section counts, so a waterline at a
-    // deck top shared by two rows never divides by their height difference.
-    if (heightOf(n) <= h)
-        return rows.get4(n);
     int lo = 0;
-    int hi = n;
+    int hi = rows.uBound();
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
-        if (h < heightOf(mid))
+        if (h < heights[static_cast<std::size_t>(mid)])
             hi = mid;
         else
             lo = mid;
     }
-    const double yLo = heightOf(lo);
-    const double yHi = heightOf(hi);
-    const double aLo = rows.get4(lo);
-    if (!(yHi > yLo))
-        return aLo;
-    return aLo + (double(rows.get4(hi)) - aLo) * (h - yLo) / (yHi - yLo);
+    return areaBetweenRows(rows, lo, hi, h);
 }
 
 void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
@@ -227,8 +282,7 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
                 const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
                 if (!station.rFlat)
                     throw CheckedFailure("a station without rows");
-                for (int i = 1; i <= count; ++i)
-                    volumes[static_cast<std::size_t>(i)] += areaBelow(*station.rFlat, h1 + 5 * (i - 1)) * 10;
+                addStationVolumes(*station.rFlat, h1, volumes);
             }
         }
         for (int i = 1; i <= count; ++i) {

@@ -1,9 +1,6 @@
 #include "geometry/outline/HeldOutline.h"
 
-namespace {
-// The innermost hold of this thread; each outer one is kept by the inner.
-thread_local HeldOutline* innermost = nullptr;
-}  // namespace
+thread_local HeldOutline* HeldOutline::innermost = nullptr;
 
 HeldOutline::HeldOutline(const CrossSection& section)
     : section(section)
@@ -17,9 +14,9 @@ HeldOutline::~HeldOutline()
     innermost = outer;
 }
 
-HeldOutline* HeldOutline::of(const CrossSection& s)
+HeldOutline* HeldOutline::outerHoldOf(const CrossSection& s)
 {
-    for (HeldOutline* held = innermost; held; held = held->outer) {
+    for (HeldOutline* held = innermost->outer; held; held = held->outer) {
         if (&held->section == &s)
             return held;
     }

@@ -44,8 +44,17 @@ public:
     static const BezierSide& bezierSide(const CrossSection& s, std::optional<BezierSide>& own);
 
 private:
-    // The innermost hold of the section on this thread, or nullptr.
-    static HeldOutline* of(const CrossSection& s);
+    // The innermost hold of the section on this thread, or nullptr. Inline
+    // for the usual answer: the thread's innermost hold, or none.
+    static HeldOutline* of(const CrossSection& s)
+    {
+        HeldOutline* held = innermost;
+        return !held || &held->section == &s ? held : outerHoldOf(s);
+    }
+    static HeldOutline* outerHoldOf(const CrossSection& s);
+
+    // The thread's innermost hold; each hold keeps the one around it.
+    static thread_local HeldOutline* innermost;
 
     const CrossSection& section;
     HeldOutline* outer;
