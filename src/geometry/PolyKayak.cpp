@@ -80,19 +80,27 @@ bool heightsNeverFall(const std::vector<float>& heights)
 // waterline's volume; volumes[i] belongs to the waterline 5 (i - 1) mm above
 // the first. Where the rows' heights never fall, one walk up the rows meets
 // at each waterline the one pair of rows that straddles it, the pair the
-// halving of areaBelow finds.
+// halving of areaBelow finds, and the ends of the rows are read once.
 void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<double>& volumes)
 {
     const std::vector<float>& heights = rows.values2();
-    const bool walk = heightsNeverFall(heights);
+    if (!heightsNeverFall(heights)) {
+        for (std::size_t i = 1; i < volumes.size(); ++i)
+            volumes[i] += PolyKayak::areaBelow(rows, firstWaterline + 5 * (static_cast<int>(i) - 1)) * 10;
+        return;
+    }
+    const int n = rows.uBound();
+    const double bottom = n < 0 ? 0.0 : heights[0];
+    const double top = n < 0 ? 0.0 : heights[static_cast<std::size_t>(n)];
+    const double whole = n < 0 ? 0.0 : rows.get4(n);
     int lo = 0;
     for (std::size_t i = 1; i < volumes.size(); ++i) {
         const double h = firstWaterline + 5 * (static_cast<int>(i) - 1);
         double area = 0.0;
-        if (!walk) {
-            area = PolyKayak::areaBelow(rows, h);
-        } else if (const std::optional<double> atEnds = areaAtRowEnds(rows, h)) {
-            area = *atEnds;
+        if (n < 0 || h < bottom) {
+            area = 0.0;
+        } else if (top <= h) {
+            area = whole;
         } else {
             while (heights[static_cast<std::size_t>(lo) + 1] <= h)
                 ++lo;
