@@ -53,15 +53,16 @@ std::optional<double> areaAtRowEnds(const Sing4Array& rows, double h)
 
 // The area below h between rows lo and hi, interpolated linearly in the
 // running area; the area of row lo where their heights do not rise.
-double areaBetweenRows(const Sing4Array& rows, int lo, int hi, double h)
+inline double areaBetweenRows(const Sing4Array& rows, int lo, int hi, double h)
 {
     const std::vector<float>& heights = rows.values2();
+    const std::vector<float>& areas = rows.values4();
     const double yLo = heights[static_cast<std::size_t>(lo)];
     const double yHi = heights[static_cast<std::size_t>(hi)];
-    const double aLo = rows.get4(lo);
+    const double aLo = areas[static_cast<std::size_t>(lo)];
     if (!(yHi > yLo))
         return aLo;
-    return aLo + (double(rows.get4(hi)) - aLo) * (h - yLo) / (yHi - yLo);
+    return aLo + (double(areas[static_cast<std::size_t>(hi)]) - aLo) * (h - yLo) / (yHi - yLo);
 }
 
 // Heights that are numbers and never fall from row to row.

@@ -8,6 +8,7 @@
 #include "geometry/outline/HeldOutline.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -155,8 +156,12 @@ void PolyXS::CalcVertexToZeroPolyWaterline(double z)
         if (!rFlat)
             throw CheckedFailure("the polygon has no rows");
         Sing4Array& rows = *rFlat;
-        for (int r = 0; r <= rows.uBound(); ++r)
-            rows.set3(r, static_cast<float>(MathMethods::rHypo(rows.get1(r), rows.get2(r) - z)));
+        const std::vector<float>& x = rows.values1();
+        const std::vector<float>& y = rows.values2();
+        for (int r = 0; r <= rows.uBound(); ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            rows.set3(r, static_cast<float>(MathMethods::rHypo(x[i], y[i] - z)));
+        }
     } catch (const std::exception&) {
         shown("CalcVertexToZeroPolyWaterline");
     }

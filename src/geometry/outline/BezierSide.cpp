@@ -42,8 +42,3 @@ BezierSide::BezierSide(const CrossSection& s)
     curve = PowerCubic(s.rWatHalfWth, y0, waterControlX, waterControlY, s.rSeamHalfWth, seamControlY, s.rSeamHalfWth,
                        s.rSeamHt);
 }
-
-bool BezierSide::find(double target, bool byHeight, double& t) const
-{
-    return curve.parameterAt(byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, target, true, kTol, 20, t);
-}

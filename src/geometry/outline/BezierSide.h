@@ -23,7 +23,10 @@ struct BezierSide {
     // The parameter whose coordinate (y when byHeight, else x) lies within
     // the tolerance of the target, taking that coordinate to rise with t;
     // false once the search has run past its limit.
-    bool find(double target, bool byHeight, double& t) const;
+    bool find(double target, bool byHeight, double& t) const
+    {
+        return curve.parameterAt(byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, target, true, kTol, 20, t);
+    }
 
     double y0 = 0;
     PowerCubic curve;

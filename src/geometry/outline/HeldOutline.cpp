@@ -22,21 +22,3 @@ HeldOutline* HeldOutline::outerHoldOf(const CrossSection& s)
     }
     return nullptr;
 }
-
-const HullShape& HeldOutline::hullShape(const CrossSection& s, std::optional<HullShape>& own)
-{
-    HeldOutline* held = of(s);
-    std::optional<HullShape>& shape = held ? held->hull : own;
-    if (!shape)
-        shape.emplace(s);
-    return *shape;
-}
-
-const BezierSide& HeldOutline::bezierSide(const CrossSection& s, std::optional<BezierSide>& own)
-{
-    HeldOutline* held = of(s);
-    std::optional<BezierSide>& shape = held ? held->side : own;
-    if (!shape)
-        shape.emplace(s);
-    return *shape;
-}

@@ -40,8 +40,14 @@ public:
 
     // The section's hull shape and Bezier side: a held section's, built on
     // first use, or else one built into `own`.
-    static const HullShape& hullShape(const CrossSection& s, std::optional<HullShape>& own);
-    static const BezierSide& bezierSide(const CrossSection& s, std::optional<BezierSide>& own);
+    static const HullShape& hullShape(const CrossSection& s, std::optional<HullShape>& own)
+    {
+        return built(of(s), &HeldOutline::hull, s, own);
+    }
+    static const BezierSide& bezierSide(const CrossSection& s, std::optional<BezierSide>& own)
+    {
+        return built(of(s), &HeldOutline::side, s, own);
+    }
 
 private:
     // The innermost hold of the section on this thread, or nullptr. Inline
@@ -52,6 +58,17 @@ private:
         return !held || &held->section == &s ? held : outerHoldOf(s);
     }
     static HeldOutline* outerHoldOf(const CrossSection& s);
+
+    // The held shape, built on first use, or one built into `own`.
+    template <typename Shape>
+    static const Shape& built(HeldOutline* held, std::optional<Shape> HeldOutline::*kept, const CrossSection& s,
+                              std::optional<Shape>& own)
+    {
+        std::optional<Shape>& shape = held ? held->*kept : own;
+        if (!shape)
+            shape.emplace(s);
+        return *shape;
+    }
 
     // The thread's innermost hold; each hold keeps the one around it.
     static thread_local HeldOutline* innermost;
