@@ -5,6 +5,7 @@
 #include "geometry/outline/HullShape.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 class CrossSection;
@@ -14,8 +15,8 @@ class CrossSection;
 // store values the outline reads, each on first use. A station polygon reads
 // the outline every 5 mm of height, and building these again at every height
 // was most of its work. Neither the section nor its design may change while
-// it is held. Each thread holds its own; of holds of the same section, the
-// innermost is read.
+// it is held. Each thread holds its own sections; a section held twice is
+// read from the innermost hold.
 class HeldOutline {
 public:
     explicit HeldOutline(const CrossSection& section);
