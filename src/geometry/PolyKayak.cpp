@@ -79,36 +79,41 @@ bool heightsNeverFall(const std::vector<float>& heights)
 
 // Adds ten times the station's area below each waterline to that
 // waterline's volume; volumes[i] belongs to the waterline 5 (i - 1) mm above
-// the first. Where the rows' heights never fall, one walk up the rows meets
-// at each waterline the one pair of rows that straddles it, the pair the
-// halving of areaBelow finds, and the ends of the rows are read once.
+// the first. Where the rows' heights never fall, the waterlines below the
+// first row, between it and the top row and at or above the top row follow
+// one another: those below add nothing (a volume summed from +0 is never -0,
+// so adding +0 leaves it as it is), those between meet in one walk up the
+// rows the one pair of rows that straddles each (the pair the halving of
+// areaBelow finds), and those above add the whole section.
 void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<double>& volumes)
 {
+    const auto waterline = [firstWaterline](std::size_t i) -> double {
+        return firstWaterline + 5 * (static_cast<int>(i) - 1);
+    };
     const std::vector<float>& heights = rows.values2();
+    const int n = rows.uBound();
     if (!heightsNeverFall(heights)) {
         for (std::size_t i = 1; i < volumes.size(); ++i)
-            volumes[i] += PolyKayak::areaBelow(rows, firstWaterline + 5 * (static_cast<int>(i) - 1)) * 10;
+            volumes[i] += PolyKayak::areaBelow(rows, waterline(i)) * 10;
         return;
     }
-    const int n = rows.uBound();
-    const double bottom = n < 0 ? 0.0 : heights[0];
-    const double top = n < 0 ? 0.0 : heights[static_cast<std::size_t>(n)];
-    const double whole = n < 0 ? 0.0 : rows.get4(n);
+    if (n < 0)
+        return;
+    const double bottom = heights[0];
+    const double top = heights[static_cast<std::size_t>(n)];
+    std::size_t i = 1;
+    while (i < volumes.size() && waterline(i) < bottom)
+        ++i;
     int lo = 0;
-    for (std::size_t i = 1; i < volumes.size(); ++i) {
-        const double h = firstWaterline + 5 * (static_cast<int>(i) - 1);
-        double area = 0.0;
-        if (n < 0 || h < bottom) {
-            area = 0.0;
-        } else if (top <= h) {
-            area = whole;
-        } else {
-            while (heights[static_cast<std::size_t>(lo) + 1] <= h)
-                ++lo;
-            area = areaBetweenRows(rows, lo, lo + 1, h);
-        }
-        volumes[i] += area * 10;
+    for (; i < volumes.size() && waterline(i) < top; ++i) {
+        const double h = waterline(i);
+        while (heights[static_cast<std::size_t>(lo) + 1] <= h)
+            ++lo;
+        volumes[i] += areaBetweenRows(rows, lo, lo + 1, h) * 10;
     }
+    const double whole = rows.get4(n);
+    for (; i < volumes.size(); ++i)
+        volumes[i] += whole * 10;
 }
 
 }  // namespace
