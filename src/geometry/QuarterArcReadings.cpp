@@ -23,9 +23,9 @@ std::uint64_t bits(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
-// A record this thread keeps for the key while some reading holds it, or the
-// one made now and kept from here on; records no reading holds any more are
-// let go as another is made.
+// The record this thread keeps for the key, as long as some reading still
+// holds it; else one made now and kept from then on. Records no reading
+// holds any more are let go whenever another is made.
 template <typename Map, typename Make>
 auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> decltype(make())
 {
