@@ -10,10 +10,9 @@
 
 namespace {
 
-// The tutor design readied as the program opens it and saved by the
-// program itself, read back by each run. Each benchmark makes its own,
-// inside the run's temporary per-user folders, so none depends on another
-// having run before it.
+// The tutor design saved by the program itself, read back by each run. Each
+// benchmark makes its own, inside the run's temporary per-user folders, so
+// that none depends on another having run before it.
 struct SavedTutor {
     QTemporaryDir folder;
     QString file = folder.filePath(QStringLiteral("Tutor"));
@@ -22,7 +21,6 @@ struct SavedTutor {
     SavedTutor()
     {
         kayak.defaultKayak();
-        kayak.kayakCore->GetNewKayakReady();
         kayak.kayakCore->saveCurrentKayakData(file);
     }
 };
@@ -61,7 +59,9 @@ BENCHMARK(BM_GateOnTutorFile)->Unit(benchmark::kMillisecond);
 static void BM_JudgeAnEditOfTheTutor(benchmark::State& state)
 {
     SavedTutor tutor;
+    // The open design a window edits is readied as the program opens it.
     Kayak& kayak = tutor.kayak;
+    kayak.kayakCore->GetNewKayakReady();
     const WriteReadCore::CopyParts before = kayak.kayakCore->keepNow();
     for (auto _ : state)
         benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before));
