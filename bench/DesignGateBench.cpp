@@ -11,7 +11,9 @@
 
 namespace {
 
-// The tutor design saved by the program itself, read back by each run.
+// The tutor design saved by the program itself, read back by each run. Each
+// benchmark makes its own, inside the run's temporary per-user folders, so
+// that none depends on another having run before it.
 struct SavedTutor {
     QTemporaryDir folder;
     QString file = folder.filePath(QStringLiteral("Tutor"));
@@ -24,20 +26,13 @@ struct SavedTutor {
     }
 };
 
-// Made on first use, inside the run's temporary per-user folders.
-SavedTutor& savedTutor()
-{
-    static SavedTutor* tutor = new SavedTutor();
-    return *tutor;
-}
-
 }  // namespace
 
 // Opening the tutor's saved file as File > Open does: read, gate, apply and
 // ready the design. Goal for what the gate adds: under 50 ms.
 static void BM_OpenTutorFile(benchmark::State& state)
 {
-    SavedTutor& tutor = savedTutor();
+    SavedTutor tutor;
     for (auto _ : state) {
         const DesignFileReader::Outcome outcome = DesignFileReader::read(tutor.file);
         DesignFileReader::open(fixtureWrite(), *tutor.kayak.kayakCore, outcome, tutor.file);
@@ -49,7 +44,7 @@ BENCHMARK(BM_OpenTutorFile)->Unit(benchmark::kMillisecond);
 // The gate alone on the tutor's file: what it adds to the opening above.
 static void BM_GateOnTutorFile(benchmark::State& state)
 {
-    SavedTutor& tutor = savedTutor();
+    SavedTutor tutor;
     const DesignFileReader::Outcome outcome = DesignFileReader::read(tutor.file);
     for (auto _ : state) {
         benchmark::DoNotOptimize(DesignGate::judge([&](Kayak& scratch, const DesignWrite& write) {
@@ -64,7 +59,10 @@ BENCHMARK(BM_GateOnTutorFile)->Unit(benchmark::kMillisecond);
 // would write. It stands, so nothing is put back.
 static void BM_JudgeAnEditOfTheTutor(benchmark::State& state)
 {
-    Kayak& kayak = savedTutor().kayak;
+    SavedTutor tutor;
+    // The open design a window edits is readied as the program opens it.
+    Kayak& kayak = tutor.kayak;
+    kayak.kayakCore->GetNewKayakReady();
     const WriteReadCore::CopyParts before = kayak.kayakCore->keepNow();
     for (auto _ : state)
         benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before, fixtureWrite()));

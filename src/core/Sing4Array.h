@@ -42,9 +42,11 @@ public:
     virtual void set3(int i, float value);
     virtual void set4(int i, float value);
     virtual void swap(int i, int j);
-    // Columns 1 and 2 whole, rows 0 to uBound.
+    // Each column whole, rows 0 to uBound.
     const std::vector<float>& values1() const { return rows.column<0>(); }
     const std::vector<float>& values2() const { return rows.column<1>(); }
+    const std::vector<float>& values3() const { return rows.column<2>(); }
+    const std::vector<float>& values4() const { return rows.column<3>(); }
     virtual int uBound() const { return rows.lastIndex(); }
     // Shell sort ascending on column 1, whole rows moving together.
     virtual void sort();

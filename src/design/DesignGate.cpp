@@ -19,9 +19,11 @@
 #include "geometry/XsecGroup.h"
 #include "persistence/DesignFileValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -126,8 +128,8 @@ bool rowsFinite(const PolyXS& polygon)
     if (!polygon.rFlat)
         return false;
     const Sing4Array& rows = *polygon.rFlat;
-    for (int r = 0; r <= rows.uBound(); ++r) {
-        if (!allFinite({rows.get1(r), rows.get2(r), rows.get3(r), rows.get4(r)}))
+    for (const std::vector<float>* column : {&rows.values1(), &rows.values2(), &rows.values3(), &rows.values4()}) {
+        if (!std::all_of(column->begin(), column->end(), [](float v) { return std::isfinite(v); }))
             return false;
     }
     return true;
@@ -198,7 +200,11 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
                                    + QStringLiteral(" The design opens as it is; an edit may not make this "
                                                     "coefficient larger."));
         // Judged as it opens: every result computed anew at the width it keeps.
-        scratch.UM->UpdateEverything();
+        // Readying ends by computing every result anew: a design that nothing
+        // told of (every section solved, no note) and whose waterline kept its
+        // width holds them already.
+        if (!quiet.messages().isEmpty() || !waterline.message.isEmpty())
+            scratch.UM->UpdateEverything();
         verdict.refusal = sectionFault(scratch);
         if (verdict.refusal.isEmpty()) {
             verdict.refusal = hullFault(scratch);

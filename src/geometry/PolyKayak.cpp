@@ -13,9 +13,12 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,85 @@ void guarded(const char* method, Body&& body)
     } catch (const std::exception&) {
         shown(method);
     }
+}
+
+// Below the first row no area, at or above the top row the whole section's,
+// so a waterline at a deck top shared by two rows never divides by their
+// height difference; nothing in between.
+std::optional<double> areaAtRowEnds(const Sing4Array& rows, double h)
+{
+    const int n = rows.uBound();
+    const std::vector<float>& heights = rows.values2();
+    if (n < 0 || h < heights[0])
+        return 0.0;
+    if (heights[static_cast<std::size_t>(n)] <= h)
+        return rows.get4(n);
+    return std::nullopt;
+}
+
+// The area below h between rows lo and hi, interpolated linearly in the
+// running area; the area of row lo where their heights do not rise.
+inline double areaBetweenRows(const Sing4Array& rows, int lo, int hi, double h)
+{
+    const std::vector<float>& heights = rows.values2();
+    const std::vector<float>& areas = rows.values4();
+    const double yLo = heights[static_cast<std::size_t>(lo)];
+    const double yHi = heights[static_cast<std::size_t>(hi)];
+    const double aLo = areas[static_cast<std::size_t>(lo)];
+    if (!(yHi > yLo))
+        return aLo;
+    return aLo + (double(areas[static_cast<std::size_t>(hi)]) - aLo) * (h - yLo) / (yHi - yLo);
+}
+
+// Heights that are numbers and never fall from row to row.
+bool heightsNeverFall(const std::vector<float>& heights)
+{
+    if (!heights.empty() && std::isnan(heights[0]))
+        return false;
+    for (std::size_t r = 1; r < heights.size(); ++r) {
+        if (!(heights[r - 1] <= heights[r]))
+            return false;
+    }
+    return true;
+}
+
+// Adds ten times the station's area below each waterline to that
+// waterline's volume; volumes[i] belongs to the waterline 5 (i - 1) mm above
+// the first. Where the rows' heights never fall, the waterlines below the
+// first row, between it and the top row and at or above the top row follow
+// one another: those below add nothing (a volume summed from +0 is never -0,
+// so adding +0 leaves it as it is), those between meet in one walk up the
+// rows the one pair of rows that straddles each (the pair the halving of
+// areaBelow finds), and those above add the whole section.
+void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<double>& volumes)
+{
+    const auto waterline = [firstWaterline](std::size_t i) -> double {
+        return firstWaterline + 5 * (static_cast<int>(i) - 1);
+    };
+    const std::vector<float>& heights = rows.values2();
+    const int n = rows.uBound();
+    if (!heightsNeverFall(heights)) {
+        for (std::size_t i = 1; i < volumes.size(); ++i)
+            volumes[i] += PolyKayak::areaBelow(rows, waterline(i)) * 10;
+        return;
+    }
+    if (n < 0)
+        return;
+    const double bottom = heights[0];
+    const double top = heights[static_cast<std::size_t>(n)];
+    std::size_t i = 1;
+    while (i < volumes.size() && waterline(i) < bottom)
+        ++i;
+    int lo = 0;
+    for (; i < volumes.size() && waterline(i) < top; ++i) {
+        const double h = waterline(i);
+        while (heights[static_cast<std::size_t>(lo) + 1] <= h)
+            ++lo;
+        volumes[i] += areaBetweenRows(rows, lo, lo + 1, h) * 10;
+    }
+    const double whole = rows.get4(n);
+    for (; i < volumes.size(); ++i)
+        volumes[i] += whole * 10;
 }
 
 }  // namespace
@@ -177,28 +259,19 @@ void PolyKayak::CalcTotalVolume_Surface_CenterGravity(bool& totalVolumeUp2D)
 
 double PolyKayak::areaBelow(const Sing4Array& rows, double h)
 {
-    const int n = rows.uBound();
-    if (n < 0 || h < rows.get2(0))
-        return 0.0;
-    // At or above the top row the whole section counts, so a waterline at a
-    // deck top shared by two rows never divides by their height difference.
-    if (rows.get2(n) <= h)
-        return rows.get4(n);
+    if (const std::optional<double> atEnds = areaAtRowEnds(rows, h))
+        return *atEnds;
+    const std::vector<float>& heights = rows.values2();
     int lo = 0;
-    int hi = n;
+    int hi = rows.uBound();
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
-        if (h < rows.get2(mid))
+        if (h < heights[static_cast<std::size_t>(mid)])
             hi = mid;
         else
             lo = mid;
     }
-    const double yLo = rows.get2(lo);
-    const double yHi = rows.get2(hi);
-    const double aLo = rows.get4(lo);
-    if (!(yHi > yLo))
-        return aLo;
-    return aLo + (double(rows.get4(hi)) - aLo) * (h - yLo) / (yHi - yLo);
+    return areaBetweenRows(rows, lo, hi, h);
 }
 
 void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
@@ -214,16 +287,21 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         const int h1 = 5 - rockMaxDrft;
         const int count = (highestDeck - 1 - h1) / 5 + 1;
         VolWaterlineMM3.myRedim(count);
-        for (int i = 1; i <= count; ++i) {
-            const int h = h1 + 5 * (i - 1);
-            double vol = 0.0;
+        // Station by station, so each station's rows are read for every
+        // waterline at once; each waterline's volume still sums the stations
+        // in their order.
+        std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
+        if (count >= 1) {
             for (int j = 1; j <= polyNum; ++j) {
                 const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
                 if (!station.rFlat)
                     throw CheckedFailure("a station without rows");
-                vol += areaBelow(*station.rFlat, h) * 10;
+                addStationVolumes(*station.rFlat, h1, volumes);
             }
-            const double rounded = std::round(vol);
+        }
+        for (int i = 1; i <= count; ++i) {
+            const int h = h1 + 5 * (i - 1);
+            const double rounded = std::round(volumes[static_cast<std::size_t>(i)]);
             // The volume column holds 32-bit integers: the table ends below
             // the first waterline whose volume it cannot hold.
             if (!(rounded <= std::numeric_limits<std::int32_t>::max())) {

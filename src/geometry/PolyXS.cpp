@@ -5,8 +5,10 @@
 #include "core/FailureReporter.h"
 #include "core/MathMethods.h"
 #include "geometry/CrossSection.h"
+#include "geometry/outline/HeldOutline.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -68,20 +70,38 @@ void PolyXS::build(int i, const CrossSection& section)
     if (!DesignLimits::admitted(-T) || !DesignLimits::admitted(H))
         throw CheckedFailure("the section's keel or seam lies outside the heights of a design");
 
+    const double K = section.rMinHalfKeel;
+    const int firstHull = firstHullHeight(-T);
+    const int firstDeck = firstDeckHeight(H);
+    // The rows are made before the walk fills them: the keel point, the end
+    // of the keel flat, a vertex every 5 mm up the hull, the seam point, a
+    // vertex every 5 mm over the deck and the deck top.
+    int count = K > 0 ? 4 : 3;
+    for (int F = firstHull; F < H; F += 5)
+        ++count;
+    for (int E = firstDeck; E <= D; E += 5)
+        ++count;
+
+    // The outline is read at every vertex from shapes built once.
+    const HeldOutline held(section);
     circumference = 0.0;
     centerOfGravity = 0.0;
-    rFlat.emplace();
+    rFlat.emplace(count - 1);
     Sing4Array& rows = *rFlat;
+    int filled = 0;
+    const auto put = [&](double x, double y, double runningArea) {
+        rows.set(filled++, static_cast<float>(x), static_cast<float>(y), 0.0f, static_cast<float>(runningArea));
+    };
     Walk walk;
     walk.yp = -T;
-    rows.append(0.0f, static_cast<float>(-T), 0.0f, 0.0f);
+    put(0.0, -T, 0.0);
 
     // Each segment adds its length to the girth and its length times its
     // mean height to the moment; each strip adds dy (x1 + x2), twice the
     // half-section trapezoid.
     const auto addVertex = [&](double x, double y) {
         walk.doubledArea += (y - walk.yp) * (x + walk.xp);
-        rows.append(static_cast<float>(x), static_cast<float>(y), 0.0f, static_cast<float>(walk.doubledArea));
+        put(x, y, walk.doubledArea);
         const double L = MathMethods::rHypo(x - walk.xp, y - walk.yp);
         circumference += L;
         walk.moment += L * (y + walk.yp) / 2;
@@ -89,22 +109,27 @@ void PolyXS::build(int i, const CrossSection& section)
         walk.yp = y;
     };
 
-    const double K = section.rMinHalfKeel;
-    if (K > 0) {
-        rows.append(static_cast<float>(K), static_cast<float>(-T), 0.0f, 0.0f);
-        circumference += K;
-        walk.moment = K * -T;
-        walk.xp = K;
+    try {
+        if (K > 0) {
+            put(K, -T, 0.0);
+            circumference += K;
+            walk.moment = K * -T;
+            walk.xp = K;
+        }
+
+        for (int F = firstHull; F < H; F += 5)
+            addVertex(section.rChosenSideHullX_Y(F), F);
+        addVertex(W, H);
+        seamElement = filled - 1;
+
+        for (int E = firstDeck; E <= D; E += 5)
+            addVertex(section.rChosenDeckX_Y(E), E);
+        addVertex(0.0, D);
+    } catch (...) {
+        // A failure leaves the rows the walk had built, and no more.
+        rows.myRedim(filled - 1);
+        throw;
     }
-
-    for (int F = firstHullHeight(-T); F < H; F += 5)
-        addVertex(section.rChosenSideHullX_Y(F), F);
-    addVertex(W, H);
-    seamElement = rows.uBound();
-
-    for (int E = firstDeckHeight(H); E <= D; E += 5)
-        addVertex(section.rChosenDeckX_Y(E), E);
-    addVertex(0.0, D);
 
     area = walk.doubledArea * 0.01;
     iPolyZ = i;
@@ -131,8 +156,12 @@ void PolyXS::CalcVertexToZeroPolyWaterline(double z)
         if (!rFlat)
             throw CheckedFailure("the polygon has no rows");
         Sing4Array& rows = *rFlat;
-        for (int r = 0; r <= rows.uBound(); ++r)
-            rows.set3(r, static_cast<float>(MathMethods::rHypo(rows.get1(r), rows.get2(r) - z)));
+        const std::vector<float>& x = rows.values1();
+        const std::vector<float>& y = rows.values2();
+        for (int r = 0; r <= rows.uBound(); ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            rows.set3(r, static_cast<float>(MathMethods::rHypo(x[i], y[i] - z)));
+        }
     } catch (const std::exception&) {
         shown("CalcVertexToZeroPolyWaterline");
     }

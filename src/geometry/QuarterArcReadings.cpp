@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -21,7 +23,48 @@ std::uint64_t bits(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
+// The record this thread keeps for the key, as long as some reading still
+// holds it; else one made now and kept from then on. Records no reading
+// holds any more are let go whenever another is made.
+template <typename Map, typename Make>
+auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> decltype(make())
+{
+    const auto found = kept.find(key);
+    if (found != kept.end()) {
+        if (auto held = found->second.lock())
+            return held;
+    }
+    std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
+    auto made = make();
+    kept[key] = made;
+    return made;
+}
+
 }  // namespace
+
+std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(const Bisection& bisection,
+                                                                             const QuarterArc& arc)
+{
+    thread_local std::map<Bisection, std::weak_ptr<Stations>> kept;
+    return sharedFor(kept, bisection, [&arc] {
+        auto made = std::make_shared<Stations>();
+        made->levelStations.assign(kLevelNodes, kUnknown);
+        const double first = std::ceil(std::min(arc.endStation, arc.extremeStation));
+        const double span = std::floor(std::max(arc.endStation, arc.extremeStation)) - first + 1;
+        const bool byStation = span > 0 && span <= kMostStations;
+        made->firstStation = byStation ? static_cast<long long>(first) : 0;
+        made->parameters.assign(byStation ? static_cast<std::size_t>(span) : 0, kUnknown);
+        return made;
+    });
+}
+
+std::shared_ptr<QuarterArcReadings::Shares> QuarterArcReadings::sharesFor(const Bisection& bisection,
+                                                                         int valueFactor, std::size_t count)
+{
+    thread_local std::map<std::pair<Bisection, int>, std::weak_ptr<Shares>> kept;
+    return sharedFor(kept, std::make_pair(bisection, valueFactor),
+                     [count] { return std::make_shared<Shares>(count, kUnknown); });
+}
 
 void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int maxEvaluations, double tStart)
 {
@@ -34,26 +77,21 @@ void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int ma
     if (holding && wanted == bisection) {
         if (arc.valueFactor != valueFactor) {
             valueFactor = arc.valueFactor;
-            std::fill(shares.begin(), shares.end(), kUnknown);
+            shares = sharesFor(bisection, valueFactor, stations->parameters.size());
         }
         return;
     }
     holding = true;
     bisection = wanted;
     valueFactor = arc.valueFactor;
-    levelStations.assign(kLevelNodes, kUnknown);
-    const double first = std::ceil(std::min(arc.endStation, arc.extremeStation));
-    const double span = std::floor(std::max(arc.endStation, arc.extremeStation)) - first + 1;
-    const bool kept = span > 0 && span <= kMostStations;
-    firstStation = kept ? static_cast<long long>(first) : 0;
-    const std::size_t count = kept ? static_cast<std::size_t>(span) : 0;
-    parameters.assign(count, kUnknown);
-    shares.assign(count, kUnknown);
+    stations = stationsFor(bisection, arc);
+    shares = sharesFor(bisection, valueFactor, stations->parameters.size());
 }
 
 double QuarterArcReadings::endParameter(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
                                         double tStart)
 {
+    std::vector<double>& levelStations = stations->levelStations;
     const auto stationOf = [&](std::size_t node, double t) {
         if (node == 0 || node >= kLevelNodes)
             return arc.stationAt(t);
@@ -69,12 +107,12 @@ double QuarterArcReadings::valueAtStation(const QuarterArc& arc, int station, do
                                           double tStart)
 {
     holdFor(arc, tolerance, maxEvaluations, tStart);
-    const long long k = station - firstStation;
-    if (k < 0 || k >= static_cast<long long>(shares.size()))
+    const long long k = station - stations->firstStation;
+    if (k < 0 || k >= static_cast<long long>(shares->size()))
         return arc.valueAt(endParameter(arc, station, tolerance, maxEvaluations, tStart));
-    double& share = shares[static_cast<std::size_t>(k)];
+    double& share = (*shares)[static_cast<std::size_t>(k)];
     if (std::isnan(share)) {
-        double& t = parameters[static_cast<std::size_t>(k)];
+        double& t = stations->parameters[static_cast<std::size_t>(k)];
         if (std::isnan(t))
             t = endParameter(arc, station, tolerance, maxEvaluations, tStart);
         share = GeneralMethods::rSinRadianExp(t, valueFactor);

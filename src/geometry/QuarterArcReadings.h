@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // What one quarter arc gave at whole-millimetre stations, kept between reads.
@@ -25,6 +26,10 @@
 //   value factor besides;
 // - not the value: it is formed afresh from the share and the end and
 //   extreme values, which a drag of a height or a width changes.
+//
+// What was kept for the same inputs is shared by every reading of the thread
+// that holds them, so that a scratch design judged for the open one reads the
+// figures the open design's lines already gave.
 class QuarterArcReadings {
 public:
     // arc.valueAtStation(station, tolerance, maxEvaluations, tStart).
@@ -34,20 +39,30 @@ public:
 private:
     // The inputs of the bisection, bit for bit.
     using Bisection = std::array<std::uint64_t, 6>;
+    // What the bisections of one set of inputs gave.
+    struct Stations {
+        // The stations of the first bisection levels by node; NaN until
+        // needed (a NaN station is simply found again).
+        std::vector<double> levelStations;
+        // By station from firstStation: the end parameter; NaN until needed.
+        long long firstStation = 0;
+        std::vector<double> parameters;
+    };
+    // By station from firstStation: the share; NaN until needed.
+    using Shares = std::vector<double>;
 
     void holdFor(const QuarterArc& arc, double tolerance, int maxEvaluations, double tStart);
     // The parameter the bisection for the station ends on.
     double endParameter(const QuarterArc& arc, int station, double tolerance, int maxEvaluations, double tStart);
+    // What this thread keeps for the bisection, or a fresh record of it.
+    static std::shared_ptr<Stations> stationsFor(const Bisection& bisection, const QuarterArc& arc);
+    // What this thread keeps for the bisection and the value factor, or
+    // fresh shares for count stations.
+    static std::shared_ptr<Shares> sharesFor(const Bisection& bisection, int valueFactor, std::size_t count);
 
     bool holding = false;
     Bisection bisection{};
     int valueFactor = 0;
-    // The stations of the first bisection levels by node; NaN until needed
-    // (a NaN station is simply found again).
-    std::vector<double> levelStations;
-    // By station from firstStation: the end parameter and the share; NaN
-    // until needed.
-    long long firstStation = 0;
-    std::vector<double> parameters;
-    std::vector<double> shares;
+    std::shared_ptr<Stations> stations;
+    std::shared_ptr<Shares> shares;
 };

@@ -12,6 +12,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,6 +132,32 @@ TEST_P(QuarterArcReadingsAfterAnEdit, GiveTheEditedArcsValuesAndThenTheFormerOne
         changed = before.arc.valueAtStation(station, before.tolerance, before.cap, before.tStart) !=
                   after.arc.valueAtStation(station, after.tolerance, after.cap, after.tStart);
     EXPECT_TRUE(changed);
+}
+
+// The readings of one thread share what they keep for the same inputs: one
+// read by turns with another of the same arc and one of the edited arc gives
+// the solve's values, and so does it once the other two are gone.
+TEST_P(QuarterArcReadingsAfterAnEdit, ReadByTurnsWithOtherReadingsOfTheSameAndTheEditedArc)
+{
+    const ArcRead before{"tutor seam width bow", QuarterArc(0, 3, 3200, 290, 170, 50), 0.01, 21, 0.0};
+    ArcRead after = before;
+    GetParam().apply(after);
+    QuarterArcReadings kept;
+    {
+        QuarterArcReadings same;
+        QuarterArcReadings edited;
+        const std::pair<QuarterArcReadings*, const ArcRead*> turns[] = {
+            {&kept, &before}, {&same, &before}, {&edited, &after}};
+        for (int station : stationsAround(before.arc, 5)) {
+            for (const auto& [readings, r] : turns) {
+                const double uncached = r->arc.solve(station, r->tolerance, r->cap, r->tStart).value;
+                const double read = readings->valueAtStation(r->arc, station, r->tolerance, r->cap, r->tStart);
+                ASSERT_EQ(bits(read), bits(uncached)) << r->name << " at " << station;
+            }
+        }
+    }
+    expectSameAsSolve(kept, before, 6);
+    expectSameAsSolve(kept, after, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(

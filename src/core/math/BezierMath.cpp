@@ -10,11 +10,6 @@ namespace {
 // bracket no longer narrows, so going on could only spin.
 constexpr int kMaxBisections = 200;
 
-double evaluate(double A, double B, double C, double D, double t)
-{
-    return A * t * t * t + B * t * t + C * t + D;
-}
-
 double refuse(const char* message, bool* ok)
 {
     FailureReporter::show(QString::fromLatin1(message));
@@ -52,16 +47,6 @@ void bezier(double& A, double& B, double& C, double& D, double E1, double E2, do
     D = E1;
 }
 
-double rBezierX_1Ax2Bx3Cx4Dx5t(double A, double B, double C, double D, double t)
-{
-    return evaluate(A, B, C, D, t);
-}
-
-double rBezierY_1Ay2By3Cy4Dy5t(double A, double B, double C, double D, double t)
-{
-    return evaluate(A, B, C, D, t);
-}
-
 double rBezierY_From_t(double E1, double E2, double C1, double C2, double t)
 {
     if (t < 0) {
@@ -72,7 +57,7 @@ double rBezierY_From_t(double E1, double E2, double C1, double C2, double t)
         return 0.0;
     double A, B, C, D;
     bezier(A, B, C, D, E1, E2, C1, C2);
-    return evaluate(A, B, C, D, t);
+    return rBezierX_1Ax2Bx3Cx4Dx5t(A, B, C, D, t);
 }
 
 double rBezierX_From_t(double E1, double E2, double C1, double C2, double t)
@@ -81,7 +66,7 @@ double rBezierX_From_t(double E1, double E2, double C1, double C2, double t)
         return 0.0;
     double A, B, C, D;
     bezier(A, B, C, D, E1, E2, C1, C2);
-    return evaluate(A, B, C, D, t);
+    return rBezierX_1Ax2Bx3Cx4Dx5t(A, B, C, D, t);
 }
 
 double rBezierY_FromKnownX(double E1x, double E1y, double E2x, double E2y, double C1x, double C1y, double C2x,
@@ -141,7 +126,7 @@ double rBezierY_FromKnownX(double E1x, double E1y, double E2x, double E2y, doubl
     double t = 0.5;
     for (int i = 0; i < kMaxBisections; ++i) {
         t = (hi + lo) / 2;
-        const double xt = evaluate(Ax, Bx, Cx, Dx, t);
+        const double xt = rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
         if (!std::isfinite(xt))
             return refuseQuietly("rBezierY_FromKnownX  -- x(t) is not a finite number", ok);
         const bool below = xt < x;

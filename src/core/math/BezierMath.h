@@ -10,9 +10,16 @@ namespace MathMethods {
 // Writes the power-form coefficients of one coordinate into A, B, C and D.
 void bezier(double& A, double& B, double& C, double& D, double E1, double E2, double C1, double C2);
 
-// The power form at t, for any t (also outside 0..1).
-double rBezierX_1Ax2Bx3Cx4Dx5t(double A, double B, double C, double D, double t);
-double rBezierY_1Ay2By3Cy4Dy5t(double A, double B, double C, double D, double t);
+// The power form at t, for any t (also outside 0..1). Inline: the searches
+// along a segment evaluate it at every halving.
+inline double rBezierX_1Ax2Bx3Cx4Dx5t(double A, double B, double C, double D, double t)
+{
+    return A * t * t * t + B * t * t + C * t + D;
+}
+inline double rBezierY_1Ay2By3Cy4Dy5t(double A, double B, double C, double D, double t)
+{
+    return rBezierX_1Ax2Bx3Cx4Dx5t(A, B, C, D, t);
+}
 
 // The coordinate at t straight from the end and control values, for t in
 // 0..1. Outside that range the result is 0; rBezierY_From_t also shows a

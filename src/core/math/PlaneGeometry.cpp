@@ -27,11 +27,6 @@ MidlinePair offMidline(double x1, double y1, double x2, double y2, double h, dou
 
 namespace MathMethods {
 
-double rHypo(double a, double b)
-{
-    return std::sqrt(a * a + b * b);
-}
-
 double rDistance2Points(double x1, double y1, double x2, double y2)
 {
     return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cmath>
+
 // Points, lines, triangles and areas in the plane.
 namespace MathMethods {
 
-// Square root of (a squared + b squared).
-double rHypo(double a, double b);
+// Square root of (a squared + b squared). Inline: the station polygons take
+// it at every vertex.
+inline double rHypo(double a, double b)
+{
+    return std::sqrt(a * a + b * b);
+}
 // Distance of (x1, y1) and (x2, y2).
 double rDistance2Points(double x1, double y1, double x2, double y2);
 // The other side of a right triangle of hypotenuse c and side a.

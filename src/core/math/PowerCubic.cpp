@@ -1,7 +1,5 @@
 #include "core/math/PowerCubic.h"
 
-#include "core/math/BezierMath.h"
-
 #include <cmath>
 
 PowerCubic::PowerCubic(double e1x, double e1y, double c1x, double c1y, double c2x, double c2y, double e2x,
@@ -11,28 +9,27 @@ PowerCubic::PowerCubic(double e1x, double e1y, double c1x, double c1y, double c2
     MathMethods::bezier(Ay, By, Cy, Dy, e1y, e2y, c1y, c2y);
 }
 
-double PowerCubic::x(double t) const
-{
-    return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
-}
-
-double PowerCubic::y(double t) const
-{
-    return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t);
-}
-
 bool PowerCubic::parameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps, double& t) const
 {
-    double lo = 0, hi = 1, v = 0;
+    // The coordinate's coefficients and the parameter tried are locals, so
+    // the halvings keep them in registers rather than reading them back
+    // after every write through t.
+    const bool alongX = axis == Axis::X;
+    const double A = alongX ? Ax : Ay;
+    const double B = alongX ? Bx : By;
+    const double C = alongX ? Cx : Cy;
+    const double D = alongX ? Dx : Dy;
+    double lo = 0, hi = 1, tried = 0, v = 0;
     int count = 0;
     do {
         ++count;
-        t = (hi + lo) / 2;
-        v = axis == Axis::X ? x(t) : y(t);
+        tried = (hi + lo) / 2;
+        v = MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(A, B, C, D, tried);
         if (rising ? v < target : v > target)
-            lo = t;
+            lo = tried;
         else
-            hi = t;
+            hi = tried;
     } while (!(std::fabs(v - target) < tolerance || count > maxSteps));
+    t = tried;
     return count <= maxSteps;
 }

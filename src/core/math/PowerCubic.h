@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/math/BezierMath.h"
+
 // One cubic Bezier segment in power form, built once from its end points and
 // controls (E1 at t = 0 with its control C1, E2 at t = 1 with C2) and then
 // evaluated at any parameter.
@@ -7,8 +9,8 @@ struct PowerCubic {
     PowerCubic() = default;
     PowerCubic(double e1x, double e1y, double c1x, double c1y, double c2x, double c2y, double e2x, double e2y);
 
-    double x(double t) const;
-    double y(double t) const;
+    double x(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t); }
+    double y(double t) const { return MathMethods::rBezierY_1Ay2By3Cy4Dy5t(Ay, By, Cy, Dy, t); }
 
     enum class Axis { X, Y };
     // The parameter at which one coordinate meets the target within the

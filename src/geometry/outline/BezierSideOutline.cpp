@@ -1,80 +1,25 @@
 // The Bezier side: one cubic from the side start point to the seam point,
-// built once per call and read by the height and half-breadth functions and
-// by both point-list forms.
-#include "core/math/Angles.h"
+// built once per call (once per hold of the section) and read by the height
+// and half-breadth functions and by both point-list forms.
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
 #include "core/DesignStoreIndex.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
-#include "core/math/BezierMath.h"
-#include "core/math/NumericPrimitives.h"
-#include "core/math/PowerCubic.h"
+#include "geometry/outline/BezierSide.h"
+#include "geometry/outline/HeldOutline.h"
 #include "geometry/outline/OutlineGeometry.h"
 #include "geometry/outline/OutlineReport.h"
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace {
 
 const double kNoPoint = -99999;
-const double kTol = 0.01;
-using Angles::kHalfPi;
-
-// The side leaves its start point in the direction the solved hull meets the
-// waterline and arrives at the seam running straight up. Along the raised
-// ends, where the keel stands above the water, the control fraction eases
-// down to 0.1 as the keel climbs to the lower end seam height, so the side
-// flattens towards the stems.
-struct BezierSide {
-    double y0 = 0;
-    PowerCubic curve;
-
-    explicit BezierSide(const CrossSection& s)
-    {
-        const double dx = s.rSeamHalfWth - s.rWatHalfWth;
-        const double m = MathMethods::rSmallerOfTwo(s.storeValue(DesignStore::iSeamHtBow),
-                                                    s.storeValue(DesignStore::iSeamHtStern));
-        y0 = s.rDraft > 0 ? 0 : -s.rDraft;
-        double fs = s.storeValue(DesignStore::iSideCP) / 10.0;
-        double fw = fs;
-        const double keelHeight = -s.rDraft;
-        if (!(keelHeight < m)) {
-            fw = fs = 0.1;
-        } else if (keelHeight > 0) {
-            if (fw > 0.1001)
-                fw = 0.1 + (fw - 0.1) * (m + s.rDraft) / m;
-            if (fs > 0.1001)
-                fs = 0.1 + (fs - 0.1) * (m + s.rDraft) / m;
-        }
-        const double seamControlY = s.rSeamHt - fs * s.rSeamHt;
-
-        const double a = s.rActualWatAng;
-        const double cosA = std::fabs(a - kHalfPi) < 0.0001 ? 0.0001 : std::cos(a);
-        const double sinA = std::fabs(a) < 0.0001 ? 0.0001 : std::sin(a);
-        // The tangent reaches either the vertical through the seam or the
-        // seam height (measured from the waterline), whichever comes first.
-        const double L = MathMethods::rSmallerOfTwo(dx / cosA, s.rSeamHt / sinA);
-        const double waterControlX = s.rWatHalfWth + fw * L * std::cos(a);
-        const double waterControlY = y0 + fw * L * std::sin(a);
-
-        curve = PowerCubic(s.rWatHalfWth, y0, waterControlX, waterControlY, s.rSeamHalfWth, seamControlY,
-                           s.rSeamHalfWth, s.rSeamHt);
-    }
-
-    double x(double t) const { return curve.x(t); }
-    double y(double t) const { return curve.y(t); }
-
-    // The parameter whose coordinate (y when byHeight, else x) lies within
-    // the tolerance of the target, taking that coordinate to rise with t;
-    // false once the search has run past its limit.
-    bool find(double target, bool byHeight, double& t) const
-    {
-        return curve.parameterAt(byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, target, true, kTol, 20, t);
-    }
-};
+const double kTol = BezierSide::kTol;
 
 }  // namespace
 
@@ -101,7 +46,8 @@ double CrossSection::rBezierSideX_Y(double y) const
             if (y < -rDraft)
                 return kNoPoint;
         }
-        const BezierSide c(*this);
+        std::optional<BezierSide> own;
+        const BezierSide& c = HeldOutline::bezierSide(*this, own);
         double t = 0;
         if (!c.find(y, true, t)) {
             OutlineReport::failure("Could not get out of loop: rBezierSideX_Y");
@@ -124,7 +70,8 @@ double CrossSection::rBezierSideY_X(double x) const
         return rDraft > 0 ? 0 : -rDraft;
     if (x > rSeamHalfWth - kTol)
         return rSeamHt;
-    const BezierSide c(*this);
+    std::optional<BezierSide> own;
+    const BezierSide& c = HeldOutline::bezierSide(*this, own);
     double t = 0;
     if (!c.find(x, false, t)) {
         OutlineReport::failure("Could not get out of loop: rBezierSideY_X");

@@ -8,6 +8,7 @@
 #include "core/FailureReporter.h"
 #include "core/math/ArcPoints.h"
 #include "geometry/DesignParts.h"
+#include "geometry/outline/HeldOutline.h"
 #include "geometry/outline/HullShape.h"
 
 #include <QList>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -26,7 +28,8 @@ const double kNoPoint = -99999;
 
 int CrossSection::storeValue(int index) const
 {
-    return DesignParts::ownerOrOpen(design).storedNow(index);
+    return HeldOutline::storeValue(*this, index,
+                                   [this, index] { return DesignParts::ownerOrOpen(design).storedNow(index); });
 }
 
 bool CrossSection::atTip() const
@@ -40,7 +43,8 @@ double CrossSection::rHullY_X(double x) const
         return storeValue(DesignStore::iSeamHtBow);
     if (iPoint == storeValue(DesignStore::iLength) && std::fabs(x) <= kTol)
         return storeValue(DesignStore::iSeamHtStern);
-    return HullShape(*this).y_x(x);
+    std::optional<HullShape> own;
+    return HeldOutline::hullShape(*this, own).y_x(x);
 }
 
 double CrossSection::rHullX_Y(double y) const
@@ -49,7 +53,8 @@ double CrossSection::rHullX_Y(double y) const
         return std::fabs(storeValue(DesignStore::iSeamHtBow) - y) < kTol ? 0 : kNoPoint;
     if (iPoint == storeValue(DesignStore::iLength))
         return std::fabs(storeValue(DesignStore::iSeamHtStern) - y) <= kTol ? 0 : kNoPoint;
-    return HullShape(*this).x_y(y);
+    std::optional<HullShape> own;
+    return HeldOutline::hullShape(*this, own).x_y(y);
 }
 
 namespace {

@@ -1,0 +1,24 @@
+#include "geometry/outline/HeldOutline.h"
+
+thread_local HeldOutline* HeldOutline::innermost = nullptr;
+
+HeldOutline::HeldOutline(const CrossSection& section)
+    : section(section)
+    , outer(innermost)
+{
+    innermost = this;
+}
+
+HeldOutline::~HeldOutline()
+{
+    innermost = outer;
+}
+
+HeldOutline* HeldOutline::outerHoldOf(const CrossSection& s)
+{
+    for (HeldOutline* held = innermost->outer; held; held = held->outer) {
+        if (&held->section == &s)
+            return held;
+    }
+    return nullptr;
+}

@@ -1,0 +1,105 @@
+#include "support/DesignSet.h"
+#include "support/ScriptedDialogService.h"
+
+#include "design/Kayak.h"
+#include "geometry/CrossSection.h"
+#include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
+#include "geometry/outline/HeldOutline.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Every point read of a section's outline, as bits: heights every 2.5 mm
+// from below the keel to above the deck, half-breadths at sixteenths of the
+// seam's.
+std::vector<std::uint64_t> outlineReads(const CrossSection& s)
+{
+    std::vector<std::uint64_t> reads;
+    const auto add = [&reads](double value) { reads.push_back(std::bit_cast<std::uint64_t>(value)); };
+    for (double y = -s.rDraft - 5; y <= s.rDeckHt + 5; y += 2.5) {
+        add(s.rChosenSideHullX_Y(y));
+        add(s.rChosenDeckX_Y(y));
+        add(s.rHullX_Y(y));
+        add(s.rBezierSideX_Y(y));
+    }
+    for (int i = 0; i <= 16; ++i) {
+        const double x = s.rSeamHalfWth * i / 16.0;
+        add(s.rChosenSideHullY_X(x));
+        add(s.rChosenSideY_X(x));
+        add(s.rChosenDeckY_X(x));
+        add(s.rHullY_X(x));
+        add(s.rBezierSideY_X(x));
+    }
+    return reads;
+}
+
+std::vector<DesignVariant> designsToHold()
+{
+    std::vector<DesignVariant> designs{DesignVariant{QStringLiteral("tutor"), {}, {}}};
+    for (const DesignVariant& v : DesignSet::designs())
+        designs.push_back(v);
+    return designs;
+}
+
+}  // namespace
+
+class HeldOutlines : public testing::TestWithParam<DesignVariant> {
+protected:
+    HeldOutlines()
+    {
+        if (GetParam().name != QStringLiteral("tutor")) {
+            DesignSet::apply(kayak, GetParam());
+        } else {
+            kayak.defaultKayak();
+            kayak.SV->BezDeckUpdate();
+            kayak.UM->UpdateEverything();
+        }
+    }
+
+    const std::vector<CrossSection>& sections() const { return kayak.XG->axXS; }
+
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+};
+
+// Held, each section's outline reads as it does point by point, from the
+// first read of its shapes and from every read after.
+TEST_P(HeldOutlines, ReadAsTheOutlineReadPointByPoint)
+{
+    for (const CrossSection& s : sections()) {
+        const std::vector<std::uint64_t> alone = outlineReads(s);
+        const HeldOutline held(s);
+        ASSERT_EQ(outlineReads(s), alone) << "station " << s.iPoint << ", first read held";
+        ASSERT_EQ(outlineReads(s), alone) << "station " << s.iPoint << ", read again held";
+    }
+}
+
+// A hold inside another, of a neighbouring section: each section reads its
+// own outline, whichever hold is the innermost.
+TEST_P(HeldOutlines, InsideAnotherHoldEachSectionReadsItsOwn)
+{
+    const std::vector<CrossSection>& all = sections();
+    for (std::size_t k = 1; k + 1 < all.size(); k += 7) {
+        const CrossSection& outer = all[k];
+        const CrossSection& inner = all[k + 1];
+        const std::vector<std::uint64_t> outerAlone = outlineReads(outer);
+        const std::vector<std::uint64_t> innerAlone = outlineReads(inner);
+        const HeldOutline heldOuter(outer);
+        ASSERT_EQ(outlineReads(outer), outerAlone) << "station " << outer.iPoint;
+        const HeldOutline heldInner(inner);
+        ASSERT_EQ(outlineReads(inner), innerAlone) << "station " << inner.iPoint;
+        ASSERT_EQ(outlineReads(outer), outerAlone) << "station " << outer.iPoint << " under another hold";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, HeldOutlines, testing::ValuesIn(designsToHold()),
+                         [](const testing::TestParamInfo<DesignVariant>& info) {
+                             return DesignSet::testName(info.param).toStdString();
+                         });
