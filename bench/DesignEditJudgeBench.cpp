@@ -1,8 +1,11 @@
 #include "core/DesignStoreIndex.h"
+#include "core/NowCopy.h"
+#include "design/DesignDoor.h"
+#include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/DesignEditJudge.h"
+#include "support/DesignWriteFixture.h"
 #include "windows/StartDesign.h"
 
 #include <benchmark/benchmark.h>
@@ -10,30 +13,56 @@
 namespace {
 
 // An edit of a design window's field that the design takes: the seam's
-// greatest width 10 mm wider, the sections solved again as the window has
+// greatest width `by` mm wider, the sections solved again as the window has
 // them solved.
-void widenTheSeam(Kayak& kayak)
+void widenTheSeam(Kayak& kayak, const DesignWrite& write, int by)
 {
-    Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
-    store.set2(DesignStore::iSeamMaxWth, store.get2(DesignStore::iSeamMaxWth) + 10);
+    Str1Int1Array& store = kayak.kayakCore->nowInts(write);
+    store.set2(DesignStore::iSeamMaxWth, store.get2(DesignStore::iSeamMaxWth) + by);
     kayak.UM->ItemChanged(QStringLiteral("iMaxSeamWth"));
     kayak.UM->UpdateIfNecessary(QStringLiteral("allXS"));
 }
 
-// The judgement of that edit, with the design as it was before the edit
-// kept for putting back: the edit stands, so nothing is put back and every
-// run judges the same design.
+// The judgement alone of that edit, with the design as it was before the
+// edit kept for putting back: the edit stands, so nothing is put back and
+// every run judges the same design.
 void judgeTheEdit(benchmark::State& state, Kayak& kayak)
 {
     const WriteReadCore::CopyParts before = kayak.kayakCore->keepNow();
-    widenTheSeam(kayak);
-    const QString refusal = DesignEditJudge::judge(kayak, before);
+    widenTheSeam(kayak, fixtureWrite(), 10);
+    const QString refusal = DesignEditJudge::judge(kayak, before, fixtureWrite());
     if (!refusal.isEmpty()) {
         state.SkipWithError(qPrintable(refusal));
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before));
+        benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before, fixtureWrite()));
+}
+
+// The whole edit as a window makes it: one command through the door, the
+// hull derived again and judged. The seam widens and narrows in turn, so
+// every run makes a change that stands.
+void editThroughTheDoor(benchmark::State& state, Kayak& kayak)
+{
+    int by = 10;
+    for (auto _ : state) {
+        const DesignDoor::Outcome outcome =
+            DesignDoor::run(kayak, [&](const DesignWrite& write) { widenTheSeam(kayak, write, by); });
+        if (outcome.refused()) {
+            state.SkipWithError(qPrintable(outcome.refusal));
+            return;
+        }
+        by = -by;
+    }
+}
+
+bool createLongest(benchmark::State& state, Kayak& kayak)
+{
+    const QString refusal =
+        StartDesign::createNew(kayak, QStringLiteral("Fulmar"), QString(), 8000, StartDesign::Average, 150000);
+    if (!refusal.isEmpty())
+        state.SkipWithError(qPrintable(refusal));
+    return refusal.isEmpty();
 }
 
 }  // namespace
@@ -51,12 +80,25 @@ BENCHMARK(BM_JudgeOneEditOfTheTutor)->Unit(benchmark::kMillisecond);
 static void BM_JudgeOneEditOfCreate8000(benchmark::State& state)
 {
     Kayak kayak;
-    const QString refusal =
-        StartDesign::createNew(kayak, QStringLiteral("Fulmar"), QString(), 8000, StartDesign::Average, 150000);
-    if (!refusal.isEmpty()) {
-        state.SkipWithError(qPrintable(refusal));
-        return;
-    }
-    judgeTheEdit(state, kayak);
+    if (createLongest(state, kayak))
+        judgeTheEdit(state, kayak);
 }
 BENCHMARK(BM_JudgeOneEditOfCreate8000)->Unit(benchmark::kMillisecond);
+
+// One edit as a command, derivation and judgement together: what a window's
+// edit costs before it redraws. Goal: within a frame (16 ms).
+static void BM_CommandOfOneEditOfTheTutor(benchmark::State& state)
+{
+    Kayak kayak;
+    StartDesign::loadTutor(kayak);
+    editThroughTheDoor(state, kayak);
+}
+BENCHMARK(BM_CommandOfOneEditOfTheTutor)->Unit(benchmark::kMillisecond);
+
+static void BM_CommandOfOneEditOfCreate8000(benchmark::State& state)
+{
+    Kayak kayak;
+    if (createLongest(state, kayak))
+        editThroughTheDoor(state, kayak);
+}
+BENCHMARK(BM_CommandOfOneEditOfCreate8000)->Unit(benchmark::kMillisecond);

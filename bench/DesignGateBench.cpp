@@ -62,7 +62,7 @@ static void BM_JudgeAnEditOfTheTutor(benchmark::State& state)
     SavedTutor tutor;
     // The open design a window edits is readied as the program opens it.
     Kayak& kayak = tutor.kayak;
-    kayak.kayakCore->GetNewKayakReady();
+    kayak.kayakCore->GetNewKayakReady(fixtureWrite());
     const WriteReadCore::CopyParts before = kayak.kayakCore->keepNow();
     for (auto _ : state)
         benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before, fixtureWrite()));

@@ -24,6 +24,15 @@ int depth = 0;
 Running current;
 DesignDoor::Told told;
 
+// A command on the design begins: it as it is now is what the command is
+// judged against, whole for a design entering.
+void begin(Kayak& design, bool entry)
+{
+    current = Running{&design, design.kayakCore->keepNow(),
+                      entry ? std::optional(design.kayakCore->keepWhole()) : std::nullopt};
+    design.UM->beginCommand();
+}
+
 // Every result that depends on what the command changed goes stale, however
 // the change was made: no read-out shows the design before it.
 void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
@@ -37,12 +46,12 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
     for (int i = 0; sameDeck && i <= now.deck.UBound(); ++i)
         sameDeck = now.deck.get1(i) == before.deck.get1(i) && now.deck.get2(i) == before.deck.get2(i);
     if (!sameDeck)
-        design.UM->ItemChanged(QStringLiteral("deck"));
+        design.UM->ChangedUnlessTold(QStringLiteral("deck"));
     if (now.hasTweaks && before.hasTweaks) {
         if (!now.rocker.points.rfSameAsAnother(before.rocker.points))
-            design.UM->ItemChanged(QStringLiteral("twkRock"));
+            design.UM->ChangedUnlessTold(QStringLiteral("twkRock"));
         if (!now.seamWidth.points.rfSameAsAnother(before.seamWidth.points))
-            design.UM->ItemChanged(QStringLiteral("twkSmWth"));
+            design.UM->ChangedUnlessTold(QStringLiteral("twkSmWth"));
     }
 }
 
@@ -65,14 +74,14 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
             outcome = run(design, change);
         } catch (...) {
             depth = outerDepth;
-            current = Running{&design, design.kayakCore->keepNow(), std::nullopt};
+            begin(design, false);
             throw;
         }
         depth = outerDepth;
-        current = Running{&design, design.kayakCore->keepNow(), std::nullopt};
+        begin(design, false);
         return outcome;
     }
-    current = Running{&design, design.kayakCore->keepNow(), std::nullopt};
+    begin(design, false);
     ++depth;
     try {
         change(write);
@@ -94,7 +103,7 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change)
         change(write);
         return Outcome{};
     }
-    current = Running{&design, design.kayakCore->keepNow(), design.kayakCore->keepWhole()};
+    begin(design, true);
     ++depth;
     try {
         change(write);
@@ -158,6 +167,7 @@ void DesignDoor::settle()
     // What the command changes from here on is a command of its own.
     rest.before = design.kayakCore->keepNow();
     current = rest;
+    design.UM->beginCommand();
 }
 
 void DesignDoor::installTold(Told hook)

@@ -292,8 +292,10 @@ void CurveArea::MaxAreaFollowsDisplacement(const DesignWrite& write)
     // A change below one part in ten thousand is rounding, not an edit.
     const bool rounding =
         old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001;
-    if (!rounding)
+    if (!rounding) {
         owner.nowCopy()->nowInts(write).set2(iCA_MaxArea, computed);
+        owner.UM->ItemChanged(QStringLiteral("iMaxArea"));
+    }
     // The design holds the displacement its stored largest area gives, as
     // when it is read again.
     DisplacementFromMaxArea();

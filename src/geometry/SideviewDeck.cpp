@@ -369,6 +369,8 @@ void Sideview::DeckProfileDealWithLengthChange(const DesignWrite& write)
 
         line.CalcAllControlPointsSmooth();
         owner.storeProfileDeck(write);
+        if (owner.UM)
+            owner.UM->ItemChanged(QStringLiteral("deck"));
     } catch (const std::exception&) {
         FailureReporter::show(
             FailureReporter::exceptionText(className, QStringLiteral("DeckProfileDealWithLengthChange")));

@@ -148,6 +148,9 @@ void UpToDateManager::ItemChanged(const QString& key)
     const Dependency* row = dependencyOf(key);
     if (!row)
         return;
+    const int entry = static_cast<int>(row - std::begin(Dependencies));
+    if (std::find(told.begin(), told.end(), entry) == told.end())
+        told.push_back(entry);
     for (Flag flag : row->clears) {
         if (flag)
             this->*flag = false;
@@ -163,8 +166,23 @@ void UpToDateManager::StoreRowChanged(int row)
 {
     for (const RowKey& r : RowKeys) {
         if (r.row == row)
-            ItemChanged(QLatin1String(r.key));
+            ChangedUnlessTold(QLatin1String(r.key));
     }
+}
+
+void UpToDateManager::ChangedUnlessTold(const QString& key)
+{
+    const Dependency* row = dependencyOf(key);
+    if (!row)
+        return;
+    const int entry = static_cast<int>(row - std::begin(Dependencies));
+    if (std::find(told.begin(), told.end(), entry) == told.end())
+        ItemChanged(key);
+}
+
+void UpToDateManager::beginCommand()
+{
+    told.clear();
 }
 
 void UpToDateManager::UpdateIfNecessary(const QString& key)

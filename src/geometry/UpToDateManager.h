@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class DesignParts;
 
 // The up-to-date flags of the design's derived results: true while a result
@@ -22,9 +24,15 @@ public:
     // a key that names no parameter clears nothing.
     virtual void ItemChanged(const QString& key);
     // A row of the design store changed: announces it under its key, so
-    // that every result that depends on it goes stale. A row no result
-    // depends on (the file version, the day stamp) clears nothing.
+    // that every result that depends on it goes stale, unless the key was
+    // announced already since `beginCommand` (the edit that changed the row
+    // told it, and may have computed its results again since). A row no
+    // result depends on (the file version, the day stamp) clears nothing.
     void StoreRowChanged(int row);
+    // The same for a change key: announced unless announced already.
+    void ChangedUnlessTold(const QString& key);
+    // A change of the design begins: nothing of it is announced yet.
+    void beginCommand();
     // Runs the computation named by the result key when its flag is false.
     // A key that names no result does nothing. A failure passes to the caller.
     virtual void UpdateIfNecessary(const QString& key);
@@ -46,4 +54,6 @@ public:
 
 private:
     DesignParts& owner;
+    // The entries of the dependency table announced since `beginCommand`.
+    std::vector<int> told;
 };

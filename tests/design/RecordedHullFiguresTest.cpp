@@ -5,8 +5,10 @@
 // writes and the design gate's verdict. A change meant to make the
 // computation faster must leave every one of them as it was.
 #include "DesignFixtures.h"
+#include "support/DesignWriteFixture.h"
 
 #include "core/DesignStoreIndex.h"
+#include "core/NowCopy.h"
 #include "core/HeldFailures.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
@@ -172,10 +174,10 @@ Figures figuresOf(const DesignGate::Placing& place)
     {
         Kayak design(Kayak::Memory::None);
         const HeldFailures told;
-        place(design);
-        const bool ready = design.kayakCore->GetNewKayakReady();
-        addContent(file, DesignFileWriter::nowContent(*design.kayakCore));
-        const Birdview::SeamWaterOutcome waterline = design.BV->KeepWaterlineInsideSeam();
+        place(design, fixtureWrite());
+        const bool ready = design.kayakCore->GetNewKayakReady(fixtureWrite());
+        addContent(file, DesignFileWriter::contentToSave(*design.kayakCore));
+        const Birdview::SeamWaterOutcome waterline = design.BV->KeepWaterlineInsideSeam(fixtureWrite());
         design.UM->UpdateEverything();
         for (const CrossSection& s : design.XG->axXS) {
             addSection(sections, s);
@@ -196,7 +198,7 @@ Figures figuresOf(const DesignGate::Placing& place)
             hull.add(stations.VolWaterlineMM3.get1(i));
             hull.add(stations.VolWaterlineMM3.get2(i));
         }
-        addContent(file, DesignFileWriter::nowContent(*design.kayakCore));
+        addContent(file, DesignFileWriter::contentToSave(*design.kayakCore));
         for (const DialogService::Message& m : told.messages())
             file.add(m.text);
     }
@@ -217,7 +219,7 @@ DesignFileContent tutorContent()
 
 DesignGate::Placing opened(const DesignFileContent& content)
 {
-    return [content](Kayak& k) { DesignFileReader::apply(*k.kayakCore, content, QString()); };
+    return [content](Kayak& k, const DesignWrite& write) { DesignFileReader::apply(write, *k.kayakCore, content, QString()); };
 }
 
 DesignGate::Placing tutorWith(const std::vector<std::pair<int, int>>& values)
@@ -262,12 +264,12 @@ DesignGate::Placing tutorWithSeamWidth(const QList<QPoint>& points)
 // the side and deck families changed where given.
 DesignGate::Placing created(int length, int widthClass, int displacement, int side = -1, int deck = -1)
 {
-    return [=](Kayak& k) {
-        k.kayakCore->beginCore(QStringLiteral("Petrel"), QString(), length, widthClass, displacement);
+    return [=](Kayak& k, const DesignWrite& write) {
+        k.kayakCore->beginCore(write, QStringLiteral("Petrel"), QString(), length, widthClass, displacement);
         if (side >= 0)
-            k.kayakCore->coreNow_Int.set2(W::iSideType, side);
+            k.kayakCore->nowInts(write).set2(W::iSideType, side);
         if (deck >= 0)
-            k.kayakCore->coreNow_Int.set2(W::iDeckType, deck);
+            k.kayakCore->nowInts(write).set2(W::iDeckType, deck);
     };
 }
 
@@ -281,7 +283,7 @@ const std::vector<RecordedDesign>& recordedDesigns()
 {
     static const std::vector<RecordedDesign> designs = {
         {"the tutor",
-         [](Kayak& k) { k.kayakCore->defaultCore(); },
+         [](Kayak& k, const DesignWrite& write) { k.kayakCore->defaultCore(write); },
          {"951573dd43a37f8b", "42b25b1999473c57", "b0bdde1430e3f3f0", "ce52b9a9f432a216", "c282f7965714d8c9",
           "ba12959e8deda5b0"}},
         {"the tutor opened from its file",

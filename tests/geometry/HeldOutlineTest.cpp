@@ -1,4 +1,5 @@
 #include "support/DesignSet.h"
+#include "support/DesignWriteFixture.h"
 #include "support/ScriptedDialogService.h"
 
 #include "design/Kayak.h"
@@ -57,8 +58,8 @@ protected:
         if (GetParam().name != QStringLiteral("tutor")) {
             DesignSet::apply(kayak, GetParam());
         } else {
-            kayak.defaultKayak();
-            kayak.SV->BezDeckUpdate();
+            kayak.defaultKayak(fixtureWrite());
+            kayak.SV->BezDeckUpdate(fixtureWrite());
             kayak.UM->UpdateEverything();
         }
     }
