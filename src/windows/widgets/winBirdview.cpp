@@ -521,5 +521,7 @@ void winBirdview::Dirty()
 void winBirdview::showDesignAgain()
 {
     showDesignValues();
+    // The ruler's distance is the user's, within the reach of the hull.
+    rulerOpen(tfRuler->Value);
     RefreshButtonClick();
 }

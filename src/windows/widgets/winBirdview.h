@@ -329,9 +329,16 @@ private:
     void tiCleanUp_Action();
     void tiDrawXS_Action();
     // Ruler.
-    void udaRuler_Open();
+    // The ruler's distance from the station, mm: at the opening, and the
+    // least; the greatest is four fifths of the length.
+    static constexpr int OpeningRulerDistance = 100;
+    static constexpr int LeastRulerDistance = 30;
+    int rulerReach() const;
+    // The ruler's field and arrows at the distance, within their limits.
+    void rulerOpen(int distance);
+    void udaRuler_Open(int distance);
     void udaRuler_click();
-    void tfRuler_Open();
+    void tfRuler_Open(int distance);
     void tfRuler_TellWindowLostFocus();
     void cbRuler_Action();
     // A vertical line across the plan canvas in the colour.

@@ -210,6 +210,7 @@ void winBirdview::openControls()
         squareOpen(cnRuler, pal.colorRuler);
     });
     showDesignValues();
+    rulerOpen(OpeningRulerDistance);
 }
 
 void winBirdview::showDesignValues()
@@ -255,8 +256,12 @@ void winBirdview::showDesignValues()
         cbShowLocation->setChecked(design().fLocationLine);
     });
     seMenu->setVisible(false);
-    guardedControl(QStringLiteral("udaRuler"), QStringLiteral("Open"), [this] { udaRuler_Open(); });
-    guardedControl(QStringLiteral("tfRuler"), QStringLiteral("Open"), [this] { tfRuler_Open(); });
+}
+
+void winBirdview::rulerOpen(int distance)
+{
+    guardedControl(QStringLiteral("udaRuler"), QStringLiteral("Open"), [this, distance] { udaRuler_Open(distance); });
+    guardedControl(QStringLiteral("tfRuler"), QStringLiteral("Open"), [this, distance] { tfRuler_Open(distance); });
 }
 
 // Shape factors.

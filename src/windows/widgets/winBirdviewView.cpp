@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -478,22 +479,26 @@ void winBirdview::DrawLocationCrossSection()
 
 // Ruler.
 
-void winBirdview::udaRuler_Open()
+int winBirdview::rulerReach() const
 {
-    const int reach = MathMethods::riEvenTen(static_cast<int>(0.8 * stored(iLength)));
-    udaRuler->setMaxAllow(reach);
-    udaRuler->setMinAllow(30);
+    return MathMethods::riEvenTen(static_cast<int>(0.8 * stored(iLength)));
+}
+
+void winBirdview::udaRuler_Open(int distance)
+{
+    udaRuler->setMaxAllow(rulerReach());
+    udaRuler->setMinAllow(LeastRulerDistance);
     udaRuler->jump = 10;
     udaRuler->shiftJump = 100;
     udaRuler->shiftControlJump = 200;
-    udaRuler->setValue(100);
+    udaRuler->setValue(std::min(distance, udaRuler->maxAllow()));
 }
 
-void winBirdview::tfRuler_Open()
+void winBirdview::tfRuler_Open(int distance)
 {
-    tfRuler->maxAllow = MathMethods::riEvenTen(static_cast<int>(0.8 * stored(iLength)));
-    tfRuler->minAllow = 30;
-    tfRuler->Value = 100;
+    tfRuler->maxAllow = rulerReach();
+    tfRuler->minAllow = LeastRulerDistance;
+    tfRuler->Value = std::min(distance, tfRuler->maxAllow);
     tfRuler->OK_Promulgate();
 }
 

@@ -226,11 +226,18 @@ private:
     void bindStationControls();
     void bindColourControls();
     void bindRangeControls();
-    // The once-only set-up of the controls, then the design's values.
+    // The once-only set-up of the controls, then the design's values and the
+    // window's own settings as the application remembers them.
     void openControls();
-    // The design's values in the controls; the rows, the arming and the
-    // picked colours stay.
+    // The design's values in the controls; the rows, the arming, the picked
+    // colours and the window's own settings stay.
     void showDesignValues();
+    // Where the range of sections takes its values: the settings the
+    // application remembers (at the opening), or those the window shows
+    // (the design shown again).
+    enum class RangeFrom { Remembered, Shown };
+    // The range's fields and steppers, their limits from the hull's length.
+    void showRange(RangeFrom from);
 
     // Runs a handler; a failure is reported as "Exception: winCrossX WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);
@@ -284,7 +291,7 @@ private:
     void puTransparent_TellWindowChange();
 
     // Range fields and commands.
-    void rangeOpen(EditField_PosInteger* field, ArrowLimited* stepper, const char* control);
+    void rangeOpen(EditField_PosInteger* field, ArrowLimited* stepper, const char* control, RangeFrom from);
     void efStart_TellWindowLostFocus();
     void efStop_TellWindowLostFocus();
     void laStart_click();

@@ -481,7 +481,7 @@ void winCrossX::bindRangeControls()
     });
 }
 
-void winCrossX::rangeOpen(EditField_PosInteger* field, ArrowLimited* stepper, const char* control)
+void winCrossX::rangeOpen(EditField_PosInteger* field, ArrowLimited* stepper, const char* control, RangeFrom from)
 {
     const QString name = QLatin1String(control);
     const bool isStop = name == QLatin1String("Stop");
@@ -494,9 +494,11 @@ void winCrossX::rangeOpen(EditField_PosInteger* field, ArrowLimited* stepper, co
         minimum = isStop ? 2 : 1;
         maximum = isStop ? length / 10 : isInterval ? std::min(length / 20, 100) : length / 10 - 1;
     };
-    // The remembered value within the limits; an end of 0 stands for the stern.
+    // The remembered value, or the one shown, within the limits; an end of 0
+    // stands for the stern.
+    const int shown = stepper->value();
     const auto valueFor = [&] {
-        const int kept = remembered(key);
+        const int kept = from == RangeFrom::Remembered ? remembered(key) : shown;
         if (isStop && kept == 0)
             return maximum;
         return std::max(std::min(kept, maximum), minimum);

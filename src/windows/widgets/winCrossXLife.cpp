@@ -256,12 +256,22 @@ void winCrossX::openControls()
         puBiUniLat->setCurrentIndex(pal.XS_UniBi);
     });
     showDesignValues();
+    // The window's own settings, as the application remembers them from its
+    // last closing.
+    guardedOpen(QStringLiteral("cbShowLocation"), [this] {
+        const QMap<QString, int>& bank = App::instance().memoryBank;
+        const auto kept = bank.constFind(QStringLiteral("xSec_cbShowLocation_State"));
+        if (kept == bank.constEnd())
+            throw CheckedFailure("no remembered state");
+        const QSignalBlocker quiet(cbShowLocation);
+        cbShowLocation->setChecked(kept.value() != 0);
+    });
+    showRange(RangeFrom::Remembered);
     seMenu->setVisible(false);
 }
 
 void winCrossX::showDesignValues()
 {
-    App& app = App::instance();
     Kayak& k = design();
     // The station panel reads the section at the station: the section group
     // must have one for every 10 mm of the length.
@@ -307,21 +317,21 @@ void winCrossX::showDesignValues()
         slLocation->respondToChange = armed;
         stLocationImp->setText(GeneralMethods::imperialTextFromMM(k.iLocation));
     });
-    guardedOpen(QStringLiteral("cbShowLocation"), [this, &app] {
-        const auto kept = app.memoryBank.constFind(QStringLiteral("xSec_cbShowLocation_State"));
-        if (kept == app.memoryBank.constEnd())
-            throw CheckedFailure("no remembered state");
-        const QSignalBlocker quiet(cbShowLocation);
-        cbShowLocation->setChecked(kept.value() != 0);
-    });
-    rangeOpen(efStart, laStart, "Start");
-    rangeOpen(efStop, laStop, "Stop");
-    rangeOpen(efInterval, laInterval, "Interval");
+}
+
+void winCrossX::showRange(RangeFrom from)
+{
+    rangeOpen(efStart, laStart, "Start", from);
+    rangeOpen(efStop, laStop, "Stop", from);
+    rangeOpen(efInterval, laInterval, "Interval", from);
 }
 
 void winCrossX::showDesignAgain()
 {
     showDesignValues();
+    // What the user set in the window stays: the range of sections within
+    // the limits of the hull's length, the section's switch as it is.
+    showRange(RangeFrom::Shown);
     ShowHideSliders();
     RefreshClick();
 }

@@ -9,8 +9,11 @@
 #include "windows/widgets/winTweakSmWth.h"
 
 #include "app/App.h"
+#include "controls/widgets/EditField_PosInteger.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
@@ -21,13 +24,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -98,21 +104,113 @@ QStringList differences(const QMap<QString, QString>& fresh, const QMap<QString,
     return lines;
 }
 
+// A user's hand on the window's own settings: a field typed and left, a box
+// or button clicked, arrows pressed.
+void typeIn(QWidget* window, QLineEdit* field, const QString& text)
+{
+    ASSERT_TRUE(field->isVisibleTo(window)) << text.toStdString();
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    window->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << text.toStdString();
+}
+
+void click(QAbstractButton* button)
+{
+    ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void stepUp(UpDownArrows* arrows, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+}
+
+// What a user sets in each window that is not the design: the station, the
+// ruler, the chosen deck or tweak point, the drawn range of sections, the
+// locator's view and the display switches.
+void crossSectionOwn(ShellWindow* window)
+{
+    auto* w = static_cast<winCrossX*>(window);
+    typeIn(w, w->efStart, QStringLiteral("100"));
+    typeIn(w, w->efStop, QStringLiteral("300"));
+    typeIn(w, w->efInterval, QStringLiteral("20"));
+    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    click(w->ArbSideLoc);
+    for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{w->cbSeam, w->cbHex, w->cbWater, w->cbDeck,
+                                                                         w->cbShowLocation})
+        click(box);
+}
+
+void planViewOwn(ShellWindow* window)
+{
+    auto* w = static_cast<winBirdview*>(window);
+    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    click(w->cbRuler);
+    typeIn(w, w->tfRuler, QStringLiteral("42"));
+}
+
+void curveOfAreasOwn(ShellWindow* window)
+{
+    auto* w = static_cast<winCurveArea*>(window);
+    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    click(w->cbLimit);
+}
+
+void profileOwn(ShellWindow* window)
+{
+    auto* w = static_cast<winSideview*>(window);
+    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    click(w->cbRuler);
+    typeIn(w, w->tfRuler, QStringLiteral("42"));
+    stepUp(w->udaChosenPoint, 2);
+}
+
+void constraintOwn(ShellWindow* window)
+{
+    auto* w = static_cast<winConstraint*>(window);
+    w->slLocation->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w->slLocation, Qt::Key_Right);
+    click(w->rbSideLoc);
+}
+
+// The tweak is put in use (a change of the design), then a point chosen.
+void tweakOwn(ShellWindow* window, QCheckBox* inUse)
+{
+    auto* w = static_cast<TweakWindow*>(window);
+    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    if (!inUse->isChecked())
+        click(inUse);
+    stepUp(w->udaChosenPoint, 2);
+}
+
 struct DesignWindow {
     const char* name;
     // The window the design window is opened over.
     int over;
     std::function<ShellWindow*()> instance;
+    std::function<void(ShellWindow*)> setOwn;
 };
 
+void PrintTo(const DesignWindow& window, std::ostream* out)
+{
+    *out << window.name;
+}
+
 const DesignWindow designWindows[] = {
-    {"plan view", WindowManager::CurveArea, [] { return winBirdview::instance(); }},
-    {"curve of areas", WindowManager::Birdview, [] { return winCurveArea::instance(); }},
-    {"profile", WindowManager::CurveArea, [] { return winSideview::instance(); }},
-    {"cross section", WindowManager::CurveArea, [] { return winCrossX::instance(); }},
-    {"constraint window", WindowManager::CurveArea, [] { return winConstraint::instance(); }},
-    {"rocker tweak", WindowManager::Sideview, [] { return winTweakRocker::instance(); }},
-    {"seam-width tweak", WindowManager::Birdview, [] { return winTweakSmWth::instance(); }},
+    {"plan view", WindowManager::CurveArea, [] { return winBirdview::instance(); }, planViewOwn},
+    {"curve of areas", WindowManager::Birdview, [] { return winCurveArea::instance(); }, curveOfAreasOwn},
+    {"profile", WindowManager::CurveArea, [] { return winSideview::instance(); }, profileOwn},
+    {"cross section", WindowManager::CurveArea, [] { return winCrossX::instance(); }, crossSectionOwn},
+    {"constraint window", WindowManager::CurveArea, [] { return winConstraint::instance(); }, constraintOwn},
+    {"rocker tweak", WindowManager::Sideview, [] { return winTweakRocker::instance(); },
+     [](ShellWindow* w) { tweakOwn(w, static_cast<winTweakRocker*>(w)->cbTwkRockerOn); }},
+    {"seam-width tweak", WindowManager::Birdview, [] { return winTweakSmWth::instance(); },
+     [](ShellWindow* w) { tweakOwn(w, static_cast<winTweakSmWth*>(w)->cbTwkSmWthOn); }},
 };
 
 class ShownAgain : public ::testing::TestWithParam<DesignWindow> {
@@ -161,11 +259,12 @@ protected:
     }
 };
 
-// Shown the design again twice, a window shows what a fresh opening of the
-// same design shows (with the user's colour picks and what they drew), its
-// controls armed as they were, and keeps the colours the user picked; every
-// pop-up and station slider still edits.
-TEST_P(ShownAgain, ShowsTheDesignAsAFreshOpeningAndKeepsPicksAndArming)
+// Shown the design again twice, a window shows what it showed before (the
+// design, with the user's colour picks, what they drew and what they set in
+// the window itself: the station, the ruler, the chosen point, the range of
+// sections, the switches), its controls armed as they were, and keeps the
+// colours the user picked; every pop-up and station slider still edits.
+TEST_P(ShownAgain, ShowsTheDesignAgainAndKeepsTheWindowsOwnSettingsPicksAndArming)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     const Shown fresh = shownBy(w);
@@ -184,8 +283,12 @@ TEST_P(ShownAgain, ShowsTheDesignAsAFreshOpeningAndKeepsPicksAndArming)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownBy(w).colours == expectedColours; }, 2000))
         << GetParam().name << ": the picks did not take";
     // A pick also draws its element, which may tick the element's box.
+    ASSERT_NO_FATAL_FAILURE(GetParam().setOwn(w));
+    QTest::qWait(800);
     const Shown picks = shownBy(w);
     EXPECT_EQ(picks.controls.keys(), fresh.controls.keys());
+    EXPECT_NE(differences(fresh.controls, picks.controls), QStringList())
+        << GetParam().name << ": the window's own settings did not take";
 
     w->showDesignAgain();
     w->showDesignAgain();

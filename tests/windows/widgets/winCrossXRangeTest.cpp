@@ -97,6 +97,43 @@ TEST_F(CrossXWindow, StartAndEndKeepTheirOrder)
     EXPECT_EQ(w->laInterval->value(), 1);
 }
 
+// The range of sections is the window's, not the design's: shown the design
+// again (after a refused command) the range the user typed stays; a design
+// now 1500 mm long keeps it within that hull's limits (start 1 to 149, end 2
+// to 150, interval 1 to the smaller of 1500 / 20 and 100, 75).
+TEST_F(CrossXWindow, ShownAgainTheTypedRangeStaysWithinTheHullsLimits)
+{
+    open();
+    ASSERT_TRUE(typeAndLeave(w->efStart, QStringLiteral("100")));
+    ASSERT_TRUE(typeAndLeave(w->efStop, QStringLiteral("300")));
+    ASSERT_TRUE(typeAndLeave(w->efInterval, QStringLiteral("90")));
+    const auto expectRange = [this](int start, int end, int interval, const char* when) {
+        EXPECT_EQ(w->efStart->text(), QString::number(start)) << when;
+        EXPECT_EQ(w->efStop->text(), QString::number(end)) << when;
+        EXPECT_EQ(w->efInterval->text(), QString::number(interval)) << when;
+        EXPECT_EQ(w->laStart->value(), start) << when;
+        EXPECT_EQ(w->laStop->value(), end) << when;
+        EXPECT_EQ(w->laInterval->value(), interval) << when;
+    };
+    w->showDesignAgain();
+    expectRange(100, 300, 90, "the same design");
+
+    store.set2(WriteReadCore::iLength, 1500);
+    k.SV->BezDeckUpdate(fixtureWrite());
+    k.UM->ItemChanged(QStringLiteral("iLen"));
+    k.UM->UpdateEverything();
+    k.iLocation = 0;
+    w->showDesignAgain();
+    expectRange(100, 150, 75, "a hull of 1500 mm");
+    EXPECT_EQ(w->efStart->maxAllow, 149);
+    EXPECT_EQ(w->laStart->maxAllow(), 149);
+    EXPECT_EQ(w->efStop->maxAllow, 150);
+    EXPECT_EQ(w->laStop->maxAllow(), 150);
+    EXPECT_EQ(w->efInterval->maxAllow, 75);
+    EXPECT_EQ(w->laInterval->maxAllow(), 75);
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
 TEST_F(CrossXWindow, TheRangeButtonsSetBowSternAndEntire)
 {
     open();
