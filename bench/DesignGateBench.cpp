@@ -54,9 +54,9 @@ static void BM_GateOnTutorFile(benchmark::State& state)
 }
 BENCHMARK(BM_GateOnTutorFile)->Unit(benchmark::kMillisecond);
 
-// The judgement of a design window's edit on the tutor, which runs once the
-// edits pause (not inside the edit's own commit): the gate on what a save
-// would write. It stands, so nothing is put back.
+// The judgement of a design window's edit on the tutor, which the design
+// door runs at the end of every command: the gate on what a save would
+// write. It stands, so nothing is put back.
 static void BM_JudgeAnEditOfTheTutor(benchmark::State& state)
 {
     SavedTutor tutor;

@@ -42,6 +42,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -120,6 +121,8 @@ bool kindOf(QWidget* window, QWidget* w, Kind& kind)
         kind = Kind::Radio;
     else if (qobject_cast<QSlider*>(w))
         kind = Kind::Slider;
+    else if (qobject_cast<QPushButton*>(w))
+        kind = Kind::Button;
     else
         return false;
     return true;
@@ -138,7 +141,7 @@ std::vector<QWidget*> controlsOfKind(QWidget* window, Kind kind)
 
 const char* kindName(Kind kind)
 {
-    static const char* const names[] = {"field", "arrows", "points", "popup", "check", "radio", "slider"};
+    static const char* const names[] = {"field", "arrows", "points", "popup", "check", "radio", "slider", "button"};
     return names[static_cast<int>(kind)];
 }
 
@@ -203,7 +206,7 @@ std::vector<Control> walkControls()
         if (!window)
             continue;
         for (const Kind kind : {Kind::Field, Kind::Arrows, Kind::Points, Kind::PopUp, Kind::Check, Kind::Radio,
-                                Kind::Slider}) {
+                                Kind::Slider, Kind::Button}) {
             const std::vector<QWidget*> found = controlsOfKind(window, kind);
             for (int n = 0; n < static_cast<int>(found.size()); ++n) {
                 Control c;
@@ -539,6 +542,7 @@ std::vector<Case> casesFor(int design)
             break;
         case Kind::Check:
         case Kind::Radio:
+        case Kind::Button:
             add(Move::Click);
             break;
         case Kind::Points:
@@ -574,6 +578,7 @@ bool isOneCommand(const Case& c)
     case Kind::PopUp:
     case Kind::Check:
     case Kind::Radio:
+    case Kind::Button:
         return true;
     default:
         return false;
@@ -718,15 +723,22 @@ QString Session::edit(const Case& c)
         case Kind::Points:
             reason = editPoints(window, static_cast<UpDownArrows*>(control), c);
             break;
+        case Kind::Button:
+            QTest::mouseClick(static_cast<QPushButton*>(control), Qt::LeftButton);
+            break;
         }
     });
     return reason;
 }
 
-void Session::openAnother(int notThis)
+void Session::openAnother(int notThis, const std::string& turn)
 {
-    // The curve of areas, or the profile after the curve of areas' own edits.
-    const int other = notThis == 1 ? 2 : 1;
+    // Each of the other windows in turn, so that over a table every window is
+    // opened after an edit in every other: which one is fixed by the case.
+    const int others = static_cast<int>(designWindows().size()) - 1;
+    int other = static_cast<int>(qHash(QByteArray::fromStdString(turn), 0) % static_cast<size_t>(others));
+    if (other >= notThis)
+        ++other;
     open(designWindows()[static_cast<size_t>(other)]);
 }
 

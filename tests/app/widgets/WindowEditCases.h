@@ -21,7 +21,8 @@
 // and each control that can change a design given its cases (a field's least
 // and greatest value, one step inside each, a third and two thirds of its
 // range and a visit without typing; an arrow stepper driven to the same
-// values; each row of a pop-up; a click of a check box or radio button; a
+// values; each row of a pop-up; a click of a check box, radio button or
+// push button (insert, delete, Refresh, the range buttons...); a
 // slider moved by its keys; a deck or tweak point chosen and nudged). A case
 // is run through real events in the window of a start design, and judged by
 // what the design opens again as.
@@ -45,7 +46,7 @@ struct StartPoint {
 };
 const std::vector<StartPoint>& startDesigns();
 
-enum class Kind { Field, Arrows, Points, PopUp, Check, Radio, Slider };
+enum class Kind { Field, Arrows, Points, PopUp, Check, Radio, Slider, Button };
 
 // One control of a window, found again by its kind and its place among the
 // window's controls of that kind (the order of the window's children).
@@ -120,9 +121,9 @@ public:
     // not in front). A control the window hides or disables gives the reason
     // it is not offered; the empty text when the edit was made.
     QString edit(const Case& c);
-    // Another window than `notThis` from the menu, so a pending edit is
-    // judged.
-    void openAnother(int notThis);
+    // Another window than `notThis` from the menu, as a user goes on after
+    // an edit: which of the others is given by `turn` (the case's name).
+    void openAnother(int notThis, const std::string& turn);
 
     // Judges the open design as the case's end: every refusal from the
     // log's `refusalsFrom` on by name; unchanged from `before`, or saved,

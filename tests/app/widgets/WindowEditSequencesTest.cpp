@@ -100,7 +100,7 @@ TEST_P(WindowEditSequences, EachRefusalPutsTheDesignBackAndTheEndOpensAgainEqual
         QTest::qWait(q.pauses[i]);
     }
     const qsizetype before = s.refusalCount();
-    s.openAnother(q.steps.back().control.window);
+    s.openAnother(q.steps.back().control.window, q.name);
     s.judge(startStore, before, describe(q));
 }
 

@@ -43,7 +43,7 @@ TEST_P(WindowEditTable, OpensAgainEqualOrIsRefusedByNameOrChangesNothing)
         GTEST_SKIP() << "not offered: " << notOffered.toStdString();
     }
     WindowDrive::settle(WindowList::front());
-    s.openAnother(c.control.window);
+    s.openAnother(c.control.window, c.name);
     RecordProperty("outcome", s.judge(before, 0, c.name));
     RecordProperty("messages", s.log.all().join(QStringLiteral(" || ")).toStdString());
 }

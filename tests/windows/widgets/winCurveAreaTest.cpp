@@ -790,10 +790,10 @@ TEST_F(CurveAreaWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
     EXPECT_EQ(sideHeightsMissed(w->section(), section, w->cnLocation->myColor), QStringList());
 }
 
-// An edit the watch refuses after the edits pause puts the whole design back,
-// the largest area the edit scaled included: the window's own drawing of the
-// put-back design writes no store row.
-TEST_F(CurveAreaWindow, AnEditRefusedAfterThePausePutsTheLargestAreaBack)
+// A refused edit puts the whole design back, the largest area the edit
+// scaled included: the window's own drawing of the put-back design writes no
+// store row.
+TEST_F(CurveAreaWindow, ARefusedEditPutsTheLargestAreaBack)
 {
     open();
     const WriteReadCore::CopyParts before = app.Vorn->kayakCore->keepNow();
@@ -841,7 +841,7 @@ class CurveAreaRefusedEdit : public CurveAreaWindow, public ::testing::WithParam
 
 }  // namespace
 
-// An edit refused after the pause leaves every read-out (largest area,
+// A refused edit leaves every read-out (largest area,
 // centre of buoyancy, coefficients, displacement, their imperial twins and
 // the displacement-length ratio) as the design put back shows it on a fresh
 // opening.
