@@ -121,7 +121,10 @@ bool kindOf(QWidget* window, QWidget* w, Kind& kind)
         kind = Kind::Radio;
     else if (qobject_cast<QSlider*>(w))
         kind = Kind::Slider;
-    else if (qobject_cast<QPushButton*>(w))
+    // The rocker tweak's "Test Code" reads comb rows that only Curve
+    // Analysis makes, and shows a failure box for each missing one, as it
+    // is meant to: it is a developer's probe, not an edit.
+    else if (auto* button = qobject_cast<QPushButton*>(w); button && button->text() != QLatin1String("Test Code"))
         kind = Kind::Button;
     else
         return false;
