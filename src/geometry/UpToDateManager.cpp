@@ -135,6 +135,16 @@ const Dependency* dependencyOf(const QString& key)
     return nullptr;
 }
 
+int entryOf(const Dependency* row)
+{
+    return static_cast<int>(row - std::begin(Dependencies));
+}
+
+bool toldIn(const std::vector<int>& told, const Dependency* row)
+{
+    return std::find(told.begin(), told.end(), entryOf(row)) != told.end();
+}
+
 }  // namespace
 
 UpToDateManager::UpToDateManager(DesignParts& owner)
@@ -148,9 +158,8 @@ void UpToDateManager::ItemChanged(const QString& key)
     const Dependency* row = dependencyOf(key);
     if (!row)
         return;
-    const int entry = static_cast<int>(row - std::begin(Dependencies));
-    if (std::find(told.begin(), told.end(), entry) == told.end())
-        told.push_back(entry);
+    if (!toldIn(told, row))
+        told.push_back(entryOf(row));
     for (Flag flag : row->clears) {
         if (flag)
             this->*flag = false;
@@ -173,10 +182,7 @@ void UpToDateManager::StoreRowChanged(int row)
 void UpToDateManager::ChangedUnlessTold(const QString& key)
 {
     const Dependency* row = dependencyOf(key);
-    if (!row)
-        return;
-    const int entry = static_cast<int>(row - std::begin(Dependencies));
-    if (std::find(told.begin(), told.end(), entry) == told.end())
+    if (row && !toldIn(told, row))
         ItemChanged(key);
 }
 

@@ -7,10 +7,12 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
+#include "persistence/DesignFolders.h"
 #include "support/DesignSet.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,6 +126,16 @@ inline double wettedSurfaceBound(double waterlineLength, double waterlineBeam, d
 inline QStringList refusals(CommandLog& log)
 {
     return log.all().filter(QStringLiteral("The change was undone."));
+}
+
+// The snapshot files written so far.
+inline QStringList snapshotFiles()
+{
+    QStringList files;
+    QDirIterator it(DesignFolders::rfolderHalvorenSnapshot(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
 }
 
 inline void closeAllWindows()

@@ -68,15 +68,7 @@ protected:
     }
 };
 
-// The snapshot files written so far.
-QStringList snapshotFiles()
-{
-    QStringList files;
-    QDirIterator it(DesignFolders::rfolderHalvorenSnapshot(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    return files;
-}
+using DesignRoundTrip::snapshotFiles;
 
 TEST_F(JudgedPaths, ClosingAWindowJudgesTheEditBeforeTheTimedSnapshot)
 {

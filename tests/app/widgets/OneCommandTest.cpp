@@ -160,15 +160,7 @@ TEST_F(OneCommand, AnArrowHeldIntoARefusedValueStopsAtTheLastValueKept)
     expectNoFailure();
 }
 
-// The snapshot files written so far.
-QStringList snapshotFiles()
-{
-    QStringList files;
-    QDirIterator it(DesignFolders::rfolderHalvorenSnapshot(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    return files;
-}
+using DesignRoundTrip::snapshotFiles;
 
 // A value the design cannot keep typed, and at once the window closed by its
 // title bar or the program quit by its shortcut, the field left with Tab or
