@@ -256,3 +256,50 @@ INSTANTIATE_TEST_SUITE_P(StartDesigns, TweakWindowsOverDesigns,
                          });
 
 }  // namespace
+
+namespace {
+
+struct TweakWindowRefusal : TweakRockerWindow {
+    QPointer<QWidget> seam;
+    ~TweakWindowRefusal() override
+    {
+        if (seam)
+            seam->close();
+        delete seam.data();
+    }
+};
+
+// A seam narrowed into a waterline that cannot narrow with it is refused: the
+// window keeps the point chosen and shows it as the design holds it.
+TEST_F(TweakWindowRefusal, KeepsTheChosenPointShownAsHeld)
+{
+    TwkSmWthBez& c = *k.BV->smWthTwk;
+    c.clearPoints(fixtureWrite());
+    store.set2(W::iTwkSmWthInUse, 0);
+    store.set2(W::iTotSmWthPoint, 0);
+    seam = openSeam(*this);
+    auto* s = static_cast<winTweakSmWth*>(seam.data());
+    QTest::mouseClick(s->cbTwkSmWthOn, Qt::LeftButton);
+    ASSERT_EQ(store.get2(W::iTwkSmWthInUse), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    const int chosen = c.fixWideIndex - 1;
+    c.setChosenSmWthIndex(chosen);
+    s->chosenChangeRedrawControls();
+
+    // Each step narrows the waterline with it, and tells so, until it cannot.
+    bool refused = false;
+    for (int click = 0; click < 40 && !refused; ++click) {
+        const W::CopyParts before = k.kayakCore->keepNow();
+        dialogs.messages.clear();
+        QTest::mouseClick(s->udaSeamWidth->downButton(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+        refused = !dialogs.messages.isEmpty() && dialogs.messages.last().endsWith(QLatin1String(undone));
+        if (refused)
+            EXPECT_TRUE(k.kayakCore->nowEquals(before));
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(c.getChosenSmWthIndex(), chosen);
+    EXPECT_TRUE(s->udaSeamWidth->isVisible());
+    EXPECT_EQ(s->stLocChosenBez->text(), QString::number(c.seamWidthPoints().get1(chosen) / 10.0, 'f', 1));
+    dialogs.messages.clear();
+}
+
+}  // namespace
