@@ -116,6 +116,34 @@ void TweakBezierCurve::clearAnchors()
     chosenIndex = -1;
 }
 
+QList<int> TweakBezierCurve::takeProposal(const QList<ProposedPoint>& points)
+{
+    clearAnchors();
+    Int2Array& rows = anchors();
+    QList<int> fixed;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const ProposedPoint& p = points[i];
+        if (!p.fixed) {
+            const bool afterKept = rows.uBound() < 0 || p.x > rows.get1(rows.uBound());
+            bool beforeFixed = true;
+            for (qsizetype j = i + 1; j < points.size(); ++j) {
+                if (points[j].fixed) {
+                    beforeFixed = p.x < points[j].x;
+                    break;
+                }
+            }
+            if (!afterKept || !beforeFixed)
+                continue;
+        }
+        if (p.fixed)
+            fixed.append(rows.uBound() + 1);
+        rows.append(p.x, p.value());
+    }
+    anchorCount() = rows.uBound() + 1;
+    controlsStale() = true;
+    return fixed;
+}
+
 void TweakBezierCurve::walkSteps(int steps, bool joins, const LineSink& line)
 {
     const int n = anchorCount();

@@ -120,6 +120,20 @@ protected:
     // No anchors, no controls, nothing chosen.
     void clearAnchors();
 
+    // A point of a proposed start, in station order; a free one's value is
+    // asked only when the point is kept.
+    struct ProposedPoint {
+        int x = 0;
+        std::function<int()> value;
+        bool fixed = false;
+    };
+    // Takes the proposed points as the curve's anchors, counted, their
+    // controls to be computed, nothing chosen. A free point that does not
+    // stand strictly after the point kept before it and strictly before the
+    // next fixed one is left out, so the stations ascend on every design.
+    // The indices the fixed points took, in their order.
+    QList<int> takeProposal(const QList<ProposedPoint>& points);
+
     // The chosen anchor's value in the column. Without a chosen point the box
     // "Logical Error - CLASS: C * METHOD: M" and noChosenPoint.
     int chosenValue(int column, const char* method);

@@ -218,21 +218,20 @@ void TwkRckBez::initialValuesProposed(const DesignWrite& write)
                   leave = design().storedNow(iLeave);
         const int xB = roundToInt((npBowMinX + npBowMaxX) / 2.0);
         const int xS = roundToInt((npSternMinX + npSternMaxX) / 2.0);
-        bezXY_Rock.myRedim(8);
-        bezXY_Rock.set(0, 0, design().storedNow(iSeamHtBow));
-        bezXY_Rock.set(1, xB, untweakedHeight(xB));
-        bezXY_Rock.set(2, enter, 0);
-        bezXY_Rock.set(3, enter + 40, untweakedHeight(enter + 40));
-        bezXY_Rock.set(4, design().storedNow(iRockLocMaxDrft), -design().storedNow(iRockMaxDrft));
-        bezXY_Rock.set(5, leave - 40, untweakedHeight(leave - 40));
-        bezXY_Rock.set(6, leave, 0);
-        bezXY_Rock.set(7, xS, untweakedHeight(xS));
-        bezXY_Rock.set(8, length, design().storedNow(iSeamHtStern));
-        fixEntryIndex = 2;
-        fixLowIndex = 4;
-        fixLeaveIndex = 6;
-        numTwkRockBez = 9;
-        needToRecalcCP = true;
+        const int low = design().storedNow(iRockLocMaxDrft);
+        const auto fixedAt = [](int x, int y) { return ProposedPoint{x, [y] { return y; }, true}; };
+        const auto onRocker = [this](int x) { return ProposedPoint{x, [this, x] { return untweakedHeight(x); }, false}; };
+        // The points beside the entry and the leave stand 40 mm inside the
+        // waterline; on a design whose entry, low point and leave lie closer
+        // than that, those that would not fit are left out.
+        const QList<int> fixed = takeProposal({fixedAt(0, design().storedNow(iSeamHtBow)), onRocker(xB),
+                                               fixedAt(enter, 0), onRocker(enter + 40),
+                                               fixedAt(low, -design().storedNow(iRockMaxDrft)),
+                                               onRocker(leave - 40), fixedAt(leave, 0), onRocker(xS),
+                                               fixedAt(length, design().storedNow(iSeamHtStern))});
+        fixEntryIndex = fixed.value(1);
+        fixLowIndex = fixed.value(2);
+        fixLeaveIndex = fixed.value(3);
         calcAllControlPointsSmooth();
         chosenIndex = -1;
         announceChange();

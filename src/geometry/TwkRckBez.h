@@ -46,8 +46,9 @@ public:
     // its index, or -1 when the point cannot exist or its station is taken.
     virtual int addRockerPoint(const DesignWrite& write, int x, int y);
     virtual void setNearPointBoundaries();
-    // Nine points on the untweaked rocker, refined where the curve strays
-    // from it by 5 mm or more. Only an empty curve is filled.
+    // Nine points on the untweaked rocker (fewer where the ends, entry, low
+    // point and leave lie too close to hold them all), refined where the
+    // curve strays from it by 5 mm or more. Only an empty curve is filled.
     virtual void initialValuesProposed(const DesignWrite& write);
     // Height of the curve at the station, mm; -1 or 0 after a reported
     // failure.

@@ -361,15 +361,17 @@ void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
         const int length = design().storedNow(iLength), minHalf = design().storedNow(iMinSeamHalf);
         const int xB = rounded((npBowMinX + npBowMaxX) / 2.0);
         const int xS = rounded((npSternMinX + npSternMaxX) / 2.0);
-        bezXY_SmWth.myRedim(4);
-        bezXY_SmWth.set(0, 0, minHalf);
-        bezXY_SmWth.set(1, xB, rounded(untweakedHalfWidth(xB)));
-        bezXY_SmWth.set(2, design().storedNow(iSeamLocMaxWth), design().storedNow(iSeamMaxWth) / 2);
-        bezXY_SmWth.set(3, xS, rounded(untweakedHalfWidth(xS)));
-        bezXY_SmWth.set(4, length, minHalf);
-        fixWideIndex = 2;
-        numTwkSmWthBez = 5;
-        needToRecalcCP_TSW = true;
+        const auto fixedAt = [](int x, int y) { return ProposedPoint{x, [y] { return y; }, true}; };
+        const auto onSeam = [this](int x) {
+            return ProposedPoint{x, [this, x] { return rounded(untweakedHalfWidth(x)); }, false};
+        };
+        // A widest point close to an end leaves no room for that end's near
+        // point: it is left out.
+        const QList<int> fixed = takeProposal({fixedAt(0, minHalf), onSeam(xB),
+                                               fixedAt(design().storedNow(iSeamLocMaxWth),
+                                                       design().storedNow(iSeamMaxWth) / 2),
+                                               onSeam(xS), fixedAt(length, minHalf)});
+        fixWideIndex = fixed.value(1);
         calcAllControlPointsSmoothKnife();
         chosenIndex = -1;
         announceChange();

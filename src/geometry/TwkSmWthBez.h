@@ -45,8 +45,9 @@ public:
     virtual void chosenSmWth_WidthChange(const DesignWrite& write, int step, int minimum, int maximum);
     virtual void chosenSmWth_LocationChange(const DesignWrite& write, int step, int minimum, int maximum);
     virtual void constructor(const DesignWrite& write);
-    // Five points on the untweaked seam line, refined where the curve strays
-    // from it by 3 mm or more. Only an empty curve is filled.
+    // Five points on the untweaked seam line (fewer where the widest point
+    // lies too close to an end to hold them all), refined where the curve
+    // strays from it by 3 mm or more. Only an empty curve is filled.
     virtual void initialValuesProposed(const DesignWrite& write);
     virtual bool isIndexFixed(int i);
     virtual bool isProposedLocationCrowdedTSW(int x);

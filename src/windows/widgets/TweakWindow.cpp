@@ -201,7 +201,13 @@ void TweakWindow::setTabChain(const std::vector<QWidget*>& chain)
 
 void TweakWindow::guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler)
 {
-    guardedControl(control, event, [&handler] { DesignCommand::run(handler); });
+    guardedControl(control, event, [this, &handler] {
+        // A refused command puts back the design as it was before it, with
+        // the point then chosen.
+        chosenBefore_ = chosenIndex();
+        DesignCommand::run(handler);
+        chosenBefore_.reset();
+    });
 }
 
 void TweakWindow::guardedControl(const QString& control, const QString& event, const std::function<void()>& handler)
@@ -515,5 +521,13 @@ void TweakWindow::showDesignAgain()
 {
     showSharedValues();
     showCurve();
+    // A design put back takes no point as chosen; the point chosen before the
+    // refused command (or, for another window's, the one shown) stays chosen
+    // while the curve held has it free, and the read-outs and arrows show its
+    // values as held.
+    const int kept = chosenBefore_.value_or(shownChosen_);
+    if (chosenIndex() == -1 && kept > 0 && kept < pointCount() - 1 && !isPointFixed(kept))
+        choosePoint(kept);
     refreshButtonClick();
+    pointRedraw();
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ArrowLimited;
@@ -245,6 +246,11 @@ private:
     void stationFromCaption();
     void cbShowLocation_Action();
     void cnLocation_MouseUp();
+
+    // The point whose read-outs and arrows the window shows, -1 for none.
+    int shownChosen_ = -1;
+    // The point chosen when the window's running command began.
+    std::optional<int> chosenBefore_;
 
     const Names names_;
     TickClock& clock_;

@@ -73,6 +73,7 @@ void TweakWindow::chosenChangeRedrawControls()
     guardedMethod(names_.chosenRedraw, [this] {
         const int c = chosenIndex();
         const int n = pointCount();
+        shownChosen_ = c;
         QWidget* group[] = {stLocChosenBez, stLocChosenBezImp, chosenValue_,    chosenValueImp_,
                             stLocation,     valueHeading_,     locationArrows_, valueArrows_};
         for (QWidget* w : group)
