@@ -79,7 +79,8 @@ void ParticularsText::fillImperial(const Particulars& p, int imperial)
     const bool shown = imperial != 0;
     waterplaneImp = shown ? sDecimalFootSquared(static_cast<int>(p.waterplaneArea)) : QString();
     lateralPlaneImp = shown ? sDecimalFootSquared(static_cast<int>(p.lateralPlaneArea)) : QString();
-    totWetSurImp = shown ? sDecimalFootSquared(static_cast<int>(p.wettedSurface * 100)) : QString();
+    // Whole mm², kept real: a hull's wetted surface may pass the integers.
+    totWetSurImp = shown ? sDecimalFootSquared(std::trunc(p.wettedSurface * 100)) : QString();
     dispImp = shown ? sLbsFromCM_Cube(p.displacement) : QString();
 }
 

@@ -40,7 +40,7 @@ QString WettedStation::totalImperialText(double cm2, int imperial)
 {
     if (imperial == 0)
         return QString();
-    return GeneralMethods::sDecimalFootSquared(static_cast<int>(cm2 * 100));
+    return GeneralMethods::sDecimalFootSquared(std::trunc(cm2 * 100));
 }
 
 bool WettedStation::hasHalfCircle(double halfCircleGirth)

@@ -95,9 +95,11 @@ QString squareCentimetres(double cm2)
 }
 
 // An edit may not give the hull a wetted surface beyond the bound, nor make
-// one beyond it larger.
+// one beyond it larger. The surface "would be" so after an edit; a design
+// entering as it stands "is" so.
 QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const DesignGate::Verdict& verdict,
-                                    const std::function<std::optional<double>()>& before)
+                                    const std::function<std::optional<double>()>& before,
+                                    const QString& is = QStringLiteral("would be"))
 {
     using W = WriteReadCore;
     const double bound = wettedSurfaceBound(after.values[W::iEnter], after.values[W::iLeave],
@@ -106,9 +108,10 @@ QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const Design
         return QString();
     if (const std::optional<double> was = before(); was && verdict.wettedSurface <= *was)
         return QString();
-    return QStringLiteral("The design's wetted surface would be %1 cm², most of it at station %2 mm: more than %3 "
-                          "times its waterline length (%4 mm) times its waterline beam and twice its draft (%5 mm "
-                          "and %6 mm), %7 cm², which no hull exceeds.")
+    return QStringLiteral("The design's wetted surface %1 %2 cm², most of it at station %3 mm: more than %4 "
+                          "times its waterline length (%5 mm) times its waterline beam and twice its draft (%6 mm "
+                          "and %7 mm), %8 cm², which no hull exceeds.")
+        .arg(is)
         .arg(squareCentimetres(verdict.wettedSurface))
         .arg(verdict.largestWettedStrip)
         .arg(wettedSurfaceMargin)
@@ -213,7 +216,8 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         // A design entering may come with figures no hull has: it opens
         // told, and no edit makes them worse. Its greatest section the gate
         // has told already.
-        judged.entryNotice = wettedSurfaceBeyondItsBound(content, verdict, [] { return std::nullopt; });
+        judged.entryNotice =
+            wettedSurfaceBeyondItsBound(content, verdict, [] { return std::nullopt; }, QStringLiteral("is"));
         if (!judged.entryNotice.isEmpty())
             judged.entryNotice += QStringLiteral(" The design opens as it is; an edit may not make this surface "
                                                  "larger.");

@@ -125,6 +125,38 @@ TEST(ParticularsText, ImperialTwinsFollowThePreference)
     }
 }
 
+// The imperial twin of the wetted surface is its true value for any figure a
+// hull's sections can sum to, even past the integers in mm² (21,474,837 cm²
+// and more): 1 cm² = 0.15500031 in², within half the last figure shown and
+// the 2e-5 the program's own square-foot factor is off by.
+TEST(ParticularsText, WettedSurfaceTwinsKeepTheirValueBeyondTheIntegers)
+{
+    const struct {
+        double cm2;
+        const char* metric;
+        double shownFt2;  // the step of the last figure shown
+    } cases[] = {
+        {31234.6, "31,235", 0.1},
+        {21474837.0, "21,474,837", 1},
+        {46e6, "46,000,000", 1},
+        {49331129894322.0, "49,331,129,894,322", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.metric);
+        Particulars p = workedHull();
+        p.wettedSurface = c.cm2;
+        ParticularsText t;
+        t.fillOpening(p, 2);
+        EXPECT_EQ(t.totWetSurMet, c.metric);
+        ASSERT_TRUE(t.totWetSurImp.endsWith(" ft^2")) << t.totWetSurImp.toStdString();
+        bool read = false;
+        const double squareFeet = QString(t.totWetSurImp).remove(" ft^2").remove(',').toDouble(&read);
+        ASSERT_TRUE(read) << t.totWetSurImp.toStdString();
+        const double squareInches = c.cm2 * 0.15500031;
+        EXPECT_NEAR(squareFeet * 144, squareInches, c.shownFt2 / 2 * 144 + squareInches * 2e-5) << t.totWetSurImp.toStdString();
+    }
+}
+
 TEST(ParticularsText, VolumeSurfaceAndCentreOfGravity)
 {
     ParticularsText t;

@@ -1,6 +1,7 @@
 #include "windows/StartDesign.h"
 #include "support/DesignWriteFixture.h"
 
+#include "analysis/Particulars.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -11,6 +12,8 @@
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -112,3 +115,42 @@ TEST_F(StartDesignTest, TheSideAngleSwitchComesWithTheDesign)
     kayak.SideConstraintFromStore();
     EXPECT_EQ(kayak.XG->iSideConstraint, 1);
 }
+
+namespace {
+
+// Create at the ends of what the start window offers, the lengths from the
+// least a design keeps up, every width class: each design it makes keeps
+// its wetted surface within 1.5 times its waterline length times its
+// waterline beam and twice its draft (the bound an edit is held to, so no
+// first edit is refused for it), and each it refuses it names.
+TEST_F(StartDesignTest, CreateMakesNoDesignBeyondTheWettedSurfaceBound)
+{
+    using W = WriteReadCore;
+    for (const int length : {400, 401, 1000, 5000, 9999}) {
+        for (const int width : {StartDesign::Narrow, StartDesign::Average, StartDesign::Wide}) {
+            for (const int displacement :
+                 {StartDesign::leastDisplacement, 6000, 100000, 1000000, StartDesign::greatestDisplacement}) {
+                SCOPED_TRACE(testing::Message() << length << " mm, width " << width << ", " << displacement << " cm³");
+                kayak.defaultKayak(fixtureWrite());
+                dialogs.messages.clear();
+                const QString refusal = StartDesign::createNew(kayak, QStringLiteral("Auk"), QString(), length,
+                                                               width, displacement);
+                if (!refusal.isEmpty()) {
+                    // Named, with the displacements such a hull carries.
+                    EXPECT_TRUE(refusal.contains(QStringLiteral(" mm long carries "))) << refusal.toStdString();
+                    continue;
+                }
+                const Str1Int1Array& s = core.coreNow_Int;
+                const double bound = 1.5 * (s.get2(W::iLeave) - s.get2(W::iEnter)) * 0.1
+                    * (s.get2(W::iWtrLnMaxWth) + 2.0 * s.get2(W::iRockMaxDrft)) * 0.1;
+                const double surface = Particulars::compute(kayak).wettedSurface;
+                EXPECT_TRUE(std::isfinite(surface));
+                EXPECT_LE(surface, bound);
+                EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("wetted surface")).isEmpty())
+                    << dialogs.messages.join('|').toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace

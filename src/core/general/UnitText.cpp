@@ -134,7 +134,7 @@ QString sDecimal_InchSquared(int mm2)
     return format(squareInches, "###,##0") + QStringLiteral(" in^2");
 }
 
-QString sDecimalFootSquared(int mm2)
+QString sDecimalFootSquared(double mm2)
 {
     const double squareFeet = mm2 * SquareFeetPerMM2;
     if (mm2 == 0)

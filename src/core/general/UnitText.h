@@ -22,9 +22,10 @@ QString imperialTextFromMM(double mm);
 QString imperialTextFromMM2(double mm2);
 // Square millimetres as square inches with " in^2"; 0 gives the empty text.
 QString sDecimal_InchSquared(int mm2);
-// Square millimetres as square feet with " ft^2", or as square inches with
-// " in^2" below 0.01 square feet; 0 gives the empty text.
-QString sDecimalFootSquared(int mm2);
+// Whole square millimetres as square feet with " ft^2", or as square inches
+// with " in^2" below 0.01 square feet; 0 gives the empty text. A real, so a
+// hull's total of any size keeps its value.
+QString sDecimalFootSquared(double mm2);
 // Kilograms as pounds with " lbs"; the thresholds test the kilograms.
 QString sLbs(double kg);
 // Cubic centimetres as pounds (1 cm^3 weighs 1 g) with " lbs"; the thresholds
