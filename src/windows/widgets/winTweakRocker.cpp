@@ -173,9 +173,11 @@ void winTweakRocker::openCurve(const DesignWrite& write)
     twk.setNearPointBoundaries();
     if (twk.rockPointCount() < 1 || !twk.isFixedPointsMatchFundamentals()) {
         startOver(write);
-    } else {
-        twk.reDoControlPoints();
+        // The proposal is handed over with the repairs a close applies, so
+        // the window reads the points the design keeps and opens again with.
+        commitCurve(write);
     }
+    twk.reDoControlPoints();
 }
 
 void winTweakRocker::showCurve()

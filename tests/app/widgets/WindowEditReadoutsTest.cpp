@@ -14,6 +14,10 @@
 #include "app/widgets/WindowList.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
+#include "geometry/Birdview.h"
+#include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winSideview.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
@@ -246,6 +250,11 @@ TEST_P(WindowEditReadouts, EveryReadoutShowsTheDesignAsItOpensAgain)
     }
     if (DesignRoundTrip::same(core, before))
         GTEST_SKIP() << "the edit left the design as it was";
+
+    // The point a tweak window was left with chosen is the window's, not the
+    // design's: the design opened again has none chosen, so none is read.
+    s.app.Vorn->SV->rockerTwk->setChosenRockIndex(-1);
+    s.app.Vorn->BV->smWthTwk->setChosenSmWthIndex(-1);
 
     const std::vector<Reader> readers = readersAfter(c.window);
     std::vector<int> stations;

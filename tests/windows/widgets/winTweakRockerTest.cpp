@@ -1,6 +1,8 @@
 #include "TweakRockerFixture.h"
 #include "support/TextFit.h"
 
+#include "design/DesignDoor.h"
+
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
@@ -325,3 +327,46 @@ TEST_F(TweakRockerWindow, DeletePointRemovesAFreePointAndClearsTheChoice)
     EXPECT_TRUE(w->pbDeletePoint->isHidden());
     EXPECT_TRUE(tracker->keys.contains(QStringLiteral("twkRock")));
 }
+
+// A fixed point moved (a waterline end) or a rocker shape changed: the window
+// proposes points as it opens. What it reads of them must be what it reads
+// once closed and opened again over the same design, as a saved design
+// opens: the proposal is the design's, not the window's.
+class TweakRockerProposalReadout : public TweakRockerWindow,
+                                   public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    std::vector<QString> draftsAt(const std::vector<int>& stations)
+    {
+        std::vector<QString> texts;
+        twk().setChosenRockIndex(-1);
+        for (const int station : stations) {
+            w->laLocation->setValue(station - 10);
+            w->laLocation->upButton()->click();
+            EXPECT_EQ(k.iLocation, station);
+            texts.push_back(w->stDraftTweak_->text());
+        }
+        return texts;
+    }
+};
+
+TEST_P(TweakRockerProposalReadout, TheTweakedDraftsReadAgainOnceReopened)
+{
+    const auto [row, shift] = GetParam();
+    const DesignDoor::Outcome moved =
+        DesignDoor::run(k, [&](const DesignWrite& write) { store.set2(row, store.get2(row) + shift); });
+    ASSERT_FALSE(moved.refused()) << moved.refusal.toStdString();
+    const std::vector<int> stations = {store.get2(WriteReadCore::iEnter) + 100, 2500,
+                                       store.get2(WriteReadCore::iLeave) - 100};
+    open();
+    const std::vector<QString> proposed = draftsAt(stations);
+    closeWindow();
+    open();
+    EXPECT_EQ(draftsAt(stations), proposed);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedPointsAndShapes, TweakRockerProposalReadout,
+                         ::testing::Values(std::pair{WriteReadCore::iEnter, 240},
+                                           std::pair{WriteReadCore::iLeave, -300},
+                                           std::pair{WriteReadCore::iRock_B, 40},
+                                           std::pair{WriteReadCore::iRock_mB, -30}));
