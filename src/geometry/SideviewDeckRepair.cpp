@@ -11,8 +11,6 @@
 
 namespace {
 
-// Only a steeper segment (in height per station) is tested for a fold.
-constexpr double kSteepSlope = 2.0;
 // A phase that has not finished after this many moves gives up.
 constexpr int kMoveLimit = 1000;
 // The deck stands more than this above the seam, mm.
@@ -84,16 +82,9 @@ private:
     // folds back in station; -1 when there is none.
     int firstSteepLoop() const
     {
-        double px = 0.0;
-        double py = deck.GetFirstBezY();
         for (int i = 1; i <= N; ++i) {
-            const double cx = deck.GetBezX(i);
-            const double cy = deck.GetBezY(i);
-            const double slope = (cy - py) / (cx - px);
-            if (std::abs(slope) > kSteepSlope && deck.IsThereLoop(i - 1))
+            if (isSteepFold(deck, i))
                 return i;
-            px = cx;
-            py = cy;
         }
         return -1;
     }
@@ -182,7 +173,7 @@ private:
         return true;
     }
 
-    // Scans the stations between the near-end ranges at the step and raises
+    // Scans the stations between the end zones at the step and raises
     // the deck by 1 mm where it does not clear the seam, scanning again from
     // the bow after each raise until a scan raises nothing.
     void clearSeam(int step)
@@ -202,7 +193,7 @@ private:
 
     int firstLowStation(int step)
     {
-        for (int x = maxFromLt; x <= length - maxFromRt; x += step) {
+        for (int x = deckEndZone; x <= length - deckEndZone; x += step) {
             const int mark = RealToInt::truncate(sv.rSeamHeightAtPoint(x) + kSeamClearance,
                                                  QStringLiteral("seam mark"));
             if (!(mark < sv.rBezDeckHeightAtPoint(x)))
