@@ -159,18 +159,22 @@ private:
         return firstMoved || secondMoved;
     }
 
-    // Raises or lowers the point, then moves it when its station is strictly
-    // inside the bound. False when it is an end point or did not move.
+    // Moves the point when its station is strictly inside the bound, then
+    // raises or lowers it; never below the floor reading keeps it at, where
+    // it stands. False when it is an end point or did not move.
     bool apply(const PointMove& m)
     {
         if (m.index <= 0 || m.index >= N)
             return false;
         const int x = deck.GetBezX(m.index);
-        deck.SetBezY(m.index, deck.GetBezY(m.index) + m.lift);
         const bool inside = m.shift < 0 ? m.bound < x : x < m.bound;
         if (inside)
             deck.SetBezX(m.index, x + m.shift);
-        return true;
+        const int y = deck.GetBezY(m.index);
+        const bool lifted = m.lift > 0 || y + m.lift >= sv.rDeckPointFloor(m.index);
+        if (lifted)
+            deck.SetBezY(m.index, y + m.lift);
+        return inside || lifted;
     }
 
     // Scans the stations between the end zones at the step and raises

@@ -133,6 +133,15 @@ TEST_F(SideviewDeckPoints, LocationArrowsStopAtThePointsStationLimits)
     } cases[] = {{1, 5, 49}, {2, 69, 2330}, {3, 1820, 2780}, {4, 2370, 2980}, {5, 2820, 4931}, {6, 4951, 4995}};
     const Qt::KeyboardModifiers twenty = Qt::ShiftModifier | Qt::ControlModifier;
     open();
+    // The deck above, the design's through the door.
+    const DesignDoor::Outcome laid = DesignDoor::run(k, [this](const DesignWrite& write) {
+        TwoIntArray& deck = k.kayakCore->nowDeck(write);
+        deck.myRedim(-1);
+        for (size_t i = 1; i + 1 < std::size(TutorDeck); ++i)
+            deck.Append(TutorDeck[i].first, TutorDeck[i].second);
+        k.SV->BezDeckUpdate(write);
+    });
+    ASSERT_FALSE(laid.refused()) << laid.refusal.toStdString();
     ASSERT_EQ(line.GetNumBez(), static_cast<int>(std::size(TutorDeck)));
     for (const auto& c : cases) {
         for (const bool up : {false, true}) {
