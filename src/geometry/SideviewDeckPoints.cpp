@@ -14,7 +14,7 @@
 
 namespace {
 
-// A dragged deck point keeps this far above the seam, mm.
+// A deck point keeps this far above the seam, mm.
 constexpr double kDragSeamClearance = 10.0;
 // Only a steeper segment (in height per station) is tested for a fold.
 constexpr double kSteepSlope = 2.0;
