@@ -126,6 +126,9 @@ public:
     // bow) and the stern end (length, seam height at the stern), with its
     // limits and smooth control points.
     virtual void BezDeckUpdate(const DesignWrite& write);
+    // The deck line rebuilt from the design's deck points as they stand, with
+    // its limits and smooth control points; the design is left as it is.
+    virtual void DeckLineFromDesign();
     // The deck line's highest height, rounded up, into iHighestDeck, marked
     // current. When the deck line cannot be evaluated it is reported once and
     // the highest deck is left marked stale.
@@ -254,6 +257,19 @@ public:
     virtual StationRange rDeckPointRange(int index);
     // The chosen deck point clamped into its range.
     virtual void LimitBezX_Rules(int index);
+    // The least height the deck point at the index may take where it stands,
+    // as reading keeps it: 10 mm above the seam there (whole mm) and, for the
+    // first and last deck points, 10 mm above the seam at their end.
+    virtual int rDeckPointFloor(int index);
+    // The greatest height the deck point at the index may take: every height
+    // from its floor up to it stays under the height cap and leaves the
+    // segments the point shapes without a steep fold, so the deck repair has
+    // nothing to undo there. A ceiling below the floor is the floor.
+    virtual int rDeckPointCeiling(int index);
+    // Whether the deck line's segment ending at point `right` is steep (more
+    // than 2 mm of height a mm of station) and folds back in station: what
+    // the deck repair flattens.
+    static bool isSteepFold(const BezierStartEndY0& line, int right);
     // The stretches of stations where a new deck point has room, bow to
     // stern.
     virtual std::vector<StationRange> rFreeDeckStretches();

@@ -30,18 +30,19 @@ using namespace SideviewParts;
 
 namespace {
 
+// Each end zone of the deck points is this long; its kept point lies at
+// least kNearMinX from the end and kNearMinY above the seam there.
+constexpr int kEndZone = Sideview::deckEndZone;
 // The deck line's limits: near-point distances and heights, spacing, handle
-// factors, and the most points it holds.
+// factors, and the most points it holds. A near-end point stands inside its
+// end zone, so the farthest it may stand is one short of the zone's length.
 constexpr int kNearMinX = 5;
-constexpr int kNearMaxX = 50;
+constexpr int kNearMaxX = kEndZone - 1;
 constexpr int kNearMinY = 10;
 constexpr int kDeckSpacing = 20;
 constexpr int kDeckEndSharp = 20;
 constexpr int kDeckPowerTangent = 33;
 constexpr int kDeckMaxBez = 30;
-// Each end zone of the deck points is this long; its kept point lies at
-// least kNearMinX from the end and kNearMinY above the seam there.
-constexpr int kEndZone = Sideview::deckEndZone;
 // Steps of the highest-deck scans, mm.
 constexpr int kCoarseStep = 50;
 // Straight pieces per traced deck segment.
@@ -206,22 +207,9 @@ double Sideview::rBezDeckHeightAtPoint(int station)
 void Sideview::BezDeckUpdate(const DesignWrite& write)
 {
     try {
-        BezierStartEndY0& line = *deckBL;
-        line.BezXY.myRedim(-1);
-        line.CP_LXY_RXY.myRedim(-1);
-        line.SetChosenBezIndex(-1);
-
         const int L = owner.storedNow(DesignStore::iLength);
         const int B = owner.storedNow(DesignStore::iSeamHtBow);
         const int S = owner.storedNow(DesignStore::iSeamHtStern);
-
-        line.SetMinMaxLtRt(kNearMinX, kNearMaxX, kNearMinY, kNearMinX, kNearMaxX, kNearMinY);
-        line.SetNoCrowd(kDeckSpacing);
-        line.SetBowSharp(kDeckEndSharp);
-        line.SetSternSharp(kDeckEndSharp);
-        line.SetPowerTangent(kDeckPowerTangent);
-        line.SetMaxAllowedY(static_cast<double>(deckHeightCap) * B);
-        line.SetMaxBez(kDeckMaxBez);
 
         TwoIntArray& deck = owner.nowCopy()->nowDeck(write);
 
@@ -279,17 +267,39 @@ void Sideview::BezDeckUpdate(const DesignWrite& write)
         // seam and, near the bow, below the keel, turning the sections there
         // inside out.
         MakeSureAllDeckAboveSeam(write);
-
-        line.BezXY.Append(0, B);
-        for (int i = 0; i <= deck.UBound(); ++i)
-            line.BezXY.Append(deck.get1(i), deck.get2(i));
-        line.BezXY.Append(L, S);
-        line.SetNumBez(deck.UBound() + 1 + 2);
-
-        line.CalcAllControlPointsSmooth();
+        DeckLineFromDesign();
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("BezDeckUpdate")));
     }
+}
+
+void Sideview::DeckLineFromDesign()
+{
+    BezierStartEndY0& line = *deckBL;
+    line.BezXY.myRedim(-1);
+    line.CP_LXY_RXY.myRedim(-1);
+    line.SetChosenBezIndex(-1);
+
+    const int L = owner.storedNow(DesignStore::iLength);
+    const int B = owner.storedNow(DesignStore::iSeamHtBow);
+    const int S = owner.storedNow(DesignStore::iSeamHtStern);
+
+    line.SetMinMaxLtRt(kNearMinX, kNearMaxX, kNearMinY, kNearMinX, kNearMaxX, kNearMinY);
+    line.SetNoCrowd(kDeckSpacing);
+    line.SetBowSharp(kDeckEndSharp);
+    line.SetSternSharp(kDeckEndSharp);
+    line.SetPowerTangent(kDeckPowerTangent);
+    line.SetMaxAllowedY(static_cast<double>(deckHeightCap) * B);
+    line.SetMaxBez(kDeckMaxBez);
+
+    const TwoIntArray& deck = owner.nowCopy()->coreNowDeck;
+    line.BezXY.Append(0, B);
+    for (int i = 0; i <= deck.UBound(); ++i)
+        line.BezXY.Append(deck.get1(i), deck.get2(i));
+    line.BezXY.Append(L, S);
+    line.SetNumBez(deck.UBound() + 1 + 2);
+
+    line.CalcAllControlPointsSmooth();
 }
 
 void Sideview::HighestDeckDetermine()
@@ -345,18 +355,17 @@ void Sideview::DeckProfileDealWithLengthChange(const DesignWrite& write)
             d = line.min_xFromRt;
         if (d > line.max_xFromRt)
             d = line.max_xFromRt;
-        // The height above the stern seam is held to the same upper limit as
-        // the distance from the stern.
+        // The height above the stern seam is held to the end zone's length.
         int e = yp - S;
         if (e < line.min_yFromRt)
             e = line.min_yFromRt;
-        if (e > line.max_xFromRt)
-            e = line.max_xFromRt;
+        if (e > kEndZone)
+            e = kEndZone;
         const int g = line.GetNoCrowd();
 
         int last = n;
         if (newLength < oldLength) {
-            const int limit = newLength - (g + line.max_xFromRt + 1);
+            const int limit = newLength - (g + kEndZone + 1);
             for (int k = n - 2; k >= 2; --k) {
                 if (line.GetBezX(k) <= limit)
                     break;

@@ -14,8 +14,10 @@
 
 namespace {
 
-// A dragged deck point keeps this far above the seam, mm.
+// A deck point keeps this far above the seam, mm.
 constexpr double kDragSeamClearance = 10.0;
+// Only a steeper segment (in height per station) is tested for a fold.
+constexpr double kSteepSlope = 2.0;
 
 const QString deckFull = QStringLiteral("No more deck points can be specified");
 
@@ -104,13 +106,59 @@ void Sideview::LimitBezX_Rules(int index)
     }
 }
 
+int Sideview::rDeckPointFloor(int index)
+{
+    const BezierStartEndY0& line = *deckBL;
+    const int x = line.GetBezX(index);
+    int floor = RealToInt::truncate(rSeamHeightAtPoint(x), QStringLiteral("seam mark"))
+        + static_cast<int>(kDragSeamClearance);
+    if (index == 1)
+        floor = std::max(floor, owner.storedNow(DesignStore::iSeamHtBow) + line.min_yFromLt);
+    if (index == line.GetNumBez() - 2)
+        floor = std::max(floor, owner.storedNow(DesignStore::iSeamHtStern) + line.min_yFromRt);
+    return floor;
+}
+
+int Sideview::rDeckPointCeiling(int index)
+{
+    const BezierStartEndY0& line = *deckBL;
+    const int floor = rDeckPointFloor(index);
+    const int cap = RealToInt::truncate(line.GetMaxAllowedY(), QStringLiteral("deck limit"));
+    const int n = line.GetNumBez();
+    // The point's height moves the control points of its neighbours too:
+    // the segments from two points before it to two points after it.
+    const int first = std::max(1, index - 1);
+    const int last = std::min(n - 1, index + 2);
+    BezierStartEndY0 trial(line);
+    const auto folds = [&](int y) {
+        trial.SetBezY(index, y);
+        trial.CalcAllControlPointsSmooth();
+        for (int right = first; right <= last; ++right) {
+            if (isSteepFold(trial, right))
+                return true;
+        }
+        return false;
+    };
+    int top = floor;
+    while (top < cap && !folds(top + 1))
+        ++top;
+    return top;
+}
+
+bool Sideview::isSteepFold(const BezierStartEndY0& line, int right)
+{
+    const double run = line.GetBezX(right) - line.GetBezX(right - 1);
+    const double rise = line.GetBezY(right) - line.GetBezY(right - 1);
+    return std::abs(rise / run) > kSteepSlope && line.IsThereLoop(right - 1);
+}
+
 std::vector<Sideview::StationRange> Sideview::rFreeDeckStretches()
 {
     const BezierStartEndY0& line = *deckBL;
     const int n = line.GetNumBez();
     const int s = 3 * line.GetNoCrowd();
-    const int lowest = 2 * line.max_xFromLt;
-    const int highest = owner.storedNow(DesignStore::iLength) - 2 * line.max_xFromRt;
+    const int lowest = 2 * deckEndZone;
+    const int highest = owner.storedNow(DesignStore::iLength) - 2 * deckEndZone;
     std::vector<StationRange> stretches;
     int end = 0;
     for (int i = 1; i <= n - 3; ++i) {
@@ -142,8 +190,8 @@ int Sideview::AddBezPointIfPossibleAtPositionX(int station)
         }
         if (owner.UM)
             owner.UM->ItemChanged(QStringLiteral("deck"));
-        const int lowest = 2 * line.max_xFromLt;
-        const int highest = owner.storedNow(DesignStore::iLength) - 2 * line.max_xFromRt;
+        const int lowest = 2 * deckEndZone;
+        const int highest = owner.storedNow(DesignStore::iLength) - 2 * deckEndZone;
         const int x = std::min(std::max(station, lowest), highest);
         const std::vector<StationRange> stretches = rFreeDeckStretches();
         if (stretches.empty()) {

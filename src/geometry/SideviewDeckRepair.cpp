@@ -11,8 +11,6 @@
 
 namespace {
 
-// Only a steeper segment (in height per station) is tested for a fold.
-constexpr double kSteepSlope = 2.0;
 // A phase that has not finished after this many moves gives up.
 constexpr int kMoveLimit = 1000;
 // The deck stands more than this above the seam, mm.
@@ -84,16 +82,9 @@ private:
     // folds back in station; -1 when there is none.
     int firstSteepLoop() const
     {
-        double px = 0.0;
-        double py = deck.GetFirstBezY();
         for (int i = 1; i <= N; ++i) {
-            const double cx = deck.GetBezX(i);
-            const double cy = deck.GetBezY(i);
-            const double slope = (cy - py) / (cx - px);
-            if (std::abs(slope) > kSteepSlope && deck.IsThereLoop(i - 1))
+            if (isSteepFold(deck, i))
                 return i;
-            px = cx;
-            py = cy;
         }
         return -1;
     }
@@ -168,21 +159,25 @@ private:
         return firstMoved || secondMoved;
     }
 
-    // Raises or lowers the point, then moves it when its station is strictly
-    // inside the bound. False when it is an end point or did not move.
+    // Moves the point when its station is strictly inside the bound, then
+    // raises or lowers it; never below the floor reading keeps it at, where
+    // it stands. False when it is an end point or did not move.
     bool apply(const PointMove& m)
     {
         if (m.index <= 0 || m.index >= N)
             return false;
         const int x = deck.GetBezX(m.index);
-        deck.SetBezY(m.index, deck.GetBezY(m.index) + m.lift);
         const bool inside = m.shift < 0 ? m.bound < x : x < m.bound;
         if (inside)
             deck.SetBezX(m.index, x + m.shift);
-        return true;
+        const int y = deck.GetBezY(m.index);
+        const bool lifted = m.lift > 0 || y + m.lift >= sv.rDeckPointFloor(m.index);
+        if (lifted)
+            deck.SetBezY(m.index, y + m.lift);
+        return inside || lifted;
     }
 
-    // Scans the stations between the near-end ranges at the step and raises
+    // Scans the stations between the end zones at the step and raises
     // the deck by 1 mm where it does not clear the seam, scanning again from
     // the bow after each raise until a scan raises nothing.
     void clearSeam(int step)
@@ -202,7 +197,7 @@ private:
 
     int firstLowStation(int step)
     {
-        for (int x = maxFromLt; x <= length - maxFromRt; x += step) {
+        for (int x = deckEndZone; x <= length - deckEndZone; x += step) {
             const int mark = RealToInt::truncate(sv.rSeamHeightAtPoint(x) + kSeamClearance,
                                                  QStringLiteral("seam mark"));
             if (!(mark < sv.rBezDeckHeightAtPoint(x)))

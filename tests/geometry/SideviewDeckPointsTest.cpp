@@ -100,7 +100,7 @@ TEST_F(DeckPoints, SteppingKeepsEachTutorPointInItsRange)
         int index;
         int lower;
         int upper;
-    } cases[] = {{1, 5, 50}, {2, 70, 2330}, {3, 1820, 2780}, {5, 2820, 4930}, {6, 4950, 4995}};
+    } cases[] = {{1, 5, 49}, {2, 69, 2330}, {3, 1820, 2780}, {5, 2820, 4931}, {6, 4951, 4995}};
     for (const auto& c : cases) {
         for (int tried : {-1000, 9000}) {
             tutorDeckLine();
@@ -124,18 +124,18 @@ TEST_F(DeckPoints, WithTwoDeckPointsTheSecondKeepsTheLastPointsRange)
 {
     deckLine({{0, 330}, {30, 390}, {2500, 300}, {5000, 180}});
     const Sideview::StationRange range = sv().rDeckPointRange(2);
-    EXPECT_EQ(range.lower, 4950);
+    EXPECT_EQ(range.lower, 4951);
     EXPECT_EQ(range.upper, 4995);
     deck().SetChosenBezIndex(2);
     sv().LimitBezX_Rules(2);
-    EXPECT_EQ(deck().GetBezX(2), 4950);
+    EXPECT_EQ(deck().GetBezX(2), 4951);
 }
 
 TEST_F(DeckPoints, WithThreeDeckPointsTheMiddleOneIsTheSecond)
 {
     deckLine({{0, 330}, {30, 390}, {2500, 300}, {4980, 200}, {5000, 180}});
     const Sideview::StationRange range = sv().rDeckPointRange(2);
-    EXPECT_EQ(range.lower, 70);
+    EXPECT_EQ(range.lower, 69);
     EXPECT_EQ(range.upper, 4960);
 }
 

@@ -12,6 +12,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/DesignFrame.h"
 #include "windows/widgets/EditedDesign.h"
@@ -287,5 +288,16 @@ void winSideview::showDesignAgain()
     openSeamHeights();
     openFactors();
     openDimensionFields();
-    RefreshButtonClick();
+    // The deck line is the design's again, not what an undone edit left of
+    // it, and it is shown as it stands: a repair here would leave the line
+    // other than the design. The chosen point stays chosen while it is there.
+    Kayak& k = design();
+    BezierStartEndY0& line = *k.SV->deckBL;
+    const int chosen = line.GetChosenBezIndex();
+    k.SV->DeckLineFromDesign();
+    if (chosen < line.GetNumBez() - 1)
+        line.SetChosenBezIndex(chosen);
+    k.UM->UpdateIfNecessary(QStringLiteral("deck"));
+    redrawProfile();
+    ChosenChangeRedrawControls();
 }

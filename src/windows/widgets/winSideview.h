@@ -232,6 +232,9 @@ public:
     // The window's full refresh: the highest deck point brought up to date,
     // the deck line repaired, the canvas fitted to the hull and redrawn.
     void RefreshButtonClick();
+    // The profile, its station panel and the strip drawn again as the deck
+    // line stands, without repairing it.
+    void redrawProfile();
     // The main canvas's world ranges: the whole hull or the magnified
     // stretch, from below the deepest draft to above the highest deck.
     void MainCanvasResize();

@@ -129,8 +129,14 @@ void winSideview::udaDeckLocation_Step(const DesignWrite& write, bool up)
     const int c = line.GetChosenBezIndex();
     if (c == -1)
         return;
+    Sideview& sv = *design().SV;
+    const int from = line.GetChosenBezX();
     line.ChosenBezLocationChange(up ? stepSize() : -stepSize());
-    design().SV->LimitBezX_Rules(c);
+    sv.LimitBezX_Rules(c);
+    // No station where the point would stand below its floor: reading would
+    // raise it there.
+    while (line.GetChosenBezX() != from && line.GetChosenBezY() < sv.rDeckPointFloor(c))
+        line.SetChosenBezX(line.GetChosenBezX() + (from > line.GetChosenBezX() ? 1 : -1));
     deckToStore(write);
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
@@ -145,13 +151,17 @@ void winSideview::udaDeckHeight_Step(const DesignWrite& write, bool up)
     Kayak& k = design();
     k.UM->ItemChanged(QStringLiteral("deck"));
     BezierStartEndY0& line = deck();
-    if (line.GetChosenBezIndex() == -1)
+    const int c = line.GetChosenBezIndex();
+    if (c == -1)
         return;
-    const int floor = static_cast<int>(k.SV->rSeamHeightAtPoint(line.GetChosenBezX()) + 10);
-    const int ceiling = static_cast<int>(line.GetMaxAllowedY());
-    line.ChosenBezHeightChange(up ? stepSize() : -stepSize());
-    // Of a ceiling below the floor, the floor holds.
-    line.SetChosenBezY(std::max(std::min(line.GetChosenBezY(), ceiling), floor));
+    // The heights the point may take are those reading keeps and the deck
+    // repair leaves; a step up never lowers a point that stands above them.
+    const int floor = k.SV->rDeckPointFloor(c);
+    const int from = line.GetChosenBezY();
+    int to = from + (up ? stepSize() : -stepSize());
+    if (up)
+        to = std::min(to, std::max(k.SV->rDeckPointCeiling(c), from));
+    line.SetChosenBezY(std::max(to, floor));
     deckToStore(write);
     showChosenPointReadOuts();
     drawDeckWithMarkers(cnSideDeck->myColor);
@@ -348,18 +358,18 @@ void winSideview::cnMainSideIso_MouseDrag(QPoint pixel)
     c.PixelToXY(pixel.x(), pixel.y());
     int left = c.xPixelFromX(line.GetBezX(i - 1) + nc);
     int right = c.xPixelFromX(line.GetBezX(i + 1) - nc);
-    const int top = c.yPixelFromY(static_cast<int>(line.GetMaxAllowedY()));
+    const int top = c.yPixelFromY(design().SV->rDeckPointCeiling(i));
     int bottom = c.yPixelFromY(1);
     if (i == 1) {
         left = c.xPixelFromX(line.min_xFromLt);
-        bottom = c.yPixelFromY(line.min_yFromLt + stored(iSeamHtBow));
+        bottom = c.yPixelFromY(design().SV->rDeckPointFloor(i));
         right = std::min(right, c.xPixelFromX(line.max_xFromLt));
     }
     if (i == 2)
         left = std::max(left, c.xPixelFromX(line.max_xFromLt + nc));
     if (i == n - 2) {
         right = c.xPixelFromX(length - line.min_xFromRt);
-        bottom = c.yPixelFromY(line.min_yFromRt + stored(iSeamHtStern));
+        bottom = c.yPixelFromY(design().SV->rDeckPointFloor(i));
         left = std::max(left, c.xPixelFromX(length - line.max_xFromRt));
     }
     if (i == n - 3)

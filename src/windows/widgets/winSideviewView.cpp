@@ -145,6 +145,17 @@ void winSideview::RefreshButtonClick()
         Kayak& k = design();
         k.UM->UpdateIfNecessary(QStringLiteral("deck"));
         k.SV->EnforceReasonableDeckLine();
+        redrawProfile();
+    } catch (const std::exception&) {
+        FailureReporter::log(QStringLiteral("Exception - winSideview.RefreshButtonClick"));
+        FailureReporter::show(FailureReporter::moduleBlock(QStringLiteral("winSideview"),
+                                                           QStringLiteral("RefreshButtonClick")));
+    }
+}
+
+void winSideview::redrawProfile()
+{
+    try {
         MainCanvasResize();
         RedimensionSideXS();
         ClearMainGraphicIso();
@@ -154,9 +165,9 @@ void winSideview::RefreshButtonClick()
         DrawWhereSelectedBez();
         tiCleanUp->stop();
     } catch (const std::exception&) {
-        FailureReporter::log(QStringLiteral("Exception - winSideview.RefreshButtonClick"));
+        FailureReporter::log(QStringLiteral("Exception - winSideview.redrawProfile"));
         FailureReporter::show(FailureReporter::moduleBlock(QStringLiteral("winSideview"),
-                                                           QStringLiteral("RefreshButtonClick")));
+                                                           QStringLiteral("redrawProfile")));
     }
 }
 

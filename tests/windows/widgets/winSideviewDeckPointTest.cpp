@@ -5,6 +5,8 @@
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 #include "core/Location.h"
+#include "core/NowCopy.h"
+#include "design/DesignDoor.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
@@ -56,6 +58,13 @@ struct SideviewDeckPoints : SideviewWindow {
         QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &move);
+    }
+    // The point chosen with the chooser's arrows (-1: none).
+    void choosePoint(int point)
+    {
+        for (int presses = 0; presses < 40 && line.GetChosenBezIndex() != point; ++presses)
+            press(w->udaChosenPoint->upButton());
+        ASSERT_EQ(line.GetChosenBezIndex(), point);
     }
     bool chosenControlsShown() const
     {
@@ -112,31 +121,70 @@ TEST_F(SideviewDeckPoints, DeleteRemovesOnlyPointsBetweenTheNearEndPoints)
     EXPECT_TRUE(w->LocalChange);
 }
 
+// Pressed through to their ends, the station arrows stop where the design
+// keeps the point: the near-end points inside their 50 mm end zones, the
+// others 20 mm from their neighbours (the second and second-last 20 mm
+// beyond the end zones) and never where the point would stand less than
+// 10 mm above the seam. Every step is kept.
 TEST_F(SideviewDeckPoints, LocationArrowsStopAtThePointsStationLimits)
 {
-    openWithTutorDeck();
     const struct {
         int point, lower, upper;  // mm
-    } cases[] = {{1, 5, 50}, {2, 70, 2330}, {3, 1820, 2780}, {5, 2820, 4930}, {6, 4950, 4995}};
+    } cases[] = {{1, 5, 49}, {2, 69, 2330}, {3, 1820, 2780}, {4, 2370, 2980}, {5, 2820, 4931}, {6, 4951, 4995}};
     const Qt::KeyboardModifiers twenty = Qt::ShiftModifier | Qt::ControlModifier;
+    open();
+    // The deck above, the design's through the door.
+    const DesignDoor::Outcome laid = DesignDoor::run(k, [this](const DesignWrite& write) {
+        TwoIntArray& deck = k.kayakCore->nowDeck(write);
+        deck.myRedim(-1);
+        for (size_t i = 1; i + 1 < std::size(TutorDeck); ++i)
+            deck.Append(TutorDeck[i].first, TutorDeck[i].second);
+        k.SV->BezDeckUpdate(write);
+    });
+    ASSERT_FALSE(laid.refused()) << laid.refusal.toStdString();
+    ASSERT_EQ(line.GetNumBez(), static_cast<int>(std::size(TutorDeck)));
     for (const auto& c : cases) {
-        openWithTutorDeck();
-        line.SetChosenBezIndex(c.point);
-        w->ChosenChangeRedrawControls();
-        line.SetBezX(c.point, c.lower + 7);
-        press(w->udaDeckLocation->downButton(), twenty);
-        EXPECT_EQ(line.GetBezX(c.point), c.lower) << c.point;
-        line.SetBezX(c.point, c.upper - 7);
-        press(w->udaDeckLocation->upButton(), twenty);
-        EXPECT_EQ(line.GetBezX(c.point), c.upper) << c.point;
-        EXPECT_EQ(tracker->keys.value(0), QStringLiteral("deck"));
-        EXPECT_TRUE(w->LocalChange);
-        EXPECT_EQ(w->tiCleanUp->interval(), 5000);
+        for (const bool up : {false, true}) {
+            const int startX = TutorDeck[c.point].first;
+            const int height = TutorDeck[c.point].second;
+            // The last station short of the limit where the point still
+            // clears the seam by 10 mm, walking from where it stands.
+            int expected = startX;
+            const int limit = up ? c.upper : c.lower;
+            while (expected != limit) {
+                const int next = expected + (up ? 1 : -1);
+                if (height < static_cast<int>(k.SV->rSeamHeightAtPoint(next)) + 10)
+                    break;
+                expected = next;
+            }
+            choosePoint(-1);
+            w->RefreshButtonClick();
+            choosePoint(c.point);
+            ASSERT_EQ(line.GetBezX(c.point), startX) << c.point;
+            for (const Qt::KeyboardModifiers keys : {twenty, Qt::KeyboardModifiers()}) {
+                for (int presses = 0; presses < 300; ++presses) {
+                    const int before = line.GetBezX(c.point);
+                    press(up ? w->udaDeckLocation->upButton() : w->udaDeckLocation->downButton(), keys);
+                    if (line.GetBezX(c.point) == before)
+                        break;
+                }
+            }
+            EXPECT_EQ(line.GetBezX(c.point), expected) << c.point << (up ? " up" : " down");
+            EXPECT_EQ(k.kayakCore->coreNowDeck.get1(c.point - 1), expected) << c.point << (up ? " up" : " down");
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+            dialogs.messages.clear();
+            EXPECT_TRUE(w->LocalChange);
+            EXPECT_EQ(w->tiCleanUp->interval(), 5000);
+            // Back where it stood, through the door.
+            const DesignDoor::Outcome back = DesignDoor::run(k, [this, &c, startX](const DesignWrite& write) {
+                k.kayakCore->nowDeck(write).set1(c.point - 1, startX);
+                k.SV->DeckLineFromDesign();
+            });
+            ASSERT_FALSE(back.refused()) << back.refusal.toStdString();
+        }
     }
     // Steps of 1, 10 and 20 mm; Control alone is a plain step.
-    openWithTutorDeck();
-    line.SetChosenBezIndex(3);
-    w->ChosenChangeRedrawControls();
+    choosePoint(3);
     const std::pair<Qt::KeyboardModifiers, int> steps[] = {
         {Qt::NoModifier, 2351}, {Qt::ControlModifier, 2352}, {Qt::ShiftModifier, 2362}, {twenty, 2382}};
     for (const auto& [modifiers, x] : steps) {
@@ -144,6 +192,7 @@ TEST_F(SideviewDeckPoints, LocationArrowsStopAtThePointsStationLimits)
         EXPECT_EQ(line.GetBezX(3), x);
     }
     EXPECT_EQ(w->stLocChosenBez->text(), QStringLiteral("238.2"));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
 
 TEST_F(SideviewDeckPoints, HeightArrowsKeepThePointTenMillimetresAboveTheSeam)
@@ -293,10 +342,11 @@ TEST_F(SideviewDeckPoints, TheStationPanelShowsTheDeckTheHeightArrowsAndTheClean
 }
 
 // A deck point moved by its arrows is the design's at once: the store holds
-// it, so the edit is judged as any other. Stepped to the edge of its range
-// (station 50 mm), the near-bow point leaves the bow without the point a
-// design opens with within 50 mm of it: the step is refused by that point and
-// undone.
+// it, so the edit is judged as any other. The near-bow point stepped at the
+// edge of its end zone stays there, kept. A step that carries a deck line
+// that would not open again (the near-bow point moved out of its end zone
+// behind the window's back) is refused and undone whole: the store and the
+// line shown are the design's again.
 TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsUndone)
 {
     openWithTutorDeck();
@@ -311,11 +361,22 @@ TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsU
     line.SetChosenBezIndex(1);
     w->ChosenChangeRedrawControls();
     press(w->udaDeckLocation->upButton());
+    EXPECT_EQ(stored.get1(0), 49);
+    EXPECT_EQ(line.GetBezX(1), 49);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+
+    line.SetBezX(1, 50);
+    line.SetChosenBezIndex(3);
+    w->ChosenChangeRedrawControls();
+    press(w->udaDeckLocation->upButton());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
-    EXPECT_EQ(dialogs.messages.value(0).toStdString(),
+    EXPECT_EQ(dialogs.messages.join('\n').toStdString(),
               "The design would open again with another deck: a deck point would be added 340 mm high at station 5 "
               "mm: a design opens with one deck point within 50 mm of each end of the hull. The change was undone.");
     EXPECT_EQ(stored.get1(0), 49);
-    EXPECT_EQ(line.GetBezX(1), 49);
     EXPECT_EQ(stored.get1(2), 2351) << "the earlier step stays";
+    for (int i = 1; i <= line.GetNumBez() - 2; ++i) {
+        EXPECT_EQ(line.GetBezX(i), stored.get1(i - 1)) << i;
+        EXPECT_EQ(line.GetBezY(i), stored.get2(i - 1)) << i;
+    }
 }
