@@ -236,7 +236,7 @@ TEST_F(CurveOfAreas, TheLeastAreaHoldingADisplacementHoldsAtLeastIt)
     }
     // On the tutor 51000 mm² hold about 130080 cm³.
     kayak.defaultKayak(fixtureWrite());
-    EXPECT_NEAR(ca().leastAreaHoldingAtLeast(137000), 51000 * 137000 / 130080.0, 3);
+    EXPECT_NEAR(ca().leastAreaHoldingAtLeast(137000), 51000.0 * 137000 / 130080, 3);
 }
 
 // A waterline made shorter leaves the largest area within its rounding, yet
