@@ -239,12 +239,12 @@ TEST_F(CurveOfAreas, TheLeastAreaHoldingADisplacementHoldsAtLeastIt)
     EXPECT_NEAR(ca().leastAreaHoldingAtLeast(137000), 51000.0 * 137000 / 130080, 3);
 }
 
-// A waterline made shorter leaves the largest area within its rounding, yet
-// the whole kilograms the design was set to stay held.
+// An edit the largest area follows rounds it to a whole mm², by which a
+// design just holding its kilograms could drop below them: the whole
+// kilograms it was set to stay held, at every kilogram of the range.
 TEST_F(CurveOfAreas, AfterAnEditTheWholeKilogramsSetStayHeld)
 {
     using W = WriteReadCore;
-    ca().iDispOrMaxArea = 0;
     const struct {
         const char* edit;
         int row;
@@ -252,11 +252,12 @@ TEST_F(CurveOfAreas, AfterAnEditTheWholeKilogramsSetStayHeld)
     } edits[] = {{"the waterline entering later", W::iEnter, 1},
                  {"the waterline leaving sooner", W::iLeave, -1},
                  {"a finer bow", W::iCA_B, -1}};
-    for (const int kilograms : {20, 137, 250, 400}) {
+    for (int kilograms = 20; kilograms <= 400; ++kilograms) {
         for (const auto& e : edits) {
-            for (int times = 1; times <= 12; ++times) {
+            for (const int times : {1, 6}) {
                 SCOPED_TRACE(std::to_string(kilograms) + " kg, " + e.edit + " by " + std::to_string(times));
                 kayak.defaultKayak(fixtureWrite());
+                ca().iDispOrMaxArea = 0;
                 store(W::iCA_MaxArea, ca().leastAreaHoldingAtLeast(kilograms * 1000.0));
                 ca().DisplacementFromMaxArea();
                 ASSERT_GE(ca().rDisplacement, kilograms * 1000.0);
