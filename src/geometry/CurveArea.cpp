@@ -116,6 +116,33 @@ int CurveArea::largestAreaHolding(double displacement, double referenceVolume)
     return nearest(displacement / referenceVolume * referenceArea, "largest area");
 }
 
+double CurveArea::referenceVolumeOf(Inputs in)
+{
+    in.maxArea = referenceArea;
+    const double volume = displacementOf(in);
+    if (!(volume > 0.0))
+        throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
+    return volume;
+}
+
+int CurveArea::leastAreaHoldingAtLeast(double displacement)
+{
+    Inputs in = readInputs();
+    const double referenceVolume = referenceVolumeOf(in);
+    int area = nearest(std::ceil(displacement / referenceVolume * referenceArea), "largest area");
+    // The sums are proportional to the area only up to their rounding: the
+    // sum itself decides, as a reader sums it.
+    const auto holds = [&](int candidate) {
+        in.maxArea = candidate;
+        return displacementOf(in) >= displacement;
+    };
+    while (!holds(area))
+        ++area;
+    while (area > 1 && holds(area - 1))
+        --area;
+    return area;
+}
+
 void CurveArea::KeepDisplacementWithStore()
 {
     if (!(readInputs() == summed))
@@ -282,13 +309,11 @@ void CurveArea::MaxAreaFollowsDisplacement(const DesignWrite& write)
 {
     if (iDispOrMaxArea != 0)
         return;
-    Inputs in = readInputs();
+    const Inputs in = readInputs();
     const int old = in.maxArea;
-    in.maxArea = referenceArea;
-    const double referenceVolume = displacementOf(in);
-    if (!(referenceVolume > 0.0))
-        throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
-    const int computed = largestAreaHolding(rDisplacement, referenceVolume);
+    const int computed = largestAreaHolding(rDisplacement, referenceVolumeOf(in));
+    // The whole kilograms held before the edit, which it must not take away.
+    const double wholeKilograms = std::floor(rDisplacement / 1000) * 1000;
     // A change below one part in ten thousand is rounding, not an edit.
     const bool rounding =
         old != 0 && std::abs(static_cast<double>(old) - computed) / std::abs(static_cast<double>(old)) < 0.0001;
@@ -299,4 +324,9 @@ void CurveArea::MaxAreaFollowsDisplacement(const DesignWrite& write)
     // The design holds the displacement its stored largest area gives, as
     // when it is read again.
     DisplacementFromMaxArea();
+    if (rDisplacement < wholeKilograms) {
+        owner.nowCopy()->nowInts(write).set2(iCA_MaxArea, leastAreaHoldingAtLeast(wholeKilograms));
+        owner.UM->ItemChanged(QStringLiteral("iMaxArea"));
+        DisplacementFromMaxArea();
+    }
 }

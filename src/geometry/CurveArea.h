@@ -58,7 +58,9 @@ public:
     // rewritten so the curve keeps that displacement (a change below one part
     // in ten thousand keeps the stored value), by the same 1 mm slices as
     // DisplacementFromMaxArea, and rDisplacement becomes what the stored area
-    // holds. While the largest area is the edited value it does nothing.
+    // holds -- never less than the whole kilograms it held before, so the
+    // kilograms shown stay. While the largest area is the edited value it
+    // does nothing.
     virtual void MaxAreaFollowsDisplacement(const DesignWrite& write);
 
     // The largest area, mm², the volumes of a curve of areas are reckoned
@@ -68,6 +70,12 @@ public:
     // `referenceVolume` (cm³) at the reference area holds the displacement
     // (cm³).
     static int largestAreaHolding(double displacement, double referenceVolume);
+    // The least whole largest area, mm², with which the stored curve holds
+    // at least the displacement (cm³) by the 1 mm slices a reader sums: a
+    // design set to a displacement never holds less than was set, so the
+    // kilograms shown are the kilograms set. Throws CheckedFailure when the
+    // curve encloses no area.
+    int leastAreaHoldingAtLeast(double displacement);
 
     // Longitudinal centre of buoyancy, mm from the bow.
     int iCenterBuoy = 0;
@@ -102,6 +110,8 @@ private:
     struct Integral;
 
     Inputs readInputs() const;
+    // The displacement of the inputs' curve at the reference area, cm³.
+    double referenceVolumeOf(Inputs in);
     // Walks both halves of the curve in equal steps of the arc parameter, in
     // whole centimetres, and integrates it; draws each step's segment when a
     // canvas is given.

@@ -5,9 +5,13 @@
 #include "app/App.h"
 #include "controls/CanvasSurface.h"
 #include "core/CheckedFailure.h"
+#include "design/WriteReadCore.h"
 #include "geometry/UpToDateManager.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -194,5 +198,77 @@ TEST_F(CurveOfAreas, AfterAnEditTheLargestAreaKeepsTheDisplacement)
         EXPECT_EQ(stored(5), c.stored) << c.target;
         // The design holds what the stored area gives, as it opens again.
         EXPECT_NEAR(ca().rDisplacement, c.stored * perArea, 1e-6 * c.stored * perArea) << c.target;
+    }
+}
+
+// The least whole area whose curve holds a displacement: one mm² less holds
+// less. Curves of other lengths, waterlines and fullness than the tutor's.
+TEST_F(CurveOfAreas, TheLeastAreaHoldingADisplacementHoldsAtLeastIt)
+{
+    using W = WriteReadCore;
+    const struct {
+        const char* curve;
+        std::vector<std::pair<int, int>> values;
+    } curves[] = {
+        {"tutor", {}},
+        {"short 4000, waterline 150 to 3900", {{W::iLength, 4000}, {W::iEnter, 150}, {W::iLeave, 3900},
+                                                {W::iCA_LocMaxArea, 2100}}},
+        {"long 6400, full ends", {{W::iLength, 6400}, {W::iLeave, 6300}, {W::iCA_LocMaxArea, 3500},
+                                  {W::iCA_B, 100}, {W::iCA_mB, 100}, {W::iCA_mS, 100}, {W::iCA_S, 100}}},
+        {"fine ends, waterline off the grid", {{W::iEnter, 237}, {W::iLeave, 4913}, {W::iCA_B, 20},
+                                               {W::iCA_S, 30}}},
+    };
+    const double targets[] = {5000, 20000, 136999.5, 137000, 400000, 2550330};
+    for (const auto& c : curves) {
+        kayak.defaultKayak(fixtureWrite());
+        for (const auto& [row, value] : c.values)
+            store(row, value);
+        for (const double target : targets) {
+            SCOPED_TRACE(std::string(c.curve) + ", " + std::to_string(target) + " cm3");
+            const int area = ca().leastAreaHoldingAtLeast(target);
+            store(W::iCA_MaxArea, area);
+            ca().DisplacementFromMaxArea();
+            EXPECT_GE(ca().rDisplacement, target);
+            store(W::iCA_MaxArea, area - 1);
+            ca().DisplacementFromMaxArea();
+            EXPECT_LT(ca().rDisplacement, target);
+        }
+    }
+    // On the tutor 51000 mm² hold about 130080 cm³.
+    kayak.defaultKayak(fixtureWrite());
+    EXPECT_NEAR(ca().leastAreaHoldingAtLeast(137000), 51000.0 * 137000 / 130080, 3);
+}
+
+// An edit the largest area follows rounds it to a whole mm², by which a
+// design just holding its kilograms could drop below them: the whole
+// kilograms it was set to stay held, at every kilogram of the range.
+TEST_F(CurveOfAreas, AfterAnEditTheWholeKilogramsSetStayHeld)
+{
+    using W = WriteReadCore;
+    const struct {
+        const char* edit;
+        int row;
+        int step;
+    } edits[] = {{"the waterline entering later", W::iEnter, 1},
+                 {"the waterline leaving sooner", W::iLeave, -1},
+                 {"a finer bow", W::iCA_B, -1}};
+    for (int kilograms = 20; kilograms <= 400; ++kilograms) {
+        for (const auto& e : edits) {
+            for (const int times : {1, 6}) {
+                SCOPED_TRACE(std::to_string(kilograms) + " kg, " + e.edit + " by " + std::to_string(times));
+                kayak.defaultKayak(fixtureWrite());
+                ca().iDispOrMaxArea = 0;
+                store(W::iCA_MaxArea, ca().leastAreaHoldingAtLeast(kilograms * 1000.0));
+                ca().DisplacementFromMaxArea();
+                ASSERT_GE(ca().rDisplacement, kilograms * 1000.0);
+                store(e.row, stored(e.row) + e.step * times);
+                ca().MaxAreaFollowsDisplacement(fixtureWrite());
+                EXPECT_GE(ca().rDisplacement, kilograms * 1000.0);
+                // Kept with what the stored area gives.
+                const double held = ca().rDisplacement;
+                ca().DisplacementFromMaxArea();
+                EXPECT_EQ(ca().rDisplacement, held);
+            }
+        }
     }
 }

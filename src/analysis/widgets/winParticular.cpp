@@ -64,23 +64,35 @@ winParticular::winParticular()
 void winParticular::taNote_Open()
 {
     guardedControl("taNote", "Open", [this] {
-        const QString note = App::instance().Vorn->kayakCore->coreNow_Str.get2(1);
-        taNote->setText(note);
-        if (note.isEmpty()) {
-            // With no note there is nothing to keep here.
-            taNote->setVisible(false);
-            stNote->setEnabled(false);
-            WindowLayout::setTextColor(stNote, QColor(192, 192, 192));
-        } else {
-            WindowLayout::setTextColor(stNote, QColor(0, 0, 0));
-        }
+        showNote(App::instance().Vorn->kayakCore->coreNow_Str.get2(1));
         taNote->maxChar = 2000;
     });
+}
+
+void winParticular::showNote(const QString& note)
+{
+    taNote->setText(note);
+    shownNote = taNote->text();
+    // With no note there is nothing to keep here.
+    const bool noted = !note.isEmpty();
+    taNote->setVisible(noted);
+    stNote->setEnabled(noted);
+    WindowLayout::setTextColor(stNote, noted ? QColor(0, 0, 0) : QColor(192, 192, 192));
+}
+
+void winParticular::showDesignAgain()
+{
+    guardedControl("taNote", "showDesignAgain",
+                   [this] { showNote(App::instance().Vorn->kayakCore->coreNow_Str.get2(1)); });
 }
 
 void winParticular::taNote_Close()
 {
     guardedControl("taNote", "Close", [this] {
+        // A note the user left as shown is the design's: writing it back
+        // would put a stale one over the note written elsewhere.
+        if (taNote->text() == shownNote)
+            return;
         Kayak& design = *App::instance().Vorn;
         DesignDoor::run(design, [this, &design](const DesignWrite& write) {
             design.kayakCore->nowTexts(write).set(1, QStringLiteral("DesignNote"), taNote->text());

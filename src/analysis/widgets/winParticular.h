@@ -17,8 +17,9 @@ class TaNoHighAsciiNoTilde;
 // imperial twin; half a second later its timer builds the hull polygons and
 // adds the total volume, the entire surface, its centre of gravity and the
 // displacement at every 5 mm waterline, then offers the report file. It
-// keeps the design note and writes it back when it closes. It stands at a
-// fixed place and size and is left through the menus.
+// shows the design note and, when the user changed it there, writes it back
+// when it closes. It stands at a fixed place and size and is left through
+// the menus.
 class winParticular : public ShellWindow {
     Q_OBJECT
 public:
@@ -73,6 +74,9 @@ public:
 
     // Fills the total-volume read-outs from the texts of the hull polygons.
     void SupplyDisplacementText();
+    // The note changed behind the window (Save As writes one): the note
+    // area shows the design's note.
+    void showDesignAgain() override;
 
 protected:
     void Event_Open() override;
@@ -89,6 +93,8 @@ private:
     void _CreateControls2();
     void taNote_Open();
     void taNote_Close();
+    // Shows the note in the note area, which stays hidden while there is none.
+    void showNote(const QString& note);
     void lbDispDiffWaterline_Open();
     void tiVolume_Action();
     void pbSaveToFile_Action();
@@ -97,5 +103,8 @@ private:
     QList<QLabel*> totalVolumeRows() const;
 
     ParticularsText texts;
+    // The note area's text as it last showed the design's note: a close
+    // writes back only what the user changed from it.
+    QString shownNote;
     static QPointer<winParticular> single;
 };

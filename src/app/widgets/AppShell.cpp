@@ -501,13 +501,17 @@ bool AppShell::_FileSave_Action()
 
 bool AppShell::_FileSaveAs_Action()
 {
-    runCommand(QStringLiteral("FileSaveAs"), [] {
+    runCommand(QStringLiteral("FileSaveAs"), [this] {
         clearKeyboardFocus();
         QPointer<winSave> window = new winSave;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->exec();
         if (window)
             window->close();
+        // The name and note the window wrote are shown where the open
+        // windows show them.
+        if (app.showDesignAgain)
+            app.showDesignAgain();
     });
     return false;
 }

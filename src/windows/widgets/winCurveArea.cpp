@@ -1106,10 +1106,11 @@ void winCurveArea::rescaleByDisplacement(const DesignWrite& write, int displacem
     windowDisplacementCM = displacement;
     // Without an accepted displacement to scale from, the largest area stays.
     if (previous != 0) {
-        windowMaxAreaMM = windowMaxAreaMM * displacement / previous;
         rescaleUnderwaterArea(static_cast<double>(displacement) / previous);
+        // The design holds at least the kilograms set, so the field, the
+        // arrows and the particulars all show them.
+        design().kayakCore->nowInts(write).set2(iCA_MaxArea, design().CA->leastAreaHoldingAtLeast(displacement));
     }
-    design().kayakCore->nowInts(write).set2(iCA_MaxArea, nearest(windowMaxAreaMM, "largest area"));
     displacementFromStoredArea();
 }
 

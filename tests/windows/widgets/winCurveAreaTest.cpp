@@ -350,17 +350,21 @@ TEST_F(CurveAreaWindow, FieldsShowWhatTheConsistencyRulesLeft)
 
 // ---- displacement and largest area ------------------------------------------------
 
-// A typed displacement scales the largest area by the ratio of the new
-// displacement to the old; the window then shows the displacement that area
-// holds, which the design opens with again: within the 2.6 cm³ one mm² of the
+// A typed displacement sets the least whole largest area that holds it; the
+// window then shows the displacement that area holds, which the design opens
+// with again: at least the kilograms typed, within the 2.6 cm³ one mm² of the
 // tutor's largest area holds.
 TEST_F(CurveAreaWindow, ADisplacementScalesTheLargestArea)
 {
     open();
     const double before = w->windowDisplacementCM;
     ASSERT_NEAR(before, 130080, 10) << "the tutor's 51000 mm² by 1 mm slices";
+    const double perArea = before / 51000;
     ASSERT_TRUE(type(w->tfDisplacement, QStringLiteral("150")));
-    EXPECT_EQ(stored(5), std::lround(51000.0 * 150000 / before));
+    EXPECT_NEAR(stored(5), 150000 / perArea, 1.0);
+    EXPECT_GE(app.Vorn->CA->rDisplacement, 150000.0);
+    EXPECT_LT(app.Vorn->CA->rDisplacement, 150000 + perArea * 1.001);
+    EXPECT_EQ(w->tfDisplacement->text(), QStringLiteral("150"));
     EXPECT_NEAR(w->tfDisplacement->lastValue, 150000, 3);
     EXPECT_EQ(w->stShowMaxArea->text(), QString::number(std::lround(stored(5) / 100.0)));
     EXPECT_DOUBLE_EQ(app.Vorn->CA->rDisplacement, w->windowDisplacementCM);
@@ -388,7 +392,8 @@ TEST_F(CurveAreaWindow, TheDisplacementArrowsStepWholeKilograms)
     press(w->laDisplacement, true);
     EXPECT_NEAR(w->tfDisplacement->lastValue, 124000, 3);
     EXPECT_EQ(w->laDisplacement->value(), 124);
-    EXPECT_EQ(stored(5), std::lround(area * 124000.0 / std::trunc(held)));
+    EXPECT_NEAR(stored(5), area * 124000.0 / held, 1.0);
+    EXPECT_GE(app.Vorn->CA->rDisplacement, 124000.0);
     holding(123456);
     press(w->laDisplacement, false);
     EXPECT_NEAR(w->tfDisplacement->lastValue, 122000, 3);
