@@ -9,6 +9,28 @@
 #include <algorithm>
 #include <exception>
 
+namespace {
+
+// Whether the event is a user's own action: a press or a key that came from
+// the platform, or a menu item's shortcut.
+bool isUserAction(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return event->spontaneous();
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 GuardedApplication::GuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -20,32 +42,64 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         if (const auto* widget = qobject_cast<const QWidget*>(receiver); widget && widget->isWindow())
             forgetShownFailures(widget);
     }
+    const bool byUser = isUserAction(event);
+    // A press delivered to its window and then to the widget under it, or
+    // one in a modal window a user action opened, is part of the action
+    // already under way.
+    if (byUser && actionDepth == 0)
+        beginUserAction();
+    if (byUser)
+        ++actionDepth;
+    QString what;
     try {
-        return QApplication::notify(receiver, event);
+        const bool done = QApplication::notify(receiver, event);
+        if (byUser)
+            --actionDepth;
+        return done;
     } catch (const std::exception& failure) {
-        failed(receiver, event, QString::fromUtf8(failure.what()));
+        what = QString::fromUtf8(failure.what());
     } catch (...) {
-        failed(receiver, event, QString());
     }
+    if (byUser)
+        --actionDepth;
+    failed(receiver, event, what, byUser);
     return false;
 }
 
-void GuardedApplication::failed(QObject* receiver, const QEvent* event, const QString& what)
+void GuardedApplication::beginUserAction()
+{
+    ++action;
+    std::erase_if(shown, [](const Shown& s) { return s.window.isNull(); });
+}
+
+void GuardedApplication::failed(QObject* receiver, const QEvent* event, const QString& what, bool byUser)
 {
     const QString text = failureText(receiver, event);
     FailureReporter::log(what.isEmpty() ? text : text + QStringLiteral(": ") + what);
+    if (byUser) {
+        FailureReporter::show(text);
+        return;
+    }
     // The entries of windows and receivers gone since are of no use.
     std::erase_if(shown, [](const Shown& s) { return s.receiver.isNull(); });
     const int type = static_cast<int>(event->type());
-    const bool again = std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
+    const quint64 during = actionDepth > 0 ? action : 0;
+    const auto earlier = std::find_if(shown.begin(), shown.end(), [&](const Shown& s) {
         return s.receiver == receiver && s.eventType == type && s.text == what;
     });
-    if (again)
-        return;
-    // Noted before the box opens: the same failure while it is open is only
-    // logged.
-    const QWidget* window = windowOf(receiver);
-    shown.push_back({QPointer<QObject>(const_cast<QWidget*>(window)), QPointer<QObject>(receiver), type, what});
+    if (earlier != shown.end()) {
+        // Outside a user action a failure shown once stays shown; inside one,
+        // only if this action showed it.
+        if (during == 0 || earlier->action == during)
+            return;
+        earlier->action = during;
+    } else {
+        // Noted before the box opens: the same failure while it is open is
+        // only logged.
+        const QWidget* window = windowOf(receiver);
+        shown.push_back(
+            {QPointer<QObject>(const_cast<QWidget*>(window)), QPointer<QObject>(receiver), type, what, during});
+    }
     FailureReporter::show(text);
 }
 

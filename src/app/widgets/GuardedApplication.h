@@ -11,10 +11,14 @@
 // is shown as the failure box, naming the window and the event, and the
 // event loop goes on with the next event.
 //
-// A failure that comes again from the same receiver, event and text (a timer
-// that fails at every tick, or again while its box is open) is shown once
-// and after that only logged, until the window it belongs to is opened
-// again.
+// Every user action (a press, a key, a menu command) that fails shows its
+// box, however often the user repeats it. A failure that comes again without
+// a user action starting it (a timer that fails at every tick, a repaint, or
+// the same failure again while its box is open) is shown once and after that
+// only logged, until the window it belongs to is opened again; one from an
+// object that belongs to no window, until the user's next action. Within one
+// action, a failure that comes again from the same receiver, event and text
+// (the events the action sends on: focus changes, repaints) is shown once.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);
@@ -32,17 +36,27 @@ public:
     static const QWidget* windowOf(const QObject* receiver);
 
 private:
-    // One failure already shown: where it came from and what it said.
+    // One failure already shown: where it came from, what it said, and the
+    // user action it came in (0 for none).
     struct Shown {
         QPointer<QObject> window;
         QPointer<QObject> receiver;
         int eventType = 0;
         QString text;
+        quint64 action = 0;
     };
 
-    void failed(QObject* receiver, const QEvent* event, const QString& what);
+    // A user action begins: failures of objects that belong to no window may
+    // be shown again.
+    void beginUserAction();
+    // byUser: the failing event is itself a user action.
+    void failed(QObject* receiver, const QEvent* event, const QString& what, bool byUser);
     // A window opened again shows its failures anew.
     void forgetShownFailures(const QObject* window);
 
     std::vector<Shown> shown;
+    // The user action being delivered (its number, counted from 1), while
+    // actionDepth says how many of its events are being delivered.
+    quint64 action = 0;
+    int actionDepth = 0;
 };

@@ -1,10 +1,16 @@
-// The guard of the event loop: a failure no handler caught is shown once in a
-// box that names the window whose handler failed, whatever object received
-// the event; the same failure again is only logged until that window is
-// opened again.
+// The guard of the event loop: a failure no handler caught is shown in a box
+// that names the window whose handler failed, whatever object received the
+// event. Every user action that fails shows its box; the same failure again
+// without a user action is only logged until that window is opened again,
+// or, for an object of no window, until the user's next action.
 #include "app/widgets/GuardedApplication.h"
 #include "core/DialogService.h"
 
+#include "WindowDrive.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -132,6 +138,82 @@ TEST(GuardedApplication, AFailureNamesTheWindowWhoseHandlerFailed)
     failing.timer->start();
     QTest::qWait(50);
     EXPECT_EQ(boxes(dialogs), "Exception: ProbeWindow Timer");
+}
+
+// A user who presses a failing button again, types into a failing field again
+// or chooses a failing menu item again sees the box each time.
+TEST(GuardedApplication, EveryFailingUserActionShowsItsBox)
+{
+    SlowlyAnswered dialogs(0);
+    ProbeWindow window;
+    auto* button = new QPushButton(QStringLiteral("Go"), &window);
+    auto* field = new QLineEdit(&window);
+    field->move(0, 40);
+    auto* item = new QAction(QStringLiteral("Item"), &window);
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    window.addAction(item);
+    const auto fail = [] { throw std::runtime_error("the handler failed"); };
+    QObject::connect(button, &QPushButton::clicked, button, fail);
+    QObject::connect(field, &QLineEdit::textEdited, field, fail);
+    QObject::connect(item, &QAction::triggered, item, fail);
+    window.show();
+    ASSERT_TRUE(WindowDrive::activate(&window));
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* box;
+    } cases[] = {
+        {"a press of a button", [&] { QTest::mouseClick(button, Qt::LeftButton); },
+         "Exception: ProbeWindow MouseButtonRelease"},
+        {"a key typed into a field", [&] { QTest::keyClick(field, Qt::Key_A); }, "Exception: ProbeWindow KeyPress"},
+        {"a menu item's shortcut", [&] { QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier); },
+         "Exception: ProbeWindow Shortcut"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.failures.clear();
+        for (int press = 0; press < 3; ++press) {
+            c.act();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(boxes(dialogs), std::string(c.box) + '\n' + c.box + '\n' + c.box);
+    }
+}
+
+// A timer failing at every tick shows one box. The user's next action brings
+// it back when the timer belongs to no window, which can never be opened
+// again; a window's timer waits for its window to open again.
+TEST(GuardedApplication, ATimerFailingAgainIsShownAgainOnlyWhenItsWindowCanNoLongerTell)
+{
+    SlowlyAnswered dialogs(0);
+    ProbeWindow window;
+    auto* button = new QPushButton(QStringLiteral("Harmless"), &window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        const char* what;
+        QWidget* owner;
+        const char* box;
+        qsizetype afterAPress;
+    } cases[] = {
+        {"a timer of the window", &window, "Exception: ProbeWindow Timer", 1},
+        {"a timer of no window", nullptr, "Exception: QTimer Timer", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.failures.clear();
+        FailingTimer failing(c.owner);
+        std::unique_ptr<QTimer> loose(c.owner ? nullptr : failing.timer);
+        failing.timer->start();
+        QTest::qWait(200);
+        EXPECT_EQ(boxes(dialogs), c.box);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(200);
+        EXPECT_EQ(dialogs.failures.size(), c.afterAPress) << boxes(dialogs);
+        failing.timer->stop();
+    }
 }
 
 #include "GuardedApplicationTest.moc"

@@ -204,8 +204,9 @@ TEST_F(OneCommand, ACloseOrQuitRightAfterTypingJudgesTheTypedValueFirst)
                 // Quitting runs through the event loop; the question is
                 // cancelled and the loop ended from here.
                 dialogs.onMessage = nullptr;
-                QTimer::singleShot(50, typeThenLeave);
-                QTimer::singleShot(1500, [] { QCoreApplication::exit(3); });
+                QObject thisRun;
+                QTimer::singleShot(50, &thisRun, typeThenLeave);
+                QTimer::singleShot(1500, &thisRun, [] { QCoreApplication::exit(3); });
                 QApplication::exec();
                 QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
             } else {

@@ -89,9 +89,12 @@ TEST(StartUp, QuitFromTheMenuEndsTheEventLoop)
     shell.createDefaultWindow();
 
     bool asked = false;
-    QTimer::singleShot(50, [&] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); });
+    // The timers go with the test: one still pending after the quit must not
+    // write into this test's variables, nor end a later test's loop.
+    QObject thisTest;
+    QTimer::singleShot(50, &thisTest, [&] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); });
     // Should the quit not go through, the loop still ends, and the test fails.
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(5000, &thisTest, [&] {
         asked = true;
         QCoreApplication::exit(7);
     });
@@ -120,8 +123,9 @@ TEST(StartUp, ACancelledQuitKeepsTheProgramRunning)
     dialogs.answerNextConfirmation(0);
 
     bool stillRunning = false;
-    QTimer::singleShot(50, [&] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); });
-    QTimer::singleShot(400, [&] {
+    QObject thisTest;
+    QTimer::singleShot(50, &thisTest, [&] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); });
+    QTimer::singleShot(400, &thisTest, [&] {
         stillRunning = true;
         QCoreApplication::exit(3);
     });
