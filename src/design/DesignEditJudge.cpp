@@ -76,6 +76,39 @@ QString pointsFault(Kayak& design, const DesignFileContent& content)
     return QString();
 }
 
+// A length in centimetres, as the length fields show it.
+QString centimetres(int mm)
+{
+    return QString::number(mm / 10.0, 'f', mm % 10 == 0 ? 0 : 1) + QStringLiteral(" cm");
+}
+
+// A length change that a tweak in use cannot follow is refused by the
+// tweak, with the way to make it: the tweak's points are set for the hull's
+// length, from its bow to its stern.
+QString lengthKeptByTweaks(const QList<int>& before, const DesignFileContent& after, const QString& fault)
+{
+    const int from = before.value(WriteReadCore::iLength);
+    const int to = after.values[WriteReadCore::iLength];
+    QStringList tweaks;
+    QStringList items;
+    if (after.values[WriteReadCore::iTwkRockInUse] != 0) {
+        tweaks << QStringLiteral("rocker tweak");
+        items << QStringLiteral("Tweak > Rocker");
+    }
+    if (after.values[WriteReadCore::iTwkSmWthInUse] != 0) {
+        tweaks << QStringLiteral("seam-width tweak");
+        items << QStringLiteral("Tweak > Seam Width");
+    }
+    if (from == to || tweaks.isEmpty())
+        return fault;
+    const QString which = tweaks.join(QStringLiteral(" and the "));
+    QString why = fault;
+    why[0] = why[0].toLower();
+    return QStringLiteral("The hull cannot be made %1 long while the %2 is on, whose points are set for the hull "
+                          "as it is, %3 long: %4 To change the length, first switch the %2 off in its window (%5).")
+        .arg(centimetres(to), which, centimetres(from), why, items.join(QStringLiteral(", ")));
+}
+
 // No hull's skin below the water is larger than this many times its waterline
 // length times its waterline beam and twice its draft, the girth of the box
 // the hull fits in: a wetted surface beyond it comes of sections that no hull
@@ -195,8 +228,11 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
     // The points first: a reader refuses a point off the hull, and leaves out
     // a tweak whose points no longer carry its curve.
     judged.refusal = pointsFault(design, content);
-    if (!judged.refusal.isEmpty())
+    if (!judged.refusal.isEmpty()) {
+        if (before)
+            judged.refusal = lengthKeptByTweaks(before->values, content, judged.refusal);
         return judged;
+    }
     judged.verdict = DesignGate::judge([&content](Kayak& scratch, const DesignWrite& write) {
         DesignFileReader::apply(write, *scratch.kayakCore, content, QString());
     });

@@ -14,7 +14,8 @@ public:
     explicit LengthChange(DesignParts& design);
 
     // The store takes the length, the values kept beside it are derived again
-    // and the update tracker learns of it ("iLen").
+    // and the update tracker learns of it ("iLen"); a tweak switched off
+    // whose points were set for the old length drops them.
     void store(const DesignWrite& write, int length);
     // The deck line's stern end moves to the stored length; a line that ends
     // there already stays as it is.
@@ -26,5 +27,7 @@ public:
     void solveSections();
 
 private:
+    void dropTweaksSwitchedOff(const DesignWrite& write, int length);
+
     DesignParts& design;
 };

@@ -95,8 +95,11 @@ struct DesignEditJudgeTest : ::testing::Test {
 // The tweak points stay where they are when the length changes, so a length
 // that leaves one off the hull, or leaves the stern without the curve's end
 // point, would make a file that its reader refuses or opens without the
-// tweak: the length is refused, naming the point, its station and the hull.
-TEST_F(DesignEditJudgeTest, ALengthThatLeavesATweakPointOffTheHullIsRefusedByThePoint)
+// tweak: while the tweak is on, the length is refused by the tweak, in the
+// length fields' unit, with the way to change it. Switched off, the tweak
+// does not hold the length: its points, which no longer fit, go with the
+// change, and the tweak window proposes new ones when it opens.
+TEST_F(DesignEditJudgeTest, ALengthATweakInUseCannotFollowIsRefusedWithTheWayOut)
 {
     const struct {
         const char* what;
@@ -105,15 +108,23 @@ TEST_F(DesignEditJudgeTest, ALengthThatLeavesATweakPointOffTheHullIsRefusedByThe
         const char* refusal;
     } cases[] = {
         {"rocker, shorter", true, 4960,
-         "The design puts rocker tweak point 5 at station 5000 mm, outside the hull (0 to 4960 mm)."},
-        {"rocker, longer", true, 9980,
-         "The design's rocker tweak points could not be used once it is opened again: the end points are missing "
-         "(the last, point 5, stands at station 5000 mm, and the hull is 9980 mm long)."},
+         "The hull cannot be made 496 cm long while the rocker tweak is on, whose points are set for the hull as it "
+         "is, 500 cm long: the design puts rocker tweak point 5 at station 5000 mm, outside the hull (0 to 4960 mm). "
+         "To change the length, first switch the rocker tweak off in its window (Tweak > Rocker)."},
+        {"rocker, longer", true, 9985,
+         "The hull cannot be made 998.5 cm long while the rocker tweak is on, whose points are set for the hull as it "
+         "is, 500 cm long: the design's rocker tweak points could not be used once it is opened again: the end points "
+         "are missing (the last, point 5, stands at station 5000 mm, and the hull is 9985 mm long). To change the "
+         "length, first switch the rocker tweak off in its window (Tweak > Rocker)."},
         {"seam width, shorter", false, 4960,
-         "The design puts seam width tweak point 5 at station 5000 mm, outside the hull (0 to 4960 mm)."},
-        {"seam width, longer", false, 9990,
-         "The design's seam width tweak points could not be used once it is opened again: the end points are missing "
-         "(the last, point 5, stands at station 5000 mm, and the hull is 9990 mm long)."},
+         "The hull cannot be made 496 cm long while the seam-width tweak is on, whose points are set for the hull as "
+         "it is, 500 cm long: the design puts seam width tweak point 5 at station 5000 mm, outside the hull (0 to "
+         "4960 mm). To change the length, first switch the seam-width tweak off in its window (Tweak > Seam Width)."},
+        {"seam width, longer", false, 5200,
+         "The hull cannot be made 520 cm long while the seam-width tweak is on, whose points are set for the hull as "
+         "it is, 500 cm long: the design's seam width tweak points could not be used once it is opened again: the end "
+         "points are missing (the last, point 5, stands at station 5000 mm, and the hull is 5200 mm long). To change "
+         "the length, first switch the seam-width tweak off in its window (Tweak > Seam Width)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +132,20 @@ TEST_F(DesignEditJudgeTest, ALengthThatLeavesATweakPointOffTheHullIsRefusedByThe
         const QString refusal = judged([&] { lengthTo(c.length); });
         EXPECT_EQ(refusal.toStdString(), std::string(c.refusal));
         EXPECT_EQ(core.coreNow_Int.get2(W::iLength), 5000);
+    }
+}
+
+TEST_F(DesignEditJudgeTest, ALengthIsKeptOnceTheTweakIsSwitchedOff)
+{
+    for (const bool rocker : {true, false}) {
+        for (const int length : {4960, 5200}) {
+            SCOPED_TRACE((rocker ? "rocker " : "seam width ") + std::to_string(length));
+            DesignFileContent c = tutorWith(rocker);
+            c.values[rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse] = 0;
+            open(c);
+            EXPECT_EQ(judged([&] { lengthTo(length); }).toStdString(), "");
+            EXPECT_EQ(core.coreNow_Int.get2(W::iLength), length);
+        }
     }
 }
 
