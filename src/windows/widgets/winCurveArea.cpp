@@ -244,7 +244,9 @@ void winCurveArea::_CreateControls0()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         WindowLayout::setTextColor(l, Black);
     }
-    stPrisCo = readout(QStringLiteral("PrisCo"), sys, true, 187, 644, 46, 20, gbPrisCo);
+    // Low enough that the bold figure clears the frame line under the box's
+    // caption by a row.
+    stPrisCo = readout(QStringLiteral("PrisCo"), sys, true, 187, 646, 46, 20, gbPrisCo);
     stPrisCo->setFont(PixelFont::system(sys, true));
     stPrisCoBow_ = readout(QStringLiteral("PrisCoBow"), 12, true, 187, 665, 46, 20, gbPrisCo);
     stPrisCoStern_ = readout(QStringLiteral("PrisCoStern"), 12, true, 187, 686, 46, 20, gbPrisCo);

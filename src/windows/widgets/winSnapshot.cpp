@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -41,9 +42,13 @@ winSnapshot::winSnapshot()
 {
     setMaximumSize(1500, 2000);
     lbSnapshot = list();
-    const int widths[] = {20, 14, 12, 12, 12, 30};
-    for (int c = 0; c < 6; ++c)
+    // The File column takes what the others leave inside the list's frame
+    // and its vertical scroll bar (the heading stretches it), so it is never
+    // cut at the list's right edge.
+    const int widths[] = {20, 14, 12, 12, 12};
+    for (int c = Design; c < File; ++c)
         lbSnapshot->setColumnWidth(c, 760 * widths[c] / 100 - 1);
+    lbSnapshot->header()->setStretchLastSection(true);
     lbSnapshot_Open();
 }
 

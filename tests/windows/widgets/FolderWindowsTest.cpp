@@ -11,10 +11,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +113,39 @@ TEST_F(FolderWindows, SnapshotsAreListedNewestFirstWithRepeatsInGrey)
     EXPECT_EQ(FolderListWindow::rowTint(1), QColor(240, 255, 240));
     EXPECT_EQ(FolderListWindow::rowTint(2), QColor(255, 255, 240));
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
+}
+
+// A snapshot of a design with a name of the longest kind, alone and among
+// enough rows for the vertical scroll bar: the File column, as far as the
+// list shows it, holds the whole file name.
+TEST_F(FolderWindows, TheFileColumnHoldsALongSnapshotName)
+{
+    const QString longest = QStringLiteral("110305_1432Greenland_Explorer_T");
+    for (const int others : {0, 60}) {
+        SCOPED_TRACE(others);
+        QDir(snapshots).removeRecursively();
+        QDir().mkpath(snapshot("1103Mar", ""));
+        QStringList names{longest};
+        for (int i = 0; i < others; ++i)
+            names << QStringLiteral("110301_%1Kayak_T").arg(1000 + i);
+        for (const QString& name : names) {
+            QFile file(snapshot("1103Mar", "") + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        winSnapshot* w = winSnapshot::instance();
+        open(w);
+        const QTreeWidget* list = w->lbSnapshot;
+        ASSERT_EQ(list->topLevelItemCount(), 1 + others);
+        const QHeaderView* header = list->header();
+        const int room = list->viewport()->width();
+        const int start = header->sectionViewportPosition(5);
+        EXPECT_LE(start + header->sectionSize(5), room) << "the column ends inside the list, not under its edge";
+        const int shown = std::min(header->sectionSize(5), room - start);
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        EXPECT_GE(shown, QFontMetrics(list->font()).horizontalAdvance(longest) + margins);
+        w->pbDone->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FolderWindows, AnEmptySnapshotFolderSaysSo)

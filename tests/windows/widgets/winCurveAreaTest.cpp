@@ -16,13 +16,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -779,6 +783,57 @@ TEST_F(CurveAreaWindow, TheTitleMessageGivesWayToTheTitle)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Saved"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return w->windowTitle() == QStringLiteral("RazivEvoza: Curve of Areas"); },
                                 2000));
+}
+
+// The first row, in window coordinates, of a label's drawn text: the label
+// drawn alone, a pixel unlike its bare top-left corner is ink. -1 without ink.
+int inkTopInWindow(QLabel* label)
+{
+    const QImage image = label->grab().toImage();
+    const QRgb bare = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != bare)
+                return label->mapTo(label->window(), QPoint(0, y)).y();
+    return -1;
+}
+
+// The row, in window coordinates, of a group box's top frame line: the box
+// drawn without its controls, the first row unlike the bare top row in a
+// column right of the caption.
+int frameTopInWindow(QGroupBox* box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    QImage image(box->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    box->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const int x = std::min(caption.right() + 4, box->width() - 4);
+    for (int y = 1; y < image.height(); ++y)
+        if (image.pixel(x, y) != image.pixel(x, 0))
+            return box->mapTo(box->window(), QPoint(0, y)).y();
+    return -1;
+}
+
+// A text touching the frame line runs into it: the ink keeps one clear row.
+TEST_F(CurveAreaWindow, TextsInsideAGroupBoxStartBelowItsFrameLine)
+{
+    open();
+    QStringList cut;
+    for (QGroupBox* box : w->findChildren<QGroupBox*>()) {
+        const int line = frameTopInWindow(box);
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            const int ink = inkTopInWindow(label);
+            if (ink >= 0 && ink <= line + 1)
+                cut << QStringLiteral("%1: ink from %2, frame line at %3").arg(label->text()).arg(ink).arg(line);
+        }
+    }
+    EXPECT_EQ(cut, QStringList());
 }
 
 }  // namespace
