@@ -245,8 +245,8 @@ void winCurveArea::_CreateControls0()
         WindowLayout::setTextColor(l, Black);
     }
     // Low enough that the bold figure clears the frame line under the box's
-    // caption by a row.
-    stPrisCo = readout(QStringLiteral("PrisCo"), sys, true, 187, 646, 46, 20, gbPrisCo);
+    // caption by a row on every display: its ink rises a pixel higher on some.
+    stPrisCo = readout(QStringLiteral("PrisCo"), sys, true, 187, 647, 46, 20, gbPrisCo);
     stPrisCo->setFont(PixelFont::system(sys, true));
     stPrisCoBow_ = readout(QStringLiteral("PrisCoBow"), 12, true, 187, 665, 46, 20, gbPrisCo);
     stPrisCoStern_ = readout(QStringLiteral("PrisCoStern"), 12, true, 187, 686, 46, 20, gbPrisCo);
