@@ -113,12 +113,7 @@ protected:
     // and every folder as they were.
     void expectRefused(const QString& path, Reader reader, const QString& reason)
     {
-        // The older reader refuses what a file holds in its own words; the
-        // design file reader still shows its failure box.
-        if (reader == Reader::OlderFile)
-            expectRefusedByGate(path, reader, reason);
-        else
-            expectRefusedWith(path, reader, prefix(reader) + reason);
+        expectRefusedByGate(path, reader, reason);
     }
     // A file the design gate refuses: its message is the refusal as it
     // stands, and that the file was not opened.
