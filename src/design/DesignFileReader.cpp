@@ -34,11 +34,19 @@ using Node = XmlTree::Node;
 // Why a file cannot be read; caught by read().
 struct BadFile {
     QString reason;
+    // The file reads, but a value of its design is refused: told in the
+    // designer's words, as the value checks' refusals are.
+    bool refused = false;
 };
 
 [[noreturn]] void fail(const QString& reason)
 {
     throw BadFile{reason};
+}
+
+[[noreturn]] void refuseValue(const QString& reason)
+{
+    throw BadFile{reason, true};
 }
 
 QString quoted(const QString& text)
@@ -195,7 +203,7 @@ private:
     {
         if (const QString fault = DesignFileValues::lengthFault(content.values[WriteReadCore::iLength]);
             !fault.isEmpty())
-            fail(fault);
+            refuseValue(fault);
     }
 
     // The count of a point section and its points, checked against the
@@ -225,7 +233,7 @@ private:
             if (const QString fault =
                     DesignFileValues::pointOffHull(QStringLiteral("The design file"), what, k + 1, station, length);
                 !fault.isEmpty())
-                fail(fault);
+                refuseValue(fault);
             list.append(QPoint(station, value));
         }
         return list;
@@ -372,9 +380,13 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
         outcome.content = Parser(*tree.root()).parse();
     } catch (const BadFile& bad) {
         outcome.failure = bad.reason;
+        outcome.refusedByGate = bad.refused;
         return outcome;
     }
     outcome.failure = DesignFileValues::admit(*outcome.content);
+    // A design whose values do not fit together is refused in the designer's
+    // words, as the gate's refusals are.
+    outcome.refusedByGate = !outcome.failure.isEmpty();
     if (outcome.failure.isEmpty()) {
         DesignFileContent& content = *outcome.content;
         const DesignGate::Verdict verdict =

@@ -29,8 +29,9 @@ public:
         // What keeping the design's waterline inside its seam line told,
         // shown once the design is opened.
         QStringList notices;
-        // True when the design gate refused a design read completely: the
-        // failure is the gate's refusal, shown as it stands.
+        // True when a design read completely was refused for what it holds,
+        // by the value checks or the design gate: the failure is the
+        // refusal, shown as it stands.
         bool refusedByGate = false;
         // The greatest waterline width the design opens with: the file's, or
         // narrower where the gate kept the waterline inside the seam line.

@@ -2,6 +2,7 @@
 
 #include "core/DesignLimits.h"
 #include "core/DesignStoreIndex.h"
+#include "core/FailureReporter.h"
 #include "core/HeldFailures.h"
 #include "core/NumberFormat.h"
 #include "design/DesignFileWriter.h"
@@ -224,11 +225,15 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
             const QString& first = verdict.failures.first();
             verdict.refusal = !verdict.hullCapacity.isEmpty()
                 ? verdict.hullCapacity
-                : QStringLiteral("The design's hull cannot be computed whole: ") + first
-                    + (first.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."));
+                : QStringLiteral("The design's hull cannot be computed whole: one of its lines cannot be drawn "
+                                 "through the values it holds.");
+            // The computation's own words are for the log, not the designer.
+            FailureReporter::log(QStringLiteral("Design gate: ") + first);
         }
     } catch (const std::exception& failure) {
-        verdict.refusal = uncomputable + QStringLiteral(": ") + QString::fromUtf8(failure.what()) + QStringLiteral(".");
+        FailureReporter::log(QStringLiteral("Design gate: ") + QString::fromUtf8(failure.what()));
+        verdict.refusal = uncomputable + QStringLiteral(": one of its lines cannot be drawn through the values it "
+                                                        "holds.");
     }
     return verdict;
 }

@@ -55,17 +55,23 @@ struct ProDesign {
     int softness = 0;
 };
 
-[[noreturn]] void refuse(const QString& reason)
-{
-    throw CheckedFailure(reason.toStdString());
-}
-
-// The design gate's refusal: no failure of the reading, so it is shown as
-// the message it is.
-class GateRefusal : public CheckedFailure {
+// A file refused for what it holds, by the reader's checks or the design
+// gate: no failure of the reading, so it is shown as the message it is.
+class FileRefusal : public CheckedFailure {
 public:
     using CheckedFailure::CheckedFailure;
 };
+
+[[noreturn]] void refuse(const QString& reason)
+{
+    throw FileRefusal(reason.toStdString());
+}
+
+// The deck softness the older edition drew: 10 straight lines between the
+// deck points, less a smoothed line pulled toward them. Outside this range the
+// smoothed line's handles reach past their neighbours and the line loops.
+constexpr int leastSoftness = 0;
+constexpr int greatestSoftness = 10;
 
 class LineReader {
 public:
@@ -140,6 +146,12 @@ ProDesign readDesign(QTextStream& stream)
     d.values[WriteReadCore::iSideCP] = rounded((lines.whole(57) + static_cast<double>(lines.whole(58))) / 2.0);
     d.values[WriteReadCore::iDeckCP] = rounded((lines.whole(59) + static_cast<double>(lines.whole(60))) / 2.0);
     pro.softness = lines.whole(61);
+    if (pro.softness < leastSoftness || pro.softness > greatestSoftness)
+        refuse(QStringLiteral("Line 61 holds the deck softness %1; an older design file gives %2 to %3 (%3 for a "
+                              "deck line straight between its points).")
+                   .arg(pro.softness)
+                   .arg(leastSoftness)
+                   .arg(greatestSoftness));
     d.values[46] = rounded(lines.real(66) * degreesPerRadian);
     d.values[47] = rounded(lines.real(67) * degreesPerRadian);
     d.note = lines.words(73).remove(QLatin1Char('"'));
@@ -224,14 +236,15 @@ void ProDesignReader::openPro(const DesignWrite& write, WriteReadCore& core, Sid
             place(scratchWrite, *scratch.kayakCore, *scratch.SV, design);
         });
     if (!verdict.refusal.isEmpty())
-        throw GateRefusal(verdict.refusal.toStdString());
+        refuse(verdict.refusal);
     // The snapshot of the reading is written before the design changes, so a
     // read either completes or changes nothing. It is the design as read,
     // with the deck heights as the file gave them and no tweak points.
     const QString snapshot = Snapshots::rsFreePath(design.content.name, Snapshots::OlderProFile);
     if (!snapshot.isEmpty()) {
         if (const QString failure = DesignFileWriter::write(design.content, snapshot); !failure.isEmpty())
-            refuse(QStringLiteral("The snapshot of the older design was not written. ") + failure);
+            throw CheckedFailure(
+                (QStringLiteral("The snapshot of the older design was not written. ") + failure).toStdString());
     }
     place(write, core, *profile, design);
     // A waterline the gate narrowed is a change to the design as read.
@@ -259,7 +272,7 @@ bool ProDesignReader::openProFile(const DesignWrite& write, WriteReadCore& core,
         }
         core.openPro(write, stream);
         return true;
-    } catch (const GateRefusal& refusal) {
+    } catch (const FileRefusal& refusal) {
         FailureReporter::log(QStringLiteral("%1.%2: %3").arg(className, method, QString::fromStdString(refusal.what())));
         DialogService::instance().showMessage(QString::fromStdString(refusal.what())
                                               + QStringLiteral(" The file was not opened."));

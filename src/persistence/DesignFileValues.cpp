@@ -33,9 +33,59 @@ constexpr Range familyRanges[] = {{37, 10, 100}, {39, 1, 9}, {41, 0, 30}, {42, 5
 constexpr int shapeFactorRows[] = {DesignStore::iCA_B, DesignStore::iSeamWth_B, DesignStore::iWtrLnWth_B,
                                    DesignStore::iSeamHt_B, DesignStore::iRock_B};
 
+// The values a refusal names, as the design windows name them.
+struct RowWords {
+    int row;
+    const char* words;
+};
+constexpr RowWords rowWords[] = {
+    {DesignStore::iEnter, "the waterline's entry"},
+    {DesignStore::iLeave, "the waterline's leave"},
+    {DesignStore::iCA_LocMaxArea, "the station of the largest underwater area"},
+    {DesignStore::iCA_MaxArea, "the largest underwater area"},
+    {DesignStore::iSeamLocMaxWth, "the station of the greatest seam width"},
+    {DesignStore::iSeamMaxWth, "the greatest seam width"},
+    {DesignStore::iWtrLnLocMaxWth, "the station of the greatest waterline width"},
+    {DesignStore::iWtrLnMaxWth, "the greatest waterline width"},
+    {DesignStore::iSeamHtBow, "the bow seam height"},
+    {DesignStore::iSeamLocHtLow, "the station of the lowest seam height"},
+    {DesignStore::iSeamHtLow, "the lowest seam height"},
+    {DesignStore::iSeamHtStern, "the stern seam height"},
+    {DesignStore::iRockLocMaxDrft, "the station of the greatest draft"},
+    {DesignStore::iRockMaxDrft, "the greatest draft"},
+    {DesignStore::iSideType, "the side family"},
+    {DesignStore::iMinSeamHalf, "the minimum seam half-width"},
+    {DesignStore::iDeckType, "the deck family"},
+    {DesignStore::iMinKeelHalf, "the minimum keel half-width"},
+};
+// The curves whose four shape factors follow their first row.
+constexpr RowWords curveWords[] = {{DesignStore::iCA_B, "the curve of areas"},
+                                   {DesignStore::iSeamWth_B, "the seam width"},
+                                   {DesignStore::iWtrLnWth_B, "the waterline width"},
+                                   {DesignStore::iSeamHt_B, "the seam height"},
+                                   {DesignStore::iRock_B, "the rocker"}};
+
+QString wordsFor(int row)
+{
+    for (const RowWords& w : rowWords) {
+        if (w.row == row)
+            return QLatin1String(w.words);
+    }
+    for (const RowWords& w : curveWords) {
+        if (row >= w.row && row < w.row + 4)
+            return QStringLiteral("shape factor %1 of %2").arg(row - w.row + 1).arg(QLatin1String(w.words));
+    }
+    return DesignStore::parameterName(row);
+}
+
 QString value(const std::array<int, 61>& values, int row)
 {
-    return QStringLiteral("%1 %2 mm").arg(DesignStore::parameterName(row)).arg(values[static_cast<size_t>(row)]);
+    return QStringLiteral("%1 of %2 mm").arg(wordsFor(row)).arg(values[static_cast<size_t>(row)]);
+}
+
+QString stationOf(const std::array<int, 61>& values, int row)
+{
+    return QStringLiteral("%1 at %2 mm").arg(wordsFor(row)).arg(values[static_cast<size_t>(row)]);
 }
 
 // The largest widths are even everywhere in the program.
@@ -53,8 +103,8 @@ QString outlineFault(const std::array<int, 61>& values)
     for (const Range& range : outlineCodes) {
         const int code = values[static_cast<size_t>(range.row)];
         if (code < range.lowest || code > range.highest)
-            return QStringLiteral("The design file gives %1 %2; the outlines know %1 %3 to %4.")
-                .arg(DesignStore::parameterName(range.row))
+            return QStringLiteral("The design file gives %1 code %2; the outlines know codes %3 to %4.")
+                .arg(wordsFor(range.row))
                 .arg(code)
                 .arg(range.lowest)
                 .arg(range.highest);
@@ -83,8 +133,8 @@ QString inconsistency(const std::array<int, 61>& values)
     for (const int row : stationRows) {
         const int station = values[static_cast<size_t>(row)];
         if (station < 0 || station > length)
-            return QStringLiteral("The design file gives %1, a station outside the hull (0 to %2 mm).")
-                .arg(value(values, row))
+            return QStringLiteral("The design file puts %1, a station outside the hull (0 to %2 mm).")
+                .arg(stationOf(values, row))
                 .arg(length);
     }
     // The largest section, the widest waterline and the greatest draft lie in
@@ -98,13 +148,13 @@ QString inconsistency(const std::array<int, 61>& values)
     } inTheWater[] = {{DesignStore::iCA_LocMaxArea, "the largest area"},
                       {DesignStore::iWtrLnLocMaxWth, "its greatest width"},
                       {DesignStore::iRockLocMaxDrft, "the greatest draft"}};
-    for (const auto& station : inTheWater) {
-        const int at = values[static_cast<size_t>(station.row)];
+    for (const auto& inside : inTheWater) {
+        const int at = values[static_cast<size_t>(inside.row)];
         if (!(enter < at && at < leave))
-            return QStringLiteral("The design file gives %1, %2 and %3; the waterline must enter before %4 and "
+            return QStringLiteral("The design file puts %1, %2 and %3; the waterline must enter before %4 and "
                                   "leave after it.")
-                .arg(value(values, DesignStore::iEnter), value(values, station.row),
-                     value(values, DesignStore::iLeave), QLatin1String(station.what));
+                .arg(stationOf(values, DesignStore::iEnter), stationOf(values, inside.row),
+                     stationOf(values, DesignStore::iLeave), QLatin1String(inside.what));
     }
     // Heights and widths, mm, within the range a design may hold.
     for (const DesignRanges::Row& range : DesignRanges::rows) {
@@ -119,15 +169,15 @@ QString inconsistency(const std::array<int, 61>& values)
         for (int row = first; row < first + 4; ++row) {
             const int factor = values[static_cast<size_t>(row)];
             if (factor < 1)
-                return QStringLiteral("The design file gives %1 %2; the program works with shape factors of 1 and "
-                                      "more.")
-                    .arg(DesignStore::parameterName(row))
+                return QStringLiteral("The design file gives %1 as %2; the program works with shape factors of 1 "
+                                      "and more.")
+                    .arg(wordsFor(row))
                     .arg(factor);
         }
     }
     if (values[DesignStore::iCA_MaxArea] <= 0)
-        return QStringLiteral("The design file gives %1 %2 mm²; the program works with largest areas above 0 mm².")
-            .arg(DesignStore::parameterName(DesignStore::iCA_MaxArea))
+        return QStringLiteral("The design file gives %1 of %2 mm²; the program works with largest areas above 0 mm².")
+            .arg(wordsFor(DesignStore::iCA_MaxArea))
             .arg(values[DesignStore::iCA_MaxArea]);
     return QString();
 }

@@ -221,8 +221,8 @@ TEST_F(Gate, AnOlderNumberWithTwoSeparatorsIsRefusedByItsLine)
         SCOPED_TRACE(text);
         ProFile file = olderFile(DesignFixtures::tutor());
         file.set(line, QString::fromLatin1(text));
-        expectRefused(write(file.text().toUtf8()), Reader::OlderFile,
-                      QStringLiteral("Line %1 holds %2, a number no design can take.").arg(line).arg(text));
+        expectRefusedByGate(write(file.text().toUtf8()), Reader::OlderFile,
+                            QStringLiteral("Line %1 holds %2, a number no design can take.").arg(line).arg(text));
     }
 }
 

@@ -76,18 +76,18 @@ TEST_F(DesignOutlineCodes, AnUnknownCodeRefusesTheFileAndKeepsTheOpenDesign)
         int sideType, deckType;
         const char* reason;
     } cases[] = {
-        {5, 0, "The design file gives SideType 5; the outlines know SideType 0 to 4."},
-        {9, 2, "The design file gives SideType 9; the outlines know SideType 0 to 4."},
-        {-1, 1, "The design file gives SideType -1; the outlines know SideType 0 to 4."},
-        {2, 3, "The design file gives DeckType 3; the outlines know DeckType 0 to 2."},
-        {0, -2, "The design file gives DeckType -2; the outlines know DeckType 0 to 2."},
+        {5, 0, "The design file gives the side family code 5; the outlines know codes 0 to 4."},
+        {9, 2, "The design file gives the side family code 9; the outlines know codes 0 to 4."},
+        {-1, 1, "The design file gives the side family code -1; the outlines know codes 0 to 4."},
+        {2, 3, "The design file gives the deck family code 3; the outlines know codes 0 to 2."},
+        {0, -2, "The design file gives the deck family code -2; the outlines know codes 0 to 2."},
     };
     const DesignState before = DesignState::of(core);
     for (const auto& c : cases) {
         dialogs.messages.clear();
         EXPECT_FALSE(core.openSP(fixtureWrite(), write(c.sideType, c.deckType))) << c.reason;
         EXPECT_EQ(dialogs.messages,
-                  QStringList(DesignFileReader::failureMessage(QString::fromLatin1(c.reason))));
+                  QStringList(QString::fromLatin1(c.reason) + QStringLiteral(" The file was not opened.")));
         EXPECT_TRUE(DesignState::of(core) == before) << c.reason;
     }
 }

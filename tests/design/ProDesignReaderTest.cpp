@@ -7,6 +7,7 @@
 #include "support/ChildProcess.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -223,6 +224,61 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(DesignState::of(core()) == before);
         EXPECT_TRUE(filesIn(snapshots()).isEmpty());
+    }
+}
+
+// What the reader refuses it names in the designer's words: the line or the
+// value with its unit, never a computation's or a store row's own name, and
+// that the file was not opened.
+TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
+{
+    const auto soft = [](const char* softness) {
+        ProFile f(3);
+        f.deckPoint(0, 300, 350).deckPoint(1, 2000, 240).deckPoint(2, 4700, 200).set(61, softness);
+        return f.text();
+    };
+    const QString softRange = QStringLiteral("; an older design file gives 0 to 10 (10 for a deck line straight "
+                                             "between its points). The file was not opened.");
+    const struct {
+        const char* what;
+        QString text;
+        QString box;
+    } cases[] = {
+        {"softness -1", soft("-1"), QStringLiteral("Line 61 holds the deck softness -1") + softRange},
+        {"softness -3", soft("-3"), QStringLiteral("Line 61 holds the deck softness -3") + softRange},
+        {"softness -10", soft("-10"), QStringLiteral("Line 61 holds the deck softness -10") + softRange},
+        {"softness 11", soft("11"), QStringLiteral("Line 61 holds the deck softness 11") + softRange},
+        {"a number no design can take", ProFile().set(41, "9e12").text(),
+         QStringLiteral("Line 41 holds 9e12, a number no design can take. The file was not opened.")},
+        {"deck count beyond a design", ProFile().set(86, "-1").text(),
+         QStringLiteral("Line 86 gives -1 deck points; a design has 0 to 28. The file was not opened.")},
+        {"entry behind the greatest draft", ProFile().set(3, "2800").text(),
+         QStringLiteral("The design file puts the waterline's entry at 2800 mm, the station of the greatest draft at "
+                        "2700 mm and the waterline's leave at 4950 mm; the waterline must enter before the greatest "
+                        "draft and leave after it. The file was not opened.")},
+        {"side family 5", ProFile().set(50, "5").text(),
+         QStringLiteral("The design file gives the side family code 5; the outlines know codes 0 to 4. The file was "
+                        "not opened.")},
+        {"first shape factor of the curve of areas 0", ProFile().set(8, "0").text(),
+         QStringLiteral("The design file gives shape factor 1 of the curve of areas as 0; the program works with shape "
+                        "factors of 1 and more. The file was not opened.")},
+        {"bow seam beyond any height", ProFile().set(32, "900").text(),
+         QStringLiteral("The design file gives the bow seam height of 900 mm; the program works with 10 to 600 mm. The "
+                        "file was not opened.")},
+        {"deck point beyond the stern", ProFile(1).deckPoint(0, 5200, 300).text(),
+         QStringLiteral("The file puts deck point 1 at station 5200 mm, outside the hull (0 to 5000 mm). The file "
+                        "was not opened.")},
+    };
+    const QRegularExpression identifier(QStringLiteral("\\b[a-z]+[A-Z][A-Za-z]*_?|_"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        EXPECT_FALSE(core().openProFile(fixtureWrite(), write(c.text)));
+        EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+        const QString box = dialogs.messages.value(0);
+        EXPECT_EQ(box.toStdString(), c.box.toStdString());
+        EXPECT_FALSE(box.contains(identifier)) << box.toStdString();
+        EXPECT_TRUE(box.endsWith(QStringLiteral(" The file was not opened."))) << box.toStdString();
     }
 }
 

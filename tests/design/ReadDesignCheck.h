@@ -113,7 +113,7 @@ protected:
     // and every folder as they were.
     void expectRefused(const QString& path, Reader reader, const QString& reason)
     {
-        expectRefusedWith(path, reader, prefix(reader) + reason);
+        expectRefusedByGate(path, reader, reason);
     }
     // A file the design gate refuses: its message is the refusal as it
     // stands, and that the file was not opened.

@@ -18,29 +18,42 @@ TEST_F(ReadDesignCheck, ValuesThatComputeNoHullAreRefusedByBothReaders)
         QString reason;
     };
     std::vector<Case> cases;
+    // Each curve's four shape factors, by the curve's first row.
+    const auto factorName = [](int row) {
+        const std::pair<int, const char*> curves[] = {{6, "the curve of areas"},
+                                                      {12, "the seam width"},
+                                                      {18, "the waterline width"},
+                                                      {26, "the seam height"},
+                                                      {32, "the rocker"}};
+        for (const auto& [first, curve] : curves) {
+            if (row >= first && row < first + 4)
+                return QStringLiteral("shape factor %1 of %2").arg(row - first + 1).arg(QLatin1String(curve));
+        }
+        return QString();
+    };
     for (const int first : {6, 12, 18, 26, 32}) {
         for (int row = first; row < first + 4; ++row) {
-            const QString name = WriteReadCore::parameterName(row);
+            const QString name = factorName(row);
             cases.push_back({name + QStringLiteral(" 0"), row, 0,
-                             QStringLiteral("The design file gives %1 0; the program works with shape factors of 1 "
-                                            "and more.")
+                             QStringLiteral("The design file gives %1 as 0; the program works with shape factors of "
+                                            "1 and more.")
                                  .arg(name)});
         }
     }
     for (const auto& [row, value] : std::vector<std::pair<int, int>>{
              {WriteReadCore::iSeamHt_B, -1}, {WriteReadCore::iSeamHt_S, -4}, {WriteReadCore::iCA_S, -1},
              {WriteReadCore::iWtrLnWth_B, -1}, {WriteReadCore::iSeamWth_S, -1}}) {
-        const QString name = WriteReadCore::parameterName(row);
+        const QString name = factorName(row);
         cases.push_back({QStringLiteral("%1 %2").arg(name).arg(value), row, value,
-                         QStringLiteral("The design file gives %1 %2; the program works with shape factors of 1 and "
-                                        "more.")
+                         QStringLiteral("The design file gives %1 as %2; the program works with shape factors of 1 "
+                                        "and more.")
                              .arg(name)
                              .arg(value)});
     }
     for (const int area : {0, -1})
         cases.push_back({QStringLiteral("largest area %1").arg(area), WriteReadCore::iCA_MaxArea, area,
-                         QStringLiteral("The design file gives CA_MaxArea %1 mm²; the program works with largest "
-                                        "areas above 0 mm².")
+                         QStringLiteral("The design file gives the largest underwater area of %1 mm²; the program "
+                                        "works with largest areas above 0 mm².")
                              .arg(area)});
     for (const int length : {1, 99, 150, 199})
         cases.push_back({QStringLiteral("length %1").arg(length), WriteReadCore::iLength, length,
@@ -63,8 +76,8 @@ TEST_F(ReadDesignCheck, AnOlderLineWithoutANumberIsRefusedWhereZeroComputesNothi
 {
     const QString file = write(olderFile(DesignFixtures::tutor()).set(21, "abc").text().toUtf8());
     expectRefused(file, Reader::OlderFile,
-                  QStringLiteral("The design file gives SeamWth_S 0; the program works with shape factors of 1 and "
-                                 "more."));
+                  QStringLiteral("The design file gives shape factor 4 of the seam width as 0; the program works "
+                                 "with shape factors of 1 and more."));
 }
 
 // A deck point behind the one after it: the deck repair would keep it and
