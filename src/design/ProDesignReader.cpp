@@ -68,10 +68,10 @@ public:
 }
 
 // The deck softness the older edition drew: 10 straight lines between the
-// deck points, less a smoothed line pulled toward them. Outside this range the
-// smoothed line's handles reach past their neighbours and the line loops.
+// deck points, less a smoothed line pulled toward them. Below 0 the smoothed
+// line's handles point backwards and the line loops.
 constexpr int leastSoftness = 0;
-constexpr int greatestSoftness = 10;
+constexpr int straightSoftness = 10;
 
 class LineReader {
 public:
@@ -146,12 +146,12 @@ ProDesign readDesign(QTextStream& stream)
     d.values[WriteReadCore::iSideCP] = rounded((lines.whole(57) + static_cast<double>(lines.whole(58))) / 2.0);
     d.values[WriteReadCore::iDeckCP] = rounded((lines.whole(59) + static_cast<double>(lines.whole(60))) / 2.0);
     pro.softness = lines.whole(61);
-    if (pro.softness < leastSoftness || pro.softness > greatestSoftness)
-        refuse(QStringLiteral("Line 61 holds the deck softness %1; an older design file gives %2 to %3 (%3 for a "
+    if (pro.softness < leastSoftness)
+        refuse(QStringLiteral("Line 61 holds the deck softness %1; an older design file gives %2 or more (%3 for a "
                               "deck line straight between its points).")
                    .arg(pro.softness)
                    .arg(leastSoftness)
-                   .arg(greatestSoftness));
+                   .arg(straightSoftness));
     d.values[46] = rounded(lines.real(66) * degreesPerRadian);
     d.values[47] = rounded(lines.real(67) * degreesPerRadian);
     d.note = lines.words(73).remove(QLatin1Char('"'));

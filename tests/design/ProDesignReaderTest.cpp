@@ -227,6 +227,20 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
     }
 }
 
+// A softness above the straight line's is a softer line still: such files
+// open, as they always have.
+TEST_F(ProDesignRead, ASoftnessAboveTheStraightLinesOpens)
+{
+    for (const char* softness : {"10", "11", "30"}) {
+        SCOPED_TRACE(softness);
+        ProFile f(3);
+        f.deckPoint(0, 300, 350).deckPoint(1, 2000, 240).deckPoint(2, 4700, 200).set(61, softness);
+        dialogs.messages.clear();
+        EXPECT_TRUE(core().openProFile(fixtureWrite(), write(f.text())));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    }
+}
+
 // What the reader refuses it names in the designer's words: the line or the
 // value with its unit, never a computation's or a store row's own name, and
 // that the file was not opened.
@@ -237,7 +251,7 @@ TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
         f.deckPoint(0, 300, 350).deckPoint(1, 2000, 240).deckPoint(2, 4700, 200).set(61, softness);
         return f.text();
     };
-    const QString softRange = QStringLiteral("; an older design file gives 0 to 10 (10 for a deck line straight "
+    const QString softRange = QStringLiteral("; an older design file gives 0 or more (10 for a deck line straight "
                                              "between its points). The file was not opened.");
     const struct {
         const char* what;
@@ -247,7 +261,6 @@ TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
         {"softness -1", soft("-1"), QStringLiteral("Line 61 holds the deck softness -1") + softRange},
         {"softness -3", soft("-3"), QStringLiteral("Line 61 holds the deck softness -3") + softRange},
         {"softness -10", soft("-10"), QStringLiteral("Line 61 holds the deck softness -10") + softRange},
-        {"softness 11", soft("11"), QStringLiteral("Line 61 holds the deck softness 11") + softRange},
         {"a number no design can take", ProFile().set(41, "9e12").text(),
          QStringLiteral("Line 41 holds 9e12, a number no design can take. The file was not opened.")},
         {"deck count beyond a design", ProFile().set(86, "-1").text(),
