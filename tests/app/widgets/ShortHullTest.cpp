@@ -6,6 +6,7 @@
 // refuses a shorter hull by name. Also: a failure that no handler caught is
 // shown and the program goes on.
 
+#include "support/ScriptedOpenChooser.h"
 #include "CommandLog.h"
 #include "support/DesignWriteFixture.h"
 #include "WindowDrive.h"
@@ -46,15 +47,7 @@ namespace {
 constexpr int leastLength = 400;
 
 // The open dialog answers with the file of the case.
-class FileAnswer final : public DesignFileChooser {
-public:
-    QString chooseDesignFile(const QString&, const QString&) override { return file; }
-    QString chooseAnyFile() override { return file; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void closeFrontWindow() override {}
-
-    QString file;
-};
+using FileAnswer = ScriptedOpenChooser;
 
 struct ShortHull {
     const char* name;

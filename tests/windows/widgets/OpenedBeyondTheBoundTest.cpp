@@ -5,6 +5,7 @@
 // It opens as it stands and the surface is told once, in one box with its
 // figure.
 
+#include "support/ScriptedOpenChooser.h"
 #include "design/ReadDesignCheck.h"
 
 #include "app/App.h"
@@ -22,15 +23,7 @@ namespace {
 using namespace ReadCheck;
 
 // The open dialog answers with the file of the case.
-class FileAnswer final : public DesignFileChooser {
-public:
-    QString chooseDesignFile(const QString&, const QString&) override { return file; }
-    QString chooseAnyFile() override { return file; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
-    void closeFrontWindow() override {}
-
-    QString file;
-};
+using FileAnswer = ScriptedOpenChooser;
 
 class OpenedBeyondTheBound : public ::testing::Test {
 protected:
