@@ -19,9 +19,9 @@ bool Sideview::DeckHandOver(const DesignWrite& write)
         line.RuleUncrowd(1);
         EnforceReasonableDeckLine();
         owner.storeProfileDeck(write);
-        // The deck the design keeps is the deck it opens with again: the
-        // repair may leave a point where reading would add or move one (a
-        // near-end point pushed to the edge of its range, say).
+        // The deck the design keeps is the deck it opens with again: reading
+        // applies its rules once more, so nothing the repair leaves can make
+        // it add or move a point after a save.
         BezDeckUpdate(write);
         owner.storeProfileDeck(write);
         owner.LocationConsistent(write);
