@@ -81,17 +81,7 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
         begin(design, false);
         return outcome;
     }
-    begin(design, false);
-    ++depth;
-    try {
-        change(write);
-    } catch (...) {
-        --depth;
-        tell(finish(design, write, false));
-        throw;
-    }
-    --depth;
-    const Outcome outcome = finish(design, write, false);
+    const Outcome outcome = perform(design, change, write, false);
     tell(outcome);
     return outcome;
 }
@@ -103,22 +93,28 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change)
         change(write);
         return Outcome{};
     }
-    begin(design, true);
-    ++depth;
-    try {
-        change(write);
-    } catch (...) {
-        --depth;
-        tell(finish(design, write, true));
-        throw;
-    }
-    --depth;
-    const Outcome outcome = finish(design, write, true);
+    const Outcome outcome = perform(design, change, write, true);
     // The caller tells a refused entry in its own words: the file was not
     // opened, the design not made.
     if (!outcome.refused())
         tell(outcome);
     return outcome;
+}
+
+DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry)
+{
+    begin(design, entry);
+    ++depth;
+    try {
+        change(write);
+    } catch (...) {
+        // A change that fails part way is judged on what it did, and told.
+        --depth;
+        tell(finish(design, write, entry));
+        throw;
+    }
+    --depth;
+    return finish(design, write, entry);
 }
 
 DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)

@@ -59,6 +59,8 @@ public:
     static void installTold(Told told);
 
 private:
+    // A command from the design as it stands: the change, then its judgement.
+    static Outcome perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry);
     static Outcome finish(Kayak& design, const DesignWrite& write, bool entry);
     static void tell(const Outcome& outcome);
 };
