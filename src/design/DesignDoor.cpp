@@ -4,7 +4,11 @@
 #include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 
 #include <optional>
@@ -53,6 +57,23 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
         if (!now.seamWidth.points.rfSameAsAnother(before.seamWidth.points))
             design.UM->ChangedUnlessTold(QStringLiteral("twkSmWth"));
     }
+}
+
+// A tweak switched off does not hold the design: once the command leaves its
+// points without the stations the design names (its ends, the waterline's
+// entry and leave, the greatest draft, the seam's widest), a reader would
+// leave them out, so they go with the command, and the tweak's window
+// proposes new ones when it opens.
+void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
+{
+    TwkRckBez& rocker = *design.SV->rockerTwk;
+    if (design.storedNow(WriteReadCore::iTwkRockInUse) == 0 && rocker.rockPoints().uBound() >= 0
+        && !rocker.rsPointsFault().isEmpty())
+        rocker.clearPoints(write);
+    TwkSmWthBez& seamWidth = *design.BV->smWthTwk;
+    if (design.storedNow(WriteReadCore::iTwkSmWthInUse) == 0 && seamWidth.seamWidthPoints().uBound() >= 0
+        && !seamWidth.rsPointsFault().isEmpty())
+        seamWidth.clearPoints(write);
 }
 
 }  // namespace
@@ -120,6 +141,8 @@ DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, con
 DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)
 {
     const Running command = std::exchange(current, Running{});
+    if (!entry)
+        dropTweaksSwitchedOff(design, write);
     // The store counts the points there are, and the displacement is what
     // the stored largest area gives, as the design opens again.
     design.kayakCore->keepCountsWithPoints(write);

@@ -39,22 +39,13 @@ QString sectionBeyondItsBox(const DesignFileContent& after, int waterlineWidth, 
 }
 
 // A tweak whose points a reader would leave out of the design (its own check
-// of the points, as the design file gives them): named by the point that no
-// longer ends the hull where that is the cause.
-QString tweakLeftOut(const QString& tweak, const QList<QPoint>& points, int length, const QString& fault)
+// of the points, as the design file gives them, names the point).
+QString tweakLeftOut(const QString& tweak, const QString& fault)
 {
-    if (fault.isEmpty() || points.isEmpty())
+    if (fault.isEmpty())
         return QString();
-    QString text = QStringLiteral("The design's %1 tweak points could not be used once it is opened again: %2")
-                       .arg(tweak, fault);
-    if (points.last().x() != length)
-        text += QStringLiteral(" (the last, point %1, stands at station %2 mm, and the hull is %3 mm long)")
-                    .arg(points.size())
-                    .arg(points.last().x())
-                    .arg(length);
-    else if (points.first().x() != 0)
-        text += QStringLiteral(" (the first stands at station %1 mm, not at the bow)").arg(points.first().x());
-    return text + QStringLiteral(".");
+    return QStringLiteral("The design's %1 tweak points could not be used once it is opened again: %2.")
+        .arg(tweak, fault);
 }
 
 // What a reader of the saved design would refuse or leave out of its points.
@@ -63,16 +54,13 @@ QString pointsFault(Kayak& design, const DesignFileContent& content)
     const QString offHull = DesignFileValues::pointsOffHull(QStringLiteral("The design"), content);
     if (!offHull.isEmpty())
         return offHull;
-    const int length = content.values[WriteReadCore::iLength];
     if (!content.rocker.isEmpty()) {
-        const QString left = tweakLeftOut(QStringLiteral("rocker"), content.rocker, length,
-                                          design.SV->rockerTwk->rsPointsFault());
+        const QString left = tweakLeftOut(QStringLiteral("rocker"), design.SV->rockerTwk->rsPointsFault());
         if (!left.isEmpty())
             return left;
     }
     if (!content.seamWidth.isEmpty())
-        return tweakLeftOut(QStringLiteral("seam width"), content.seamWidth, length,
-                            design.BV->smWthTwk->rsPointsFault());
+        return tweakLeftOut(QStringLiteral("seam width"), design.BV->smWthTwk->rsPointsFault());
     return QString();
 }
 
@@ -82,31 +70,61 @@ QString centimetres(int mm)
     return QString::number(mm / 10.0, 'f', mm % 10 == 0 ? 0 : 1) + QStringLiteral(" cm");
 }
 
-// A length change that a tweak in use cannot follow is refused by the
-// tweak, with the way to make it: the tweak's points are set for the hull's
-// length, from its bow to its stern.
-QString lengthKeptByTweaks(const QList<int>& before, const DesignFileContent& after, const QString& fault)
+// A tweak in use keeps the stations its points are set for: the hull's
+// ends, and the rocker's entry, greatest draft and leave or the seam's
+// widest. A change of one of them that the tweak's points cannot follow is
+// refused by the tweak, with the way to make it.
+struct TweakHolds {
+    int row;
+    bool rocker;
+    bool seamWidth;
+    const char* what;
+};
+constexpr TweakHolds tweakHolds[] = {
+    {WriteReadCore::iLength, true, true, nullptr},
+    {WriteReadCore::iEnter, true, false, "the waterline's entry"},
+    {WriteReadCore::iRockLocMaxDrft, true, false, "the greatest draft"},
+    {WriteReadCore::iLeave, true, false, "the waterline's leave"},
+    {WriteReadCore::iSeamLocMaxWth, false, true, "the seam's greatest width"},
+};
+
+QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, const QString& fault)
 {
-    const int from = before.value(WriteReadCore::iLength);
-    const int to = after.values[WriteReadCore::iLength];
-    QStringList tweaks;
-    QStringList items;
-    if (after.values[WriteReadCore::iTwkRockInUse] != 0) {
-        tweaks << QStringLiteral("rocker tweak");
-        items << QStringLiteral("Tweak > Rocker");
+    const bool rocker = after.values[WriteReadCore::iTwkRockInUse] != 0;
+    const bool seamWidth = after.values[WriteReadCore::iTwkSmWthInUse] != 0;
+    for (const TweakHolds& held : tweakHolds) {
+        const int from = before.value(held.row);
+        const int to = after.values[static_cast<size_t>(held.row)];
+        QStringList tweaks;
+        QStringList items;
+        if (held.rocker && rocker) {
+            tweaks << QStringLiteral("rocker tweak");
+            items << QStringLiteral("Tweak > Rocker");
+        }
+        if (held.seamWidth && seamWidth) {
+            tweaks << QStringLiteral("seam-width tweak");
+            items << QStringLiteral("Tweak > Seam Width");
+        }
+        if (from == to || tweaks.isEmpty())
+            continue;
+        const QString which = tweaks.join(QStringLiteral(" and the "));
+        QString why = fault;
+        why[0] = why[0].toLower();
+        const QString wayOut = QStringLiteral(" first switch the %1 off in its window (%2).")
+                                   .arg(which, items.join(QStringLiteral(", ")));
+        if (!held.what)
+            return QStringLiteral("The hull cannot be made %1 long while the %2 is on, whose points are set for the "
+                                  "hull as it is, %3 long: %4 To change the length,")
+                       .arg(centimetres(to), which, centimetres(from), why)
+                + wayOut;
+        QString what = QLatin1String(held.what);
+        what[0] = what[0].toUpper();
+        return QStringLiteral("%1 cannot move to %2 while the %3 is on, whose points are set for it as it is, at "
+                              "%4: %5 To move it,")
+                   .arg(what, centimetres(to), which, centimetres(from), why)
+            + wayOut;
     }
-    if (after.values[WriteReadCore::iTwkSmWthInUse] != 0) {
-        tweaks << QStringLiteral("seam-width tweak");
-        items << QStringLiteral("Tweak > Seam Width");
-    }
-    if (from == to || tweaks.isEmpty())
-        return fault;
-    const QString which = tweaks.join(QStringLiteral(" and the "));
-    QString why = fault;
-    why[0] = why[0].toLower();
-    return QStringLiteral("The hull cannot be made %1 long while the %2 is on, whose points are set for the hull "
-                          "as it is, %3 long: %4 To change the length, first switch the %2 off in its window (%5).")
-        .arg(centimetres(to), which, centimetres(from), why, items.join(QStringLiteral(", ")));
+    return fault;
 }
 
 // No hull's skin below the water is larger than this many times its waterline
@@ -230,7 +248,7 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
     judged.refusal = pointsFault(design, content);
     if (!judged.refusal.isEmpty()) {
         if (before)
-            judged.refusal = lengthKeptByTweaks(before->values, content, judged.refusal);
+            judged.refusal = keptByTweaks(before->values, content, judged.refusal);
         return judged;
     }
     judged.verdict = DesignGate::judge([&content](Kayak& scratch, const DesignWrite& write) {

@@ -27,7 +27,5 @@ public:
     void solveSections();
 
 private:
-    void dropTweaksSwitchedOff(const DesignWrite& write, int length);
-
     DesignParts& design;
 };

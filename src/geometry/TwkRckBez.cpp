@@ -680,11 +680,21 @@ QString TwkRckBez::rsPointsFault()
 {
     return pointsFault(5, [&] {
         const int n = numTwkRockBez;
-        const int entry = bezXY_Rock.findValue(1, design().storedNow(iEnter));
-        const int low = bezXY_Rock.findValue(1, design().storedNow(iRockLocMaxDrft));
-        const int leave = bezXY_Rock.findValue(1, design().storedNow(iLeave));
-        if (entry <= 0 || low <= entry || leave <= low || leave >= n - 1)
-            return QStringLiteral("the entry, low or leave point is missing");
+        // The points the curve keeps fixed, bow to stern: each an inner
+        // point at the station the design names.
+        const struct {
+            int station;
+            const char* where;
+        } fixed[] = {{design().storedNow(iEnter), "the waterline's entry"},
+                     {design().storedNow(iRockLocMaxDrft), "the greatest draft"},
+                     {design().storedNow(iLeave), "the waterline's leave"}};
+        for (const auto& f : fixed) {
+            const int at = bezXY_Rock.findValue(1, f.station);
+            if (at <= 0 || at >= n - 1)
+                return QStringLiteral("no inner point stands at %1, station %2 mm")
+                    .arg(QLatin1String(f.where))
+                    .arg(f.station);
+        }
         return QString();
     });
 }

@@ -280,9 +280,10 @@ QString TwkSmWthBez::rsPointsFault()
 {
     return pointsFault(3, [&] {
         const int n = numTwkSmWthBez;
-        const int wide = bezXY_SmWth.findValue(1, design().storedNow(iSeamLocMaxWth));
+        const int station = design().storedNow(iSeamLocMaxWth);
+        const int wide = bezXY_SmWth.findValue(1, station);
         if (wide <= 0 || wide >= n - 1)
-            return QStringLiteral("the widest point is missing");
+            return QStringLiteral("no inner point stands at the seam's greatest width, station %1 mm").arg(station);
         return QString();
     });
 }

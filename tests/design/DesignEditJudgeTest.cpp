@@ -1,4 +1,5 @@
 #include "design/DesignEditJudge.h"
+#include "design/DesignDoor.h"
 #include "support/DesignWriteFixture.h"
 
 #include "design/DesignFileReader.h"
@@ -61,13 +62,12 @@ struct DesignEditJudgeTest : ::testing::Test {
         dialogs.messages.clear();
     }
 
-    // An edit as a window makes it, judged as the watch judges it: the
+    // An edit as a window makes it, one command through the door: the
     // refusal, and the design as it was before when there is one.
-    QString judged(const std::function<void()>& edit)
+    QString judged(const std::function<void(const DesignWrite&)>& edit)
     {
         const W::CopyParts before = core.keepNow();
-        edit();
-        const QString refusal = DesignEditJudge::judge(kayak, before, fixtureWrite());
+        const QString refusal = DesignDoor::run(kayak, edit).refusal;
         if (!refusal.isEmpty()) {
             EXPECT_TRUE(core.nowEquals(before)) << "the refused edit is undone whole";
         }
@@ -79,12 +79,12 @@ struct DesignEditJudgeTest : ::testing::Test {
 
     // The length commit of the design windows: the store, the deck's stern
     // and every section solved at once.
-    void lengthTo(int length)
+    void lengthTo(const DesignWrite& write, int length)
     {
         LengthChange change(kayak);
-        change.store(fixtureWrite(), length);
-        kayak.LocationConsistent(fixtureWrite());
-        change.moveDeckStern(fixtureWrite());
+        change.store(write, length);
+        kayak.LocationConsistent(write);
+        change.moveDeckStern(write);
         change.solveSections();
         kayak.UM->UpdateEverything();
     }
@@ -129,7 +129,7 @@ TEST_F(DesignEditJudgeTest, ALengthATweakInUseCannotFollowIsRefusedWithTheWayOut
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open(tutorWith(c.rocker));
-        const QString refusal = judged([&] { lengthTo(c.length); });
+        const QString refusal = judged([&](const DesignWrite& write) { lengthTo(write, c.length); });
         EXPECT_EQ(refusal.toStdString(), std::string(c.refusal));
         EXPECT_EQ(core.coreNow_Int.get2(W::iLength), 5000);
     }
@@ -143,9 +143,72 @@ TEST_F(DesignEditJudgeTest, ALengthIsKeptOnceTheTweakIsSwitchedOff)
             DesignFileContent c = tutorWith(rocker);
             c.values[rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse] = 0;
             open(c);
-            EXPECT_EQ(judged([&] { lengthTo(length); }).toStdString(), "");
+            EXPECT_EQ(judged([&](const DesignWrite& write) { lengthTo(write, length); }).toStdString(), "");
             EXPECT_EQ(core.coreNow_Int.get2(W::iLength), length);
+            const DesignFileContent saved = DesignFileWriter::contentToSave(core);
+            EXPECT_TRUE((rocker ? saved.rocker : saved.seamWidth).isEmpty());
         }
+    }
+}
+
+// A tweak in use keeps the stations its points are set for: moving the
+// waterline's ends, the greatest draft or the seam's greatest width away
+// from the point set there is refused by the tweak, with the point and the
+// way out. Switched off, the tweak holds nothing: the move is kept, and the
+// points a reader would leave out go with it.
+TEST_F(DesignEditJudgeTest, AStationATweakIsSetForMovesOnlyOnceTheTweakIsOff)
+{
+    const struct {
+        const char* what;
+        bool rocker;
+        int row;
+        int station;
+        const char* refusal;
+    } cases[] = {
+        {"entry", true, W::iEnter, 300,
+         "The waterline's entry cannot move to 30 cm while the rocker tweak is on, whose points are set for it as it "
+         "is, at 20 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
+         "stands at the waterline's entry, station 300 mm. To move it, first switch the rocker tweak off in its "
+         "window (Tweak > Rocker)."},
+        {"greatest draft", true, W::iRockLocMaxDrft, 2500,
+         "The greatest draft cannot move to 250 cm while the rocker tweak is on, whose points are set for it as it "
+         "is, at 270 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
+         "stands at the greatest draft, station 2500 mm. To move it, first switch the rocker tweak off in its window "
+         "(Tweak > Rocker)."},
+        {"leave", true, W::iLeave, 4800,
+         "The waterline's leave cannot move to 480 cm while the rocker tweak is on, whose points are set for it as it "
+         "is, at 495 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
+         "stands at the waterline's leave, station 4800 mm. To move it, first switch the rocker tweak off in its "
+         "window (Tweak > Rocker)."},
+        {"seam's greatest width", false, W::iSeamLocMaxWth, 3000,
+         "The seam's greatest width cannot move to 300 cm while the seam-width tweak is on, whose points are set for "
+         "it as it is, at 320 cm: the design's seam width tweak points could not be used once it is opened again: no "
+         "inner point stands at the seam's greatest width, station 3000 mm. To move it, first switch the seam-width "
+         "tweak off in its window (Tweak > Seam Width)."},
+    };
+    const auto move = [this](int row, int station) {
+        return [this, row, station](const DesignWrite& write) {
+            core.nowInts(write).set2(row, station);
+            kayak.UM->UpdateEverything();
+        };
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DesignFileContent on = tutorWith(c.rocker);
+        open(on);
+        EXPECT_EQ(judged(move(c.row, c.station)).toStdString(), std::string(c.refusal));
+        EXPECT_EQ(core.coreNow_Int.get2(c.row), on.values[static_cast<size_t>(c.row)]);
+
+        DesignFileContent off = on;
+        off.values[c.rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse] = 0;
+        open(off);
+        EXPECT_EQ(judged(move(c.row, c.station)).toStdString(), "");
+        EXPECT_EQ(core.coreNow_Int.get2(c.row), c.station);
+        const DesignFileContent saved = DesignFileWriter::contentToSave(core);
+        EXPECT_TRUE((c.rocker ? saved.rocker : saved.seamWidth).isEmpty()) << "the points set for the old station go";
+        Kayak reopened(Kayak::Memory::None);
+        DesignFileReader::apply(fixtureWrite(), *reopened.kayakCore, saved, QString());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     }
 }
 
@@ -199,14 +262,14 @@ TEST_F(DesignEditJudgeTest, ADesignThatOpenedBeyondItsBoxStaysEditableButGetsNoW
     DesignFileContent narrow = tutorWith(true);
     narrow.values[W::iWtrLnMaxWth] = 50;
     open(narrow);
-    EXPECT_TRUE(judged([&] {
-                    core.nowInts(fixtureWrite()).set2(W::iSeamHt_B, 70);
+    EXPECT_TRUE(judged([&](const DesignWrite& write) {
+                    core.nowInts(write).set2(W::iSeamHt_B, 70);
                     kayak.UM->ItemChanged(QStringLiteral("iSb"));
                     kayak.UM->UpdateEverything();
                 }).isEmpty());
     EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHt_B), 70);
-    const QString refusal = judged([&] {
-        core.nowInts(fixtureWrite()).set2(W::iCA_MaxArea, 52000);
+    const QString refusal = judged([&](const DesignWrite& write) {
+        core.nowInts(write).set2(W::iCA_MaxArea, 52000);
         kayak.UM->ItemChanged(QStringLiteral("iMaxArea"));
         kayak.UM->UpdateEverything();
     });

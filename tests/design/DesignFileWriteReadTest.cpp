@@ -408,14 +408,15 @@ TEST_F(DesignFileWriteRead, TweakPointsThatCannotCarryACurveAreLeftOutAndSwitche
     } cases[] = {
         {"no low point (RockLocMaxDrft is 2700)",
          {{0, 330}, {200, 0}, {2600, -140}, {4950, 0}, {5000, 180}}, goodSeam, 1,
-         {rockerText.arg("the entry, low or leave point is missing")}},
+         {rockerText.arg("no inner point stands at the greatest draft, station 2700 mm")}},
         {"no widest point (SeamLocMaxWth is 3200)", goodRocker, {{0, 0}, {28, 60}, {3100, 290}, {4973, 40}, {5000, 0}},
-         1, {seamText.arg("the widest point is missing")}},
+         1, {seamText.arg("no inner point stands at the seam's greatest width, station 3200 mm")}},
         {"stations going back", goodRocker, {{0, 0}, {3200, 290}, {2000, 270}, {4973, 40}, {5000, 0}}, 1,
-         {seamText.arg("the stations do not ascend")}},
+         {seamText.arg("point 3 stands at station 2000 mm, not behind point 2 at station 3200 mm")}},
         {"no ends", {{200, 0}, {2700, -140}, {4950, 0}}, {{28, 60}, {3200, 290}, {4973, 40}}, 0,
-         {rockerText.arg("fewer than 5 points"), seamText.arg("the end points are missing")}},
-        {"too few", goodRocker, {{0, 0}, {5000, 0}}, 0, {seamText.arg("fewer than 3 points")}},
+         {rockerText.arg("3 points are given, fewer than the 5 a curve needs"),
+          seamText.arg("the end points are missing (the last, point 3, stands at station 4973 mm, and the hull is 5000 mm long)")}},
+        {"too few", goodRocker, {{0, 0}, {5000, 0}}, 0, {seamText.arg("2 points are given, fewer than the 3 a curve needs")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

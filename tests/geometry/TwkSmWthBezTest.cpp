@@ -340,23 +340,27 @@ TEST_F(SeamTweak, PointsFromAFileAreChecked)
 {
     sevenPoints();
     EXPECT_TRUE(twk().rsPointsFault().isEmpty());
+    // Each fault names the point and its station, as a designer finds it in
+    // the tweak window.
     const struct {
-        const char* what;
         int row, station;
+        const char* fault;
     } broken[] = {
-        {"not ascending", 3, 900},
-        {"outside the hull", 6, 5100},
-        {"no bow end", 0, 10},
-        {"no widest point", 4, 3100},
+        {3, 900, "point 4 stands at station 900 mm, not behind point 3 at station 1000 mm"},
+        {6, 5100, "point 7 stands at station 5100 mm, outside the hull (0 to 5000 mm)"},
+        {6, 4990, "the end points are missing (the last, point 7, stands at station 4990 mm, and the hull is 5000 mm "
+                  "long)"},
+        {0, 10, "the end points are missing (the first stands at station 10 mm, not at the bow)"},
+        {4, 3100, "no inner point stands at the seam's greatest width, station 3200 mm"},
     };
     for (const auto& b : broken) {
         sevenPoints();
         twk().seamWidthPoints(fixtureWrite()).set1(b.row, b.station);
-        EXPECT_FALSE(twk().rsPointsFault().isEmpty()) << b.what;
+        EXPECT_EQ(twk().rsPointsFault().toStdString(), std::string(b.fault));
     }
     sevenPoints();
     twk().seamWidthPointCount(fixtureWrite()) = 6;
-    EXPECT_EQ(twk().rsPointsFault(), "the point count does not match the points");
+    EXPECT_EQ(twk().rsPointsFault().toStdString(), "the design counts 6 points where 7 are given");
     setPoints({{0, 0}, {5000, 0}}, 0);
-    EXPECT_EQ(twk().rsPointsFault(), "fewer than 3 points");
+    EXPECT_EQ(twk().rsPointsFault().toStdString(), "2 points are given, fewer than the 3 a curve needs");
 }

@@ -6,19 +6,34 @@ namespace GeneralMethods {
 
 QString rsTweakPointsFault(const Int2Array& points, int count, int fewest, int length)
 {
-    if (count != points.uBound() + 1)
-        return QStringLiteral("the point count does not match the points");
+    const int held = points.uBound() + 1;
+    if (count != held)
+        return QStringLiteral("the design counts %1 points where %2 are given").arg(count).arg(held);
     if (count < fewest)
-        return QStringLiteral("fewer than %1 points").arg(fewest);
+        return QStringLiteral("%1 points are given, fewer than the %2 a curve needs").arg(count).arg(fewest);
     for (int i = 0; i < count; ++i) {
         const int x = points.get1(i);
         if (x < 0 || x > length)
-            return QStringLiteral("a station lies outside the hull");
+            return QStringLiteral("point %1 stands at station %2 mm, outside the hull (0 to %3 mm)")
+                .arg(i + 1)
+                .arg(x)
+                .arg(length);
         if (i > 0 && x <= points.get1(i - 1))
-            return QStringLiteral("the stations do not ascend");
+            return QStringLiteral("point %1 stands at station %2 mm, not behind point %3 at station %4 mm")
+                .arg(i + 1)
+                .arg(x)
+                .arg(i)
+                .arg(points.get1(i - 1));
     }
-    if (points.get1(0) != 0 || points.get1(count - 1) != length)
-        return QStringLiteral("the end points are missing");
+    if (points.get1(count - 1) != length)
+        return QStringLiteral("the end points are missing (the last, point %1, stands at station %2 mm, and the hull "
+                              "is %3 mm long)")
+            .arg(count)
+            .arg(points.get1(count - 1))
+            .arg(length);
+    if (points.get1(0) != 0)
+        return QStringLiteral("the end points are missing (the first stands at station %1 mm, not at the bow)")
+            .arg(points.get1(0));
     return QString();
 }
 
