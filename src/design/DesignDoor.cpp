@@ -66,14 +66,18 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
 // proposes new ones when it opens.
 void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 {
-    TwkRckBez& rocker = *design.SV->rockerTwk;
-    if (design.storedNow(WriteReadCore::iTwkRockInUse) == 0 && rocker.rockPoints().uBound() >= 0
-        && !rocker.rsPointsFault().isEmpty())
-        rocker.clearPoints(write);
-    TwkSmWthBez& seamWidth = *design.BV->smWthTwk;
-    if (design.storedNow(WriteReadCore::iTwkSmWthInUse) == 0 && seamWidth.seamWidthPoints().uBound() >= 0
-        && !seamWidth.rsPointsFault().isEmpty())
-        seamWidth.clearPoints(write);
+    // A design whose profile or plan is gone (a failure took it) has no
+    // tweak to keep.
+    if (design.SV && design.storedNow(WriteReadCore::iTwkRockInUse) == 0) {
+        TwkRckBez& rocker = *design.SV->rockerTwk;
+        if (rocker.rockPoints().uBound() >= 0 && !rocker.rsPointsFault().isEmpty())
+            rocker.clearPoints(write);
+    }
+    if (design.BV && design.storedNow(WriteReadCore::iTwkSmWthInUse) == 0) {
+        TwkSmWthBez& seamWidth = *design.BV->smWthTwk;
+        if (seamWidth.seamWidthPoints().uBound() >= 0 && !seamWidth.rsPointsFault().isEmpty())
+            seamWidth.clearPoints(write);
+    }
 }
 
 }  // namespace

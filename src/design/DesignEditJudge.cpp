@@ -1,5 +1,6 @@
 #include "design/DesignEditJudge.h"
 
+#include "core/MeasureText.h"
 #include "core/NumberFormat.h"
 #include "core/QuietSolverReports.h"
 #include "design/DesignFileReader.h"
@@ -64,12 +65,6 @@ QString pointsFault(Kayak& design, const DesignFileContent& content)
     return QString();
 }
 
-// A length in centimetres, as the length fields show it.
-QString centimetres(int mm)
-{
-    return QString::number(mm / 10.0, 'f', mm % 10 == 0 ? 0 : 1) + QStringLiteral(" cm");
-}
-
 // A tweak in use keeps the stations its points are set for: the hull's
 // ends, and the rocker's entry, greatest draft and leave or the seam's
 // widest. A change of one of them that the tweak's points cannot follow is
@@ -115,13 +110,13 @@ QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, c
         if (!held.what)
             return QStringLiteral("The hull cannot be made %1 long while the %2 is on, whose points are set for the "
                                   "hull as it is, %3 long: %4 To change the length,")
-                       .arg(centimetres(to), which, centimetres(from), why)
+                       .arg(MeasureText::centimetres(to), which, MeasureText::centimetres(from), why)
                 + wayOut;
         QString what = QLatin1String(held.what);
         what[0] = what[0].toUpper();
         return QStringLiteral("%1 cannot move to %2 while the %3 is on, whose points are set for it as it is, at "
                               "%4: %5 To move it,")
-                   .arg(what, centimetres(to), which, centimetres(from), why)
+                   .arg(what, MeasureText::centimetres(to), which, MeasureText::centimetres(from), why)
             + wayOut;
     }
     return fault;
@@ -160,38 +155,60 @@ QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const Design
     if (const std::optional<double> was = before(); was && verdict.wettedSurface <= *was)
         return QString();
     return QStringLiteral("The design's wetted surface %1 %2 cm², most of it at station %3 mm: more than %4 "
-                          "times its waterline length (%5 mm) times its waterline beam and twice its draft (%6 mm "
-                          "and %7 mm), %8 cm², which no hull exceeds.")
+                          "times its waterline length (%5) times its waterline beam and twice its draft (%6 and %7), "
+                          "%8 cm², which no hull exceeds.")
         .arg(is)
         .arg(squareCentimetres(verdict.wettedSurface))
         .arg(verdict.largestWettedStrip)
         .arg(wettedSurfaceMargin)
-        .arg(after.values[W::iLeave] - after.values[W::iEnter])
-        .arg(verdict.waterlineWidth)
-        .arg(after.values[W::iRockMaxDrft])
-        .arg(squareCentimetres(bound));
+        .arg(MeasureText::centimetres(after.values[W::iLeave] - after.values[W::iEnter]),
+             MeasureText::centimetres(verdict.waterlineWidth), MeasureText::centimetres(after.values[W::iRockMaxDrft]),
+             squareCentimetres(bound));
 }
 
-// The values a design window's fields edit that the hull's size follows,
-// named as a designer reads them.
+// The values a design window's fields edit, named as a designer reads them,
+// in the unit their fields show.
+enum class Shown { Centimetres, SquareCentimetres, Number };
 struct NamedValue {
     int row;
     const char* name;
-    const char* unit;
+    Shown shown;
 };
 constexpr NamedValue namedValues[] = {
-    {WriteReadCore::iLength, "the length", "mm"},
-    {WriteReadCore::iSeamMaxWth, "the seam's greatest width", "mm"},
-    {WriteReadCore::iWtrLnMaxWth, "the waterline's greatest width", "mm"},
-    {WriteReadCore::iCA_MaxArea, "the greatest section area", "mm²"},
-    {WriteReadCore::iRockMaxDrft, "the draft", "mm"},
-    {WriteReadCore::iSeamHtBow, "the bow seam height", "mm"},
-    {WriteReadCore::iSeamHtStern, "the stern seam height", "mm"},
-    {WriteReadCore::iSeamHtLow, "the lowest seam height", "mm"},
+    {WriteReadCore::iLength, "the length", Shown::Centimetres},
+    {WriteReadCore::iEnter, "the waterline's entry", Shown::Centimetres},
+    {WriteReadCore::iLeave, "the waterline's leave", Shown::Centimetres},
+    {WriteReadCore::iSeamMaxWth, "the seam's greatest width", Shown::Centimetres},
+    {WriteReadCore::iSeamLocMaxWth, "the station of the seam's greatest width", Shown::Centimetres},
+    {WriteReadCore::iWtrLnMaxWth, "the waterline's greatest width", Shown::Centimetres},
+    {WriteReadCore::iWtrLnLocMaxWth, "the station of the waterline's greatest width", Shown::Centimetres},
+    {WriteReadCore::iCA_MaxArea, "the greatest section area", Shown::SquareCentimetres},
+    {WriteReadCore::iCA_LocMaxArea, "the station of the greatest section area", Shown::Centimetres},
+    {WriteReadCore::iRockMaxDrft, "the draft", Shown::Centimetres},
+    {WriteReadCore::iRockLocMaxDrft, "the station of the greatest draft", Shown::Centimetres},
+    {WriteReadCore::iSeamHtBow, "the bow seam height", Shown::Centimetres},
+    {WriteReadCore::iSeamHtStern, "the stern seam height", Shown::Centimetres},
+    {WriteReadCore::iSeamHtLow, "the lowest seam height", Shown::Centimetres},
+    {WriteReadCore::iSeamLocHtLow, "the station of the lowest seam height", Shown::Centimetres},
+    {WriteReadCore::iSideType, "the side family code", Shown::Number},
+    {WriteReadCore::iDeckType, "the deck family code", Shown::Number},
 };
 
-// "It comes with the seam's greatest width at 9900 mm (it was 600 mm)." for
-// the named values the edit changed; empty when it changed none of them.
+QString shown(const NamedValue& v, int value)
+{
+    switch (v.shown) {
+    case Shown::Centimetres:
+        return MeasureText::centimetres(value);
+    case Shown::SquareCentimetres:
+        return MeasureText::squareCentimetres(value);
+    default:
+        return QString::number(value);
+    }
+}
+
+// "It comes with the seam's greatest width at 990 cm (it was 60 cm)." for
+// the named values the edit changed, in the units their fields show; empty
+// when it changed none of them.
 QString changedValues(const QList<int>& before, const DesignFileContent& after)
 {
     QStringList changed;
@@ -199,11 +216,8 @@ QString changedValues(const QList<int>& before, const DesignFileContent& after)
         const int was = before.value(v.row);
         const int now = after.values[static_cast<size_t>(v.row)];
         if (was != now)
-            changed.append(QStringLiteral("%1 at %2 %4 (it was %3 %4)")
-                               .arg(QLatin1String(v.name))
-                               .arg(now)
-                               .arg(was)
-                               .arg(QString::fromUtf8(v.unit)));
+            changed.append(
+                QStringLiteral("%1 at %2 (it was %3)").arg(QLatin1String(v.name), shown(v, now), shown(v, was)));
     }
     if (changed.isEmpty())
         return QString();
@@ -257,9 +271,9 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
     const DesignGate::Verdict& verdict = judged.verdict;
     QString& refusal = judged.refusal;
     refusal = verdict.refusal;
-    // A hull beyond the volume table is named with the values the edit
-    // changed.
-    if (before && !verdict.hullCapacity.isEmpty() && refusal == verdict.hullCapacity)
+    // A hull beyond the volume table, or one that cannot be computed whole,
+    // is named with the values the edit changed.
+    if (before && ((!verdict.hullCapacity.isEmpty() && refusal == verdict.hullCapacity) || verdict.placeless))
         refusal += changedValues(before->values, content);
     // The deck the window shows is the deck the design opens with.
     if (refusal.isEmpty())

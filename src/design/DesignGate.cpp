@@ -4,6 +4,7 @@
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/HeldFailures.h"
+#include "core/MeasureText.h"
 #include "core/NumberFormat.h"
 #include "design/DesignFileWriter.h"
 #include "design/Kayak.h"
@@ -173,6 +174,7 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         place(scratch, write);
         if (!scratch.kayakCore->GetNewKayakReady(write)) {
             verdict.refusal = uncomputable + QStringLiteral(".");
+            verdict.placeless = true;
             return verdict;
         }
         const TwoIntArray& deck = scratch.kayakCore->coreNowDeck;
@@ -223,7 +225,8 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         // beyond the volume table is named in a designer's words.
         if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty()) {
             const QString& first = verdict.failures.first();
-            verdict.refusal = !verdict.hullCapacity.isEmpty()
+            verdict.placeless = verdict.hullCapacity.isEmpty();
+            verdict.refusal = !verdict.placeless
                 ? verdict.hullCapacity
                 : QStringLiteral("The design's hull cannot be computed whole: one of its lines cannot be drawn "
                                  "through the values it holds.");
@@ -234,6 +237,7 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         FailureReporter::log(QStringLiteral("Design gate: ") + QString::fromUtf8(failure.what()));
         verdict.refusal = uncomputable + QStringLiteral(": one of its lines cannot be drawn through the values it "
                                                         "holds.");
+        verdict.placeless = true;
     }
     return verdict;
 }
@@ -254,12 +258,9 @@ QString DesignGate::sectionBeyondItsBox(int station, int maxArea, int waterlineW
     const QString figure = coefficient ? QStringLiteral("a midship section coefficient of %1")
                                              .arg(NumberFormat::format(*coefficient, QStringLiteral("0.000")))
                                        : QStringLiteral("no midship section coefficient");
-    return QStringLiteral("The design's greatest section, at station %1 mm, %2 %3 mm², more than its waterline beam "
-                          "(%4 mm) times its draft (%5 mm): %6.")
+    return QStringLiteral("The design's greatest section, at station %1 mm, %2 %3, more than its waterline beam "
+                          "(%4) times its draft (%5): %6.")
         .arg(station)
-        .arg(holds)
-        .arg(maxArea)
-        .arg(waterlineWidth)
-        .arg(draft)
-        .arg(figure);
+        .arg(holds, MeasureText::squareCentimetres(maxArea), MeasureText::centimetres(waterlineWidth),
+             MeasureText::centimetres(draft), figure);
 }

@@ -52,6 +52,9 @@ public:
         // hull has): the figure named, and among the notices; empty when it
         // fits.
         QString beyondItsBox;
+        // The refusal names no station or value: the hull as a whole could
+        // not be computed.
+        bool placeless = false;
     };
 
     // Puts the design into a scratch design object's core (and its tweak

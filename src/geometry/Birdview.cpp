@@ -9,6 +9,7 @@
 #include "core/FailureReporter.h"
 #include "core/MathMethods.h"
 #include "core/NowCopy.h"
+#include "core/MeasureText.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
 #include "core/general/ExponentTrig.h"
@@ -587,11 +588,11 @@ Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam(const DesignWrite& 
                                       .arg(worstStation);
             outcome.refusal = QStringLiteral("The design's waterline lies outside its seam line") + where;
             if (floor.byArea && width <= floor.width) {
-                outcome.refusal += QStringLiteral(": a waterline narrower than %1 mm would not hold the greatest "
-                                                  "section area (%2 mm²) at the draft (%3 mm)")
-                                       .arg(floor.width)
-                                       .arg(store.get2(iCA_MaxArea))
-                                       .arg(store.get2(iRockMaxDrft));
+                outcome.refusal += QStringLiteral(": a waterline narrower than %1 would not hold the greatest "
+                                                  "section area (%2) at the draft (%3)")
+                                       .arg(MeasureText::centimetres(floor.width),
+                                            MeasureText::squareCentimetres(store.get2(iCA_MaxArea)),
+                                            MeasureText::centimetres(store.get2(iRockMaxDrft)));
             }
             outcome.refusal += QStringLiteral(".");
             outcome.message = QStringLiteral("The waterline lies outside the seam line") + where + QStringLiteral(".");

@@ -1,5 +1,6 @@
 #include "geometry/HullCapacityWords.h"
 
+#include "core/MeasureText.h"
 #include "core/NumberFormat.h"
 #include "geometry/PolyKayak.h"
 
@@ -24,11 +25,10 @@ int HullCapacityWords::greatestKg()
 QString HullCapacityWords::reason(const PolyKayak& hull, int draft, double displacementKg)
 {
     if (hull.volumeTooLargeAt) {
-        return QStringLiteral("The hull would hold more than %1 kg of water in its lowest %2 mm (its draft is %3 "
-                              "mm), and the program computes hulls holding at most %1 kg there.")
-            .arg(kg(greatestKg()))
-            .arg(*hull.volumeTooLargeAt + draft)
-            .arg(draft);
+        return QStringLiteral("The hull would hold more than %1 kg of water in its lowest %2 (its draft is %3), and "
+                              "the program computes hulls holding at most %1 kg there.")
+            .arg(kg(greatestKg()), MeasureText::centimetres(*hull.volumeTooLargeAt + draft),
+                 MeasureText::centimetres(draft));
     }
     const TwoIntArray& table = hull.VolWaterlineMM3;
     const int top = table.UBound();
@@ -38,7 +38,6 @@ QString HullCapacityWords::reason(const PolyKayak& hull, int draft, double displ
     if (displacementKg * 1.0e6 < table.get2(top))
         return QString();
     return QStringLiteral("A displacement of %1 kg is more than the hull holds up to its deck: %2 kg of water, "
-                          "%3 mm above its keel.")
-        .arg(kg(displacementKg), kg(holds))
-        .arg(table.get1(top) + draft);
+                          "%3 above its keel.")
+        .arg(kg(displacementKg), kg(holds), MeasureText::centimetres(table.get1(top) + draft));
 }

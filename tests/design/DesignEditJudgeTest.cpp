@@ -274,7 +274,7 @@ TEST_F(DesignEditJudgeTest, ADesignThatOpenedBeyondItsBoxStaysEditableButGetsNoW
         kayak.UM->UpdateEverything();
     });
     // 52000 / (50 * 140) = 7.4286.
-    EXPECT_EQ(refusal.toStdString(), "The design's greatest section, at station 3200 mm, would hold 52000 mm², more "
-                                     "than its waterline beam (50 mm) times its draft (140 mm): a midship section "
+    EXPECT_EQ(refusal.toStdString(), "The design's greatest section, at station 3200 mm, would hold 520 cm², more "
+                                     "than its waterline beam (5 cm) times its draft (14 cm): a midship section "
                                      "coefficient of 7.429.");
 }

@@ -153,8 +153,8 @@ TEST_F(Gate, AWaterlineWiderThanTheSeamIsNarrowedAsTheDesignOpens)
 // refused by the station where it stands out, and nothing opens.
 TEST_F(Gate, AWaterlineNoNarrowingBringsInsideTheSeamIsRefusedByItsStation)
 {
-    const QString byArea = QStringLiteral(": a waterline narrower than 366 mm would not hold the greatest section "
-                                          "area (51000 mm²) at the draft (140 mm).");
+    const QString byArea = QStringLiteral(": a waterline narrower than 36.6 cm would not hold the greatest section "
+                                          "area (510 cm²) at the draft (14 cm).");
     const struct {
         const char* what;
         std::function<void(Design&)> edit;
@@ -192,8 +192,8 @@ TEST_F(Gate, AWaterlineNoNarrowingBringsInsideTheSeamIsRefusedByItsStation)
 // refused by the station where the waterline stands out.
 TEST_F(Gate, ASeamPinchedInsideTheWaterlineIsRefusedByItsStation)
 {
-    const QString byArea = QStringLiteral(": a waterline narrower than 366 mm would not hold the greatest section "
-                                          "area (51000 mm²) at the draft (140 mm).");
+    const QString byArea = QStringLiteral(": a waterline narrower than 36.6 cm would not hold the greatest section "
+                                          "area (510 cm²) at the draft (14 cm).");
     expectRefusedByGate(
         fileOf(tutorWithSeamWidthTweak({{0, 5}, {1786, 24}, {3200, 290}, {5000, 5}}), Reader::DesignFile),
         Reader::DesignFile,
@@ -284,14 +284,14 @@ TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficien
         const char* notice;
     } cases[] = {
         {"a waterline 50 mm wide", WriteReadCore::iWtrLnMaxWth, 50,
-         "The design's greatest section, at station 3200 mm, holds 51000 mm², more than its waterline beam (50 mm) "
-         "times its draft (140 mm): a midship section coefficient of 7.286."},  // 51000 / 7000
+         "The design's greatest section, at station 3200 mm, holds 510 cm², more than its waterline beam (5 cm) "
+         "times its draft (14 cm): a midship section coefficient of 7.286."},  // 51000 / 7000
         {"a waterline 2 mm wide", WriteReadCore::iWtrLnMaxWth, 2,
-         "The design's greatest section, at station 3200 mm, holds 51000 mm², more than its waterline beam (2 mm) "
-         "times its draft (140 mm): a midship section coefficient of 182.143."},  // 51000 / 280
+         "The design's greatest section, at station 3200 mm, holds 510 cm², more than its waterline beam (0.2 cm) "
+         "times its draft (14 cm): a midship section coefficient of 182.143."},  // 51000 / 280
         {"a largest area of 90000 mm²", WriteReadCore::iCA_MaxArea, 90000,
-         "The design's greatest section, at station 3200 mm, holds 90000 mm², more than its waterline beam (530 mm) "
-         "times its draft (140 mm): a midship section coefficient of 1.213."},  // 90000 / 74200
+         "The design's greatest section, at station 3200 mm, holds 900 cm², more than its waterline beam (53 cm) "
+         "times its draft (14 cm): a midship section coefficient of 1.213."},  // 90000 / 74200
     };
     for (const Reader reader : bothReaders) {
         for (const auto& c : cases) {

@@ -183,8 +183,8 @@ TEST_F(OverlapRule, NarrowingStopsWhereTheWaterlineStillHoldsTheGreatestSection)
     EXPECT_FALSE(outcome.inside);
     EXPECT_EQ(outcome.refusal.toStdString(),
               "The design's waterline lies outside its seam line by 80.0 mm at station 5000 mm, and narrowing the "
-              "waterline cannot mend this: a waterline narrower than 366 mm would not hold the greatest section "
-              "area (51000 mm²) at the draft (140 mm).");
+              "waterline cannot mend this: a waterline narrower than 36.6 cm would not hold the greatest section "
+              "area (510 cm²) at the draft (14 cm).");
     EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("The waterline lies outside the seam line by 80.0 mm")));
 }
 

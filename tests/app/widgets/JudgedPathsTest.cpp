@@ -26,6 +26,7 @@
 #include "geometry/CurveArea.h"
 #include "support/DesignSet.h"
 #include "windows/StartDesign.h"
+#include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winCurveArea.h"
@@ -213,6 +214,8 @@ TEST_P(HullLimits, AreRefusedInADesignersWords)
     // A sentence that runs into the next without its full stop.
     EXPECT_FALSE(box.contains(QRegularExpression(QStringLiteral("[a-z0-9)] [A-Z]")))) << box.toStdString();
     EXPECT_TRUE(box.endsWith(QStringLiteral("."))) << box.toStdString();
+    EXPECT_EQ(RefusalWording::faults(box, RefusalWording::Of::Edit).join(QStringLiteral("; ")).toStdString(), "")
+        << box.toStdString();
     EXPECT_TRUE(core.nowEquals(before));
     EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
 }
@@ -225,10 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HullLimitCase{"seam_width_990_cm", false, "DesignBirdview", WindowManager::Birdview, 0,
                       [](QWidget* w) -> QLineEdit* { return static_cast<winBirdview*>(w)->tfMaxSeamWth; }, "990",
-                      {QStringLiteral("more than 2,147 kg of water"), QStringLiteral("seam's greatest width at 9900 mm")}},
+                      {QStringLiteral("more than 2,147 kg of water"), QStringLiteral("seam's greatest width at 990 cm")}},
         HullLimitCase{"largest_area_99999_cm2", false, "DesignCurveOfAreas", WindowManager::CurveArea, 1,
                       [](QWidget* w) -> QLineEdit* { return static_cast<winCurveArea*>(w)->efMaxArea; }, "99999",
-                      {QStringLiteral("more than 2,147 kg of water"), QStringLiteral("greatest section area at")}},
+                      {QStringLiteral("more than 2,147 kg of water"),
+                       // in the field's unit: the field keeps it to 999,999 mm²
+                       QStringLiteral("greatest section area at 9,999.99 cm²")}},
         HullLimitCase{"displacement_853_kg_on_400_mm", true, "DesignCurveOfAreas", WindowManager::CurveArea, 0,
                       [](QWidget* w) -> QLineEdit* { return static_cast<winCurveArea*>(w)->tfDisplacement; }, "853",
                       {QStringLiteral("A displacement of 853 kg is more than the hull holds up to its deck")}}),
@@ -248,7 +253,7 @@ TEST_F(JudgedPaths, ARefusedFileSaysItWasNotOpened)
     EXPECT_FALSE(opened);
     const QStringList boxes = log.all();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(boxes.first().endsWith(QStringLiteral("at the draft (140 mm). The file was not opened.")))
+    EXPECT_TRUE(boxes.first().endsWith(QStringLiteral("at the draft (14 cm). The file was not opened.")))
         << boxes.first().toStdString();
     EXPECT_TRUE(core.nowEquals(before));
 }

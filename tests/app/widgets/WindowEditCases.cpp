@@ -24,6 +24,7 @@
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "persistence/DesignFolders.h"
+#include "support/RefusalWording.h"
 #include "support/TestEnvironment.h"
 #include "windows/StartDesign.h"
 #include "windows/widgets/TweakWindow.h"
@@ -489,10 +490,15 @@ void expectAHull(const std::vector<Readout>& r, const std::string& what)
     EXPECT_LE(v["wetted surface (cm2)"], bound) << what << ": the wetted surface beyond its bound";
 }
 
-bool refusedByName(const QString& box)
+// What a refusal box fails to tell a designer; empty when it tells it all.
+// The log holds it after the command's name.
+std::string refusalFaults(const QString& logged)
 {
-    return box.endsWith(QStringLiteral("The change was undone."))
-        && box.contains(QRegularExpression(QStringLiteral("station|[0-9]+ ?(mm|cm|kg|mm²|cm²)")));
+    const QString box = logged.section(QStringLiteral(": "), 1);
+    QStringList faults = RefusalWording::faults(box, RefusalWording::Of::Edit);
+    if (!box.endsWith(QStringLiteral(" The change was undone.")))
+        faults << QStringLiteral("it does not say the change was undone");
+    return faults.join(QStringLiteral("; ")).toStdString();
 }
 
 QString startFolder()
@@ -754,7 +760,7 @@ std::string Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, c
     // with a box naming a station or value. What is kept opens again equal.
     const QStringList refused = DesignRoundTrip::refusals(log).mid(refusalsFrom);
     for (const QString& box : refused)
-        EXPECT_TRUE(refusedByName(box)) << what << ": the refusal names no station or value: " << box.toStdString();
+        EXPECT_EQ(refusalFaults(box), "") << what << ": " << box.toStdString();
     std::string outcome = refused.isEmpty() ? "unchanged" : "refused";
     {
         if (!DesignRoundTrip::same(c, before))

@@ -352,7 +352,7 @@ TEST_F(StartWindow, CreateRefusesADesignWhoseGreatestSectionOverfillsItsBox)
     EXPECT_TRUE(refusal.startsWith(QStringLiteral("The new design cannot be made. The design's greatest section, at "
                                                   "station ")))
         << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains(QStringLiteral("more than its waterline beam (610 mm) times its draft (10 mm): a "
+    EXPECT_TRUE(refusal.contains(QStringLiteral("more than its waterline beam (61 cm) times its draft (1 cm): a "
                                                 "midship section coefficient of 1.")))
         << refusal.toStdString();
     EXPECT_FALSE(w.isNull()) << "the start window stays for another try";

@@ -154,7 +154,7 @@ TEST_F(BirdviewWindow, TheWaterlineEndsKeepClearOfTheStations)
     dialogs.messages.clear();
     ASSERT_TRUE(typeAndLeave(w->tfLeave, QStringLiteral("320")));
     ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
-    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("waterline length (3020 mm)")))
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("waterline length (302 cm)")))
         << qPrintable(dialogs.messages.first());
     EXPECT_TRUE(dialogs.messages.first().endsWith(QStringLiteral("The change was undone.")));
     EXPECT_EQ(store.get2(3), 4950);
@@ -263,7 +263,7 @@ TEST_F(BirdviewWindow, TheWaterlineArrowsStepEvenWidths)
     dialogs.messages.clear();
     ASSERT_TRUE(typeAndLeave(w->tfMaxSeamWth, QStringLiteral("1")));
     ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
-    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("waterline beam (100 mm)")))
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("waterline beam (10 cm)")))
         << qPrintable(dialogs.messages.first());
     EXPECT_EQ(store.get2(11), 590);
     EXPECT_EQ(store.get2(17), 580);
