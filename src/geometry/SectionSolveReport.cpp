@@ -47,7 +47,12 @@ QString SectionSolveReport::text() const
 {
     QStringList lines;
     for (const Note& note : notes) {
-        // The texts that name their station end with a blank before it.
+        // A text written for the designer says where in its own words; the
+        // solvers' own texts that name their station end with a blank before it.
+        if (note.text.contains(QStringLiteral("%1"))) {
+            lines.append(note.text.arg(stationsInWords(note.stations)));
+            continue;
+        }
         const QString joint = note.text.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" -- stations (mm): ");
         lines.append(note.text + joint + rsStations(note.stations));
     }
@@ -78,16 +83,34 @@ void SectionSolveReport::show(const SectionSolveReport& previous) const
 QString SectionSolveReport::rsStations(const QList<int>& stations)
 {
     QStringList runs;
+    for (const auto& [first, last] : runsOf(stations))
+        runs.append(first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
+    return runs.join(QStringLiteral(", "));
+}
+
+QString SectionSolveReport::stationsInWords(const QList<int>& stations)
+{
+    if (stations.size() == 1)
+        return QStringLiteral("station %1 mm").arg(stations.first());
+    QStringList runs;
+    for (const auto& [first, last] : runsOf(stations))
+        runs.append(first == last ? QString::number(first) : QStringLiteral("%1 to %2").arg(first).arg(last));
+    const QString lastRun = runs.takeLast();
+    if (runs.isEmpty())
+        return QStringLiteral("stations %1 mm").arg(lastRun);
+    return QStringLiteral("stations %1 and %2 mm").arg(runs.join(QStringLiteral(", ")), lastRun);
+}
+
+QList<std::pair<int, int>> SectionSolveReport::runsOf(const QList<int>& stations)
+{
+    QList<std::pair<int, int>> runs;
     int i = 0;
     while (i < stations.size()) {
         int j = i;
         while (j + 1 < stations.size() && stations[j + 1] > stations[j] && stations[j + 1] - stations[j] <= 10)
             ++j;
-        if (j == i)
-            runs.append(QString::number(stations[i]));
-        else
-            runs.append(QString::number(stations[i]) + QLatin1Char('-') + QString::number(stations[j]));
+        runs.append({stations[i], stations[j]});
         i = j + 1;
     }
-    return runs.join(QStringLiteral(", "));
+    return runs;
 }

@@ -11,8 +11,14 @@
 
 namespace BottomSolvers {
 
-const QString beyondSeamNote =
-    QStringLiteral("Bot13TooBig: the flat bottom puts its corner beyond the seam half-breadth");
+// The flat bottom out to its corner x and the rise from there to the
+// waterline point hold d * (W + x); with the corner at the seam that is the
+// most the section can hold, so a wider waterline, a deeper draft or less
+// area brings the corner back inside.
+const QString beyondSeamNote = QStringLiteral(
+    "At %1 the bottom runs flat out beyond the seam to hold the section area asked there, more than the "
+    "waterline's width and the draft leave room for inside the seam. Give the waterline more width or the hull "
+    "more draft, or make the greatest section area smaller.");
 
 void Bot13TooBig(CrossSection& xs)
 {

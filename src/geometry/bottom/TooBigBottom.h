@@ -6,7 +6,8 @@ class CrossSection;
 
 namespace BottomSolvers {
 
-// The solve note of a section whose flat bottom reaches beyond its seam.
+// The solve note of a section whose flat bottom reaches beyond its seam, in
+// the designer's words; the pass's report puts the stations where %1 stands.
 extern const QString beyondSeamNote;
 
 // Type 13: more area than the angle limits allow. Two straight pieces from the

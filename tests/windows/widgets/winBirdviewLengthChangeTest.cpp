@@ -17,9 +17,11 @@ namespace {
 // beyond the seam, which the lengthened tutor has of its own.
 QStringList unexpectedBoxes(const QStringList& messages)
 {
+    // The report's words around the stations it names.
+    const QStringList around = BottomSolvers::beyondSeamNote.split(QStringLiteral("%1"));
     QStringList unexpected;
     for (const QString& message : messages) {
-        if (!message.startsWith(BottomSolvers::beyondSeamNote))
+        if (!message.startsWith(around.first()) || !message.endsWith(around.last()))
             unexpected << message;
     }
     return unexpected;
