@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 using Node = XmlTree::Node;
@@ -45,6 +47,15 @@ void appendText(Node& parent, const QString& text, int line)
     node->line = line;
     node->endLine = line;
     parent.children.push_back(std::move(node));
+}
+
+// The last line of the document, as a text editor counts lines: a carriage
+// return, a line feed or both end one.
+int lastLine(const QByteArray& document)
+{
+    const qsizetype ends = document.count('\r') + document.count('\n') - document.count("\r\n");
+    const bool ended = document.endsWith('\n') || document.endsWith('\r');
+    return std::max(1, static_cast<int>(ends) + (ended ? 0 : 1));
 }
 
 }  // namespace
@@ -113,6 +124,7 @@ XmlTree::XmlTree(const QByteArray& document)
     // it holds.
     if (!top && (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)) {
         why = Fault::NoElement;
+        line = lastLine(document);
         error = QStringLiteral("no root element (line %1)").arg(line);
         return;
     }

@@ -5,6 +5,7 @@
 #include "ProFile.h"
 #include "geometry/TwkRckBez.h"
 #include "support/ChildProcess.h"
+#include "support/NamedPipe.h"
 #include "support/RefusalWording.h"
 
 #include <QLocale>
@@ -327,6 +328,25 @@ TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
         EXPECT_EQ(box.text.toStdString(), c.box.toStdString());
         EXPECT_EQ(RefusalWording::faults(box.text, RefusalWording::Of::File), QStringList()) << box.text.toStdString();
     }
+}
+
+// A file that cannot be read at all is refused as a file, told in a
+// message and not as a failure of the program.
+TEST_F(ProDesignRead, AFileThatCannotBeReadIsRefusedInAMessage)
+{
+    const QString path = folder.filePath(QStringLiteral("pipe"));
+    const NamedPipe pipe(path);
+    ASSERT_TRUE(pipe.exists());
+    const DesignState before = DesignState::of(core());
+    const qsizetype from = dialogs.boxes.size();
+    bool opened = true;
+    pipe.timedWithRelease([&] { opened = core().openProFile(fixtureWrite(), path); });
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(DesignState::of(core()) == before);
+    ASSERT_EQ(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(dialogs.boxes.last().kind, DialogService::MessageKind::Notice);
+    EXPECT_EQ(dialogs.boxes.last().text.toStdString(),
+              "The file could not be read: it is not a regular file. The file was not opened.");
 }
 
 // Older files made from one good file by one change each (a line dropped,
