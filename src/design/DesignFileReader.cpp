@@ -10,6 +10,7 @@
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFileValues.h"
+#include "persistence/DesignFileWords.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/NowDesign.h"
 #include "persistence/SQL_Strings.h"
@@ -23,6 +24,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,22 +33,14 @@ using Layout = DesignFileLayout::Layout;
 using Section = DesignFileLayout::Section;
 using Node = XmlTree::Node;
 
-// Why a file cannot be read; caught by read().
+// Why a file is refused, in the designer's words; caught by read().
 struct BadFile {
     QString reason;
-    // The file reads, but a value of its design is refused: told in the
-    // designer's words, as the value checks' refusals are.
-    bool refused = false;
 };
 
-[[noreturn]] void fail(const QString& reason)
+[[noreturn]] void refuse(const QString& reason)
 {
     throw BadFile{reason};
-}
-
-[[noreturn]] void refuseValue(const QString& reason)
-{
-    throw BadFile{reason, true};
 }
 
 QString quoted(const QString& text)
@@ -54,6 +48,36 @@ QString quoted(const QString& text)
     const int shown = 40;
     return QStringLiteral("\"") + (text.size() > shown ? text.left(shown) + QStringLiteral("...") : text)
         + QStringLiteral("\"");
+}
+
+QString wordsOf(const QString& name)
+{
+    return DesignFileWords::of(name);
+}
+
+// The last line before the child at the position, where a missing child
+// belongs: the end of the child before it, or the parent's start.
+int lineBefore(const Node& parent, int position)
+{
+    const int before = std::min(position, parent.childCount()) - 1;
+    return before >= 0 ? parent.child(before)->endLine : parent.line;
+}
+
+// What stands at the position, in the designer's words.
+QString found(const Node& parent, int position)
+{
+    const Node& node = *parent.child(position);
+    if (node.kind == Node::Kind::Comment)
+        return QStringLiteral("a comment");
+    if (node.kind == Node::Kind::Text)
+        return QStringLiteral("text");
+    const QString words = wordsOf(node.name);
+    if (words.isEmpty())
+        return QStringLiteral("an entry no design file has");
+    const Node* before = parent.child(position - 1);
+    if (before && before->isElement() && before->name == node.name)
+        return words + QStringLiteral(" a second time");
+    return words;
 }
 
 class Parser {
@@ -85,23 +109,25 @@ public:
     }
 
 private:
-    const Node& child(const Node& parent, int position, const QString& path) const
+    // The child at the position; `words` name what belongs there.
+    const Node& child(const Node& parent, int position, const QString& words) const
     {
         const Node* node = parent.child(position);
         if (!node)
-            fail(QStringLiteral("The design file is incomplete: %1 is missing.").arg(path));
+            refuse(QStringLiteral("The file lacks %1, which belongs after line %2.")
+                       .arg(words)
+                       .arg(lineBefore(parent, position)));
         return *node;
     }
 
     // The child at the position, which must be the element of that name.
-    const Node& named(const Node& parent, int position, const QString& name, const QString& path) const
+    const Node& named(const Node& parent, int position, const QString& name, const QString& words) const
     {
-        const Node& node = child(parent, position, path);
+        const Node& node = child(parent, position, words);
         if (!node.isElement() || node.name != name)
-            fail(QStringLiteral("The design file holds %1 where %2 belongs.")
-                     .arg(node.isElement() ? QStringLiteral("the element %1").arg(quoted(node.name))
-                                           : QStringLiteral("a comment or text"),
-                          path));
+            refuse(QStringLiteral("Line %1 holds %2 where %3 should be.")
+                       .arg(node.line)
+                       .arg(found(parent, position), words));
         return node;
     }
 
@@ -111,15 +137,16 @@ private:
     {
         const int position = DesignFileLayout::position(layout, which);
         const QString name = DesignFileLayout::sectionName(which);
-        return layout == Layout::Version1 ? named(root, position, name, name) : child(root, position, name);
+        return layout == Layout::Version1 ? named(root, position, name, wordsOf(name))
+                                          : child(root, position, wordsOf(name));
     }
 
-    static int number(const Node& leaf, const QString& path)
+    static int number(const Node& leaf, const QString& words)
     {
         const Node* text = leaf.child(0);
-        if (!text || text->kind != Node::Kind::Text)
-            fail(QStringLiteral("The design file is incomplete: %1 holds no value.").arg(path));
-        const QString digits = text->text.trimmed();
+        const QString digits = text && text->kind == Node::Kind::Text ? text->text.trimmed() : QString();
+        if (digits.isEmpty())
+            refuse(QStringLiteral("Line %1 holds no value for %2.").arg(leaf.line).arg(words));
         bool ok = false;
         const int value = digits.toInt(&ok, 10);
         if (ok)
@@ -128,33 +155,39 @@ private:
         const double real = QLocale::c().toDouble(digits, &ok);
         if (ok && std::isfinite(real) && std::abs(real) < 2147483647.0)
             return static_cast<int>(std::lround(real));
-        fail(QStringLiteral("The design file holds %1 in %2, which is not a whole number.").arg(quoted(digits), path));
+        if (ok)
+            refuse(QStringLiteral("Line %1 gives %2 as %3, a number beyond any design.")
+                       .arg(leaf.line)
+                       .arg(words, DesignFileValues::number(digits)));
+        refuse(QStringLiteral("Line %1 holds %2 for %3, which is not a whole number.")
+                   .arg(leaf.line)
+                   .arg(quoted(digits), words));
     }
 
-    // The value of the leaf of that name at the position; the path names
-    // the leaf, in the words of a message, after its parent's path.
-    int namedLeaf(const Node& parent, int position, const QString& name, const QString& parentPath,
-                  const QString& suffix = QString()) const
+    // The value of the leaf of that name at the position, named by `words`
+    // or else by its name's words.
+    int namedLeaf(const Node& parent, int position, const QString& name, const QString& words = QString()) const
     {
-        const QString path = parentPath + QStringLiteral("/") + name + suffix;
-        return number(named(parent, position, name, path), path);
+        const QString what = words.isEmpty() ? wordsOf(name) : words;
+        return number(named(parent, position, name, what), what);
     }
 
     void detectLayout()
     {
-        const Node& candidate = child(root, 1, QStringLiteral("whenSaved"));
-        if (!candidate.isElement() || candidate.name != QLatin1String("whenSaved")) {
+        const QString whenSaved = QStringLiteral("whenSaved");
+        const Node& candidate = child(root, 1, wordsOf(whenSaved));
+        if (!candidate.isElement() || candidate.name != whenSaved) {
             layout = Layout::LegacyWithoutWhenSaved;
             return;
         }
-        const QString first = QStringLiteral("whenSaved/fileVersion");
-        const Node& head = child(candidate, 0, first);
+        const QString fileVersion = QStringLiteral("fileVersion");
+        const Node& head = child(candidate, 0, wordsOf(fileVersion));
         int version = 0;
-        if (head.isElement() && head.name == QLatin1String("fileVersion")) {
-            version = number(head, first);
-            dayNumber = namedLeaf(candidate, 1, QStringLiteral("daysSince2010"), QStringLiteral("whenSaved"));
+        if (head.isElement() && head.name == fileVersion) {
+            version = number(head, wordsOf(fileVersion));
+            dayNumber = namedLeaf(candidate, 1, QStringLiteral("daysSince2010"));
         } else {
-            dayNumber = number(head, QStringLiteral("whenSaved/daysSince2010"));
+            dayNumber = number(head, wordsOf(QStringLiteral("daysSince2010")));
         }
         layout = version == 1 ? Layout::Version1 : Layout::LegacyWithWhenSaved;
     }
@@ -162,14 +195,15 @@ private:
     void description()
     {
         const Node& element = section(Section::Description);
-        const QString namePath = QStringLiteral("description/name");
-        const Node* name = named(element, 0, QStringLiteral("name"), namePath).child(0);
+        const QString nameWords = wordsOf(QStringLiteral("name"));
+        const Node& nameLeaf = named(element, 0, QStringLiteral("name"), nameWords);
+        const Node* name = nameLeaf.child(0);
         if (!name || name->kind != Node::Kind::Text)
-            fail(QStringLiteral("The design file is incomplete: %1 holds no value.").arg(namePath));
+            refuse(QStringLiteral("Line %1 holds no value for %2.").arg(nameLeaf.line).arg(nameWords));
         content.name = name->text;
         // The note may be empty.
         const Node* note =
-            named(element, 1, QStringLiteral("designNote"), QStringLiteral("description/designNote")).child(0);
+            named(element, 1, QStringLiteral("designNote"), wordsOf(QStringLiteral("designNote"))).child(0);
         content.note = note && note->kind == Node::Kind::Text ? note->text : QString();
     }
 
@@ -178,23 +212,21 @@ private:
         const Node& element = section(which);
         // The older form of the section families is known only by positions.
         const bool checkNames = layout == Layout::Version1 || which != Section::XSection;
-        fixedChildren(element, DesignFileLayout::fixedChildren(which, layout), DesignFileLayout::sectionName(which),
-                      checkNames);
+        fixedChildren(element, DesignFileLayout::fixedChildren(which, layout), checkNames);
     }
 
-    void fixedChildren(const Node& parent, const QList<DesignFileLayout::Element>& children, const QString& path,
-                       bool checkNames)
+    void fixedChildren(const Node& parent, const QList<DesignFileLayout::Element>& children, bool checkNames)
     {
         for (int i = 0; i < children.size(); ++i) {
             const auto& expected = children[i];
-            const QString childPath = path + QStringLiteral("/") + expected.name;
-            const Node& node =
-                checkNames ? named(parent, i, expected.name, childPath) : child(parent, i, childPath);
+            const QString words =
+                expected.row < 0 ? wordsOf(expected.name) : DesignFileValues::wordsFor(expected.row);
+            const Node& node = checkNames ? named(parent, i, expected.name, words) : child(parent, i, words);
             if (expected.row < 0) {
-                fixedChildren(node, expected.children, childPath, checkNames);
+                fixedChildren(node, expected.children, checkNames);
                 continue;
             }
-            content.values[static_cast<size_t>(expected.row)] = number(node, childPath);
+            content.values[static_cast<size_t>(expected.row)] = number(node, words);
         }
     }
 
@@ -203,74 +235,76 @@ private:
     {
         if (const QString fault = DesignFileValues::lengthFault(content.values[WriteReadCore::iLength]);
             !fault.isEmpty())
-            refuseValue(fault);
+            refuse(fault);
     }
 
     // The count of a point section and its points, checked against the
-    // points present and the hull.
-    QList<QPoint> points(const Node& element, const QString& sectionName, const QString& countName,
-                         int firstPair, const QString& stationName, const QString& valueName,
-                         const QString& what) const
+    // points present and the hull. Each point is a station and a value
+    // (`valueWords`: its height, its half-width).
+    QList<QPoint> points(const Node& element, const QString& countName, int firstPair, const QString& stationName,
+                         const QString& valueName, const QString& what, const QString& valueWords) const
     {
-        const int count = namedLeaf(element, 0, countName, sectionName);
+        const int count = namedLeaf(element, 0, countName);
+        const QString counted = QStringLiteral("Line %1 gives %2 as %3")
+                                    .arg(element.child(0)->line)
+                                    .arg(wordsOf(countName), DesignFileValues::number(count));
         if (count < 0)
-            fail(QStringLiteral("The design file lists %1 %2s; a count cannot be negative.").arg(count).arg(what));
+            refuse(counted + QStringLiteral("; a count cannot be negative."));
         if (count > DesignFileLayout::maxPointCount)
-            fail(QStringLiteral("The design file lists %1 %2s; a design holds at most %3.")
-                     .arg(count)
-                     .arg(what)
-                     .arg(DesignFileLayout::maxPointCount));
+            refuse(counted
+                   + QStringLiteral("; a design holds at most %1.").arg(DesignFileLayout::maxPointCount));
         const int present = std::max(0, (element.childCount() - firstPair) / 2);
         if (count > present)
-            fail(QStringLiteral("The design file lists %1 %2s but holds only %3.").arg(count).arg(what).arg(present));
+            refuse(counted + QStringLiteral(", but the file holds only %1.").arg(present));
 
         const int length = content.values[WriteReadCore::iLength];
         QList<QPoint> list;
         for (int k = 0; k < count; ++k) {
-            const QString pointPath = QStringLiteral(" of %1 %2").arg(what).arg(k + 1);
-            const int station = namedLeaf(element, firstPair + 2 * k, stationName, sectionName, pointPath);
-            const int value = namedLeaf(element, firstPair + 2 * k + 1, valueName, sectionName, pointPath);
+            const int station = namedLeaf(element, firstPair + 2 * k, stationName,
+                                          DesignFileWords::pointStation(what, k + 1));
+            const int value = namedLeaf(element, firstPair + 2 * k + 1, valueName,
+                                        DesignFileWords::pointValue(what, valueWords, k + 1));
             if (const QString fault =
                     DesignFileValues::pointOffHull(QStringLiteral("The design file"), what, k + 1, station, length);
                 !fault.isEmpty())
-                refuseValue(fault);
+                refuse(fault);
             list.append(QPoint(station, value));
         }
         return list;
     }
 
     // The in-use flag at position 1, 0 when the section has none.
-    int flag(const Node& element, const QString& name, const QString& sectionName) const
+    int flag(const Node& element, const QString& name) const
     {
-        return element.child(1) ? namedLeaf(element, 1, name, sectionName) : 0;
+        return element.child(1) ? namedLeaf(element, 1, name) : 0;
     }
 
     void deckPoints()
     {
         const Node& element = section(Section::DeckPoint);
-        content.deck = points(element, QStringLiteral("deckPoint"), QStringLiteral("totDeckPt"), 1,
-                              QStringLiteral("deckLoc"), QStringLiteral("deckHt"), QStringLiteral("deck point"));
+        content.deck = points(element, QStringLiteral("totDeckPt"), 1, QStringLiteral("deckLoc"),
+                              QStringLiteral("deckHt"), QStringLiteral("deck point"), QStringLiteral("height"));
         content.values[WriteReadCore::iTotDeckPoint] = static_cast<int>(content.deck.size());
     }
 
     void rockerPoints()
     {
         const Node& element = section(Section::RockPoint);
-        content.rocker = points(element, QStringLiteral("rockPoint"), QStringLiteral("totRckPt"), 2,
-                                QStringLiteral("twkRockLoc"), QStringLiteral("twkRockHt"),
-                                QStringLiteral("rocker tweak point"));
+        content.rocker = points(element, QStringLiteral("totRckPt"), 2, QStringLiteral("twkRockLoc"),
+                                QStringLiteral("twkRockHt"), QStringLiteral("rocker tweak point"),
+                                QStringLiteral("height"));
         content.values[51] = static_cast<int>(content.rocker.size());
-        content.values[56] = flag(element, QStringLiteral("twkRockInUse"), QStringLiteral("rockPoint"));
+        content.values[56] = flag(element, QStringLiteral("twkRockInUse"));
     }
 
     void seamWidthPoints()
     {
         const Node& element = section(Section::SeamWthPoint);
-        content.seamWidth = points(element, QStringLiteral("seamWthPoint"), QStringLiteral("totSeamWthPt"), 2,
-                                   QStringLiteral("twkSeamWthLoc"), QStringLiteral("twkSeamWth"),
-                                   QStringLiteral("seam width tweak point"));
+        content.seamWidth = points(element, QStringLiteral("totSeamWthPt"), 2, QStringLiteral("twkSeamWthLoc"),
+                                   QStringLiteral("twkSeamWth"), QStringLiteral("seam width tweak point"),
+                                   QStringLiteral("half-width"));
         content.values[53] = static_cast<int>(content.seamWidth.size());
-        content.values[58] = flag(element, QStringLiteral("twkSmWthInUse"), QStringLiteral("seamWthPoint"));
+        content.values[58] = flag(element, QStringLiteral("twkSmWthInUse"));
     }
 
     // A section of a tweak that the program only carries: a count and a flag,
@@ -278,9 +312,8 @@ private:
     void flagSection(Section which, const QString& countName, int countRow, const QString& flagName, int flagRow)
     {
         const Node& element = section(which);
-        const QString name = DesignFileLayout::sectionName(which);
-        content.values[static_cast<size_t>(countRow)] = namedLeaf(element, 0, countName, name);
-        content.values[static_cast<size_t>(flagRow)] = flag(element, flagName, name);
+        content.values[static_cast<size_t>(countRow)] = namedLeaf(element, 0, countName);
+        content.values[static_cast<size_t>(flagRow)] = flag(element, flagName);
     }
 
     const Node& root;
@@ -288,6 +321,24 @@ private:
     int dayNumber = 0;
     DesignFileContent content;
 };
+
+// Why a document gave no tree, in the designer's words.
+QString unreadableXml(const XmlTree& tree)
+{
+    FailureReporter::log(QStringLiteral("Design file: ") + tree.errorText());
+    switch (tree.fault()) {
+    case XmlTree::Fault::TooDeep:
+        return QStringLiteral("Line %1 of the file nests its entries more deeply than a design file does.")
+            .arg(tree.errorLine());
+    case XmlTree::Fault::NoElement:
+        return QStringLiteral("The file ends at line %1 without a design in it.").arg(tree.errorLine());
+    case XmlTree::Fault::NotWellFormed:
+    case XmlTree::Fault::None:
+        break;
+    }
+    return QStringLiteral("Line %1 of the file is not well-formed XML, so no design can be read from it.")
+        .arg(tree.errorLine());
+}
 
 // Design store rows of the tweak curves' counts and switches.
 constexpr int iTotRockPoint = 51;
@@ -358,14 +409,19 @@ void recordOpening(WriteReadCore& core, const QString& fileName)
 DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
 {
     Outcome outcome;
+    // Whatever keeps the file from opening lies in the file: told as a
+    // refusal of it.
+    outcome.refused = true;
     QFile file(fileName);
     const QString unreadable = RegularFile::openForReading(file);
     if (!unreadable.isEmpty()) {
-        outcome.failure = QStringLiteral("The file could not be opened: %1").arg(unreadable);
+        outcome.failure = QStringLiteral("The file could not be read: %1.").arg(unreadable);
         return outcome;
     }
     if (file.size() > DesignFileLayout::maxFileBytes) {
-        outcome.failure = QStringLiteral("The file is far larger than a design file (%1 bytes).").arg(file.size());
+        outcome.failure = QStringLiteral("The file holds %1 bytes, more than any design file (at most %2 bytes).")
+                              .arg(DesignFileValues::number(file.size()),
+                                   DesignFileValues::number(DesignFileLayout::maxFileBytes));
         return outcome;
     }
     const QByteArray bytes = file.readAll();
@@ -373,20 +429,16 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
 
     const XmlTree tree(bytes);
     if (!tree.root()) {
-        outcome.failure = QStringLiteral("The file is not a readable XML document: %1").arg(tree.errorText());
+        outcome.failure = unreadableXml(tree);
         return outcome;
     }
     try {
         outcome.content = Parser(*tree.root()).parse();
     } catch (const BadFile& bad) {
         outcome.failure = bad.reason;
-        outcome.refusedByGate = bad.refused;
         return outcome;
     }
     outcome.failure = DesignFileValues::admit(*outcome.content);
-    // A design whose values do not fit together is refused in the designer's
-    // words, as the gate's refusals are.
-    outcome.refusedByGate = !outcome.failure.isEmpty();
     if (outcome.failure.isEmpty()) {
         DesignFileContent& content = *outcome.content;
         const DesignGate::Verdict verdict =
@@ -394,7 +446,6 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
                 apply(write, *scratch.kayakCore, content, QString());
             });
         outcome.failure = verdict.refusal;
-        outcome.refusedByGate = !verdict.refusal.isEmpty();
         outcome.waterlineWidth = verdict.waterlineWidth;
         outcome.notices = verdict.notices;
     }
@@ -489,7 +540,7 @@ void DesignFileReader::open(const DesignWrite& write, WriteReadCore& core, const
 
 void DesignFileReader::showFailure(const Outcome& outcome)
 {
-    if (outcome.refusedByGate)
+    if (outcome.refused)
         DialogService::instance().showMessage(outcome.failure + QStringLiteral(" The file was not opened."));
     else
         FailureReporter::show(failureMessage(outcome.failure));

@@ -29,10 +29,12 @@ public:
         // What keeping the design's waterline inside its seam line told,
         // shown once the design is opened.
         QStringList notices;
-        // True when a design read completely was refused for what it holds,
-        // by the value checks or the design gate: the failure is the
-        // refusal, shown as it stands.
-        bool refusedByGate = false;
+        // True when the file was refused for what it is or holds (it cannot
+        // be read, its entries are not a design file's, its values or the
+        // design gate refuse it): the failure is the refusal, in the
+        // designer's words, shown as a message. Otherwise the failure is the
+        // program's own.
+        bool refused = false;
         // The greatest waterline width the design opens with: the file's, or
         // narrower where the gate kept the waterline inside the seam line.
         int waterlineWidth = 0;
@@ -53,7 +55,7 @@ public:
     static bool openSP(const DesignWrite& write, WriteReadCore& core, const QString& fileName);
     // The message of a failed read.
     static QString failureMessage(const QString& reason);
-    // Tells why an outcome opens nothing: the gate's refusal as the message
-    // it is, any other failure as the reader's failure.
+    // Tells why an outcome opens nothing: a refusal of the file as the
+    // message it is, any other failure as the reader's failure.
     static void showFailure(const Outcome& outcome);
 };

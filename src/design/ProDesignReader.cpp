@@ -5,6 +5,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
+#include "core/RegularFile.h"
 #include "design/DesignFileWriter.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
@@ -19,6 +20,7 @@
 #include "persistence/DesignNames.h"
 #include "persistence/NowDesign.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QList>
 #include <QLocale>
@@ -34,6 +36,8 @@ namespace {
 
 // Lines 2 to 86 come before the deck points; five lines close the file.
 constexpr int headLastLine = 86;
+// The first deck point's station; each point takes two lines.
+constexpr int deckLine = headLastLine + 1;
 constexpr int tailLines = 5;
 constexpr double degreesPerRadian = 57.29577951;
 
@@ -119,7 +123,9 @@ public:
     }
     [[noreturn]] void refuseNumber(int line) const
     {
-        refuse(QStringLiteral("Line %1 holds %2, a number no design can take.").arg(line).arg(text(line).trimmed()));
+        refuse(QStringLiteral("Line %1 holds %2, a number no design can take.")
+                   .arg(line)
+                   .arg(DesignFileValues::number(text(line).trimmed())));
     }
     // The line's number with its fraction dropped.
     int whole(int line) const { return static_cast<int>(std::trunc(real(line))); }
@@ -159,11 +165,13 @@ ProDesign readDesign(QTextStream& stream)
     const int n = lines.whole(headLastLine);
     const int most = std::min(DesignFileLayout::maxPointCount, Sideview::mostDeckPoints);
     if (n < 0 || n > most)
-        refuse(QStringLiteral("Line 86 gives %1 deck points; a design has 0 to %2.").arg(n).arg(most));
+        refuse(QStringLiteral("Line 86 gives %1 deck points; a design has 0 to %2.")
+                   .arg(DesignFileValues::number(n))
+                   .arg(most));
     d.values[WriteReadCore::iTotDeckPoint] = n;
     lines.readTo(headLastLine + 2 * n + tailLines, n);
     for (int i = 0; i < n; ++i)
-        d.deck.append(QPoint(lines.whole(87 + 2 * i), lines.whole(88 + 2 * i)));
+        d.deck.append(QPoint(lines.whole(deckLine + 2 * i), lines.whole(deckLine + 1 + 2 * i)));
     return pro;
 }
 
@@ -175,10 +183,10 @@ void check(DesignFileContent& d)
     for (int i = 0; i < d.deck.size(); ++i) {
         const int station = d.deck[i].x();
         if (station < 0 || station > length)
-            refuse(QStringLiteral("The file puts deck point %1 at station %2 mm, outside the hull (0 to %3 mm).")
+            refuse(QStringLiteral("Line %1 puts deck point %2 at station %3 mm, outside the hull (0 to %4 mm).")
+                       .arg(deckLine + 2 * i)
                        .arg(i + 1)
-                       .arg(station)
-                       .arg(length));
+                       .arg(DesignFileValues::number(station), DesignFileValues::number(length)));
     }
 }
 
@@ -223,6 +231,25 @@ void place(const DesignWrite& write, WriteReadCore& core, Sideview& profile, con
         deck.set2(i, static_cast<int>(std::trunc(profile.rDeckHeightAtPointPro(deck.get1(i)))));
 }
 
+// The file's text, its lines ended alike; a file that cannot be read, or
+// holds a character no text has, is refused.
+QString readText(const QString& fileName)
+{
+    if (const std::optional<QString> text = DesignFileKind::readText(fileName, DesignFileLayout::maxFileBytes))
+        return *text;
+    QFile file(fileName);
+    if (const QString unreadable = RegularFile::openForReading(file); !unreadable.isEmpty())
+        refuse(QStringLiteral("The file could not be read: %1.").arg(unreadable));
+    const QByteArray bytes = file.read(DesignFileLayout::maxFileBytes);
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero < 0)
+        refuse(QStringLiteral("The file could not be read: %1.").arg(file.errorString()));
+    // Lines end in CR, LF or CRLF.
+    const QByteArray before = bytes.left(zero);
+    const qsizetype ends = before.count('\r') + before.count('\n') - before.count("\r\n");
+    refuse(QStringLiteral("Line %1 holds a character that is not text.").arg(ends + 1));
+}
+
 }  // namespace
 
 void ProDesignReader::openPro(const DesignWrite& write, WriteReadCore& core, Sideview* profile, QTextStream& stream)
@@ -259,17 +286,11 @@ bool ProDesignReader::openProFile(const DesignWrite& write, WriteReadCore& core,
     const QString className = QStringLiteral("WriteReadCore");
     const QString method = QStringLiteral("openProFile");
     try {
-        const std::optional<QString> text = DesignFileKind::readText(fileName, DesignFileLayout::maxFileBytes);
-        if (!text)
-            throw CheckedFailure("The file could not be read as text");
-        QString lines = *text;
+        QString lines = readText(fileName);
         QTextStream stream(&lines, QIODevice::ReadOnly);
         const QString tag = stream.readLine();
-        if (DesignFileKind::classify(tag, QString(), DesignFileKind::MarkerLines::FirstOnly) != DesignFileKind::ProFile) {
-            FailureReporter::show(QStringLiteral("There is a problem with CLASS: %1\nMETHOD: %2\n%1.%2")
-                                      .arg(className, method));
-            return false;
-        }
+        if (DesignFileKind::classify(tag, QString(), DesignFileKind::MarkerLines::FirstOnly) != DesignFileKind::ProFile)
+            refuse(QStringLiteral("Line 1 does not hold the tag of an older professional design file."));
         core.openPro(write, stream);
         return true;
     } catch (const FileRefusal& refusal) {

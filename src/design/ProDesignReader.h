@@ -34,6 +34,9 @@ public:
     static void openPro(const DesignWrite& write, WriteReadCore& core, Sideview* profile, QTextStream& stream);
     // Opens the file and tests its first line as the open dialog does; only
     // an older professional design file is read, through the core's openPro.
-    // Failures are reported here. True when the design was read.
+    // A refused file (one that cannot be read, holds no text, lacks the tag
+    // or fails a check) is told in a message naming its line or value;
+    // failures of the program are reported as failures. True when the
+    // design was read.
     static bool openProFile(const DesignWrite& write, WriteReadCore& core, const QString& fileName);
 };

@@ -39,6 +39,8 @@ struct RowWords {
     const char* words;
 };
 constexpr RowWords rowWords[] = {
+    {DesignStore::iFileVersion, "the file version"},
+    {DesignStore::iLength, "the length"},
     {DesignStore::iEnter, "the waterline's entry"},
     {DesignStore::iLeave, "the waterline's leave"},
     {DesignStore::iCA_LocMaxArea, "the station of the largest underwater area"},
@@ -54,9 +56,30 @@ constexpr RowWords rowWords[] = {
     {DesignStore::iRockLocMaxDrft, "the station of the greatest draft"},
     {DesignStore::iRockMaxDrft, "the greatest draft"},
     {DesignStore::iSideType, "the side family"},
+    {DesignStore::iFairStraightSide, "the straight side's fairing"},
     {DesignStore::iMinSeamHalf, "the minimum seam half-width"},
+    {DesignStore::iSideCP, "the side's control point"},
     {DesignStore::iDeckType, "the deck family"},
+    {DesignStore::iDeckPeak, "the deck peak"},
+    {DesignStore::iFairArchDeck, "the deck arch's fairing"},
+    {DesignStore::iDeckCP, "the deck's control point"},
+    {DesignStore::iDaysSince2010, "the day the design was saved"},
     {DesignStore::iMinKeelHalf, "the minimum keel half-width"},
+    {DesignStore::iMaxWatAngDeg, "the maximum water angle"},
+    {DesignStore::iMaxKeelAngDeg, "the maximum keel angle"},
+    {DesignStore::iAreaTooSmallForAng, "the area too small to determine the water angle"},
+    {DesignStore::iAddAngSide, "the additional underwater side angle"},
+    {DesignStore::iTotDeckPoint, "the number of deck points"},
+    {DesignStore::iTotRockPoint, "the number of rocker tweak points"},
+    {DesignStore::iTotSmHtPoint, "the number of seam height tweak points"},
+    {DesignStore::iTotSmWthPoint, "the number of seam width tweak points"},
+    {DesignStore::iTotWtrPoint, "the number of waterline tweak points"},
+    {DesignStore::iTotCrvArPoint, "the number of curve of areas tweak points"},
+    {DesignStore::iTwkRockInUse, "the rocker tweak's switch"},
+    {DesignStore::iTwkSmHtInUse, "the seam height tweak's switch"},
+    {DesignStore::iTwkSmWthInUse, "the seam width tweak's switch"},
+    {DesignStore::iTwkWtrInUse, "the waterline tweak's switch"},
+    {DesignStore::iTwkCrvArInUse, "the curve of areas tweak's switch"},
 };
 // The curves whose four shape factors follow their first row.
 constexpr RowWords curveWords[] = {{DesignStore::iCA_B, "the curve of areas"},
@@ -67,25 +90,22 @@ constexpr RowWords curveWords[] = {{DesignStore::iCA_B, "the curve of areas"},
 
 QString wordsFor(int row)
 {
-    for (const RowWords& w : rowWords) {
-        if (w.row == row)
-            return QLatin1String(w.words);
-    }
-    for (const RowWords& w : curveWords) {
-        if (row >= w.row && row < w.row + 4)
-            return QStringLiteral("shape factor %1 of %2").arg(row - w.row + 1).arg(QLatin1String(w.words));
-    }
-    return DesignStore::parameterName(row);
+    return DesignFileValues::wordsFor(row);
+}
+
+QString number(qint64 whole)
+{
+    return DesignFileValues::number(whole);
 }
 
 QString value(const std::array<int, 61>& values, int row)
 {
-    return QStringLiteral("%1 of %2 mm").arg(wordsFor(row)).arg(values[static_cast<size_t>(row)]);
+    return QStringLiteral("%1 of %2 mm").arg(wordsFor(row), number(values[static_cast<size_t>(row)]));
 }
 
 QString stationOf(const std::array<int, 61>& values, int row)
 {
-    return QStringLiteral("%1 at %2 mm").arg(wordsFor(row)).arg(values[static_cast<size_t>(row)]);
+    return QStringLiteral("%1 at %2 mm").arg(wordsFor(row), number(values[static_cast<size_t>(row)]));
 }
 
 // The largest widths are even everywhere in the program.
@@ -104,8 +124,7 @@ QString outlineFault(const std::array<int, 61>& values)
         const int code = values[static_cast<size_t>(range.row)];
         if (code < range.lowest || code > range.highest)
             return QStringLiteral("The design file gives %1 code %2; the outlines know codes %3 to %4.")
-                .arg(wordsFor(range.row))
-                .arg(code)
+                .arg(wordsFor(range.row), number(code))
                 .arg(range.lowest)
                 .arg(range.highest);
     }
@@ -134,8 +153,7 @@ QString inconsistency(const std::array<int, 61>& values)
         const int station = values[static_cast<size_t>(row)];
         if (station < 0 || station > length)
             return QStringLiteral("The design file puts %1, a station outside the hull (0 to %2 mm).")
-                .arg(stationOf(values, row))
-                .arg(length);
+                .arg(stationOf(values, row), number(length));
     }
     // The largest section, the widest waterline and the greatest draft lie in
     // the water: ahead of the entry the waterline has no width to be widest
@@ -161,9 +179,7 @@ QString inconsistency(const std::array<int, 61>& values)
         const int size = values[static_cast<size_t>(range.row)];
         if (size < range.held.least || size > range.held.greatest)
             return QStringLiteral("The design file gives %1; the program works with %2 to %3 mm.")
-                .arg(value(values, range.row))
-                .arg(range.held.least)
-                .arg(range.held.greatest);
+                .arg(value(values, range.row), number(range.held.least), number(range.held.greatest));
     }
     for (const int first : shapeFactorRows) {
         for (int row = first; row < first + 4; ++row) {
@@ -171,14 +187,12 @@ QString inconsistency(const std::array<int, 61>& values)
             if (factor < 1)
                 return QStringLiteral("The design file gives %1 as %2; the program works with shape factors of 1 "
                                       "and more.")
-                    .arg(wordsFor(row))
-                    .arg(factor);
+                    .arg(wordsFor(row), number(factor));
         }
     }
     if (values[DesignStore::iCA_MaxArea] <= 0)
         return QStringLiteral("The design file gives %1 of %2 mm²; the program works with largest areas above 0 mm².")
-            .arg(wordsFor(DesignStore::iCA_MaxArea))
-            .arg(values[DesignStore::iCA_MaxArea]);
+            .arg(wordsFor(DesignStore::iCA_MaxArea), number(values[DesignStore::iCA_MaxArea]));
     return QString();
 }
 
@@ -210,9 +224,7 @@ QString DesignFileValues::lengthFault(int length)
 {
     if (length < DesignFileLayout::minLength || length > DesignFileLayout::maxLength)
         return QStringLiteral("The design file gives the length %1 mm; a design is %2 to %3 mm long.")
-            .arg(length)
-            .arg(DesignFileLayout::minLength)
-            .arg(DesignFileLayout::maxLength);
+            .arg(number(length), number(DesignFileLayout::minLength), number(DesignFileLayout::maxLength));
     return QString();
 }
 
@@ -224,8 +236,7 @@ QString DesignFileValues::pointOffHull(const QString& holder, const QString& wha
     return QStringLiteral("%1 puts %2 %3 at station %4 mm, outside the hull (0 to %5 mm).")
         .arg(holder, what)
         .arg(number)
-        .arg(station)
-        .arg(length);
+        .arg(DesignFileValues::number(station), DesignFileValues::number(length));
 }
 
 QString DesignFileValues::pointsOffHull(const QString& holder, const DesignFileContent& content)
@@ -261,4 +272,39 @@ QString DesignFileValues::admit(DesignFileContent& content)
     if (const QString fault = inconsistency(values); !fault.isEmpty())
         return fault;
     return deckOrderFault(content.deck);
+}
+
+QString DesignFileValues::wordsFor(int row)
+{
+    for (const RowWords& w : rowWords) {
+        if (w.row == row)
+            return QLatin1String(w.words);
+    }
+    for (const RowWords& w : curveWords) {
+        if (row >= w.row && row < w.row + 4)
+            return QStringLiteral("shape factor %1 of %2").arg(row - w.row + 1).arg(QLatin1String(w.words));
+    }
+    return DesignStore::parameterName(row);
+}
+
+QString DesignFileValues::number(const QString& whole)
+{
+    const bool hasSign = whole.startsWith(QLatin1Char('-')) || whole.startsWith(QLatin1Char('+'));
+    const QString digits = hasSign ? whole.mid(1) : whole;
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return whole;
+    if (digits.size() < 5)
+        return whole;
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += QLatin1Char(',');
+        grouped += digits[i];
+    }
+    return hasSign ? whole.left(1) + grouped : grouped;
+}
+
+QString DesignFileValues::number(qint64 whole)
+{
+    return number(QString::number(whole));
 }

@@ -35,4 +35,14 @@ public:
     // The same for every deck and tweak point of the design, the first that
     // lies off the hull: what a reader of it would refuse.
     static QString pointsOffHull(const QString& holder, const DesignFileContent& content);
+
+    // A design store row as a refusal names it, in the words the design
+    // windows use ("the waterline's leave", "shape factor 2 of the rocker").
+    static QString wordsFor(int row);
+    // A whole number as a refusal writes it: from five digits on its
+    // thousands are grouped ("49,100,150"), so a designer reads it at a
+    // glance. A sign and digits of any length are taken; other text is
+    // returned as it is.
+    static QString number(const QString& whole);
+    static QString number(qint64 whole);
 };

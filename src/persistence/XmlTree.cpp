@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 using Node = XmlTree::Node;
@@ -31,17 +33,29 @@ void dropLayoutSpace(Node& element)
     });
 }
 
-void appendText(Node& parent, const QString& text)
+void appendText(Node& parent, const QString& text, int line)
 {
     // Character data split by the parser (references, CDATA) is one text.
     if (!parent.children.empty() && parent.children.back()->kind == Node::Kind::Text) {
         parent.children.back()->text += text;
+        parent.children.back()->endLine = line;
         return;
     }
     auto node = std::make_unique<Node>();
     node->kind = Node::Kind::Text;
     node->text = text;
+    node->line = line;
+    node->endLine = line;
     parent.children.push_back(std::move(node));
+}
+
+// The last line of the document, as a text editor counts lines: a carriage
+// return, a line feed or both end one.
+int lastLine(const QByteArray& document)
+{
+    const qsizetype ends = document.count('\r') + document.count('\n') - document.count("\r\n");
+    const bool ended = document.endsWith('\n') || document.endsWith('\r');
+    return std::max(1, static_cast<int>(ends) + (ended ? 0 : 1));
 }
 
 }  // namespace
@@ -61,15 +75,19 @@ XmlTree::XmlTree(const QByteArray& document)
     std::vector<Node*> open;
 
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        const int at = static_cast<int>(reader.lineNumber());
+        switch (token) {
         case QXmlStreamReader::StartElement: {
             if (static_cast<int>(open.size()) >= maxDepth) {
-                error = QStringLiteral("The elements are nested more deeply than a design file's (line %1)")
-                            .arg(reader.lineNumber());
+                why = Fault::TooDeep;
+                line = at;
+                error = QStringLiteral("nested more deeply than %1 elements (line %2)").arg(maxDepth).arg(at);
                 return;
             }
             auto node = std::make_unique<Node>();
             node->name = reader.name().toString();
+            node->line = at;
             Node* raw = node.get();
             if (open.empty())
                 top = std::move(node);
@@ -79,18 +97,21 @@ XmlTree::XmlTree(const QByteArray& document)
             break;
         }
         case QXmlStreamReader::EndElement:
+            open.back()->endLine = at;
             dropLayoutSpace(*open.back());
             open.pop_back();
             break;
         case QXmlStreamReader::Characters:
             if (!open.empty())
-                appendText(*open.back(), reader.text().toString());
+                appendText(*open.back(), reader.text().toString(), at);
             break;
         case QXmlStreamReader::Comment:
             if (!open.empty()) {
                 auto node = std::make_unique<Node>();
                 node->kind = Node::Kind::Comment;
                 node->text = reader.text().toString();
+                node->line = at;
+                node->endLine = at;
                 open.back()->children.push_back(std::move(node));
             }
             break;
@@ -98,16 +119,20 @@ XmlTree::XmlTree(const QByteArray& document)
             break;
         }
     }
+    line = static_cast<int>(reader.lineNumber());
+    // A document that ends before any element holds no tree, whatever else
+    // it holds.
+    if (!top && (!reader.hasError() || reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)) {
+        why = Fault::NoElement;
+        line = lastLine(document);
+        error = QStringLiteral("no root element (line %1)").arg(line);
+        return;
+    }
     if (reader.hasError()) {
-        error = QStringLiteral("%1 (line %2, column %3)")
-                    .arg(reader.errorString())
-                    .arg(reader.lineNumber())
-                    .arg(reader.columnNumber());
+        why = Fault::NotWellFormed;
+        error = QStringLiteral("%1 (line %2, column %3)").arg(reader.errorString()).arg(line).arg(reader.columnNumber());
         return;
     }
-    if (!top) {
-        error = QStringLiteral("The document has no root element");
-        return;
-    }
+    line = 0;
     rootNode = std::move(top);
 }

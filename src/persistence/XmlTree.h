@@ -21,6 +21,10 @@ public:
         // The text of a text node or a comment.
         QString text;
         std::vector<std::unique_ptr<Node>> children;
+        // The lines of the document, from 1, where the node starts and where
+        // it ends (for an element, its start tag and its end tag).
+        int line = 0;
+        int endLine = 0;
 
         // The child at the position, or nullptr when there is none.
         const Node* child(int position) const;
@@ -28,12 +32,18 @@ public:
         bool isElement() const { return kind == Kind::Element; }
     };
 
-    // Parses the document. On failure root() is nullptr and errorText() says
-    // why, with the line and column where the reading stopped.
+    // Why a document has no tree.
+    enum class Fault { None, NotWellFormed, TooDeep, NoElement };
+
+    // Parses the document. On failure root() is nullptr, fault() says why,
+    // errorLine() where the reading stopped and errorText() the parser's
+    // own words, with the line and column.
     explicit XmlTree(const QByteArray& document);
 
     // The document element, or nullptr when the document did not parse.
     const Node* root() const { return rootNode.get(); }
+    Fault fault() const { return why; }
+    int errorLine() const { return line; }
     QString errorText() const { return error; }
 
     // Deeper documents are refused: a design file is six levels deep.
@@ -41,5 +51,7 @@ public:
 
 private:
     std::unique_ptr<Node> rootNode;
+    Fault why = Fault::None;
+    int line = 0;
     QString error;
 };

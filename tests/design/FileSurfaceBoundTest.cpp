@@ -118,9 +118,7 @@ TEST_F(FileSurfaceBound, FilesAreRefusedByNameOrOpenToldOfASurfaceBeyondTheBound
                 // Refused by the reader in its own words or by the judgement.
                 ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
                 const QString& refusal = dialogs.messages[0];
-                EXPECT_TRUE((refusal.startsWith(prefix(reader)) && refusal.size() > prefix(reader).size())
-                            || refusal.endsWith(QStringLiteral(" The file was not opened.")))
-                    << refusal.toStdString();
+                EXPECT_TRUE(refusal.endsWith(QStringLiteral(" The file was not opened."))) << refusal.toStdString();
                 EXPECT_EQ(core().keepNow().values, before);
                 continue;
             }

@@ -5,13 +5,15 @@
 #include "ProFile.h"
 #include "geometry/TwkRckBez.h"
 #include "support/ChildProcess.h"
+#include "support/NamedPipe.h"
+#include "support/RefusalWording.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -241,9 +243,9 @@ TEST_F(ProDesignRead, ASoftnessAboveTheStraightLinesOpens)
     }
 }
 
-// What the reader refuses it names in the designer's words: the line or the
-// value with its unit, never a computation's or a store row's own name, and
-// that the file was not opened.
+// Every refusal the reader gives names, in the designer's words, the line of
+// the file or the value with its unit, and says that the file was not
+// opened: one message box, never a failure box, and the design as it was.
 TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
 {
     const auto soft = [](const char* softness) {
@@ -253,46 +255,157 @@ TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
     };
     const QString softRange = QStringLiteral("; an older design file gives 0 or more (10 for a deck line straight "
                                              "between its points). The file was not opened.");
+    const QString notOpened = QStringLiteral(" The file was not opened.");
+    const QString noTag = QStringLiteral("Line 1 does not hold the tag of an older professional design file.");
     const struct {
         const char* what;
         QString text;
         QString box;
     } cases[] = {
+        {"not the tag", ProFile().set(1, "ZelvanaPro2").text(), noTag + notOpened},
+        {"empty file", QString(), noTag + notOpened},
+        {"not text", ProFile().set(40, QString(QChar(0))).text(),
+         QStringLiteral("Line 40 holds a character that is not text.") + notOpened},
+        {"short file", [] { ProFile f(3); f.lines.removeLast(); return f.text(); }(),
+         QStringLiteral("The file ends after line 96; an older design file of 3 deck points has 97 lines.") + notOpened},
+        {"no deck-point lines", ProFile().set(86, "2").text(),
+         QStringLiteral("The file ends after line 91; an older design file of 2 deck points has 95 lines.") + notOpened},
         {"softness -1", soft("-1"), QStringLiteral("Line 61 holds the deck softness -1") + softRange},
-        {"softness -3", soft("-3"), QStringLiteral("Line 61 holds the deck softness -3") + softRange},
         {"softness -10", soft("-10"), QStringLiteral("Line 61 holds the deck softness -10") + softRange},
         {"a number no design can take", ProFile().set(41, "9e12").text(),
-         QStringLiteral("Line 41 holds 9e12, a number no design can take. The file was not opened.")},
-        {"deck count beyond a design", ProFile().set(86, "-1").text(),
-         QStringLiteral("Line 86 gives -1 deck points; a design has 0 to 28. The file was not opened.")},
+         QStringLiteral("Line 41 holds 9e12, a number no design can take.") + notOpened},
+        {"a whole number no design can take", ProFile().set(41, "99999999999").text(),
+         QStringLiteral("Line 41 holds 99,999,999,999, a number no design can take.") + notOpened},
+        {"two decimal separators", ProFile().set(41, "1.000,5").text(),
+         QStringLiteral("Line 41 holds 1.000,5, a number no design can take.") + notOpened},
+        {"deck count below 0", ProFile().set(86, "-1").text(),
+         QStringLiteral("Line 86 gives -1 deck points; a design has 0 to 28.") + notOpened},
+        {"deck count beyond a design", ProFile().set(86, "2000000000").text(),
+         QStringLiteral("Line 86 gives 2,000,000,000 deck points; a design has 0 to 28.") + notOpened},
+        {"deck point beyond the stern", ProFile(1).deckPoint(0, 5200, 300).text(),
+         QStringLiteral("Line 87 puts deck point 1 at station 5200 mm, outside the hull (0 to 5000 mm).") + notOpened},
+        {"deck points out of order", ProFile(2).deckPoint(0, 3000, 300).deckPoint(1, 1000, 300).text(),
+         QStringLiteral("The file puts deck point 2 ahead of the deck point before it.") + notOpened},
+        {"no length", ProFile().set(5, "0").text(),
+         QStringLiteral("The design file gives the length 0 mm; a design is 200 to 9999 mm long.") + notOpened},
+        {"side family 5", ProFile().set(50, "5").text(),
+         QStringLiteral("The design file gives the side family code 5; the outlines know codes 0 to 4.") + notOpened},
+        {"deck family 3", ProFile().set(51, "3").text(),
+         QStringLiteral("The design file gives the deck family code 3; the outlines know codes 0 to 2.") + notOpened},
+        {"leave far beyond the stern", ProFile().set(4, "49100150").text(),
+         QStringLiteral("The design file puts the waterline's leave at 49,100,150 mm, a station outside the hull (0 to "
+                        "5000 mm).")
+             + notOpened},
         {"entry behind the greatest draft", ProFile().set(3, "2800").text(),
          QStringLiteral("The design file puts the waterline's entry at 2800 mm, the station of the greatest draft at "
                         "2700 mm and the waterline's leave at 4950 mm; the waterline must enter before the greatest "
-                        "draft and leave after it. The file was not opened.")},
-        {"side family 5", ProFile().set(50, "5").text(),
-         QStringLiteral("The design file gives the side family code 5; the outlines know codes 0 to 4. The file was "
-                        "not opened.")},
+                        "draft and leave after it.")
+             + notOpened},
+        {"bow seam beyond any height", ProFile().set(32, "900").text(),
+         QStringLiteral("The design file gives the bow seam height of 900 mm; the program works with 10 to 600 mm.")
+             + notOpened},
         {"first shape factor of the curve of areas 0", ProFile().set(8, "0").text(),
          QStringLiteral("The design file gives shape factor 1 of the curve of areas as 0; the program works with shape "
-                        "factors of 1 and more. The file was not opened.")},
-        {"bow seam beyond any height", ProFile().set(32, "900").text(),
-         QStringLiteral("The design file gives the bow seam height of 900 mm; the program works with 10 to 600 mm. The "
-                        "file was not opened.")},
-        {"deck point beyond the stern", ProFile(1).deckPoint(0, 5200, 300).text(),
-         QStringLiteral("The file puts deck point 1 at station 5200 mm, outside the hull (0 to 5000 mm). The file "
-                        "was not opened.")},
+                        "factors of 1 and more.")
+             + notOpened},
+        {"no largest area", ProFile().set(7, "0").text(),
+         QStringLiteral("The design file gives the largest underwater area of 0 mm²; the program works with largest "
+                        "areas above 0 mm².")
+             + notOpened},
     };
-    const QRegularExpression identifier(QStringLiteral("\\b[a-z]+[A-Z][A-Za-z]*_?|_"));
+    core().rockerCurve()->rockPoints(fixtureWrite()).append(300, -10);
+    core().rockerCurve()->rockPointCount(fixtureWrite()) = 1;
+    const DesignState before = DesignState::of(core());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        dialogs.messages.clear();
+        const qsizetype from = dialogs.boxes.size();
         EXPECT_FALSE(core().openProFile(fixtureWrite(), write(c.text)));
-        EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
-        const QString box = dialogs.messages.value(0);
-        EXPECT_EQ(box.toStdString(), c.box.toStdString());
-        EXPECT_FALSE(box.contains(identifier)) << box.toStdString();
-        EXPECT_TRUE(box.endsWith(QStringLiteral(" The file was not opened."))) << box.toStdString();
+        EXPECT_TRUE(DesignState::of(core()) == before);
+        EXPECT_TRUE(filesIn(snapshots()).isEmpty());
+        ASSERT_EQ(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
+        const DialogService::Message& box = dialogs.boxes.last();
+        EXPECT_EQ(box.kind, DialogService::MessageKind::Notice);
+        EXPECT_EQ(box.text.toStdString(), c.box.toStdString());
+        EXPECT_EQ(RefusalWording::faults(box.text, RefusalWording::Of::File), QStringList()) << box.text.toStdString();
     }
+}
+
+// A file that cannot be read at all is refused as a file, told in a
+// message and not as a failure of the program.
+TEST_F(ProDesignRead, AFileThatCannotBeReadIsRefusedInAMessage)
+{
+    const QString path = folder.filePath(QStringLiteral("pipe"));
+    const NamedPipe pipe(path);
+    ASSERT_TRUE(pipe.exists());
+    const DesignState before = DesignState::of(core());
+    const qsizetype from = dialogs.boxes.size();
+    bool opened = true;
+    pipe.timedWithRelease([&] { opened = core().openProFile(fixtureWrite(), path); });
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(DesignState::of(core()) == before);
+    ASSERT_EQ(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(dialogs.boxes.last().kind, DialogService::MessageKind::Notice);
+    EXPECT_EQ(dialogs.boxes.last().text.toStdString(),
+              "The file could not be read: it is not a regular file. The file was not opened.");
+}
+
+// Older files made from one good file by one change each (a line dropped,
+// doubled or moved, a value replaced by words or by a number beyond any
+// design): whatever the reader makes of them, it shows no failure box, and
+// each refusal keeps the designer's words.
+TEST_F(ProDesignRead, DamagedFilesAreRefusedInTheDesignersWords)
+{
+    ProFile good(3);
+    good.deckPoint(0, 300, 350).deckPoint(1, 2000, 240).deckPoint(2, 4700, 200);
+    const QString replacements[] = {QStringLiteral("abc"), QStringLiteral("99999999999"),
+                                    QStringLiteral("-99999999999"), QStringLiteral("1e300"),
+                                    QStringLiteral("2147483647"), QStringLiteral("-3")};
+    std::mt19937 random(20261217);
+    const auto pick = [&random](qsizetype n) {
+        return static_cast<int>(std::uniform_int_distribution<qsizetype>(0, n - 1)(random));
+    };
+    int refused = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        ProFile changed = good;
+        QStringList& lines = changed.lines;
+        const int at = pick(lines.size());
+        QString change;
+        switch (pick(4)) {
+        case 0:
+            lines.removeAt(at);
+            change = QStringLiteral("line %1 dropped").arg(at + 1);
+            break;
+        case 1:
+            lines.insert(at, lines[at]);
+            change = QStringLiteral("line %1 doubled").arg(at + 1);
+            break;
+        case 2: {
+            const int other = pick(lines.size());
+            lines.swapItemsAt(at, other);
+            change = QStringLiteral("lines %1 and %2 swapped").arg(at + 1).arg(other + 1);
+            break;
+        }
+        default:
+            lines[at] = replacements[pick(std::size(replacements))];
+            change = QStringLiteral("line %1 holding \"%2\"").arg(at + 1).arg(lines[at]);
+            break;
+        }
+        SCOPED_TRACE(change.toStdString());
+        const qsizetype from = dialogs.boxes.size();
+        const bool opened = core().openProFile(fixtureWrite(), write(changed.text()));
+        EXPECT_EQ(dialogs.failures(from), QStringList());
+        if (opened)
+            continue;
+        ++refused;
+        ASSERT_EQ(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
+        const QString& box = dialogs.boxes.last().text;
+        // The design gate's own refusals of a hull ("The design's ...") keep
+        // their words where the gate gives them; the reader's are judged here.
+        if (box.startsWith(QStringLiteral("The design's ")))
+            continue;
+        EXPECT_EQ(RefusalWording::faults(box, RefusalWording::Of::File), QStringList()) << box.toStdString();
+    }
+    EXPECT_GT(refused, 50);
 }
 
 // The reading's snapshot needs its folder and this month's folder (December

@@ -24,10 +24,6 @@ namespace ReadCheck {
 using DesignFixtures::Design;
 using DesignFixtures::Form;
 
-const QString designFileFailure = QStringLiteral("Exception: WriteReadCore openSP\n");
-const QString olderFileFailure =
-    QStringLiteral("--- Exception ---\nCLASS: WriteReadCore\nMETHOD: openProFile\nWriteReadCore.openProFile\n");
-
 // The design as an older professional file, line by line as that edition
 // laid it out (angles in radians, each control point on two lines).
 inline ProFile olderFile(const Design& d)
@@ -107,7 +103,6 @@ protected:
     {
         return reader == Reader::DesignFile ? core().openSP(fixtureWrite(), path) : core().openProFile(fixtureWrite(), path);
     }
-    static QString prefix(Reader reader) { return reader == Reader::DesignFile ? designFileFailure : olderFileFailure; }
 
     // A refused file: its one message, and the open design, its tweak curves
     // and every folder as they were.

@@ -368,8 +368,9 @@ TEST_F(RecentList, AFailedDeleteKeepsTheRow)
     EXPECT_EQ(listed().size(), 2);
 }
 
-// A handed-over file that cannot be read is reported once: the open design
-// and the start window stay, and the next start window does not retry it.
+// A handed-over file that cannot be read is refused in a message: the open
+// design and the start window stay, and the next start window does not
+// retry it.
 TEST_F(RecentList, AHandedOverFileThatCannotBeReadIsDroppedAndTheWindowStays)
 {
     const QString broken = QDir(designs).filePath(QStringLiteral("Broken"));
@@ -378,18 +379,17 @@ TEST_F(RecentList, AHandedOverFileThatCannotBeReadIsDroppedAndTheWindowStays)
     file.write("<!--HalvorenLT\n<Kayak><Broken");
     file.close();
     app.fiKayakReadyToGo = broken;
-    {
-        const ExpectedFailureBoxes failures;
-        openStart();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiSnapshotKayakOpen->isActive(); }, 3000));
-        QApplication::processEvents();
-    }
+    openStart();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiSnapshotKayakOpen->isActive(); }, 3000));
+    QApplication::processEvents();
 
     EXPECT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(app.designName(), QStringLiteral("Tern"));
     EXPECT_TRUE(app.fiKayakReadyToGo.isEmpty());
-    EXPECT_FALSE(dialogs.messages.isEmpty()) << "the failed read is reported";
+    ASSERT_FALSE(dialogs.messages.isEmpty()) << "the refused read is told";
+    EXPECT_EQ(dialogs.messages.last().toStdString(),
+              "The file ends at line 2 without a design in it. The file was not opened.");
 }
 
 // Whether a handed-over design came from the designs folder is decided by

@@ -1,0 +1,281 @@
+#include "persistence/SavingFixture.h"
+#include "support/DesignWriteFixture.h"
+
+#include "DesignFixtures.h"
+#include "DesignState.h"
+#include "persistence/DesignFileLayout.h"
+#include "support/NamedPipe.h"
+#include "support/RefusalWording.h"
+
+#include <QTemporaryDir>
+
+#include <random>
+
+namespace {
+
+using DesignFixtures::Form;
+
+QByteArray tutorFile(Form form = Form::Version1)
+{
+    return DesignFixtures::document(DesignFixtures::tutor(), form);
+}
+
+QByteArray replaced(QByteArray bytes, const char* from, const char* to)
+{
+    EXPECT_TRUE(bytes.contains(from)) << from;
+    return bytes.replace(from, to);
+}
+
+// A design file the reader refuses tells the designer, in one message box
+// (never a failure box), what in the file is wrong and that the file was not
+// opened; the open design stays as it was.
+class DesignFileRefusal : public SavingFixture {
+protected:
+    QString write(const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(QStringLiteral("design%1").arg(++files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // The one box the refusal of the file showed; empty after a failure of
+    // the expectations.
+    QString refusalOf(const QString& path)
+    {
+        const qsizetype from = dialogs.boxes.size();
+        const DesignState before = DesignState::of(core());
+        EXPECT_FALSE(core().openSP(fixtureWrite(), path));
+        EXPECT_TRUE(DesignState::of(core()) == before);
+        const QList<DialogService::Message> shown = dialogs.boxes.mid(from);
+        EXPECT_EQ(shown.size(), 1) << joined(shown);
+        if (shown.size() != 1)
+            return QString();
+        EXPECT_EQ(shown[0].kind, DialogService::MessageKind::Notice) << shown[0].text.toStdString();
+        return shown[0].text;
+    }
+
+    static std::string joined(const QList<DialogService::Message>& boxes)
+    {
+        QStringList texts;
+        for (const DialogService::Message& box : boxes)
+            texts << box.text;
+        return texts.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    QTemporaryDir folder;
+    int files = 0;
+};
+
+// One case for each refusal the reader gives: the structure of the file, its
+// numbers, and the values the program cannot take. Each box names the line of
+// the file or the value with its unit, in the words the windows use.
+TEST_F(DesignFileRefusal, EveryRefusalNamesWhatIsWrongAndSaysTheFileWasNotOpened)
+{
+    const QByteArray good = tutorFile();
+    QByteArray deep = "<?xml version=\"1.0\"?>\n<!--HalvorenLT-->\n";
+    for (int i = 0; i < 100; ++i)
+        deep += "<a>\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        // What tells this refusal from the others.
+        const char* words;
+    } cases[] = {
+        // The document itself.
+        {"not well-formed", good.left(good.size() / 2), "is not well-formed XML"},
+        {"nested too deeply", deep, "nests its entries more deeply"},
+        {"no design in it", "<?xml version=\"1.0\"?>\n<!--HalvorenLT-->\n", "without a design in it"},
+        // Entries missing.
+        {"root holding only its comment",
+         "<?xml version=\"1.0\"?>\n<!--HalvorenLT-->\n<kayak><!--HalvorenLT Design--></kayak>", "lacks the save date"},
+        {"save date without its day", replaced(good, "<daysSince2010>4321</daysSince2010>", ""),
+         "lacks the day the design was saved"},
+        {"missing leaf", replaced(good, "<leave>4950</leave>", ""), "lacks the waterline's leave"},
+        {"missing section",
+         replaced(good, "<crvArPoint><totCrvArPt>0</totCrvArPt><twkCrvArInUse>0</twkCrvArInUse></crvArPoint>", ""),
+         "lacks the curve of areas tweak"},
+        {"missing group", replaced(good, "<curveAreaPara><CA_B>26</CA_B><CA_mB>91</CA_mB><CA_mS>86</CA_mS>"
+                                         "<CA_S>38</CA_S></curveAreaPara>", ""),
+         "lacks the shape factors of the curve of areas"},
+        {"legacy sections without the keel's group",
+         replaced(DesignFixtures::document(DesignFixtures::tutor(), Form::LegacyWithWhenSaved, 0),
+                  "<keel><minKeelHalf>0</minKeelHalf></keel>", ""),
+         "lacks the keel's smallest half-width"},
+        // Entries where others belong.
+        {"second length", replaced(good, "<length>5000</length>", "<length>5000</length><length>5000</length>"),
+         "holds the length a second time where the waterline's entry should be"},
+        {"entry and leave swapped", replaced(good, "<enter>200</enter><leave>4950</leave>",
+                                             "<leave>4950</leave><enter>200</enter>"),
+         "holds the waterline's leave where the waterline's entry should be"},
+        {"no description", replaced(good, "<description><name>RazivEvoza</name><designNote>This is the Tutor design"
+                                          "</designNote></description>", ""),
+         "holds the hull's length and waterline ends where the design's name and note should be"},
+        {"misnamed point entry", replaced(good, "<deckLoc>4980</deckLoc>", "<deckHt>4980</deckHt>"),
+         "holds a deck point's height a second time where the station of deck point 6 should be"},
+        {"unknown entry", replaced(good, "<enter>200</enter>", "<bowSpray>200</bowSpray>"),
+         "holds an entry no design file has where the waterline's entry should be"},
+        {"comment", replaced(good, "<enter>200</enter>", "<!-- a note -->"),
+         "holds a comment where the waterline's entry should be"},
+        {"text", replaced(good, "<length>5000</length>", "5000<length>5000</length>"),
+         "holds text where the length should be"},
+        // Values that are no number.
+        {"empty leaf", replaced(good, "<length>5000</length>", "<length></length>"), "holds no value for the length"},
+        {"empty name", replaced(good, "<name>RazivEvoza</name>", "<name/>"), "holds no value for the design's name"},
+        {"words for a number", replaced(good, "<enter>200</enter>", "<enter>two hundred</enter>"),
+         "holds \"two hundred\" for the waterline's entry, which is not a whole number"},
+        {"number beyond integers", replaced(good, "<totRckPt>0</totRckPt>", "<totRckPt>99999999999</totRckPt>"),
+         "gives the number of rocker tweak points as 99,999,999,999, a number beyond any design"},
+        // Counts of points.
+        {"negative count", replaced(good, "<totDeckPt>6</totDeckPt>", "<totDeckPt>-1</totDeckPt>"),
+         "gives the number of deck points as -1; a count cannot be negative"},
+        {"huge count", replaced(good, "<totDeckPt>6</totDeckPt>", "<totDeckPt>2000000000</totDeckPt>"),
+         "gives the number of deck points as 2,000,000,000; a design holds at most 1000"},
+        {"count above the points", replaced(good, "<totDeckPt>6</totDeckPt>", "<totDeckPt>7</totDeckPt>"),
+         "gives the number of deck points as 7, but the file holds only 6"},
+        {"tweak points missing", replaced(good, "<totSeamWthPt>0</totSeamWthPt>", "<totSeamWthPt>2</totSeamWthPt>"),
+         "gives the number of seam width tweak points as 2, but the file holds only 0"},
+        // Values the program cannot take.
+        {"no length", replaced(good, "<length>5000</length>", "<length>0</length>"), "gives the length 0 mm"},
+        {"deck point beyond the stern", replaced(good, "<deckLoc>4980</deckLoc>", "<deckLoc>5200</deckLoc>"),
+         "puts deck point 6 at station 5200 mm, outside the hull"},
+        {"side family 5", replaced(good, "<sideType>2</sideType>", "<sideType>5</sideType>"),
+         "gives the side family code 5"},
+        {"leave far beyond the stern", replaced(good, "<leave>4950</leave>", "<leave>49100150</leave>"),
+         "puts the waterline's leave at 49,100,150 mm, a station outside the hull"},
+        {"entry after the largest area", replaced(good, "<enter>200</enter>", "<enter>3300</enter>"),
+         "the waterline must enter before the largest area"},
+        {"seam height beyond any field", replaced(good, "<seamHtBow>330</seamHtBow>", "<seamHtBow>2000000000</seamHtBow>"),
+         "gives the bow seam height of 2,000,000,000 mm"},
+        {"shape factor 0", replaced(good, "<CA_B>26</CA_B>", "<CA_B>0</CA_B>"),
+         "gives shape factor 1 of the curve of areas as 0"},
+        {"no largest area", replaced(good, "<CA_MaxArea>51000</CA_MaxArea>", "<CA_MaxArea>0</CA_MaxArea>"),
+         "gives the largest underwater area of 0 mm²"},
+        {"deck points out of order", replaced(good, "<deckLoc>2800</deckLoc>", "<deckLoc>1000</deckLoc>"),
+         "puts deck point 4 ahead of the deck point before it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString box = refusalOf(write(c.bytes));
+        EXPECT_TRUE(box.contains(QString::fromUtf8(c.words))) << box.toStdString();
+        EXPECT_EQ(RefusalWording::faults(box, RefusalWording::Of::File), QStringList()) << box.toStdString();
+    }
+}
+
+// The lines named are the file's own, as a text editor counts them: a
+// carriage return, a line feed or both end a line.
+TEST_F(DesignFileRefusal, TheLineNamedIsTheLineOfTheFile)
+{
+    const QByteArray good = tutorFile();
+    const QByteArray head = good.left(good.indexOf("<fundamental>"));
+    const int fundamental = static_cast<int>(head.count('\r') + head.count('\n') - head.count("\r\n")) + 1;
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+        QString box;
+    } cases[] = {
+        {"on the section's line", "<enter>200</enter>", "<enter>two hundred</enter>",
+         QStringLiteral("Line %1 holds \"two hundred\" for the waterline's entry, which is not a whole number.")
+             .arg(fundamental)},
+        {"on a line of its own", "<enter>200</enter>", "\r\n<enter>two hundred</enter>",
+         QStringLiteral("Line %1 holds \"two hundred\" for the waterline's entry, which is not a whole number.")
+             .arg(fundamental + 1)},
+        {"after the entry before it", "<enter>200</enter><leave>4950</leave>", "\r<enter>200</enter>\n\n",
+         QStringLiteral("The file lacks the waterline's leave, which belongs after line %1.").arg(fundamental + 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refusalOf(write(replaced(good, c.from, c.to))).toStdString(),
+                  (c.box + QStringLiteral(" The file was not opened.")).toStdString());
+    }
+}
+
+// A file that cannot be read at all, or is far too large to be a design, is
+// refused as a file, told in a message and not as a failure of the program.
+TEST_F(DesignFileRefusal, AFileThatCannotBeReadIsRefusedInAMessage)
+{
+    const NamedPipe pipe(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_TRUE(pipe.exists());
+    QByteArray large = tutorFile();
+    large.append(QByteArray(DesignFileLayout::maxFileBytes, ' '));
+    for (const QString& path : {folder.filePath(QStringLiteral("pipe")), write(large)}) {
+        SCOPED_TRACE(path.toStdString());
+        bool opened = true;
+        const qsizetype from = dialogs.boxes.size();
+        const DesignState before = DesignState::of(core());
+        pipe.timedWithRelease([&] { opened = core().openSP(fixtureWrite(), path); });
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(DesignState::of(core()) == before);
+        ASSERT_EQ(dialogs.boxes.size(), from + 1) << joined(dialogs.boxes.mid(from));
+        EXPECT_EQ(dialogs.boxes.last().kind, DialogService::MessageKind::Notice);
+        EXPECT_TRUE(dialogs.boxes.last().text.endsWith(QStringLiteral(" The file was not opened.")))
+            << dialogs.boxes.last().text.toStdString();
+    }
+}
+
+// Files made from the program's own file of the tutor design by one change
+// each (a line dropped, doubled or moved, a value replaced by words or by a
+// number beyond any design): whatever the reader makes of them, it shows no
+// failure box, and each refusal keeps the designer's words.
+TEST_F(DesignFileRefusal, DamagedFilesAreRefusedInTheDesignersWords)
+{
+    ASSERT_TRUE(core().openSP(fixtureWrite(), write(tutorFile())));
+    const QString saved = folder.filePath(QStringLiteral("saved"));
+    ASSERT_TRUE(core().saveCurrentKayakData(saved));
+    const QList<QByteArray> lines = bytesOf(saved).split('\n');
+    ASSERT_GT(lines.size(), 60);
+    const QByteArray replacements[] = {"abc", "two hundred", "99999999999", "-99999999999", "1e300", ""};
+
+    std::mt19937 random(20261217);
+    const auto pick = [&random](qsizetype n) {
+        return static_cast<int>(std::uniform_int_distribution<qsizetype>(0, n - 1)(random));
+    };
+    int refused = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        QList<QByteArray> changed = lines;
+        const int at = pick(changed.size());
+        QString change;
+        switch (pick(4)) {
+        case 0:
+            changed.removeAt(at);
+            change = QStringLiteral("line %1 dropped").arg(at + 1);
+            break;
+        case 1:
+            changed.insert(at, changed[at]);
+            change = QStringLiteral("line %1 doubled").arg(at + 1);
+            break;
+        case 2: {
+            const int other = pick(changed.size());
+            changed.swapItemsAt(at, other);
+            change = QStringLiteral("lines %1 and %2 swapped").arg(at + 1).arg(other + 1);
+            break;
+        }
+        default: {
+            QByteArray& line = changed[at];
+            const qsizetype open = line.indexOf('>');
+            const qsizetype close = line.indexOf("</");
+            const QByteArray value = replacements[pick(std::size(replacements))];
+            if (open >= 0 && close > open)
+                line = line.left(open + 1) + value + line.mid(close);
+            change = QStringLiteral("line %1 holding \"%2\"").arg(at + 1).arg(QString::fromLatin1(value));
+            break;
+        }
+        }
+        SCOPED_TRACE(change.toStdString());
+        const qsizetype from = dialogs.boxes.size();
+        const bool opened = core().openSP(fixtureWrite(), write(changed.join('\n')));
+        const QList<DialogService::Message> shown = dialogs.boxes.mid(from);
+        EXPECT_EQ(dialogs.failures(from), QStringList());
+        if (opened)
+            continue;
+        ++refused;
+        ASSERT_EQ(shown.size(), 1) << joined(shown);
+        EXPECT_EQ(RefusalWording::faults(shown[0].text, RefusalWording::Of::File), QStringList())
+            << shown[0].text.toStdString();
+    }
+    EXPECT_GT(refused, 100);
+}
+
+}  // namespace
