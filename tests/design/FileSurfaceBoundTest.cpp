@@ -84,9 +84,10 @@ protected:
         const DesignFileReader::Outcome outcome = DesignFileReader::readFor(core(), saved);
         ASSERT_TRUE(outcome.content.has_value());
         for (int row = 1; row <= W::iLastParameter; ++row) {
-            if (row != W::iDaysSince2010)
+            if (row != W::iDaysSince2010) {
                 EXPECT_EQ(outcome.content->values[static_cast<size_t>(row)], core().coreNow_Int.get2(row))
                     << W::parameterName(row).toStdString();
+            }
         }
     }
 };
@@ -181,8 +182,9 @@ TEST_F(FileSurfaceBound, NoEditEnlargesASurfaceTheDesignCameWithBeyondTheBound)
             }
             // The rocker factor towards the tutor's makes the surface
             // smaller: kept.
-            if (row == DesignStore::iRock_B)
+            if (row == DesignStore::iRock_B) {
                 EXPECT_FALSE(edit.refused()) << edit.refusal.toStdString();
+            }
         }
     }
 }

@@ -143,7 +143,7 @@ TEST_F(OneCommand, AnArrowHeldIntoARefusedValueStopsAtTheLastValueKept)
     QStringList whileHeld;
     log.run(QStringLiteral("stern factor arrow held down"), [&] {
         QTest::mousePress(down, Qt::LeftButton);
-        QTest::qWaitFor([&] { return sternFactor() == leastSternFactorKept; }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sternFactor() == leastSternFactorKept; }, 20000));
         // Longer than a few more repeats: they step no further.
         QTest::qWait(600);
         whileHeld = DesignRoundTrip::refusals(log);
