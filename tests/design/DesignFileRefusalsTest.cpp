@@ -1,4 +1,4 @@
-#include "persistence/SavingFixture.h"
+#include "ReadDesignCheck.h"
 #include "support/DesignWriteFixture.h"
 
 #include "DesignFixtures.h"
@@ -6,8 +6,6 @@
 #include "persistence/DesignFileLayout.h"
 #include "support/NamedPipe.h"
 #include "support/RefusalWording.h"
-
-#include <QTemporaryDir>
 
 #include <random>
 
@@ -29,17 +27,8 @@ QByteArray replaced(QByteArray bytes, const char* from, const char* to)
 // A design file the reader refuses tells the designer, in one message box
 // (never a failure box), what in the file is wrong and that the file was not
 // opened; the open design stays as it was.
-class DesignFileRefusal : public SavingFixture {
+class DesignFileRefusal : public ReadCheck::ReadDesignCheck {
 protected:
-    QString write(const QByteArray& bytes)
-    {
-        const QString path = folder.filePath(QStringLiteral("design%1").arg(++files));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
     // The one box the refusal of the file showed; empty after a failure of
     // the expectations.
     QString refusalOf(const QString& path)
@@ -63,9 +52,6 @@ protected:
             texts << box.text;
         return texts.join(QStringLiteral(" | ")).toStdString();
     }
-
-    QTemporaryDir folder;
-    int files = 0;
 };
 
 // One case for each refusal the reader gives: the structure of the file, its

@@ -11,8 +11,12 @@
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "core/Location.h"
+#include "design/DesignFileReader.h"
+#include "design/DesignFileWriter.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
+#include "geometry/TwkRckBez.h"
+#include "persistence/DesignFileContent.h"
 
 #include <QMap>
 #include <QTimer>
@@ -307,4 +311,39 @@ TEST_F(BirdviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                           {"waterline mid-bow", 19, 2, "DD", 1},
                       });
     EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+// The rocker tweak's points are set for the waterline's entry: typed in the
+// plan view while the tweak is on, another entry is refused with the point
+// and the way out; with the tweak off the entry moves, and the points set
+// for the old one go with the edit.
+TEST_F(BirdviewWindow, AnEntryTheRockerTweakIsSetForMovesOnceTheTweakIsOff)
+{
+    for (const int inUse : {1, 0}) {
+        SCOPED_TRACE(inUse);
+        DesignFileContent c = DesignFileWriter::contentToSave(*k.kayakCore);
+        c.rocker = {{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}};
+        c.values[WriteReadCore::iTotRockPoint] = 5;
+        c.values[WriteReadCore::iTwkRockInUse] = inUse;
+        DesignFileReader::apply(fixtureWrite(), *k.kayakCore, c, QString());
+        ASSERT_TRUE(k.kayakCore->GetNewKayakReady(fixtureWrite()));
+        dialogs.messages.clear();
+        open();
+        ASSERT_TRUE(typeAndLeave(w->tfEnter, QStringLiteral("30")));
+        if (inUse) {
+            ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+            EXPECT_EQ(dialogs.messages.first().toStdString(),
+                      "The waterline's entry cannot move to 30 cm while the rocker tweak is on, whose points are set "
+                      "for it as it is, at 20 cm: the design's rocker tweak points could not be used once it is "
+                      "opened again: no inner point stands at the waterline's entry, station 300 mm. To move it, "
+                      "first switch the rocker tweak off in its window (Tweak > Rocker). The change was undone.");
+            EXPECT_EQ(store.get2(WriteReadCore::iEnter), 200);
+            EXPECT_EQ(w->tfEnter->text(), QStringLiteral("20"));
+        } else {
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+            EXPECT_EQ(store.get2(WriteReadCore::iEnter), 300);
+            EXPECT_EQ(k.SV->rockerTwk->rockPoints().uBound(), -1);
+        }
+        closeWindow();
+    }
 }
