@@ -1,4 +1,5 @@
 #include "ReadDesignCheck.h"
+#include "LineDamage.h"
 #include "support/DesignWriteFixture.h"
 
 #include "DesignFixtures.h"
@@ -7,7 +8,6 @@
 #include "support/NamedPipe.h"
 #include "support/RefusalWording.h"
 
-#include <random>
 
 namespace {
 
@@ -214,41 +214,19 @@ TEST_F(DesignFileRefusal, DamagedFilesAreRefusedInTheDesignersWords)
     ASSERT_GT(lines.size(), 60);
     const QByteArray replacements[] = {"abc", "two hundred", "99999999999", "-99999999999", "1e300", ""};
 
-    std::mt19937 random(20261217);
-    const auto pick = [&random](qsizetype n) {
-        return static_cast<int>(std::uniform_int_distribution<qsizetype>(0, n - 1)(random));
-    };
+    LineDamage damage(20261217);
     int refused = 0;
     for (int trial = 0; trial < 300; ++trial) {
         QList<QByteArray> changed = lines;
-        const int at = pick(changed.size());
-        QString change;
-        switch (pick(4)) {
-        case 0:
-            changed.removeAt(at);
-            change = QStringLiteral("line %1 dropped").arg(at + 1);
-            break;
-        case 1:
-            changed.insert(at, changed[at]);
-            change = QStringLiteral("line %1 doubled").arg(at + 1);
-            break;
-        case 2: {
-            const int other = pick(changed.size());
-            changed.swapItemsAt(at, other);
-            change = QStringLiteral("lines %1 and %2 swapped").arg(at + 1).arg(other + 1);
-            break;
-        }
-        default: {
+        const QString change = damage.damage(changed, std::size(replacements), [&](int at, int replacement) {
             QByteArray& line = changed[at];
             const qsizetype open = line.indexOf('>');
             const qsizetype close = line.indexOf("</");
-            const QByteArray value = replacements[pick(std::size(replacements))];
+            const QByteArray value = replacements[replacement];
             if (open >= 0 && close > open)
                 line = line.left(open + 1) + value + line.mid(close);
-            change = QStringLiteral("line %1 holding \"%2\"").arg(at + 1).arg(QString::fromLatin1(value));
-            break;
-        }
-        }
+            return QString::fromLatin1(value);
+        });
         SCOPED_TRACE(change.toStdString());
         const qsizetype from = dialogs.boxes.size();
         const bool opened = core().openSP(fixtureWrite(), write(changed.join('\n')));

@@ -2,6 +2,7 @@
 #include "support/DesignWriteFixture.h"
 
 #include "DesignState.h"
+#include "LineDamage.h"
 #include "ProFile.h"
 #include "geometry/TwkRckBez.h"
 #include "support/ChildProcess.h"
@@ -13,7 +14,6 @@
 #include <QTextStream>
 
 #include <functional>
-#include <random>
 
 namespace {
 
@@ -360,36 +360,15 @@ TEST_F(ProDesignRead, DamagedFilesAreRefusedInTheDesignersWords)
     const QString replacements[] = {QStringLiteral("abc"), QStringLiteral("99999999999"),
                                     QStringLiteral("-99999999999"), QStringLiteral("1e300"),
                                     QStringLiteral("2147483647"), QStringLiteral("-3")};
-    std::mt19937 random(20261217);
-    const auto pick = [&random](qsizetype n) {
-        return static_cast<int>(std::uniform_int_distribution<qsizetype>(0, n - 1)(random));
-    };
+    LineDamage damage(20261217);
     int refused = 0;
     for (int trial = 0; trial < 300; ++trial) {
         ProFile changed = good;
         QStringList& lines = changed.lines;
-        const int at = pick(lines.size());
-        QString change;
-        switch (pick(4)) {
-        case 0:
-            lines.removeAt(at);
-            change = QStringLiteral("line %1 dropped").arg(at + 1);
-            break;
-        case 1:
-            lines.insert(at, lines[at]);
-            change = QStringLiteral("line %1 doubled").arg(at + 1);
-            break;
-        case 2: {
-            const int other = pick(lines.size());
-            lines.swapItemsAt(at, other);
-            change = QStringLiteral("lines %1 and %2 swapped").arg(at + 1).arg(other + 1);
-            break;
-        }
-        default:
-            lines[at] = replacements[pick(std::size(replacements))];
-            change = QStringLiteral("line %1 holding \"%2\"").arg(at + 1).arg(lines[at]);
-            break;
-        }
+        const QString change = damage.damage(lines, std::size(replacements), [&](int at, int replacement) {
+            lines[at] = replacements[replacement];
+            return lines[at];
+        });
         SCOPED_TRACE(change.toStdString());
         const qsizetype from = dialogs.boxes.size();
         const bool opened = core().openProFile(fixtureWrite(), write(changed.text()));
