@@ -181,28 +181,26 @@ TEST_F(EditRefusals, EveryRefusalOfRandomEditsIsInADesignersWords)
     QSet<QString> refusals;
     int edits = 0;
     // Each design as it is, and with its rocker drawn by the tweak.
-    std::vector<std::pair<DesignVariant, bool>> starts;
+    std::vector<std::pair<DesignVariant, bool>> starts = {{tutor, false}, {tutor, true}};
     for (const DesignVariant& design : DesignSet::designs()) {
         starts.emplace_back(design, false);
         starts.emplace_back(design, true);
     }
     for (const auto& [design, rocker] : starts) {
-        {
-            start(design, rocker);
-            for (int step = 0; step < 40; ++step) {
-                const int row = rows[random() % std::size(rows)];
-                const int now = kayak.storedNow(row);
-                // Near the value held, at its ends, and far beyond them.
-                const int choices[] = {now + 1, now - 1, now * 2, now / 3, 0, 1, now + 1000, now * 40, 9999};
-                const int value = withinAField(kayak, row, choices[random() % std::size(choices)]);
-                const QString refusal = refusalOf(setValue(row, value));
-                ++edits;
-                if (refusal.isEmpty())
-                    continue;
-                refusals.insert(refusal);
-                EXPECT_EQ(broken(refusal), "") << design.name.toStdString() << ", row " << row << " to " << value
-                                               << ": " << refusal.toStdString();
-            }
+        start(design, rocker);
+        for (int step = 0; step < 40; ++step) {
+            const int row = rows[random() % std::size(rows)];
+            const int now = kayak.storedNow(row);
+            // Near the value held, at its ends, and far beyond them.
+            const int choices[] = {now + 1, now - 1, now * 2, now / 3, 0, 1, now + 1000, now * 40, 9999};
+            const int value = withinAField(kayak, row, choices[random() % std::size(choices)]);
+            const QString refusal = refusalOf(setValue(row, value));
+            ++edits;
+            if (refusal.isEmpty())
+                continue;
+            refusals.insert(refusal);
+            EXPECT_EQ(broken(refusal), "") << design.name.toStdString() << ", row " << row << " to " << value
+                                           << ": " << refusal.toStdString();
         }
     }
     EXPECT_FALSE(refusals.isEmpty()) << "the edits met no refusal in " << edits << " edits";
