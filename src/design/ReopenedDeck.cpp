@@ -1,6 +1,7 @@
 #include "design/ReopenedDeck.h"
 
 #include "core/DesignStoreIndex.h"
+#include "core/MeasureText.h"
 #include "geometry/Sideview.h"
 
 namespace {
@@ -26,12 +27,11 @@ QString capCause(const DesignFileContent& held)
     if (!highest || highest->y() <= heightCap * bow)
         return QString();
     const int least = (highest->y() + heightCap - 1) / heightCap;
-    return QStringLiteral("A bow seam height of %1 mm is less than a third of the highest deck point (%2): a design "
+    // The bow seam in centimetres, as its field shows it.
+    return QStringLiteral("A bow seam height of %1 is less than a third of the highest deck point (%2): a design "
                           "opens with no deck point higher than three times its bow seam height, so the bow seam "
-                          "must stand at least %3 mm high.")
-        .arg(bow)
-        .arg(point(*highest))
-        .arg(least);
+                          "must stand at least %3 high.")
+        .arg(MeasureText::centimetres(bow), point(*highest), MeasureText::centimetres(least));
 }
 
 QString nearEnd(const QPoint& p, int length)

@@ -28,9 +28,9 @@ TEST(ReopenedDeck, NamesTheFirstPointThatWouldChangeAndWhy)
         {"the same deck", heldDeck(tutor), tutor, ""},
         {"a point above three times the bow seam", heldDeck(tutor, 100),
          {{5, 300}, {50, 300}, {1800, 220}, {2350, 260}, {4980, 200}},
-         "A bow seam height of 100 mm is less than a third of the highest deck point (390 mm high at station 50 "
+         "A bow seam height of 10 cm is less than a third of the highest deck point (390 mm high at station 50 "
          "mm): a design opens with no deck point higher than three times its bow seam height, so the bow seam must "
-         "stand at least 130 mm high."},
+         "stand at least 13 cm high."},
         {"a point moved", heldDeck(tutor), {{5, 340}, {50, 390}, {1800, 220}, {2350, 260}, {4980, 209}},
          "The design would open again with another deck: the deck point 200 mm high at station 4980 mm would stand "
          "209 mm high at station 4980 mm."},
