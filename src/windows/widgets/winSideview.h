@@ -230,8 +230,12 @@ public:
     // The water below the waterline in its square's colour.
     void DrawWater();
     // The window's full refresh: the highest deck point brought up to date,
-    // the deck line repaired, the canvas fitted to the hull and redrawn.
+    // the deck line repaired and handed to the store as a command (part of
+    // the one running, if any), the canvas fitted to the hull and redrawn.
     void RefreshButtonClick();
+    // The deck line repaired by the profile's deck rules, and the store
+    // given what the window then shows.
+    void repairDeckLine(const DesignWrite& write);
     // The profile, its station panel and the strip drawn again as the deck
     // line stands, without repairing it.
     void redrawProfile();

@@ -101,7 +101,8 @@ void winSideview::armCleanUpAfterChoice()
 
 void winSideview::showNewChoice()
 {
-    RefreshButtonClick();
+    // Choosing a point is no edit: the deck is shown as the store holds it.
+    redrawProfile();
     design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
     ChosenChangeRedrawControls();
     armCleanUpAfterChoice();
@@ -210,7 +211,11 @@ void winSideview::cnWhereSelectedBez_MouseUp(const DesignWrite& write, QPoint pi
         line.SetChosenBezIndex(best);
     }
     if (!refused) {
-        RefreshButtonClick();
+        // An inserted point is an edit, repaired with it; a choice is not.
+        if (line.GetNumBez() != n)
+            RefreshButtonClick();
+        else
+            redrawProfile();
         design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
         ChosenChangeRedrawControls();
     }
@@ -272,7 +277,7 @@ void winSideview::cnMainSideIso_MouseDown(const DesignWrite& write, QPoint pixel
         } else {
             magnifyLocation = -1;
         }
-        RefreshButtonClick();
+        redrawProfile();
         return;
     }
     design().UM->ItemChanged(QStringLiteral("deck"));

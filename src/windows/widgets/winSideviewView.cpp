@@ -1,5 +1,7 @@
 #include "windows/widgets/winSideview.h"
 
+#include "windows/widgets/DesignCommand.h"
+
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
@@ -142,9 +144,9 @@ void winSideview::DrawWhereSelectedBez()
 void winSideview::RefreshButtonClick()
 {
     try {
-        Kayak& k = design();
-        k.UM->UpdateIfNecessary(QStringLiteral("deck"));
-        k.SV->EnforceReasonableDeckLine();
+        // Part of the command that runs, if any: an edit's deck is the deck
+        // it leaves once repaired.
+        DesignCommand::run([this](const DesignWrite& write) { repairDeckLine(write); });
         redrawProfile();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception - winSideview.RefreshButtonClick"));
@@ -184,7 +186,7 @@ void winSideview::tiShortlyAfterOpen_Action()
 {
     try {
         takeFocus();
-        design().SV->EnforceReasonableDeckLine();
+        DesignCommand::run([this](const DesignWrite& write) { repairDeckLine(write); });
         ClearAndDrawXS();
         DrawCurrentLocationLine();
         DrawWhereSelectedBez();
@@ -218,14 +220,21 @@ void winSideview::RefreshAfterChange()
 
 void winSideview::tiCleanUp_Action(const DesignWrite& write)
 {
-    Kayak& k = design();
-    k.SV->EnforceReasonableDeckLine();
+    repairDeckLine(write);
     ClearMainGraphicIso();
     DrawCurrentLocationLine();
     drawCurrentRulerLine();
-    k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL(write);
     // The repair may have moved the deck under the station.
     RenewStationPanel();
+}
+
+void winSideview::repairDeckLine(const DesignWrite& write)
+{
+    Kayak& k = design();
+    k.UM->UpdateIfNecessary(QStringLiteral("deck"));
+    k.SV->EnforceReasonableDeckLine();
+    // The store holds the deck the window shows.
+    deckToStore(write);
 }
 
 void winSideview::tiDrawDeck_Action()

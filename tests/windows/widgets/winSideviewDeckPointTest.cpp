@@ -40,6 +40,8 @@ struct SideviewDeckPoints : SideviewWindow {
         line.SetNumBez(static_cast<int>(std::size(TutorDeck)));
         line.SetChosenBezIndex(-1);
         line.CalcAllControlPointsSmooth();
+        // The store holds the deck the window shows, as after any edit.
+        DesignDoor::run(k, [this](const DesignWrite& write) { k.kayakCore->UpdateCoreDeckDataFromSV_DeckBL(write); });
         w->LocalChange = false;
         tracker->keys.clear();
     }
@@ -378,5 +380,34 @@ TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsU
     for (int i = 1; i <= line.GetNumBez() - 2; ++i) {
         EXPECT_EQ(line.GetBezX(i), stored.get1(i - 1)) << i;
         EXPECT_EQ(line.GetBezY(i), stored.get2(i - 1)) << i;
+    }
+}
+
+// Wherever a drag leaves a deck point, the deck the window shows once the
+// drag is let go is the deck the design holds: the repair of the deck line
+// after the release is part of the drag's command.
+TEST_F(SideviewDeckPoints, AfterADragTheStoreHoldsTheDeckTheWindowShows)
+{
+    const QPoint moves[] = {{0, -400}, {0, -60}, {40, -200}, {-40, -200}, {0, 80}, {25, 25}, {-25, 40}};
+    for (int point = 1; point <= 6; ++point) {
+        for (const QPoint& by : moves) {
+            SCOPED_TRACE(std::to_string(point) + " by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
+            openWithTutorDeck();
+            w->RefreshButtonClick();
+            QWidget* canvas = w->cnMainSideIsoHost;
+            const QPoint at = canvasPixel(point);
+            QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+            ASSERT_EQ(line.GetChosenBezIndex(), point);
+            dragTo(canvas, at + by);
+            QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, at + by);
+            const TwoIntArray& held = k.kayakCore->coreNowDeck;
+            ASSERT_EQ(held.UBound() + 3, line.GetNumBez());
+            for (int i = 1; i + 1 < line.GetNumBez(); ++i) {
+                EXPECT_EQ(held.get1(i - 1), line.GetBezX(i)) << "point " << i;
+                EXPECT_EQ(held.get2(i - 1), line.GetBezY(i)) << "point " << i;
+            }
+            EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+            dialogs.messages.clear();
+        }
     }
 }
