@@ -9,6 +9,7 @@
 #include "windows/widgets/winTweakSmWth.h"
 
 #include "app/App.h"
+#include "app/widgets/WindowDrive.h"
 #include "controls/widgets/EditField_PosInteger.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangePopUp.h"
@@ -104,19 +105,8 @@ QStringList differences(const QMap<QString, QString>& fresh, const QMap<QString,
     return lines;
 }
 
-// A user's hand on the window's own settings: a field typed and left, a box
-// or button clicked, arrows pressed.
-void typeIn(QWidget* window, QLineEdit* field, const QString& text)
-{
-    ASSERT_TRUE(field->isVisibleTo(window)) << text.toStdString();
-    field->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    window->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << text.toStdString();
-}
-
+// A user's hand on the window's own settings: a box or button clicked,
+// arrows pressed (a field is typed and left as every window test types it).
 void click(QAbstractButton* button)
 {
     ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
@@ -135,10 +125,10 @@ void stepUp(UpDownArrows* arrows, int times)
 void crossSectionOwn(ShellWindow* window)
 {
     auto* w = static_cast<winCrossX*>(window);
-    typeIn(w, w->efStart, QStringLiteral("100"));
-    typeIn(w, w->efStop, QStringLiteral("300"));
-    typeIn(w, w->efInterval, QStringLiteral("20"));
-    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    WindowDrive::type(w, w->efStart, QStringLiteral("100"));
+    WindowDrive::type(w, w->efStop, QStringLiteral("300"));
+    WindowDrive::type(w, w->efInterval, QStringLiteral("20"));
+    WindowDrive::type(w, w->tfLocation, QStringLiteral("250"));
     click(w->ArbSideLoc);
     for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{w->cbSeam, w->cbHex, w->cbWater, w->cbDeck,
                                                                          w->cbShowLocation})
@@ -148,24 +138,24 @@ void crossSectionOwn(ShellWindow* window)
 void planViewOwn(ShellWindow* window)
 {
     auto* w = static_cast<winBirdview*>(window);
-    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    WindowDrive::type(w, w->tfLocation, QStringLiteral("250"));
     click(w->cbRuler);
-    typeIn(w, w->tfRuler, QStringLiteral("42"));
+    WindowDrive::type(w, w->tfRuler, QStringLiteral("42"));
 }
 
 void curveOfAreasOwn(ShellWindow* window)
 {
     auto* w = static_cast<winCurveArea*>(window);
-    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    WindowDrive::type(w, w->tfLocation, QStringLiteral("250"));
     click(w->cbLimit);
 }
 
 void profileOwn(ShellWindow* window)
 {
     auto* w = static_cast<winSideview*>(window);
-    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    WindowDrive::type(w, w->tfLocation, QStringLiteral("250"));
     click(w->cbRuler);
-    typeIn(w, w->tfRuler, QStringLiteral("42"));
+    WindowDrive::type(w, w->tfRuler, QStringLiteral("42"));
     stepUp(w->udaChosenPoint, 2);
 }
 
@@ -182,7 +172,7 @@ void constraintOwn(ShellWindow* window)
 void tweakOwn(ShellWindow* window, QCheckBox* inUse)
 {
     auto* w = static_cast<TweakWindow*>(window);
-    typeIn(w, w->tfLocation, QStringLiteral("250"));
+    WindowDrive::type(w, w->tfLocation, QStringLiteral("250"));
     if (!inUse->isChecked())
         click(inUse);
     stepUp(w->udaChosenPoint, 2);
