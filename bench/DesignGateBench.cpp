@@ -47,9 +47,7 @@ static void BM_GateOnTutorFile(benchmark::State& state)
     SavedTutor tutor;
     const DesignFileReader::Outcome outcome = DesignFileReader::read(tutor.file);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DesignGate::judge([&](Kayak& scratch, const DesignWrite& write) {
-            DesignFileReader::apply(write, *scratch.kayakCore, *outcome.content, QString());
-        }));
+        benchmark::DoNotOptimize(DesignGate::judge(*outcome.content));
     }
 }
 BENCHMARK(BM_GateOnTutorFile)->Unit(benchmark::kMillisecond);

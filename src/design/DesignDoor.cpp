@@ -1,6 +1,8 @@
 #include "design/DesignDoor.h"
 
+#include "core/DialogService.h"
 #include "core/FailureReporter.h"
+#include "core/HeldNotices.h"
 #include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -13,6 +15,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,19 +25,71 @@ struct Running {
     Kayak* design = nullptr;
     WriteReadCore::CopyParts before;
     std::optional<WriteReadCore::Whole> wholeBefore;
+    // What waits for the command to be kept.
+    std::vector<DesignDoor::Kept> kept;
 };
 
 int depth = 0;
 Running current;
 DesignDoor::Told told;
 
+bool sameDeck(const TwoIntArray& a, const TwoIntArray& b)
+{
+    if (a.UBound() != b.UBound())
+        return false;
+    for (int i = 0; i <= a.UBound(); ++i) {
+        if (a.get1(i) != b.get1(i) || a.get2(i) != b.get2(i))
+            return false;
+    }
+    return true;
+}
+
 // A command on the design begins: it as it is now is what the command is
 // judged against, whole for a design entering.
 void begin(Kayak& design, bool entry)
 {
     current = Running{&design, design.kayakCore->keepNow(),
-                      entry ? std::optional(design.kayakCore->keepWhole()) : std::nullopt};
+                      entry ? std::optional(design.kayakCore->keepWhole()) : std::nullopt, {}};
+    if (entry)
+        design.kayakCore->lengthRaisedFrom = 0;
     design.UM->beginCommand();
+}
+
+// The actions that waited for the command, in the order they came; the
+// first that fails gives its reason and the rest do not run.
+QString runKept(const std::vector<DesignDoor::Kept>& kept)
+{
+    for (const DesignDoor::Kept& action : kept) {
+        if (QString failure = action(); !failure.isEmpty())
+            return failure;
+    }
+    return QString();
+}
+
+// A refusal of a design that was raised to the least length names the
+// raise: the station it names lies in the longer hull, not in the file.
+QString namingTheRaise(const QString& refusal, int raisedFrom)
+{
+    if (raisedFrom <= 0 || refusal.isEmpty())
+        return refusal;
+    QString why = refusal;
+    why[0] = why[0].toLower();
+    return QStringLiteral("The design is %1 mm long, shorter than the least length a design keeps (%2 mm); raised to "
+                          "it, with its waterline and stations moved into the longer hull, %3")
+        .arg(raisedFrom)
+        .arg(Kayak::leastLength)
+        .arg(why);
+}
+
+// Each notice once, in the order told, as the one box of an entry shows them.
+QString oneBox(const QStringList& notices)
+{
+    QStringList distinct;
+    for (const QString& notice : notices) {
+        if (!notice.isEmpty() && !distinct.contains(notice))
+            distinct.append(notice);
+    }
+    return distinct.join(QStringLiteral("\n\n"));
 }
 
 // Every result that depends on what the command changed goes stale, however
@@ -46,10 +101,7 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
         if (now.values[row] != before.values.value(row))
             design.UM->StoreRowChanged(row);
     }
-    bool sameDeck = now.deck.UBound() == before.deck.UBound();
-    for (int i = 0; sameDeck && i <= now.deck.UBound(); ++i)
-        sameDeck = now.deck.get1(i) == before.deck.get1(i) && now.deck.get2(i) == before.deck.get2(i);
-    if (!sameDeck)
+    if (!sameDeck(now.deck, before.deck))
         design.UM->ChangedUnlessTold(QStringLiteral("deck"));
     if (now.hasTweaks && before.hasTweaks) {
         if (!now.rocker.points.rfSameAsAnother(before.rocker.points))
@@ -78,6 +130,35 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
         if (seamWidth.seamWidthPoints().uBound() >= 0 && !seamWidth.rsPointsFault().isEmpty())
             seamWidth.clearPoints(write);
     }
+}
+
+// A design enters with the deck the profile shows: the profile's repair (the
+// deck kept off the stern, its points uncrowded and clear of the seam) runs
+// as it enters, so that opening, leaving or refreshing the profile finds
+// nothing to do. A design that holds its saved copy keeps the repaired deck
+// as loaded: the repair is no unsaved change.
+void repairEnteredDeck(Kayak& design, const DesignWrite& write)
+{
+    if (!design.SV || !design.SV->deckBL || design.storedNow(WriteReadCore::iLength) <= 0)
+        return;
+    WriteReadCore& core = *design.kayakCore;
+    const bool asLoaded = core.nowEquals(core.startCopy());
+    const TwoIntArray entered = core.coreNowDeck;
+    Sideview& profile = *design.SV;
+    design.UM->UpdateIfNecessary(QStringLiteral("deck"));
+    profile.deckBL->RuleNoHangingOffStern();
+    profile.deckBL->RuleUncrowd(1);
+    profile.EnforceReasonableDeckLine();
+    design.storeProfileDeck(write);
+    if (sameDeck(core.coreNowDeck, entered))
+        return;
+    // Read again, the repaired deck is the deck it opens with.
+    profile.BezDeckUpdate(write);
+    design.storeProfileDeck(write);
+    design.UM->ItemChanged(QStringLiteral("deck"));
+    design.UM->UpdateEverything();
+    if (asLoaded)
+        core.keepRepairedDeckAsLoaded(write);
 }
 
 }  // namespace
@@ -111,19 +192,74 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
     return outcome;
 }
 
-DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change)
+DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notices notices)
 {
-    const DesignWrite write;
-    if (depth > 0) {
+    if (depth > 0 && current.wholeBefore) {
+        // Part of the design entering now, judged whole with it.
+        const DesignWrite write;
         change(write);
         return Outcome{};
     }
-    const Outcome outcome = perform(design, change, write, true);
-    // The caller tells a refused entry in its own words: the file was not
-    // opened, the design not made.
-    if (!outcome.refused())
-        tell(outcome);
+    if (depth == 0)
+        return enterAlone(design, change, notices);
+    // Inside an edit: what the edit changed so far stands or falls first, the
+    // entry is judged as an entry, and the rest of the edit is a command of
+    // its own from the design that entered.
+    Kayak* outer = current.design;
+    settle();
+    const int outerDepth = std::exchange(depth, 0);
+    const Running rest = std::exchange(current, Running{});
+    const auto resume = [&] {
+        depth = outerDepth;
+        current = rest;
+        if (outer)
+            begin(*outer, false);
+    };
+    Outcome outcome;
+    try {
+        outcome = enterAlone(design, change, notices);
+    } catch (...) {
+        resume();
+        throw;
+    }
+    resume();
     return outcome;
+}
+
+DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, Notices notices)
+{
+    const DesignWrite write;
+    Outcome outcome;
+    QStringList told;
+    {
+        const HeldNotices held;
+        outcome = perform(design, change, write, true);
+        told = held.texts();
+    }
+    // A refused entry tells nothing of what it would have opened; the caller
+    // tells the refusal in its own words.
+    if (outcome.refused())
+        return outcome;
+    told.append(outcome.notice);
+    outcome.notice = notices == Notices::OneBox ? oneBox(told) : QString();
+    tellEntry(outcome);
+    return outcome;
+}
+
+bool DesignDoor::open(Kayak& design, const Change& read)
+{
+    const Outcome outcome = enter(design, read);
+    if (outcome.refused())
+        DialogService::instance().showMessage(outcome.refusal + QStringLiteral(" The file was not opened."));
+    return !outcome.refused();
+}
+
+QString DesignDoor::whenKept(Kept action)
+{
+    if (depth == 0)
+        return action();
+    current.kept.push_back(std::move(action));
+    return QString();
 }
 
 DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry)
@@ -145,8 +281,10 @@ DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, con
 DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)
 {
     const Running command = std::exchange(current, Running{});
-    if (!entry)
-        dropTweaksSwitchedOff(design, write);
+    if (entry && !design.kayakCore->nowEquals(command.before))
+        repairEnteredDeck(design, write);
+    // An entry takes every rule an edit takes.
+    dropTweaksSwitchedOff(design, write);
     // The store counts the points there are, and the displacement is what
     // the stored largest area gives, as the design opens again.
     design.kayakCore->keepCountsWithPoints(write);
@@ -155,16 +293,26 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
     outcome.changed = !design.kayakCore->nowEquals(command.before);
     // A name or note alone changes nothing a save and its reading could
     // make another hull of.
-    if (!outcome.changed || (!entry && design.kayakCore->nowDiffersInTextsAlone(command.before)))
-        return outcome;
-    if (entry) {
-        outcome.refusal = DesignEditJudge::judgeEntry(design, write, &outcome.notice);
-        if (outcome.refused())
-            DesignEditJudge::putBackWhole(design, *command.wholeBefore, write);
-    } else {
+    const bool judged = outcome.changed && (entry || !design.kayakCore->nowDiffersInTextsAlone(command.before));
+    if (judged && entry) {
+        QStringList told;
+        outcome.refusal = namingTheRaise(DesignEditJudge::judgeEntry(design, write, &told),
+                                         design.kayakCore->lengthRaisedFrom);
+        outcome.notice = oneBox(told);
+    } else if (judged) {
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);
-        if (!outcome.refused())
-            announceChanges(design, command.before);
+    }
+    // What waited for the command is written only once the command stands.
+    if (!outcome.refused())
+        outcome.refusal = runKept(command.kept);
+    if (outcome.refused()) {
+        if (entry)
+            DesignEditJudge::putBackWhole(design, *command.wholeBefore, write);
+        else if (!design.kayakCore->nowEquals(command.before))
+            DesignEditJudge::putBack(design, command.before, write);
+        outcome.notice.clear();
+    } else if (!entry && outcome.changed) {
+        announceChanges(design, command.before);
     }
     // A refused command leaves nothing of itself; a put-back that did not
     // bring the design back whole is a fault of the program, told.
@@ -186,6 +334,8 @@ void DesignDoor::settle()
     Kayak& design = *current.design;
     const DesignWrite write;
     Running rest = current;
+    // The actions that waited run with this part of the command.
+    rest.kept.clear();
     tell(finish(design, write, false));
     // What the command changes from here on is a command of its own.
     rest.before = design.kayakCore->keepNow();
@@ -202,4 +352,15 @@ void DesignDoor::tell(const Outcome& outcome)
 {
     if (told && (outcome.refused() || !outcome.notice.isEmpty()))
         told(outcome);
+}
+
+void DesignDoor::tellEntry(const Outcome& outcome)
+{
+    if (outcome.notice.isEmpty())
+        return;
+    // Without windows to show it, the box comes alone.
+    if (told)
+        told(outcome);
+    else
+        DialogService::instance().showMessage(outcome.notice);
 }

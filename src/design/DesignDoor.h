@@ -17,7 +17,9 @@ class Kayak;
 // change of the design can be made beside it.
 //
 // A command run while another runs (a handler that another handler's step
-// sets off) is part of that one, judged with it.
+// sets off) is part of that one, judged with it. A design entering while a
+// command runs stands alone: what the command changed so far is judged
+// first, then the entry, whole.
 class DesignDoor {
 public:
     struct Outcome {
@@ -42,11 +44,28 @@ public:
     // design would not open again as the windows show it, or when it gives
     // figures no hull has.
     static Outcome run(Kayak& design, const Change& change);
+    // How an entry tells what its opening changed or found: in one box, or
+    // not at all for a design put back as it was last opened or saved (the
+    // user drops the changes; the design told its notices when it opened).
+    enum class Notices { OneBox, Dropped };
     // A design entering whole -- read from a file, made by Create, the
-    // tutor -- judged as it stands: figures it came with are told, not
-    // refused. A refused entry brings back the design held before, with its
-    // saved and snapshot copies.
-    static Outcome enter(Kayak& design, const Change& change);
+    // tutor, a saved copy put back -- judged as it stands: figures it came
+    // with are told, not refused. Every notice its opening gives (the rules
+    // of reading, the solver's report, figures beyond a hull's) is held and
+    // told once, in one box, when it is kept; a refused entry tells nothing
+    // but its refusal, which the caller words, and brings back the design
+    // held before, with its saved and snapshot copies.
+    static Outcome enter(Kayak& design, const Change& change, Notices notices = Notices::OneBox);
+    // A design read from a file entering: a refusal is told with the words
+    // that the file was not opened. True when the design entered.
+    static bool open(Kayak& design, const Change& read);
+    // What a command writes beside the design (the snapshot of an older file
+    // read, the record of an opening) waits until the command is kept: the
+    // action runs then, and a refused command runs none. An action that
+    // fails gives its reason; the command is then refused with it. Outside a
+    // command the action runs at once.
+    using Kept = std::function<QString()>;
+    static QString whenKept(Kept action);
 
     // True while a command runs.
     static bool running();
@@ -62,5 +81,7 @@ private:
     // A command from the design as it stands: the change, then its judgement.
     static Outcome perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry);
     static Outcome finish(Kayak& design, const DesignWrite& write, bool entry);
+    static Outcome enterAlone(Kayak& design, const Change& change, Notices notices);
     static void tell(const Outcome& outcome);
+    static void tellEntry(const Outcome& outcome);
 };

@@ -240,16 +240,19 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
     return QString();
 }
 
-QString DesignEditJudge::judgeEntry(Kayak& design, const DesignWrite& write, QString* told)
+QString DesignEditJudge::judgeEntry(Kayak& design, const DesignWrite& write, QStringList* told)
 {
     const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
     const Judged judged = judgeContent(design, content, nullptr);
     if (!judged.refusal.isEmpty())
         return judged.refusal;
     if (judged.verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
-        takeNarrowedWaterline(design, judged.verdict, write, told);
-    if (told && !judged.entryNotice.isEmpty())
-        *told = told->isEmpty() ? judged.entryNotice : *told + QLatin1Char(' ') + judged.entryNotice;
+        takeNarrowedWaterline(design, judged.verdict, write, nullptr);
+    if (told) {
+        told->append(judged.verdict.notices);
+        if (!judged.entryNotice.isEmpty())
+            told->append(judged.entryNotice);
+    }
     return QString();
 }
 
@@ -265,9 +268,7 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
             judged.refusal = keptByTweaks(before->values, content, judged.refusal);
         return judged;
     }
-    judged.verdict = DesignGate::judge([&content](Kayak& scratch, const DesignWrite& write) {
-        DesignFileReader::apply(write, *scratch.kayakCore, content, QString());
-    });
+    judged.verdict = DesignGate::judge(content);
     const DesignGate::Verdict& verdict = judged.verdict;
     QString& refusal = judged.refusal;
     refusal = verdict.refusal;
@@ -282,8 +283,8 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         return judged;
     if (!before) {
         // A design entering may come with figures no hull has: it opens
-        // told, and no edit makes them worse. Its greatest section the gate
-        // has told already.
+        // told, and no edit makes them worse. Its greatest section beyond its
+        // box is among the gate's notices.
         judged.entryNotice =
             wettedSurfaceBeyondItsBound(content, verdict, [] { return std::nullopt; }, QStringLiteral("is"));
         if (!judged.entryNotice.isEmpty())
@@ -296,9 +297,7 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         // The design before the edit, judged only when the edit's surface
         // is beyond the bound: one that came so may stay so.
         const auto surfaceBefore = [before]() -> std::optional<double> {
-            const DesignGate::Verdict previous = DesignGate::judge([before](Kayak& scratch, const DesignWrite& write) {
-                scratch.kayakCore->putBackNow(write, *before);
-            });
+            const DesignGate::Verdict previous = DesignGate::judge(*before);
             using W = WriteReadCore;
             const QList<int>& was = before->values;
             if (!previous.refusal.isEmpty()

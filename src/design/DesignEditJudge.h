@@ -27,12 +27,15 @@ public:
     static QString judge(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write,
                          QString* applied = nullptr);
     // A design entering whole, judged as it stands: the refusal, empty when
-    // it enters; the caller puts back what it replaced. Figures it came with
-    // beyond a hull's are told in `told`, with the narrowed waterline's
-    // notice.
-    static QString judgeEntry(Kayak& design, const DesignWrite& write, QString* told);
+    // it enters; the caller puts back what it replaced. What the gate found
+    // as it opens (the narrowed waterline, a greatest section beyond its
+    // box) and figures it came with beyond a hull's are added to `told`.
+    static QString judgeEntry(Kayak& design, const DesignWrite& write, QStringList* told);
     // The design whole as it was kept, every result computed for it again.
     static void putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write);
+    // The design as it was before an edit, every result computed for it
+    // again.
+    static void putBack(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write);
 
 private:
     struct Judged {
@@ -46,5 +49,4 @@ private:
                                const WriteReadCore::CopyParts* before);
     static void takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict, const DesignWrite& write,
                                       QString* applied);
-    static void putBack(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write);
 };

@@ -3,7 +3,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/RegularFile.h"
-#include "design/DesignGate.h"
+#include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/TwkRckBez.h"
@@ -439,16 +439,6 @@ DesignFileReader::Outcome DesignFileReader::read(const QString& fileName)
         return outcome;
     }
     outcome.failure = DesignFileValues::admit(*outcome.content);
-    if (outcome.failure.isEmpty()) {
-        DesignFileContent& content = *outcome.content;
-        const DesignGate::Verdict verdict =
-            DesignGate::judge([&content](Kayak& scratch, const DesignWrite& write) {
-                apply(write, *scratch.kayakCore, content, QString());
-            });
-        outcome.failure = verdict.refusal;
-        outcome.waterlineWidth = verdict.waterlineWidth;
-        outcome.notices = verdict.notices;
-    }
     if (!outcome.failure.isEmpty())
         outcome.content.reset();
     return outcome;
@@ -507,13 +497,19 @@ void DesignFileReader::apply(const DesignWrite& write, WriteReadCore& core, cons
     }
 
     core.UpdateSnapAndStartAfterSave();
-    recordOpening(core, fileName);
+    if (!fileName.isEmpty()) {
+        WriteReadCore* opened = &core;
+        DesignDoor::whenKept([opened, fileName] {
+            recordOpening(*opened, fileName);
+            return QString();
+        });
+    }
 }
 
 DesignFileReader::Outcome DesignFileReader::readFor(const WriteReadCore& core, const QString& fileName)
 {
     if (!core.rockerCurve() || !core.seamWidthCurve())
-        return Outcome{std::nullopt, QStringLiteral("The design has no tweak curves to read into."), {}};
+        return Outcome{std::nullopt, QStringLiteral("The design has no tweak curves to read into.")};
     return read(fileName);
 }
 
@@ -532,10 +528,6 @@ void DesignFileReader::open(const DesignWrite& write, WriteReadCore& core, const
                             const QString& fileName)
 {
     apply(write, core, *outcome.content, fileName);
-    // A waterline the gate narrowed is a change to the design as saved.
-    core.nowInts(write).set2(WriteReadCore::iWtrLnMaxWth, outcome.waterlineWidth);
-    for (const QString& notice : outcome.notices)
-        DialogService::instance().showMessage(notice);
 }
 
 void DesignFileReader::showFailure(const Outcome& outcome)

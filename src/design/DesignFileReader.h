@@ -16,9 +16,10 @@ class WriteReadCore;
 // design's row in the memory database. It computes no derived result; the
 // caller rebuilds those.
 //
-// The file is read completely into a scratch design first. Only when every
-// part of it was read and checked does it replace anything, so a bad or
-// truncated file leaves the open design as it was.
+// The file is read and its values checked completely before it replaces
+// anything, so a bad or truncated file leaves the open design as it was. A
+// file read opens through the design door as a design entering, which
+// judges it once, with the design gate, as it opens.
 class DesignFileReader {
 public:
     struct Outcome {
@@ -26,29 +27,23 @@ public:
         std::optional<DesignFileContent> content;
         // Why it was not, in words for the user.
         QString failure;
-        // What keeping the design's waterline inside its seam line told,
-        // shown once the design is opened.
-        QStringList notices;
         // True when the file was refused for what it is or holds (it cannot
-        // be read, its entries are not a design file's, its values or the
-        // design gate refuse it): the failure is the refusal, in the
-        // designer's words, shown as a message. Otherwise the failure is the
-        // program's own.
+        // be read, its entries are not a design file's, its values are
+        // refused): the failure is the refusal, in the designer's words,
+        // shown as a message. Otherwise the failure is the program's own.
         bool refused = false;
-        // The greatest waterline width the design opens with: the file's, or
-        // narrower where the gate kept the waterline inside the seam line.
-        int waterlineWidth = 0;
     };
 
-    // Reads the file and passes its design through the design gate;
-    // changes nothing.
+    // Reads the file and checks its values; changes nothing.
     static Outcome read(const QString& fileName);
     // The same, for a core that must have tweak curves to read into.
     static Outcome readFor(const WriteReadCore& core, const QString& fileName);
-    // Makes a completely read design the open design of the core.
+    // Makes a completely read design the open design of the core. The
+    // record of the opening in the memory database waits until the design
+    // entering is kept.
     static void apply(const DesignWrite& write, WriteReadCore& core, const DesignFileContent& content,
                       const QString& fileName);
-    // Applies a read design and then shows its notices.
+    // Applies a read design.
     static void open(const DesignWrite& write, WriteReadCore& core, const Outcome& outcome, const QString& fileName);
     // Reads the file and, when it was read completely, applies it. A failure
     // is reported with its reason and leaves the design untouched.

@@ -6,6 +6,7 @@
 #include "core/HeldFailures.h"
 #include "core/MeasureText.h"
 #include "core/NumberFormat.h"
+#include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -171,7 +172,7 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         // What placing, readying and computing the design tell, the open
         // design tells again when it takes the design.
         const HeldFailures quiet;
-        place(scratch, write);
+        place(scratch);
         if (!scratch.kayakCore->GetNewKayakReady(write)) {
             verdict.refusal = uncomputable + QStringLiteral(".");
             verdict.placeless = true;
@@ -240,6 +241,27 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         verdict.placeless = true;
     }
     return verdict;
+}
+
+DesignGate::Verdict DesignGate::judge(const DesignFileContent& content)
+{
+    const DesignWrite write;
+    return judge([&](Kayak& scratch) { DesignFileReader::apply(write, *scratch.kayakCore, content, QString()); });
+}
+
+DesignGate::Verdict DesignGate::judge(const WriteReadCore::CopyParts& copy)
+{
+    const DesignWrite write;
+    return judge([&](Kayak& scratch) { scratch.kayakCore->putBackNow(write, copy); });
+}
+
+DesignGate::Verdict DesignGate::judgeNew(const QString& name, const QString& note, int length, int widthClass,
+                                         int displacement)
+{
+    const DesignWrite write;
+    return judge([&](Kayak& scratch) {
+        scratch.kayakCore->beginCore(write, name, note, length, widthClass, displacement);
+    });
 }
 
 std::optional<double> DesignGate::midshipCoefficient(int maxArea, int waterlineWidth, int draft)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DesignWrite.h"
+#include "design/WriteReadCore.h"
 
 #include <QList>
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include <optional>
 
 class Kayak;
+struct DesignFileContent;
 
 // Every design that is about to replace the open one -- read from a design
 // file or an older professional file, or made by the start window -- passes
@@ -58,11 +60,19 @@ public:
     };
 
     // Puts the design into a scratch design object's core (and its tweak
-    // curves) the way the caller would put it into the open design, with
-    // the scratch design's own write.
-    using Placing = std::function<void(Kayak& scratch, const DesignWrite& write)>;
+    // curves) the way the caller would put it into the open design. The gate
+    // hands out no write: a placing writes with the write its caller holds
+    // (a running command's), so the gate is no way round the design door.
+    using Placing = std::function<void(Kayak& scratch)>;
 
     static Verdict judge(const Placing& place);
+    // A design file's content, placed as the reader places it.
+    static Verdict judge(const DesignFileContent& content);
+    // A kept copy of a design, placed as it was held.
+    static Verdict judge(const WriteReadCore::CopyParts& copy);
+    // Create's new design of that length (mm), width class and displacement
+    // (cm³).
+    static Verdict judgeNew(const QString& name, const QString& note, int length, int widthClass, int displacement);
 
     // The midship section coefficient the particulars show: the greatest
     // section's area over the box of the waterline beam and the draft; no

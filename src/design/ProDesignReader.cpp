@@ -7,7 +7,7 @@
 #include "core/GeneralMethods.h"
 #include "core/RegularFile.h"
 #include "design/DesignFileWriter.h"
-#include "design/DesignGate.h"
+#include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/Snapshots.h"
 #include "design/WriteReadCore.h"
@@ -258,27 +258,25 @@ void ProDesignReader::openPro(const DesignWrite& write, WriteReadCore& core, Sid
         throw CheckedFailure("An older design file needs the profile of its design");
     ProDesign design = readDesign(stream);
     check(design.content);
-    const DesignGate::Verdict verdict =
-        DesignGate::judge([&design](Kayak& scratch, const DesignWrite& scratchWrite) {
-            place(scratchWrite, *scratch.kayakCore, *scratch.SV, design);
-        });
-    if (!verdict.refusal.isEmpty())
-        refuse(verdict.refusal);
-    // The snapshot of the reading is written before the design changes, so a
-    // read either completes or changes nothing. It is the design as read,
-    // with the deck heights as the file gave them and no tweak points.
-    const QString snapshot = Snapshots::rsFreePath(design.content.name, Snapshots::OlderProFile);
-    if (!snapshot.isEmpty()) {
-        if (const QString failure = DesignFileWriter::write(design.content, snapshot); !failure.isEmpty())
-            throw CheckedFailure(
-                (QStringLiteral("The snapshot of the older design was not written. ") + failure).toStdString());
-    }
+    // The snapshot of the reading is written once the design entering is
+    // kept: a refused file writes nothing. It is the design as read, with the
+    // deck heights as the file gave them and no tweak points.
+    const DesignFileContent asRead = design.content;
+    DesignDoor::whenKept([asRead]() -> QString {
+        const QString why = QStringLiteral("The snapshot of the older design was not written. ");
+        try {
+            const QString snapshot = Snapshots::rsFreePath(asRead.name, Snapshots::OlderProFile);
+            if (snapshot.isEmpty())
+                return QString();
+            if (const QString failure = DesignFileWriter::write(asRead, snapshot); !failure.isEmpty())
+                return why + failure;
+        } catch (const std::exception& failure) {
+            return why + QString::fromUtf8(failure.what());
+        }
+        return QString();
+    });
     place(write, core, *profile, design);
-    // A waterline the gate narrowed is a change to the design as read.
-    core.nowInts(write).set2(WriteReadCore::iWtrLnMaxWth, verdict.waterlineWidth);
     core.secondKayakSnap = DesignClock::seconds();
-    for (const QString& notice : verdict.notices)
-        DialogService::instance().showMessage(notice);
 }
 
 bool ProDesignReader::openProFile(const DesignWrite& write, WriteReadCore& core, const QString& fileName)

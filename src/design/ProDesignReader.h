@@ -20,8 +20,9 @@ class WriteReadCore;
 // are read with a point or a comma as the decimal separator, whatever the
 // user's locale; a line without a number reads as 0.
 //
-// The "_P" snapshot of the design read is written first; a file whose
-// snapshot cannot be written is refused as well. A read file then becomes
+// The "_P" snapshot of the design read is written once the design entering
+// is kept, so a refused file writes nothing; a file whose snapshot cannot be
+// written is refused as well. A read file becomes
 // the "now", "start" and "snap" copies, with every parameter the file lacks
 // named and 0 and both tweak curves empty; its deck is kept as the older deck
 // line, the "now" deck heights move onto the older deck line and the

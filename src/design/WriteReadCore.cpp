@@ -23,6 +23,8 @@
 #include "geometry/PolyKayak.h"
 #include "geometry/QuarterArc.h"
 #include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "persistence/DesignFolders.h"
@@ -303,6 +305,7 @@ WriteReadCore::Whole WriteReadCore::keepWhole() const
 {
     Whole whole;
     whole.now = keepNow();
+    whole.nowTable = nowInt;
     whole.start = readCopy(Copy::Start, false);
     whole.snap = readCopy(Copy::Snap, false);
     whole.proDeck = proDeck;
@@ -315,6 +318,8 @@ WriteReadCore::Whole WriteReadCore::keepWhole() const
 void WriteReadCore::putBackWhole(const DesignWrite& write, const Whole& whole)
 {
     putBackNow(write, whole.now);
+    // The table as it was, its names with its values.
+    nowInt = whole.nowTable;
     writeKept(Copy::Start, whole.start);
     writeKept(Copy::Snap, whole.snap);
     proDeck = whole.proDeck;
@@ -625,6 +630,37 @@ double WriteReadCore::curveOfAreasReferenceVolume(int length, int enter, int lea
     return volume;
 }
 
+QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
+{
+    // The points of a tweak are set for the hull the file holds: those the
+    // longer hull cannot carry go, and a tweak in use goes off with them.
+    QStringList off;
+    const auto leave = [&](TweakBezierCurve& curve, bool hasPoints, const QString& fault, int flag, int count,
+                           const QString& name) {
+        if (!hasPoints || fault.isEmpty())
+            return;
+        if (nowInt.get2(flag) != 0)
+            off.append(name);
+        nowInt.set2(flag, 0);
+        nowInt.set2(count, 0);
+        curve.clearPoints(write);
+    };
+    if (TwkRckBez* rocker = rockerCurve())
+        leave(*rocker, rocker->rockPoints().uBound() >= 0, rocker->rsPointsFault(), iTwkRockInUse, iTotRockPoint,
+              QStringLiteral("rocker tweak"));
+    if (TwkSmWthBez* seamWidth = seamWidthCurve())
+        leave(*seamWidth, seamWidth->seamWidthPoints().uBound() >= 0, seamWidth->rsPointsFault(), iTwkSmWthInUse,
+              iTotSmWthPoint, QStringLiteral("seam-width tweak"));
+    if (off.isEmpty())
+        return QString();
+    owner->UM->ItemChanged(QStringLiteral("twkRock"));
+    owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+    return off.size() == 1
+        ? QStringLiteral(" Its %1 is switched off: its points are set for the shorter hull.").arg(off.first())
+        : QStringLiteral(" Its %1 and its %2 are switched off: their points are set for the shorter hull.")
+              .arg(off.first(), off.last());
+}
+
 void WriteReadCore::readyDesignObject(const DesignWrite& write)
 {
     Kayak& design = *owner;
@@ -638,11 +674,13 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     // and it counts as changed from the design as read.
     if (const int read = nowInt.get2(iLength); read < Kayak::leastLength) {
         design.LocationConsistent(write);
+        lengthRaisedFrom = read;
         DialogService::instance().showMessage(
             QStringLiteral("The design is %1 mm long, shorter than the least length a design keeps (%2 mm): it opens "
                            "%2 mm long, its waterline and stations moved into the longer hull.")
                 .arg(read)
-                .arg(Kayak::leastLength));
+                .arg(Kayak::leastLength)
+            + tweaksLeftForTheRaise(write));
     }
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();

@@ -202,6 +202,9 @@ public:
     // The memory database: its file (dbf()) and its connection.
     MemoryDatabase rsqlDB;
     bool designCameFromHalvorenDesigns = false;
+    // The length, mm, of a design readied shorter than a design keeps and
+    // raised to the least length; 0 when the design entering was not raised.
+    int lengthRaisedFrom = 0;
 
     // The open design's tweak curves, reached through the design object;
     // nullptr while there is none.
@@ -233,6 +236,8 @@ public:
     // that a design entering whole can be undone whole.
     struct Whole {
         CopyParts now;
+        // The "now" table itself, the names of its rows with their values.
+        Str1Int1Array nowTable;
         CopyParts start;
         CopyParts snap;
         TwoIntArray proDeck;
@@ -261,6 +266,9 @@ private:
     // "start" or "snap".
     void writeKept(Copy which, const CopyParts& parts);
     void readyDesignObject(const DesignWrite& write);
+    // After the raise: the tweak points the longer hull cannot carry go,
+    // with their tweak; the words that say so, empty when none went.
+    QString tweaksLeftForTheRaise(const DesignWrite& write);
     // Gives the "now" tables their fixed sizes and makes "start" and "snap"
     // equal to "now", as the core is made.
     void emptyNow();

@@ -131,9 +131,7 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
                    .arg(DesignLimits::shallowestRocker)
                    .arg(DesignLimits::deepestRocker)
             + carried(length, widthClass);
-    const DesignGate::Verdict verdict = DesignGate::judge([&](Kayak& scratch, const DesignWrite& write) {
-        scratch.kayakCore->beginCore(write, kept, note, length, widthClass, displacement);
-    });
+    const DesignGate::Verdict verdict = DesignGate::judgeNew(kept, note, length, widthClass, displacement);
     // A new design fills no more than the box of its waterline beam and draft.
     const QString refusal = verdict.refusal.isEmpty() ? verdict.beyondItsBox : verdict.refusal;
     if (!refusal.isEmpty())

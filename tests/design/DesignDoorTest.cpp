@@ -189,4 +189,62 @@ TEST_F(DesignDoorTest, ARefusedEntryBringsBackTheWholeDesign)
     EXPECT_TRUE(told.empty()) << "the reader tells a refused entry in its own words";
 }
 
+// A design entering while an edit runs (a file opened from a handler) stands
+// alone: what the edit changed so far stands or falls first, the entry is
+// judged as an entry and, refused, brings back the whole design, its saved
+// copy too; the rest of the edit is a command of its own.
+TEST_F(DesignDoorTest, AnEntryInsideAnEditStandsAloneAndIsUndoneWhole)
+{
+    const W::CopyParts start = core.startCopy();
+    DesignDoor::Outcome entry;
+    const DesignDoor::Outcome edit = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+        core.nowInts(write).set2(W::iLeave, 4900);
+        entry = DesignDoor::enter(kayak, [&](const DesignWrite& w) {
+            core.nowInts(w).set2(W::iSeamWth_S, 1);
+            core.UpdateSnapAndStartAfterSave();
+        });
+        core.nowInts(write).set2(W::iEnter, 210);
+    });
+    ASSERT_TRUE(entry.refused());
+    EXPECT_FALSE(edit.refused()) << edit.refusal.toStdString();
+    EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), 55);
+    EXPECT_EQ(core.startCopy().values, start.values) << "the refused entry's saved copy stays";
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900) << "the edit before the entry was judged and kept";
+    EXPECT_EQ(core.coreNow_Int.get2(W::iEnter), 210) << "the edit after it is a command of its own";
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
+// What a command writes beside the design waits until it is kept: a refused
+// command runs none of it, a kept one runs it once, and a failing action
+// refuses the command it belongs to.
+TEST_F(DesignDoorTest, WhatWaitsForACommandRunsOnlyOnceItIsKept)
+{
+    int ran = 0;
+    const auto count = [&ran] {
+        ++ran;
+        return QString();
+    };
+    const DesignDoor::Outcome refused = DesignDoor::enter(kayak, [&](const DesignWrite& write) {
+        DesignDoor::whenKept(count);
+        core.nowInts(write).set2(W::iSeamWth_S, 1);
+    });
+    ASSERT_TRUE(refused.refused());
+    EXPECT_EQ(ran, 0);
+
+    const DesignDoor::Outcome kept = DesignDoor::enter(kayak, [&](const DesignWrite& write) {
+        DesignDoor::whenKept(count);
+        core.nowInts(write).set2(W::iLeave, 4900);
+    });
+    EXPECT_FALSE(kept.refused()) << kept.refusal.toStdString();
+    EXPECT_EQ(ran, 1);
+
+    const W::CopyParts before = core.keepNow();
+    const DesignDoor::Outcome failed = DesignDoor::enter(kayak, [&](const DesignWrite& write) {
+        DesignDoor::whenKept([] { return QStringLiteral("The disk is full."); });
+        core.nowInts(write).set2(W::iLeave, 4800);
+    });
+    EXPECT_EQ(failed.refusal, QStringLiteral("The disk is full."));
+    EXPECT_TRUE(core.nowEquals(before));
+}
+
 }  // namespace

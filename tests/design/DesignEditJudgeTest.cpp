@@ -245,9 +245,7 @@ TEST_F(DesignEditJudgeTest, AnEditTakesTheWaterlineTheRuleWouldNarrowItToOnOpeni
     // What a save writes opens again at the width held, with no word.
     const DesignFileContent saved = DesignFileWriter::contentToSave(core);
     const DesignGate::Verdict reopened =
-        DesignGate::judge([&saved](Kayak& scratch, const DesignWrite& write) {
-            DesignFileReader::apply(write, *scratch.kayakCore, saved, QString());
-        });
+        DesignGate::judge(saved);
     EXPECT_TRUE(reopened.refusal.isEmpty()) << reopened.refusal.toStdString();
     EXPECT_EQ(reopened.waterlineWidth, narrowed);
     EXPECT_TRUE(reopened.notices.isEmpty()) << reopened.notices.join(QLatin1Char('|')).toStdString();

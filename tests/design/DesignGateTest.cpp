@@ -1,6 +1,7 @@
 #include "ReadDesignCheck.h"
 #include "support/DesignWriteFixture.h"
 
+#include "design/DesignGate.h"
 #include "support/DesignSet.h"
 
 #include <functional>
@@ -299,9 +300,10 @@ TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficien
             dialogs.messages.clear();
             ASSERT_TRUE(open(fileOf(tutorWithValue(c.row, c.value), reader), reader)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
             EXPECT_EQ(core().coreNow_Int.get2(c.row), c.value);
-            const QStringList named = dialogs.messages.filter(QStringLiteral("midship section coefficient"));
-            ASSERT_EQ(named.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
-            EXPECT_TRUE(named[0].startsWith(QString::fromUtf8(c.notice))) << named[0].toStdString();
+            // One box for the opening, naming the section once.
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            const QString& box = dialogs.messages[0];
+            EXPECT_EQ(box.count(QString::fromUtf8(c.notice)), 1) << box.toStdString();
         }
     }
 }
@@ -349,9 +351,10 @@ TEST_F(Gate, TheSharedDesignsPassAsTheyAre)
         ASSERT_TRUE(core().saveCurrentKayakData(path));
         const DesignFileReader::Outcome outcome = DesignFileReader::read(path);
         ASSERT_TRUE(outcome.content) << outcome.failure.toStdString();
-        EXPECT_TRUE(outcome.notices.isEmpty()) << outcome.notices.join(QStringLiteral("|")).toStdString();
-        EXPECT_EQ(outcome.content->values[WriteReadCore::iWtrLnMaxWth],
-                  core().coreNow_Int.get2(WriteReadCore::iWtrLnMaxWth));
+        const DesignGate::Verdict verdict = DesignGate::judge(*outcome.content);
+        EXPECT_TRUE(verdict.refusal.isEmpty()) << verdict.refusal.toStdString();
+        EXPECT_TRUE(verdict.notices.isEmpty()) << verdict.notices.join(QStringLiteral("|")).toStdString();
+        EXPECT_EQ(verdict.waterlineWidth, core().coreNow_Int.get2(WriteReadCore::iWtrLnMaxWth));
     }
 }
 

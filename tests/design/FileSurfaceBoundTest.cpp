@@ -62,19 +62,6 @@ protected:
     }
     ~FileSurfaceBound() override { DesignDoor::installTold(nullptr); }
 
-    // Read as the windows read a file: one entry through the door, a refusal
-    // told as not opened.
-    bool enter(const QString& path, Reader reader)
-    {
-        bool read = false;
-        const DesignDoor::Outcome outcome = DesignDoor::enter(*app.Vorn, [&](const DesignWrite& write) {
-            read = (reader == Reader::DesignFile ? core().openSP(write, path) : core().openProFile(write, path))
-                && core().GetNewKayakReady(write);
-        });
-        if (outcome.refused())
-            DialogService::instance().showMessage(outcome.refusal + QStringLiteral(" The file was not opened."));
-        return read && !outcome.refused();
-    }
 
     // The design the file gave, saved and read again, holds the same values.
     void expectOpensAgainAsHeld()
@@ -112,10 +99,11 @@ TEST_F(FileSurfaceBound, FilesAreRefusedByNameOrOpenToldOfASurfaceBeyondTheBound
         for (const Reader reader : bothReaders) {
             SCOPED_TRACE(what.toStdString() + ", " + nameOf(reader));
             app.Vorn->defaultKayak(fixtureWrite());
+            core().GetNewKayakReady(fixtureWrite());
             const QList<int> before = core().keepNow().values;
             const QString path = fileOf(design, reader);
             dialogs.messages.clear();
-            if (!enter(path, reader)) {
+            if (!open(path, reader)) {
                 // Refused by the reader in its own words or by the judgement.
                 ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
                 const QString& refusal = dialogs.messages[0];
@@ -143,10 +131,7 @@ TEST_F(FileSurfaceBound, FilesAreRefusedByNameOrOpenToldOfASurfaceBeyondTheBound
 double heldSurface(WriteReadCore& core)
 {
     const W::CopyParts held = core.keepNow();
-    return DesignGate::judge([&held](Kayak& scratch, const DesignWrite& write) {
-               scratch.kayakCore->putBackNow(write, held);
-           })
-        .wettedSurface;
+    return DesignGate::judge(held).wettedSurface;
 }
 
 // The tutor's first rocker factor at 1 gives a wetted surface far beyond the
@@ -169,7 +154,7 @@ TEST_F(FileSurfaceBound, NoEditEnlargesASurfaceTheDesignCameWithBeyondTheBound)
                          + std::to_string(value));
             app.Vorn->defaultKayak(fixtureWrite());
             dialogs.messages.clear();
-            ASSERT_TRUE(enter(fileOf(d, reader), reader)) << dialogs.messages.join('|').toStdString();
+            ASSERT_TRUE(open(fileOf(d, reader), reader)) << dialogs.messages.join('|').toStdString();
             const double came = heldSurface(core());
             ASSERT_GT(came, boundOf(core().coreNow_Int));
             const QList<int> before = core().keepNow().values;

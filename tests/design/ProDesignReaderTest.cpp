@@ -1,5 +1,6 @@
 #include "persistence/SavingFixture.h"
 #include "support/DesignWriteFixture.h"
+#include "support/DoorEntry.h"
 
 #include "DesignState.h"
 #include "LineDamage.h"
@@ -19,6 +20,15 @@ namespace {
 
 class ProDesignRead : public SavingFixture {
 protected:
+    // The design held before a file is read is readied, as the program
+    // holds every design that entered.
+    void SetUp() override
+    {
+        SavingFixture::SetUp();
+        core().GetNewKayakReady(fixtureWrite());
+        dialogs.messages.clear();
+    }
+
     QString write(const QString& text)
     {
         const QString path = folder.filePath(QStringLiteral("pro%1").arg(++files));
@@ -28,6 +38,11 @@ protected:
         return path;
     }
     bool open(const ProFile& file) { return core().openProFile(fixtureWrite(), write(file.text())); }
+    // Read as the windows read it: one entry through the design door.
+    bool enter(const QString& path)
+    {
+        return readThroughDoor(*app.Vorn, [&](const DesignWrite& w) { return core().openProFile(w, path); });
+    }
     int value(int row) { return core().coreNow_Int.get2(row); }
 
     QTemporaryDir folder;
@@ -401,7 +416,7 @@ TEST_F(ProDesignRead, WithoutASnapshotFolderNothingChanges)
         touch(blocked, "a file where the folder belongs");
         dialogs.messages.clear();
         const DesignState before = DesignState::of(core());
-        EXPECT_FALSE(open(ProFile()));
+        EXPECT_FALSE(enter(write(ProFile().text())));
         EXPECT_FALSE(dialogs.messages.isEmpty());
         EXPECT_TRUE(DesignState::of(core()) == before);
         QFile::remove(blocked);
@@ -452,7 +467,7 @@ TEST_F(ProDesignRead, ASnapshotThatCannotBeWrittenChangesNothing)
     // 0: refused, told once, unchanged; 1: read; 2: changed; 3: told otherwise.
     const int outcome = ChildProcess::runWithFileSizeLimit(64, [&] {
         dialogs.messages.clear();
-        if (core().openProFile(fixtureWrite(), file))
+        if (enter(file))
             return 1;
         if (!(DesignState::of(core()) == before))
             return 2;

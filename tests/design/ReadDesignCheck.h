@@ -2,6 +2,7 @@
 
 #include "persistence/SavingFixture.h"
 #include "support/DesignWriteFixture.h"
+#include "support/DoorEntry.h"
 
 #include "DesignFixtures.h"
 #include "DesignState.h"
@@ -85,6 +86,15 @@ enum class Reader { DesignFile, OlderFile };
 
 class ReadDesignCheck : public SavingFixture {
 protected:
+    // The design held before a file is read is readied, as the program
+    // holds every design that entered.
+    void SetUp() override
+    {
+        SavingFixture::SetUp();
+        core().GetNewKayakReady(fixtureWrite());
+        dialogs.messages.clear();
+    }
+
     QString write(const QByteArray& bytes)
     {
         const QString path = folder.filePath(QStringLiteral("design%1").arg(++files));
@@ -99,9 +109,13 @@ protected:
             return write(DesignFixtures::document(d, Form::Version1));
         return write(olderFile(d).text().toUtf8());
     }
+    // Read as the windows read a file: one entry through the door, a
+    // refusal told as not opened.
     bool open(const QString& path, Reader reader)
     {
-        return reader == Reader::DesignFile ? core().openSP(fixtureWrite(), path) : core().openProFile(fixtureWrite(), path);
+        return readThroughDoor(*app.Vorn, [&](const DesignWrite& write) {
+            return reader == Reader::DesignFile ? core().openSP(write, path) : core().openProFile(write, path);
+        });
     }
 
     // A refused file: its one message, and the open design, its tweak curves
@@ -134,15 +148,13 @@ protected:
     {
         dialogs.messages.clear();
         ASSERT_TRUE(open(path, reader)) << dialogs.messages.value(0).toStdString();
-        ASSERT_TRUE(core().GetNewKayakReady(fixtureWrite()));
         const std::vector<double> first = figures(*app.Vorn);
         EXPECT_EQ(firstNotFinite(first), -1) << "of " << first.size() << " figures";
         const DesignState read = DesignState::of(core());
 
         const QString saved = folder.filePath(QStringLiteral("saved%1").arg(files));
         ASSERT_TRUE(core().saveCurrentKayakData(saved));
-        ASSERT_TRUE(core().openSP(fixtureWrite(), saved)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
-        ASSERT_TRUE(core().GetNewKayakReady(fixtureWrite()));
+        ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
         const DesignState again = DesignState::of(core());
         for (int row = 1; row <= WriteReadCore::iLastParameter; ++row) {
             if (row != WriteReadCore::iDaysSince2010) {

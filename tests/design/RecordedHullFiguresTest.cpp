@@ -167,8 +167,11 @@ void addVerdict(Digest& d, const DesignGate::Verdict& v)
     d.add(v.beyondItsBox);
 }
 
+// A design laid out in a design object, as a reader or Create lays it out.
+using Placing = std::function<void(Kayak& design, const DesignWrite& write)>;
+
 // The design computed as the design gate computes it, then judged by it.
-Figures figuresOf(const DesignGate::Placing& place)
+Figures figuresOf(const Placing& place)
 {
     Digest sections, outline, polygons, hull, file, verdict;
     {
@@ -202,7 +205,7 @@ Figures figuresOf(const DesignGate::Placing& place)
         for (const DialogService::Message& m : told.messages())
             file.add(m.text);
     }
-    addVerdict(verdict, DesignGate::judge(place));
+    addVerdict(verdict, DesignGate::judge([&place](Kayak& scratch) { place(scratch, fixtureWrite()); }));
     return {sections.hex(), outline.hex(), polygons.hex(), hull.hex(), file.hex(), verdict.hex()};
 }
 
@@ -217,12 +220,12 @@ DesignFileContent tutorContent()
     return c;
 }
 
-DesignGate::Placing opened(const DesignFileContent& content)
+Placing opened(const DesignFileContent& content)
 {
     return [content](Kayak& k, const DesignWrite& write) { DesignFileReader::apply(write, *k.kayakCore, content, QString()); };
 }
 
-DesignGate::Placing tutorWith(const std::vector<std::pair<int, int>>& values)
+Placing tutorWith(const std::vector<std::pair<int, int>>& values)
 {
     DesignFileContent c = tutorContent();
     for (const auto& [row, value] : values)
@@ -232,7 +235,7 @@ DesignGate::Placing tutorWith(const std::vector<std::pair<int, int>>& values)
 
 // The tutor 5005 mm long, its waterline ends and its last deck point off the
 // 10 mm grid of the sections.
-DesignGate::Placing tutorOffTheGrid()
+Placing tutorOffTheGrid()
 {
     DesignFileContent c = tutorContent();
     c.values[W::iLength] = 5005;
@@ -242,7 +245,7 @@ DesignGate::Placing tutorOffTheGrid()
     return opened(c);
 }
 
-DesignGate::Placing tutorWithRocker(const QList<QPoint>& points)
+Placing tutorWithRocker(const QList<QPoint>& points)
 {
     DesignFileContent c = tutorContent();
     c.rocker = points;
@@ -251,7 +254,7 @@ DesignGate::Placing tutorWithRocker(const QList<QPoint>& points)
     return opened(c);
 }
 
-DesignGate::Placing tutorWithSeamWidth(const QList<QPoint>& points)
+Placing tutorWithSeamWidth(const QList<QPoint>& points)
 {
     DesignFileContent c = tutorContent();
     c.seamWidth = points;
@@ -262,7 +265,7 @@ DesignGate::Placing tutorWithSeamWidth(const QList<QPoint>& points)
 
 // Create's design of the length, width class and displacement (cm³), with
 // the side and deck families changed where given.
-DesignGate::Placing created(int length, int widthClass, int displacement, int side = -1, int deck = -1)
+Placing created(int length, int widthClass, int displacement, int side = -1, int deck = -1)
 {
     return [=](Kayak& k, const DesignWrite& write) {
         k.kayakCore->beginCore(write, QStringLiteral("Petrel"), QString(), length, widthClass, displacement);
@@ -275,7 +278,7 @@ DesignGate::Placing created(int length, int widthClass, int displacement, int si
 
 struct RecordedDesign {
     const char* name;
-    DesignGate::Placing place;
+    Placing place;
     Figures recorded;
 };
 

@@ -607,12 +607,15 @@ void AppShell::newKayakDesign()
         if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
             return;
         // The design is dropped or kept as it was told: the rules of the
-        // window left recompute it, and that tells only what fails.
+        // window left recompute it, and that tells only what fails. Dropped,
+        // the design as last opened or saved enters again, readied as it was
+        // read.
         QuietSolverReports::around([this, answer] {
             if (answer == Answer::NotSaved)
-                DesignCommand::run([this](const DesignWrite& write) {
-                    app.Vorn->kayakCore->copyIntoNow(write, start);
-                    app.Vorn->deriveFromStore(write);
+                DesignCommand::putBack([this](const DesignWrite& write) {
+                    WriteReadCore& core = *app.Vorn->kayakCore;
+                    core.copyIntoNow(write, start);
+                    core.GetNewKayakReady(write);
                 });
             showWindow(winBegin::instance());
             if (QWidget* previous = WindowList::at(1))

@@ -53,8 +53,11 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
 bool DesignCommand::open(const DesignDoor::Change& read)
 {
     showOutcomes();
-    const DesignDoor::Outcome outcome = DesignDoor::enter(EditedDesign::design(), read);
-    if (outcome.refused())
-        DialogService::instance().showMessage(outcome.refusal + QStringLiteral(" The file was not opened."));
-    return !outcome.refused();
+    return DesignDoor::open(EditedDesign::design(), read);
+}
+
+DesignDoor::Outcome DesignCommand::putBack(const DesignDoor::Change& change)
+{
+    showOutcomes();
+    return DesignDoor::enter(EditedDesign::design(), change, DesignDoor::Notices::Dropped);
 }

@@ -14,6 +14,9 @@ DesignDoor::Outcome run(const DesignDoor::Change& change);
 // A design read from a file entering as one command: a refusal is told, with
 // the words that the file was not opened. True when the design entered.
 bool open(const DesignDoor::Change& read);
+// A copy of the design as it was last opened or saved put back whole, as a
+// design entering; what its opening told then is not told again.
+DesignDoor::Outcome putBack(const DesignDoor::Change& change);
 // Has the windows show the outcome of every command from here on, those run
 // by the design floor itself (the rules of leaving a window) included. Each
 // call above makes sure of it too.

@@ -27,6 +27,7 @@
 #include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/StartDesign.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/winBegin.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winCurveArea.h"
@@ -155,12 +156,17 @@ protected:
         maker.kayakCore->keepCountsWithPoints(fixtureWrite());
         files.file = QDir(folder.path()).filePath(QStringLiteral("Tiny"));
         ASSERT_TRUE(maker.kayakCore->saveCurrentKayakData(files.file));
-        // Read as the start window reads a design it lists; the menu then
-        // offers the design windows, as WindowsOverDesigns has them.
+        // Read as the start window reads a design it lists, one entry
+        // through the door; the menu then offers the design windows, as
+        // WindowsOverDesigns has them.
         WriteReadCore& core = *app.Vorn->kayakCore;
         bool read = false;
         log.run(QStringLiteral("read the file"), [&] {
-            read = core.openSP(fixtureWrite(), files.file) && core.GetNewKayakReady(fixtureWrite());
+            bool wasRead = false;
+            const bool entered = DesignCommand::open([&](const DesignWrite& write) {
+                wasRead = core.openSP(write, files.file) && core.GetNewKayakReady(write);
+            });
+            read = entered && wasRead;
         });
         ASSERT_TRUE(read) << log.all().join(QLatin1Char('\n')).toStdString();
         app.WM->NewWindowIs(WindowManager::CrossX);
@@ -235,13 +241,17 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
 }
 
 // The design dropped by File > New and "Don't Save" is not computed again to
-// tell its solver's report once more.
+// tell its solver's report once more, and its saved copy, a file of a shorter
+// hull too, enters again without a refusal.
 TEST_P(ShortHulls, ADesignDroppedForANewOneTellsNothingMore)
 {
     const ShortHull& hull = GetParam();
-    if (hull.fromFile)
-        GTEST_SKIP() << "a read design is made consistent as it is read";
-    create(hull.cm);
+    if (hull.fromFile) {
+        ASSERT_NO_FATAL_FAILURE(openFile(hull.cm));
+    } else {
+        create(hull.cm);
+    }
+    ASSERT_NE(choose({"DesignSideview", WindowManager::Sideview}), nullptr);
     ASSERT_NE(choose({"DesignBirdview", WindowManager::Birdview}), nullptr);
     const qsizetype from = dialogs.boxes.size();
     dialogs.answerNextConfirmation(2);

@@ -141,9 +141,7 @@ struct SideviewDeckLimits : SideviewWindow, ::testing::WithParamInterface<StartC
     void expectReadAgainTheSame(const std::string& where)
     {
         const DesignFileContent saved = DesignFileWriter::contentToSave(*k.kayakCore);
-        const DesignGate::Verdict read = DesignGate::judge([&saved](Kayak& scratch, const DesignWrite& write) {
-            DesignFileReader::apply(write, *scratch.kayakCore, saved, QString());
-        });
+        const DesignGate::Verdict read = DesignGate::judge(saved);
         EXPECT_TRUE(read.refusal.isEmpty()) << where << ": " << read.refusal.toStdString();
         EXPECT_EQ(read.deck, saved.deck) << where;
     }

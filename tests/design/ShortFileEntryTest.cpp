@@ -1,0 +1,197 @@
+// Design files of hulls shorter than the least length a design keeps
+// (400 mm): laid out as Create lays a design out, some with tweak points set
+// for the short hull, switched on or off. Read through the design door as the
+// windows read a file, each opens raised to 400 mm with one box that says so
+// (and names a tweak it switched off), or is refused by name, with the raise,
+// and nothing told as opened. What opened saves and opens again as held.
+
+#include "ReadDesignCheck.h"
+#include "support/DesignWriteFixture.h"
+
+#include "design/DesignDoor.h"
+#include "geometry/Sideview.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using W = WriteReadCore;
+using namespace ReadCheck;
+
+struct Tweaks {
+    const char* name;
+    bool rocker;
+    bool rockerOn;
+    bool seamWidth;
+    bool seamWidthOn;
+};
+
+constexpr Tweaks tweakCases[] = {
+    {"no tweak", false, false, false, false},
+    {"rocker points, tweak off", true, false, false, false},
+    {"rocker tweak on", true, true, false, false},
+    {"seam-width points, tweak off", false, false, true, false},
+    {"seam-width tweak on", false, false, true, true},
+    {"both tweaks on", true, true, true, true},
+    {"both tweaks' points, both off", true, false, true, false},
+};
+
+// Create's design of that length, with tweak points set for it: the rocker
+// through its ends, the waterline's entry and leave and the greatest draft;
+// the seam width through its ends and its widest station.
+Design shortDesign(int length, const Tweaks& t)
+{
+    Kayak maker(Kayak::Memory::None);
+    maker.kayakCore->beginCore(fixtureWrite(), QStringLiteral("Tiny"), QString(), length, 2, 5000);
+    maker.SV->BezDeckUpdate(fixtureWrite());
+    maker.kayakCore->keepCountsWithPoints(fixtureWrite());
+    const W& core = *maker.kayakCore;
+    Design d;
+    for (int row = 0; row <= W::iLastParameter; ++row)
+        d.values[static_cast<size_t>(row)] = core.coreNow_Int.get2(row);
+    d.name = QStringLiteral("Tiny");
+    for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
+        d.deck.append(QPoint(core.coreNowDeck.get1(i), core.coreNowDeck.get2(i)));
+    const auto v = [&](int row) { return d.values[static_cast<size_t>(row)]; };
+    // Create rounds the waterline's leave to 10 mm, beyond the stern of a
+    // hull off the grid; a file keeps it inside.
+    d.values[W::iLeave] = std::min(v(W::iLeave), length - 10);
+    if (t.rocker) {
+        d.rocker = {{0, v(W::iSeamHtBow) / 2},
+                    {v(W::iEnter), 0},
+                    {v(W::iRockLocMaxDrft), -v(W::iRockMaxDrft)},
+                    {v(W::iLeave), 0},
+                    {length, v(W::iSeamHtStern) / 2}};
+        d.values[W::iTotRockPoint] = 5;
+        d.values[W::iTwkRockInUse] = t.rockerOn ? 1 : 0;
+    }
+    if (t.seamWidth) {
+        d.seamWidth = {{0, 5}, {v(W::iSeamLocMaxWth), v(W::iSeamMaxWth) / 2}, {length, 5}};
+        d.values[W::iTotSmWthPoint] = 3;
+        d.values[W::iTwkSmWthInUse] = t.seamWidthOn ? 1 : 0;
+    }
+    return d;
+}
+
+class ShortFileEntry : public ReadDesignCheck {
+protected:
+    int stored(int row) { return core().coreNow_Int.get2(row); }
+
+    // The file read through the door: one box or one refusal. A refusal
+    // names the raise, unless the reader refused the file for what it holds
+    // as written; nothing of it was kept.
+    void expectOneBoxOrRefusedByName(const QString& path, Reader reader, int length, const Tweaks& t)
+    {
+        dialogs.messages.clear();
+        const DesignState before = DesignState::of(core());
+        const bool opened = open(path, reader);
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+        const QString& box = dialogs.messages[0];
+        if (!opened) {
+            EXPECT_TRUE(box.endsWith(QStringLiteral(" The file was not opened."))) << box.toStdString();
+            EXPECT_FALSE(box.contains(QStringLiteral("it opens 400 mm long"))) << box.toStdString();
+            EXPECT_TRUE(DesignState::of(core()) == before);
+            ADD_FAILURE() << "refused: " << box.toStdString();
+            return;
+        }
+        EXPECT_EQ(box.count(QStringLiteral("The design is %1 mm long, shorter than the least length a design keeps "
+                                           "(400 mm): it opens 400 mm long")
+                                .arg(length)),
+                  1)
+            << box.toStdString();
+        EXPECT_EQ(stored(W::iLength), 400);
+        // A tweak set for the shorter hull no longer holds it.
+        EXPECT_EQ(stored(W::iTwkRockInUse), 0);
+        EXPECT_EQ(stored(W::iTwkSmWthInUse), 0);
+        EXPECT_EQ(box.contains(QStringLiteral("rocker tweak")), t.rockerOn) << box.toStdString();
+        EXPECT_EQ(box.contains(QStringLiteral("seam-width tweak")), t.seamWidthOn) << box.toStdString();
+        EXPECT_EQ(box.contains(QStringLiteral("switched off")), t.rockerOn || t.seamWidthOn) << box.toStdString();
+
+        // What opened saves and opens again as held, and is raised no more.
+        const DesignState read = DesignState::of(core());
+        const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
+        ASSERT_TRUE(core().saveCurrentKayakData(saved));
+        dialogs.messages.clear();
+        ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+        EXPECT_LE(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("it opens 400 mm long")).isEmpty());
+        const DesignState again = DesignState::of(core());
+        for (int row = 1; row <= W::iLastParameter; ++row) {
+            if (row != W::iDaysSince2010) {
+                EXPECT_EQ(again.values.value(row), read.values.value(row)) << W::parameterName(row).toStdString();
+            }
+        }
+        EXPECT_EQ(again.deck, read.deck);
+    }
+};
+
+TEST_F(ShortFileEntry, EachOpensRaisedWithOneBoxOrIsRefusedByName)
+{
+    for (const int length : {399, 300, 211, 205}) {
+        for (const Tweaks& t : tweakCases) {
+            SCOPED_TRACE(std::to_string(length) + " mm, " + t.name);
+            const Design d = shortDesign(length, t);
+            expectOneBoxOrRefusedByName(fileOf(d, Reader::DesignFile), Reader::DesignFile, length, t);
+            // An older file holds no tweak.
+            if (!t.rocker && !t.seamWidth)
+                expectOneBoxOrRefusedByName(fileOf(d, Reader::OlderFile), Reader::OlderFile, length, t);
+        }
+    }
+}
+
+// Short files damaged at random in the values the windows edit: whatever is
+// refused says so once, naming the raise where the refusal comes from the
+// raised hull, and changes nothing on disk or in the design; whatever opens
+// shows one box at most.
+TEST_F(ShortFileEntry, DamagedShortFilesOpenWithOneBoxOrAreRefusedWithTheRaise)
+{
+    QRandomGenerator random(6700);
+    const int rows[] = {W::iSeamMaxWth, W::iWtrLnMaxWth, W::iCA_MaxArea, W::iRockMaxDrft, W::iSeamHtBow,
+                        W::iSeamHtStern, W::iSeamHtLow, W::iRock_B, W::iRock_S, W::iSideType, W::iDeckType};
+    int refusedNamingTheRaise = 0;
+    for (int n = 0; n < 60; ++n) {
+        const int length = random.bounded(200, 400);
+        const Tweaks& t = tweakCases[random.bounded(static_cast<int>(std::size(tweakCases)))];
+        Design d = shortDesign(length, t);
+        const int row = rows[random.bounded(static_cast<int>(std::size(rows)))];
+        const int value = random.bounded(1, 2 * std::max(2, d.values[static_cast<size_t>(row)]) + 2);
+        d.values[static_cast<size_t>(row)] = value;
+        SCOPED_TRACE(QStringLiteral("%1 mm, %2, %3 = %4").arg(length).arg(QLatin1String(t.name)).arg(W::parameterName(row)).arg(value).toStdString());
+        const Reader reader = (t.rocker || t.seamWidth || random.bounded(2) == 0) ? Reader::DesignFile : Reader::OlderFile;
+        const QString path = fileOf(d, reader);
+        dialogs.messages.clear();
+        const DesignState before = DesignState::of(core());
+        const auto data = folderContents(AppFolders::dataFolder());
+        if (open(path, reader)) {
+            EXPECT_LE(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+            EXPECT_EQ(stored(W::iLength), 400);
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+        const QString& refusal = dialogs.messages[0];
+        EXPECT_TRUE(refusal.endsWith(QStringLiteral(" The file was not opened."))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(QStringLiteral("it opens 400 mm long"))) << refusal.toStdString();
+        // A station beyond the file's hull lies in the raised hull: it is
+        // named only with the raise.
+        bool beyondTheFile = false;
+        static const QRegularExpression station(QStringLiteral("at station (\\d+) mm"));
+        for (auto it = station.globalMatch(refusal); it.hasNext();)
+            beyondTheFile = beyondTheFile || it.next().captured(1).toInt() > length;
+        if (beyondTheFile) {
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("The design is %1 mm long").arg(length)))
+                << refusal.toStdString();
+        }
+        if (refusal.startsWith(QStringLiteral("The design is %1 mm long").arg(length)))
+            ++refusedNamingTheRaise;
+        EXPECT_TRUE(DesignState::of(core()) == before);
+        EXPECT_EQ(folderContents(AppFolders::dataFolder()), data);
+    }
+    // The table reaches refusals of the raised hull.
+    EXPECT_GT(refusedNamingTheRaise, 0);
+}
+
+}  // namespace
