@@ -1,6 +1,7 @@
 #include "ReadDesignCheck.h"
 #include "LineDamage.h"
 #include "support/DesignWriteFixture.h"
+#include "support/DoorEntry.h"
 
 #include "DesignFixtures.h"
 #include "DesignState.h"
@@ -229,11 +230,16 @@ TEST_F(DesignFileRefusal, DamagedFilesAreRefusedInTheDesignersWords)
         });
         SCOPED_TRACE(change.toStdString());
         const qsizetype from = dialogs.boxes.size();
-        const bool opened = core().openSP(fixtureWrite(), write(changed.join('\n')));
+        const QString path = write(changed.join('\n'));
+        const bool opened =
+            readThroughDoor(*app.Vorn, [&](const DesignWrite& w) { return core().openSP(w, path); });
         const QList<DialogService::Message> shown = dialogs.boxes.mid(from);
         EXPECT_EQ(dialogs.failures(from), QStringList());
-        if (opened)
+        // An opening tells once: one box at most.
+        if (opened) {
+            EXPECT_LE(shown.size(), 1) << joined(shown);
             continue;
+        }
         ++refused;
         ASSERT_EQ(shown.size(), 1) << joined(shown);
         EXPECT_EQ(RefusalWording::faults(shown[0].text, RefusalWording::Of::File), QStringList())

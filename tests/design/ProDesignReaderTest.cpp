@@ -386,10 +386,13 @@ TEST_F(ProDesignRead, DamagedFilesAreRefusedInTheDesignersWords)
         });
         SCOPED_TRACE(change.toStdString());
         const qsizetype from = dialogs.boxes.size();
-        const bool opened = core().openProFile(fixtureWrite(), write(changed.text()));
+        const bool opened = enter(write(changed.text()));
         EXPECT_EQ(dialogs.failures(from), QStringList());
-        if (opened)
+        // An opening tells once: one box at most.
+        if (opened) {
+            EXPECT_LE(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
             continue;
+        }
         ++refused;
         ASSERT_EQ(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
         const QString& box = dialogs.boxes.last().text;

@@ -6,6 +6,7 @@
 // takes the narrowed waterline at once, told. No failure box comes on the
 // way.
 
+#include "support/DoorEntry.h"
 #include "TutorShell.h"
 #include "support/DesignWriteFixture.h"
 
@@ -237,7 +238,7 @@ TEST_F(EditsOpeningAgain, AnEditTakesTheWaterlineItWouldOpenAgainWith)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const qsizetype from = log.all().size();
     bool opened = false;
-    log.run(QStringLiteral("open the saved file"), [&] { opened = core.openSP(fixtureWrite(), file) && core.GetNewKayakReady(fixtureWrite()); });
+    log.run(QStringLiteral("open the saved file"), [&] { opened = readThroughDoor(k, [&](const DesignWrite& w) { return core.openSP(w, file); }); });
     ASSERT_TRUE(opened) << log.all().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(log.reasonsSince(from).isEmpty()) << log.reasonsSince(from).join(QLatin1Char('\n')).toStdString();
     const W::CopyParts again = core.keepNow();

@@ -28,6 +28,7 @@
 #include "windows/StartDesign.h"
 #include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winCurveArea.h"
 
@@ -249,7 +250,12 @@ TEST_F(JudgedPaths, ARefusedFileSaysItWasNotOpened)
     ASSERT_EQ(DesignFileWriter::write(content, file), QString());
     const W::CopyParts before = core.keepNow();
     bool opened = true;
-    log.run(QStringLiteral("open the file"), [&] { opened = core.openSP(fixtureWrite(), file); });
+    log.run(QStringLiteral("open the file"), [&] {
+        bool read = false;
+        opened = DesignCommand::open([&](const DesignWrite& write) {
+                     read = core.openSP(write, file) && core.GetNewKayakReady(write);
+                 }) && read;
+    });
     EXPECT_FALSE(opened);
     const QStringList boxes = log.all();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();

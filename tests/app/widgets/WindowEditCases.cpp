@@ -1,3 +1,4 @@
+#include "support/DoorEntry.h"
 #include "WindowEditCases.h"
 #include "support/DesignWriteFixture.h"
 
@@ -675,7 +676,7 @@ void Session::start(int which)
     }
     bool opened = false;
     log.run(QStringLiteral("open the start design"),
-            [&] { opened = core().openSP(fixtureWrite(), files[which]) && core().GetNewKayakReady(fixtureWrite()); });
+            [&] { opened = readThroughDoor(*app.Vorn, [&](const DesignWrite& w) { return core().openSP(w, files[which]); }); });
     EXPECT_TRUE(opened) << log.all().join('\n').toStdString();
     app.WM->NewWindowIs(WindowManager::Sideview);
     const QStringList failures = log.failures();
@@ -777,7 +778,7 @@ std::string Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, c
             const W::CopyParts saved = c.keepNow();
             DesignRoundTrip::closeAllWindows();
             bool opened = false;
-            log.run(QStringLiteral("open the saved file"), [&] { opened = c.openSP(fixtureWrite(), file) && c.GetNewKayakReady(fixtureWrite()); });
+            log.run(QStringLiteral("open the saved file"), [&] { opened = readThroughDoor(k, [&](const DesignWrite& w) { return c.openSP(w, file); }); });
             EXPECT_TRUE(opened) << what << ": the saved file does not open: "
                                 << log.all().join(QLatin1Char('\n')).toStdString();
             if (opened) {

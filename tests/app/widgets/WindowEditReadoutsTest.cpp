@@ -7,6 +7,7 @@
 // same station. A read-out that still shows the design before the edit is a
 // result the update tracker was not told of.
 
+#include "support/DoorEntry.h"
 #include "DesignRoundTrip.h"
 #include "WindowEditCases.h"
 
@@ -270,7 +271,7 @@ TEST_P(WindowEditReadouts, EveryReadoutShowsTheDesignAsItOpensAgain)
     DesignRoundTrip::closeAllWindows();
     bool opened = false;
     s.log.run(QStringLiteral("open the saved file"),
-              [&] { opened = core.openSP(fixtureWrite(), file) && core.GetNewKayakReady(fixtureWrite()); });
+              [&] { opened = readThroughDoor(*s.app.Vorn, [&](const DesignWrite& w) { return core.openSP(w, file); }); });
     ASSERT_TRUE(opened) << s.log.all().join(QLatin1Char('\n')).toStdString();
     DesignRoundTrip::expectSame(core.keepNow(), saved, "the design opened again");
 

@@ -7,6 +7,7 @@
 // the window refused the edit by name and nothing changed. No case shows a
 // failure box.
 
+#include "support/DoorEntry.h"
 #include "DesignRoundTrip.h"
 #include "support/DesignWriteFixture.h"
 #include "KnownFaults.h"
@@ -479,7 +480,7 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         bool opened = false;
         log.run(QStringLiteral("open the saved file"),
-                [&] { opened = core.openSP(fixtureWrite(), file) && core.GetNewKayakReady(fixtureWrite()); });
+                [&] { opened = readThroughDoor(k, [&](const DesignWrite& w) { return core.openSP(w, file); }); });
         ASSERT_TRUE(opened) << log.all().join(QLatin1Char('\n')).toStdString();
         DesignRoundTrip::expectSame(core.keepNow(), saved, "the design opened again");
         expectAHull(k);
