@@ -37,6 +37,7 @@
 #include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QPoint>
 #include <QSaveFile>
 
 #include <gtest/gtest.h>
@@ -189,7 +190,7 @@ void addSection(Digest& d, TextDigest& texts, const CrossSection& s)
     d.add(s.fUnsettled);
     // Whether the solver wrote a note is its outcome; its words are texts.
     d.add(!s.sSolveNote.isEmpty());
-    texts.add(QStringLiteral("station %1").arg(s.iPoint), s.sSolveNote);
+    texts.add(QStringLiteral("section at %1 mm").arg(s.iPoint), s.sSolveNote);
 }
 
 // The outline of one section read one point at a time, as the drawings, the
