@@ -4,6 +4,17 @@
 // station polygons, the hull's totals and volume table, the numbers a save
 // writes and the design gate's verdict. A change meant to make the
 // computation faster must leave every one of them as it was.
+//
+// The texts the program tells (the section solver's notes, the gate's
+// refusals and notices, the messages told, the name and note a save writes)
+// have digests of their own and no number's digest holds any text, so
+// rewording a text leaves every number's digest as it was.
+//
+// The digests recorded are RecordedHullFigures.tsv beside this file. A
+// mismatch names the design and the digest, never a value to paste back:
+// recording anew is scripts/record-hull-figures.sh, which runs this test with
+// HALVOREN_RECORD_HULL_FIGURES=1 to rewrite the table, so that a changed
+// figure reaches the repository only as a diff of the table someone reads.
 #include "DesignFixtures.h"
 #include "support/DesignWriteFixture.h"
 
@@ -25,43 +36,123 @@
 
 #include <QByteArrayView>
 #include <QCryptographicHash>
+#include <QFile>
+#include <QPoint>
+#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <map>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using W = WriteReadCore;
 
-// The bits of every value added, in order, as 16 hexadecimal digits.
+// Where the build says the recorded table lives in the source tree.
+const QString recordedTablePath = QStringLiteral(HALVOREN_RECORDED_HULL_FIGURES);
+
+QString hexOf(const QCryptographicHash& hash)
+{
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+// The bits of every number added, in order, as 16 hexadecimal digits. It
+// takes numbers only, so no text can slip into a number's digest.
 class Digest {
 public:
     template <typename T>
     void add(T value)
     {
+        static_assert(std::is_arithmetic_v<T>, "a number's digest holds numbers only");
         char bytes[sizeof(T)];
         std::memcpy(bytes, &value, sizeof(T));
         hash.addData(QByteArrayView(bytes, sizeof(T)));
     }
-    void add(const QString& text)
+    void add(bool value) { add(value ? 1 : 0); }
+    void add(const QPoint& p)
     {
-        add(static_cast<int>(text.size()));
-        hash.addData(text.toUtf8());
+        add(p.x());
+        add(p.y());
     }
-    QString hex() const { return QString::fromLatin1(hash.result().toHex().left(16)); }
+    void add(const QList<QPoint>& points)
+    {
+        add(static_cast<int>(points.size()));
+        for (const QPoint& p : points)
+            add(p);
+    }
+    QString hex() const { return hexOf(hash); }
 
 private:
     QCryptographicHash hash{QCryptographicHash::Sha256};
 };
 
-struct Figures {
-    QString sections, outline, polygons, hull, file, verdict;
+// The texts told, in order, as 16 hexadecimal digits, and the texts
+// themselves as a reviewer reads them when they differ from those recorded.
+// Only the texts enter the digest, not where they were told: where is the
+// numbers' matter.
+class TextDigest {
+public:
+    void add(const QString& where, const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        const qint64 size = utf8.size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        hash.addData(utf8);
+        if (text.isEmpty()) {
+            runOpen = false;
+            return;
+        }
+        if (runOpen && runs.back().text == text) {
+            runs.back().last = where;
+            ++runs.back().count;
+            return;
+        }
+        runs.push_back({where, where, 1, text});
+        runOpen = true;
+    }
+    QString hex() const { return hexOf(hash); }
+    // Each text on its own lines after where it was told; a text told
+    // at places in a row is shown once, with the first and last place.
+    QString shown() const
+    {
+        if (runs.empty())
+            return QStringLiteral("    (no text)\n");
+        QString lines;
+        for (const Run& r : runs) {
+            const QString where =
+                r.count == 1 ? r.first : QStringLiteral("%1 to %2 (%3 in a row)").arg(r.first, r.last).arg(r.count);
+            QString text = r.text;
+            text.replace(QLatin1Char('\n'), QStringLiteral("\n      "));
+            lines += QStringLiteral("    %1:\n      %2\n").arg(where, text);
+        }
+        return lines;
+    }
+
+private:
+    struct Run {
+        QString first, last;
+        int count;
+        QString text;
+    };
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    std::vector<Run> runs;
+    bool runOpen = false;
 };
 
-void addSection(Digest& d, const CrossSection& s)
+// One digest of a design as the recorded table names it; the texts it holds
+// when it is a digest of texts.
+struct Digested {
+    QString name;
+    QString hex;
+    QString texts;
+};
+
+void addSection(Digest& d, TextDigest& texts, const CrossSection& s)
 {
     for (const double v : {s.rDeckHt,
                            s.rSeamHt,
@@ -94,9 +185,12 @@ void addSection(Digest& d, const CrossSection& s)
                            s.angStart,
                            s.angEnd})
         d.add(v);
-    for (const int v : {s.iTypeIntersection, s.iTypeBottom, s.iPoint, s.fUnsettled ? 1 : 0})
+    for (const int v : {s.iTypeIntersection, s.iTypeBottom, s.iPoint})
         d.add(v);
-    d.add(s.sSolveNote);
+    d.add(s.fUnsettled);
+    // Whether the solver wrote a note is its outcome; its words are texts.
+    d.add(!s.sSolveNote.isEmpty());
+    texts.add(QStringLiteral("section at %1 mm").arg(s.iPoint), s.sSolveNote);
 }
 
 // The outline of one section read one point at a time, as the drawings, the
@@ -132,58 +226,70 @@ void addPolygon(Digest& d, const PolyXS& p)
     d.add(p.seamElement);
 }
 
-void addContent(Digest& d, const DesignFileContent& c)
+void addContent(Digest& d, TextDigest& texts, const QString& when, const DesignFileContent& c)
 {
     for (const int v : c.values)
         d.add(v);
-    d.add(c.name);
-    d.add(c.note);
-    for (const QList<QPoint>* points : {&c.deck, &c.rocker, &c.seamWidth}) {
-        d.add(static_cast<int>(points->size()));
-        for (const QPoint& p : *points) {
-            d.add(p.x());
-            d.add(p.y());
-        }
+    for (const QList<QPoint>* points : {&c.deck, &c.rocker, &c.seamWidth})
+        d.add(*points);
+    texts.add(QStringLiteral("name saved %1").arg(when), c.name);
+    texts.add(QStringLiteral("note saved %1").arg(when), c.note);
+}
+
+void addTold(Digest& d, TextDigest& texts, const QList<DialogService::Message>& messages)
+{
+    d.add(static_cast<int>(messages.size()));
+    for (int i = 0; i < messages.size(); ++i) {
+        d.add(static_cast<int>(messages[i].kind));
+        texts.add(QStringLiteral("message %1 told").arg(i + 1), messages[i].text);
     }
 }
 
-void addVerdict(Digest& d, const DesignGate::Verdict& v)
+void addTexts(Digest& d, TextDigest& texts, const QString& what, const QStringList& list)
 {
-    d.add(v.refusal);
+    d.add(static_cast<int>(list.size()));
+    for (int i = 0; i < list.size(); ++i)
+        texts.add(QStringLiteral("%1 %2").arg(what).arg(i + 1), list[i]);
+}
+
+void addVerdict(Digest& d, TextDigest& texts, const DesignGate::Verdict& v)
+{
+    // Whether the gate refused, and what it named, are its verdict; the
+    // words it put them in are texts.
+    d.add(!v.refusal.isEmpty());
+    texts.add(QStringLiteral("refusal"), v.refusal);
     d.add(v.waterlineWidth);
-    for (const QStringList* texts : {&v.notices, &v.failures}) {
-        d.add(static_cast<int>(texts->size()));
-        for (const QString& text : *texts)
-            d.add(text);
-    }
-    d.add(static_cast<int>(v.deck.size()));
-    for (const QPoint& p : v.deck) {
-        d.add(p.x());
-        d.add(p.y());
-    }
+    addTexts(d, texts, QStringLiteral("notice"), v.notices);
+    addTexts(d, texts, QStringLiteral("failure"), v.failures);
+    d.add(v.deck);
     d.add(v.wettedSurface);
     d.add(v.largestWettedStrip);
-    d.add(v.hullCapacity);
-    d.add(v.beyondItsBox);
+    d.add(!v.hullCapacity.isEmpty());
+    texts.add(QStringLiteral("hull capacity"), v.hullCapacity);
+    d.add(!v.beyondItsBox.isEmpty());
+    texts.add(QStringLiteral("beyond its box"), v.beyondItsBox);
+    d.add(v.placeless);
 }
 
 // A design laid out in a design object, as a reader or Create lays it out.
 using Placing = std::function<void(Kayak& design, const DesignWrite& write)>;
 
-// The design computed as the design gate computes it, then judged by it.
-Figures figuresOf(const Placing& place)
+// The design computed as the design gate computes it, then judged by it: the
+// digests in the recorded table's order, the numbers' then the texts'.
+std::vector<Digested> figuresOf(const Placing& place)
 {
     Digest sections, outline, polygons, hull, file, verdict;
+    TextDigest sectionTexts, fileTexts, verdictTexts;
     {
         Kayak design(Kayak::Memory::None);
         const HeldFailures told;
         place(design, fixtureWrite());
         const bool ready = design.kayakCore->GetNewKayakReady(fixtureWrite());
-        addContent(file, DesignFileWriter::contentToSave(*design.kayakCore));
+        addContent(file, fileTexts, QStringLiteral("once readied"), DesignFileWriter::contentToSave(*design.kayakCore));
         const Birdview::SeamWaterOutcome waterline = design.BV->KeepWaterlineInsideSeam(fixtureWrite());
         design.UM->UpdateEverything();
         for (const CrossSection& s : design.XG->axXS) {
-            addSection(sections, s);
+            addSection(sections, sectionTexts, s);
             addOutline(outline, s);
         }
         PolyKayak& stations = *design.PolyVorn;
@@ -193,20 +299,29 @@ Figures figuresOf(const Placing& place)
         for (const double v : {stations.totalDisplacementKG, stations.totalSurfaceCM2, stations.polyWaterline,
                                stations.totalCenterGravity, design.CA->rDisplacement, design.XG->rTotalWettedSurface()})
             hull.add(v);
-        for (const int v :
-             {stations.polyNum, stations.TotalVolumeCM3, stations.volumeTooLargeAt.value_or(-1),
-              design.XG->stationOfLargestWettedStrip(), withinTable ? 1 : 0, ready ? 1 : 0, waterline.inside ? 1 : 0})
+        for (const int v : {stations.polyNum, stations.TotalVolumeCM3, stations.volumeTooLargeAt.value_or(-1),
+                            design.XG->stationOfLargestWettedStrip()})
+            hull.add(v);
+        for (const bool v : {withinTable, ready, waterline.inside})
             hull.add(v);
         for (int i = 0; i <= stations.VolWaterlineMM3.UBound(); ++i) {
             hull.add(stations.VolWaterlineMM3.get1(i));
             hull.add(stations.VolWaterlineMM3.get2(i));
         }
-        addContent(file, DesignFileWriter::contentToSave(*design.kayakCore));
-        for (const DialogService::Message& m : told.messages())
-            file.add(m.text);
+        addContent(file, fileTexts, QStringLiteral("once computed"),
+                   DesignFileWriter::contentToSave(*design.kayakCore));
+        addTold(file, fileTexts, told.messages());
     }
-    addVerdict(verdict, DesignGate::judge([&place](Kayak& scratch) { place(scratch, fixtureWrite()); }));
-    return {sections.hex(), outline.hex(), polygons.hex(), hull.hex(), file.hex(), verdict.hex()};
+    addVerdict(verdict, verdictTexts, DesignGate::judge([&place](Kayak& scratch) { place(scratch, fixtureWrite()); }));
+    return {{QStringLiteral("sections"), sections.hex(), {}},
+            {QStringLiteral("outline"), outline.hex(), {}},
+            {QStringLiteral("polygons"), polygons.hex(), {}},
+            {QStringLiteral("hull"), hull.hex(), {}},
+            {QStringLiteral("file"), file.hex(), {}},
+            {QStringLiteral("verdict"), verdict.hex(), {}},
+            {QStringLiteral("sectionTexts"), sectionTexts.hex(), sectionTexts.shown()},
+            {QStringLiteral("fileTexts"), fileTexts.hex(), fileTexts.shown()},
+            {QStringLiteral("verdictTexts"), verdictTexts.hex(), verdictTexts.shown()}};
 }
 
 DesignFileContent tutorContent()
@@ -276,147 +391,143 @@ Placing created(int length, int widthClass, int displacement, int side = -1, int
     };
 }
 
-struct RecordedDesign {
+struct CheckedDesign {
     const char* name;
     Placing place;
-    Figures recorded;
 };
 
-const std::vector<RecordedDesign>& recordedDesigns()
+const std::vector<CheckedDesign>& checkedDesigns()
 {
-    static const std::vector<RecordedDesign> designs = {
-        {"the tutor",
-         [](Kayak& k, const DesignWrite& write) { k.kayakCore->defaultCore(write); },
-         {"951573dd43a37f8b", "42b25b1999473c57", "b0bdde1430e3f3f0", "ce52b9a9f432a216", "c282f7965714d8c9",
-          "ba12959e8deda5b0"}},
-        {"the tutor opened from its file",
-         opened(tutorContent()),
-         {"951573dd43a37f8b", "42b25b1999473c57", "b0bdde1430e3f3f0", "ce52b9a9f432a216", "c282f7965714d8c9",
-          "ba12959e8deda5b0"}},
-        {"hollow side, arch deck",
-         tutorWith({{W::iSideType, 0}, {W::iDeckType, 1}, {W::iMinKeelHalf, 10}}),
-         {"6df5bd05e22dac4b", "1b0e582327fd39d6", "1fc0612dddf46f9e", "9f11f3699d3a3e19", "f037e3094c75b4e9",
-          "b2ccb389fac5dc4e"}},
-        {"straight side, Bezier deck",
-         tutorWith({{W::iSideType, 1}, {W::iDeckType, 2}, {W::iMinSeamHalf, 20}}),
-         {"5b50bcb84dc5bd3a", "39ee88cfc33f5650", "9fdb1d9b57da6696", "1f75851812dff076", "cd7b2ff14229e148",
-          "ba12959e8deda5b0"}},
-        {"sponson side, arch deck peaked",
-         tutorWith({{W::iSideType, 3}, {W::iDeckType, 1}, {W::iDeckPeak, 30}}),
-         {"951573dd43a37f8b", "7ada9f0926d6ce5e", "3a0cdf7a3615f14d", "640c902368fcbd7c", "ad239a4192d0fb89",
-          "ba12959e8deda5b0"}},
-        {"old Bezier side code 4, Bezier deck",
-         tutorWith({{W::iSideType, 4}, {W::iDeckType, 2}}),
-         {"951573dd43a37f8b", "3c7280a41a9fe70b", "b10cad4fd489fd3a", "5c18aacd9592219d", "f209d924290cc43c",
-          "ba12959e8deda5b0"}},
-        {"ends off the grid",
-         tutorOffTheGrid(),
-         {"1a7b92b33600d53c", "3815fec10038dcd3", "6422c57838945083", "380c9424dad3ce9e", "30b90cc9bdf0a5d5",
-          "73a219af221cdc93"}},
-        {"straight side, side angle limit",
-         tutorWith({{W::iSideType, 1}, {W::iAddAngSide, 5}}),
-         {"07628d74a33ca330", "e35b4b3b36ab0f3b", "7ff3606366720895", "1ee00cbed39d7b4b", "bc550dff2a634e83",
-          "1d00354bde8c60bd"}},
-        {"rocker tweak",
-         tutorWithRocker({{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}}),
-         {"35b475d677e320c9", "c016d76f6b2acab2", "3dfd2a9340778c8a", "78d76deae97f324f", "c9641c5f5632e383",
-          "7f0e64409798926f"}},
+    static const std::vector<CheckedDesign> designs = {
+        {"the tutor", [](Kayak& k, const DesignWrite& write) { k.kayakCore->defaultCore(write); }},
+        {"the tutor opened from its file", opened(tutorContent())},
+        {"hollow side, arch deck", tutorWith({{W::iSideType, 0}, {W::iDeckType, 1}, {W::iMinKeelHalf, 10}})},
+        {"straight side, Bezier deck", tutorWith({{W::iSideType, 1}, {W::iDeckType, 2}, {W::iMinSeamHalf, 20}})},
+        {"sponson side, arch deck peaked", tutorWith({{W::iSideType, 3}, {W::iDeckType, 1}, {W::iDeckPeak, 30}})},
+        {"old Bezier side code 4, Bezier deck", tutorWith({{W::iSideType, 4}, {W::iDeckType, 2}})},
+        {"ends off the grid", tutorOffTheGrid()},
+        {"straight side, side angle limit", tutorWith({{W::iSideType, 1}, {W::iAddAngSide, 5}})},
+        {"rocker tweak", tutorWithRocker({{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}})},
         {"deep rocker tweak",
-         tutorWithRocker({{0, 330}, {200, 0}, {1500, -90}, {2700, -175}, {4950, 0}, {5000, 180}}),
-         {"2d552e42a1194639", "7e3dd2e47c203ec6", "085209d2d942ab19", "e9f657e4be5628e2", "dd75e2eb81d47e5f",
-          "9f576afd582e965e"}},
+         tutorWithRocker({{0, 330}, {200, 0}, {1500, -90}, {2700, -175}, {4950, 0}, {5000, 180}})},
         {"rocker tweak above the bow seam",
-         tutorWithRocker({{0, 330}, {5, 371}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}}),
-         {"78a8f09a77c61441", "7c3b5ed4f70c63a1", "51495ed22f40aa75", "e52f3cdeb4c16baf", "182c37407c27131c",
-          "ed7016b7fa96678a"}},
+         tutorWithRocker({{0, 330}, {5, 371}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}})},
         {"rocker tweak beyond the heights of a design",
-         tutorWithRocker({{0, 330}, {200, 0}, {2700, -100000}, {4950, 0}, {5000, 180}}),
-         {"8f1a8fdc24a98e8c", "8063eb5dc0f11567", "79fa4e13f2a1d76c", "0940b2ff06b7a5a2", "8437cb62eb23feca",
-          "5957c00a68c7cee2"}},
-        {"seam-width tweak",
-         tutorWithSeamWidth({{0, 5}, {1500, 250}, {3200, 300}, {5000, 5}}),
-         {"fa6a82c4ed23c1cc", "68c3c36faec85644", "44e3ea4d1d2412f5", "11196c25aa8c47ac", "711343b9514d449e",
-          "ba12959e8deda5b0"}},
-        {"seam-width tweak narrowing the waterline",
-         tutorWithSeamWidth({{0, 5}, {3200, 290}, {5000, 5}}),
-         {"66716db606556281", "a478ffa6a03b54fd", "07b38f20689d4170", "ce234dee4de4d61a", "dc9b7d4aedf2d05a",
-          "77ffca0361becc69"}},
-        {"seam pinched inside the waterline",
-         tutorWithSeamWidth({{0, 5}, {1786, 24}, {3200, 290}, {5000, 5}}),
-         {"368c1e3a2065212b", "401346545cf9c162", "6fb4ab7b4e19cc42", "379a0d7b96eaa0fb", "64a7be89ca422513",
-          "1d1f3c8ddc7cca8e"}},
-        {"a seam too wide for the volume table",
-         tutorWith({{W::iSeamMaxWth, 9900}}),
-         {"d249656337e569e6", "d30e302f1d64a27c", "ff33d45df5a70601", "d0ab50a500aed497", "e27758fb5cb361ba",
-          "aa11ec85836f2ee3"}},
-        {"a greatest section beyond its box",
-         tutorWith({{W::iCA_MaxArea, 90000}}),
-         {"7cec9691b6bd2343", "5f89fb57ff5315a1", "ad679854766c07f8", "a70201aef81d2310", "4eab5d22c9806f25",
-          "83f487b665ff48c3"}},
-        {"Create 400 narrow 5 kg",
-         created(400, 1, 5000),
-         {"c8e02446c44b78d9", "9144d3485c0fe5ce", "e06ba56cf81030b6", "4a100afb7ddf7e0d", "ebe19ba41e1cd7c8",
-          "0694e570920d70aa"}},
-        {"Create 400 wide 5 kg",
-         created(400, 3, 5000),
-         {"1aa24e87dc236528", "d2b27cd6ff451fed", "542a0589d549b1ea", "0624bbb0d2dfdb12", "285bc0ba511096d3",
-          "41141e8e11b9bd50"}},
-        {"Create 1000 average 15 kg",
-         created(1000, 2, 15000),
-         {"2c96fab0e374d25f", "7592a04c95295df4", "bae67e15a64776af", "73d98c3e9101e701", "ece981ec0164b4bb",
-          "5f5f7c8c7901d7ea"}},
-        {"Create 2500 narrow 40 kg",
-         created(2500, 1, 40000),
-         {"8a1fa85f317b45a6", "9fff899138b932a3", "8d5b4d915b7203ce", "2a2d3a4cdc7dec99", "c59ed527e413c638",
-          "6d3d3f4e582b7524"}},
-        {"Create 3500 average 60 kg, sponson side, arch deck",
-         created(3500, 2, 60000, 3, 1),
-         {"a326c70140e30457", "dc6d8a51b0220b22", "5072f1d17c712b18", "545cf2d35ad17497", "b96b1230938f21ef",
-          "d29262b066e20440"}},
-        {"Create 5000 narrow 110 kg",
-         created(5000, 1, 110000),
-         {"a576d48a25fb74bf", "259834da11ce6661", "c6457184fa7602bc", "40adbbdf4e6be27c", "f0ee81ed33242a9d",
-          "0f78bffb35594e18"}},
-        {"Create 5000 average 110 kg, hollow side",
-         created(5000, 2, 110000, 0),
-         {"a1028eacc2895ea1", "e9d3493437a83458", "1346c04184e6852f", "ed025745a1dfab83", "8c1cc981a808a701",
-          "d1dbff07909887c2"}},
-        {"Create 5000 wide 110 kg, straight side",
-         created(5000, 3, 110000, 1),
-         {"40dc91825bd96219", "d63c97019c7c4234", "d952a515d6c79514", "c566fd751bec1075", "7af69122f151c62f",
-          "c854046068bdf948"}},
-        {"Create 6500 narrow 90 kg, Bezier deck",
-         created(6500, 1, 90000, -1, 2),
-         {"c6825f8691b3281c", "2a4dd84233be5c74", "549115f35dcfe9a6", "66afbc2e2dc63b59", "7a688fca94fbe377",
-          "42b45bc8632e5f34"}},
-        {"Create 6500 wide 120 kg",
-         created(6500, 3, 120000),
-         {"2b69985ddc19711d", "d9ff97630eed896e", "abe7fa0ef738bdb2", "83d682a9ed736a08", "a2539012275e3041",
-          "8ce54a7211f0b7bb"}},
-        {"Create 8000 average 150 kg",
-         created(8000, 2, 150000),
-         {"b47d489099a8e39a", "173beba4d57459bf", "203136addbb949bc", "4401a4388a0b45c9", "02261142ee9059f2",
-          "2fe99a9479ef8880"}},
-        {"Create 8000 wide 200 kg, sponson side",
-         created(8000, 3, 200000, 3),
-         {"58d7fdf4fbdaf279", "d932db72bbda73ed", "08f87d852ac55f20", "7a73f094362f373e", "25ee6e8c48e45e87",
-          "ea0b843e45ffd0c0"}},
+         tutorWithRocker({{0, 330}, {200, 0}, {2700, -100000}, {4950, 0}, {5000, 180}})},
+        {"seam-width tweak", tutorWithSeamWidth({{0, 5}, {1500, 250}, {3200, 300}, {5000, 5}})},
+        {"seam-width tweak narrowing the waterline", tutorWithSeamWidth({{0, 5}, {3200, 290}, {5000, 5}})},
+        {"seam pinched inside the waterline", tutorWithSeamWidth({{0, 5}, {1786, 24}, {3200, 290}, {5000, 5}})},
+        {"a seam too wide for the volume table", tutorWith({{W::iSeamMaxWth, 9900}})},
+        {"a greatest section beyond its box", tutorWith({{W::iCA_MaxArea, 90000}})},
+        {"Create 400 narrow 5 kg", created(400, 1, 5000)},
+        {"Create 400 wide 5 kg", created(400, 3, 5000)},
+        {"Create 1000 average 15 kg", created(1000, 2, 15000)},
+        {"Create 2500 narrow 40 kg", created(2500, 1, 40000)},
+        {"Create 3500 average 60 kg, sponson side, arch deck", created(3500, 2, 60000, 3, 1)},
+        {"Create 5000 narrow 110 kg", created(5000, 1, 110000)},
+        {"Create 5000 average 110 kg, hollow side", created(5000, 2, 110000, 0)},
+        {"Create 5000 wide 110 kg, straight side", created(5000, 3, 110000, 1)},
+        {"Create 6500 narrow 90 kg, Bezier deck", created(6500, 1, 90000, -1, 2)},
+        {"Create 6500 wide 120 kg", created(6500, 3, 120000)},
+        {"Create 8000 average 150 kg", created(8000, 2, 150000)},
+        {"Create 8000 wide 200 kg, sponson side", created(8000, 3, 200000, 3)},
     };
     return designs;
 }
 
+const QString tableHeader = QStringLiteral(
+    "# The digests tests/design/RecordedHullFiguresTest.cpp checks, one line a\n"
+    "# design, as the program computed them when they were recorded. Written by\n"
+    "# scripts/record-hull-figures.sh; not edited by hand. The digests before\n"
+    "# sectionTexts hold numbers only, the last three the texts the program tells.\n");
+
+// The table as recorded: its columns, and each design's digests by name.
+struct RecordedTable {
+    QStringList columns;
+    std::map<QString, QStringList> rows;
+};
+
+RecordedTable readRecordedTable()
+{
+    QFile file(recordedTablePath);
+    RecordedTable table;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return table;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList fields = line.split(QLatin1Char('\t'));
+        const QString design = fields.takeFirst();
+        if (table.columns.isEmpty())
+            table.columns = fields;
+        else if (!table.rows.emplace(design, fields).second)
+            ADD_FAILURE() << "the recorded table holds " << design.toStdString() << " twice";
+    }
+    return table;
+}
+
+void recordTable()
+{
+    QString text = tableHeader;
+    bool first = true;
+    for (const CheckedDesign& design : checkedDesigns()) {
+        const std::vector<Digested> figures = figuresOf(design.place);
+        if (first) {
+            text += QStringLiteral("design");
+            for (const Digested& d : figures)
+                text += QLatin1Char('\t') + d.name;
+            text += QLatin1Char('\n');
+            first = false;
+        }
+        text += QString::fromUtf8(design.name);
+        for (const Digested& d : figures)
+            text += QLatin1Char('\t') + d.hex;
+        text += QLatin1Char('\n');
+    }
+    QSaveFile file(recordedTablePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << recordedTablePath.toStdString();
+    file.write(text.toUtf8());
+    ASSERT_TRUE(file.commit()) << recordedTablePath.toStdString();
+}
+
 TEST(RecordedHullFigures, EveryDesignComputesToTheFiguresRecordedForIt)
 {
-    for (const RecordedDesign& design : recordedDesigns()) {
-        SCOPED_TRACE(design.name);
-        const Figures now = figuresOf(design.place);
-        EXPECT_EQ(now.sections, design.recorded.sections);
-        EXPECT_EQ(now.outline, design.recorded.outline);
-        EXPECT_EQ(now.polygons, design.recorded.polygons);
-        EXPECT_EQ(now.hull, design.recorded.hull);
-        EXPECT_EQ(now.file, design.recorded.file);
-        EXPECT_EQ(now.verdict, design.recorded.verdict);
+    if (qgetenv("HALVOREN_RECORD_HULL_FIGURES") == "1") {
+        recordTable();
+        GTEST_SKIP() << "recorded anew into " << recordedTablePath.toStdString() << "; nothing was checked";
     }
+    const RecordedTable recorded = readRecordedTable();
+    ASSERT_FALSE(recorded.columns.isEmpty()) << "no recorded table in " << recordedTablePath.toStdString();
+    std::map<QString, const CheckedDesign*> checked;
+    for (const CheckedDesign& design : checkedDesigns())
+        checked.emplace(QString::fromUtf8(design.name), &design);
+    for (const auto& [name, digests] : recorded.rows)
+        EXPECT_TRUE(checked.count(name)) << "the recorded table holds " << name.toStdString() << ", no design here";
+    for (const CheckedDesign& design : checkedDesigns()) {
+        const auto row = recorded.rows.find(QString::fromUtf8(design.name));
+        if (row == recorded.rows.end()) {
+            ADD_FAILURE() << design.name << ": no figures recorded for it";
+            continue;
+        }
+        const std::vector<Digested> now = figuresOf(design.place);
+        QStringList names;
+        for (const Digested& d : now)
+            names.append(d.name);
+        ASSERT_EQ(recorded.columns.join(QLatin1Char(' ')).toStdString(), names.join(QLatin1Char(' ')).toStdString())
+            << "the recorded table's columns are not the digests computed here";
+        for (size_t i = 0; i < now.size(); ++i) {
+            if (now[i].hex == row->second.value(static_cast<qsizetype>(i)))
+                continue;
+            ADD_FAILURE() << design.name << ": its " << now[i].name.toStdString()
+                          << " digest differs from the one recorded"
+                          << (now[i].texts.isEmpty() ? std::string()
+                                                     : "; the texts it holds now:\n" + now[i].texts.toStdString());
+        }
+    }
+    if (HasFailure())
+        std::cout << "Figures recorded in " << recordedTablePath.toStdString()
+                  << ". A change meant to change them records them anew with scripts/record-hull-figures.sh,"
+                     " and the table's diff is reviewed with it.\n";
 }
 
 }  // namespace
