@@ -208,10 +208,8 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notic
     Kayak* outer = current.design;
     settle();
     const int outerDepth = std::exchange(depth, 0);
-    const Running rest = std::exchange(current, Running{});
     const auto resume = [&] {
         depth = outerDepth;
-        current = rest;
         if (outer)
             begin(*outer, false);
     };

@@ -720,6 +720,20 @@ bool WriteReadCore::GetNewKayakReady(const DesignWrite& write)
     }
 }
 
+bool WriteReadCore::takeBackStart(const DesignWrite& write)
+{
+    try {
+        if (!owner)
+            throw CheckedFailure("The design core has no design object");
+        copyIntoNow(write, QStringLiteral("start"));
+        readyDesignObject(write);
+        return true;
+    } catch (const std::exception&) {
+        FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("takeBackStart")));
+        return false;
+    }
+}
+
 void WriteReadCore::keepRepairedDeckAsLoaded(const DesignWrite&)
 {
     const int count = nowDeckPoints.UBound() + 1;

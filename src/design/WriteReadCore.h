@@ -126,6 +126,10 @@ public:
     // False when a step failed (reported here); the caller then keeps its
     // window open.
     virtual bool GetNewKayakReady(const DesignWrite& write);
+    // The design as last opened, saved or made ("start") put back into
+    // "now" and readied as a design read is, the profile left as it is.
+    // False when a step failed (reported here).
+    bool takeBackStart(const DesignWrite& write);
     // Writes the profile deck line's points, without its two end anchors,
     // into the "now" deck points and their count.
     virtual void UpdateCoreDeckDataFromSV_DeckBL(const DesignWrite& write);

@@ -7,6 +7,7 @@
 #include "support/DesignWriteFixture.h"
 
 #include "core/NowCopy.h"
+#include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
@@ -59,6 +60,13 @@ template <class Core>
 constexpr bool nowCopiedWithoutWrite = requires(Core& c) { c.copyIntoNow(QString()); };
 static_assert(!tutorLoadableWithoutWrite<W>);
 static_assert(!nowCopiedWithoutWrite<W>);
+
+// The design gate lays out its scratch designs with a write of its own and
+// hands it to no one: a placing that asks for a write is no placing.
+template <class Gate>
+constexpr bool gateHandsOutItsWrite =
+    requires { Gate::judge([](Kayak&, const DesignWrite&) {}); };
+static_assert(!gateHandsOutItsWrite<DesignGate>);
 
 // ---- the door at work ----------------------------------------------------------------
 

@@ -612,11 +612,8 @@ void AppShell::newKayakDesign()
         // read.
         QuietSolverReports::around([this, answer] {
             if (answer == Answer::NotSaved)
-                DesignCommand::putBack([this](const DesignWrite& write) {
-                    WriteReadCore& core = *app.Vorn->kayakCore;
-                    core.copyIntoNow(write, start);
-                    core.GetNewKayakReady(write);
-                });
+                DesignCommand::putBack(
+                    [this](const DesignWrite& write) { app.Vorn->kayakCore->takeBackStart(write); });
             showWindow(winBegin::instance());
             if (QWidget* previous = WindowList::at(1))
                 previous->close();

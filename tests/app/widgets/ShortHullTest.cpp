@@ -251,6 +251,7 @@ TEST_P(ShortHulls, ADesignDroppedForANewOneTellsNothingMore)
     } else {
         create(hull.cm);
     }
+    ASSERT_NE(choose({"DesignBirdview", WindowManager::Birdview}), nullptr);
     ASSERT_NE(choose({"DesignSideview", WindowManager::Sideview}), nullptr);
     ASSERT_NE(choose({"DesignBirdview", WindowManager::Birdview}), nullptr);
     const qsizetype from = dialogs.boxes.size();

@@ -78,7 +78,9 @@ TEST_F(OpenedBeyondTheBound, TheFileOpensAndItsSurfaceIsToldOnce)
 
         EXPECT_EQ(app.designName(), QStringLiteral("Fulmar")) << dialogs.messages.join('|').toStdString();
         EXPECT_EQ(app.Vorn->kayakCore->coreNow_Int.get2(DesignStore::iRock_B), 1);
-        const QStringList told = dialogs.messages.filter(QStringLiteral("wetted surface"));
+        // One box for the opening, the surface named once in it.
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+        const QStringList told = dialogs.messages[0].split(QStringLiteral("\n\n")).filter(QStringLiteral("wetted surface"));
         ASSERT_EQ(told.size(), 1) << dialogs.messages.join('|').toStdString();
         EXPECT_TRUE(told[0].startsWith(QStringLiteral("The design's wetted surface is ")))
             << told[0].toStdString();
