@@ -4,20 +4,20 @@
 // section solved again as the stale sections leave it (goal under 8 ms each).
 
 #include "controls/cnIsotropic.h"
-#include "support/DesignWriteFixture.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationSection.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
+#include "support/DesignWriteFixture.h"
 #include "windows/RockerMagnifier.h"
 #include "windows/RockerNudgeLimits.h"
 #include "windows/SeamNudgeLimits.h"
-#include "windows/StationSection.h"
 
 #include <QDir>
 #include <QGuiApplication>

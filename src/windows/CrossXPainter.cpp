@@ -2,7 +2,7 @@
 
 #include "controls/cnIsotropic.h"
 #include "geometry/CrossSection.h"
-#include "windows/StationSection.h"
+#include "geometry/StationSection.h"
 
 #include <utility>
 

@@ -2,8 +2,6 @@
 #include "support/DesignWriteFixture.h"
 #include "geometry/Sideview.h"
 
-#include "app/BundlePictures.h"
-#include "app/FileTypes.h"
 #include "core/AppFolders.h"
 #include "design/WriteReadCore.h"
 #include "geometry/CurveArea.h"
@@ -13,10 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <functional>
 #include <set>
@@ -225,74 +220,6 @@ TEST(AppMenuEnabling, ThePassReachesTheActions)
     EXPECT_FALSE(app.menuItem(QStringLiteral("FileQuit"))->isEnabled());
     EXPECT_TRUE(undo->isEnabled()) << "the Edit items are left as they are";
     EXPECT_EQ(app.menuItem(QStringLiteral("NoSuchItem")), nullptr);
-}
-
-// ---- file types and pictures -----------------------------------------------
-
-TEST(FileTypesTest, RegisteredOnceInOrder)
-{
-    FileTypes::registerTypes();
-    FileTypes::registerTypes();
-    const QList<FileTypes::FileType>& types = FileTypes::registered();
-    ASSERT_EQ(types.size(), 2);
-    EXPECT_EQ(types[0].name, QStringLiteral("AnyFile"));
-    EXPECT_EQ(types[0].typeCode, QStringLiteral("????"));
-    EXPECT_EQ(types[1].name, QStringLiteral("KayakMac"));
-    EXPECT_EQ(types[1].typeCode, QStringLiteral("TEXT"));
-    EXPECT_EQ(types[1].creatorCode, QStringLiteral("VERU"));
-    EXPECT_TRUE(types[1].extensions.isEmpty());
-    EXPECT_EQ(FileTypes::named(QStringLiteral("Nothing")), nullptr);
-}
-
-TEST(FileTypesTest, DesignFilesAreRecognisedByTheirFirstLines)
-{
-    QTemporaryDir folder;
-    const struct {
-        const char* name;
-        QByteArray content;
-        bool designFile;
-    } files[] = {
-        {"Tern", "<!--HalvorenLT 1.0-->\n<kayak>\n", true},
-        {"TernQuoted", "\"<!--HalvorenLT\"\r\n", true},
-        {"TernSecondLine", "<?xml version=\"1.0\"?>\r<!--HalvorenLT-->\r", true},
-        {"ProFile", "ZelvanaPro\r4200\r", true},
-        {"ProFileSmallLetters", "zelvanapro\n4200\n", true},
-        {"ProFileAfterByteOrderMark", "\xEF\xBB\xBFZelvanaPro\n", true},
-        {"MarkerSmallLetters", "<!--halvorenlt-->\n", true},
-        {"ClassicFile", "Zelvana\n", true},
-        {"ProPrefix", "ZelvanaProfessional\n", false},
-        {"Notes", "shopping list\nmilk\n", false},
-        {"Empty", "", false},
-        {"MarkerOnLineThree", "a\nb\n<!--HalvorenLT\n", false},
-    };
-    for (const auto& f : files) {
-        const QString path = folder.filePath(QLatin1String(f.name));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(f.content);
-        file.close();
-        EXPECT_EQ(FileTypes::admits(QStringLiteral("KayakMac"), path), f.designFile) << f.name;
-        EXPECT_TRUE(FileTypes::admits(QStringLiteral("AnyFile"), path)) << f.name;
-    }
-    EXPECT_FALSE(FileTypes::admits(QStringLiteral("KayakMac"), folder.filePath(QStringLiteral("missing"))));
-    // A pipe is never read: reading it would wait for a writer.
-    const QString pipe = folder.filePath(QStringLiteral("pipe"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_FALSE(FileTypes::admits(QStringLiteral("KayakMac"), pipe));
-}
-
-TEST(BundlePicturesTest, TheIconIsDrawnOnceAtItsSize)
-{
-    const QImage& icon = BundlePictures::HalvorenIcon48();
-    EXPECT_EQ(icon.size(), QSize(48, 48));
-    EXPECT_EQ(&icon, &BundlePictures::HalvorenIcon48());
-    EXPECT_NE(icon.pixelColor(24, 24), icon.pixelColor(0, 0)) << "the picture is not blank";
-}
-
-// Without the rotation control's resource there is no picture, and no failure.
-TEST(BundlePicturesTest, NoAxisPictureWithoutItsResource)
-{
-    EXPECT_TRUE(BundlePictures::Axis().isNull());
 }
 
 }  // namespace

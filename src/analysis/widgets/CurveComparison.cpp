@@ -24,7 +24,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -82,25 +81,6 @@ CurveComparison::CurveComparison(QWidget* content, Setup s)
 MemoryDatabase& CurveComparison::memory() const
 {
     return App::instance().Vorn->kayakCore->rsqlDB;
-}
-
-void CurveComparison::guarded(const char* method, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const std::exception&) {
-        FailureReporter::report(
-            FailureReporter::exceptionText(setup.messages.className, QLatin1String(method)));
-    }
-}
-
-void CurveComparison::guardedDrawing(const QString& failure, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const std::exception&) {
-        FailureReporter::report(failure);
-    }
 }
 
 // ---- controls -------------------------------------------------------------
@@ -340,7 +320,7 @@ void CurveComparison::tickChanged(QTreeWidgetItem* item, int column)
 {
     if (column != 0)
         return;
-    guarded("lbReserve CellAction", [&] {
+    handlers.reported("lbReserve CellAction", [&] {
         if (item->checkState(0) == Qt::Checked)
             tick(item);
         else
@@ -392,7 +372,7 @@ void CurveComparison::leaveComparison(QTreeWidgetItem* item)
 
 void CurveComparison::activeTickChanged(QTreeWidgetItem* /*item*/, int column)
 {
-    guarded("lbActive CellAction", [&] {
+    handlers.reported("lbActive CellAction", [&] {
         if (column == 0)
             redraw();
         if (setup.activeClickKeepsReserveSelection)
@@ -443,7 +423,7 @@ int CurveComparison::indexOfMinus()
 
 void CurveComparison::pbHide_Action()
 {
-    guarded("pbHide Action", [this] {
+    handlers.reported("pbHide Action", [this] {
         if (takeSelectedReserveRows(QStringLiteral("hide"), [](int) { return true; }))
             pbRestore->setEnabled(true);
     });
@@ -451,7 +431,7 @@ void CurveComparison::pbHide_Action()
 
 void CurveComparison::pbRestore_Action()
 {
-    guarded("pbRestore Action", [this] {
+    handlers.reported("pbRestore Action", [this] {
         QSet<int> ticked;
         for (int r = 0; r < lbReserve->topLevelItemCount(); ++r)
             if (lbReserve->topLevelItem(r)->checkState(0) == Qt::Checked)
@@ -487,7 +467,7 @@ void CurveComparison::pbRestore_Action()
 
 void CurveComparison::pbRemove_Action()
 {
-    guarded("pbRemove Action", [this] {
+    handlers.reported("pbRemove Action", [this] {
         const Messages& m = setup.messages;
         if (!memory().hasDatabaseFile()) {
             if (!m.removeWithoutFile.isEmpty())
@@ -560,7 +540,7 @@ void CurveComparison::redrawCurves()
 
 void CurveComparison::DrawAxis()
 {
-    guardedDrawing(setup.messages.drawAxisFailed, [this] {
+    WindowHandlers::reportedAs(setup.messages.drawAxisFailed, [this] {
         graph->WhiteBackground();
         const Range r = setup.axisRange();
         graph->InitialDimension(r.xMin, r.xMax, r.yMin, r.yMax);
@@ -571,7 +551,7 @@ void CurveComparison::DrawAxis()
 
 void CurveComparison::DrawAllCheckedLines()
 {
-    guardedDrawing(setup.messages.drawCurvesFailed, [this] {
+    WindowHandlers::reportedAs(setup.messages.drawCurvesFailed, [this] {
         const Range r = setup.curveRange();
         graph->InitialDimension(r.xMin, r.xMax, r.yMin, r.yMax);
         const int n = numReserveChecked;
@@ -582,7 +562,7 @@ void CurveComparison::DrawAllCheckedLines()
 
 void CurveComparison::DrawOneGraphLine(int row)
 {
-    guardedDrawing(setup.messages.drawCurveFailed, [&] {
+    WindowHandlers::reportedAs(setup.messages.drawCurveFailed, [&] {
         if (row + 1 > numReserveChecked)
             return;
         const QTreeWidgetItem* item = lbActive->topLevelItem(row);

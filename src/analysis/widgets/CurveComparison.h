@@ -3,6 +3,7 @@
 #include "analysis/ComparisonColumns.h"
 #include "analysis/CurveSlots.h"
 #include "analysis/StoredCurveTable.h"
+#include "design/widgets/WindowHandlers.h"
 
 #include <QColor>
 #include <QList>
@@ -194,10 +195,8 @@ protected:
     // Appends an active row, ticked, for the ticked reserve row.
     QTreeWidgetItem* appendActiveRow(const QTreeWidgetItem* reserve);
     void setTicked(QTreeWidgetItem* item, bool ticked);
-    void guarded(const char* method, const std::function<void()>& work);
     MemoryDatabase& memory() const;
     const Setup& settings() const { return setup; }
-    static void guardedDrawing(const QString& failure, const std::function<void()>& work);
 
 private:
     void makeControls(QWidget* content);
@@ -214,6 +213,9 @@ private:
     bool takeSelectedReserveRows(const QString& action, const std::function<bool(int key)>& mayTake);
 
     Setup setup;
+    // Every handler of the comparison runs through here, where a failure
+    // stops.
+    WindowHandlers handlers{setup.messages.className};
     StoredCurveTable table;
     CurveSlots curveSlots{StoredCurveTable::SlotValues};
     bool graphOpen = false;

@@ -110,7 +110,7 @@ void KaperComparison::untick(QTreeWidgetItem* item)
 
 void KaperComparison::DrawAxis()
 {
-    guardedDrawing(settings().messages.drawAxisFailed, [this] {
+    WindowHandlers::reportedAs(settings().messages.drawAxisFailed, [this] {
         graph->WhiteBackground();
         graph->InitialDimension(KnotsLeft, KnotsRight, PoundsBottom, PoundsTop);
         graph->DrawColorVertical(FirstKnots, AxisGrey);
@@ -134,7 +134,7 @@ void KaperComparison::DrawAxis()
 
 void KaperComparison::DrawAllCheckedLines()
 {
-    guardedDrawing(settings().messages.drawCurvesFailed, [this] {
+    WindowHandlers::reportedAs(settings().messages.drawCurvesFailed, [this] {
         int shown = 0;
         int lastTicked = 0;
         for (int r = 0; r < lbActive->topLevelItemCount(); ++r)
@@ -160,7 +160,7 @@ void KaperComparison::DrawAllCheckedLines()
 
 void KaperComparison::DrawOneGraphLine(int row, int kind)
 {
-    guardedDrawing(settings().messages.drawCurveFailed, [&] {
+    WindowHandlers::reportedAs(settings().messages.drawCurveFailed, [&] {
         if (kind < 1 || kind > 3)
             return;
         if (row == ResistanceSlots::Current) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
 
 #include <QPointer>
 

@@ -31,8 +31,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <exception>
-
 namespace {
 
 constexpr int DesignWidth = 1020;
@@ -110,15 +108,6 @@ winKaper::winKaper()
 }
 
 winKaper::~winKaper() = default;
-
-void winKaper::guarded(const char* method, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winKaper"), QLatin1String(method)));
-    }
-}
 
 void winKaper::CreateControls()
 {
@@ -244,7 +233,7 @@ void winKaper::openControls()
         r.field->minAllow = r.minAllow;
         r.field->afterDecimal = r.afterDecimal;
     }
-    guarded("cnC10 Open", [this] {
+    handlers.shown("cnC10 Open", [this] {
         const Palette& p = *App::instance().Vorn->PAL;
         const QColor colours[] = {p.cs11,          p.cs03, QColor(244, 188, 0), QColor(64, 128, 0),
                                   QColor(128, 255, 0), p.colorStarSide, p.cs10, p.cs01, p.colorIce,
@@ -256,12 +245,12 @@ void winKaper::openControls()
         cnC10->myColor = QColor(0, 0, 0);
         cnC10->defaultColor = cnC10->myColor;
     });
-    guarded("cbCurrent Open", [this] { cbCurrent->setText(App::instance().Vorn->kayakCore->coreNow_Str.get2(0)); });
+    handlers.shown("cbCurrent Open", [this] { cbCurrent->setText(App::instance().Vorn->kayakCore->coreNow_Str.get2(0)); });
 }
 
 void winKaper::Event_Open()
 {
-    guarded("Open", [this] {
+    handlers.shown("Open", [this] {
         App& app = App::instance();
         openAt(app.WM->KaperWth, app.WM->KaperHt, OpenedMinimumHeight);
         comparison->numReserveChecked = 0;
@@ -320,7 +309,7 @@ void winKaper::openCurrentDesign()
 
 void winKaper::Event_Close()
 {
-    guarded("Close", [this] {
+    handlers.shown("Close", [this] {
         tiShowHideNote->stop();
         rememberSize();
     });
@@ -328,5 +317,5 @@ void winKaper::Event_Close()
 
 void winKaper::cbCurrent_Action()
 {
-    guarded("cbCurrent Action", [this] { comparison->redraw(); });
+    handlers.shown("cbCurrent Action", [this] { comparison->redraw(); });
 }

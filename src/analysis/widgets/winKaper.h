@@ -1,11 +1,11 @@
 #pragma once
 
 #include "analysis/widgets/ComparisonWindow.h"
+#include "design/widgets/WindowHandlers.h"
 
 #include <QPointer>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class EditField_PosReal;
@@ -90,7 +90,9 @@ private:
     void openControls();
     // The open design's values, model and curves.
     void openCurrentDesign();
-    void guarded(const char* method, const std::function<void()>& work);
+
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winKaper")};
 
     static QPointer<winKaper> single;
 };

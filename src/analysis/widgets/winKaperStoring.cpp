@@ -65,7 +65,7 @@ bool inserted(KaperStore::Outcome outcome)
 
 void winKaper::pbSaveCurrent_Action()
 {
-    guarded("pbSaveCurrent Action", [this] {
+    handlers.shown("pbSaveCurrent Action", [this] {
         const QString name = App::instance().Vorn->kayakCore->coreNow_Str.get2(0);
         if (!memory().hasDatabaseFile()) {
             noMemory("pbSaveCurrent");
@@ -115,7 +115,7 @@ void winKaper::pbSaveCurrent_Action()
 bool winKaper::CurrentDesignPlacedInFirstRowOfReserveListbox()
 {
     bool stored = false;
-    guarded("CurrentDesignPlacedInFirstRowOfReserveListbox", [&] {
+    handlers.shown("CurrentDesignPlacedInFirstRowOfReserveListbox", [&] {
         const QString name = App::instance().Vorn->kayakCore->coreNow_Str.get2(0);
         const QString when = moment();
         int key = 0;
@@ -135,7 +135,7 @@ bool winKaper::CurrentDesignPlacedInFirstRowOfReserveListbox()
 
 void winKaper::EnableSaveManualEnoughInfo()
 {
-    guarded("EnableSaveManualEnoughInfo", [this] {
+    handlers.shown("EnableSaveManualEnoughInfo", [this] {
         bool enough = !efName->text().isEmpty();
         for (const EditField_PosReal* f : {efLWL, efEWL, efWetSur, efDisp, efBWL, efCp})
             enough = enough && f->value != 0.0;
@@ -145,7 +145,7 @@ void winKaper::EnableSaveManualEnoughInfo()
 
 void winKaper::pbSaveManual_Action()
 {
-    guarded("pbSaveManual Action", [this] {
+    handlers.shown("pbSaveManual Action", [this] {
         const QString name = efName->text();
         if (name.isEmpty()) {
             DialogService::instance().showMessage(QStringLiteral("A name has to be provided for the design."));
@@ -227,7 +227,7 @@ void winKaper::tiShowHideNote_Action()
 
 void winKaper::pbSaveNote_Action()
 {
-    guarded("pbSaveNote Action", [this] {
+    handlers.shown("pbSaveNote Action", [this] {
         const std::optional<QString> line = storeNote(
             efKaperNote,
             [this](const MemoryDatabase& memory, const QString& note) {

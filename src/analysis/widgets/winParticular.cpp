@@ -20,25 +20,12 @@
 #include <QTimer>
 
 #include <exception>
-#include <functional>
 
 QPointer<winParticular> winParticular::single;
 
 namespace {
 
 const QString ClassName = QStringLiteral("winParticular");
-
-// A control handler's failure: a debug line and the five-line box.
-void guardedControl(const char* control, const char* event, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        const QString where = QStringLiteral("winParticular.%1.%2").arg(QLatin1String(control), QLatin1String(event));
-        FailureReporter::reportControl(QStringLiteral("winParticular"), QLatin1String(control), QLatin1String(event),
-                                       where);
-    }
-}
 
 }  // namespace
 
@@ -63,7 +50,7 @@ winParticular::winParticular()
 
 void winParticular::taNote_Open()
 {
-    guardedControl("taNote", "Open", [this] {
+    handlers.controlBlock("taNote", "Open", [this] {
         showNote(App::instance().Vorn->kayakCore->coreNow_Str.get2(1));
         taNote->maxChar = 2000;
     });
@@ -82,13 +69,13 @@ void winParticular::showNote(const QString& note)
 
 void winParticular::showDesignAgain()
 {
-    guardedControl("taNote", "showDesignAgain",
-                   [this] { showNote(App::instance().Vorn->kayakCore->coreNow_Str.get2(1)); });
+    handlers.controlBlock("taNote", "showDesignAgain",
+                          [this] { showNote(App::instance().Vorn->kayakCore->coreNow_Str.get2(1)); });
 }
 
 void winParticular::taNote_Close()
 {
-    guardedControl("taNote", "Close", [this] {
+    handlers.controlBlock("taNote", "Close", [this] {
         // A note the user left as shown is the design's: writing it back
         // would put a stale one over the note written elsewhere.
         if (taNote->text() == shownNote)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "analysis/ParticularsText.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 
 #include <QPointer>
 
@@ -106,5 +107,7 @@ private:
     // The note area's text as it last showed the design's note: a close
     // writes back only what the user changed from it.
     QString shownNote;
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winParticular")};
     static QPointer<winParticular> single;
 };

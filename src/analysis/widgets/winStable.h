@@ -5,7 +5,7 @@
 #include "core/DialogService.h"
 #include "core/Sing3Array.h"
 #include "core/Sing4Array.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 
 #include <QColor>
 #include <QPointer>
@@ -110,6 +111,9 @@ private:
     void tiLocatorGraphic_Action();
     void squareMouseUp(squColor* square, QColor* entry, bool birdview);
     void takeFocus();
+
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winWettedSurface")};
 
     static QPointer<winWettedSurface> single;
 };

@@ -9,7 +9,6 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "core/FailureReporter.h"
 #include "core/Location.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
@@ -20,8 +19,8 @@
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationSection.h"
 #include "geometry/XsecGroup.h"
-#include "windows/StationSection.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,8 +29,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
-#include <functional>
 
 using enum WriteReadCore::Index;
 
@@ -44,16 +41,6 @@ constexpr int LocatorRedrawMs = 3000;
 Kayak& design()
 {
     return *App::instance().Vorn;
-}
-
-// A handler's failure is shown once; the window stays usable.
-void guarded(const QString& what, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winWettedSurface"), what));
-    }
 }
 
 // The section of a station rounded down to 10 mm, within the sections.
@@ -75,40 +62,40 @@ void winWettedSurface::bindControls()
     cnWetXSHost->setOpener([this] { cnWetXS->Event_Open(); });
     cnLocateHost->setOpener([this] { cnLocate->Event_Open(); });
     connect(cnWettedSurface, &cnGraph::TellWindowOpen, this, [this] {
-        guarded(QStringLiteral("cnWettedSurface TellWindowOpen"), [this] { cnWettedSurface_TellWindowOpen(); });
+        handlers.shown(QStringLiteral("cnWettedSurface TellWindowOpen"), [this] { cnWettedSurface_TellWindowOpen(); });
     });
     connect(cnWetXS, &cnIsotropic::TellWindowOpen, this,
-            [this] { guarded(QStringLiteral("cnWetXS TellWindowOpen"), [this] { DimensionWetXS(); }); });
+            [this] { handlers.shown(QStringLiteral("cnWetXS TellWindowOpen"), [this] { DimensionWetXS(); }); });
     connect(cnLocate, &cnIsotropic::TellWindowOpen, this,
-            [this] { guarded(QStringLiteral("cnLocate TellWindowOpen"), [this] { RefreshBirdDimension(); }); });
+            [this] { handlers.shown(QStringLiteral("cnLocate TellWindowOpen"), [this] { RefreshBirdDimension(); }); });
     connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guarded(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
+        handlers.shown(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
     });
     connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laLocation, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
     connect(cnLocateHost, &CanvasHost::mouseDown, this, [this](QPoint pixel) {
         const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
-        guarded(QStringLiteral("cnLocate MouseDown"), [this, pixel, shift] { cnLocate_MouseDown(pixel, shift); });
+        handlers.shown(QStringLiteral("cnLocate MouseDown"), [this, pixel, shift] { cnLocate_MouseDown(pixel, shift); });
     });
     connect(ArbBirdLoc, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            guarded(QStringLiteral("ArbBirdLoc Action"), [this] {
+            handlers.shown(QStringLiteral("ArbBirdLoc Action"), [this] {
                 RefreshBirdDimension();
                 DrawGraphicThatShowsLocation();
             });
     });
     connect(ArbSideLoc, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            guarded(QStringLiteral("ArbSideLoc Action"), [this] {
+            handlers.shown(QStringLiteral("ArbSideLoc Action"), [this] {
                 RefreshSideDimension();
                 DrawGraphicThatShowsLocation();
             });
     });
     connect(tiLocatorGraphic, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("tiLocatorGraphic Action"), [this] { tiLocatorGraphic_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("tiLocatorGraphic Action"), [this] { tiLocatorGraphic_Action(); }); });
     connect(tiInitiallyDrawXS, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("tiInitiallyDrawXS Action"), [this] { DrawXS(); }); });
+            [this] { handlers.shown(QStringLiteral("tiInitiallyDrawXS Action"), [this] { DrawXS(); }); });
     Palette& pal = *design().PAL;
     const struct {
         squColor* square;
@@ -121,7 +108,7 @@ void winWettedSurface::bindControls()
                    {cnSideDeck, &pal.colorSideDeck, false}};
     for (const auto& s : squares)
         connect(s.square, &squColor::mouseUp, this, [this, s] {
-            guarded(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s.square, s.entry, s.birdview); });
+            handlers.shown(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s.square, s.entry, s.birdview); });
         });
     connect(cnLocation, &squColor::mouseUp, this, [this, &pal] { pal.colorLocation = cnLocation->myColor; });
 }
@@ -133,7 +120,7 @@ void winWettedSurface::takeFocus()
 
 void winWettedSurface::Event_Open()
 {
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         App& app = App::instance();
         Kayak& k = *app.Vorn;
         setWindowTitle(app.designName() + QStringLiteral(": Wetted Surface"));

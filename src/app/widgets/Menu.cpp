@@ -4,7 +4,7 @@
 #include "app/MenuTable.h"
 #include "app/widgets/WindowList.h"
 #include "core/FailureReporter.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "app/App.h"
-#include "app/FileTypes.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/GuardedApplication.h"
 #include "app/widgets/WidgetDialogService.h"
 #include "core/AppFolders.h"
 #include "core/widgets/WidgetRecordListWindows.h"
+#include "persistence/FileTypes.h"
 #include "persistence/widgets/WidgetDesignFileChooser.h"
 
 #include "core/PixelFont.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 
 #include <QPointer>
 #include <QString>
@@ -212,8 +213,6 @@ private:
     void bindControls();
     void openControls();
 
-    // Runs a handler; a failure is reported as "Exception: winOutput WHAT".
-    void guarded(const QString& what, const std::function<void()>& handler);
     // The window takes the keyboard focus, so a field being edited commits.
     void takeFocus();
     // The range refresh: count, locator, preview, and the skin timer while
@@ -257,6 +256,9 @@ private:
     QString chooseSavePath(const QString& prompt, const QString& suggested, const QString& title) const;
     // Writes the text through a save file; a failure is reported and false.
     bool writeWhole(const QString& path, const QString& text, const QString& method) const;
+
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winOutput")};
 
     static QPointer<winOutput> single;
 };

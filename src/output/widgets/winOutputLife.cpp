@@ -53,15 +53,6 @@ int lengthMM()
 
 }  // namespace
 
-void winOutput::guarded(const QString& what, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winOutput"), what));
-    }
-}
-
 void winOutput::takeFocus()
 {
     setFocus(Qt::OtherFocusReason);
@@ -70,25 +61,25 @@ void winOutput::takeFocus()
 void winOutput::bindControls()
 {
     connect(efStart, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
-            [this] { guarded(QStringLiteral("efStart TellWindowLostFocus"), [this] { efStart_TellWindowLostFocus(); }); });
+            [this] { handlers.shown(QStringLiteral("efStart TellWindowLostFocus"), [this] { efStart_TellWindowLostFocus(); }); });
     connect(efEnd, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
-            [this] { guarded(QStringLiteral("efEnd TellWindowLostFocus"), [this] { efEnd_TellWindowLostFocus(); }); });
+            [this] { handlers.shown(QStringLiteral("efEnd TellWindowLostFocus"), [this] { efEnd_TellWindowLostFocus(); }); });
     connect(efInterval, &EditField_PosIntegerMemory::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("efInterval TellWindowLostFocus"), [this] { efInterval_TellWindowLostFocus(); });
+        handlers.shown(QStringLiteral("efInterval TellWindowLostFocus"), [this] { efInterval_TellWindowLostFocus(); });
     });
     for (ArrowLimitedMod* a : {laStart, laEnd, laInterval})
         connect(a, &ArrowLimitedMod::preClick, this, [this] { takeFocus(); });
     connect(laStart, &ArrowLimitedMod::click, this,
-            [this] { guarded(QStringLiteral("laStart click"), [this] { laStart_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laStart click"), [this] { laStart_click(); }); });
     connect(laEnd, &ArrowLimitedMod::click, this,
-            [this] { guarded(QStringLiteral("laEnd click"), [this] { laEnd_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laEnd click"), [this] { laEnd_click(); }); });
     connect(laInterval, &ArrowLimitedMod::click, this,
-            [this] { guarded(QStringLiteral("laInterval click"), [this] { laInterval_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laInterval click"), [this] { laInterval_click(); }); });
     connect(pbEntire, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("pbEntire Action"), [this] { pbEntire_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("pbEntire Action"), [this] { pbEntire_Action(); }); });
 
     auto redimensionAndRedraw = [this] {
-        guarded(QStringLiteral("rbLoc Action"), [this] {
+        handlers.shown(QStringLiteral("rbLoc Action"), [this] {
             RedimensionCanvas();
             ClearLocateSections();
         });
@@ -103,15 +94,15 @@ void winOutput::bindControls()
     });
     for (squColor* s : {cnBirdSeam, cnBirdWater, cnSideSeam, cnRocker, cnSideDeck, cnSkin, cnProfile})
         connect(s, &squColor::mouseUp, this, [this, s] {
-            guarded(QStringLiteral("squColor MouseUp"), [this, s] { squareMouseUp(s); });
+            handlers.shown(QStringLiteral("squColor MouseUp"), [this, s] { squareMouseUp(s); });
         });
 
     connect(slLocXS, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guarded(QStringLiteral("slLocXS TellWindowValueChanged"), [this] { slLocXS_TellWindowValueChanged(); });
+        handlers.shown(QStringLiteral("slLocXS TellWindowValueChanged"), [this] { slLocXS_TellWindowValueChanged(); });
     });
     connect(slDXF_Accurate, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guarded(QStringLiteral("slDXF_Accurate TellWindowValueChanged"),
-                [this] { slDXF_Accurate_TellWindowValueChanged(); });
+        handlers.shown(QStringLiteral("slDXF_Accurate TellWindowValueChanged"),
+                       [this] { slDXF_Accurate_TellWindowValueChanged(); });
     });
 
     connect(pbGridFile, &QPushButton::clicked, this, [this] { pbGridFile_Action(); });
@@ -126,27 +117,27 @@ void winOutput::bindControls()
     for (ArrowLimited* a : {laGridX, laGridSkin, laPaperSkin, laScale, laProfileLength})
         connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laGridX, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laGridX click"), [this] { laGridX_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laGridX click"), [this] { laGridX_click(); }); });
     connect(cbGridSkin, &QCheckBox::clicked, this,
-            [this] { guarded(QStringLiteral("cbGridSkin Action"), [this] { cbGridSkin_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("cbGridSkin Action"), [this] { cbGridSkin_Action(); }); });
     connect(laGridSkin, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laGridSkin click"), [this] { laGridSkin_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laGridSkin click"), [this] { laGridSkin_click(); }); });
     connect(cbPaperSkin, &QCheckBox::clicked, this,
-            [this] { guarded(QStringLiteral("cbPaperSkin Action"), [this] { cbPaperSkin_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("cbPaperSkin Action"), [this] { cbPaperSkin_Action(); }); });
     connect(laPaperSkin, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laPaperSkin click"), [this] { laPaperSkin_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laPaperSkin click"), [this] { laPaperSkin_click(); }); });
     connect(laScale, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laScale click"), [this] { laScale_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laScale click"), [this] { laScale_click(); }); });
     connect(pbLifesize, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("pbLifesize Action"), [this] { pbLifesize_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("pbLifesize Action"), [this] { pbLifesize_Action(); }); });
     connect(pbPrintFile, &QPushButton::clicked, this, [this] { pbPrintFile_Action(); });
     connect(pbPrintProfile, &QPushButton::clicked, this, [this] { pbPrintProfile_Action(); });
     connect(cbBow, &QCheckBox::clicked, this,
-            [this] { guarded(QStringLiteral("cbBow Action"), [this] { endBoxAction(cbBow); }); });
+            [this] { handlers.shown(QStringLiteral("cbBow Action"), [this] { endBoxAction(cbBow); }); });
     connect(cbStern, &QCheckBox::clicked, this,
-            [this] { guarded(QStringLiteral("cbStern Action"), [this] { endBoxAction(cbStern); }); });
+            [this] { handlers.shown(QStringLiteral("cbStern Action"), [this] { endBoxAction(cbStern); }); });
     connect(laProfileLength, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laProfileLength click"), [this] { laProfileLength_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laProfileLength click"), [this] { laProfileLength_click(); }); });
     connect(pbDXF_File, &QPushButton::clicked, this, [this] { pbDXF_File_Action(); });
     connect(cbBothSide, &QCheckBox::clicked, this, [this](bool on) {
         if (TheDXF)
@@ -350,7 +341,7 @@ void winOutput::tiPositionScrollXS_Action()
 
 void winOutput::tiSkinDraw_Action()
 {
-    guarded(QStringLiteral("tiSkinDraw Action"), [this] { DrawSkin(); });
+    handlers.shown(QStringLiteral("tiSkinDraw Action"), [this] { DrawSkin(); });
 }
 
 void winOutput::tiImpVisible_Action()
@@ -361,7 +352,7 @@ void winOutput::tiImpVisible_Action()
 
 void winOutput::tiRedrawSection_Action()
 {
-    guarded(QStringLiteral("tiRedrawSection Action"), [this] { ClearLocateSections(); });
+    handlers.shown(QStringLiteral("tiRedrawSection Action"), [this] { ClearLocateSections(); });
 }
 
 void winOutput::TitleMessage(const QString& text, int seconds)

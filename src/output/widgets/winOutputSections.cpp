@@ -18,12 +18,12 @@
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationSection.h"
 #include "geometry/XsecGroup.h"
 #include "output/DesignOutputHull.h"
 #include "output/OutputSection.h"
 #include "output/PreviewSkin.h"
 #include "output/SectionRange.h"
-#include "windows/StationSection.h"
 
 #include <QCheckBox>
 #include <QLabel>

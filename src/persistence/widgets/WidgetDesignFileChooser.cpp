@@ -1,6 +1,6 @@
 #include "persistence/widgets/WidgetDesignFileChooser.h"
 
-#include "app/widgets/DesignFileFilter.h"
+#include "persistence/widgets/DesignFileFilter.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -12,11 +12,11 @@
 #include "core/PixelFont.h"
 #include "core/WindowManager.h"
 #include "core/math/NumericPrimitives.h"
+#include "core/widgets/TabPageLayout.h"
 #include "core/widgets/WindowLayout.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "visual/PolarKayak.h"
-#include "windows/widgets/TabPageLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>

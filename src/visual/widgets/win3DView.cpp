@@ -7,6 +7,7 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/EditField_PosInteger.h"
+#include "controls/widgets/StationRangeEnds.h"
 #include "controls/widgets/ThreeAxis.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
@@ -19,7 +20,6 @@
 #include "visual/PolarKayak.h"
 #include "visual/StationOutline.h"
 #include "visual/ViewDrag.h"
-#include "windows/widgets/StationRangeEnds.h"
 
 #include <QApplication>
 #include <QCheckBox>

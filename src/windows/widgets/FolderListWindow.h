@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/WindowLayout.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
 
 #include <memory>
 

@@ -17,9 +17,9 @@
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/DesignCommand.h"
+#include "design/widgets/EditedDesign.h"
 #include "windows/TweakPointChoice.h"
-#include "windows/widgets/DesignCommand.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -48,8 +48,14 @@ const QColor Grey(127, 127, 127);
 }  // namespace
 
 TweakWindow::TweakWindow(int code, const QString& titleSuffix, const Names& names, TickClock& clock)
-    : ShellWindow(code, titleSuffix, Title::AfterDesignName, true), names_(names), clock_(clock)
+    : ShellWindow(code, titleSuffix, Title::AfterDesignName, true)
+    , handlers(names.window)
+    , names_(names)
+    , clock_(clock)
 {
+    // A refused command puts back the design as it was before it, with the
+    // point then chosen.
+    handlers.aroundCommands([this] { chosenBefore_ = chosenIndex(); }, [this] { chosenBefore_.reset(); });
 }
 
 Kayak& TweakWindow::design()
@@ -199,37 +205,6 @@ void TweakWindow::setTabChain(const std::vector<QWidget*>& chain)
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void TweakWindow::guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler)
-{
-    guardedControl(control, event, [this, &handler] {
-        // A refused command puts back the design as it was before it, with
-        // the point then chosen.
-        chosenBefore_ = chosenIndex();
-        DesignCommand::run(handler);
-        chosenBefore_.reset();
-    });
-}
-
-void TweakWindow::guardedControl(const QString& control, const QString& event, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::log(QStringLiteral("Exception: %1 %2 %3").arg(names_.window, control, event));
-        FailureReporter::show(QStringLiteral("Exception -  CLASS: %1 * CONTROL: %2 * EVENT: %3")
-                                  .arg(names_.window, control, event));
-    }
-}
-
-void TweakWindow::guardedMethod(const QString& method, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::classMethodText(names_.window, method));
-    }
-}
-
 void TweakWindow::takeFocus()
 {
     setFocus(Qt::OtherFocusReason);
@@ -240,7 +215,7 @@ void TweakWindow::bindArrows(UpDownArrows* control, const QString& name, const s
     for (bool up : {true, false}) {
         QToolButton* button = up ? control->upButton() : control->downButton();
         connect(button, &QToolButton::clicked, this, [this, name, step, up] {
-            guardedControl(name, up ? QStringLiteral("Up") : QStringLiteral("Down"), [step, up] { step(up); });
+            handlers.control(name, up ? QStringLiteral("Up") : QStringLiteral("Down"), [step, up] { step(up); });
         });
     }
 }
@@ -254,8 +229,8 @@ void TweakWindow::bindArrows(UpDownArrows* control, const QString& name, const P
             // let go.
             if (UpDownArrows::isStopped(button))
                 return;
-            guardedControl(name, up ? QStringLiteral("Up") : QStringLiteral("Down"),
-                           [step, up](const DesignWrite& write) { step(write, up); });
+            handlers.control(name, up ? QStringLiteral("Up") : QStringLiteral("Down"),
+                             [step, up](const DesignWrite& write) { step(write, up); });
         });
     }
 }
@@ -264,32 +239,32 @@ void TweakWindow::bindSharedControls()
 {
     bindArrows(udaChosenPoint, QStringLiteral("udaChosenPoint"), [this](bool up) { udaChosenPoint_Step(up); });
     connect(pbRefresh, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbRefresh"), QStringLiteral("Action"), [this] { refreshButtonClick(); });
+        handlers.control(QStringLiteral("pbRefresh"), QStringLiteral("Action"), [this] { refreshButtonClick(); });
     });
     // A state set by code acts as a click would.
     connect(switch_, &QCheckBox::toggled, this, [this] {
-        guardedControl(names_.switchBox, QStringLiteral("Action"),
-                       [this](const DesignWrite& write) { switchAction(write); });
+        handlers.control(names_.switchBox, QStringLiteral("Action"),
+                         [this](const DesignWrite& write) { switchAction(write); });
     });
     connect(pbDeletePoint, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbDeletePoint"), QStringLiteral("Action"),
-                       [this](const DesignWrite& write) { pbDeletePoint_Action(write); });
+        handlers.control(QStringLiteral("pbDeletePoint"), QStringLiteral("Action"),
+                         [this](const DesignWrite& write) { pbDeletePoint_Action(write); });
     });
     connect(pbStartOver, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbStartOver"), QStringLiteral("Action"),
-                       [this](const DesignWrite& write) { pbStartOver_Action(write); });
+        handlers.control(QStringLiteral("pbStartOver"), QStringLiteral("Action"),
+                         [this](const DesignWrite& write) { pbStartOver_Action(write); });
     });
     connect(tiShortlyAfterOpen, &QTimer::timeout, this, [this] {
-        guardedControl(QStringLiteral("tiShortlyAfterOpen"), QStringLiteral("Action"),
-                       [this] { tiShortlyAfterOpen_Action(); });
+        handlers.control(QStringLiteral("tiShortlyAfterOpen"), QStringLiteral("Action"),
+                         [this] { tiShortlyAfterOpen_Action(); });
     });
     for (squColor* s : {cnTweak, cnNonTwk})
         connect(s, &squColor::mouseUp, this, [this, s] { drawElement(s); });
 
     cnWhereSelectedBezHost->setOpener([this] { cnWhereSelectedBez->Event_Open(); });
     connect(cnWhereSelectedBezHost, &CanvasHost::mouseUp, this, [this](QPoint pixel) {
-        guardedControl(QStringLiteral("cnWhereSelectedBez"), QStringLiteral("MouseUp"),
-                       [this, pixel](const DesignWrite& write) { pickAt(write, *cnWhereSelectedBez, pixel, true); });
+        handlers.control(QStringLiteral("cnWhereSelectedBez"), QStringLiteral("MouseUp"),
+                         [this, pixel](const DesignWrite& write) { pickAt(write, *cnWhereSelectedBez, pixel, true); });
     });
     mainHost_->setOpener([this] { mainCanvas_->Event_Open(); });
     connect(mainHost_, &CanvasHost::resized, this, [this] { armPaintRefresh(); });
@@ -304,18 +279,18 @@ void TweakWindow::openSharedControls()
     // The palette's colours once: a colour picked while the window is open
     // stays when the design is shown again.
     const Palette& pal = *design().PAL;
-    guardedControl(QStringLiteral("cnTweak"), QStringLiteral("Open"), [&] { squareOpen(cnTweak, pal.colorCB); });
-    guardedControl(QStringLiteral("cnNonTwk"), QStringLiteral("Open"), [&] { squareOpen(cnNonTwk, pal.colorNonTwk); });
+    handlers.control(QStringLiteral("cnTweak"), QStringLiteral("Open"), [&] { squareOpen(cnTweak, pal.colorCB); });
+    handlers.control(QStringLiteral("cnNonTwk"), QStringLiteral("Open"), [&] { squareOpen(cnNonTwk, pal.colorNonTwk); });
     squareOpen(cnLocation, pal.colorLocation);
     showSharedValues();
 }
 
 void TweakWindow::showSharedValues()
 {
-    guardedControl(names_.switchBox, QStringLiteral("Open"),
-                   [this] { setSwitchQuietly(design().storedNow(names_.inUseIndex) == 1); });
-    guardedControl(QStringLiteral("slLocation"), QStringLiteral("Open"), [this] { slLocation_Open(); });
-    guardedControl(QStringLiteral("tfLocation"), QStringLiteral("Open"), [this] { tfLocation_Open(); });
+    handlers.control(names_.switchBox, QStringLiteral("Open"),
+                     [this] { setSwitchQuietly(design().storedNow(names_.inUseIndex) == 1); });
+    handlers.control(QStringLiteral("slLocation"), QStringLiteral("Open"), [this] { slLocation_Open(); });
+    handlers.control(QStringLiteral("tfLocation"), QStringLiteral("Open"), [this] { tfLocation_Open(); });
     laLocation_Open();
     const QSignalBlocker quiet(cbShowLocation);
     cbShowLocation->setChecked(design().fLocationLine);
@@ -339,13 +314,13 @@ bool TweakWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (canvas && type == QEvent::Enter) {
         mouseEnter(watched == mainHost_);
     } else if (canvas && type == QEvent::Leave) {
-        guardedControl(watched == mainHost_ ? names_.mainCanvas : QStringLiteral("cnWhereSelectedBez"),
-                       QStringLiteral("MouseExit"), [this] { refreshAtYourLeisure(); });
+        handlers.control(watched == mainHost_ ? names_.mainCanvas : QStringLiteral("cnWhereSelectedBez"),
+                         QStringLiteral("MouseExit"), [this] { refreshAtYourLeisure(); });
     } else if (watched == mainHost_ && type == QEvent::Show) {
         armPaintRefresh();
     } else if ((watched == localCaption_ || watched == tweakCaption_) && type == QEvent::MouseButtonPress) {
-        guardedControl(watched == localCaption_ ? names_.localCaption : names_.tweakCaption,
-                       QStringLiteral("MouseDown"), [this] { stationFromCaption(); });
+        handlers.control(watched == localCaption_ ? names_.localCaption : names_.tweakCaption,
+                         QStringLiteral("MouseDown"), [this] { stationFromCaption(); });
         return true;
     }
     return ShellWindow::eventFilter(watched, event);
@@ -353,14 +328,14 @@ bool TweakWindow::eventFilter(QObject* watched, QEvent* event)
 
 void TweakWindow::mouseEnter(bool mainCanvas)
 {
-    guardedControl(mainCanvas ? names_.mainCanvas : QStringLiteral("cnWhereSelectedBez"),
-                   QStringLiteral("MouseEnter"), [this, mainCanvas] {
-                       markPoints();
-                       // Just after opening, the main canvas keeps the
-                       // redraw its showing armed.
-                       if (!mainCanvas || clock_() - whenOpened > GraceTicks)
-                           tiRefresh->stop();
-                   });
+    handlers.control(mainCanvas ? names_.mainCanvas : QStringLiteral("cnWhereSelectedBez"),
+                     QStringLiteral("MouseEnter"), [this, mainCanvas] {
+                         markPoints();
+                         // Just after opening, the main canvas keeps the
+                         // redraw its showing armed.
+                         if (!mainCanvas || clock_() - whenOpened > GraceTicks)
+                             tiRefresh->stop();
+                     });
 }
 
 void TweakWindow::Event_Open()

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "design/DesignDoor.h"
-
 #include "core/widgets/WindowLayout.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 
 #include <QRect>
 #include <QSize>
@@ -162,11 +161,8 @@ protected:
     squColor* square(int left, int top, const QString& tag);
     static const QString& colourTag();
 
-    // The failure forms of the handlers.
-    void guardedControl(const QString& control, const QString& event, const std::function<void()>& handler);
-    // A handler that changes the design runs as one command.
-    void guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler);
-    void guardedMethod(const QString& method, const std::function<void()>& handler);
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers;
     void takeFocus();
     static Kayak& design();
     static bool held(Qt::KeyboardModifier key);

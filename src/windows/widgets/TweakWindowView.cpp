@@ -16,9 +16,9 @@
 #include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationSection.h"
 #include "geometry/XsecGroup.h"
 #include "windows/ShownSection.h"
-#include "windows/StationSection.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>
@@ -40,7 +40,7 @@ int stored(Kayak& k, int index)
 
 void TweakWindow::refreshButtonClick()
 {
-    guardedMethod(QStringLiteral("refreshButtonClick"), [this] {
+    handlers.method(QStringLiteral("refreshButtonClick"), [this] {
         mainCanvasResize();
         whereSelectedBezCanvasResize();
         clearMainGraphicIso();
@@ -50,7 +50,7 @@ void TweakWindow::refreshButtonClick()
 
 void TweakWindow::drawElement(squColor* square)
 {
-    guardedMethod(QStringLiteral("drawElement"), [this, square] {
+    handlers.method(QStringLiteral("drawElement"), [this, square] {
         takeFocus();
         if (square == cnNonTwk)
             refreshButtonClick();
@@ -70,7 +70,7 @@ void TweakWindow::whereSelectedBezCanvasResize()
 
 void TweakWindow::chosenChangeRedrawControls()
 {
-    guardedMethod(names_.chosenRedraw, [this] {
+    handlers.method(names_.chosenRedraw, [this] {
         const int c = chosenIndex();
         const int n = pointCount();
         shownChosen_ = c;
@@ -92,7 +92,7 @@ void TweakWindow::chosenChangeRedrawControls()
 
 void TweakWindow::eraseCurrentLocationLine()
 {
-    guardedMethod(QStringLiteral("eraseCurrentLocationLine"), [this] {
+    handlers.method(QStringLiteral("eraseCurrentLocationLine"), [this] {
         if (cbShowLocation->isChecked())
             mainCanvas_->DrawVerticalLine(design().iLocation, design().PAL->colorGhostWhite);
     });
@@ -100,7 +100,7 @@ void TweakWindow::eraseCurrentLocationLine()
 
 void TweakWindow::locationSync()
 {
-    guardedMethod(QStringLiteral("locationSync"), [this] {
+    handlers.method(QStringLiteral("locationSync"), [this] {
         const int s = design().iLocation;
         updateOnlyShowingXS_Values();
         tfLocation->Value = s;
@@ -115,7 +115,7 @@ void TweakWindow::locationSync()
 
 void TweakWindow::drawCurrentLocationLine()
 {
-    guardedMethod(QStringLiteral("drawCurrentLocationLine"), [this] {
+    handlers.method(QStringLiteral("drawCurrentLocationLine"), [this] {
         if (cbShowLocation->isChecked())
             mainCanvas_->DrawVerticalLine(design().iLocation, cnLocation->myColor);
     });
@@ -123,7 +123,7 @@ void TweakWindow::drawCurrentLocationLine()
 
 void TweakWindow::clearAndDrawXS()
 {
-    guardedMethod(QStringLiteral("clearAndDrawXS"), [this] {
+    handlers.method(QStringLiteral("clearAndDrawXS"), [this] {
         sectionCanvas_->WhiteBackground();
         sectionCanvas_->DrawWaterRect(design().PAL->colorWater);
         drawLocationCrossSection();
@@ -153,7 +153,7 @@ void TweakWindow::redimensionStationXS()
 
 void TweakWindow::updateOnlyShowingXS_Values()
 {
-    guardedMethod(QStringLiteral("updateOnlyShowingXS_Values"), [] {
+    handlers.method(QStringLiteral("updateOnlyShowingXS_Values"), [] {
         Kayak& k = design();
         ShownSection::update(k, k.iLocation);
     });
@@ -186,7 +186,7 @@ void TweakWindow::bindStation()
     connect(sectionCanvas_, &cnIsotropic::TellWindowOpen, this, [this] { redimensionStationXS(); });
     connect(sectionHost_, &CanvasHost::mouseDown, this, [this] { clearAndDrawXS(); });
     connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guardedControl(names_.sliderFailure, QStringLiteral("TellWindowValueChanged"), [this] {
+        handlers.control(names_.sliderFailure, QStringLiteral("TellWindowValueChanged"), [this] {
             if (!slLocation->respondToChange)
                 return;
             takeFocus();
@@ -194,8 +194,8 @@ void TweakWindow::bindStation()
         });
     });
     connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfLocation"), QStringLiteral("TellWindowLostFocus"),
-                       [this] { moveStation(tfLocation->Value, true, names_.fieldRefreshes); });
+        handlers.control(QStringLiteral("tfLocation"), QStringLiteral("TellWindowLostFocus"),
+                         [this] { moveStation(tfLocation->Value, true, names_.fieldRefreshes); });
     });
     connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laLocation, &ArrowLimited::click, this, [this] {
@@ -204,13 +204,13 @@ void TweakWindow::bindStation()
             moveStation(laLocation->value(), true, true);
         };
         if (names_.arrowsFailAsMethod)
-            guardedMethod(QStringLiteral("laLocation_click"), click);
+            handlers.method(QStringLiteral("laLocation_click"), click);
         else
-            guardedControl(QStringLiteral("laLocation"), QStringLiteral("click"), click);
+            handlers.control(QStringLiteral("laLocation"), QStringLiteral("click"), click);
     });
     connect(tiTurnOnLocation, &QTimer::timeout, this, [this] { slLocation->respondToChange = true; });
     connect(cbShowLocation, &QCheckBox::toggled, this, [this] {
-        guardedControl(QStringLiteral("cbShowLocation"), QStringLiteral("Action"), [this] { cbShowLocation_Action(); });
+        handlers.control(QStringLiteral("cbShowLocation"), QStringLiteral("Action"), [this] { cbShowLocation_Action(); });
     });
     connect(cnLocation, &squColor::mouseUp, this, [this] { cnLocation_MouseUp(); });
 }

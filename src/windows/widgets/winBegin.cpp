@@ -1,7 +1,6 @@
 #include "windows/widgets/winBegin.h"
 
 #include "app/App.h"
-#include "app/BundlePictures.h"
 #include "controls/widgets/ArrowCustomLimited.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
@@ -10,6 +9,7 @@
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/AppFolders.h"
+#include "core/BundlePictures.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/PixelFont.h"
@@ -17,12 +17,13 @@
 #include "core/general/UnitText.h"
 #include "core/widgets/WindowLayout.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/DesignCommand.h"
+#include "design/widgets/EditedDesign.h"
+#include "design/widgets/WindowHandlers.h"
 #include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/RecentDesigns.h"
 #include "windows/StartDesign.h"
-#include "windows/widgets/DesignCommand.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/LinedColumnList.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winDesignFolder.h"
@@ -323,9 +324,9 @@ void winBegin::bindHandlers()
 
     connect(tiActivateOpenDesign, &QTimer::timeout, this, &winBegin::tiActivateOpenDesign_Action);
     connect(tiShowNew, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("Exception: winBegin tiShowNew: Action"), false, [this] { visibleNew(1); }); });
+            [this] { WindowHandlers::shownAs(QStringLiteral("Exception: winBegin tiShowNew: Action"), [this] { visibleNew(1); }); });
     connect(tiShowRecentPara, &QTimer::timeout, this, [this] {
-        guarded(QStringLiteral("Exception: winBegin tiShowRecentPara: Action"), false, [this] { visibleNew(0); });
+        WindowHandlers::shownAs(QStringLiteral("Exception: winBegin tiShowRecentPara: Action"), [this] { visibleNew(0); });
     });
     connect(tiSnapshotKayakOpen, &QTimer::timeout, this, &winBegin::tiSnapshotKayakOpen_Action);
     tiSnapshotKayakOpen->start();
@@ -369,18 +370,6 @@ void winBegin::openControls()
         imperial(field);
 }
 
-void winBegin::guarded(const QString& failureText, bool logged, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        if (logged)
-            FailureReporter::report(failureText);
-        else
-            FailureReporter::show(failureText);
-    }
-}
-
 void winBegin::takeFocus()
 {
     setFocus(Qt::OtherFocusReason);
@@ -388,7 +377,7 @@ void winBegin::takeFocus()
 
 void winBegin::imperial(QWidget* field)
 {
-    guarded(QStringLiteral("Exception: winBegin imperial"), false, [this, field] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin imperial"), [this, field] {
         const int mode = App::instance().Prefer->Imperial;
         if (mode != 0 && mode != 1 && mode != 2)
             return;
@@ -417,14 +406,14 @@ void winBegin::imperial(QWidget* field)
 
 void winBegin::tfLength_TellWindowLostFocus()
 {
-    guarded(controlFailure("tfLength", "TellWindowLostFocus", "tfLength.TellWindowLostFocus"), true, [this] {
-                if (tfLength->Value == tfLength->lastValue)
-                    return;
-                udaLen->setValue(tfLength->Value);
-                tfLength->OK_Promulgate();
-                imperial(tfLength);
-                takeFocus();
-            });
+    WindowHandlers::reportedAs(controlFailure("tfLength", "TellWindowLostFocus", "tfLength.TellWindowLostFocus"), [this] {
+        if (tfLength->Value == tfLength->lastValue)
+            return;
+        udaLen->setValue(tfLength->Value);
+        tfLength->OK_Promulgate();
+        imperial(tfLength);
+        takeFocus();
+    });
 }
 
 void winBegin::udaLen_click()
@@ -450,7 +439,7 @@ void winBegin::weight_click(EditField_PosIntegerMemory* field, ArrowCustomLimite
 
 void winBegin::pbAddWt_Action()
 {
-    guarded(QStringLiteral("Exception: winBegin pbAddWt: Action"), false, [this] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbAddWt: Action"), [this] {
         const int total = tfPaddlerWt->value + tfKayakWt->value + tfGearWt->value;
         tfDisplacement->value = total * 1000;
         tfDisplacement->maxMin();
@@ -478,7 +467,7 @@ void winBegin::udaDisplace_click()
 
 void winBegin::efName_TextChange()
 {
-    guarded(QStringLiteral("Exception: winBegin TextChange: efName"), false, [this] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin TextChange: efName"), [this] {
         if (efName->text().isEmpty()) {
             pbNew->setEnabled(false);
             return;
@@ -495,7 +484,7 @@ void winBegin::efName_TextChange()
 
 void winBegin::pbNew_Action()
 {
-    guarded(QStringLiteral("Exception: winBegin pbNew: Action"), false, [this] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbNew: Action"), [this] {
         takeFocus();
         if (efName->text().isEmpty()) {
             DialogService::instance().showMessage(QStringLiteral("Need to provide a name for your design"));
@@ -522,7 +511,7 @@ void winBegin::pbNew_Action()
 
 void winBegin::pbTutor_Action()
 {
-    guarded(QStringLiteral("Exception: winBegin pbTutor: Action"), false, [this] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbTutor: Action"), [this] {
         StartDesign::loadTutor(design());
         showInFront(winCurveArea::instance());
         close();
@@ -531,7 +520,7 @@ void winBegin::pbTutor_Action()
 
 void winBegin::pbOpenDesign_Action()
 {
-    guarded(QStringLiteral("Exception: winBegin pbOpenDesign: Action"), false, [this] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbOpenDesign: Action"), [this] {
         clearKeyboardFocus();
         // The open dialog reports a file it refuses or cannot read; the start
         // window stays for another try.
@@ -546,26 +535,26 @@ void winBegin::pbOpenDesign_Action()
 
 void winBegin::pbSnapshot_Action()
 {
-    guarded(controlFailure("pbSnapshot", "action", "pbSnapshot.Action"), true, [this] {
-                clearKeyboardFocus();
-                close();
-                winSnapshot::instance()->show();
-            });
+    WindowHandlers::reportedAs(controlFailure("pbSnapshot", "action", "pbSnapshot.Action"), [this] {
+        clearKeyboardFocus();
+        close();
+        winSnapshot::instance()->show();
+    });
 }
 
 void winBegin::pbDesignFolder_Action()
 {
-    guarded(controlFailure("pbDesignFolder", "Action", "pbDesignFolder.Action"), true, [this] {
-                clearKeyboardFocus();
-                close();
-                winDesignFolder::instance()->show();
-            });
+    WindowHandlers::reportedAs(controlFailure("pbDesignFolder", "Action", "pbDesignFolder.Action"), [this] {
+        clearKeyboardFocus();
+        close();
+        winDesignFolder::instance()->show();
+    });
 }
 
 void winBegin::tiActivateOpenDesign_Action()
 {
-    guarded(QStringLiteral("Exception: winBegin tiActivateOpenDesign: Action"), false,
-            [this] { pbOpenDesign->setEnabled(true); });
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin tiActivateOpenDesign: Action"),
+                            [this] { pbOpenDesign->setEnabled(true); });
 }
 
 bool winBegin::readAndReady(const QString& file, bool fromDesignsFolder)
@@ -584,18 +573,18 @@ bool winBegin::readAndReady(const QString& file, bool fromDesignsFolder)
 
 void winBegin::tiSnapshotKayakOpen_Action()
 {
-    guarded(controlFailure("tiSnapshotKayakOpen", "Action", "tiSnapshotKayakOpen.Action"), true, [this] {
-                App& app = App::instance();
-                if (app.fiKayakReadyToGo.isEmpty())
-                    return;
-                clearKeyboardFocus();
-                const QString file = app.fiKayakReadyToGo;
-                // Taken once: a file that cannot be read is not tried again by
-                // the next start window.
-                app.fiKayakReadyToGo.clear();
-                if (readAndReady(file, DesignFolders::liesInDesignsFolder(file)))
-                    close();
-            });
+    WindowHandlers::reportedAs(controlFailure("tiSnapshotKayakOpen", "Action", "tiSnapshotKayakOpen.Action"), [this] {
+        App& app = App::instance();
+        if (app.fiKayakReadyToGo.isEmpty())
+            return;
+        clearKeyboardFocus();
+        const QString file = app.fiKayakReadyToGo;
+        // Taken once: a file that cannot be read is not tried again by
+        // the next start window.
+        app.fiKayakReadyToGo.clear();
+        if (readAndReady(file, DesignFolders::liesInDesignsFolder(file)))
+            close();
+    });
 }
 
 void winBegin::Event_Open()
@@ -640,7 +629,7 @@ void winBegin::Event_Close()
 
 void winBegin::lbOldDesign_CellClick(QTreeWidgetItem* item)
 {
-    guarded(QStringLiteral("Exception: winBegin lbOldDesign: CellClick"), false, [this, item] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin lbOldDesign: CellClick"), [this, item] {
         // A Ctrl+click that took the selection away was answered by the
         // selection change: nothing is chosen to open, delete or show.
         if (!item->isSelected())
@@ -672,7 +661,7 @@ void winBegin::lbOldDesign_CellClick(QTreeWidgetItem* item)
 
 void winBegin::lbOldDesign_Change()
 {
-    guarded(QStringLiteral("Exception: winBegin Change: lbOldDesign"), false, [this] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin Change: lbOldDesign"), [this] {
         if (!lbOldDesign->selectedItems().isEmpty())
             return;
         pbOpenOld->setEnabled(false);
@@ -684,7 +673,7 @@ void winBegin::lbOldDesign_Change()
 
 void winBegin::lbOldDesign_DoubleClick(QTreeWidgetItem* item)
 {
-    guarded(QStringLiteral("Exception: winBegin lbOldDesign: DoubleClick"), false, [this, item] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin lbOldDesign: DoubleClick"), [this, item] {
         closeWinRecent();
         const QString name = item->text(0);
         if (name.isEmpty()) {
@@ -698,7 +687,7 @@ void winBegin::lbOldDesign_DoubleClick(QTreeWidgetItem* item)
 
 void winBegin::pbOpenOld_Action()
 {
-    guarded(QStringLiteral("Exception: winBegin pbOpenOld: Action"), false, [this] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbOpenOld: Action"), [this] {
         closeWinRecent();
         const QList<QTreeWidgetItem*> selected = lbOldDesign->selectedItems();
         if (selected.isEmpty()) {
@@ -726,7 +715,7 @@ bool winBegin::openRecent(const QString& name)
 
 void winBegin::pbDelete_Action()
 {
-    guarded(QStringLiteral("Exception -  CLASS: winBegin * CONTROL: pbDelete * EVENT: Action"), true, [this] {
+    WindowHandlers::reportedAs(QStringLiteral("Exception -  CLASS: winBegin * CONTROL: pbDelete * EVENT: Action"), [this] {
         closeWinRecent();
         const QList<QTreeWidgetItem*> selected = lbOldDesign->selectedItems();
         if (selected.isEmpty()) {
@@ -751,7 +740,7 @@ void winBegin::pbDelete_Action()
 
 void winBegin::visibleNew(int mode)
 {
-    guarded(QStringLiteral("Exception: winBegin name"), false, [this, mode] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin name"), [this, mode] {
         if (mode == 1) {
             closeWinRecent();
             return;
@@ -776,7 +765,7 @@ void winBegin::visibleNew(int mode)
 
 void winBegin::closeWinRecent()
 {
-    guarded(QStringLiteral("Exception: winBegin closeWinRecent"), false, [] {
+    WindowHandlers::shownAs(QStringLiteral("Exception: winBegin closeWinRecent"), [] {
         if (winRecentParameter* popUp = winRecentParameter::current())
             popUp->close();
         App::instance().WM->winRecentParameterExits = 0;
@@ -796,6 +785,6 @@ void winBegin::mousePressEvent(QMouseEvent* event)
 bool winBegin::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lbOldDesign && event->type() == QEvent::Leave)
-        guarded(QStringLiteral("Exception: winBegin lbOldDesign: MouseExit"), false, [this] { closeWinRecent(); });
+        WindowHandlers::shownAs(QStringLiteral("Exception: winBegin lbOldDesign: MouseExit"), [this] { closeWinRecent(); });
     return ShellWindow::eventFilter(watched, event);
 }

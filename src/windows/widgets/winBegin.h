@@ -1,10 +1,9 @@
 #pragma once
 
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
 
 #include <QPointer>
 
-#include <functional>
 
 class ArrowCustomLimited;
 class ArrowLimited;
@@ -161,8 +160,6 @@ private:
     // Reads a design file and readies it; a read that fails leaves the open
     // design and this window as they are.
     bool readAndReady(const QString& file, bool fromDesignsFolder);
-    // Runs a handler; a failure shows the text (logged first when logged).
-    void guarded(const QString& failureText, bool logged, const std::function<void()>& handler);
 
     QWidget* area = nullptr;
 

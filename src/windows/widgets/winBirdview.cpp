@@ -19,7 +19,6 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/DesignFrame.h"
 
 #include <QCheckBox>
@@ -329,36 +328,6 @@ void winBirdview::_CreateControls4()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void winBirdview::guarded(const QString& what, const DesignDoor::Change& handler)
-{
-    guarded(what, [&handler] { DesignCommand::run(handler); });
-}
-
-void winBirdview::guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler)
-{
-    guardedControl(control, event, [&handler] { DesignCommand::run(handler); });
-}
-
-void winBirdview::guarded(const QString& what, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winBirdview"), what));
-    }
-}
-
-void winBirdview::guardedControl(const QString& control, const QString& event, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::log(QStringLiteral("Exception: winBirdview %1 %2").arg(control, event));
-        FailureReporter::show(
-            QStringLiteral("Exception -  CLASS: winBirdview * CONTROL: %1 * EVENT: %2").arg(control, event));
-    }
-}
-
 bool winBirdview::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == body && event->type() == QEvent::Resize) {
@@ -381,7 +350,7 @@ void winBirdview::changeEvent(QEvent* event)
     ShellWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    guarded(QStringLiteral("Activate"), [this] {
+    handlers.shown(QStringLiteral("Activate"), [this] {
         takeFocus();
         ClearAndDrawXS();
         DrawCurrentLocationLine();
@@ -412,7 +381,7 @@ void winBirdview::tiTitleMessage_Action()
 
 void winBirdview::Event_Open()
 {
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         App& app = App::instance();
         Kayak& k = *app.Vorn;
         const int extra = height() - body->height();
@@ -477,8 +446,8 @@ void winBirdview::Event_Close()
 void winBirdview::EnableMenuItems()
 {
     // A field being typed in commits first, as a command of its own.
-    guarded(QStringLiteral("EnableMenuItems"), [this] { takeFocus(); });
-    guarded(QStringLiteral("EnableMenuItems"), [this](const DesignWrite& write) {
+    handlers.shown(QStringLiteral("EnableMenuItems"), [this] { takeFocus(); });
+    handlers.shown(QStringLiteral("EnableMenuItems"), [this](const DesignWrite& write) {
         Dirty();
         if (!LocalChange)
             return;

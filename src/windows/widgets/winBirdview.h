@@ -1,14 +1,12 @@
 #pragma once
 
-#include "design/DesignDoor.h"
-
 #include "core/widgets/WindowLayout.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 #include "windows/widgets/StationPanel.h"
 
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -248,13 +246,6 @@ private:
     // The design's values in the controls; the picked colours stay.
     void showDesignValues();
 
-    // Runs a handler; a failure is reported as "Exception: winBirdview WHAT".
-    // A handler that changes the design runs as one command.
-    void guarded(const QString& what, const std::function<void()>& handler);
-    void guarded(const QString& what, const DesignDoor::Change& handler);
-    // The same for the handlers whose failure names class, control and event.
-    void guardedControl(const QString& control, const QString& event, const std::function<void()>& handler);
-    void guardedControl(const QString& control, const QString& event, const DesignDoor::Change& handler);
     // The window takes the keyboard focus, so a field being edited commits.
     void takeFocus();
     void armDrawXS();
@@ -350,6 +341,8 @@ private:
     std::vector<Factor> factors() const;
 
     std::unique_ptr<WindowLayout> layout_;
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winBirdview")};
 
     static QPointer<winBirdview> single;
 };

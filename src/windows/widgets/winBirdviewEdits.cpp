@@ -20,12 +20,12 @@
 #include "design/Kayak.h"
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "windows/PlanViewRules.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/ShapeFactorControls.h"
 
 #include <QCheckBox>
@@ -68,12 +68,12 @@ void winBirdview::bindControls()
     for (const Factor& f : factors()) {
         connect(f.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(f.arrows, &ArrowLimited::click, this,
-                [this, f] { guarded(QStringLiteral("click"), [&](const DesignWrite& write) { factorClick(write, f); }); });
+                [this, f] { handlers.shown(QStringLiteral("click"), [&](const DesignWrite& write) { factorClick(write, f); }); });
         connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
-                [this, f] { guarded(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { factorLostFocus(write, f); }); });
+                [this, f] { handlers.shown(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { factorLostFocus(write, f); }); });
     }
     connect(pbRefresh, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbRefresh Action"), [this] {
+        handlers.shown(QStringLiteral("pbRefresh Action"), [this] {
             const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
             if ((held & Qt::ShiftModifier) && (held & Qt::ControlModifier))
                 QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
@@ -86,8 +86,8 @@ void winBirdview::bindControls()
     const auto onCommit = [this](auto* field, const char* control, auto handler) {
         connect(field, &std::remove_pointer_t<decltype(field)>::TellWindowLostFocus, this,
                 [this, control, handler] {
-                    guardedControl(QLatin1String(control), QStringLiteral("TellWindowLostFocus"),
-                                   [this, handler](const DesignWrite& write) { (this->*handler)(write); });
+                    handlers.control(QLatin1String(control), QStringLiteral("TellWindowLostFocus"),
+                                     [this, handler](const DesignWrite& write) { (this->*handler)(write); });
                 });
     };
     onCommit(tfLength, "tfLength", &winBirdview::tfLength_TellWindowLostFocus);
@@ -96,57 +96,57 @@ void winBirdview::bindControls()
     onCommit(tfMaxSeamWth, "tfMaxSeamWth", &winBirdview::tfMaxSeamWth_TellWindowLostFocus);
     onCommit(tfMaxWL_Wth, "tfMaxWL_Wth", &winBirdview::tfMaxWL_Wth_TellWindowLostFocus);
     connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfLocation"), QStringLiteral("TellWindowLostFocus"),
-                       [this] { tfLocation_TellWindowLostFocus(); });
+        handlers.control(QStringLiteral("tfLocation"), QStringLiteral("TellWindowLostFocus"),
+                         [this] { tfLocation_TellWindowLostFocus(); });
     });
     connect(tfRuler, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfRuler"), QStringLiteral("TellWindowLostFocus"),
-                       [this] { tfRuler_TellWindowLostFocus(); });
+        handlers.control(QStringLiteral("tfRuler"), QStringLiteral("TellWindowLostFocus"),
+                         [this] { tfRuler_TellWindowLostFocus(); });
     });
     connect(tfLocMaxSeamWth, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfLocMaxSeamWth"), QStringLiteral("TellWindowLostFocus"), [this](const DesignWrite& write) {
+        handlers.control(QStringLiteral("tfLocMaxSeamWth"), QStringLiteral("TellWindowLostFocus"), [this](const DesignWrite& write) {
             locMaxLostFocus(write, tfLocMaxSeamWth, iSeamLocMaxWth, "iLocMaxSeamWth", true);
         });
     });
     connect(tfLocMaxWL_Wth, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfLocMaxWL_Wth"), QStringLiteral("TellWindowLostFocus"), [this](const DesignWrite& write) {
+        handlers.control(QStringLiteral("tfLocMaxWL_Wth"), QStringLiteral("TellWindowLostFocus"), [this](const DesignWrite& write) {
             locMaxLostFocus(write, tfLocMaxWL_Wth, iWtrLnLocMaxWth, "iLocMaxWL_Wth", false);
         });
     });
     connect(tfMinSeamWth, &EditField_PosIntDotHalf::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfMinSeamWth"), QStringLiteral("TellWindowLostFocus"),
-                       [this](const DesignWrite& write) { minWidthLostFocus(write, true); });
+        handlers.control(QStringLiteral("tfMinSeamWth"), QStringLiteral("TellWindowLostFocus"),
+                         [this](const DesignWrite& write) { minWidthLostFocus(write, true); });
     });
     connect(tfMinKeelWth, &EditField_PosIntDotHalf::TellWindowLostFocus, this, [this] {
-        guardedControl(QStringLiteral("tfMinKeelWth"), QStringLiteral("TellWindowLostFocus"),
-                       [this](const DesignWrite& write) { minWidthLostFocus(write, false); });
+        handlers.control(QStringLiteral("tfMinKeelWth"), QStringLiteral("TellWindowLostFocus"),
+                         [this](const DesignWrite& write) { minWidthLostFocus(write, false); });
     });
 
     for (QObject* arrows : std::initializer_list<QObject*>{laMaxWL_Wth, laLocation, udaRuler})
         connect(static_cast<ArrowLimited*>(arrows), &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laMaxSeamWth, &ArrowLimitedEven::preClick, this, [this] { takeFocus(); });
     connect(laMaxSeamWth, &ArrowLimitedEven::click, this, [this] {
-        guardedControl(QStringLiteral("laMaxSeamWth"), QStringLiteral("click"), [this](const DesignWrite& write) { laMaxSeamWth_click(write); });
+        handlers.control(QStringLiteral("laMaxSeamWth"), QStringLiteral("click"), [this](const DesignWrite& write) { laMaxSeamWth_click(write); });
     });
     connect(laMaxWL_Wth, &ArrowLimited::click, this, [this] {
-        guardedControl(QStringLiteral("laMaxWL_Wth"), QStringLiteral("click"), [this](const DesignWrite& write) { laMaxWL_Wth_click(write); });
+        handlers.control(QStringLiteral("laMaxWL_Wth"), QStringLiteral("click"), [this](const DesignWrite& write) { laMaxWL_Wth_click(write); });
     });
     connect(laLocation, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
     connect(udaRuler, &ArrowLimited::click, this, [this] {
-        guardedControl(QStringLiteral("udaRuler"), QStringLiteral("click"), [this] { udaRuler_click(); });
+        handlers.control(QStringLiteral("udaRuler"), QStringLiteral("click"), [this] { udaRuler_click(); });
     });
 
     for (squColor* s : {cnBirdSeam, cnBirdWater, cnMinSeam, cnMinKeel, cnLocMaxSeamWth, cnLocMaxWatWth, cnHalfAngBow,
                         cnHalfAngStern, cnCB, cnCF, cnFaintRocker, cnFaintSideSeam, cnFaintDeck}) {
         connect(s, &squColor::mouseUp, this,
-                [this, s] { guarded(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s); }); });
+                [this, s] { handlers.shown(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s); }); });
     }
     connect(cnLocation, &squColor::mouseUp, this,
-            [this] { guarded(QStringLiteral("cnLocation MouseUp"), [this] { cnLocation_MouseUp(); }); });
+            [this] { handlers.shown(QStringLiteral("cnLocation MouseUp"), [this] { cnLocation_MouseUp(); }); });
     connect(cnRuler, &squColor::mouseUp, this, [this] { drawCurrentRulerLine(); });
     connect(pbSideview, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbSideview Action"), [this] {
+        handlers.shown(QStringLiteral("pbSideview Action"), [this] {
             DrawElement(cnFaintSideSeam);
             DrawElement(cnFaintRocker);
             DrawElement(cnFaintDeck);
@@ -155,35 +155,35 @@ void winBirdview::bindControls()
 
     cnMainBirdIsoHost->setOpener([this] { cnMainBirdIso->Event_Open(); });
     connect(cnMainBirdIso, &cnIsotropic::TellWindowOpen, this, [this] {
-        guarded(QStringLiteral("cnMainBirdIso TellWindowOpen"), [this] { cnMainBirdIso_TellWindowOpen(); });
+        handlers.shown(QStringLiteral("cnMainBirdIso TellWindowOpen"), [this] { cnMainBirdIso_TellWindowOpen(); });
     });
     connect(cnMainBirdIsoHost, &CanvasHost::mouseDown, this, [this](QPoint pixel) {
-        guarded(QStringLiteral("cnMainBirdIso MouseDown"), [this, pixel] { cnMainBirdIso_MouseDown(pixel.x()); });
+        handlers.shown(QStringLiteral("cnMainBirdIso MouseDown"), [this, pixel] { cnMainBirdIso_MouseDown(pixel.x()); });
     });
     connect(cnMainBirdIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
     cnBirdXSHost->setOpener([this] { cnBirdXS->Event_Open(); });
     connect(cnBirdXS, &cnIsotropic::TellWindowOpen, this,
-            [this] { guarded(QStringLiteral("cnBirdXS TellWindowOpen"), [this] { RedimensionBirdXS(); }); });
+            [this] { handlers.shown(QStringLiteral("cnBirdXS TellWindowOpen"), [this] { RedimensionBirdXS(); }); });
     connect(cnBirdXSHost, &CanvasHost::mouseDown, this,
-            [this] { guarded(QStringLiteral("cnBirdXS MouseDown"), [this] { ClearAndDrawXS(); }); });
+            [this] { handlers.shown(QStringLiteral("cnBirdXS MouseDown"), [this] { ClearAndDrawXS(); }); });
 
     connect(tiRefresh, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("tiRefresh Action"), [this] { tiRefresh_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("tiRefresh Action"), [this] { tiRefresh_Action(); }); });
     connect(tiTitleMessage, &QTimer::timeout, this, [this] { tiTitleMessage_Action(); });
     connect(tiCleanUp, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("tiCleanUp Action"), [this] { tiCleanUp_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("tiCleanUp Action"), [this] { tiCleanUp_Action(); }); });
     connect(tiTurnOnLocation, &QTimer::timeout, this, [this] { slLocation->respondToChange = true; });
     connect(tiDrawXS, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("tiDrawXS Action"), [this] { tiDrawXS_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("tiDrawXS Action"), [this] { tiDrawXS_Action(); }); });
 
     connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guarded(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
+        handlers.shown(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
     });
     // A check box set by code acts as a click would.
     connect(cbShowLocation, &QCheckBox::toggled, this,
-            [this] { guarded(QStringLiteral("cbShowLocation Action"), [this] { cbShowLocation_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("cbShowLocation Action"), [this] { cbShowLocation_Action(); }); });
     connect(cbRuler, &QCheckBox::toggled, this, [this] {
-        guardedControl(QStringLiteral("cbRuler"), QStringLiteral("Action"), [this] { cbRuler_Action(); });
+        handlers.control(QStringLiteral("cbRuler"), QStringLiteral("Action"), [this] { cbRuler_Action(); });
     });
 }
 
@@ -191,7 +191,7 @@ void winBirdview::openControls()
 {
     // The palette's colours once: a colour picked while the window is open
     // stays when the design is shown again.
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         const Palette& pal = *design().PAL;
         squareOpen(cnBirdSeam, pal.colorBirdSeam);
         squareOpen(cnBirdWater, pal.colorBirdWater);
@@ -217,41 +217,41 @@ void winBirdview::showDesignValues()
 {
     // The station panel reads the section at the station: the section group
     // must have one for every 10 mm of the length.
-    guarded(QStringLiteral("Open"), [] { design().UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
+    handlers.shown(QStringLiteral("Open"), [] { design().UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
     for (const Factor& f : factors())
-        guarded(QStringLiteral("Open"), [&] { factorOpen(f); });
-    guarded(QStringLiteral("Open"), [this] { tfLocMaxWL_Wth_Open(); });
-    guarded(QStringLiteral("ef_Length Open"), [this] { tfLength_Open(); });
-    guarded(QStringLiteral("tfLocMaxSeamWth Open"), [this] { tfLocMaxSeamWth_Open(); });
-    guarded(QStringLiteral("Open"), [this] {
+        handlers.shown(QStringLiteral("Open"), [&] { factorOpen(f); });
+    handlers.shown(QStringLiteral("Open"), [this] { tfLocMaxWL_Wth_Open(); });
+    handlers.shown(QStringLiteral("ef_Length Open"), [this] { tfLength_Open(); });
+    handlers.shown(QStringLiteral("tfLocMaxSeamWth Open"), [this] { tfLocMaxSeamWth_Open(); });
+    handlers.shown(QStringLiteral("Open"), [this] {
         minWidthOpen(tfMinSeamWth, iMinSeamHalf);
         minWidthOpen(tfMinKeelWth, iMinKeelHalf);
     });
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         UpToDateManager& um = *design().UM;
         um.UpdateIfNecessary(QStringLiteral("HalfAngleEntry"));
         showHalfAngles();
         um.UpdateIfNecessary(QStringLiteral("CB"));
         showCentre(stCB_, design().CA->iCenterBuoy, QStringLiteral("CB"));
     });
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         tfMaxWL_Wth_Open();
         tfMaxSeamWth_Open();
     });
-    guardedControl(QStringLiteral("laMaxSeamWth"), QStringLiteral("Open"), [this] { laMaxSeamWth_Open(); });
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.control(QStringLiteral("laMaxSeamWth"), QStringLiteral("Open"), [this] { laMaxSeamWth_Open(); });
+    handlers.shown(QStringLiteral("Open"), [this] {
         tfEnter_Open();
         tfLeave_Open();
         design().UM->UpdateIfNecessary(QStringLiteral("CF"));
         showCentre(stCF_, design().BV->iLongCenterFloat, QStringLiteral("CF"));
         laMaxWL_Wth_Open();
     });
-    guardedControl(QStringLiteral("slLocation"), QStringLiteral("Open"), [this] { slLocation_Open(); });
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.control(QStringLiteral("slLocation"), QStringLiteral("Open"), [this] { slLocation_Open(); });
+    handlers.shown(QStringLiteral("Open"), [this] {
         tfLocation_Open();
         laLocation_Open();
     });
-    guardedControl(QStringLiteral("cbShowLocation"), QStringLiteral("Open"), [this] {
+    handlers.control(QStringLiteral("cbShowLocation"), QStringLiteral("Open"), [this] {
         const QSignalBlocker quiet(cbShowLocation);
         cbShowLocation->setChecked(design().fLocationLine);
     });
@@ -260,8 +260,8 @@ void winBirdview::showDesignValues()
 
 void winBirdview::rulerOpen(int distance)
 {
-    guardedControl(QStringLiteral("udaRuler"), QStringLiteral("Open"), [this, distance] { udaRuler_Open(distance); });
-    guardedControl(QStringLiteral("tfRuler"), QStringLiteral("Open"), [this, distance] { tfRuler_Open(distance); });
+    handlers.control(QStringLiteral("udaRuler"), QStringLiteral("Open"), [this, distance] { udaRuler_Open(distance); });
+    handlers.control(QStringLiteral("tfRuler"), QStringLiteral("Open"), [this, distance] { tfRuler_Open(distance); });
 }
 
 // Shape factors.

@@ -19,16 +19,16 @@
 #include "core/Pref.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationSection.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/PlanViewRules.h"
 #include "windows/ShownSection.h"
-#include "windows/StationSection.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>

@@ -19,7 +19,6 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/ConstraintStations.h"
-#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/DesignFrame.h"
 
 #include <QButtonGroup>
@@ -194,20 +193,6 @@ void winConstraint::_CreateControls1()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void winConstraint::guarded(const QString& what, const DesignDoor::Change& handler)
-{
-    guarded(what, [&handler] { DesignCommand::run(handler); });
-}
-
-void winConstraint::guarded(const QString& what, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::show(QStringLiteral("Exception: winConstraint ") + what);
-    }
-}
-
 void winConstraint::takeFocus()
 {
     setFocus(Qt::OtherFocusReason);
@@ -225,7 +210,7 @@ void winConstraint::changeEvent(QEvent* event)
     ShellWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !opened)
         return;
-    guarded(QStringLiteral("Activate"), [this] {
+    handlers.shown(QStringLiteral("Activate"), [this] {
         DrawLocationXS(slLocation->value());
         MarkLocation();
         takeFocus();
@@ -290,7 +275,7 @@ void winConstraint::Event_Close()
 
 void winConstraint::EnableMenuItems()
 {
-    guarded(QStringLiteral("EnableMenuItems"), [this] {
+    handlers.shown(QStringLiteral("EnableMenuItems"), [this] {
         takeFocus();
         if (LocalChange)
             App::instance().Vorn->UM->UpdateIfNecessary(QStringLiteral("allXS"));
@@ -311,32 +296,32 @@ void winConstraint::bindControls()
     for (const Angle& a : {water(), keel(), additional()}) {
         connect(a.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(a.arrows, &ArrowLimited::click, this,
-                [this, a] { guarded(QStringLiteral("click"), [&](const DesignWrite& write) { angleClick(write, a); }); });
+                [this, a] { handlers.shown(QStringLiteral("click"), [&](const DesignWrite& write) { angleClick(write, a); }); });
         connect(a.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
-                [this, a] { guarded(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { angleLostFocus(write, a); }); });
+                [this, a] { handlers.shown(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { angleLostFocus(write, a); }); });
     }
     connect(efAreaTooSmall, &Ef_PosIntSquCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("efAreaTooSmall TellWindowLostFocus"), [this](const DesignWrite& write) { efAreaTooSmall_TellWindowLostFocus(write); });
+        handlers.shown(QStringLiteral("efAreaTooSmall TellWindowLostFocus"), [this](const DesignWrite& write) { efAreaTooSmall_TellWindowLostFocus(write); });
     });
     connect(cbUnderwaterAng, &QCheckBox::toggled, this,
-            [this] { guarded(QStringLiteral("cbUnderwaterAng Action"), [this](const DesignWrite& write) { cbUnderwaterAng_Action(write); }); });
+            [this] { handlers.shown(QStringLiteral("cbUnderwaterAng Action"), [this](const DesignWrite& write) { cbUnderwaterAng_Action(write); }); });
     connect(pbApply, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("pbApply Action"), [this] { pbApply_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("pbApply Action"), [this] { pbApply_Action(); }); });
     connect(tiAngle, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("tiAngle Action"), [this] { tiAngle_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("tiAngle Action"), [this] { tiAngle_Action(); }); });
     connect(tiMarkLocation, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("tiMarkLocation Action"), [this] { MarkLocation(); }); });
+            [this] { handlers.shown(QStringLiteral("tiMarkLocation Action"), [this] { MarkLocation(); }); });
 
     for (squColor* s : {cnBirdSeam, cnBirdWater, cnSideSeam, cnRocker, cnSideDeck, cnLocation, cnMaxWatAng,
                         cnMaxKeelAng, cnAddAng}) {
         connect(s, &squColor::mouseUp, this,
-                [this, s] { guarded(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s); }); });
+                [this, s] { handlers.shown(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s); }); });
     }
     for (QRadioButton* r : {rbBirdLoc, rbSideLoc}) {
         connect(r, &QRadioButton::toggled, this, [this](bool chosen) {
             if (!chosen)
                 return;
-            guarded(QStringLiteral("rbBirdSide Action"), [this] {
+            handlers.shown(QStringLiteral("rbBirdSide Action"), [this] {
                 RedimLocVw();
                 MarkLocation();
             });
@@ -345,23 +330,23 @@ void winConstraint::bindControls()
 
     cnXSHost->setOpener([this] { cnXS->Event_Open(); });
     connect(cnXS, &cnIsotropic::TellWindowOpen, this,
-            [this] { guarded(QStringLiteral("cnXS TellWindowOpen"), [this] { RedimXS(); }); });
+            [this] { handlers.shown(QStringLiteral("cnXS TellWindowOpen"), [this] { RedimXS(); }); });
     connect(cnXSHost, &CanvasHost::resized, this,
-            [this] { guarded(QStringLiteral("cnXS Resized"), [this] { cnXS_Resized(); }); });
+            [this] { handlers.shown(QStringLiteral("cnXS Resized"), [this] { cnXS_Resized(); }); });
     cnSectionHost->setOpener([this] { cnSection->Event_Open(); });
     connect(cnSectionHost, &CanvasHost::mouseDown, this, [this](QPoint pixel) {
-        guarded(QStringLiteral("cnSection MouseDown"), [this, pixel] { cnSection_MouseDown(pixel.x(), pixel.y()); });
+        handlers.shown(QStringLiteral("cnSection MouseDown"), [this, pixel] { cnSection_MouseDown(pixel.x(), pixel.y()); });
     });
     connect(cnSectionHost, &CanvasHost::resized, this, [this] {
         if (!opened)
             return;
-        guarded(QStringLiteral("cnSection Resized"), [this] {
+        handlers.shown(QStringLiteral("cnSection Resized"), [this] {
             RedimLocVw();
             MarkLocation();
         });
     });
     connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guarded(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
+        handlers.shown(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
     });
 }
 
@@ -386,7 +371,7 @@ void winConstraint::openControls()
 
 void winConstraint::showDesignValues()
 {
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         angleOpen(water(), 60, 90, 5);
         angleOpen(keel(), 60, 90, 5);
         angleOpen(additional(), 0, 9, 3);
@@ -400,7 +385,7 @@ void winConstraint::showDesignAgain()
     showDesignValues();
     if (!opened)
         return;
-    guarded(QStringLiteral("showDesignAgain"), [this] {
+    handlers.shown(QStringLiteral("showDesignAgain"), [this] {
         Kayak& k = *App::instance().Vorn;
         showSideControls(k.XG->iSideConstraint == 1);
         UpperLowerLocation();

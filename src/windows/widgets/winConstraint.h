@@ -1,13 +1,11 @@
 #pragma once
 
-#include "design/DesignDoor.h"
-
 #include "core/widgets/WindowLayout.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class ArrowLimited;
@@ -151,10 +149,6 @@ private:
     // stay.
     void showDesignValues();
 
-    // Runs a handler; a failure is reported as "Exception: winConstraint WHAT".
-    void guarded(const QString& what, const std::function<void()>& handler);
-    // A handler that changes the design runs as one command.
-    void guarded(const QString& what, const DesignDoor::Change& handler);
     // The window takes the keyboard focus, so a field being edited commits.
     void takeFocus();
 
@@ -188,6 +182,8 @@ private:
     Angle additional() const;
 
     std::unique_ptr<WindowLayout> layout_;
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winConstraint")};
     bool opened = false;
 
     static QPointer<winConstraint> single;

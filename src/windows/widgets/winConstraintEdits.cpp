@@ -9,9 +9,9 @@
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -12,15 +12,15 @@
 #include "core/Palette.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationSection.h"
 #include "geometry/XsecGroup.h"
 #include "windows/ConstraintCorner.h"
 #include "windows/ConstraintStations.h"
-#include "windows/StationSection.h"
 #include "windows/UnavailableRegion.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "design/DesignDoor.h"
-
 #include "core/widgets/WindowLayout.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 #include "windows/widgets/StationPanel.h"
 
 #include <QPoint>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class ArrowLimited;
@@ -239,13 +237,6 @@ private:
     // The range's fields and steppers, their limits from the hull's length.
     void showRange(RangeFrom from);
 
-    // Runs a handler; a failure is reported as "Exception: winCrossX WHAT".
-    void guarded(const QString& what, const std::function<void()>& handler);
-    // A handler that changes the design runs as one command.
-    void guarded(const QString& what, const DesignDoor::Change& handler);
-    // An opening handler: a failure is logged and reported in five lines
-    // naming the control and the event.
-    void guardedOpen(const QString& control, const std::function<void()>& handler);
     // The window takes the keyboard focus, so a field being edited commits.
     void takeFocus();
     void Event_Activate();
@@ -302,6 +293,8 @@ private:
     void drawRangeByPresentation();
 
     std::unique_ptr<WindowLayout> layout_;
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winCrossX")};
 
     static QPointer<winCrossX> single;
 };

@@ -10,15 +10,15 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/NoChangeSlider.h"
+#include "controls/widgets/StationRangeEnds.h"
 #include "controls/widgets/squColor.h"
 #include "core/CheckedFailure.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "windows/CrossXRules.h"
-#include "windows/widgets/EditedDesign.h"
-#include "windows/widgets/StationRangeEnds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,28 +58,28 @@ int remembered(const char* key)
 void winCrossX::bindShapeControls()
 {
     connect(sbSideCp, &QSlider::valueChanged, this, [this] {
-        guarded(QStringLiteral("sbSideCp ValueChanged"),
-                [this](const DesignWrite& write) { sideSliderChanged(write, sbSideCp, stSideCp, WriteReadCore::iSideCP, 1); });
+        handlers.shown(QStringLiteral("sbSideCp ValueChanged"),
+                       [this](const DesignWrite& write) { sideSliderChanged(write, sbSideCp, stSideCp, WriteReadCore::iSideCP, 1); });
     });
     connect(sbFairRadius, &QSlider::valueChanged, this, [this] {
-        guarded(QStringLiteral("sbFairRadius ValueChanged"),
-                [this](const DesignWrite& write) { sideSliderChanged(write, sbFairRadius, stFairRadius, WriteReadCore::iFairStraightSide, 10); });
+        handlers.shown(QStringLiteral("sbFairRadius ValueChanged"),
+                       [this](const DesignWrite& write) { sideSliderChanged(write, sbFairRadius, stFairRadius, WriteReadCore::iFairStraightSide, 10); });
     });
     connect(sbPeak, &QSlider::valueChanged, this, [this] {
-        guarded(QStringLiteral("sbPeak ValueChanged"),
-                [this](const DesignWrite& write) { deckSliderChanged(write, sbPeak, stPeak, WriteReadCore::iDeckPeak); });
+        handlers.shown(QStringLiteral("sbPeak ValueChanged"),
+                       [this](const DesignWrite& write) { deckSliderChanged(write, sbPeak, stPeak, WriteReadCore::iDeckPeak); });
     });
     connect(sbDeckCp, &QSlider::valueChanged, this, [this] {
-        guarded(QStringLiteral("sbDeckCp ValueChanged"),
-                [this](const DesignWrite& write) { deckSliderChanged(write, sbDeckCp, stDeckCp, WriteReadCore::iDeckCP); });
+        handlers.shown(QStringLiteral("sbDeckCp ValueChanged"),
+                       [this](const DesignWrite& write) { deckSliderChanged(write, sbDeckCp, stDeckCp, WriteReadCore::iDeckCP); });
     });
     connect(puSide, &NoChangePopUp::TellWindowChange, this,
-            [this] { guarded(QStringLiteral("puSide TellWindowChange"), [this](const DesignWrite& write) { puSide_TellWindowChange(write); }); });
+            [this] { handlers.shown(QStringLiteral("puSide TellWindowChange"), [this](const DesignWrite& write) { puSide_TellWindowChange(write); }); });
     connect(puDeck, &NoChangePopUp::TellWindowChange, this,
-            [this] { guarded(QStringLiteral("puDeck TellWindowChange"), [this](const DesignWrite& write) { puDeck_TellWindowChange(write); }); });
+            [this] { handlers.shown(QStringLiteral("puDeck TellWindowChange"), [this](const DesignWrite& write) { puDeck_TellWindowChange(write); }); });
     connect(slArchFairCircle, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guarded(QStringLiteral("slArchFairCircle TellWindowValueChanged"),
-                [this](const DesignWrite& write) { slArchFairCircle_TellWindowValueChanged(write); });
+        handlers.shown(QStringLiteral("slArchFairCircle TellWindowValueChanged"),
+                       [this](const DesignWrite& write) { slArchFairCircle_TellWindowValueChanged(write); });
     });
 }
 
@@ -142,7 +142,7 @@ void winCrossX::slArchFairCircle_TellWindowValueChanged(const DesignWrite& write
 
 void winCrossX::ShowHideSliders()
 {
-    guarded(QStringLiteral("ShowHideSliders"), [this] {
+    handlers.shown(QStringLiteral("ShowHideSliders"), [this] {
         const int side = stored(WriteReadCore::iSideType);
         const int deck = stored(WriteReadCore::iDeckType);
         const auto show = [](std::initializer_list<QWidget*> controls, bool visible) {
@@ -162,30 +162,30 @@ void winCrossX::ShowHideSliders()
 void winCrossX::bindStationControls()
 {
     connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("tfLocation TellWindowLostFocus"), [this] { tfLocation_TellWindowLostFocus(); });
+        handlers.shown(QStringLiteral("tfLocation TellWindowLostFocus"), [this] { tfLocation_TellWindowLostFocus(); });
     });
     connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laLocation, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
     connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guarded(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
+        handlers.shown(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
     });
     connect(cnLocateXSHost, &CanvasHost::mouseDown, this, [this](QPoint pixel) {
-        guarded(QStringLiteral("cnLocateXS MouseDown"), [this, pixel] { cnLocateXS_MouseDown(pixel); });
+        handlers.shown(QStringLiteral("cnLocateXS MouseDown"), [this, pixel] { cnLocateXS_MouseDown(pixel); });
     });
     cnLocateXSHost->setOpener([this] { cnLocateXS->Event_Open(); });
     connect(cnLocateXS, &cnIsotropic::TellWindowOpen, this, [this] {
-        guarded(QStringLiteral("cnLocateXS TellWindowOpen"), [this] { RefreshDimensionLocation(); });
+        handlers.shown(QStringLiteral("cnLocateXS TellWindowOpen"), [this] { RefreshDimensionLocation(); });
     });
     connect(ArbBirdLoc, &QRadioButton::toggled, this,
-            [this] { guarded(QStringLiteral("ArbBirdLoc Action"), [this] { ArbBirdLoc_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("ArbBirdLoc Action"), [this] { ArbBirdLoc_Action(); }); });
     connect(ArbSideLoc, &QRadioButton::toggled, this,
-            [this] { guarded(QStringLiteral("ArbSideLoc Action"), [this] { ArbSideLoc_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("ArbSideLoc Action"), [this] { ArbSideLoc_Action(); }); });
     // A check box set by code acts as a click would.
     connect(cbShowLocation, &QCheckBox::toggled, this,
-            [this] { guarded(QStringLiteral("cbShowLocation Action"), [this] { cbShowLocation_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("cbShowLocation Action"), [this] { cbShowLocation_Action(); }); });
     connect(cnLocation, &squColor::mouseUp, this,
-            [this] { guarded(QStringLiteral("cnLocation MouseUp"), [this] { cnLocation_MouseUp(); }); });
+            [this] { handlers.shown(QStringLiteral("cnLocation MouseUp"), [this] { cnLocation_MouseUp(); }); });
 }
 
 void winCrossX::changeStation(int station, const QColor& erase, WhenHidden whenHidden)
@@ -308,32 +308,32 @@ void winCrossX::bindColourControls()
     for (squColor* s : {cnWater, cnHullXS, cnBowDeckXS, cnSternDeckXS, cnBowSideXS, cnSternSideXS, cnBowHullXS,
                         cnSternHullXS, cnHex, cnSeam, cnBirdSeam, cnBirdWater, cnSideSeam, cnRocker, cnSideDeck}) {
         connect(s, &squColor::mouseUp, this,
-                [this, s] { guarded(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s); }); });
+                [this, s] { handlers.shown(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s); }); });
     }
     connect(cbWater, &QCheckBox::toggled, this, [this] {
-        guarded(QStringLiteral("cbWater Action"), [this] {
+        handlers.shown(QStringLiteral("cbWater Action"), [this] {
             takeFocus();
             RefreshLocationDraw();
             HexSeam();
         });
     });
     connect(cbSameColor, &QCheckBox::toggled, this, [this] {
-        guarded(QStringLiteral("cbSameColor Action"), [this] { MultiColorVisible(!cbSameColor->isChecked()); });
+        handlers.shown(QStringLiteral("cbSameColor Action"), [this] { MultiColorVisible(!cbSameColor->isChecked()); });
     });
     connect(cbSeam, &QCheckBox::toggled, this,
-            [this] { guarded(QStringLiteral("cbSeam Action"), [this] { cbSeam_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("cbSeam Action"), [this] { cbSeam_Action(); }); });
     connect(cbHex, &QCheckBox::toggled, this,
-            [this] { guarded(QStringLiteral("cbHex Action"), [this] { cbHex_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("cbHex Action"), [this] { cbHex_Action(); }); });
     connect(puDeckHull, &QComboBox::currentIndexChanged, this, [this] {
-        guarded(QStringLiteral("puDeckHull Change"),
-                [this] { displayModeChanged(puDeckHull, design().PAL->XS_DeckHull); });
+        handlers.shown(QStringLiteral("puDeckHull Change"),
+                       [this] { displayModeChanged(puDeckHull, design().PAL->XS_DeckHull); });
     });
     connect(puBiUniLat, &QComboBox::currentIndexChanged, this, [this] {
-        guarded(QStringLiteral("puBiUniLat Change"),
-                [this] { displayModeChanged(puBiUniLat, design().PAL->XS_UniBi); });
+        handlers.shown(QStringLiteral("puBiUniLat Change"),
+                       [this] { displayModeChanged(puBiUniLat, design().PAL->XS_UniBi); });
     });
     connect(puTransparent, &NoChangePopUp::TellWindowChange, this, [this] {
-        guarded(QStringLiteral("puTransparent TellWindowChange"), [this] { puTransparent_TellWindowChange(); });
+        handlers.shown(QStringLiteral("puTransparent TellWindowChange"), [this] { puTransparent_TellWindowChange(); });
     });
 }
 
@@ -428,19 +428,19 @@ void winCrossX::MultiColorVisible(bool show)
 void winCrossX::bindRangeControls()
 {
     connect(efStart, &EditField_PosInteger::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("efStart TellWindowLostFocus"), [this] { efStart_TellWindowLostFocus(); });
+        handlers.shown(QStringLiteral("efStart TellWindowLostFocus"), [this] { efStart_TellWindowLostFocus(); });
     });
     connect(efStop, &EditField_PosInteger::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("efStop TellWindowLostFocus"), [this] { efStop_TellWindowLostFocus(); });
+        handlers.shown(QStringLiteral("efStop TellWindowLostFocus"), [this] { efStop_TellWindowLostFocus(); });
     });
     connect(efInterval, &EditField_PosInteger::TellWindowLostFocus, this,
             [this] { laInterval->setValue(efInterval->value); });
     for (ArrowLimited* a : {laStart, laStop, laInterval})
         connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laStart, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laStart click"), [this] { laStart_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laStart click"), [this] { laStart_click(); }); });
     connect(laStop, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laStop click"), [this] { laStop_click(); }); });
+            [this] { handlers.shown(QStringLiteral("laStop click"), [this] { laStop_click(); }); });
     connect(laInterval, &ArrowLimited::click, this, [this] {
         takeFocus();
         efInterval->value = laInterval->value();
@@ -449,31 +449,31 @@ void winCrossX::bindRangeControls()
     for (QCheckBox* box : {cbDeck, cbSide, cbHull})
         connect(box, &QCheckBox::toggled, this, [this] { outlineBoxAction(); });
     connect(pbBowOnly, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbBowOnly Action"), [this] {
+        handlers.shown(QStringLiteral("pbBowOnly Action"), [this] {
             takeFocus();
             setRange(efInterval->value, stored(WriteReadCore::iSeamLocMaxWth) / 10);
         });
     });
     connect(pbSternOnly, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbSternOnly Action"), [this] {
+        handlers.shown(QStringLiteral("pbSternOnly Action"), [this] {
             takeFocus();
             setRange(stored(WriteReadCore::iSeamLocMaxWth) / 10, stored(WriteReadCore::iLength) / 10);
         });
     });
     connect(pbEntire, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbEntire Action"), [this] {
+        handlers.shown(QStringLiteral("pbEntire Action"), [this] {
             takeFocus();
             setRange(efInterval->value, stored(WriteReadCore::iLength) / 10);
         });
     });
     connect(pbDrawRange, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbDrawRange Action"), [this] {
+        handlers.shown(QStringLiteral("pbDrawRange Action"), [this] {
             takeFocus();
             drawRangeByPresentation();
         });
     });
     connect(pbClearDraw, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbClearDraw Action"), [this] {
+        handlers.shown(QStringLiteral("pbClearDraw Action"), [this] {
             takeFocus();
             ClearMainGraphic();
             drawRangeByPresentation();
@@ -503,14 +503,14 @@ void winCrossX::rangeOpen(EditField_PosInteger* field, ArrowLimited* stepper, co
             return maximum;
         return std::max(std::min(kept, maximum), minimum);
     };
-    guardedOpen(QStringLiteral("ef") + name, [&] {
+    handlers.controlBlock(QStringLiteral("ef") + name, QStringLiteral("Open"), [&] {
         limits();
         field->maxAllow = maximum;
         field->minAllow = minimum;
         field->value = valueFor();
         field->value2Text();
     });
-    guardedOpen(QStringLiteral("la") + name, [&] {
+    handlers.controlBlock(QStringLiteral("la") + name, QStringLiteral("Open"), [&] {
         limits();
         stepper->setMinAllow(minimum);
         stepper->setMaxAllow(maximum);

@@ -18,13 +18,13 @@
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "windows/CrossXPainter.h"
 #include "windows/CrossXRules.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -169,7 +169,7 @@ void winCrossX::RefreshClick()
 
 void winCrossX::RefreshLocationDraw()
 {
-    guarded(QStringLiteral("RefreshLocationDraw"), [this] {
+    handlers.shown(QStringLiteral("RefreshLocationDraw"), [this] {
         const int s = stationIndex();
         ClearMainGraphic();
         WhatColor(s, CrossXRules::Current);

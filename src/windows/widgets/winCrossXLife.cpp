@@ -18,10 +18,9 @@
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
-#include "windows/widgets/DesignCommand.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,30 +47,6 @@ using EditedDesign::design;
 
 }  // namespace
 
-void winCrossX::guarded(const QString& what, const DesignDoor::Change& handler)
-{
-    guarded(what, [&handler] { DesignCommand::run(handler); });
-}
-
-void winCrossX::guarded(const QString& what, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winCrossX"), what));
-    }
-}
-
-void winCrossX::guardedOpen(const QString& control, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        const QString joined = QStringLiteral("winCrossX.%1.Open").arg(control);
-        FailureReporter::reportControl(QStringLiteral("winCrossX"), control, QStringLiteral("Open"), joined);
-    }
-}
-
 void winCrossX::takeFocus()
 {
     setFocus(Qt::OtherFocusReason);
@@ -79,7 +54,7 @@ void winCrossX::takeFocus()
 
 void winCrossX::Event_Open()
 {
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         App& app = App::instance();
         const int extra = height() - body->height();
         resize(app.WM->CrossX_Wth, app.WM->CrossX_Ht + extra);
@@ -106,7 +81,7 @@ void winCrossX::Event_Open()
 
 void winCrossX::Event_Activate()
 {
-    guarded(QStringLiteral("Activate"), [this] {
+    handlers.shown(QStringLiteral("Activate"), [this] {
         if (haveActivated)
             return;
         haveActivated = true;
@@ -191,15 +166,15 @@ void winCrossX::bindControls()
         if ((held & Qt::ShiftModifier) && (held & Qt::ControlModifier))
             QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
         else
-            guarded(QStringLiteral("pbRefresh Action"), [this] { RefreshClick(); });
+            handlers.shown(QStringLiteral("pbRefresh Action"), [this] { RefreshClick(); });
     });
     connect(PushButton6, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("PushButton6 Action"), [this] { PushButton6_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("PushButton6 Action"), [this] { PushButton6_Action(); }); });
     connect(pbHexagon, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("pbHexagon Action"), [this] { pbHexagon_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("pbHexagon Action"), [this] { pbHexagon_Action(); }); });
     cnMainXSHost->setOpener([this] { cnMainXS->Event_Open(); });
     connect(cnMainXSHost, &CanvasHost::mouseDown, this, [this] {
-        guarded(QStringLiteral("cnMainXS MouseDown"), [this] {
+        handlers.shown(QStringLiteral("cnMainXS MouseDown"), [this] {
             if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier)
                 cnMainXS->WhiteBackground();
             else
@@ -208,11 +183,11 @@ void winCrossX::bindControls()
     });
     connect(cnMainXSHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
     connect(tiRefresh, &QTimer::timeout, this, [this] {
-        guarded(QStringLiteral("tiRefresh Action"), [this] { RefreshClick(); });
+        handlers.shown(QStringLiteral("tiRefresh Action"), [this] { RefreshClick(); });
         tiRefresh->setInterval(500);
     });
     connect(tiLocatorGraphic, &QTimer::timeout, this, [this] {
-        guarded(QStringLiteral("tiLocatorGraphic Action"), [this] { DrawGraphicThatShowsLocation(); });
+        handlers.shown(QStringLiteral("tiLocatorGraphic Action"), [this] { DrawGraphicThatShowsLocation(); });
     });
 }
 
@@ -222,7 +197,7 @@ void winCrossX::openControls()
     // What the window sets up once: the pop-ups' rows, the presentation's
     // choices and the palette's colours. Showing the design again leaves
     // them, and the user's picks among them, as they are.
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         const auto fill = [](NoChangePopUp* popUp, std::initializer_list<const char*> rows) {
             for (const char* row : rows)
                 popUp->addItem(QLatin1String(row));
@@ -232,7 +207,7 @@ void winCrossX::openControls()
         fill(puTransparent, {"Transparent", "Opaque: Bow", "Opaque: Stern", "Fog: Bow", "Fog: Stern", "Contour"});
         puTransparent->selectQuietly(0);
     });
-    guarded(QStringLiteral("Open"), [this, &k] {
+    handlers.shown(QStringLiteral("Open"), [this, &k] {
         const Palette& pal = *k.PAL;
         const std::pair<squColor*, QColor> squares[] = {
             {cnWater, pal.colorWater},           {cnHullXS, pal.colorHullXS},
@@ -258,7 +233,7 @@ void winCrossX::openControls()
     showDesignValues();
     // The window's own settings, as the application remembers them from its
     // last closing.
-    guardedOpen(QStringLiteral("cbShowLocation"), [this] {
+    handlers.controlBlock(QStringLiteral("cbShowLocation"), QStringLiteral("Open"), [this] {
         const QMap<QString, int>& bank = App::instance().memoryBank;
         const auto kept = bank.constFind(QStringLiteral("xSec_cbShowLocation_State"));
         if (kept == bank.constEnd())
@@ -275,8 +250,8 @@ void winCrossX::showDesignValues()
     Kayak& k = design();
     // The station panel reads the section at the station: the section group
     // must have one for every 10 mm of the length.
-    guarded(QStringLiteral("Open"), [&k] { k.UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
-    guarded(QStringLiteral("Open"), [this, &k] {
+    handlers.shown(QStringLiteral("Open"), [&k] { k.UM->UpdateIfNecessary(QStringLiteral("dimXG")); });
+    handlers.shown(QStringLiteral("Open"), [this, &k] {
         const Str1Int1Array& s = k.kayakCore->coreNow_Int;
         puSide->selectQuietly(s.get2(WriteReadCore::iSideType));
         puDeck->selectQuietly(s.get2(WriteReadCore::iDeckType));
@@ -293,12 +268,12 @@ void winCrossX::showDesignValues()
         slArchFairCircle->setValueQuietly(s.get2(WriteReadCore::iFairArchDeck) / 5);
         stArchFairCircle->setText(QString::number(slArchFairCircle->value()));
     });
-    guarded(QStringLiteral("sbDeckCP: Open"), [this, &k] {
+    handlers.shown(QStringLiteral("sbDeckCP: Open"), [this, &k] {
         const QSignalBlocker quiet(sbDeckCp);
         sbDeckCp->setValue(k.kayakCore->coreNow_Int.get2(WriteReadCore::iDeckCP));
         stDeckCp->setText(QString::number(sbDeckCp->value()));
     });
-    guarded(QStringLiteral("Open"), [this, &k] {
+    handlers.shown(QStringLiteral("Open"), [this, &k] {
         const int length = k.kayakCore->coreNow_Int.get2(WriteReadCore::iLength);
         tfLocation->maxAllow = length;
         tfLocation->minAllow = 0;

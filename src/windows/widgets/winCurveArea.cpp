@@ -21,19 +21,18 @@
 #include "design/Kayak.h"
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationSection.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/CurveAreaGraph.h"
 #include "windows/CurveAreaReadout.h"
 #include "windows/LimitArea.h"
 #include "windows/ShownSection.h"
-#include "windows/StationSection.h"
-#include "windows/widgets/DesignCommand.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/ShapeFactorControls.h"
 #include "windows/widgets/StationControls.h"
 
@@ -443,7 +442,7 @@ void winCurveArea::setFocusOrder()
 void winCurveArea::bindHandlers()
 {
     connect(cnMainCurveArea, &CanvasHost::mouseDown, this, [this](QPoint pixel, bool) {
-        guarded("cnMainCurveArea", "MouseDown", [this, pixel] { cnMainCurveArea_MouseDown(pixel.x()); });
+        handlers.reported("cnMainCurveArea MouseDown", [this, pixel] { cnMainCurveArea_MouseDown(pixel.x()); });
     });
     // A new size of the graph is a full redraw.
     connect(cnMainCurveArea, &CanvasHost::resized, this, [this] {
@@ -451,35 +450,35 @@ void winCurveArea::bindHandlers()
             ClearMainGraphic();
     });
     connect(cnCA_XS, &CanvasHost::mouseDown, this, [this] {
-        guarded("cnCA_XS", "MouseDown", [this] {
+        handlers.reported("cnCA_XS MouseDown", [this] {
             clearStationPanel();
             DrawLocationCrossSection();
         });
     });
     connect(sectionSurface, &cnIsotropic::TellWindowOpen, this,
-            [this] { guarded("cnCA_XS", "TellWindowOpen", [this] { RedimensionCanvas(); }); });
+            [this] { handlers.reported("cnCA_XS TellWindowOpen", [this] { RedimensionCanvas(); }); });
 
-    const auto onClick = [this](QAbstractButton* button, const char* name, void (winCurveArea::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, name, handler] { guarded(name, "Action", [this, handler] { (this->*handler)(); }); });
+    const auto onClick = [this](QAbstractButton* button, const QString& name, void (winCurveArea::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, name, handler] { handlers.reported(name + QStringLiteral(" Action"), [this, handler] { (this->*handler)(); }); });
     };
     onClick(pbRefresh, "pbRefresh", &winCurveArea::pbRefresh_Action);
     onClick(pbOldCurve, "pbOldCurve", &winCurveArea::pbOldCurve_Action);
     onClick(cbLimit, "cbLimit", &winCurveArea::cbLimit_Action);
     onClick(cbShowLocation, "cbShowLocation", &winCurveArea::cbShowLocation_Action);
     connect(pbStraightLine, &QPushButton::clicked, this, [this] {
-        guarded("pbStraightLine", "Action", [this] {
+        handlers.reported("pbStraightLine Action", [this] {
             takeFocus();
             DrawElement(cnStraightLine);
         });
     });
     connect(pbDrawBird, &QPushButton::clicked, this, [this] {
-        guarded("pbDrawBird", "Action", [this] {
+        handlers.reported("pbDrawBird Action", [this] {
             DrawElement(cnFaintBirdSeam);
             DrawElement(cnFaintBirdWaterline);
         });
     });
     connect(pbSideview, &QPushButton::clicked, this, [this] {
-        guarded("pbSideview", "Action", [this] {
+        handlers.reported("pbSideview Action", [this] {
             DrawElement(cnFaintRocker);
             DrawElement(cnFaintSideSeam);
             DrawElement(cnFaintDeck);
@@ -489,50 +488,50 @@ void winCurveArea::bindHandlers()
     // Squares whose release draws their own overlay.
     for (squColor* s : {cnCB, cnStraightLine, cnLocMaxArea, cnFaintBirdSeam, cnFaintBirdWaterline, cnFaintRocker,
                         cnFaintSideSeam}) {
-        connect(s, &squColor::mouseUp, this, [this, s] { guarded("square", "MouseUp", [this, s] { DrawElement(s); }); });
+        connect(s, &squColor::mouseUp, this, [this, s] { handlers.reported("square MouseUp", [this, s] { DrawElement(s); }); });
     }
     connect(cnOrig, &squColor::mouseUp, this, [this] {
-        guarded("cnOrig", "MouseUp", [this] {
+        handlers.reported("cnOrig MouseUp", [this] {
             DrawElement(cnOrig);
             showOriginalParameters();
         });
     });
     connect(cnFaintDeck, &squColor::mouseUp, this, [this] {
-        guarded("cnFaintDeck", "MouseUp", [this] {
+        handlers.reported("cnFaintDeck MouseUp", [this] {
             // The older point-to-point deck line beside the Bezier one.
             design().SV->DrawDeckPro(graph(), cnFaintDeck->myColor, 50);
             DrawElement(cnFaintDeck);
         });
     });
-    connect(cnLimit, &squColor::mouseUp, this, [this] { guarded("cnLimit", "MouseUp", [this] { cnLimit_MouseUp(); }); });
+    connect(cnLimit, &squColor::mouseUp, this, [this] { handlers.reported("cnLimit MouseUp", [this] { cnLimit_MouseUp(); }); });
     connect(cnLocation, &squColor::mouseUp, this,
-            [this] { guarded("cnLocation", "MouseUp", [this] { cnLocation_MouseUp(); }); });
+            [this] { handlers.reported("cnLocation MouseUp", [this] { cnLocation_MouseUp(); }); });
 
     connect(slLocation, &QSlider::valueChanged, this,
-            [this](int value) { guarded("slLocation", "ValueChanged", [this, value] { slLocation_ValueChanged(value); }); });
+            [this](int value) { handlers.reported("slLocation ValueChanged", [this, value] { slLocation_ValueChanged(value); }); });
 
     connect(tfLength, &Ef_PosIntCmMm::TellWindowLostFocus, this,
-            [this] { committing("tfLength", [this](const DesignWrite& write) { tfLength_TellWindowLostFocus(write); }); });
+            [this] { handlers.commit("tfLength", [this](const DesignWrite& write) { tfLength_TellWindowLostFocus(write); }); });
     connect(tfEnter, &TfPosDotOneCmMm::TellWindowLostFocus, this,
-            [this] { committing("tfEnter", [this](const DesignWrite& write) { tfEnter_TellWindowLostFocus(write); }); });
+            [this] { handlers.commit("tfEnter", [this](const DesignWrite& write) { tfEnter_TellWindowLostFocus(write); }); });
     connect(tfLeave, &TfPosDotOneCmMm::TellWindowLostFocus, this,
-            [this] { committing("tfLeave", [this](const DesignWrite& write) { tfLeave_TellWindowLostFocus(write); }); });
+            [this] { handlers.commit("tfLeave", [this](const DesignWrite& write) { tfLeave_TellWindowLostFocus(write); }); });
     connect(efLocMaxArea, &TfPosDotOneCmMm::TellWindowLostFocus, this,
-            [this] { committing("efLocMaxArea", [this](const DesignWrite& write) { efLocMaxArea_TellWindowLostFocus(write); }); });
+            [this] { handlers.commit("efLocMaxArea", [this](const DesignWrite& write) { efLocMaxArea_TellWindowLostFocus(write); }); });
     connect(efMaxArea, &Ef_PosIntSquCmMm::TellWindowLostFocus, this,
-            [this] { committing("efMaxArea", [this](const DesignWrite& write) { efMaxArea_TellWindowLostFocus(write); }); });
+            [this] { handlers.commit("efMaxArea", [this](const DesignWrite& write) { efMaxArea_TellWindowLostFocus(write); }); });
     connect(tfDisplacement, &Ef_PosIntKgMmCubed::TellWindowLostFocus, this,
-            [this] { committing("tfDisplacement", [this](const DesignWrite& write) { tfDisplacement_TellWindowLostFocus(write); }); });
+            [this] { handlers.commit("tfDisplacement", [this](const DesignWrite& write) { tfDisplacement_TellWindowLostFocus(write); }); });
     connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this,
-            [this] { committing("tfLocation", [this] { tfLocation_TellWindowLostFocus(); }); });
+            [this] { handlers.commit("tfLocation", [this] { tfLocation_TellWindowLostFocus(); }); });
 
     // Every arrow press first lets a field being edited commit.
     for (ArrowLimited* a : {laDisplacement, laLocation, laAb, laAmb, laAms, laAs})
         connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laDisplacement, &ArrowLimited::click, this,
-            [this] { guarded("laDisplacement", "click", [this](const DesignWrite& write) { laDisplacement_click(write); }); });
+            [this] { handlers.reported("laDisplacement click", [this](const DesignWrite& write) { laDisplacement_click(write); }); });
     connect(laLocation, &ArrowLimited::click, this,
-            [this] { guarded("laLocation", "click", [this] { laLocation_click(); }); });
+            [this] { handlers.reported("laLocation click", [this] { laLocation_click(); }); });
 
     const struct {
         EditField_PosIntegerMemory* field;
@@ -541,54 +540,25 @@ void winCurveArea::bindHandlers()
     } factors[] = {{efAb, laAb, iCA_B}, {efAmb, laAmb, iCA_mB}, {efAms, laAms, iCA_mS}, {efAs, laAs, iCA_S}};
     for (const auto& f : factors) {
         connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this, [this, f] {
-            committing("shape factor", [this, f](const DesignWrite& write) { shapeFactorCommitted(write, f.field, f.steps, f.index); });
+            handlers.commit("shape factor", [this, f](const DesignWrite& write) { shapeFactorCommitted(write, f.field, f.steps, f.index); });
         });
         connect(f.steps, &ArrowLimited::click, this, [this, f] {
-            guarded("shape factor arrows", "click", [this, f](const DesignWrite& write) { shapeFactorStepped(write, f.field, f.steps, f.index); });
+            handlers.reported("shape factor arrows click", [this, f](const DesignWrite& write) { shapeFactorStepped(write, f.field, f.steps, f.index); });
         });
     }
 
-    connect(tiXS, &QTimer::timeout, this, [this] { guarded("tiXS", "Action", [this] { tiXS_Action(); }); });
+    connect(tiXS, &QTimer::timeout, this, [this] { handlers.reported("tiXS Action", [this] { tiXS_Action(); }); });
     connect(tiTitleMessage, &QTimer::timeout, this,
-            [this] { guarded("tiTitleMessage", "Action", [this] { setWindowTitle(titleText()); }); });
+            [this] { handlers.reported("tiTitleMessage Action", [this] { setWindowTitle(titleText()); }); });
 }
 
-// ---- failures and focus -----------------------------------------------------
-
-void winCurveArea::guarded(const char* control, const char* event, const DesignDoor::Change& body)
-{
-    guarded(control, event, [&body] { DesignCommand::run(body); });
-}
-
-void winCurveArea::guarded(const char* control, const char* event, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const std::exception&) {
-        FailureReporter::report(FailureReporter::exceptionText(
-            QStringLiteral("winCurveArea"), QLatin1String(control) + QLatin1Char(' ') + QLatin1String(event)));
-    }
-}
-
-void winCurveArea::committing(const char* control, const DesignDoor::Change& body)
-{
-    committing(control, [&body] { DesignCommand::run(body); });
-}
-
-void winCurveArea::committing(const char* control, const std::function<void()>& body)
-{
-    const bool outer = !inCommit;
-    inCommit = true;
-    guarded(control, "TellWindowLostFocus", body);
-    if (outer)
-        inCommit = false;
-}
+// ---- focus ------------------------------------------------------------------
 
 void winCurveArea::takeFocus()
 {
     // The field that is committing has already given the focus up: taking it
     // again would pull it from the control the user moved to.
-    if (inCommit)
+    if (handlers.committing())
         return;
     setFocus(Qt::OtherFocusReason);
 }
@@ -733,7 +703,7 @@ void winCurveArea::changeEvent(QEvent* event)
     ShellWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible())
         return;
-    guarded("winCurveArea", "Activate", [this] {
+    handlers.reported("winCurveArea Activate", [this] {
         takeFocus();
         UpdateOnlyShowingXS_Values();
         DrawLocationCrossSection();
@@ -771,8 +741,8 @@ bool winCurveArea::eventFilter(QObject* watched, QEvent* event)
 void winCurveArea::EnableMenuItems()
 {
     // A field being typed in commits first, as a command of its own.
-    guarded("winCurveArea", "EnableMenuItems", [this] { takeFocus(); });
-    guarded("winCurveArea", "EnableMenuItems", [this](const DesignWrite& write) {
+    handlers.reported("winCurveArea EnableMenuItems", [this] { takeFocus(); });
+    handlers.reported("winCurveArea EnableMenuItems", [this](const DesignWrite& write) {
         Dirty();
         if (!LocalChange)
             return;

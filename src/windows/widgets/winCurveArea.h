@@ -1,10 +1,9 @@
 #pragma once
 
-#include "design/DesignDoor.h"
-
 #include "controls/widgets/CanvasHost.h"
 #include "core/widgets/WindowLayout.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 #include "windows/widgets/StationPanel.h"
 
 #include <QColor>
@@ -250,14 +249,6 @@ private:
     // its group box).
     void lockAll();
 
-    // Runs a handler; a failure is reported as "Exception: winCurveArea
-    // CONTROL EVENT".
-    void guarded(const char* control, const char* event, const std::function<void()>& body);
-    // A handler that changes the design runs as one command.
-    void guarded(const char* control, const char* event, const DesignDoor::Change& body);
-    // A lost-focus commit: the window's own focus moves do not cut into it.
-    void committing(const char* control, const std::function<void()>& body);
-    void committing(const char* control, const DesignDoor::Change& body);
     // The window takes the keyboard focus, so a field being edited commits.
     void takeFocus();
 
@@ -327,8 +318,9 @@ private:
     std::unique_ptr<WindowLayout> layout_;
     CanvasSurface* graphSurface = nullptr;
     cnIsotropic* sectionSurface = nullptr;
-    // True while a field's lost-focus commit runs.
-    bool inCommit = false;
+    // Every handler of the window runs through here, where a failure stops;
+    // a field's lost-focus commit runs as a commit.
+    WindowHandlers handlers{QStringLiteral("winCurveArea")};
 
     static QPointer<winCurveArea> single;
 };

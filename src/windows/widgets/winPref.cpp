@@ -4,7 +4,6 @@
 
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
-#include "core/FailureReporter.h"
 #include "core/PixelFont.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -19,8 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <exception>
 
 QPointer<winPref> winPref::single;
 std::function<void(int code)> winPref::showWindowOfCode;
@@ -91,29 +88,16 @@ winPref::winPref()
     CreateControls();
 
     // The controls' open events, in the order of creation, then the window's.
-    guarded(&winPref::rbNone_Open, "rbNone Open", false);
-    guarded(&winPref::rbFeetInch_Open, "rbFeetInch Open", false);
-    guarded(&winPref::rbDecimalFeet_Open, "rbDecimalFeet Open", false);
+    handlers.shown("rbNone Open", [this] { rbNone_Open(); });
+    handlers.shown("rbFeetInch Open", [this] { rbFeetInch_Open(); });
+    handlers.shown("rbDecimalFeet Open", [this] { rbDecimalFeet_Open(); });
     rbBowLt_Open();
     rbBowRt_Open();
     rbDisp_Open();
     rbMaxArea_Open();
-    guarded(&winPref::efHalfAngBow_Open, "efHalfAngBow Open", true);
-    guarded(&winPref::efHalfAngStern_Open, "efHalfAngStern Open", true);
+    handlers.reported("efHalfAngBow Open", [this] { efHalfAngBow_Open(); });
+    handlers.reported("efHalfAngStern Open", [this] { efHalfAngStern_Open(); });
     Event_Open();
-}
-
-void winPref::guarded(void (winPref::*handler)(), const char* what, bool logged)
-{
-    try {
-        (this->*handler)();
-    } catch (const std::exception&) {
-        const QString text = FailureReporter::exceptionText(QStringLiteral("winPref"), QLatin1String(what));
-        if (logged)
-            FailureReporter::report(text);
-        else
-            FailureReporter::show(text);
-    }
 }
 
 void winPref::Layout()
@@ -196,7 +180,7 @@ void winPref::_CreateControls0()
     const auto bindRadio = [this](QRadioButton* button, void (winPref::*handler)(), const char* what) {
         connect(button, &QRadioButton::toggled, this, [this, handler, what](bool on) {
             if (on)
-                guarded(handler, what, false);
+                handlers.shown(what, [this, handler] { (this->*handler)(); });
         });
     };
     bindRadio(rbNone_, &winPref::rbNone_Action, "rbNone Action");
@@ -208,17 +192,17 @@ void winPref::_CreateControls0()
     bindRadio(rbMaxArea_, &winPref::rbMaxArea_Action, "rbMaxArea Action");
 
     connect(efHalfAngBow_, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guarded(&winPref::efHalfAngBow_TellWindowLostFocus, "efHalfAngBow TellWindowLostFocus", true);
+        handlers.reported("efHalfAngBow TellWindowLostFocus", [this] { efHalfAngBow_TellWindowLostFocus(); });
     });
     connect(efHalfAngStern_, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guarded(&winPref::efHalfAngStern_TellWindowLostFocus, "efHalfAngStern TellWindowLostFocus", true);
+        handlers.reported("efHalfAngStern TellWindowLostFocus", [this] { efHalfAngStern_TellWindowLostFocus(); });
     });
     // Only the user's click is the switch's action; the window's opening sets
     // the box without running it.
     connect(cbAutoCalcBowSternAng_, &QCheckBox::clicked, this, [this] {
-        guarded(&winPref::cbAutoCalcBowSternAng_Action, "cbAutoCalcBowSternAng Action", true);
+        handlers.reported("cbAutoCalcBowSternAng Action", [this] { cbAutoCalcBowSternAng_Action(); });
     });
-    connect(pbOK_, &QPushButton::clicked, this, [this] { guarded(&winPref::pbOK_Action, "pbOK Action", false); });
+    connect(pbOK_, &QPushButton::clicked, this, [this] { handlers.shown("pbOK Action", [this] { pbOK_Action(); }); });
 }
 
 void winPref::rbNone_Open()
@@ -441,5 +425,5 @@ void winPref::closeEvent(QCloseEvent* event)
     // The next request builds a new window, even before this one is deleted.
     if (single == this)
         single = nullptr;
-    guarded(&winPref::Event_Close, "Close", false);
+    handlers.shown("Close", [this] { Event_Close(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/widgets/WindowHandlers.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -92,9 +94,6 @@ private:
     void Event_Close();
     void Event_Open();
 
-    // Runs a handler; a failure is shown as "Exception: winPref <what>", and
-    // written to the debug log first when logged is set.
-    void guarded(void (winPref::*handler)(), const char* what, bool logged);
     void setDistanceControlsVisible(bool visible);
 
     QGroupBox* gbImperial_ = nullptr;
@@ -119,6 +118,8 @@ private:
 
     // Set once the close has run, so a second close request does nothing.
     bool closed = false;
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winPref")};
 
     static QPointer<winPref> single;
 };

@@ -10,12 +10,12 @@
 #include "core/widgets/WindowLayout.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/DesignCommand.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/DesignFrame.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -72,14 +72,14 @@ void winSideview::bindControls()
 {
     cnMainSideIsoHost->setOpener([this] { cnMainSideIso->Event_Open(); });
     connect(cnMainSideIso, &cnIsotropic::TellWindowOpen, this, [this] {
-        guarded(QStringLiteral("cnMainSideIso TellWindowOpen"), [this] {
+        handlers.shown(QStringLiteral("cnMainSideIso TellWindowOpen"), [this] {
             magnifyLocation = -1;
             MainCanvasResize();
         });
     });
     cnWhereSelectedBezHost->setOpener([this] { cnWhereSelectedBez->Event_Open(); });
     connect(cnWhereSelectedBez, &cnIsotropic::TellWindowOpen, this, [this] {
-        guarded(QStringLiteral("cnWhereSelectedBez TellWindowOpen"), [this] {
+        handlers.shown(QStringLiteral("cnWhereSelectedBez TellWindowOpen"), [this] {
             // The whole hull across the strip's width, bow on the left.
             cnWhereSelectedBez->xMin = -10;
             cnWhereSelectedBez->xMax = design().kayakCore->coreNow_Int.get2(WriteReadCore::iLength) + 10;
@@ -90,8 +90,8 @@ void winSideview::bindControls()
         });
     });
     connect(cnMainSideIsoHost, &CanvasHost::mouseDown, this, [this](QPoint pixel, bool optionDown) {
-        guarded(QStringLiteral("cnMainSideIso MouseDown"),
-                [this, pixel, optionDown](const DesignWrite& write) { cnMainSideIso_MouseDown(write, pixel, optionDown); });
+        handlers.shown(QStringLiteral("cnMainSideIso MouseDown"),
+                       [this, pixel, optionDown](const DesignWrite& write) { cnMainSideIso_MouseDown(write, pixel, optionDown); });
     });
     connect(cnMainSideIsoHost, &CanvasHost::resized, tiRefresh, qOverload<>(&QTimer::start));
     cnMainSideIsoHost->installEventFilter(this);
@@ -104,10 +104,10 @@ void winSideview::bindControls()
         }
     });
     connect(tiRefresh, &QTimer::timeout, this, [this] {
-        guarded(QStringLiteral("tiRefresh Action"), [this] { RefreshButtonClick(); });
+        handlers.shown(QStringLiteral("tiRefresh Action"), [this] { RefreshButtonClick(); });
     });
     connect(cbWater, &QCheckBox::toggled, this, [this] {
-        guarded(QStringLiteral("cbWater Action"), [this] {
+        handlers.shown(QStringLiteral("cbWater Action"), [this] {
             if (!cbWater->isChecked()) {
                 ClearMainGraphicIso();
                 return;
@@ -121,22 +121,8 @@ void winSideview::bindControls()
     connect(tiRefresh, &QTimer::timeout, this, [this] { tiRefresh->setInterval(500); });
     for (squColor* s : {cnSideDeck, cnSideSeam, cnRocker, cnWater})
         connect(s, &squColor::mouseUp, this, [this, s] {
-            guarded(QStringLiteral("DrawElement"), [this, s] { DrawElement(s); });
+            handlers.shown(QStringLiteral("DrawElement"), [this, s] { DrawElement(s); });
         });
-}
-
-void winSideview::guarded(const QString& what, const DesignDoor::Change& handler)
-{
-    guarded(what, [&handler] { DesignCommand::run(handler); });
-}
-
-void winSideview::guarded(const QString& what, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("winSideview"), what));
-    }
 }
 
 void winSideview::takeFocus()
@@ -151,13 +137,13 @@ bool winSideview::eventFilter(QObject* watched, QEvent* event)
         tiRefresh->start();
     }
     if (watched == cnMainSideIsoHost && event->type() == QEvent::Enter) {
-        guarded(QStringLiteral("cnMainSideIso MouseEnter"), [this] {
+        handlers.shown(QStringLiteral("cnMainSideIso MouseEnter"), [this] {
             design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, QColor(0, 128, 64));
             tiCleanUp->stop();
         });
     }
     if (watched == cnMainSideIsoHost && event->type() == QEvent::Leave)
-        guarded(QStringLiteral("cnMainSideIso mouseExit"), [this] { armCleanUp(6000); });
+        handlers.shown(QStringLiteral("cnMainSideIso mouseExit"), [this] { armCleanUp(6000); });
     return ShellWindow::eventFilter(watched, event);
 }
 
@@ -178,7 +164,7 @@ void winSideview::TitleMessage(const QString& text, int seconds)
 
 void winSideview::Event_Open()
 {
-    guarded(QStringLiteral("Open"), [this] {
+    handlers.shown(QStringLiteral("Open"), [this] {
         App& app = App::instance();
         Kayak& k = design();
         const int extra = height() - body->height();

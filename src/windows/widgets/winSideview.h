@@ -2,17 +2,15 @@
 
 #include "core/DesignWrite.h"
 
-#include "design/DesignDoor.h"
-
 #include "core/widgets/WindowLayout.h"
 #include "design/WriteReadCore.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
+#include "design/widgets/WindowHandlers.h"
 #include "windows/widgets/StationPanel.h"
 
 #include <QPoint>
 #include <QPointer>
 
-#include <functional>
 #include <vector>
 #include <memory>
 
@@ -348,9 +346,6 @@ private:
     void drawFactorLine(const Factor& f);
     void bindControls();
     void takeFocus();
-    // Runs a handler; a failure is shown as "Exception: winSideview WHAT".
-    void guarded(const QString& what, const std::function<void()>& handler);
-    void guarded(const QString& what, const DesignDoor::Change& handler);
     void tiShortlyAfterOpen_Action();
     // A press on the main canvas: the window counts the profile as touched;
     // with Alt or Ctrl it magnifies around the pressed station, or shows the
@@ -399,12 +394,12 @@ private:
     void tfRuler_TellWindowLostFocus();
     void imperialRuler();
     void showCentre(QLabel* readOut, QLabel* twin, int mm);
-    void guardedControl(const char* control, const char* event, const std::function<void()>& handler);
-    void guardedControl(const char* control, const char* event, const DesignDoor::Change& handler);
     // A station kept 10 mm inside the hull, so that it names a section.
     int insideHull(int station) const;
 
     std::unique_ptr<WindowLayout> layout_;
+    // Every handler of the window runs through here, where a failure stops.
+    WindowHandlers handlers{QStringLiteral("winSideview")};
     // The last press on the main canvas picked a deck point: its drag and
     // release follow.
     bool deckPointPressed = false;

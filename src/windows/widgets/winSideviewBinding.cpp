@@ -8,14 +8,12 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
-#include "core/FailureReporter.h"
 #include "core/Palette.h"
 #include "design/Kayak.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/DesignCommand.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -24,28 +22,10 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include <exception>
 #include <initializer_list>
 #include <utility>
 
 using EditedDesign::design;
-
-void winSideview::guardedControl(const char* control, const char* event, const DesignDoor::Change& handler)
-{
-    guardedControl(control, event, [&handler] { DesignCommand::run(handler); });
-}
-
-void winSideview::guardedControl(const char* control, const char* event, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        const QString c = QLatin1String(control);
-        const QString e = QLatin1String(event);
-        FailureReporter::log(QStringLiteral("Exception: winSideview %1 %2").arg(c, e));
-        FailureReporter::show(QStringLiteral("Exception -  CLASS: winSideview * CONTROL: %1 * EVENT: %2").arg(c, e));
-    }
-}
 
 void winSideview::bindView()
 {
@@ -53,40 +33,40 @@ void winSideview::bindView()
     connect(cnSideXS, &cnIsotropic::TellWindowOpen, this, [this] { RedimensionSideXS(); });
     connect(cnSideXSHost, &CanvasHost::mouseDown, this, [this] { ClearAndDrawXS(); });
     connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
-        guardedControl("slLocation", "TellWindowValueChanged", [this] { slLocation_TellWindowValueChanged(); });
+        handlers.control("slLocation", "TellWindowValueChanged", [this] { slLocation_TellWindowValueChanged(); });
     });
     connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl("tfLocation", "TellWindowLostFocus", [this] { tfLocation_TellWindowLostFocus(); });
+        handlers.control("tfLocation", "TellWindowLostFocus", [this] { tfLocation_TellWindowLostFocus(); });
     });
     connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laLocation, &ArrowLimited::click, this,
-            [this] { guardedControl("laLocation", "click", [this] { laLocation_click(); }); });
+            [this] { handlers.control("laLocation", "click", [this] { laLocation_click(); }); });
     connect(cbShowLocation, &QCheckBox::toggled, this,
-            [this] { guardedControl("cbShowLocation", "Action", [this] { cbShowLocation_Action(); }); });
+            [this] { handlers.control("cbShowLocation", "Action", [this] { cbShowLocation_Action(); }); });
     connect(cnLocation, &squColor::mouseUp, this,
-            [this] { guardedControl("cnLocation", "MouseUp", [this] { cnLocation_MouseUp(); }); });
+            [this] { handlers.control("cnLocation", "MouseUp", [this] { cnLocation_MouseUp(); }); });
     connect(tiTurnOnLocation, &QTimer::timeout, this, [this] { slLocation->respondToChange = true; });
     connect(tiDrawXS, &QTimer::timeout, this,
-            [this] { guardedControl("tiDrawXS", "Action", [this] { tiDrawXS_Action(); }); });
+            [this] { handlers.control("tiDrawXS", "Action", [this] { tiDrawXS_Action(); }); });
     connect(tiCleanUp, &QTimer::timeout, this, [this] {
-        guarded(QStringLiteral("tiCleanUp Action"), [this](const DesignWrite& write) { tiCleanUp_Action(write); });
+        handlers.shown(QStringLiteral("tiCleanUp Action"), [this](const DesignWrite& write) { tiCleanUp_Action(write); });
     });
     connect(tiDrawDeck, &QTimer::timeout, this,
-            [this] { guarded(QStringLiteral("tiDrawDeck Action"), [this] { tiDrawDeck_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("tiDrawDeck Action"), [this] { tiDrawDeck_Action(); }); });
 
     // Squares that draw their element over the profile.
     for (squColor* s : {cnLocMaxDft, cnLocLowSeam, cnFaintBirdSeam, cnFaintBirdWaterline, cnCB})
         connect(s, &squColor::mouseUp, this,
-                [this, s] { guarded(QStringLiteral("DrawElement"), [this, s] { DrawElement(s); }); });
+                [this, s] { handlers.shown(QStringLiteral("DrawElement"), [this, s] { DrawElement(s); }); });
     // The lateral area's colour outlives the window.
     connect(cnCLA, &squColor::mouseUp, this, [this] {
-        guarded(QStringLiteral("cnCLA: MouseUp"), [this] {
+        handlers.shown(QStringLiteral("cnCLA: MouseUp"), [this] {
             design().PAL->colorCLA = cnCLA->myColor;
             DrawElement(cnCLA);
         });
     });
     connect(pbDrawBird, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbDrawBird Action"), [this] {
+        handlers.shown(QStringLiteral("pbDrawBird Action"), [this] {
             DrawElement(cnFaintBirdSeam);
             DrawElement(cnFaintBirdWaterline);
         });
@@ -95,11 +75,11 @@ void winSideview::bindView()
     connect(cnRuler, &squColor::mouseUp, this, [this] { drawCurrentRulerLine(); });
     connect(udaRuler, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(udaRuler, &ArrowLimited::click, this,
-            [this] { guardedControl("udaRuler", "click", [this] { udaRuler_click(); }); });
+            [this] { handlers.control("udaRuler", "click", [this] { udaRuler_click(); }); });
     connect(cbRuler, &QCheckBox::toggled, this,
-            [this] { guardedControl("cbRuler", "Action", [this] { cbRuler_Action(); }); });
+            [this] { handlers.control("cbRuler", "Action", [this] { cbRuler_Action(); }); });
     connect(tfRuler, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
-        guardedControl("tfRuler", "TellWindowLosingFocus", [this] { tfRuler_TellWindowLostFocus(); });
+        handlers.control("tfRuler", "TellWindowLosingFocus", [this] { tfRuler_TellWindowLostFocus(); });
     });
 }
 
@@ -124,24 +104,24 @@ void winSideview::openView()
         s->defaultColor = colour;
     }
     seMenu->setVisible(false);
-    guardedControl("slLocation", "Open", [this] { slLocation_Open(); });
-    guardedControl("efLocation", "Open", [this] { tfLocation_Open(); });
-    guardedControl("laLocation", "Open", [this] { laLocation_Open(); });
+    handlers.control("slLocation", "Open", [this] { slLocation_Open(); });
+    handlers.control("efLocation", "Open", [this] { tfLocation_Open(); });
+    handlers.control("laLocation", "Open", [this] { laLocation_Open(); });
     {
         // The box's state is set quietly: the line is drawn once the canvas
         // has its scale.
         const QSignalBlocker quiet(cbShowLocation);
         cbShowLocation->setChecked(design().fLocationLine);
     }
-    guardedControl("tfRuler", "Open", [this] {
+    handlers.control("tfRuler", "Open", [this] {
         udaRuler_Open();
         tfRuler_Open();
     });
-    guarded(QStringLiteral("stCB_ Open"), [this] {
+    handlers.shown(QStringLiteral("stCB_ Open"), [this] {
         design().UM->UpdateIfNecessary(QStringLiteral("CB"));
         showCentre(stCB_, stCB_Imp, design().CA->iCenterBuoy);
     });
-    guarded(QStringLiteral("stCLA_ Open"), [this] {
+    handlers.shown(QStringLiteral("stCLA_ Open"), [this] {
         design().UM->UpdateIfNecessary(QStringLiteral("CLA"));
         showCentre(stCLA_, stCLA_Imp, design().SV->iCenterLateralArea);
     });

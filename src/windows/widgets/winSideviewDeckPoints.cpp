@@ -11,10 +11,10 @@
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -68,30 +68,30 @@ void winSideview::bindDeckPoints()
         return QStringLiteral("%1 %2").arg(QLatin1String(name), up ? QStringLiteral("Up") : QStringLiteral("Down"));
     };
     connect(udaChosenPoint, &UpDownArrows::stepped, this, [this, stepName](bool up) {
-        guarded(stepName("udaChosenPoint", up), [this, up] { udaChosenPoint_Step(up); });
+        handlers.shown(stepName("udaChosenPoint", up), [this, up] { udaChosenPoint_Step(up); });
     });
     // A step of a deck point is one command.
     const auto deckArrows = [this, stepName](UpDownArrows* control, const char* name,
                                              void (winSideview::*step)(const DesignWrite&, bool)) {
         connect(control, &UpDownArrows::stepped, this, [this, stepName, name, step](bool up) {
-            guarded(stepName(name, up), [this, step, up](const DesignWrite& write) { (this->*step)(write, up); });
+            handlers.shown(stepName(name, up), [this, step, up](const DesignWrite& write) { (this->*step)(write, up); });
         });
     };
     deckArrows(udaDeckLocation, "udaDeckLocation", &winSideview::udaDeckLocation_Step);
     deckArrows(udaDeckHeight, "udaDeckHeight", &winSideview::udaDeckHeight_Step);
     connect(pbDeletePoint, &QPushButton::clicked, this, [this] {
-        guarded(QStringLiteral("pbDeletePoint Action"), [this](const DesignWrite& write) { pbDeletePoint_Action(write); });
+        handlers.shown(QStringLiteral("pbDeletePoint Action"), [this](const DesignWrite& write) { pbDeletePoint_Action(write); });
     });
     connect(cnWhereSelectedBezHost, &CanvasHost::mouseDown, this,
-            [this] { guarded(QStringLiteral("cnWhereSelectedBez MouseDown"), [this] { LocalChange = true; }); });
+            [this] { handlers.shown(QStringLiteral("cnWhereSelectedBez MouseDown"), [this] { LocalChange = true; }); });
     connect(cnWhereSelectedBezHost, &CanvasHost::mouseUp, this, [this](QPoint pixel) {
-        guarded(QStringLiteral("cnWhereSelectedBez MouseUp"), [this, pixel](const DesignWrite& write) { cnWhereSelectedBez_MouseUp(write, pixel); });
+        handlers.shown(QStringLiteral("cnWhereSelectedBez MouseUp"), [this, pixel](const DesignWrite& write) { cnWhereSelectedBez_MouseUp(write, pixel); });
     });
     connect(cnMainSideIsoHost, &CanvasHost::mouseDrag, this, [this](QPoint pixel) {
-        guarded(QStringLiteral("cnMainSideIso MouseDrag"), [this, pixel] { cnMainSideIso_MouseDrag(pixel); });
+        handlers.shown(QStringLiteral("cnMainSideIso MouseDrag"), [this, pixel] { cnMainSideIso_MouseDrag(pixel); });
     });
     connect(cnMainSideIsoHost, &CanvasHost::mouseUp, this,
-            [this] { guarded(QStringLiteral("cnMainSideIso MouseUp"), [this](const DesignWrite& write) { cnMainSideIso_MouseUp(write); }); });
+            [this] { handlers.shown(QStringLiteral("cnMainSideIso MouseUp"), [this](const DesignWrite& write) { cnMainSideIso_MouseUp(write); }); });
 }
 
 void winSideview::armCleanUpAfterChoice()

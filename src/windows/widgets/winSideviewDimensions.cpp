@@ -5,15 +5,15 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
+#include "core/DesignRanges.h"
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
-#include "core/DesignRanges.h"
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QApplication>
 
@@ -45,17 +45,17 @@ void load(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value)
 
 void winSideview::openDimensionFields()
 {
-    guarded(QStringLiteral("tfLocLowRk Open"), [this] { tfLocLowRk_Open(); });
-    guarded(QStringLiteral("tfLength Open"), [this] { tfLength_Open(); });
-    guarded(QStringLiteral("tfEnter Open"), [this] { tfEnter_Open(); });
-    guarded(QStringLiteral("tfLeave Open"), [this] { tfLeave_Open(); });
-    guarded(QStringLiteral("tfLocSeamLow Open"), [this] { tfLocSeamLow_Open(); });
-    guarded(QStringLiteral("tfDraft Open"), [this] { tfDraft_Open(); });
+    handlers.shown(QStringLiteral("tfLocLowRk Open"), [this] { tfLocLowRk_Open(); });
+    handlers.shown(QStringLiteral("tfLength Open"), [this] { tfLength_Open(); });
+    handlers.shown(QStringLiteral("tfEnter Open"), [this] { tfEnter_Open(); });
+    handlers.shown(QStringLiteral("tfLeave Open"), [this] { tfLeave_Open(); });
+    handlers.shown(QStringLiteral("tfLocSeamLow Open"), [this] { tfLocSeamLow_Open(); });
+    handlers.shown(QStringLiteral("tfDraft Open"), [this] { tfDraft_Open(); });
     showDimensionTwins();
     // A length or station change may have moved the station's limits.
-    guardedControl("slLocation", "Open", [this] { slLocation_Open(); });
-    guardedControl("efLocation", "Open", [this] { tfLocation_Open(); });
-    guardedControl("laLocation", "Open", [this] { laLocation_Open(); });
+    handlers.control("slLocation", "Open", [this] { slLocation_Open(); });
+    handlers.control("efLocation", "Open", [this] { tfLocation_Open(); });
+    handlers.control("laLocation", "Open", [this] { laLocation_Open(); });
 }
 
 void winSideview::showDimensionTwins()
@@ -99,18 +99,18 @@ void winSideview::bindDimensionFields()
 {
     const auto onCommit = [this](Ef_PosIntCmMm* field, const char* control, const DesignDoor::Change& handler) {
         connect(field, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this, control, handler] {
-            guarded(QStringLiteral("%1 TellWindowLostFocus").arg(QLatin1String(control)), handler);
+            handlers.shown(QStringLiteral("%1 TellWindowLostFocus").arg(QLatin1String(control)), handler);
         });
     };
     onCommit(tfLength, "tfLength", [this](const DesignWrite& write) { tfLength_TellWindowLostFocus(write); });
     onCommit(tfEnter, "tfEnter", [this](const DesignWrite& write) { tfEnter_TellWindowLostFocus(write); });
     onCommit(tfLeave, "tfLeave", [this](const DesignWrite& write) { tfLeave_TellWindowLostFocus(write); });
     connect(tfDraft, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("tfDraft TellWindowLostFocus"), [this](const DesignWrite& write) { tfDraft_TellWindowLostFocus(write); });
+        handlers.shown(QStringLiteral("tfDraft TellWindowLostFocus"), [this](const DesignWrite& write) { tfDraft_TellWindowLostFocus(write); });
     });
     connect(laDraft, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laDraft, &ArrowLimited::click, this,
-            [this] { guarded(QStringLiteral("laDraft click"), [this](const DesignWrite& write) { laDraft_click(write); }); });
+            [this] { handlers.shown(QStringLiteral("laDraft click"), [this](const DesignWrite& write) { laDraft_click(write); }); });
     onCommit(tfLocLowRk, "tfLocLowRk",
              [this](const DesignWrite& write) { stationLostFocus(write, tfLocLowRk, iRockLocMaxDrft, "iLocLowRk", true); });
     onCommit(tfLocSeamLow, "tfLocSeamLow",

@@ -10,8 +10,8 @@
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Sideview.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>

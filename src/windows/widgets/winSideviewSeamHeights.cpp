@@ -6,10 +6,10 @@
 #include "core/DesignRanges.h"
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -36,7 +36,7 @@ void load(TfPosDotOneCmMm* field, QLabel* twin, int minAllow, int maxAllow, int 
 
 void winSideview::openSeamHeights()
 {
-    guarded(QStringLiteral("seam heights Open"), [this] {
+    handlers.shown(QStringLiteral("seam heights Open"), [this] {
         const Str1Int1Array& s = design().kayakCore->coreNow_Int;
         load(tfSeamHtBow, stSeamHtBowImp, endSeam.least, endSeam.greatest, s.get2(iSeamHtBow));
         load(tfSeamHtStern, stSeamHtSternImp, endSeam.least, endSeam.greatest, s.get2(iSeamHtStern));
@@ -47,15 +47,15 @@ void winSideview::openSeamHeights()
 void winSideview::bindSeamHeights()
 {
     connect(tfSeamHtBow, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("tfSeamHtBow TellWindowLostFocus"),
-                [this](const DesignWrite& write) { endSeamLostFocus(write, tfSeamHtBow, stSeamHtBowImp, iSeamHtBow, true); });
+        handlers.shown(QStringLiteral("tfSeamHtBow TellWindowLostFocus"),
+                       [this](const DesignWrite& write) { endSeamLostFocus(write, tfSeamHtBow, stSeamHtBowImp, iSeamHtBow, true); });
     });
     connect(tfSeamHtStern, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("tfSeamHtStern TellWindowLostFocus"),
-                [this](const DesignWrite& write) { endSeamLostFocus(write, tfSeamHtStern, stSeamHtSternImp, iSeamHtStern, false); });
+        handlers.shown(QStringLiteral("tfSeamHtStern TellWindowLostFocus"),
+                       [this](const DesignWrite& write) { endSeamLostFocus(write, tfSeamHtStern, stSeamHtSternImp, iSeamHtStern, false); });
     });
     connect(tfSeamHtLow, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
-        guarded(QStringLiteral("tfSeamHtLow TellWindowLostFocus"), [this](const DesignWrite& write) { tfSeamHtLow_TellWindowLostFocus(write); });
+        handlers.shown(QStringLiteral("tfSeamHtLow TellWindowLostFocus"), [this](const DesignWrite& write) { tfSeamHtLow_TellWindowLostFocus(write); });
     });
 }
 

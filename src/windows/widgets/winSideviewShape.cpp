@@ -5,9 +5,9 @@
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/ShapeFactorControls.h"
 
 #include <QTimer>
@@ -40,9 +40,9 @@ void winSideview::bindFactors()
     for (const Factor& f : factors()) {
         connect(f.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(f.arrows, &ArrowLimited::click, this,
-                [this, f] { guarded(QStringLiteral("click"), [&](const DesignWrite& write) { factorClick(write, f); }); });
+                [this, f] { handlers.shown(QStringLiteral("click"), [&](const DesignWrite& write) { factorClick(write, f); }); });
         connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
-                [this, f] { guarded(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { factorLostFocus(write, f); }); });
+                [this, f] { handlers.shown(QStringLiteral("TellWindowLostFocus"), [&](const DesignWrite& write) { factorLostFocus(write, f); }); });
     }
 }
 

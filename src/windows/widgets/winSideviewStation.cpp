@@ -17,14 +17,14 @@
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationSection.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "windows/ShownSection.h"
-#include "windows/StationSection.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/StationControls.h"
 
 #include <QCheckBox>

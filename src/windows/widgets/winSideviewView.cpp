@@ -1,6 +1,6 @@
 #include "windows/widgets/winSideview.h"
 
-#include "windows/widgets/DesignCommand.h"
+#include "design/widgets/DesignCommand.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -13,11 +13,11 @@
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/EditedDesign.h"
 #include "windows/widgets/ShapeFactorControls.h"
 
 #include <QCheckBox>

@@ -6,7 +6,6 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
-#include "core/FailureReporter.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -15,8 +14,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-
-#include <exception>
 
 QPointer<winTweakRocker> winTweakRocker::single;
 
@@ -96,25 +93,6 @@ void winTweakRocker::CreateControls()
         windowLayout().lock(c, WindowLayout::Right | WindowLayout::Bottom);
     setTabChain({pbRefresh, cbTwkRockerOn, pbTest, pbDeletePoint, slLocation, tfLocation, cbShowLocation, pbStartOver,
                  cbWater, pbHair, pbError});
-}
-
-void winTweakRocker::guardedShort(const QString& text, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        FailureReporter::show(QStringLiteral("Exception: winTweakRocker ") + text);
-    }
-}
-
-void winTweakRocker::guardedBlock(const QString& control, const QString& event, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception&) {
-        const QString dotted = QStringLiteral("winTweakRocker.%1.%2").arg(control, event);
-        FailureReporter::reportControl(QStringLiteral("winTweakRocker"), control, event, dotted);
-    }
 }
 
 TwkRckBez& winTweakRocker::curve() const

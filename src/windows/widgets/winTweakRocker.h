@@ -77,9 +77,6 @@ private:
     void bindCanvases();
     void openControls();
 
-    // The failure forms of the rocker's own handlers.
-    void guardedShort(const QString& text, const std::function<void()>& handler);
-    void guardedBlock(const QString& control, const QString& event, const std::function<void()>& handler);
     TwkRckBez& curve() const;
 
     int chosenIndex() const override;

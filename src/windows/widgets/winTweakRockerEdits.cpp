@@ -31,20 +31,20 @@ void winTweakRocker::bindControls()
     bindArrows(udaRockHeight, QStringLiteral("udaRockHeight"),
                PointStep([this](const DesignWrite& write, bool up) { udaRockHeight_Step(write, up); }));
     connect(pbTest, &QPushButton::clicked, this, [this] {
-        guardedControl(QStringLiteral("pbTest"), QStringLiteral("Action"),
-                       [this](const DesignWrite& write) { pbTest_Action(write); });
+        handlers.control(QStringLiteral("pbTest"), QStringLiteral("Action"),
+                         [this](const DesignWrite& write) { pbTest_Action(write); });
     });
     connect(pbHair, &QPushButton::clicked, this, [this] {
-        guardedBlock(QStringLiteral("pbHair"), QStringLiteral("Action"), [this] { pbHair_Action(); });
+        handlers.controlBlock(QStringLiteral("pbHair"), QStringLiteral("Action"), [this] { pbHair_Action(); });
     });
     connect(pbError, &QPushButton::clicked, this, [this] {
-        guardedBlock(QStringLiteral("pbError"), QStringLiteral("Action"), [this] { pbError_Action(); });
+        handlers.controlBlock(QStringLiteral("pbError"), QStringLiteral("Action"), [this] { pbError_Action(); });
     });
     connect(cbWater, &QCheckBox::toggled, this, [this] {
-        guardedControl(QStringLiteral("cbWater"), QStringLiteral("Action"), [this] { refreshButtonClick(); });
+        handlers.control(QStringLiteral("cbWater"), QStringLiteral("Action"), [this] { refreshButtonClick(); });
     });
     connect(tiRefresh, &QTimer::timeout, this,
-            [this] { guardedShort(QStringLiteral("tiRefresh Action"), [this] { tiRefresh_Action(); }); });
+            [this] { handlers.shown(QStringLiteral("tiRefresh Action"), [this] { tiRefresh_Action(); }); });
     for (squColor* s : {cnWater, cnConcave, cnConvex})
         connect(s, &squColor::mouseUp, this, [this, s] { drawElement(s); });
     bindCanvases();
@@ -53,24 +53,24 @@ void winTweakRocker::bindControls()
 void winTweakRocker::bindCanvases()
 {
     connect(cnWhereSelectedBez, &cnIsotropic::TellWindowOpen, this, [this] {
-        guardedShort(QStringLiteral("cnWhereSelectedBez TellWindowOpen"), [this] { whereSelectedBezCanvasResize(); });
+        handlers.shown(QStringLiteral("cnWhereSelectedBez TellWindowOpen"), [this] { whereSelectedBezCanvasResize(); });
     });
     connect(cnMainTweakRockerIso, &cnIsotropic::TellWindowOpen, this, [this] {
-        guardedShort(QStringLiteral("cnMainTweakRockerIso TellWindowOpen"),
-                     [this] { cnMainTweakRockerIso_TellWindowOpen(); });
+        handlers.shown(QStringLiteral("cnMainTweakRockerIso TellWindowOpen"),
+                       [this] { cnMainTweakRockerIso_TellWindowOpen(); });
     });
     // An Option-click is handled at the press and has no release.
     auto optionPress = std::make_shared<bool>(false);
     connect(cnMainTweakRockerIsoHost, &CanvasHost::mouseDown, this, [this, optionPress](QPoint pixel, bool option) {
         *optionPress = option;
-        guardedControl(QStringLiteral("cnMainTweakRockerIso"), QStringLiteral("MouseDown"),
-                       [this, pixel, option] { cnMainTweakRockerIso_MouseDown(pixel, option); });
+        handlers.control(QStringLiteral("cnMainTweakRockerIso"), QStringLiteral("MouseDown"),
+                         [this, pixel, option] { cnMainTweakRockerIso_MouseDown(pixel, option); });
     });
     connect(cnMainTweakRockerIsoHost, &CanvasHost::mouseUp, this, [this, optionPress](QPoint pixel) {
         if (*optionPress)
             return;
-        guardedControl(QStringLiteral("cnMainTweakRockerIso"), QStringLiteral("MouseUp"),
-                       [this, pixel](const DesignWrite& write) { cnMainTweakRockerIso_MouseUp(write, pixel); });
+        handlers.control(QStringLiteral("cnMainTweakRockerIso"), QStringLiteral("MouseUp"),
+                         [this, pixel](const DesignWrite& write) { cnMainTweakRockerIso_MouseUp(write, pixel); });
     });
 }
 
@@ -78,9 +78,9 @@ void winTweakRocker::openControls()
 {
     openSharedControls();
     const Palette& pal = *design().PAL;
-    guardedControl(QStringLiteral("cnWater"), QStringLiteral("Open"), [&] { squareOpen(cnWater, pal.colorWater); });
-    guardedBlock(QStringLiteral("cnConcave"), QStringLiteral("Open"), [&] { squareOpen(cnConcave, pal.colorConcave); });
-    guardedBlock(QStringLiteral("cnConvex"), QStringLiteral("Open"), [&] { squareOpen(cnConvex, pal.colorConvex); });
+    handlers.control(QStringLiteral("cnWater"), QStringLiteral("Open"), [&] { squareOpen(cnWater, pal.colorWater); });
+    handlers.controlBlock(QStringLiteral("cnConcave"), QStringLiteral("Open"), [&] { squareOpen(cnConcave, pal.colorConcave); });
+    handlers.controlBlock(QStringLiteral("cnConvex"), QStringLiteral("Open"), [&] { squareOpen(cnConvex, pal.colorConvex); });
 }
 
 // Arrows.

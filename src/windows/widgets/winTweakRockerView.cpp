@@ -10,11 +10,11 @@
 #include "core/NumberFormat.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "windows/RockerMagnifier.h"
 #include "windows/TweakPointSearch.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,7 +33,7 @@ using EditedDesign::stored;
 
 void winTweakRocker::mainCanvasResize()
 {
-    guardedMethod(QStringLiteral("mainCanvasResize"), [this] {
+    handlers.method(QStringLiteral("mainCanvasResize"), [this] {
         cnIsotropic& c = *cnMainTweakRockerIso;
         const RockerMagnifier::Box box =
             RockerMagnifier::worldBox(magnifyLocation, stored(WriteReadCore::iLength), design().SV->iHighestDeck,
@@ -49,7 +49,7 @@ void winTweakRocker::mainCanvasResize()
 
 void winTweakRocker::clearMainGraphicIso()
 {
-    guardedMethod(QStringLiteral("clearMainGraphicIso"), [this] {
+    handlers.method(QStringLiteral("clearMainGraphicIso"), [this] {
         Kayak& k = design();
         takeFocus();
         cnIsotropic& c = *cnMainTweakRockerIso;
@@ -67,7 +67,7 @@ void winTweakRocker::clearMainGraphicIso()
 
 void winTweakRocker::drawWhereSelectedBez()
 {
-    guardedMethod(QStringLiteral("drawWhereSelectedBez"), [this] {
+    handlers.method(QStringLiteral("drawWhereSelectedBez"), [this] {
         TwkRckBez& twk = curve();
         cnIsotropic& s = *cnWhereSelectedBez;
         s.ColorBackground(QColor(204, 204, 204));

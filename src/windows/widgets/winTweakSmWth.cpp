@@ -127,19 +127,19 @@ void winTweakSmWth::bindControls()
     bindArrows(udaSeamWidth, QStringLiteral("udaSeamWidth"),
                PointStep([this](const DesignWrite& write, bool up) { udaSeamWidth_Step(write, up); }));
     connect(tiRefresh, &QTimer::timeout, this, [this] {
-        guardedControl(QStringLiteral("tiRefresh"), QStringLiteral("Action"), [this] { tiRefresh_Action(); });
+        handlers.control(QStringLiteral("tiRefresh"), QStringLiteral("Action"), [this] { tiRefresh_Action(); });
     });
     connect(cnWhereSelectedBez, &cnIsotropic::TellWindowOpen, this, [this] {
-        guardedControl(QStringLiteral("cnWhereSelectedBez"), QStringLiteral("TellWindowOpen"),
-                       [this] { whereSelectedBezCanvasResize(); });
+        handlers.control(QStringLiteral("cnWhereSelectedBez"), QStringLiteral("TellWindowOpen"),
+                         [this] { whereSelectedBezCanvasResize(); });
     });
     connect(cnMainTweakSeamWthIso, &cnIsotropic::TellWindowOpen, this, [this] {
-        guardedControl(QStringLiteral("cnMainTweakSeamWthIso"), QStringLiteral("TellWindowOpen"),
-                       [this] { mainCanvasResize(); });
+        handlers.control(QStringLiteral("cnMainTweakSeamWthIso"), QStringLiteral("TellWindowOpen"),
+                         [this] { mainCanvasResize(); });
     });
     connect(cnMainTweakSeamWthIsoHost, &CanvasHost::mouseUp, this, [this](QPoint pixel) {
-        guardedControl(QStringLiteral("cnMainTweakSeamWthIso"), QStringLiteral("MouseUp"),
-                       [this, pixel](const DesignWrite& write) { pickAt(write, *cnMainTweakSeamWthIso, pixel, false); });
+        handlers.control(QStringLiteral("cnMainTweakSeamWthIso"), QStringLiteral("MouseUp"),
+                         [this, pixel](const DesignWrite& write) { pickAt(write, *cnMainTweakSeamWthIso, pixel, false); });
     });
 }
 

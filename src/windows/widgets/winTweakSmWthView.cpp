@@ -8,10 +8,10 @@
 #include "core/NumberFormat.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/EditedDesign.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
 #include "windows/TweakPointSearch.h"
-#include "windows/widgets/EditedDesign.h"
 
 #include <QLabel>
 
@@ -37,7 +37,7 @@ void winTweakSmWth::mainCanvasResize()
 
 void winTweakSmWth::clearMainGraphicIso()
 {
-    guardedMethod(QStringLiteral("clearMainGraphicIso"), [this] {
+    handlers.method(QStringLiteral("clearMainGraphicIso"), [this] {
         Kayak& k = design();
         takeFocus();
         cnIsotropic& c = *cnMainTweakSeamWthIso;
@@ -52,7 +52,7 @@ void winTweakSmWth::clearMainGraphicIso()
 
 void winTweakSmWth::drawWhereSelectedBez()
 {
-    guardedMethod(QStringLiteral("drawWhereSelectedBez"), [this] {
+    handlers.method(QStringLiteral("drawWhereSelectedBez"), [this] {
         TwkSmWthBez& twk = curve();
         cnIsotropic& s = *cnWhereSelectedBez;
         s.ColorBackground(QColor(204, 204, 204));

@@ -6,8 +6,8 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
 #include "geometry/CrossSection.h"
+#include "geometry/StationSection.h"
 #include "geometry/XsecGroup.h"
-#include "windows/StationSection.h"
 
 #include <QImage>
 #include <QPushButton>

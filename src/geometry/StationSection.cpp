@@ -1,4 +1,4 @@
-#include "windows/StationSection.h"
+#include "geometry/StationSection.h"
 
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"

@@ -1,4 +1,4 @@
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/ShellWindow.h"
 
 #include "app/App.h"
 #include "app/widgets/Menu.h"

@@ -1,6 +1,6 @@
-#include "app/widgets/DesignFileFilter.h"
+#include "persistence/widgets/DesignFileFilter.h"
 
-#include "app/FileTypes.h"
+#include "persistence/FileTypes.h"
 
 #include <QFileInfo>
 #include <QFileSystemModel>

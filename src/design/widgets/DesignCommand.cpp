@@ -1,9 +1,9 @@
-#include "windows/widgets/DesignCommand.h"
+#include "design/widgets/DesignCommand.h"
 
 #include "controls/widgets/UpDownArrows.h"
 #include "core/DialogService.h"
-#include "windows/widgets/EditedDesign.h"
-#include "windows/widgets/ShellWindow.h"
+#include "design/widgets/EditedDesign.h"
+#include "design/widgets/ShellWindow.h"
 
 #include <QApplication>
 

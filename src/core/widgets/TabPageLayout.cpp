@@ -1,4 +1,4 @@
-#include "windows/widgets/TabPageLayout.h"
+#include "core/widgets/TabPageLayout.h"
 
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>

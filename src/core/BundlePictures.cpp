@@ -1,4 +1,4 @@
-#include "app/BundlePictures.h"
+#include "core/BundlePictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "app/widgets/DesignFileFilter.h"
+#include "persistence/widgets/DesignFileFilter.h"
 
 #include <QDir>
 #include <QFile>

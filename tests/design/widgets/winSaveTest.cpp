@@ -3,7 +3,7 @@
 
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
-#include "persistence/widgets/winSave.h"
+#include "design/widgets/winSave.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedSaveChooser.h"
 

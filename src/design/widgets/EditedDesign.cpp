@@ -1,4 +1,4 @@
-#include "windows/widgets/EditedDesign.h"
+#include "design/widgets/EditedDesign.h"
 
 #include "app/App.h"
 #include "design/Kayak.h"

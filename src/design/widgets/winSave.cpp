@@ -1,4 +1,4 @@
-#include "persistence/widgets/winSave.h"
+#include "design/widgets/winSave.h"
 
 #include "app/App.h"
 #include "controls/widgets/Ef_KayakName.h"

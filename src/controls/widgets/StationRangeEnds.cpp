@@ -1,4 +1,4 @@
-#include "windows/widgets/StationRangeEnds.h"
+#include "controls/widgets/StationRangeEnds.h"
 
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosInteger.h"

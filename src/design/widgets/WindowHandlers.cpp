@@ -1,0 +1,108 @@
+#include "design/widgets/WindowHandlers.h"
+
+#include "core/FailureReporter.h"
+#include "design/widgets/DesignCommand.h"
+
+#include <QScopedValueRollback>
+
+#include <exception>
+#include <utility>
+
+WindowHandlers::WindowHandlers(QString className)
+    : className(std::move(className))
+{
+}
+
+void WindowHandlers::shown(const QString& what, const Work& work) const
+{
+    run(work, [&] { FailureReporter::show(FailureReporter::exceptionText(className, what)); });
+}
+
+void WindowHandlers::shown(const QString& what, const DesignDoor::Change& change) const
+{
+    shown(what, command(change));
+}
+
+void WindowHandlers::reported(const QString& what, const Work& work) const
+{
+    run(work, [&] { FailureReporter::report(FailureReporter::exceptionText(className, what)); });
+}
+
+void WindowHandlers::reported(const QString& what, const DesignDoor::Change& change) const
+{
+    reported(what, command(change));
+}
+
+void WindowHandlers::control(const QString& control, const QString& event, const Work& work) const
+{
+    run(work, [&] {
+        FailureReporter::log(FailureReporter::exceptionText(className, control + QLatin1Char(' ') + event));
+        FailureReporter::show(
+            QStringLiteral("Exception -  CLASS: %1 * CONTROL: %2 * EVENT: %3").arg(className, control, event));
+    });
+}
+
+void WindowHandlers::control(const QString& control, const QString& event, const DesignDoor::Change& change) const
+{
+    this->control(control, event, command(change));
+}
+
+void WindowHandlers::controlBlock(const QString& control, const QString& event, const Work& work) const
+{
+    run(work, [&] {
+        FailureReporter::reportControl(className, control, event,
+                                       QStringLiteral("%1.%2.%3").arg(className, control, event));
+    });
+}
+
+void WindowHandlers::method(const QString& method, const Work& work) const
+{
+    run(work, [&] { FailureReporter::report(FailureReporter::classMethodText(className, method)); });
+}
+
+void WindowHandlers::commit(const QString& field, const Work& work)
+{
+    const QScopedValueRollback<bool> running(inCommit, true);
+    reported(field + QStringLiteral(" TellWindowLostFocus"), work);
+}
+
+void WindowHandlers::commit(const QString& field, const DesignDoor::Change& change)
+{
+    commit(field, command(change));
+}
+
+void WindowHandlers::shownAs(const QString& text, const Work& work)
+{
+    run(work, [&] { FailureReporter::show(text); });
+}
+
+void WindowHandlers::reportedAs(const QString& text, const Work& work)
+{
+    run(work, [&] { FailureReporter::report(text); });
+}
+
+void WindowHandlers::aroundCommands(Work before, Work after)
+{
+    beforeCommand = std::move(before);
+    afterCommand = std::move(after);
+}
+
+void WindowHandlers::run(const Work& work, const Work& tell)
+{
+    try {
+        work();
+    } catch (const std::exception&) {
+        tell();
+    }
+}
+
+WindowHandlers::Work WindowHandlers::command(const DesignDoor::Change& change) const
+{
+    return [this, &change] {
+        if (beforeCommand)
+            beforeCommand();
+        DesignCommand::run(change);
+        if (afterCommand)
+            afterCommand();
+    };
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "design/DesignDoor.h"
+
+#include <QString>
+
+#include <functional>
+
+// The boundary every event handler, slot and timer of a window passes: the
+// handler runs, and a failure stops here, told in the form the call names
+// with the window's class, so nothing escapes into Qt. A handler that
+// changes the design runs as one command of the design door
+// (DesignCommand), which shows a refusal.
+class WindowHandlers {
+public:
+    using Work = std::function<void()>;
+
+    explicit WindowHandlers(QString className);
+
+    // A failure box "Exception: CLASS WHAT".
+    void shown(const QString& what, const Work& work) const;
+    void shown(const QString& what, const DesignDoor::Change& change) const;
+    // The same text, written to the debug log first.
+    void reported(const QString& what, const Work& work) const;
+    void reported(const QString& what, const DesignDoor::Change& change) const;
+    // A control's event: the log line "Exception: CLASS CONTROL EVENT" and
+    // the box "Exception -  CLASS: CLASS * CONTROL: CONTROL * EVENT: EVENT".
+    void control(const QString& control, const QString& event, const Work& work) const;
+    void control(const QString& control, const QString& event, const DesignDoor::Change& change) const;
+    // A control's event told in five lines: the log line
+    // "Exception: CLASS.CONTROL.EVENT" and FailureReporter's control block.
+    void controlBlock(const QString& control, const QString& event, const Work& work) const;
+    // "Exception - CLASS: CLASS * METHOD: METHOD", written to the debug log
+    // first.
+    void method(const QString& method, const Work& work) const;
+    // A field's lost-focus commit, reported as for
+    // reported("FIELD TellWindowLostFocus"). While it runs committing()
+    // holds: the field has already given the focus to the control the user
+    // moved to, and the window's own focus moves must not take it back.
+    void commit(const QString& field, const Work& work);
+    void commit(const QString& field, const DesignDoor::Change& change);
+    bool committing() const { return inCommit; }
+
+    // The failure text given whole: in a failure box, or written to the
+    // debug log first.
+    static void shownAs(const QString& text, const Work& work);
+    static void reportedAs(const QString& text, const Work& work);
+
+    // Steps the window takes around every command its handlers run: before
+    // the command, and once it has been judged (and, refused, shown again).
+    void aroundCommands(Work before, Work after);
+
+private:
+    // Runs the work; a failure is told by tell.
+    static void run(const Work& work, const Work& tell);
+    // The change as one command, between the window's steps around it.
+    Work command(const DesignDoor::Change& change) const;
+
+    QString className;
+    Work beforeCommand;
+    Work afterCommand;
+    bool inCommit = false;
+};
