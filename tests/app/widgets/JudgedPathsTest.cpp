@@ -28,7 +28,7 @@
 #include "windows/StartDesign.h"
 #include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
-#include "windows/widgets/DesignCommand.h"
+#include "design/widgets/DesignCommand.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winCurveArea.h"
 

@@ -27,7 +27,7 @@
 #include "support/ExpectedFailureBoxes.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/StartDesign.h"
-#include "windows/widgets/DesignCommand.h"
+#include "design/widgets/DesignCommand.h"
 #include "windows/widgets/winBegin.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winCurveArea.h"
