@@ -13,6 +13,7 @@
 #include "app/widgets/AppShell.h"
 #include "app/widgets/Menu.h"
 #include "app/widgets/WindowList.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "core/DesignStoreIndex.h"
 #include "core/WindowManager.h"
 #include "design/ReadDesignCheck.h"
@@ -75,8 +76,11 @@ TEST_F(DroppedDesign, DontSaveTakesBackTheDesignAsItOpenedWithoutARefusal)
     ASSERT_EQ(stored(DesignStore::iRock_B), 1);
 
     // The profile's first rocker factor typed to 50: within the bound, kept.
-    auto* profile = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
-    ASSERT_NE(profile, nullptr);
+    // A design read opens in the profile.
+    ASSERT_EQ(app.WM->getCurrentWindow(), WindowManager::Sideview);
+    auto* profile = static_cast<winSideview*>(WindowList::front());
+    ASSERT_TRUE(WindowDrive::activate(profile));
+    WindowDrive::settle(profile);
     log.run(QStringLiteral("type 50"), [&] { WindowDrive::type(profile, profile->tfRb, QStringLiteral("50")); });
     ASSERT_EQ(stored(DesignStore::iRock_B), 50) << log.all().join('\n').toStdString();
 
