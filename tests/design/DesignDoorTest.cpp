@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -59,9 +60,10 @@ static_assert(!seamWidthWritableWithoutWrite<TwkSmWthBez>);
 // to the table it changes and turns into none, and it can be neither copied,
 // moved (into a member, say) nor made on the heap.
 template <class Writer, class Table>
-constexpr bool keepsNoWayToChange = !std::is_convertible_v<Writer, Table&> && !std::is_reference_v<Writer> &&
-    !std::is_convertible_v<decltype(std::declval<Writer&>().rows()), Table&> &&
-    !std::is_copy_constructible_v<Writer> && !std::is_move_constructible_v<Writer> &&
+constexpr bool keepsNoWayToChange = !std::is_convertible_v<Writer, Table&> &&
+    !requires(Writer& writer) {
+        { writer.rows() } -> std::convertible_to<Table&>;
+    } && !std::is_copy_constructible_v<Writer> && !std::is_move_constructible_v<Writer> &&
     !std::is_copy_assignable_v<Writer> && !std::is_move_assignable_v<Writer> &&
     !requires(Table& table, const DesignWrite& write) { new Writer(table, write); };
 using Write = const DesignWrite&;
@@ -72,6 +74,7 @@ static_assert(keepsNoWayToChange<decltype(std::declval<NowCopy&>().proDeckAsRead
 static_assert(keepsNoWayToChange<decltype(std::declval<TwkRckBez&>().rockPoints(std::declval<Write>())), Int2Array>);
 static_assert(
     keepsNoWayToChange<decltype(std::declval<TwkSmWthBez&>().seamWidthPoints(std::declval<Write>())), Int2Array>);
+
 // The design core's own writers of "now" ask for it too.
 template <class Core>
 constexpr bool tutorLoadableWithoutWrite = requires(Core& c) { c.defaultCore(); };
