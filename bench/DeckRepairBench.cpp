@@ -32,7 +32,7 @@ void repairFrom(benchmark::State& state, int heightAt1800, int seamFactorChange 
         state.PauseTiming();
         prepare(kayak, heightAt1800);
         change = seamFactorChange - change;
-        Str1Int1Array& store = kayak.kayakCore->nowInts(fixtureWrite());
+        auto store = kayak.kayakCore->nowInts(fixtureWrite());
         store.set2(WriteReadCore::iSeamHt_mB, store.get2(WriteReadCore::iSeamHt_mB) + change);
         store.set2(WriteReadCore::iSeamHt_mS, store.get2(WriteReadCore::iSeamHt_mS) + change);
         state.ResumeTiming();

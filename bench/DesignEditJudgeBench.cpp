@@ -17,7 +17,7 @@ namespace {
 // them solved.
 void widenTheSeam(Kayak& kayak, const DesignWrite& write, int by)
 {
-    Str1Int1Array& store = kayak.kayakCore->nowInts(write);
+    auto store = kayak.kayakCore->nowInts(write);
     store.set2(DesignStore::iSeamMaxWth, store.get2(DesignStore::iSeamMaxWth) + by);
     kayak.UM->ItemChanged(QStringLiteral("iMaxSeamWth"));
     kayak.UM->UpdateIfNecessary(QStringLiteral("allXS"));

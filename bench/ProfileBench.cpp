@@ -69,7 +69,7 @@ BENCHMARK(BM_DisplacementFromMaxArea)->Unit(benchmark::kMillisecond);
 static void BM_DisplacementFromMaxArea_Reshaped(benchmark::State& state)
 {
     Kayak& kayak = tutor();
-    Str1Int1Array& store = kayak.kayakCore->nowInts(fixtureWrite());
+    auto store = kayak.kayakCore->nowInts(fixtureWrite());
     const int bow = store.get2(WriteReadCore::iCA_mB);
     const int stern = store.get2(WriteReadCore::iCA_mS);
     int change = 0;

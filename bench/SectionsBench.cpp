@@ -74,7 +74,7 @@ static void BM_UpdateAllXS_Tutor_EveryCurveReshaped(benchmark::State& state)
     kayak.defaultKayak(fixtureWrite());
     kayak.SV->BezDeckUpdate(fixtureWrite());
     kayak.UM->UpdateEverything();
-    Str1Int1Array& store = kayak.kayakCore->nowInts(fixtureWrite());
+    auto store = kayak.kayakCore->nowInts(fixtureWrite());
     const int factors[] = {WriteReadCore::iCA_mB,       WriteReadCore::iCA_mS,       WriteReadCore::iSeamWth_mB,
                            WriteReadCore::iSeamWth_mS,  WriteReadCore::iWtrLnWth_mB, WriteReadCore::iWtrLnWth_mS,
                            WriteReadCore::iSeamHt_mB,   WriteReadCore::iSeamHt_mS,   WriteReadCore::iRock_mB,

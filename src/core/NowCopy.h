@@ -3,6 +3,7 @@
 #include "core/DesignWrite.h"
 #include "core/Str1Int1Array.h"
 #include "core/Str2Array.h"
+#include "core/TableWrite.h"
 #include "core/TwoIntArray.h"
 
 // The "now" copy of the design store, the one being edited: every named
@@ -11,7 +12,8 @@
 // curves and sections of a design read it; the design core keeps it beside
 // its other copies.
 //
-// Everyone reads it through the views; only a command's write changes it.
+// Everyone reads it through the views; only a command's write changes it,
+// through writers that take the write at each call (see TableWrite).
 class NowCopy {
     // The design core builds and copies its own tables; no one else reaches
     // them but through a write.
@@ -33,9 +35,13 @@ public:
     const TwoIntArray& proDeckOriginal = proDeck;
     const int& proDeckSoft = proSoft;
 
-    Str1Int1Array& nowInts(const DesignWrite&) { return nowInt; }
-    TwoIntArray& nowDeck(const DesignWrite&) { return nowDeckPoints; }
-    Str2Array& nowTexts(const DesignWrite&) { return nowStr; }
-    TwoIntArray& proDeckAsRead(const DesignWrite&) { return proDeck; }
-    int& proDeckSoftness(const DesignWrite&) { return proSoft; }
+    TableWrite<Str1Int1Array> nowInts(const DesignWrite& write) { return {nowInt, write}; }
+    TableWrite<TwoIntArray> nowDeck(const DesignWrite& write) { return {nowDeckPoints, write}; }
+    TableWrite<Str2Array> nowTexts(const DesignWrite& write) { return {nowStr, write}; }
+    TableWrite<TwoIntArray> proDeckAsRead(const DesignWrite& write) { return {proDeck, write}; }
+    void setProDeckSoftness(const DesignWrite& write, int softness)
+    {
+        write.mustBeLive();
+        proSoft = softness;
+    }
 };

@@ -450,8 +450,8 @@ void DesignFileReader::apply(const DesignWrite& write, WriteReadCore& core, cons
     TwkRckBez* rocker = core.rockerCurve();
     TwkSmWthBez* seamWidth = core.seamWidthCurve();
 
-    NowDesign::write(core.nowInts(write), core.nowTexts(write), core.nowDeck(write), content);
-    core.proDeckSoftness(write) = 0;
+    NowDesign::write(write, core, content);
+    core.setProDeckSoftness(write, 0);
     core.proDeckAsRead(write).myRedim(-1);
 
     // Tweak points are checked before either curve is used: a curve that

@@ -210,7 +210,7 @@ void Kayak::readyForKayak()
 void Kayak::LocationConsistent(const DesignWrite& write)
 {
     WriteReadCore& core = *kayakCore;
-    Str1Int1Array& store = core.nowInts(write);
+    auto store = core.nowInts(write);
     const int storedLength = store.get2(WriteReadCore::iLength);
     int L = storedLength;
     int E = store.get2(WriteReadCore::iEnter);

@@ -212,9 +212,9 @@ void fill(const DesignWrite& write, WriteReadCore& core, const ProDesign& pro)
         original.set(i, d.deck[i].x(), d.deck[i].y());
     original.set(n, d.values[WriteReadCore::iLength], d.values[WriteReadCore::iSeamHtStern]);
 
-    NowDesign::write(core.nowInts(write), core.nowTexts(write), core.nowDeck(write), d);
+    NowDesign::write(write, core, d);
     core.proDeckAsRead(write) = original;
-    core.proDeckSoftness(write) = pro.softness;
+    core.setProDeckSoftness(write, pro.softness);
     core.designCameFromHalvorenDesigns = false;
     emptyTweaks(write, core);
 }
@@ -226,7 +226,7 @@ void place(const DesignWrite& write, WriteReadCore& core, Sideview& profile, con
     fill(write, core, pro);
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-    TwoIntArray& deck = core.nowDeck(write);
+    auto deck = core.nowDeck(write);
     for (int i = 0; i <= deck.UBound(); ++i)
         deck.set2(i, static_cast<int>(std::trunc(profile.rDeckHeightAtPointPro(deck.get1(i)))));
 }

@@ -532,9 +532,9 @@ Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam(const DesignWrite& 
     if (flags.seamWaterOverlapUp2D)
         return outcome;
 
-    Str1Int1Array& store = owner.nowCopy()->nowInts(write);
+    auto store = owner.nowCopy()->nowInts(write);
     const int firstWidth = store.get2(iWtrLnMaxWth);
-    const WaterlineFloor floor = waterlineFloor(store);
+    const WaterlineFloor floor = waterlineFloor(store.rows());
     bool narrowed = false;
     bool havePrevious = false;
     double previousDeficit = 0.0;
@@ -797,7 +797,7 @@ void Birdview::seamProfileTransferToNowCore(const DesignWrite& write)
         const Int2Array before = c.seamWidthPoints();
         enforceReasonableSmWthTwk(write);
         const bool broken = isRuleViolationSmWthTwk();
-        Str1Int1Array& store = owner.nowCopy()->nowInts(write);
+        auto store = owner.nowCopy()->nowInts(write);
         if (broken || c.seamWidthPointCount() == 0) {
             // Switching a tweak in force off changes the seam of every section.
             setTweakSmWthActive(write, false);

@@ -211,7 +211,7 @@ void Sideview::BezDeckUpdate(const DesignWrite& write)
         const int B = owner.storedNow(DesignStore::iSeamHtBow);
         const int S = owner.storedNow(DesignStore::iSeamHtStern);
 
-        TwoIntArray& deck = owner.nowCopy()->nowDeck(write);
+        auto deck = owner.nowCopy()->nowDeck(write);
 
         // Heights capped, points off the hull dropped.
         for (int i = deck.UBound(); i >= 0; --i) {

@@ -52,7 +52,7 @@ void Sideview::MakeSureAllDeckAboveSeam(const DesignWrite& write)
 
 void Sideview::AssureAboveSeam(const DesignWrite& write, int row)
 {
-    TwoIntArray& deck = owner.nowCopy()->nowDeck(write);
+    auto deck = owner.nowCopy()->nowDeck(write);
     const int mark =
         RealToInt::truncate(rSeamHeightAtPoint(deck.get1(row)), QStringLiteral("seam mark")) + kSeamMargin;
     if (deck.get2(row) < mark)
@@ -72,7 +72,7 @@ int Sideview::PreExistDeckValue(int station)
 
 void Sideview::KeepOrderSensible(const DesignWrite& write)
 {
-    Str1Int1Array& store = owner.nowCopy()->nowInts(write);
+    auto store = owner.nowCopy()->nowInts(write);
     const auto correct = [&](int index, int value, const char* key) {
         if (store.get2(index) == value)
             return;

@@ -170,21 +170,24 @@ TweakBezierCurve::Copy TweakBezierCurve::copy()
     return Copy { anchors(), CP_LXY_RXY, fixedIndices(), controlsStale() };
 }
 
-void TweakBezierCurve::takePoints(const DesignWrite&, const Int2Array& points)
+void TweakBezierCurve::takePoints(const DesignWrite& write, const Int2Array& points)
 {
+    write.mustBeLive();
     anchors() = points;
     anchorCount() = points.uBound() + 1;
     controlsStale() = true;
     chosenIndex = -1;
 }
 
-void TweakBezierCurve::clearPoints(const DesignWrite&)
+void TweakBezierCurve::clearPoints(const DesignWrite& write)
 {
+    write.mustBeLive();
     clearAnchors();
 }
 
-void TweakBezierCurve::restore(const DesignWrite&, const Copy& from)
+void TweakBezierCurve::restore(const DesignWrite& write, const Copy& from)
 {
+    write.mustBeLive();
     anchors() = from.points;
     anchorCount() = from.points.uBound() + 1;
     CP_LXY_RXY = from.controls;

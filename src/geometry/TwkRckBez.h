@@ -4,6 +4,7 @@
 
 #include "core/Dou8Array.h"
 #include "core/Int2Array.h"
+#include "core/TableWrite.h"
 #include "geometry/TweakBezierCurve.h"
 
 #include <QList>
@@ -90,11 +91,16 @@ public:
     static QString rsRuleText(int code);
 
     // The design's rocker tweak points and their count, to read; they change
-    // only through the functions that ask for a write.
+    // only through the functions that ask for a write, each of which fails
+    // at once, changing nothing, when the write's command has ended.
     const Int2Array& rockPoints() const { return bezXY_Rock; }
     int rockPointCount() const { return numTwkRockBez; }
-    Int2Array& rockPoints(const DesignWrite&) { return bezXY_Rock; }
-    int& rockPointCount(const DesignWrite&) { return numTwkRockBez; }
+    TableWrite<Int2Array> rockPoints(const DesignWrite& write) { return {bezXY_Rock, write}; }
+    void setRockPointCount(const DesignWrite& write, int count)
+    {
+        write.mustBeLive();
+        numTwkRockBez = count;
+    }
 
     int fixEntryIndex = 0;
     int fixLowIndex = 0;

@@ -53,6 +53,7 @@ double TwkSmWthBez::untweakedHalfWidth(int station) const
 
 void TwkSmWthBez::constructor(const DesignWrite& write)
 {
+    write.mustBeLive();
     GuardedCall::run(className, "constructor", [&] {
         clearAnchors();
         fixWideIndex = 0;
@@ -119,6 +120,7 @@ bool TwkSmWthBez::isProposedLocationCrowdedTSW(int x)
 
 int TwkSmWthBez::addSmWthPoint(const DesignWrite& write, int x, int y)
 {
+    write.mustBeLive();
     // A failure counts as a refusal: the caller must not take it for a row.
     return GuardedCall::value<int>(className, "addSmWthPoint", -1, [&] {
         if (!isProposedXY_ConceivableTSW(x, y))
@@ -137,6 +139,7 @@ int TwkSmWthBez::addSmWthPoint(const DesignWrite& write, int x, int y)
 
 bool TwkSmWthBez::removeChosenSmWthPoint(const DesignWrite& write)
 {
+    write.mustBeLive();
     return GuardedCall::value(className, "removeChosenSmWthPoint", false, [&] {
         const int k = chosenIndex;
         const int n = numTwkSmWthBez;
@@ -186,11 +189,13 @@ bool TwkSmWthBez::removeChosenSmWthPoint(const DesignWrite& write)
 
 void TwkSmWthBez::chosenSmWth_WidthChange(const DesignWrite& write, int step, int minimum, int maximum)
 {
+    write.mustBeLive();
     stepChosenWhole(write, 2, step, minimum, maximum, "chosenSmWth_WidthChange");
 }
 
 void TwkSmWthBez::chosenSmWth_LocationChange(const DesignWrite& write, int step, int minimum, int maximum)
 {
+    write.mustBeLive();
     stepChosenWhole(write, 1, step, minimum, maximum, "chosenSmWth_LocationChange");
 }
 
@@ -241,11 +246,13 @@ void TwkSmWthBez::stepChosenWhole(const DesignWrite& write, int column, int step
 
 void TwkSmWthBez::smWthX_Change(const DesignWrite& write, int i, int delta)
 {
+    write.mustBeLive();
     shiftAnchor(i, 1, delta, "smWthX_Change");
 }
 
 void TwkSmWthBez::smWthY_Change(const DesignWrite& write, int i, int delta)
 {
+    write.mustBeLive();
     shiftAnchor(i, 2, delta, "smWthY_Change");
 }
 
@@ -355,6 +362,7 @@ double TwkSmWthBez::rY_AtPointX(int x)
 
 void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
 {
+    write.mustBeLive();
     GuardedCall::run(className, "initialValuesProposed", [&] {
         setNearPointBoundaries();
         if (numTwkSmWthBez > 0)

@@ -3,6 +3,7 @@
 #include "core/DesignWrite.h"
 
 #include "core/Int2Array.h"
+#include "core/TableWrite.h"
 #include "geometry/TweakBezierCurve.h"
 
 #include <QList>
@@ -73,11 +74,16 @@ public:
     virtual QString rsPointsFault();
 
     // The design's seam-width tweak points and their count, to read; they
-    // change only through the functions that ask for a write.
+    // change only through the functions that ask for a write, each of which
+    // fails at once, changing nothing, when the write's command has ended.
     const Int2Array& seamWidthPoints() const { return bezXY_SmWth; }
     int seamWidthPointCount() const { return numTwkSmWthBez; }
-    Int2Array& seamWidthPoints(const DesignWrite&) { return bezXY_SmWth; }
-    int& seamWidthPointCount(const DesignWrite&) { return numTwkSmWthBez; }
+    TableWrite<Int2Array> seamWidthPoints(const DesignWrite& write) { return {bezXY_SmWth, write}; }
+    void setSeamWidthPointCount(const DesignWrite& write, int count)
+    {
+        write.mustBeLive();
+        numTwkSmWthBez = count;
+    }
 
     int fixWideIndex = 0;
     // The points changed since the control points were last computed.

@@ -140,7 +140,7 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
 
     const DesignDoor::Outcome made = DesignDoor::enter(design, [&](const DesignWrite& write) {
         WriteReadCore& core = *design.kayakCore;
-        core.proDeckSoftness(write) = 0;
+        core.setProDeckSoftness(write, 0);
         core.proDeckAsRead(write).myRedim(-1);
         core.designCameFromHalvorenDesigns = false;
         core.beginCore(write, kept, note, length, widthClass, displacement);

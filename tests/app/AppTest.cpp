@@ -137,7 +137,7 @@ void loadDesign(App& app, const QString& name)
 
 void edit(App& app)
 {
-    Str1Int1Array& store = app.Vorn->kayakCore->nowInts(fixtureWrite());
+    auto store = app.Vorn->kayakCore->nowInts(fixtureWrite());
     store.set2(1, store.get2(1) + 20);
 }
 
@@ -183,7 +183,7 @@ TEST(AppMenuEnabling, EachStateOffersExactlyItsItems)
             loadDesign(app, QString::fromUtf8(c.design));
         if (c.edited)
             edit(app);
-        app.Vorn->kayakCore->proDeckSoftness(fixtureWrite()) = c.proDeckSoft;
+        app.Vorn->kayakCore->setProDeckSoftness(fixtureWrite(), c.proDeckSoft);
         if (c.window != 101)
             app.WM->NewWindowIs(c.window);
         app.WM->menuEnableStatus = c.status;

@@ -34,15 +34,17 @@ protected:
         core.nowDeck(fixtureWrite()).set(2, 2350, 260 + step);
         for (int i = 0; i < step; ++i)
             rocker().append(500 + i, step);
-        rockerCount() = rocker().uBound() + 1;
+        setRockerCount(rocker().uBound() + 1);
         seamWidth().append(4000 + step, 10);
-        seamWidthCount() = seamWidth().uBound() + 1;
+        setSeamWidthCount(seamWidth().uBound() + 1);
     }
 
-    Int2Array& rocker() { return kayak.SV->rockerTwk->rockPoints(fixtureWrite()); }
-    Int2Array& seamWidth() { return kayak.BV->smWthTwk->seamWidthPoints(fixtureWrite()); }
-    int& rockerCount() { return kayak.SV->rockerTwk->rockPointCount(fixtureWrite()); }
-    int& seamWidthCount() { return kayak.BV->smWthTwk->seamWidthPointCount(fixtureWrite()); }
+    TableWrite<Int2Array> rocker() { return kayak.SV->rockerTwk->rockPoints(fixtureWrite()); }
+    TableWrite<Int2Array> seamWidth() { return kayak.BV->smWthTwk->seamWidthPoints(fixtureWrite()); }
+    int rockerCount() const { return kayak.SV->rockerTwk->rockPointCount(); }
+    int seamWidthCount() const { return kayak.BV->smWthTwk->seamWidthPointCount(); }
+    void setRockerCount(int n) { kayak.SV->rockerTwk->setRockPointCount(fixtureWrite(), n); }
+    void setSeamWidthCount(int n) { kayak.BV->smWthTwk->setSeamWidthPointCount(fixtureWrite(), n); }
 
     ScriptedDialogService dialogs;
     Kayak kayak;
@@ -107,8 +109,8 @@ TEST_F(CopyCore, ASnapshotRoundTripRestoresEveryPartOfNow)
     core.nowDeck(fixtureWrite()).set(0, 60, 400);
     rocker().set(0, 510, -7);
     rocker().append(900, 3);
-    rockerCount() = 99;
-    seamWidthCount() = 42;
+    setRockerCount(99);
+    setSeamWidthCount(42);
     EXPECT_FALSE(core.rfDesignChange());
 
     core.copyIntoNow(fixtureWrite(), "snap");

@@ -163,7 +163,7 @@ TEST(DesignCore, TheTutorDesignReplacesALoadedDesignButItsDayStamp)
     core.nowInts(fixtureWrite()).set(1, "Length", 6100);
     core.nowDeck(fixtureWrite()).myRedim(8);
     kayak.SV->rockerTwk->rockPoints(fixtureWrite()).append(1000, -20);
-    kayak.SV->rockerTwk->rockPointCount(fixtureWrite()) = 1;
+    kayak.SV->rockerTwk->setRockPointCount(fixtureWrite(), 1);
 
     core.defaultCore(fixtureWrite());
     core.defaultCore(fixtureWrite());

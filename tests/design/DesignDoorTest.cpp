@@ -6,6 +6,7 @@
 #include "design/DesignDoor.h"
 #include "support/DesignWriteFixture.h"
 
+#include "core/CheckedFailure.h"
 #include "core/NowCopy.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
@@ -19,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
+#include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -52,6 +56,25 @@ template <class Curve>
 constexpr bool seamWidthWritableWithoutWrite = requires(Curve& c) { c.seamWidthPoints().set2(0, 0); };
 static_assert(!rockerWritableWithoutWrite<TwkRckBez>);
 static_assert(!seamWidthWritableWithoutWrite<TwkSmWthBez>);
+
+// A writer hands out nothing that outlives its command: it is no reference
+// to the table it changes and turns into none, and it can be neither copied,
+// moved (into a member, say) nor made on the heap.
+template <class Writer, class Table>
+constexpr bool keepsNoWayToChange = !std::is_convertible_v<Writer, Table&> &&
+    !requires(Writer& writer) {
+        { writer.rows() } -> std::convertible_to<Table&>;
+    } && !std::is_copy_constructible_v<Writer> && !std::is_move_constructible_v<Writer> &&
+    !std::is_copy_assignable_v<Writer> && !std::is_move_assignable_v<Writer> &&
+    !requires(Table& table, const DesignWrite& write) { new Writer(table, write); };
+using Write = const DesignWrite&;
+static_assert(keepsNoWayToChange<decltype(std::declval<NowCopy&>().nowInts(std::declval<Write>())), Str1Int1Array>);
+static_assert(keepsNoWayToChange<decltype(std::declval<NowCopy&>().nowDeck(std::declval<Write>())), TwoIntArray>);
+static_assert(keepsNoWayToChange<decltype(std::declval<NowCopy&>().nowTexts(std::declval<Write>())), Str2Array>);
+static_assert(keepsNoWayToChange<decltype(std::declval<NowCopy&>().proDeckAsRead(std::declval<Write>())), TwoIntArray>);
+static_assert(keepsNoWayToChange<decltype(std::declval<TwkRckBez&>().rockPoints(std::declval<Write>())), Int2Array>);
+static_assert(
+    keepsNoWayToChange<decltype(std::declval<TwkSmWthBez&>().seamWidthPoints(std::declval<Write>())), Int2Array>);
 
 // The design core's own writers of "now" ask for it too.
 template <class Core>
@@ -253,6 +276,86 @@ TEST_F(DesignDoorTest, WhatWaitsForACommandRunsOnlyOnceItIsKept)
     });
     EXPECT_EQ(failed.refusal, QStringLiteral("The disk is full."));
     EXPECT_TRUE(core.nowEquals(before));
+}
+
+// ---- no write outlives its command --------------------------------------------------
+
+// A writer an object made in the command keeps past it: in the command it
+// writes, after it it fails at once, in a later command too (whose write may
+// well stand where the first one stood), and the design stays as its command
+// left it.
+struct KeptStoreWriter {
+    KeptStoreWriter(W& core, const DesignWrite& write) : store(core.nowInts(write)) {}
+    TableWrite<Str1Int1Array> store;
+};
+
+TEST_F(DesignDoorTest, AWriterKeptPastItsCommandChangesNothingAfterIt)
+{
+    std::optional<KeptStoreWriter> kept;
+    const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+        kept.emplace(core, write);
+        kept->store.set2(W::iLeave, 4900);
+    });
+    ASSERT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+    const W::CopyParts after = core.keepNow();
+
+    EXPECT_THROW(kept->store.set2(W::iLeave, 4800), CheckedFailure);
+    EXPECT_THROW(DesignDoor::run(kayak, [&](const DesignWrite&) { kept->store.set2(W::iLeave, 4800); }),
+                 CheckedFailure);
+    EXPECT_TRUE(core.nowEquals(after));
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+}
+
+// A write kept past its command, its address taken in the change, lets no
+// writer of the store or of the tweak points change the design after it:
+// each fails at once and leaves everything as it was.
+TEST_F(DesignDoorTest, AWriteKeptPastItsCommandLetsNoWriterChangeTheDesign)
+{
+    TwkRckBez& rocker = *core.rockerCurve();
+    TwkSmWthBez& seamWidth = *core.seamWidthCurve();
+    struct Writer {
+        const char* name;
+        std::function<void(const DesignWrite&)> use;
+    };
+    const std::vector<Writer> writers = {
+        {"store", [&](const DesignWrite& w) { core.nowInts(w).set2(W::iLeave, 4800); }},
+        {"name and note", [&](const DesignWrite& w) { core.nowTexts(w).set2(1, QStringLiteral("a note")); }},
+        {"deck points", [&](const DesignWrite& w) { core.nowDeck(w).set2(1, 300); }},
+        {"deck as read", [&](const DesignWrite& w) { core.proDeckAsRead(w).Append(100, 300); }},
+        {"deck softness", [&](const DesignWrite& w) { core.setProDeckSoftness(w, 3); }},
+        {"rocker points", [&](const DesignWrite& w) { rocker.rockPoints(w).append(300, -10); }},
+        {"rocker count", [&](const DesignWrite& w) { rocker.setRockPointCount(w, 7); }},
+        {"rocker point added", [&](const DesignWrite& w) { rocker.addRockerPoint(w, 300, 20); }},
+        {"rocker points taken", [&](const DesignWrite& w) { rocker.takePoints(w, Int2Array(4)); }},
+        {"seam width points", [&](const DesignWrite& w) { seamWidth.seamWidthPoints(w).append(300, 100); }},
+        {"seam width count", [&](const DesignWrite& w) { seamWidth.setSeamWidthPointCount(w, 7); }},
+        {"seam width point added", [&](const DesignWrite& w) { seamWidth.addSmWthPoint(w, 300, 100); }},
+        {"seam width points cleared", [&](const DesignWrite& w) { seamWidth.clearPoints(w); }},
+    };
+    // Tweak points to clear.
+    DesignDoor::run(kayak, [&](const DesignWrite& write) {
+        seamWidth.initialValuesProposed(write);
+        core.nowInts(write).set2(W::iTotSmWthPoint, seamWidth.seamWidthPointCount());
+    });
+    ASSERT_GT(seamWidth.seamWidthPointCount(), 0);
+
+    const DesignWrite* kept = nullptr;
+    DesignDoor::run(kayak, [&](const DesignWrite& write) { kept = &write; });
+    for (const Writer& writer : writers) {
+        const W::CopyParts before = core.keepNow();
+        const TwoIntArray asRead = core.proDeckOriginal;
+        const int softness = core.proDeckSoft;
+        const int rockerCount = rocker.rockPointCount();
+        const int seamWidthCount = seamWidth.seamWidthPointCount();
+        EXPECT_THROW(writer.use(*kept), CheckedFailure) << writer.name;
+        EXPECT_TRUE(core.nowEquals(before)) << writer.name;
+        EXPECT_EQ(core.proDeckOriginal.UBound(), asRead.UBound()) << writer.name;
+        EXPECT_EQ(core.proDeckSoft, softness) << writer.name;
+        EXPECT_EQ(rocker.rockPointCount(), rockerCount) << writer.name;
+        EXPECT_EQ(seamWidth.seamWidthPointCount(), seamWidthCount) << writer.name;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ protected:
         core.beginCore(fixtureWrite(), QStringLiteral("Elsewhere"), QStringLiteral("another note"), 4300, 3, 90000);
         rocker().rockPoints(fixtureWrite()).myRedim(-1);
         rocker().rockPoints(fixtureWrite()).append(100, -5);
-        rocker().rockPointCount(fixtureWrite()) = 1;
+        rocker().setRockPointCount(fixtureWrite(), 1);
         seamWidth().seamWidthPoints(fixtureWrite()).myRedim(-1);
-        seamWidth().seamWidthPointCount(fixtureWrite()) = 0;
+        seamWidth().setSeamWidthPointCount(fixtureWrite(), 0);
     }
 
     void setRocker(const QList<QPoint>& points)
@@ -66,7 +66,7 @@ protected:
         rocker().rockPoints(fixtureWrite()).myRedim(-1);
         for (const QPoint& p : points)
             rocker().rockPoints(fixtureWrite()).append(p.x(), p.y());
-        rocker().rockPointCount(fixtureWrite()) = static_cast<int>(points.size());
+        rocker().setRockPointCount(fixtureWrite(), static_cast<int>(points.size()));
         core.nowInts(fixtureWrite()).set2(WriteReadCore::iTotRockPoint, static_cast<int>(points.size()));
     }
 
@@ -75,7 +75,7 @@ protected:
         seamWidth().seamWidthPoints(fixtureWrite()).myRedim(-1);
         for (const QPoint& p : points)
             seamWidth().seamWidthPoints(fixtureWrite()).append(p.x(), p.y());
-        seamWidth().seamWidthPointCount(fixtureWrite()) = static_cast<int>(points.size());
+        seamWidth().setSeamWidthPointCount(fixtureWrite(), static_cast<int>(points.size()));
         core.nowInts(fixtureWrite()).set2(WriteReadCore::iTotSmWthPoint, static_cast<int>(points.size()));
     }
 
@@ -267,9 +267,9 @@ TEST_F(DesignFileWriteRead, TheCountsWrittenAreThoseOfThePointsThatExist)
 {
     core.nowInts(fixtureWrite()).set2(WriteReadCore::iTotDeckPoint, 7);
     setRocker({{200, 0}, {2700, -140}, {4950, 0}});
-    rocker().rockPointCount(fixtureWrite()) = 5;
+    rocker().setRockPointCount(fixtureWrite(), 5);
     setSeamWidth({{0, 0}, {3200, 290}});
-    seamWidth().seamWidthPointCount(fixtureWrite()) = 0;
+    seamWidth().setSeamWidthPointCount(fixtureWrite(), 0);
     const DesignState held = DesignState::of(core);
     ASSERT_TRUE(core.saveCurrentKayakData(path("counts")));
 

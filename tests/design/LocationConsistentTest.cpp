@@ -32,7 +32,7 @@ protected:
 
     ScriptedDialogService dialogs;
     Kayak kayak;
-    Str1Int1Array& store = kayak.kayakCore->nowInts(fixtureWrite());
+    TableWrite<Str1Int1Array> store = kayak.kayakCore->nowInts(fixtureWrite());
 };
 
 }  // namespace
@@ -179,7 +179,7 @@ TEST_F(LocationConsistent, KeyStationsStayInsideTheirRanges)
 
 TEST_F(LocationConsistent, DeckPointsBeyondTwoMillimetresBeforeTheSternAreDropped)
 {
-    TwoIntArray& deck = kayak.kayakCore->nowDeck(fixtureWrite());
+    auto deck = kayak.kayakCore->nowDeck(fixtureWrite());
     deck.set(6, 4998, 200);
     kayak.LocationConsistent(fixtureWrite());
     EXPECT_EQ(deck.UBound(), 6);

@@ -148,9 +148,9 @@ TEST(NewDesign, StartsWithoutThePreviousDesignsTweaks)
     core.nowInts(fixtureWrite()).set2(58, 1);
     core.nowInts(fixtureWrite()).set(44, "DaysSince2010", 5000);
     kayak.SV->rockerTwk->rockPoints(fixtureWrite()).append(100, 10);
-    kayak.SV->rockerTwk->rockPointCount(fixtureWrite()) = 1;
+    kayak.SV->rockerTwk->setRockPointCount(fixtureWrite(), 1);
     kayak.BV->smWthTwk->seamWidthPoints(fixtureWrite()).append(100, 10);
-    kayak.BV->smWthTwk->seamWidthPointCount(fixtureWrite()) = 1;
+    kayak.BV->smWthTwk->setSeamWidthPointCount(fixtureWrite(), 1);
     kayak.UM->allXS_Up2D = true;
     kayak.UM->dimXG_Up2D = true;
 

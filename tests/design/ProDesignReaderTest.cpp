@@ -170,7 +170,7 @@ TEST_F(ProDesignRead, WhatTheFileLacksIsNamedAndEmpty)
     core().nowInts(fixtureWrite()).set2(44, 5000);
     core().nowInts(fixtureWrite()).set2(56, 1);
     core().rockerCurve()->rockPoints(fixtureWrite()).append(300, -10);
-    core().rockerCurve()->rockPointCount(fixtureWrite()) = 1;
+    core().rockerCurve()->setRockPointCount(fixtureWrite(), 1);
     ASSERT_TRUE(open(ProFile()));
     for (int row : {44, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60}) {
         EXPECT_EQ(core().coreNow_Int.get1(row), WriteReadCore::parameterName(row)) << row;
@@ -232,7 +232,7 @@ TEST_F(ProDesignRead, BadFilesAreRefusedAndChangeNothing)
         {"empty file", QString()},
     };
     core().rockerCurve()->rockPoints(fixtureWrite()).append(300, -10);
-    core().rockerCurve()->rockPointCount(fixtureWrite()) = 1;
+    core().rockerCurve()->setRockPointCount(fixtureWrite(), 1);
     const DesignState before = DesignState::of(core());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,7 +329,7 @@ TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
              + notOpened},
     };
     core().rockerCurve()->rockPoints(fixtureWrite()).append(300, -10);
-    core().rockerCurve()->rockPointCount(fixtureWrite()) = 1;
+    core().rockerCurve()->setRockPointCount(fixtureWrite(), 1);
     const DesignState before = DesignState::of(core());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -91,7 +91,7 @@ class DeckProfile : public TutorDesign {
 protected:
     Sideview& sv() { return *kayak.SV; }
     BezierStartEndY0& deck() { return *kayak.SV->deckBL; }
-    TwoIntArray& table() { return kayak.kayakCore->nowDeck(fixtureWrite()); }
+    TableWrite<TwoIntArray> table() { return kayak.kayakCore->nowDeck(fixtureWrite()); }
 
     void deckTable(const std::vector<std::pair<int, int>>& rows)
     {

@@ -148,7 +148,7 @@ double uncachedArea(const Kayak& k, int x)
 void expectUncachedEverywhere(Kayak& kayak, const std::string& when)
 {
     Kayak fresh;
-    fresh.kayakCore->nowInts(fixtureWrite()) = kayak.kayakCore->nowInts(fixtureWrite());
+    fresh.kayakCore->nowInts(fixtureWrite()) = kayak.kayakCore->coreNow_Int;
     const int length = stored(kayak, W::iLength);
     for (int x = length + 2; x >= -2; --x) {
         const Reads r = readAt(kayak, x);

@@ -38,19 +38,19 @@ protected:
 
     void deckPoints(std::initializer_list<std::pair<int, int>> points)
     {
-        TwoIntArray& deck = kayak.kayakCore->nowDeck(fixtureWrite());
+        auto deck = kayak.kayakCore->nowDeck(fixtureWrite());
         deck.myRedim(static_cast<int>(points.size()) - 1);
         int i = 0;
         for (const auto& p : points)
             deck.set(i++, p.first, p.second);
     }
-    void softness(int s) { kayak.kayakCore->proDeckSoftness(fixtureWrite()) = s; }
+    void softness(int s) { kayak.kayakCore->setProDeckSoftness(fixtureWrite(), s); }
     double height(int station) { return kayak.SV->rDeckHeightAtPointPro(station); }
 
     // What the older-file readers do once the file's deck points are in.
     void reseat()
     {
-        TwoIntArray& deck = kayak.kayakCore->nowDeck(fixtureWrite());
+        auto deck = kayak.kayakCore->nowDeck(fixtureWrite());
         for (int i = 0; i <= deck.UBound(); ++i)
             deck.set2(i, RealToInt::truncate(height(deck.get1(i)), QStringLiteral("deck height")));
     }
@@ -158,7 +158,7 @@ TEST_F(OlderDeck, DeckPointsThatCannotCarryTheModelAreRefused)
         EXPECT_THROW(height(2000), CheckedFailure);
     }
 
-    TwoIntArray& deck = kayak.kayakCore->nowDeck(fixtureWrite());
+    auto deck = kayak.kayakCore->nowDeck(fixtureWrite());
     deck.myRedim(28);
     for (int i = 0; i <= 28; ++i)
         deck.set(i, 100 + i * 100, 300);
@@ -222,7 +222,7 @@ TEST_F(OlderDeckDrawing, NoPointsDrawTheFallbackAndTheSmoothedCurve)
 
 TEST_F(OlderDeckDrawing, TheDeckAsReadFromTheOlderFile)
 {
-    TwoIntArray& original = kayak.kayakCore->proDeckAsRead(fixtureWrite());
+    auto original = kayak.kayakCore->proDeckAsRead(fixtureWrite());
     original.myRedim(2);
     original.set(0, 1000, 300);
     original.set(1, 4000, 300);

@@ -23,7 +23,7 @@ protected:
         twk().rockPoints(fixtureWrite()).myRedim(-1);
         for (const auto& p : points)
             twk().rockPoints(fixtureWrite()).append(p.first, p.second);
-        twk().rockPointCount(fixtureWrite()) = static_cast<int>(points.size());
+        twk().setRockPointCount(fixtureWrite(), static_cast<int>(points.size()));
         twk().fixEntryIndex = entry;
         twk().fixLowIndex = low;
         twk().fixLeaveIndex = leave;

@@ -56,7 +56,7 @@ protected:
         twk().rockPoints(fixtureWrite()).myRedim(-1);
         for (const Anchor& a : anchors)
             twk().rockPoints(fixtureWrite()).append(a.x, a.y);
-        twk().rockPointCount(fixtureWrite()) = n;
+        twk().setRockPointCount(fixtureWrite(), n);
         twk().CP_LXY_RXY.myRedim(n - 1);
         for (int i = 0; i < n; ++i)
             twk().CP_LXY_RXY.set(i, anchors[i].lx, anchors[i].ly, anchors[i].rx, anchors[i].ry);
@@ -191,7 +191,7 @@ TEST_F(RockerTweakProfile, CommitOutcomes)
 
     // Rows without a count: unusable without a beep; switched off and emptied.
     store(iInUse, 1);
-    twk().rockPointCount(fixtureWrite()) = 0;
+    twk().setRockPointCount(fixtureWrite(), 0);
     sv().rockerProfileTransferToNowCore(fixtureWrite());
     EXPECT_EQ(stored(iInUse), 0);
     EXPECT_EQ(stored(iTotRock), 0);

@@ -61,7 +61,7 @@ protected:
         twk().rockPoints(fixtureWrite()).myRedim(-1);
         for (const Point& p : points)
             twk().rockPoints(fixtureWrite()).append(p.x, p.y);
-        twk().rockPointCount(fixtureWrite()) = static_cast<int>(points.size());
+        twk().setRockPointCount(fixtureWrite(), static_cast<int>(points.size()));
         twk().fixEntryIndex = entry;
         twk().fixLowIndex = low;
         twk().fixLeaveIndex = leave;
@@ -304,7 +304,7 @@ TEST_F(RockerRepair, ACurveThatDisagreesWithItselfIsReportedNotRepaired)
         setPoints({{0, 330}, {10, 60}, {200, 0}, {1000, -100}, {2700, -140}, {4000, -240}, {4950, 0}, {4990, 150},
                    {5000, 180}},
                   2, 4, 6);
-        twk().rockPointCount(fixtureWrite()) = 10;  // one more than the rows
+        twk().setRockPointCount(fixtureWrite(), 10);  // one more than the rows
         dialogs.messages.clear();
         (sv().*c.repair)(fixtureWrite());
         ASSERT_EQ(dialogs.messages.size(), 1);

@@ -23,7 +23,7 @@ protected:
         twk().seamWidthPoints(fixtureWrite()).myRedim(-1);
         for (const auto& p : points)
             twk().seamWidthPoints(fixtureWrite()).append(p.first, p.second);
-        twk().seamWidthPointCount(fixtureWrite()) = static_cast<int>(points.size());
+        twk().setSeamWidthPointCount(fixtureWrite(), static_cast<int>(points.size()));
         twk().fixWideIndex = wide;
         twk().reDoControlPoints();
     }

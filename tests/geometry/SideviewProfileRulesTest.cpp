@@ -42,7 +42,7 @@ TEST_F(ProfileRules, EqualEndsAreBothTheHighestAndTheLowest)
 
 TEST_F(ProfileRules, DeckPointsBelowTheSeamMarkRiseToIt)
 {
-    TwoIntArray& table = kayak.kayakCore->nowDeck(fixtureWrite());
+    auto table = kayak.kayakCore->nowDeck(fixtureWrite());
     const auto mark = [&](int station) { return static_cast<int>(sv().rSeamHeightAtPoint(station)) + 10; };
     const int at = mark(1000), below = mark(2000) - 1, under = mark(3000) - 60;
     table.myRedim(2);
@@ -65,7 +65,7 @@ TEST_F(ProfileRules, DeckPointsBelowTheSeamMarkRiseToIt)
 
 TEST_F(ProfileRules, ADeckPointIsFoundByItsStation)
 {
-    TwoIntArray& table = kayak.kayakCore->nowDeck(fixtureWrite());
+    auto table = kayak.kayakCore->nowDeck(fixtureWrite());
     EXPECT_EQ(sv().PreExistDeckValue(1800), 1);
     EXPECT_EQ(sv().PreExistDeckValue(1801), -1);
     table.set1(2, 1800);
@@ -106,7 +106,7 @@ TEST_F(ProfileRules, StationsInOrderStayAndAreNotAnnounced)
 
 TEST_F(ProfileRules, ALengthChangeKeepsTheDeckCountAndLineInStep)
 {
-    TwoIntArray& table = kayak.kayakCore->nowDeck(fixtureWrite());
+    auto table = kayak.kayakCore->nowDeck(fixtureWrite());
     table.set1(5, 4991);  // beyond 5000 - 10: dropped
     sv().DealWithLengthChange(fixtureWrite(), 4600);
     EXPECT_EQ(stored(WriteReadCore::iLength), 4600);
@@ -123,7 +123,7 @@ TEST_F(ProfileRules, ALengthChangeKeepsTheDeckCountAndLineInStep)
 
 TEST_F(ProfileRules, ALengthChangeDropsOnlyPointsNearTheOldStern)
 {
-    TwoIntArray& table = kayak.kayakCore->nowDeck(fixtureWrite());
+    auto table = kayak.kayakCore->nowDeck(fixtureWrite());
     table.set1(5, 4990);
     sv().DealWithLengthChange(fixtureWrite(), 5000);
     EXPECT_EQ(table.get1(table.UBound()), 4990);

@@ -347,7 +347,7 @@ TEST_F(RockerTweak, PointsFromAFileAreChecked)
     nineTutorPoints();
     twk().rockPoints(fixtureWrite()).set1(4, 2600);  // the low point is gone from its station
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
-    twk().rockPointCount(fixtureWrite()) = 3;
+    twk().setRockPointCount(fixtureWrite(), 3);
     EXPECT_FALSE(twk().rsPointsFault().isEmpty());
 }
 
@@ -416,7 +416,7 @@ TEST_F(RockerTweak, RoundingAtASegmentJoinIsNoLoop)
     for (const auto& [x, y] : {std::pair{0, 330}, {40, 280}, {200, 0}, {970, -100}, {2700, -140}, {4000, -80},
                                {4950, 0}, {4990, 150}, {5000, 180}})
         curve.rockPoints(fixtureWrite()).append(x, y);
-    curve.rockPointCount(fixtureWrite()) = 9;
+    curve.setRockPointCount(fixtureWrite(), 9);
     curve.fixEntryIndex = 2;
     curve.fixLowIndex = 4;
     curve.fixLeaveIndex = 6;
@@ -432,10 +432,10 @@ TEST_F(RockerTweak, RoundingAtASegmentJoinIsNoLoop)
 TEST_F(RockerTweak, AFailedAdditionIsNoPoint)
 {
     FailingControls curve(&kayak);
-    curve.rockPoints(fixtureWrite()) = twk().rockPoints(fixtureWrite());
+    curve.rockPoints(fixtureWrite()) = twk().rockPoints();
     nineTutorPoints();
-    curve.rockPoints(fixtureWrite()) = twk().rockPoints(fixtureWrite());
-    curve.rockPointCount(fixtureWrite()) = 9;
+    curve.rockPoints(fixtureWrite()) = twk().rockPoints();
+    curve.setRockPointCount(fixtureWrite(), 9);
     curve.fixEntryIndex = 2;
     curve.fixLowIndex = 4;
     curve.fixLeaveIndex = 6;

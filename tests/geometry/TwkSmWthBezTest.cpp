@@ -188,7 +188,7 @@ TEST_F(SeamTweak, CrowdedStations)
     EXPECT_TRUE(twk().isProposedLocationCrowdedTSW(961));
     EXPECT_FALSE(twk().isProposedLocationCrowdedTSW(960));
     twk().seamWidthPoints(fixtureWrite()).myRedim(-1);
-    twk().seamWidthPointCount(fixtureWrite()) = 0;
+    twk().setSeamWidthPointCount(fixtureWrite(), 0);
     for (int x : {-10, 0, 3200, 5000, 5010})
         EXPECT_TRUE(twk().isProposedLocationCrowdedTSW(x)) << x;
     EXPECT_FALSE(twk().isProposedLocationCrowdedTSW(1000));
@@ -359,7 +359,7 @@ TEST_F(SeamTweak, PointsFromAFileAreChecked)
         EXPECT_EQ(twk().rsPointsFault().toStdString(), std::string(b.fault));
     }
     sevenPoints();
-    twk().seamWidthPointCount(fixtureWrite()) = 6;
+    twk().setSeamWidthPointCount(fixtureWrite(), 6);
     EXPECT_EQ(twk().rsPointsFault().toStdString(), "the design counts 6 points where 7 are given");
     setPoints({{0, 0}, {5000, 0}}, 0);
     EXPECT_EQ(twk().rsPointsFault().toStdString(), "2 points are given, fewer than the 3 a curve needs");

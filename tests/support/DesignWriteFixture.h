@@ -2,6 +2,10 @@
 
 #include "core/DesignWrite.h"
 
+#ifndef HALVOREN_TEST_FIXTURES
+#error "The fixtures' write is for tests and benchmarks, built with HALVOREN_TEST_FIXTURES"
+#endif
+
 // The write of test and benchmark fixtures: they lay a design out to measure
 // it, beside the design door on purpose. Everything they mean to judge goes
 // through the door.

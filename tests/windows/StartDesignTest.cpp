@@ -55,7 +55,7 @@ struct StartDesignTest : ::testing::Test {
 TEST_F(StartDesignTest, CreateBuildsTheWorkedDesignAndComputesEveryDerivedResult)
 {
     kayak.defaultKayak(fixtureWrite());
-    core.proDeckSoftness(fixtureWrite()) = 2;
+    core.setProDeckSoftness(fixtureWrite(), 2);
     core.designCameFromHalvorenDesigns = true;
     leaveStaleResultsMarkedCurrent();
 

@@ -961,7 +961,7 @@ void winCurveArea::sectionsChanged()
 void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& d = design();
-    Str1Int1Array& store = d.kayakCore->nowInts(write);
+    auto store = d.kayakCore->nowInts(write);
     if (tfLength->maxMinChange < 0) {
         DialogService::instance().showMessage(
             QStringLiteral("If you want the kayak to be that short, you have to first make the "

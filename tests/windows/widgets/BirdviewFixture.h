@@ -31,7 +31,7 @@ struct BirdviewWindow : ::testing::Test, WindowFixtureBase<winBirdview> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
+    TableWrite<Str1Int1Array> store = k.kayakCore->nowInts(fixtureWrite());
     RecordingTracker* tracker = RecordingTracker::onTutor(k);
 
     BirdviewWindow()

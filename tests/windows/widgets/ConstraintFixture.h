@@ -45,7 +45,7 @@ struct ConstraintWindow : ::testing::Test, WindowFixtureBase<winConstraint> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
+    TableWrite<Str1Int1Array> store = k.kayakCore->nowInts(fixtureWrite());
     SolveCountingTracker* tracker = nullptr;
     std::unique_ptr<AppShell> shell;
 

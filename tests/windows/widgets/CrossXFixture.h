@@ -27,7 +27,7 @@ struct CrossXWindow : ::testing::Test, WindowFixtureBase<winCrossX> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
+    TableWrite<Str1Int1Array> store = k.kayakCore->nowInts(fixtureWrite());
     RecordingTracker* tracker = RecordingTracker::onTutor(k);
     CountingGroup* group = nullptr;
     // What the last opening told the update tracker.

@@ -58,7 +58,7 @@ struct CurveAreaWindow : ::testing::Test {
 
     ~CurveAreaWindow() override { close(); }
 
-    Str1Int1Array& store() { return app.Vorn->kayakCore->nowInts(fixtureWrite()); }
+    TableWrite<Str1Int1Array> store() { return app.Vorn->kayakCore->nowInts(fixtureWrite()); }
     int stored(int index) { return store().get2(index); }
 
     void open()

@@ -2,7 +2,8 @@
 
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
-#include "core/Str1Int1Array.h"
+#include "core/NowCopy.h"
+#include "support/DesignWriteFixture.h"
 
 #include <QString>
 #include <QTest>
@@ -38,15 +39,15 @@ struct FactorWindow {
     std::function<FactorControls(int index)> controls;
 };
 
-inline void expectFactorSteps(Str1Int1Array& store, const FactorWindow& window, const std::vector<FactorSteps>& cases)
+inline void expectFactorSteps(NowCopy& now, const FactorWindow& window, const std::vector<FactorSteps>& cases)
 {
     // Each case starts from the design as it came, with its one factor set.
-    Str1Int1Array initial = store;
+    const Str1Int1Array initial = now.coreNow_Int;
     for (const FactorSteps& c : cases) {
         const QString name = QStringLiteral("%1 stored %2, %3").arg(QLatin1String(c.factor)).arg(c.stored).arg(
             QLatin1String(c.presses));
-        store = initial;
-        store.set2(c.index, c.stored);
+        now.nowInts(fixtureWrite()) = initial;
+        now.nowInts(fixtureWrite()).set2(c.index, c.stored);
         window.open();
         const FactorControls f = window.controls(c.index);
         EXPECT_EQ(f.field->text(), QString::number(c.stored)) << qPrintable(name);
@@ -56,7 +57,7 @@ inline void expectFactorSteps(Str1Int1Array& store, const FactorWindow& window, 
             else
                 QTest::mouseClick(*p == 'U' ? f.arrows->upButton() : f.arrows->downButton(), Qt::LeftButton);
         }
-        EXPECT_EQ(store.get2(c.index), c.expected) << qPrintable(name);
+        EXPECT_EQ(now.coreNow_Int.get2(c.index), c.expected) << qPrintable(name);
         EXPECT_EQ(f.field->text(), QString::number(c.expected)) << qPrintable(name);
         window.close();
     }

@@ -24,7 +24,7 @@ struct SideviewWindow : ::testing::Test, WindowFixtureBase<winSideview> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
+    TableWrite<Str1Int1Array> store = k.kayakCore->nowInts(fixtureWrite());
     RecordingTracker* tracker = RecordingTracker::onTutor(k);
 
     SideviewWindow()

@@ -26,7 +26,7 @@ struct TweakRockerWindow : ::testing::Test, WindowFixtureBase<winTweakRocker> {
     ScriptedDialogService dialogs;
     App app;
     Kayak& k = *app.Vorn;
-    Str1Int1Array& store = k.kayakCore->nowInts(fixtureWrite());
+    TableWrite<Str1Int1Array> store = k.kayakCore->nowInts(fixtureWrite());
     RecordingTracker* tracker = RecordingTracker::onTutor(k);
     qint64 now = 1000;
 

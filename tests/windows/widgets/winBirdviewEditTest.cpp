@@ -301,7 +301,7 @@ TEST_F(BirdviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                                                                            {19, {w->tfWmb, w->laWmb}}};
                                   return controls.value(index);
                               }};
-    expectFactorSteps(store, window,
+    expectFactorSteps(*k.kayakCore, window,
                       {
                           {"seam bow", 12, 600, "U", 600},
                           {"seam bow", 12, 600, "D", 599},

@@ -540,7 +540,7 @@ TEST_F(CurveAreaWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                                                                            {8, {w->efAms, w->laAms}}};
                                   return controls.value(index);
                               }};
-    expectFactorSteps(store(), window,
+    expectFactorSteps(*app.Vorn->kayakCore, window,
                       {
                           {"bow", 6, 600, "U", 600},
                           {"bow", 6, 600, "D", 599},

@@ -51,7 +51,7 @@ struct PrefWindow : ::testing::Test {
     PrefWindow()
     {
         app.Vorn->defaultKayak(fixtureWrite());
-        Str1Int1Array& store = app.Vorn->kayakCore->nowInts(fixtureWrite());
+        auto store = app.Vorn->kayakCore->nowInts(fixtureWrite());
         store.set2(WriteReadCore::iEnter, 200);
         store.set2(WriteReadCore::iWtrLnLocMaxWth, 3000);
         store.set2(WriteReadCore::iLeave, 4950);

@@ -137,7 +137,7 @@ TEST_F(SideviewDeckPoints, LocationArrowsStopAtThePointsStationLimits)
     open();
     // The deck above, the design's through the door.
     const DesignDoor::Outcome laid = DesignDoor::run(k, [this](const DesignWrite& write) {
-        TwoIntArray& deck = k.kayakCore->nowDeck(write);
+        auto deck = k.kayakCore->nowDeck(write);
         deck.myRedim(-1);
         for (size_t i = 1; i + 1 < std::size(TutorDeck); ++i)
             deck.Append(TutorDeck[i].first, TutorDeck[i].second);

@@ -100,7 +100,7 @@ TEST_F(SideviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                                   return controls.value(index);
                               }};
     using enum WriteReadCore::Index;
-    expectFactorSteps(store, window,
+    expectFactorSteps(*k.kayakCore, window,
                       {
                           {"rocker bow", iRock_B, 600, "U", 600},
                           {"rocker bow", iRock_B, 600, "D", 599},

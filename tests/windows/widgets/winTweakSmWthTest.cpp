@@ -128,7 +128,7 @@ TEST_F(TweakSmWthWindow, ARefusedRemovalLeavesTheTweakOnAfterAnEarlierBrokenComm
         const int y = x == 2000 ? 100 : static_cast<int>(std::lround(k.BV->rSeamWidthHalfAtPointOrig(x)));
         seam().seamWidthPoints(fixtureWrite()).append(x, y);
     }
-    seam().seamWidthPointCount(fixtureWrite()) = static_cast<int>(stations.size());
+    seam().setSeamWidthPointCount(fixtureWrite(), static_cast<int>(stations.size()));
     seam().fixWideIndex = static_cast<int>(stations.indexOf(3200));
     seam().reDoControlPoints();
     // The tweak in force as the design came (the door would not switch on a
@@ -162,7 +162,7 @@ TEST_F(TweakSmWthWindow, AStripClickWithoutASelectablePointBeeps)
     seam().seamWidthPoints(fixtureWrite()).append(0, 0);
     seam().seamWidthPoints(fixtureWrite()).append(3200, 290);
     seam().seamWidthPoints(fixtureWrite()).append(5000, 0);
-    seam().seamWidthPointCount(fixtureWrite()) = 3;
+    seam().setSeamWidthPointCount(fixtureWrite(), 3);
     seam().fixWideIndex = 1;
     seam().reDoControlPoints();
     QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
