@@ -153,6 +153,7 @@ WriteReadCore::CopyParts WriteReadCore::readCopy(Copy which, bool withNowTweaks)
 
 void WriteReadCore::writeNow(const DesignWrite& write, const CopyParts& parts, bool withNowTweaks)
 {
+    write.mustBeLive();
     const bool tweaks = parts.hasTweaks && withNowTweaks;
     // The tables keep their names and labels: build them whole aside, then
     // replace.
@@ -288,8 +289,9 @@ WriteReadCore::CopyParts WriteReadCore::startCopy() const
     return readCopy(Copy::Start, false);
 }
 
-void WriteReadCore::keepCountsWithPoints(const DesignWrite&)
+void WriteReadCore::keepCountsWithPoints(const DesignWrite& write)
 {
+    write.mustBeLive();
     const auto count = [this](int row, int points) {
         if (nowInt.get2(row) != points)
             nowInt.set2(row, points);
@@ -352,8 +354,9 @@ bool WriteReadCore::rfDesignChange()
     return rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
 }
 
-void WriteReadCore::emptyCore(const DesignWrite&)
+void WriteReadCore::emptyCore(const DesignWrite& write)
 {
+    write.mustBeLive();
     emptyNow();
 }
 
@@ -365,8 +368,9 @@ void WriteReadCore::emptyNow()
     copyCore(QStringLiteral("now"), QStringLiteral("snap"));
 }
 
-void WriteReadCore::defaultCore(const DesignWrite&)
+void WriteReadCore::defaultCore(const DesignWrite& write)
 {
+    write.mustBeLive();
     nowStr.myRedim(1);
     nowInt.myRedim(iLastParameter);
 
@@ -485,6 +489,7 @@ WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widt
 void WriteReadCore::beginCore(const DesignWrite& write, const QString& name, const QString& note, int length,
                               int widthClass, int displacement)
 {
+    write.mustBeLive();
     if (!owner || !owner->UM || !owner->CA || !owner->SV || !owner->BV)
         throw CheckedFailure("A new design needs the design object of its core");
     const NewDesignSizes sizes = newDesignSizes(length, widthClass, displacement);
@@ -632,6 +637,7 @@ double WriteReadCore::curveOfAreasReferenceVolume(int length, int enter, int lea
 
 QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
 {
+    write.mustBeLive();
     // The points of a tweak are set for the hull the file holds: those the
     // longer hull cannot carry go, and a tweak in use goes off with them.
     QStringList off;
@@ -663,6 +669,7 @@ QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
 
 void WriteReadCore::readyDesignObject(const DesignWrite& write)
 {
+    write.mustBeLive();
     Kayak& design = *owner;
     design.readyForKayak();
     design.SideConstraintFromStore();
@@ -734,8 +741,9 @@ bool WriteReadCore::takeBackStart(const DesignWrite& write)
     }
 }
 
-void WriteReadCore::keepRepairedDeckAsLoaded(const DesignWrite&)
+void WriteReadCore::keepRepairedDeckAsLoaded(const DesignWrite& write)
 {
+    write.mustBeLive();
     const int count = nowDeckPoints.UBound() + 1;
     nowInt.set2(iTotDeckPoint, count);
     if (iTotDeckPoint < coreStart_Int.size())
@@ -746,8 +754,9 @@ void WriteReadCore::keepRepairedDeckAsLoaded(const DesignWrite&)
     coreSnapDeck = nowDeckPoints;
 }
 
-void WriteReadCore::UpdateCoreDeckDataFromSV_DeckBL(const DesignWrite&)
+void WriteReadCore::UpdateCoreDeckDataFromSV_DeckBL(const DesignWrite& write)
 {
+    write.mustBeLive();
     try {
         // The new deck points are complete before they replace the old ones,
         // so a failure never leaves the design without its deck.

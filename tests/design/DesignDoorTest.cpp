@@ -332,6 +332,8 @@ TEST_F(DesignDoorTest, AWriteKeptPastItsCommandLetsNoWriterChangeTheDesign)
         {"seam width count", [&](const DesignWrite& w) { seamWidth.setSeamWidthPointCount(w, 7); }},
         {"seam width point added", [&](const DesignWrite& w) { seamWidth.addSmWthPoint(w, 300, 100); }},
         {"seam width points cleared", [&](const DesignWrite& w) { seamWidth.clearPoints(w); }},
+        {"tutor loaded", [&](const DesignWrite& w) { core.defaultCore(w); }},
+        {"copy put back", [&](const DesignWrite& w) { core.putBackNow(w, core.startCopy()); }},
     };
     // Tweak points to clear.
     DesignDoor::run(kayak, [&](const DesignWrite& write) {
