@@ -10,6 +10,7 @@
 
 #include "design/DesignDoor.h"
 #include "geometry/Sideview.h"
+#include "support/RefusalWording.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -175,6 +176,7 @@ TEST_F(ShortFileEntry, DamagedShortFilesOpenWithOneBoxOrAreRefusedWithTheRaise)
         const QString& refusal = dialogs.messages[0];
         EXPECT_TRUE(refusal.endsWith(QStringLiteral(" The file was not opened."))) << refusal.toStdString();
         EXPECT_FALSE(refusal.contains(QStringLiteral("it opens 400 mm long"))) << refusal.toStdString();
+        EXPECT_EQ(RefusalWording::faults(refusal, RefusalWording::Of::File), QStringList()) << refusal.toStdString();
         // A station beyond the file's hull lies in the raised hull: it is
         // named only with the raise.
         bool beyondTheFile = false;
