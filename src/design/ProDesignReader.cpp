@@ -262,7 +262,7 @@ void ProDesignReader::openPro(const DesignWrite& write, WriteReadCore& core, Sid
     // kept: a refused file writes nothing. It is the design as read, with the
     // deck heights as the file gave them and no tweak points.
     const DesignFileContent asRead = design.content;
-    DesignDoor::whenKept([asRead]() -> QString {
+    const QString unwritten = DesignDoor::whenKept([asRead]() -> QString {
         const QString why = QStringLiteral("The snapshot of the older design was not written. ");
         try {
             const QString snapshot = Snapshots::rsFreePath(asRead.name, Snapshots::OlderProFile);
@@ -275,6 +275,10 @@ void ProDesignReader::openPro(const DesignWrite& write, WriteReadCore& core, Sid
         }
         return QString();
     });
+    // Outside a command the snapshot is written at once, and a read whose
+    // snapshot failed changes nothing.
+    if (!unwritten.isEmpty())
+        refuse(unwritten);
     place(write, core, *profile, design);
     core.secondKayakSnap = DesignClock::seconds();
 }
