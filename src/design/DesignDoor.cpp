@@ -1,6 +1,7 @@
 #include "design/DesignDoor.h"
 
 #include "core/FailureReporter.h"
+#include "design/DeckRepairStep.h"
 #include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -145,8 +146,10 @@ DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, con
 DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)
 {
     const Running command = std::exchange(current, Running{});
-    if (!entry)
+    if (!entry) {
         dropTweaksSwitchedOff(design, write);
+        DeckRepairStep::afterEdit(design, command.before, write);
+    }
     // The store counts the points there are, and the displacement is what
     // the stored largest area gives, as the design opens again.
     design.kayakCore->keepCountsWithPoints(write);

@@ -2,12 +2,17 @@
 
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
+#include "core/NowCopy.h"
 #include "core/RealToInt.h"
 #include "geometry/DesignParts.h"
 #include "geometry/UpToDateManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -17,6 +22,12 @@ constexpr int kMoveLimit = 1000;
 constexpr double kSeamClearance = 10.0;
 constexpr int kCoarseScanStep = 50;
 constexpr int kFineScanStep = 1;
+// Far more than the rounding of a curve's height inside the points that
+// shape it, far less than a millimetre of the seam mark, mm.
+constexpr double kRoundingMargin = 1e-6;
+
+// Rounds of the phases before the repair gives up settling the deck.
+constexpr int kRoundLimit = 20;
 
 const QString loopStopped = QStringLiteral("Infinite Loop in EnforceReasonableDeckLine");
 
@@ -28,6 +39,14 @@ struct PointMove {
     int shift = 0;
     int bound = 0;
 };
+
+bool samePoints(const TwoIntArray& a, const TwoIntArray& b)
+{
+    bool same = a.UBound() == b.UBound();
+    for (int i = 0; same && i <= a.UBound(); ++i)
+        same = a.get1(i) == b.get1(i) && a.get2(i) == b.get2(i);
+    return same;
+}
 
 }  // namespace
 
@@ -49,12 +68,21 @@ public:
 
     void run()
     {
-        // The fold test reads the control points: they must belong to the
-        // points as they stand.
-        deck.CalcAllControlPointsSmooth();
-        unfoldSteepSegments();
-        clearSeam(kCoarseScanStep);
-        clearSeam(kFineScanStep);
+        // A raise that clears the seam can steepen a segment into a fold
+        // again, and the flattening of a fold can bring the deck down to the
+        // seam: the phases run again until a round moves nothing, so the
+        // deck a repair leaves needs no more repair.
+        for (int round = 1; round <= kRoundLimit; ++round) {
+            const TwoIntArray before = deck.BezXY;
+            // The fold test reads the control points: they must belong to
+            // the points as they stand.
+            deck.CalcAllControlPointsSmooth();
+            unfoldSteepSegments();
+            clearSeam(kCoarseScanStep);
+            clearSeam(kFineScanStep);
+            if (stopShown || samePoints(before, deck.BezXY))
+                break;
+        }
         sv.HighestDeckDetermine();
     }
 
@@ -197,13 +225,65 @@ private:
 
     int firstLowStation(int step)
     {
+        const SegmentFloors floors = segmentFloors();
+        size_t segment = 0;
         for (int x = deckEndZone; x <= length - deckEndZone; x += step) {
             const int mark = RealToInt::truncate(sv.rSeamHeightAtPoint(x) + kSeamClearance,
                                                  QStringLiteral("seam mark"));
+            if (floors.ordered) {
+                while (segment + 2 < floors.stations.size() && floors.stations[segment + 1] <= x)
+                    ++segment;
+                const bool within = floors.stations[segment] <= x && x < floors.stations[segment + 1];
+                if (within && mark < floors.least[segment] - kRoundingMargin)
+                    continue;
+            }
             if (!(mark < sv.rBezDeckHeightAtPoint(x)))
                 return x;
         }
         return -1;
+    }
+
+    // The least height each segment of the deck line can take: a segment
+    // whose control points lie between its ends in station stays within the
+    // four points that shape it. Where the seam mark stands below that, the
+    // deck clears the seam whatever the curve does there, and a scan need not
+    // read it; it decides as if it had read every station. A segment of
+    // another shape, or a line whose stations do not rise point by point,
+    // is read station by station.
+    struct SegmentFloors {
+        bool ordered = false;
+        std::vector<int> stations;
+        std::vector<double> least;
+    };
+
+    SegmentFloors segmentFloors() const
+    {
+        SegmentFloors floors;
+        const TwoIntArray& points = deck.BezXY;
+        const int last = points.UBound();
+        if (last < 1)
+            return floors;
+        for (int i = 0; i <= last; ++i) {
+            floors.stations.push_back(points.get1(i));
+            if (i > 0 && floors.stations[i] <= floors.stations[i - 1])
+                return floors;
+        }
+        for (int i = 0; i < last; ++i) {
+            const double e1x = points.get1(i);
+            const double e2x = points.get1(i + 1);
+            const double c1x = deck.GetCP_RtX(i);
+            const double c2x = deck.GetCP_LtX(i + 1);
+            const double heights[] = {static_cast<double>(points.get2(i)), deck.GetCP_RtY(i), deck.GetCP_LtY(i + 1),
+                                      static_cast<double>(points.get2(i + 1))};
+            const bool controlsWithin = c1x >= e1x && c1x <= e2x && c2x >= e1x && c2x <= e2x;
+            double least = -std::numeric_limits<double>::infinity();
+            if (controlsWithin && std::all_of(std::begin(heights), std::end(heights),
+                                              [](double h) { return std::isfinite(h); }))
+                least = *std::min_element(std::begin(heights), std::end(heights));
+            floors.least.push_back(least);
+        }
+        floors.ordered = true;
+        return floors;
     }
 
     // Raises the point at or before the station and the next one, never an
@@ -256,4 +336,26 @@ void Sideview::EnforceReasonableDeckLine()
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: winSideview EnforceReasonableDeckLine"));
     }
+}
+
+bool Sideview::KeepDeckRepaired(const DesignWrite& write)
+{
+    const NowCopy* design = owner.nowCopy();
+    if (!deckBL || !design)
+        return false;
+    BezierStartEndY0& line = *deckBL;
+    const int chosen = line.GetChosenBezIndex();
+    DeckLineFromDesign();
+    if (chosen < line.GetNumBez() - 1)
+        line.SetChosenBezIndex(chosen);
+    EnforceReasonableDeckLine();
+    // A repair that finds nothing to do writes nothing.
+    const TwoIntArray& held = design->coreNowDeck;
+    bool same = line.GetNumBez() == held.UBound() + 3;
+    for (int i = 0; same && i <= held.UBound(); ++i)
+        same = line.GetBezX(i + 1) == held.get1(i) && line.GetBezY(i + 1) == held.get2(i);
+    if (same)
+        return false;
+    owner.storeProfileDeck(write);
+    return true;
 }
