@@ -25,6 +25,8 @@ constexpr int kFineScanStep = 1;
 // Far more than the rounding of a curve's height inside the points that
 // shape it, far less than a millimetre of the seam mark, mm.
 constexpr double kRoundingMargin = 1e-6;
+// Stations of the fine scan that one bound of the seam covers.
+constexpr int kStretch = 32;
 
 // Rounds of the phases before the repair gives up settling the deck.
 constexpr int kRoundLimit = 20;
@@ -62,7 +64,11 @@ public:
           minFromLt(line.min_xFromLt),
           maxFromLt(line.max_xFromLt),
           minFromRt(line.min_xFromRt),
-          maxFromRt(line.max_xFromRt)
+          maxFromRt(line.max_xFromRt),
+          seamLow(profile.owner.storedNow(DesignStore::iSeamLocHtLow)),
+          seamLowHeight(profile.owner.storedNow(DesignStore::iSeamHtLow)),
+          bowSeamTop(seamTop(profile, DesignStore::iSeamHtBow, DesignStore::iSeamHt_B)),
+          sternSeamTop(seamTop(profile, DesignStore::iSeamHtStern, DesignStore::iSeamHt_S))
     {
     }
 
@@ -223,33 +229,96 @@ private:
         }
     }
 
+    // The first station of the scan, from the bow, where the deck does not
+    // stand above the seam mark; -1 when there is none. A station is read
+    // only where the deck could stand that low: the deck's least height on
+    // the station's segment is set against the highest the seam can stand on
+    // that side of its lowest station, then against the higher end of a
+    // stretch of the fine scan, then against the seam mark there. The scan
+    // finds what reading every station would find.
     int firstLowStation(int step)
     {
         const SegmentFloors floors = segmentFloors();
+        const int last = length - deckEndZone;
         size_t segment = 0;
-        for (int x = deckEndZone; x <= length - deckEndZone; x += step) {
-            const int mark = RealToInt::truncate(sv.rSeamHeightAtPoint(x) + kSeamClearance,
-                                                 QStringLiteral("seam mark"));
+        // Stations up to here are read one by one: a bound did not clear them.
+        int readTo = std::numeric_limits<int>::min();
+        for (int x = deckEndZone; x <= last; x += step) {
+            double least = -std::numeric_limits<double>::infinity();
+            int segmentEnd = x;
             if (floors.ordered) {
                 while (segment + 2 < floors.stations.size() && floors.stations[segment + 1] <= x)
                     ++segment;
-                const bool within = floors.stations[segment] <= x && x < floors.stations[segment + 1];
-                if (within && mark < floors.least[segment] - kRoundingMargin)
-                    continue;
+                if (floors.stations[segment] <= x && x < floors.stations[segment + 1]) {
+                    least = floors.least[segment];
+                    segmentEnd = std::min(floors.stations[segment + 1] - 1, last);
+                }
             }
+            const double top = x < seamLow ? bowSeamTop : (x > seamLow ? sternSeamTop : seamLowHeight);
+            if (clears(top, least))
+                continue;
+            if (step == kFineScanStep && x > readTo && x != seamLow) {
+                const int to = stretchEnd(x, segmentEnd);
+                if (to > x) {
+                    const double highest = std::max(sv.rSeamHeightAtPoint(x), sv.rSeamHeightAtPoint(to));
+                    if (clears(highest + kRoundingMargin, least)) {
+                        x = to;
+                        continue;
+                    }
+                    readTo = to;
+                }
+            }
+            const int mark = RealToInt::truncate(sv.rSeamHeightAtPoint(x) + kSeamClearance,
+                                                 QStringLiteral("seam mark"));
+            if (mark < least - kRoundingMargin)
+                continue;
             if (!(mark < sv.rBezDeckHeightAtPoint(x)))
                 return x;
         }
         return -1;
     }
 
-    // The least height each segment of the deck line can take: a segment
-    // whose control points lie between its ends in station stays within the
-    // four points that shape it. Where the seam mark stands below that, the
-    // deck clears the seam whatever the curve does there, and a scan need not
-    // read it; it decides as if it had read every station. A segment of
-    // another shape, or a line whose stations do not rise point by point,
-    // is read station by station.
+    // Whether a seam no higher than the top leaves its mark (a whole
+    // millimetre no higher than the seam height and the clearance, or 0 when
+    // that is below 0) below the deck's least height.
+    static bool clears(double top, double least)
+    {
+        return std::max(top + kSeamClearance, 0.0) < least - 2 * kRoundingMargin;
+    }
+
+    // The last station of the stretch from x that one bound may cover: at
+    // most kStretch stations, within the segment, on one side of the seam's
+    // lowest station. Along one quarter arc the seam, as read, rises or
+    // falls steadily with the station: the bisection for a station further
+    // on never ends on a parameter before the one for a station nearer, and
+    // the height follows the parameter. So the higher of the stretch's two
+    // ends is the highest of it.
+    int stretchEnd(int x, int segmentEnd) const
+    {
+        int to = std::min(x + kStretch - 1, segmentEnd);
+        if (x < seamLow)
+            to = std::min(to, seamLow - 1);
+        return to;
+    }
+
+    // The highest the seam stands between an end and its lowest station:
+    // each quarter arc of it runs between the end's height and the lowest
+    // height, a share of the way from one to the other that never leaves
+    // 0..1 while its value factor is above 0. No bound (infinity) otherwise.
+    static double seamTop(Sideview& profile, int endHeight, int valueFactor)
+    {
+        if (profile.owner.storedNow(valueFactor) <= 0)
+            return std::numeric_limits<double>::infinity();
+        return std::max(profile.owner.storedNow(endHeight), profile.owner.storedNow(DesignStore::iSeamHtLow))
+            + kRoundingMargin;
+    }
+
+    // The least height each segment of the deck line can take, by the
+    // stations of its points: a segment whose control points lie between
+    // its ends in station stays within the four points that shape it. A
+    // segment of another shape has none (minus infinity), and a line whose
+    // stations do not rise point by point is not ordered: its deck is read
+    // at every station.
     struct SegmentFloors {
         bool ordered = false;
         std::vector<int> stations;
@@ -326,6 +395,10 @@ private:
     const int maxFromLt;
     const int minFromRt;
     const int maxFromRt;
+    const int seamLow;
+    const int seamLowHeight;
+    const double bowSeamTop;
+    const double sternSeamTop;
     bool stopShown = false;
 };
 

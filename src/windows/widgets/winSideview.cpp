@@ -127,7 +127,7 @@ void winSideview::bindControls()
 
 void winSideview::guarded(const QString& what, const DesignDoor::Change& handler)
 {
-    guarded(what, [&handler] { DesignCommand::run(handler); });
+    guarded(what, [this, &handler] { runCommand(handler); });
 }
 
 void winSideview::guarded(const QString& what, const std::function<void()>& handler)

@@ -230,11 +230,13 @@ public:
     // The water below the waterline in its square's colour.
     void DrawWater();
     // The window's full refresh: the highest deck point brought up to date,
-    // the deck line repaired and handed to the store as a command (part of
-    // the one running, if any), the canvas fitted to the hull and redrawn.
+    // the deck line repaired and, where the repair moved it, handed to the
+    // store as a command (part of the one running, if any), the canvas
+    // fitted to the hull and redrawn.
     void RefreshButtonClick();
     // The deck line repaired by the profile's deck rules, and the store
-    // given what the window then shows.
+    // given what the window then shows. Every kept edit leaves the deck
+    // repaired: then nothing moves and nothing is written.
     void repairDeckLine(const DesignWrite& write);
     // The profile, its station panel and the strip drawn again as the deck
     // line stands, without repairing it.
@@ -351,6 +353,10 @@ private:
     // Runs a handler; a failure is shown as "Exception: winSideview WHAT".
     void guarded(const QString& what, const std::function<void()>& handler);
     void guarded(const QString& what, const DesignDoor::Change& handler);
+    // Runs the handler as one command. A refused one puts the design back
+    // and the deck line is built anew from it: the deck point chosen before
+    // stays chosen.
+    void runCommand(const DesignDoor::Change& handler);
     void tiShortlyAfterOpen_Action();
     // A press on the main canvas: the window counts the profile as touched;
     // with Alt or Ctrl it magnifies around the pressed station, or shows the

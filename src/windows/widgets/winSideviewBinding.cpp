@@ -14,7 +14,6 @@
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
-#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
@@ -32,7 +31,7 @@ using EditedDesign::design;
 
 void winSideview::guardedControl(const char* control, const char* event, const DesignDoor::Change& handler)
 {
-    guardedControl(control, event, [&handler] { DesignCommand::run(handler); });
+    guardedControl(control, event, [this, &handler] { runCommand(handler); });
 }
 
 void winSideview::guardedControl(const char* control, const char* event, const std::function<void()>& handler)

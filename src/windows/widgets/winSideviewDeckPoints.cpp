@@ -14,6 +14,7 @@
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "windows/widgets/DesignCommand.h"
 #include "windows/widgets/EditedDesign.h"
 
 #include <QCheckBox>
@@ -220,6 +221,17 @@ void winSideview::cnWhereSelectedBez_MouseUp(const DesignWrite& write, QPoint pi
         ChosenChangeRedrawControls();
     }
     armCleanUpAfterChoice();
+}
+
+void winSideview::runCommand(const DesignDoor::Change& handler)
+{
+    BezierStartEndY0& line = deck();
+    const int chosen = line.GetChosenBezIndex();
+    if (!DesignCommand::run(handler).refused() || chosen < 1 || chosen > line.GetNumBez() - 2)
+        return;
+    line.SetChosenBezIndex(chosen);
+    design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
+    ChosenChangeRedrawControls();
 }
 
 void winSideview::deckToStore(const DesignWrite& write)
