@@ -3,6 +3,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/HeldNotices.h"
+#include "design/DeckRepairStep.h"
 #include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -283,6 +284,10 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
         repairEnteredDeck(design, write);
     // An entry takes every rule an edit takes.
     dropTweaksSwitchedOff(design, write);
+    // An edit that moved the deck or the seam under it leaves the deck as the
+    // profile's repair makes it, judged with it.
+    if (!entry)
+        DeckRepairStep::afterEdit(design, command.before, write);
     // The store counts the points there are, and the displacement is what
     // the stored largest area gives, as the design opens again.
     design.kayakCore->keepCountsWithPoints(write);

@@ -193,11 +193,18 @@ public:
     // back on themselves are flattened 1 mm per pass, from the bow; then the
     // deck is raised 1 mm at a time wherever it does not stand more than
     // 10 mm above the seam between the near-end ranges (on a 50 mm grid,
-    // then at every millimetre); last the highest deck point is recomputed.
-    // The end points never move. A phase that cannot finish (1000 passes or
-    // raises, or a pass that moves nothing) ends, and the first such stop of
-    // a call shows "Infinite Loop in EnforceReasonableDeckLine".
+    // then at every millimetre). The two phases run again until a round of
+    // them moves nothing (at most 20 rounds), so that a repaired deck needs
+    // no repair; last the highest deck point is recomputed. The end points
+    // never move. A phase that cannot finish (1000 passes or raises, or a
+    // pass that moves nothing) ends the repair, and the first such stop of a
+    // call shows "Infinite Loop in EnforceReasonableDeckLine".
     virtual void EnforceReasonableDeckLine();
+    // The design's deck as that repair leaves it: the deck line rebuilt from
+    // the design's deck points (the chosen point stays chosen), repaired, and
+    // handed back to the design only when the repair moved a point. True
+    // when it moved one.
+    virtual bool KeepDeckRepaired(const DesignWrite& write);
 
     // The higher and the lower of the two end seam heights.
     virtual int HighestSeam();

@@ -2,12 +2,17 @@
 
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
+#include "core/NowCopy.h"
 #include "core/RealToInt.h"
 #include "geometry/DesignParts.h"
 #include "geometry/UpToDateManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -17,6 +22,14 @@ constexpr int kMoveLimit = 1000;
 constexpr double kSeamClearance = 10.0;
 constexpr int kCoarseScanStep = 50;
 constexpr int kFineScanStep = 1;
+// Far more than the rounding of a curve's height inside the points that
+// shape it, far less than a millimetre of the seam mark, mm.
+constexpr double kRoundingMargin = 1e-6;
+// Stations of the fine scan that one bound of the seam covers.
+constexpr int kStretch = 32;
+
+// Rounds of the phases before the repair gives up settling the deck.
+constexpr int kRoundLimit = 20;
 
 const QString loopStopped = QStringLiteral("Infinite Loop in EnforceReasonableDeckLine");
 
@@ -28,6 +41,14 @@ struct PointMove {
     int shift = 0;
     int bound = 0;
 };
+
+bool samePoints(const TwoIntArray& a, const TwoIntArray& b)
+{
+    bool same = a.UBound() == b.UBound();
+    for (int i = 0; same && i <= a.UBound(); ++i)
+        same = a.get1(i) == b.get1(i) && a.get2(i) == b.get2(i);
+    return same;
+}
 
 }  // namespace
 
@@ -43,18 +64,31 @@ public:
           minFromLt(line.min_xFromLt),
           maxFromLt(line.max_xFromLt),
           minFromRt(line.min_xFromRt),
-          maxFromRt(line.max_xFromRt)
+          maxFromRt(line.max_xFromRt),
+          seamLow(profile.owner.storedNow(DesignStore::iSeamLocHtLow)),
+          seamLowHeight(profile.owner.storedNow(DesignStore::iSeamHtLow)),
+          bowSeamTop(seamTop(profile, DesignStore::iSeamHtBow, DesignStore::iSeamHt_B)),
+          sternSeamTop(seamTop(profile, DesignStore::iSeamHtStern, DesignStore::iSeamHt_S))
     {
     }
 
     void run()
     {
-        // The fold test reads the control points: they must belong to the
-        // points as they stand.
-        deck.CalcAllControlPointsSmooth();
-        unfoldSteepSegments();
-        clearSeam(kCoarseScanStep);
-        clearSeam(kFineScanStep);
+        // A raise that clears the seam can steepen a segment into a fold
+        // again, and the flattening of a fold can bring the deck down to the
+        // seam: the phases run again until a round moves nothing, so the
+        // deck a repair leaves needs no more repair.
+        for (int round = 1; round <= kRoundLimit; ++round) {
+            const TwoIntArray before = deck.BezXY;
+            // The fold test reads the control points: they must belong to
+            // the points as they stand.
+            deck.CalcAllControlPointsSmooth();
+            unfoldSteepSegments();
+            clearSeam(kCoarseScanStep);
+            clearSeam(kFineScanStep);
+            if (stopShown || samePoints(before, deck.BezXY))
+                break;
+        }
         sv.HighestDeckDetermine();
     }
 
@@ -195,15 +229,130 @@ private:
         }
     }
 
+    // The first station of the scan, from the bow, where the deck does not
+    // stand above the seam mark; -1 when there is none. A station is read
+    // only where the deck could stand that low: the deck's least height on
+    // the station's segment is set against the highest the seam can stand on
+    // that side of its lowest station, then against the higher end of a
+    // stretch of the fine scan, then against the seam mark there. The scan
+    // finds what reading every station would find.
     int firstLowStation(int step)
     {
-        for (int x = deckEndZone; x <= length - deckEndZone; x += step) {
+        const SegmentFloors floors = segmentFloors();
+        const int last = length - deckEndZone;
+        size_t segment = 0;
+        // Stations up to here are read one by one: a bound did not clear them.
+        int readTo = std::numeric_limits<int>::min();
+        for (int x = deckEndZone; x <= last; x += step) {
+            double least = -std::numeric_limits<double>::infinity();
+            int segmentEnd = x;
+            if (floors.ordered) {
+                while (segment + 2 < floors.stations.size() && floors.stations[segment + 1] <= x)
+                    ++segment;
+                if (floors.stations[segment] <= x && x < floors.stations[segment + 1]) {
+                    least = floors.least[segment];
+                    segmentEnd = std::min(floors.stations[segment + 1] - 1, last);
+                }
+            }
+            const double top = x < seamLow ? bowSeamTop : (x > seamLow ? sternSeamTop : seamLowHeight);
+            if (clears(top, least))
+                continue;
+            if (step == kFineScanStep && x > readTo && x != seamLow) {
+                const int to = stretchEnd(x, segmentEnd);
+                if (to > x) {
+                    const double highest = std::max(sv.rSeamHeightAtPoint(x), sv.rSeamHeightAtPoint(to));
+                    if (clears(highest + kRoundingMargin, least)) {
+                        x = to;
+                        continue;
+                    }
+                    readTo = to;
+                }
+            }
             const int mark = RealToInt::truncate(sv.rSeamHeightAtPoint(x) + kSeamClearance,
                                                  QStringLiteral("seam mark"));
+            if (mark < least - kRoundingMargin)
+                continue;
             if (!(mark < sv.rBezDeckHeightAtPoint(x)))
                 return x;
         }
         return -1;
+    }
+
+    // Whether a seam no higher than the top leaves its mark (a whole
+    // millimetre no higher than the seam height and the clearance, or 0 when
+    // that is below 0) below the deck's least height.
+    static bool clears(double top, double least)
+    {
+        return std::max(top + kSeamClearance, 0.0) < least - 2 * kRoundingMargin;
+    }
+
+    // The last station of the stretch from x that one bound may cover: at
+    // most kStretch stations, within the segment, on one side of the seam's
+    // lowest station. Along one quarter arc the seam, as read, rises or
+    // falls steadily with the station: the bisection for a station further
+    // on never ends on a parameter before the one for a station nearer, and
+    // the height follows the parameter. So the higher of the stretch's two
+    // ends is the highest of it.
+    int stretchEnd(int x, int segmentEnd) const
+    {
+        int to = std::min(x + kStretch - 1, segmentEnd);
+        if (x < seamLow)
+            to = std::min(to, seamLow - 1);
+        return to;
+    }
+
+    // The highest the seam stands between an end and its lowest station:
+    // each quarter arc of it runs between the end's height and the lowest
+    // height, a share of the way from one to the other that never leaves
+    // 0..1 while its value factor is above 0. No bound (infinity) otherwise.
+    static double seamTop(Sideview& profile, int endHeight, int valueFactor)
+    {
+        if (profile.owner.storedNow(valueFactor) <= 0)
+            return std::numeric_limits<double>::infinity();
+        return std::max(profile.owner.storedNow(endHeight), profile.owner.storedNow(DesignStore::iSeamHtLow))
+            + kRoundingMargin;
+    }
+
+    // The least height each segment of the deck line can take, by the
+    // stations of its points: a segment whose control points lie between
+    // its ends in station stays within the four points that shape it. A
+    // segment of another shape has none (minus infinity), and a line whose
+    // stations do not rise point by point is not ordered: its deck is read
+    // at every station.
+    struct SegmentFloors {
+        bool ordered = false;
+        std::vector<int> stations;
+        std::vector<double> least;
+    };
+
+    SegmentFloors segmentFloors() const
+    {
+        SegmentFloors floors;
+        const TwoIntArray& points = deck.BezXY;
+        const int last = points.UBound();
+        if (last < 1)
+            return floors;
+        for (int i = 0; i <= last; ++i) {
+            floors.stations.push_back(points.get1(i));
+            if (i > 0 && floors.stations[i] <= floors.stations[i - 1])
+                return floors;
+        }
+        for (int i = 0; i < last; ++i) {
+            const double e1x = points.get1(i);
+            const double e2x = points.get1(i + 1);
+            const double c1x = deck.GetCP_RtX(i);
+            const double c2x = deck.GetCP_LtX(i + 1);
+            const double heights[] = {static_cast<double>(points.get2(i)), deck.GetCP_RtY(i), deck.GetCP_LtY(i + 1),
+                                      static_cast<double>(points.get2(i + 1))};
+            const bool controlsWithin = c1x >= e1x && c1x <= e2x && c2x >= e1x && c2x <= e2x;
+            double least = -std::numeric_limits<double>::infinity();
+            if (controlsWithin && std::all_of(std::begin(heights), std::end(heights),
+                                              [](double h) { return std::isfinite(h); }))
+                least = *std::min_element(std::begin(heights), std::end(heights));
+            floors.least.push_back(least);
+        }
+        floors.ordered = true;
+        return floors;
     }
 
     // Raises the point at or before the station and the next one, never an
@@ -246,6 +395,10 @@ private:
     const int maxFromLt;
     const int minFromRt;
     const int maxFromRt;
+    const int seamLow;
+    const int seamLowHeight;
+    const double bowSeamTop;
+    const double sternSeamTop;
     bool stopShown = false;
 };
 
@@ -256,4 +409,26 @@ void Sideview::EnforceReasonableDeckLine()
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: winSideview EnforceReasonableDeckLine"));
     }
+}
+
+bool Sideview::KeepDeckRepaired(const DesignWrite& write)
+{
+    const NowCopy* design = owner.nowCopy();
+    if (!deckBL || !design)
+        return false;
+    BezierStartEndY0& line = *deckBL;
+    const int chosen = line.GetChosenBezIndex();
+    DeckLineFromDesign();
+    if (chosen < line.GetNumBez() - 1)
+        line.SetChosenBezIndex(chosen);
+    EnforceReasonableDeckLine();
+    // A repair that finds nothing to do writes nothing.
+    const TwoIntArray& held = design->coreNowDeck;
+    bool same = line.GetNumBez() == held.UBound() + 3;
+    for (int i = 0; same && i <= held.UBound(); ++i)
+        same = line.GetBezX(i + 1) == held.get1(i) && line.GetBezY(i + 1) == held.get2(i);
+    if (same)
+        return false;
+    owner.storeProfileDeck(write);
+    return true;
 }

@@ -2,10 +2,14 @@
 
 #include "controls/widgets/UpDownArrows.h"
 #include "core/DialogService.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "design/widgets/EditedDesign.h"
 #include "design/widgets/ShellWindow.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace {
 
@@ -16,6 +20,14 @@ void showEverywhere()
         if (ShellWindow::isLive(shell))
             shell->showDesignAgain();
     }
+}
+
+bool sameDeck(const TwoIntArray& a, const TwoIntArray& b)
+{
+    bool same = a.UBound() == b.UBound();
+    for (int i = 0; same && i <= a.UBound(); ++i)
+        same = a.get1(i) == b.get1(i) && a.get2(i) == b.get2(i);
+    return same;
 }
 
 void show(const DesignDoor::Outcome& outcome)
@@ -47,7 +59,17 @@ void DesignCommand::showOutcomes()
 DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
 {
     showOutcomes();
-    return DesignDoor::run(EditedDesign::design(), change);
+    Kayak& design = EditedDesign::design();
+    std::optional<TwoIntArray> left;
+    const DesignDoor::Outcome outcome = DesignDoor::run(design, [&](const DesignWrite& write) {
+        change(write);
+        left = design.kayakCore->coreNowDeck;
+    });
+    // The door's deck repair moved the deck after the change had drawn it:
+    // every window shows the deck the design keeps.
+    if (left && !outcome.refused() && !sameDeck(*left, design.kayakCore->coreNowDeck))
+        showEverywhere();
+    return outcome;
 }
 
 bool DesignCommand::open(const DesignDoor::Change& read)

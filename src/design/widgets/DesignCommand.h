@@ -5,8 +5,9 @@
 // A change a window makes to the open design, run through the design door as
 // one command. After a command that was refused, or that took a rule of
 // reading, every open window shows the design the door holds and a box tells
-// why; a step of a held arrow that is refused stops the arrow, and its box
-// waits until the arrow is let go.
+// why; after one whose deck the door's repair moved, they show that deck. A
+// step of a held arrow that is refused stops the arrow, and its box waits
+// until the arrow is let go.
 namespace DesignCommand {
 
 // Runs the change as one command on the open design.

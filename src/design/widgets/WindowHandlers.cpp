@@ -81,7 +81,7 @@ void WindowHandlers::reportedAs(const QString& text, const Work& work)
     run(work, [&] { FailureReporter::report(text); });
 }
 
-void WindowHandlers::aroundCommands(Work before, Work after)
+void WindowHandlers::aroundCommands(Work before, AfterCommand after)
 {
     beforeCommand = std::move(before);
     afterCommand = std::move(after);
@@ -101,8 +101,8 @@ WindowHandlers::Work WindowHandlers::command(const DesignDoor::Change& change) c
     return [this, &change] {
         if (beforeCommand)
             beforeCommand();
-        DesignCommand::run(change);
+        const DesignDoor::Outcome outcome = DesignCommand::run(change);
         if (afterCommand)
-            afterCommand();
+            afterCommand(outcome);
     };
 }

@@ -47,8 +47,10 @@ public:
     static void reportedAs(const QString& text, const Work& work);
 
     // Steps the window takes around every command its handlers run: before
-    // the command, and once it has been judged (and, refused, shown again).
-    void aroundCommands(Work before, Work after);
+    // the command, and once it has been judged (and, refused, shown again),
+    // with its outcome.
+    using AfterCommand = std::function<void(const DesignDoor::Outcome&)>;
+    void aroundCommands(Work before, AfterCommand after);
 
 private:
     // Runs the work; a failure is told by tell.
@@ -58,6 +60,6 @@ private:
 
     QString className;
     Work beforeCommand;
-    Work afterCommand;
+    AfterCommand afterCommand;
     bool inCommit = false;
 };

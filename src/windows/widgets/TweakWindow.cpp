@@ -55,7 +55,8 @@ TweakWindow::TweakWindow(int code, const QString& titleSuffix, const Names& name
 {
     // A refused command puts back the design as it was before it, with the
     // point then chosen.
-    handlers.aroundCommands([this] { chosenBefore_ = chosenIndex(); }, [this] { chosenBefore_.reset(); });
+    handlers.aroundCommands([this] { chosenBefore_ = chosenIndex(); },
+                            [this](const DesignDoor::Outcome&) { chosenBefore_.reset(); });
 }
 
 Kayak& TweakWindow::design()

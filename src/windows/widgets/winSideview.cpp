@@ -50,6 +50,10 @@ winSideview::winSideview()
 {
     Layout();
     CreateControls();
+    // A refused command puts the design back and the deck line is built anew
+    // from it: the deck point chosen before stays chosen.
+    handlers.aroundCommands([this] { chosenBeforeCommand = design().SV->deckBL->GetChosenBezIndex(); },
+                            [this](const DesignDoor::Outcome& outcome) { keepChosenPointAfterRefusal(outcome); });
     bindControls();
     bindFactors();
     bindDimensionFields();

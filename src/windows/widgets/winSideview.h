@@ -228,11 +228,13 @@ public:
     // The water below the waterline in its square's colour.
     void DrawWater();
     // The window's full refresh: the highest deck point brought up to date,
-    // the deck line repaired and handed to the store as a command (part of
-    // the one running, if any), the canvas fitted to the hull and redrawn.
+    // the deck line repaired and, where the repair moved it, handed to the
+    // store as a command (part of the one running, if any), the canvas
+    // fitted to the hull and redrawn.
     void RefreshButtonClick();
     // The deck line repaired by the profile's deck rules, and the store
-    // given what the window then shows.
+    // given what the window then shows. Every kept edit leaves the deck
+    // repaired: then nothing moves and nothing is written.
     void repairDeckLine(const DesignWrite& write);
     // The profile, its station panel and the strip drawn again as the deck
     // line stands, without repairing it.
@@ -364,6 +366,10 @@ private:
     void showNewChoice();
     void armCleanUp(int period);
     void armCleanUpAfterChoice();
+    // After a refused command, the deck point chosen before it is chosen
+    // again on the deck line built anew.
+    void keepChosenPointAfterRefusal(const DesignDoor::Outcome& outcome);
+    int chosenBeforeCommand = -1;
     void bindDeckPoints();
     void udaChosenPoint_Step(bool up);
     void udaDeckLocation_Step(const DesignWrite& write, bool up);

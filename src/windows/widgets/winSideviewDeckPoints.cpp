@@ -222,6 +222,17 @@ void winSideview::cnWhereSelectedBez_MouseUp(const DesignWrite& write, QPoint pi
     armCleanUpAfterChoice();
 }
 
+void winSideview::keepChosenPointAfterRefusal(const DesignDoor::Outcome& outcome)
+{
+    BezierStartEndY0& line = deck();
+    const int chosen = chosenBeforeCommand;
+    if (!outcome.refused() || chosen < 1 || chosen > line.GetNumBez() - 2)
+        return;
+    line.SetChosenBezIndex(chosen);
+    design().SV->BezDeckSquaresAtPoints(*cnMainSideIso, MarkerGreen);
+    ChosenChangeRedrawControls();
+}
+
 void winSideview::deckToStore(const DesignWrite& write)
 {
     // The store holds the deck the window shows, so the edit is judged and

@@ -232,9 +232,9 @@ void winSideview::repairDeckLine(const DesignWrite& write)
 {
     Kayak& k = design();
     k.UM->UpdateIfNecessary(QStringLiteral("deck"));
-    k.SV->EnforceReasonableDeckLine();
-    // The store holds the deck the window shows.
-    deckToStore(write);
+    // The store holds the deck the window shows; a deck that needs no
+    // repair, as every kept edit leaves it, is not written.
+    k.SV->KeepDeckRepaired(write);
 }
 
 void winSideview::tiDrawDeck_Action()

@@ -83,7 +83,7 @@ TEST_F(OneCommand, AnEditRefusedRightAfterAnotherTakesNothingOfIt)
 }
 
 // A deck point dragged on the profile is one command, judged at its
-// release: a seam factor refused a moment later leaves the drag in place.
+// release: a rocker factor refused a moment later leaves the drag in place.
 TEST_F(OneCommand, ADragIsJudgedAtItsReleaseAndStaysWhenTheNextEditIsRefused)
 {
     app.WM->NewWindowIs(WindowManager::CurveArea);
@@ -95,8 +95,9 @@ TEST_F(OneCommand, ADragIsJudgedAtItsReleaseAndStaysWhenTheNextEditIsRefused)
     const QPoint at(w->cnMainSideIso->xPixelFromX(line.GetBezX(point)),
                     w->cnMainSideIso->yPixelFromY(line.GetBezY(point)));
     const int heightBefore = line.GetBezY(point);
+    const int rockerBow = k.kayakCore->coreNow_Int.get2(W::iRock_B);
     QWidget* canvas = w->cnMainSideIsoHost;
-    log.run(QStringLiteral("drag deck point up, then bow seam factor 1"), [&] {
+    log.run(QStringLiteral("drag deck point up, then rocker bow factor 1"), [&] {
         QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
         const QPoint to = at + QPoint(0, -12);
         QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
@@ -104,14 +105,14 @@ TEST_F(OneCommand, ADragIsJudgedAtItsReleaseAndStaysWhenTheNextEditIsRefused)
         QApplication::sendEvent(canvas, &move);
         QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
         QTest::qWait(300);
-        WindowDrive::type(w, w->tfSb, QStringLiteral("1"));
+        WindowDrive::type(w, w->tfRb, QStringLiteral("1"));
     });
     const TwoIntArray& deck = k.kayakCore->coreNowDeck;
     ASSERT_GE(deck.UBound(), point - 1);
     EXPECT_GT(deck.get2(point - 1), heightBefore) << "the store holds the dragged point";
     EXPECT_EQ(line.GetBezY(point), deck.get2(point - 1)) << "the profile shows the deck the store holds";
     EXPECT_EQ(refusals().size(), 1) << log.all().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iSeamHt_B), 60) << "the refused factor is undone";
+    EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iRock_B), rockerBow) << "the refused factor is undone";
     expectNoFailure();
 }
 

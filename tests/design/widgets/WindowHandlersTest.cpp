@@ -97,7 +97,7 @@ TEST_F(DesignCommands, AChangeRunsAsOneCommandBetweenTheWindowsSteps)
     WindowHandlers handlers{QStringLiteral("winTweakRocker")};
     QStringList steps;
     handlers.aroundCommands([&steps] { steps << QStringLiteral("before"); },
-                            [&steps] { steps << QStringLiteral("after"); });
+                            [&steps](const DesignDoor::Outcome&) { steps << QStringLiteral("after"); });
     const DesignDoor::Change change = [&steps](const DesignWrite&) {
         steps << (DesignDoor::running() ? QStringLiteral("in a command") : QStringLiteral("beside the door"));
     };

@@ -1,10 +1,13 @@
 // The deck point controls of the profile offer only what the design keeps:
 // from several start designs, every deck point's station and height arrows
 // pressed to each of their limits, and a step back inside, through real
-// events. Every place a point reaches is kept as it stands: no box, the store
-// holds the deck line the window shows, and the design saved and read again
-// has the same deck. The window's deferred clean-up (the deck repair) then
-// ends without a failure box.
+// events. Every place a point reaches is kept with the deck's repair, which
+// is part of each step: the store holds the deck line the window shows, and
+// the design saved and read again has the same deck. A step whose repaired
+// deck would open again as another (the repair pushing the tutor's third
+// point into the bow's end zone, beside the near-bow point) is refused and
+// told, the point stays chosen where it stood, and the arrows reach no
+// further. The window's deferred clean-up then has nothing left to do.
 
 #include "SideviewFixture.h"
 
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -147,8 +151,10 @@ struct SideviewDeckLimits : SideviewWindow, ::testing::WithParamInterface<StartC
     }
 
     // The near-end points reach the ends of their end zones (5 to 49 mm
-    // from their end) and come down to 10 mm above the seam at their end,
-    // or above the seam where they stand where that is higher.
+    // from their end; towards the end up to 2 mm short, where the deck's
+    // repair flattens the steep segment to the end point by moving the
+    // point back) and come down to 10 mm above the seam at their end, or
+    // above the seam where they stand where that is higher.
     void expectNearEndLimit(int point, int points, bool station, bool up, int limit, const std::string& where)
     {
         const bool bow = point == 1;
@@ -158,7 +164,8 @@ struct SideviewDeckLimits : SideviewWindow, ::testing::WithParamInterface<StartC
         const int length = values.get2(W::iLength);
         if (station) {
             const int fromEnd = up == bow ? 49 : 5;
-            EXPECT_EQ(limit, bow ? fromEnd : length - fromEnd) << where;
+            const int leeway = fromEnd == 5 ? 2 : 0;
+            EXPECT_LE(std::abs(limit - (bow ? fromEnd : length - fromEnd)), leeway) << where << " at " << limit;
         } else if (!up) {
             const int endSeam = values.get2(bow ? W::iSeamHtBow : W::iSeamHtStern);
             const int here = static_cast<int>(k.SV->rSeamHeightAtPoint(line.GetChosenBezX()));
@@ -180,14 +187,25 @@ struct SideviewDeckLimits : SideviewWindow, ::testing::WithParamInterface<StartC
         expectStoreHoldsTheLine(where);
     }
 
-    // Presses until the point stops: 20 mm steps, then 1 mm steps. The
-    // limit reached.
+    // Presses until the point stops: 20 mm steps, then 1 mm steps, or until
+    // a step is refused. The limit reached.
     int pressToLimit(UpDownArrows* arrows, bool station, bool up, const std::string& where)
     {
         for (const Qt::KeyboardModifiers keys : {Qt::ShiftModifier | Qt::ControlModifier, Qt::KeyboardModifiers()}) {
             for (int presses = 0; presses < 400; ++presses) {
                 const int before = coordinate(station);
-                press(arrows, up, keys, where);
+                QTest::mouseClick(up ? arrows->upButton() : arrows->downButton(), Qt::LeftButton, keys);
+                if (!dialogs.messages.isEmpty()) {
+                    EXPECT_EQ(dialogs.messages.size(), 1) << where;
+                    EXPECT_TRUE(dialogs.messages.front().startsWith(
+                        QStringLiteral("The design would open again with another deck")))
+                        << where << ": " << dialogs.messages.join('\n').toStdString();
+                    dialogs.messages.clear();
+                    EXPECT_EQ(coordinate(station), before) << where << ": the refused step stays undone";
+                    expectStoreHoldsTheLine(where + " refused");
+                    return coordinate(station);
+                }
+                expectStoreHoldsTheLine(where);
                 if (coordinate(station) == before || ::testing::Test::HasFailure())
                     break;
             }
@@ -219,11 +237,13 @@ TEST_P(SideviewDeckLimits, EveryPlaceTheDeckArrowsReachIsKept)
                 expectReadAgainTheSame(where + " inside the limit");
                 press(arrows, up, Qt::NoModifier, where + " back");
                 EXPECT_EQ(coordinate(station), limit) << where;
-                // The deferred repair of the deck line ends.
+                // The deferred clean-up finds the deck repaired.
+                const W::CopyParts held = k.kayakCore->keepNow();
                 settle();
                 EXPECT_TRUE(dialogs.messages.isEmpty()) << where << " after the clean-up: "
                                                         << dialogs.messages.join('\n').toStdString();
                 dialogs.messages.clear();
+                EXPECT_TRUE(k.kayakCore->nowEquals(held)) << where << ": the clean-up changed the deck";
                 expectStoreHoldsTheLine(where + " after the clean-up");
                 expectReadAgainTheSame(where + " after the clean-up");
                 if (HasFailure())

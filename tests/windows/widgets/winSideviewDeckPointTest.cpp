@@ -18,7 +18,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -125,63 +128,72 @@ TEST_F(SideviewDeckPoints, DeleteRemovesOnlyPointsBetweenTheNearEndPoints)
 
 // Pressed through to their ends, the station arrows stop where the design
 // keeps the point: the near-end points inside their 50 mm end zones, the
-// others 20 mm from their neighbours (the second and second-last 20 mm
-// beyond the end zones) and never where the point would stand less than
-// 10 mm above the seam. Every step is kept.
+// others 20 mm from their neighbours as these then stand (the second and
+// second-last 20 mm beyond the end zones). Each step is one command with the
+// deck's repair: as a point nears a lower stretch the repair lifts the deck
+// clear of the seam, so the point goes on; where the point and a neighbour
+// would make a steep fold it pushes the two apart, at most until they stand
+// 20 mm apart; a near-end point it moves back at most 2 mm from the edge of
+// its end zone. Every step is kept, and the deck then needs nothing more.
 TEST_F(SideviewDeckPoints, LocationArrowsStopAtThePointsStationLimits)
 {
-    const struct {
-        int point, lower, upper;  // mm
-    } cases[] = {{1, 5, 49}, {2, 69, 2330}, {3, 1820, 2780}, {4, 2370, 2980}, {5, 2820, 4931}, {6, 4951, 4995}};
+    constexpr int length = 5000;
+    constexpr int crowd = 20;
+    constexpr int nearEndLeeway = 2;
     const Qt::KeyboardModifiers twenty = Qt::ShiftModifier | Qt::ControlModifier;
-    open();
-    // The deck above, the design's through the door.
-    const DesignDoor::Outcome laid = DesignDoor::run(k, [this](const DesignWrite& write) {
+    const auto layTutorDeck = [this](const DesignWrite& write) {
         auto deck = k.kayakCore->nowDeck(write);
         deck.myRedim(-1);
         for (size_t i = 1; i + 1 < std::size(TutorDeck); ++i)
             deck.Append(TutorDeck[i].first, TutorDeck[i].second);
         k.SV->BezDeckUpdate(write);
-    });
+    };
+    open();
+    // The deck above, the design's through the door.
+    const DesignDoor::Outcome laid = DesignDoor::run(k, layTutorDeck);
     ASSERT_FALSE(laid.refused()) << laid.refusal.toStdString();
-    ASSERT_EQ(line.GetNumBez(), static_cast<int>(std::size(TutorDeck)));
-    for (const auto& c : cases) {
+    const int n = static_cast<int>(std::size(TutorDeck));
+    ASSERT_EQ(line.GetNumBez(), n);
+    for (int point = 1; point <= n - 2; ++point) {
         for (const bool up : {false, true}) {
-            const int startX = TutorDeck[c.point].first;
-            const int height = TutorDeck[c.point].second;
-            // The last station short of the limit where the point still
-            // clears the seam by 10 mm, walking from where it stands.
-            int expected = startX;
-            const int limit = up ? c.upper : c.lower;
-            while (expected != limit) {
-                const int next = expected + (up ? 1 : -1);
-                if (height < static_cast<int>(k.SV->rSeamHeightAtPoint(next)) + 10)
-                    break;
-                expected = next;
-            }
+            SCOPED_TRACE(std::to_string(point) + (up ? " up" : " down"));
             choosePoint(-1);
             w->RefreshButtonClick();
-            choosePoint(c.point);
-            ASSERT_EQ(line.GetBezX(c.point), startX) << c.point;
+            choosePoint(point);
+            ASSERT_EQ(line.GetBezX(point), TutorDeck[point].first);
             for (const Qt::KeyboardModifiers keys : {twenty, Qt::KeyboardModifiers()}) {
                 for (int presses = 0; presses < 300; ++presses) {
-                    const int before = line.GetBezX(c.point);
+                    const int before = line.GetBezX(point);
                     press(up ? w->udaDeckLocation->upButton() : w->udaDeckLocation->downButton(), keys);
-                    if (line.GetBezX(c.point) == before)
+                    if (line.GetBezX(point) == before)
                         break;
                 }
             }
-            EXPECT_EQ(line.GetBezX(c.point), expected) << c.point << (up ? " up" : " down");
-            EXPECT_EQ(k.kayakCore->coreNowDeck.get1(c.point - 1), expected) << c.point << (up ? " up" : " down");
+            const int x = line.GetBezX(point);
+            if (point == 1 || point == n - 2) {
+                // The end zone's edge, towards the end or towards the middle.
+                const bool towardsEnd = up == (point == n - 2);
+                const int edge = point == 1 ? (up ? 49 : 5) : (up ? length - 5 : length - 49);
+                EXPECT_LE(std::abs(x - edge), towardsEnd ? nearEndLeeway : 0) << x;
+            } else {
+                int edge = up ? line.GetBezX(point + 1) - crowd : line.GetBezX(point - 1) + crowd;
+                if (point == 2 && !up)
+                    edge = std::max(edge, 49 + crowd);
+                if (point == n - 3 && up)
+                    edge = std::min(edge, length - 49 - crowd);
+                EXPECT_EQ(x, edge);
+            }
+            EXPECT_EQ(k.kayakCore->coreNowDeck.get1(point - 1), x);
             EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
             dialogs.messages.clear();
             EXPECT_TRUE(w->LocalChange);
             EXPECT_EQ(w->tiCleanUp->interval(), 5000);
-            // Back where it stood, through the door.
-            const DesignDoor::Outcome back = DesignDoor::run(k, [this, &c, startX](const DesignWrite& write) {
-                k.kayakCore->nowDeck(write).set1(c.point - 1, startX);
-                k.SV->DeckLineFromDesign();
-            });
+            // The repaired deck needs nothing more.
+            const WriteReadCore::CopyParts held = k.kayakCore->keepNow();
+            w->RefreshButtonClick();
+            EXPECT_TRUE(k.kayakCore->nowEquals(held)) << "Refresh changed the deck";
+            // The deck back as it was laid, through the door.
+            const DesignDoor::Outcome back = DesignDoor::run(k, layTutorDeck);
             ASSERT_FALSE(back.refused()) << back.refusal.toStdString();
         }
     }
@@ -197,19 +209,30 @@ TEST_F(SideviewDeckPoints, LocationArrowsStopAtThePointsStationLimits)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
 
+// Pressed down, a deck point's height arrows bring it to 10 mm above the
+// seam where it stands, never lower; the deck's repair, part of the step,
+// lifts it a few millimetres more where the curve beside the point would dip
+// under that mark, so the deck clears the seam between its neighbours. A
+// ceiling below the floor gives way to the floor: a press up leaves the
+// point where it stands.
 TEST_F(SideviewDeckPoints, HeightArrowsKeepThePointTenMillimetresAboveTheSeam)
 {
+    constexpr int repairLift = 5;  // mm
     openWithTutorDeck();
     line.SetChosenBezIndex(4);
     w->ChosenChangeRedrawControls();
     const int floor = static_cast<int>(k.SV->rSeamHeightAtPoint(2800) + 10);
     line.SetChosenBezY(floor + 4);
     press(w->udaDeckHeight->downButton(), Qt::ShiftModifier);
-    EXPECT_EQ(line.GetBezY(4), floor);
-    // A ceiling below the floor gives way to the floor.
+    const int lowest = line.GetBezY(4);
+    EXPECT_GE(lowest, floor);
+    EXPECT_LE(lowest, floor + repairLift);
+    for (int x = line.GetBezX(3); x <= line.GetBezX(5); ++x)
+        EXPECT_LT(static_cast<int>(k.SV->rSeamHeightAtPoint(x) + 10), k.SV->rBezDeckHeightAtPoint(x)) << x;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
     line.SetMaxAllowedY(floor - 30);
     press(w->udaDeckHeight->upButton());
-    EXPECT_EQ(line.GetBezY(4), floor);
+    EXPECT_EQ(line.GetBezY(4), lowest);
 }
 
 TEST_F(SideviewDeckPoints, AStripClickChoosesTheNearestInnerPointAndShiftInsertsOne)
@@ -348,7 +371,7 @@ TEST_F(SideviewDeckPoints, TheStationPanelShowsTheDeckTheHeightArrowsAndTheClean
 // edge of its end zone stays there, kept. A step that carries a deck line
 // that would not open again (the near-bow point moved out of its end zone
 // behind the window's back) is refused and undone whole: the store and the
-// line shown are the design's again.
+// line shown are the design's again, and the stepped point stays chosen.
 TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsUndone)
 {
     openWithTutorDeck();
@@ -377,6 +400,8 @@ TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsU
               "mm: a design opens with one deck point within 50 mm of each end of the hull. The change was undone.");
     EXPECT_EQ(stored.get1(0), 49);
     EXPECT_EQ(stored.get1(2), 2351) << "the earlier step stays";
+    EXPECT_EQ(line.GetChosenBezIndex(), 3);
+    EXPECT_TRUE(chosenControlsShown());
     for (int i = 1; i <= line.GetNumBez() - 2; ++i) {
         EXPECT_EQ(line.GetBezX(i), stored.get1(i - 1)) << i;
         EXPECT_EQ(line.GetBezY(i), stored.get2(i - 1)) << i;

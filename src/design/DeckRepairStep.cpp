@@ -1,0 +1,40 @@
+#include "design/DeckRepairStep.h"
+
+#include "design/Kayak.h"
+#include "geometry/Sideview.h"
+
+namespace {
+
+// The rows the deck repair reads besides the deck points: the length and
+// every value that shapes the seam line.
+constexpr WriteReadCore::Index readRows[] = {
+    WriteReadCore::iLength,       WriteReadCore::iSeamHtBow, WriteReadCore::iSeamHtStern,
+    WriteReadCore::iSeamHtLow,    WriteReadCore::iSeamLocHtLow, WriteReadCore::iSeamHt_B,
+    WriteReadCore::iSeamHt_mB,    WriteReadCore::iSeamHt_mS, WriteReadCore::iSeamHt_S};
+
+bool readsChanged(const Kayak& design, const WriteReadCore::CopyParts& before)
+{
+    const WriteReadCore& core = *design.kayakCore;
+    for (const WriteReadCore::Index row : readRows) {
+        if (core.coreNow_Int.get2(row) != before.values.value(row))
+            return true;
+    }
+    const TwoIntArray& deck = core.coreNowDeck;
+    if (deck.UBound() != before.deck.UBound())
+        return true;
+    for (int i = 0; i <= deck.UBound(); ++i) {
+        if (deck.get1(i) != before.deck.get1(i) || deck.get2(i) != before.deck.get2(i))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void DeckRepairStep::afterEdit(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write)
+{
+    // A design whose profile is gone (a failure took it) has no deck to
+    // repair.
+    if (design.SV && readsChanged(design, before))
+        design.SV->KeepDeckRepaired(write);
+}
