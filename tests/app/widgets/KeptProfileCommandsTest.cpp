@@ -19,6 +19,8 @@
 #include "persistence/DesignFolders.h"
 #include "support/DesignWriteFixture.h"
 #include "design/widgets/DesignCommand.h"
+#include "windows/widgets/winBirdview.h"
+#include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winSideview.h"
 
 #include <QDir>
@@ -109,9 +111,9 @@ protected:
         ASSERT_EQ(line().GetChosenBezIndex(), point);
     }
 
-    // Steps of 20 mm (Shift and Control) until the point stops, then plain
-    // steps until it stops again.
-    void holdToLimit(UpDownArrows* arrows, bool up, bool station)
+    // Presses of 20 mm steps (Shift and Control) until the point stops, then
+    // plain presses until it stops again.
+    void pressToLimit(UpDownArrows* arrows, bool up, bool station)
     {
         const int point = line().GetChosenBezIndex();
         for (const Qt::KeyboardModifiers keys : {Qt::ShiftModifier | Qt::ControlModifier, Qt::KeyboardModifiers()}) {
@@ -175,15 +177,15 @@ protected:
     }
 };
 
-// The height arrows of a deck point held up with Shift and Control until
+// The height arrows of a deck point pressed up with Shift and Control until
 // they stop: the repair of the deck around the raised point is part of the
 // steps, so leaving the profile for the plan keeps the deck as it was.
-TEST_F(KeptProfileCommands, HeightArrowsHeldToTheirTopLeaveNothingForLeavingTheWindow)
+TEST_F(KeptProfileCommands, HeightArrowsPressedToTheirTopLeaveNothingForLeavingTheWindow)
 {
     openProfile();
     ASSERT_EQ(line().GetBezX(4), 2350);
     choosePoint(4);
-    log.run(QStringLiteral("deck point 4 height held up"), [&] { holdToLimit(w->udaDeckHeight, true, false); });
+    log.run(QStringLiteral("deck point 4 height pressed to the top"), [&] { pressToLimit(w->udaDeckHeight, true, false); });
     EXPECT_GT(line().GetBezY(4), 260);
     expectNoBoxSince(0, "the arrows");
     const W::CopyParts held = k.kayakCore->keepNow();
@@ -194,8 +196,8 @@ TEST_F(KeptProfileCommands, HeightArrowsHeldToTheirTopLeaveNothingForLeavingTheW
 }
 
 // A stern seam typed low on a short hull brings the near-stern point down
-// with it, steeply below its neighbour 45 mm away: the deck is
-// repaired within the edit, and the profile's timers that follow find it so.
+// with it, steeply below its neighbour 45 mm away: the deck is repaired
+// within the edit, and the profile's timers that follow find it so.
 TEST_F(KeptProfileCommands, ASeamHeightTypedStaysWhileTheProfilesTimersRun)
 {
     makeStart(k, shortHighSternDeck());
@@ -231,7 +233,7 @@ TEST_F(KeptProfileCommands, EveryDeletionOfATutorDeckPointIsRepairedWithIt)
             ASSERT_FALSE(HasFatalFailure());
             if (raised) {
                 choosePoint(raised);
-                log.run(QStringLiteral("raised"), [&] { holdToLimit(w->udaDeckHeight, true, false); });
+                log.run(QStringLiteral("raised"), [&] { pressToLimit(w->udaDeckHeight, true, false); });
             }
             choosePoint(deleted);
             log.forget();
@@ -349,11 +351,11 @@ protected:
         return {
             {"deck point 2 up 10 mm",
              chosen(2, [this, shift] { QTest::mouseClick(w->udaDeckHeight->upButton(), Qt::LeftButton, shift); })},
-            {"deck point 3 held up", chosen(3, [this] { holdToLimit(w->udaDeckHeight, true, false); })},
-            {"deck point 4 held down", chosen(4, [this] { holdToLimit(w->udaDeckHeight, false, false); })},
+            {"deck point 3 pressed to the top", chosen(3, [this] { pressToLimit(w->udaDeckHeight, true, false); })},
+            {"deck point 4 pressed to the bottom", chosen(4, [this] { pressToLimit(w->udaDeckHeight, false, false); })},
             {"deck point 3 10 mm sternward",
              chosen(3, [this, shift] { QTest::mouseClick(w->udaDeckLocation->upButton(), Qt::LeftButton, shift); })},
-            {"deck point 2 held bowward", chosen(2, [this] { holdToLimit(w->udaDeckLocation, false, true); })},
+            {"deck point 2 pressed bowward to its end", chosen(2, [this] { pressToLimit(w->udaDeckLocation, false, true); })},
             {"deck point 3 deleted",
              chosen(3, [this] { QTest::mouseClick(w->pbDeletePoint, Qt::LeftButton); })},
             {"a deck point inserted with Shift on the strip",
@@ -393,6 +395,43 @@ TEST_P(KeptProfileCommandsFrom, AfterEveryKeptCommandTheDesignStaysAsItIs)
         EXPECT_TRUE(log.failures().isEmpty()) << log.all().join('\n').toStdString();
         EXPECT_FALSE(DesignRoundTrip::differences(k.kayakCore->keepNow(), opened).empty()) << "the command changed nothing";
         expectNothingMoreToDo(c.name);
+    }
+}
+
+// The length typed in the plan and in the curve of areas, 2 cm shorter and
+// 50 cm longer: the deck's stern follows the length, and the repair it
+// needs runs within the edit, so the profile opened next finds nothing to
+// repair. What the plan or the sections tell of the new length is theirs.
+TEST_P(KeptProfileCommandsFrom, ALengthTypedInAnotherWindowLeavesNothingForTheProfile)
+{
+    const struct {
+        const char* item;
+        int code;
+    } windows[] = {{"DesignBirdview", WindowManager::Birdview}, {"DesignCurveOfAreas", WindowManager::CurveArea}};
+    for (const auto& window : windows) {
+        for (const int by : {-20, 500}) {
+            SCOPED_TRACE(std::string(window.item) + " length " + std::to_string(by) + " mm");
+            makeStart(k, GetParam().variant());
+            app.WM->NewWindowIs(WindowManager::Sideview);
+            QWidget* other = drive.openFromMenu(app, window.item, window.code);
+            ASSERT_NE(other, nullptr);
+            WindowDrive::settle(other);
+            Ef_PosIntCmMm* length = window.code == WindowManager::Birdview
+                ? static_cast<winBirdview*>(other)->tfLength
+                : static_cast<winCurveArea*>(other)->tfLength;
+            const int before = stored(W::iLength);
+            log.forget();
+            log.run(QStringLiteral("length typed"),
+                    [&] { WindowDrive::type(other, length, QString::number((before + by) / 10)); });
+            WindowDrive::settle(other);
+            ASSERT_EQ(stored(W::iLength), before + by) << log.all().join('\n').toStdString();
+            EXPECT_TRUE(log.failures().isEmpty()) << log.all().join('\n').toStdString();
+            const W::CopyParts held = k.kayakCore->keepNow();
+            const qsizetype boxes = log.all().size();
+            log.run(QStringLiteral("Design > Sideview"), [&] { openProfile(); });
+            expectUnchanged(held, "opening the profile");
+            expectNoBoxSince(boxes, "opening the profile");
+        }
     }
 }
 
