@@ -116,6 +116,17 @@ int TwoIntArray::putMeInOrder(int i)
     return rows.placeInOrder<0>(i, std::less<int>());
 }
 
+bool TwoIntArray::samePoints(const TwoIntArray& other) const
+{
+    if (UBound() != other.UBound())
+        return false;
+    for (int i = 0; i <= UBound(); ++i) {
+        if (get1(i) != other.get1(i) || get2(i) != other.get2(i))
+            return false;
+    }
+    return true;
+}
+
 int TwoIntArray::sameOneAsMe(int i) const
 {
     if (!rows.hasRow(i)) {

@@ -31,6 +31,8 @@ public:
     virtual void display() const;
     // Puts row i, whose column-1 value changed, back in order; its new index.
     virtual int putMeInOrder(int i);
+    // True when both lists hold the same rows in the same order.
+    bool samePoints(const TwoIntArray& other) const;
     // The first other row with row i's column-1 value; -1 if none.
     virtual int sameOneAsMe(int i) const;
     // The first row whose column 1 holds the value; -1 if none.

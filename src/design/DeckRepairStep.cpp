@@ -19,14 +19,7 @@ bool readsChanged(const Kayak& design, const WriteReadCore::CopyParts& before)
         if (core.coreNow_Int.get2(row) != before.values.value(row))
             return true;
     }
-    const TwoIntArray& deck = core.coreNowDeck;
-    if (deck.UBound() != before.deck.UBound())
-        return true;
-    for (int i = 0; i <= deck.UBound(); ++i) {
-        if (deck.get1(i) != before.deck.get1(i) || deck.get2(i) != before.deck.get2(i))
-            return true;
-    }
-    return false;
+    return !core.coreNowDeck.samePoints(before.deck);
 }
 
 }  // namespace

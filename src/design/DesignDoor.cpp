@@ -34,17 +34,6 @@ int depth = 0;
 Running current;
 DesignDoor::Told told;
 
-bool sameDeck(const TwoIntArray& a, const TwoIntArray& b)
-{
-    if (a.UBound() != b.UBound())
-        return false;
-    for (int i = 0; i <= a.UBound(); ++i) {
-        if (a.get1(i) != b.get1(i) || a.get2(i) != b.get2(i))
-            return false;
-    }
-    return true;
-}
-
 // A command on the design begins: it as it is now is what the command is
 // judged against, whole for a design entering.
 void begin(Kayak& design, bool entry)
@@ -102,7 +91,7 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
         if (now.values[row] != before.values.value(row))
             design.UM->StoreRowChanged(row);
     }
-    if (!sameDeck(now.deck, before.deck))
+    if (!now.deck.samePoints(before.deck))
         design.UM->ChangedUnlessTold(QStringLiteral("deck"));
     if (now.hasTweaks && before.hasTweaks) {
         if (!now.rocker.points.rfSameAsAnother(before.rocker.points))
@@ -151,7 +140,7 @@ void repairEnteredDeck(Kayak& design, const DesignWrite& write)
     profile.deckBL->RuleUncrowd(1);
     profile.EnforceReasonableDeckLine();
     design.storeProfileDeck(write);
-    if (sameDeck(core.coreNowDeck, entered))
+    if (core.coreNowDeck.samePoints(entered))
         return;
     // Read again, the repaired deck is the deck it opens with.
     profile.BezDeckUpdate(write);

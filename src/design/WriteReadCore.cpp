@@ -338,12 +338,8 @@ bool WriteReadCore::sameDesign(const CopyParts& a, const CopyParts& b)
         if (!a.seamWidth.points.rfSameAsAnother(b.seamWidth.points))
             return false;
     }
-    if (a.deck.UBound() != b.deck.UBound())
+    if (!a.deck.samePoints(b.deck))
         return false;
-    for (int i = 0; i <= a.deck.UBound(); ++i) {
-        if (a.deck.get1(i) != b.deck.get1(i) || a.deck.get2(i) != b.deck.get2(i))
-            return false;
-    }
     // Exact comparisons: a change of letter case in the name or the note is a
     // change the user wants saved.
     return a.values == b.values && a.texts == b.texts;

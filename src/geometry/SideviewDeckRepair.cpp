@@ -42,14 +42,6 @@ struct PointMove {
     int bound = 0;
 };
 
-bool samePoints(const TwoIntArray& a, const TwoIntArray& b)
-{
-    bool same = a.UBound() == b.UBound();
-    for (int i = 0; same && i <= a.UBound(); ++i)
-        same = a.get1(i) == b.get1(i) && a.get2(i) == b.get2(i);
-    return same;
-}
-
 }  // namespace
 
 // The repair of one deck line, with the values it reads once.
@@ -86,7 +78,7 @@ public:
             unfoldSteepSegments();
             clearSeam(kCoarseScanStep);
             clearSeam(kFineScanStep);
-            if (stopShown || samePoints(before, deck.BezXY))
+            if (stopShown || before.samePoints(deck.BezXY))
                 break;
         }
         sv.HighestDeckDetermine();

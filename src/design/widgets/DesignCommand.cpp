@@ -22,14 +22,6 @@ void showEverywhere()
     }
 }
 
-bool sameDeck(const TwoIntArray& a, const TwoIntArray& b)
-{
-    bool same = a.UBound() == b.UBound();
-    for (int i = 0; same && i <= a.UBound(); ++i)
-        same = a.get1(i) == b.get1(i) && a.get2(i) == b.get2(i);
-    return same;
-}
-
 void show(const DesignDoor::Outcome& outcome)
 {
     showEverywhere();
@@ -67,7 +59,7 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
     });
     // The door's deck repair moved the deck after the change had drawn it:
     // every window shows the deck the design keeps.
-    if (left && !outcome.refused() && !sameDeck(*left, design.kayakCore->coreNowDeck))
+    if (left && !outcome.refused() && !left->samePoints(design.kayakCore->coreNowDeck))
         showEverywhere();
     return outcome;
 }
