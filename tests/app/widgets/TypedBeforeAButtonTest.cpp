@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -50,6 +51,11 @@ struct WindowItem {
     const char* item;
     int code;
 };
+
+void PrintTo(const WindowItem& window, std::ostream* out)
+{
+    *out << window.item;
+}
 
 // Every window a menu opens that has fields or buttons of its own.
 const std::vector<WindowItem>& windowItems()
