@@ -1,6 +1,7 @@
 #include "app/widgets/GuardedApplication.h"
 
 #include "core/FailureReporter.h"
+#include "design/widgets/TypedFieldCommit.h"
 
 #include <QEvent>
 #include <QMetaEnum>
@@ -52,6 +53,13 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         ++actionDepth;
     QString what;
     try {
+        // A field still being typed in commits before a button is pressed;
+        // a refused commit takes the press.
+        if (!TypedFieldCommit::beforePress(receiver, event)) {
+            if (byUser)
+                --actionDepth;
+            return true;
+        }
         const bool done = QApplication::notify(receiver, event);
         if (byUser)
             --actionDepth;

@@ -19,6 +19,10 @@
 // object that belongs to no window, until the user's next action. Within one
 // action, a failure that comes again from the same receiver, event and text
 // (the events the action sends on: focus changes, repaints) is shown once.
+//
+// Before a press reaches a button, the field still being typed in in its
+// window commits (TypedFieldCommit), so every window's buttons act on what
+// the user typed.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include <exception>
+#include <functional>
 
 Menu::Menu(QWidget* parent)
     : QMenuBar(parent)
@@ -97,15 +98,23 @@ void Menu::EnableMenuItems()
         return;
     App& app = App::instance();
     // Runs after every command and as a menu opens, outside any handler of
-    // a window: a failure is shown here and the items are still set.
-    try {
-        app.Event_EnableMenuItems();
+    // a window: a failure is shown here and the items are still set. The
+    // front window's pass comes first: it commits a field still being typed
+    // in and runs the window's rules, and the items then offer what the
+    // design holds after them.
+    const auto guarded = [](const std::function<void()>& pass) {
+        try {
+            pass();
+        } catch (const std::exception&) {
+            FailureReporter::report(
+                FailureReporter::exceptionText(QStringLiteral("Menu"), QStringLiteral("EnableMenuItems")));
+        }
+    };
+    guarded([] {
         if (auto* shell = qobject_cast<ShellWindow*>(WindowList::front()))
             shell->EnableMenuItems();
-    } catch (const std::exception&) {
-        FailureReporter::report(
-            FailureReporter::exceptionText(QStringLiteral("Menu"), QStringLiteral("EnableMenuItems")));
-    }
+    });
+    guarded([&app] { app.Event_EnableMenuItems(); });
 
     const QWidget* focus = QApplication::focusWidget();
     const bool textField = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)

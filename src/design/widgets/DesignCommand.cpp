@@ -13,6 +13,8 @@
 
 namespace {
 
+quint64 refusals = 0;
+
 void showEverywhere()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -24,6 +26,8 @@ void showEverywhere()
 
 void show(const DesignDoor::Outcome& outcome)
 {
+    if (outcome.refused())
+        ++refusals;
     showEverywhere();
     const QString text =
         outcome.refused() ? outcome.refusal + QStringLiteral(" The change was undone.") : outcome.notice;
@@ -46,6 +50,11 @@ void DesignCommand::showOutcomes()
         return true;
     }();
     (void)installed;
+}
+
+quint64 DesignCommand::refusalsSoFar()
+{
+    return refusals;
 }
 
 DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)

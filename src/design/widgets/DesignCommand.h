@@ -22,5 +22,9 @@ DesignDoor::Outcome putBack(const DesignDoor::Change& change);
 // by the design floor itself (the rules of leaving a window) included. Each
 // call above makes sure of it too.
 void showOutcomes();
+// How many commands have been refused since the outcomes were first shown:
+// a step compares the count before and after it to learn whether a command
+// it ran was refused.
+quint64 refusalsSoFar();
 
 }  // namespace DesignCommand

@@ -21,8 +21,9 @@ public:
     // True when the instance can be handed out again.
     static bool isLive(const ShellWindow* window) { return window && !window->isClosing(); }
 
-    // The window's menu-enabling event: the shared menu path runs it, after
-    // the application's, while this window is the front window.
+    // The window's menu-enabling event: the shared menu path runs it while
+    // this window is the front window, before the application's, so that a
+    // field it commits is in the states the items show.
     virtual void EnableMenuItems() {}
     // The open design changed behind the window's controls (put back as it
     // was before a refused edit, or made longer by the consistency rule):

@@ -1,0 +1,487 @@
+// A number still being typed when a button is pressed, in every window the
+// menus open: each number field of the window is typed into (no Tab) and a
+// button of the window pressed and released at once, as a user does. The
+// field commits before the button acts: when the press reaches the button
+// (where an arrow steps, and before a push button's release runs its
+// handler) the field has given up the focus and told its window; a commit
+// that is refused keeps the button from acting. Where what the button takes
+// can be read, it is the value typed: the resistance window's hand entry
+// stores it. And a menu opened while a field is typed shows the states of
+// the design the commit left.
+
+#include "TutorShell.h"
+
+#include "analysis/widgets/winKaper.h"
+#include "analysis/widgets/winParticular.h"
+#include "analysis/widgets/winStable.h"
+#include "app/widgets/Menu.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/DecimalCmField.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/EditField_PosReal.h"
+#include "controls/widgets/Ef_KayakName.h"
+#include "controls/widgets/PositiveNumberField.h"
+#include "controls/widgets/WholeUnitField.h"
+#include "core/WindowManager.h"
+#include "windows/widgets/winPref.h"
+#include "windows/widgets/winSideview.h"
+#include "windows/widgets/winTweakRocker.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+const QString Undone = QStringLiteral("The change was undone.");
+
+struct WindowItem {
+    const char* item;
+    int code;
+};
+
+void PrintTo(const WindowItem& window, std::ostream* out)
+{
+    *out << window.item;
+}
+
+// Every window a menu opens that has fields or buttons of its own.
+const std::vector<WindowItem>& windowItems()
+{
+    static const std::vector<WindowItem> all = {
+        {"DesignCurveOfAreas", WindowManager::CurveArea},
+        {"DesignBirdview", WindowManager::Birdview},
+        {"DesignSideview", WindowManager::Sideview},
+        {"DesignCrossX", WindowManager::CrossX},
+        {"ToolConstrainCrossSection", WindowManager::Constraint},
+        {"ToolDragSpreadsheet", WindowManager::DragSpreadsheet},
+        {"ToolParticular", WindowManager::Particular},
+        {"ToolWettedSurface", WindowManager::WettedSurface},
+        {"VisualizeSlice", WindowManager::Slice},
+        {"VisualizeThreeD", WindowManager::ThreeD},
+        {"FileOutput", WindowManager::Output},
+        {"FilePref", WindowManager::Preferences},
+        {"FileNew", WindowManager::Begin},
+        {"AnalysisStable", WindowManager::Stable},
+        {"AnalysisStableCompare", WindowManager::StableCompare},
+        {"AnalysisKAPER", WindowManager::Kaper},
+        {"AnalysisCB_VeloCompare", WindowManager::CB_Vel},
+        {"AnalysisFrictionCompare", WindowManager::Friction},
+        {"TweakRocker", WindowManager::TweakRocker},
+        {"TweakBirdSeamline", WindowManager::TweakSmWth},
+    };
+    return all;
+}
+
+// The design windows, whose fields change the design.
+const std::vector<WindowItem>& designWindowItems()
+{
+    static const std::vector<WindowItem> all(windowItems().begin(), windowItems().begin() + 5);
+    return all;
+}
+
+bool shown(const QWidget* control)
+{
+    return control->isVisible() && control->isEnabled();
+}
+
+// The window's number fields a user can type into, in the order the window
+// made them.
+QList<QLineEdit*> numberFields(QWidget* window)
+{
+    QList<QLineEdit*> found;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        const bool number = qobject_cast<PositiveNumberField*>(field) || qobject_cast<WholeUnitField*>(field)
+                            || qobject_cast<DecimalCmField*>(field);
+        if (number && shown(field) && !field->isReadOnly())
+            found << field;
+    }
+    return found;
+}
+
+// A developer's aid of the rocker tweak window: it reads the rows the
+// curve analysis makes, and pressed before Curve Analysis it fails whatever
+// was typed.
+bool readsTheCurveAnalysis(const QAbstractButton* button)
+{
+    return qobject_cast<const winTweakRocker*>(button->window()) && button->text() == QStringLiteral("Test Code");
+}
+
+// The window's push buttons and tool buttons (the arrows beside the fields
+// among them) a user can press.
+QList<QAbstractButton*> pressableButtons(QWidget* window)
+{
+    QList<QAbstractButton*> found;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const bool kind = qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button);
+        if (kind && shown(button) && !readsTheCurveAnalysis(button))
+            found << button;
+    }
+    return found;
+}
+
+QString where(const QWidget* control)
+{
+    const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
+    return QStringLiteral("%1 at (%2, %3)").arg(QLatin1String(control->metaObject()->className())).arg(at.x()).arg(at.y());
+}
+
+QString buttonName(const QAbstractButton* button)
+{
+    const QString label = !button->text().isEmpty() ? button->text() : button->toolTip();
+    return label.isEmpty() ? where(button) : QStringLiteral("\"%1\" %2").arg(label, where(button));
+}
+
+// Another value than the field shows: its last digit moved by one (down
+// from 5 up, so a value at either end of its range stays inside it), or 12
+// in an empty field.
+QString anotherValue(const QString& shown)
+{
+    QString text;
+    for (const QChar c : shown) {
+        if (c.isDigit() || c == QLatin1Char('.'))
+            text += c;
+    }
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (text[i].isDigit()) {
+            const int digit = text[i].digitValue();
+            text[i] = QChar(u'0' + (digit < 5 ? digit + 1 : digit - 1));
+            return text;
+        }
+    }
+    return QStringLiteral("12");
+}
+
+// Types the text into the field, replacing its own, and leaves the focus in
+// it: no Tab, no click elsewhere.
+void typeAndStay(QWidget* window, QLineEdit* field, const QString& text)
+{
+    WindowDrive::activate(window);
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    ASSERT_EQ(field->text(), text);
+    ASSERT_TRUE(field->hasFocus());
+}
+
+// What stood when a press reached the button, before the button's own
+// handling of it, and whether the button was clicked.
+class PressProbe : public QObject {
+public:
+    PressProbe(QAbstractButton* button, QLineEdit* field, const ScriptedDialogService& dialogs)
+        : field(field)
+        , dialogs(dialogs)
+        , commits(field, SIGNAL(TellWindowLostFocus()))
+    {
+        button->installEventFilter(this);
+        connect(button, &QAbstractButton::clicked, this, [this] { clicked = true; });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !pressed) {
+            pressed = true;
+            fieldFocused = field && field->hasFocus();
+            commitsAtPress = commits.count();
+            boxesAtPress = dialogs.boxes.size();
+        }
+        return false;
+    }
+
+    QPointer<QLineEdit> field;
+    const ScriptedDialogService& dialogs;
+    QSignalSpy commits;
+    bool pressed = false;
+    bool clicked = false;
+    bool fieldFocused = false;
+    qsizetype commitsAtPress = 0;
+    qsizetype boxesAtPress = -1;
+};
+
+// A press and its release at once, through the platform's mouse events.
+void pressAndRelease(QAbstractButton* button)
+{
+    QPointer<QAbstractButton> held(button);
+    const QPoint at = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, at);
+    if (held)
+        QTest::mouseRelease(held, Qt::LeftButton, Qt::NoModifier, at, 60);
+}
+
+bool refusedIn(const QList<DialogService::Message>& boxes, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < std::min(to, boxes.size()); ++i) {
+        if (boxes[i].text.contains(Undone))
+            return true;
+    }
+    return false;
+}
+
+// The resistance window's hand entry as a user makes it: the name and the
+// six values it needs, each typed and Tab.
+void fillHandEntry(TutorShell& shell, winKaper& w, const QString& name)
+{
+    shell.log.run(QStringLiteral("name"), [&] {
+        w.efName->setFocus();
+        QTest::keyClicks(w.efName, name);
+        QTest::keyClick(w.efName, Qt::Key_Tab);
+    });
+    const struct {
+        EditField_PosReal* field;
+        const char* text;
+    } entry[] = {{w.efLWL, "16"}, {w.efEWL, "16"}, {w.efWetSur, "40"}, {w.efDisp, "250"},
+                 {w.efBWL, "2"},  {w.efCp, "0.55"}};
+    for (const auto& e : entry)
+        shell.log.run(QLatin1String(e.text), [&] { WindowDrive::type(&w, e.field, QLatin1String(e.text)); });
+    EXPECT_TRUE(shown(w.pbSaveManual)) << "Save is not offered for the hand entry";
+}
+
+class TypedBeforeAButton : public ::testing::TestWithParam<WindowItem> {
+protected:
+    // The window in front, opened from the menu of the curve of areas (or
+    // of the plan view, for the curve of areas itself) when it is not, and
+    // done with what it works out as it opens.
+    QWidget* front()
+    {
+        const WindowItem& window = GetParam();
+        if (shell.app.WM->getCurrentWindow() != window.code || !AppShell::windowOfCode(window.code)->isVisible()) {
+            shell.app.WM->NewWindowIs(window.code == WindowManager::CurveArea ? WindowManager::Birdview
+                                                                               : WindowManager::CurveArea);
+            if (!shell.drive.openFromMenu(shell.app, window.item, window.code))
+                return nullptr;
+            ready(AppShell::windowOfCode(window.code));
+        }
+        QWidget* opened = AppShell::windowOfCode(window.code);
+        prepare(opened);
+        return opened;
+    }
+
+    // What a user does first so that the window's fields and buttons are
+    // offered: the preferences' distances shown by switching Autocalculate
+    // off, the resistance window's hand entry filled in (each value typed
+    // and Tab), so its Save is offered.
+    void prepare(QWidget* window)
+    {
+        if (auto* pref = qobject_cast<winPref*>(window); pref && pref->cbAutoCalcBowSternAng()->isChecked()) {
+            shell.log.run(QStringLiteral("Autocalculate off"),
+                          [pref] { QTest::mouseClick(pref->cbAutoCalcBowSternAng(), Qt::LeftButton); });
+            WindowDrive::settle(pref);
+        }
+        if (auto* kaper = qobject_cast<winKaper*>(window); kaper && kaper->efName->text().isEmpty())
+            fillHandEntry(shell, *kaper, QStringLiteral("Hand"));
+    }
+
+    static void ready(QWidget* window)
+    {
+        if (auto* stable = qobject_cast<winStable*>(window)) {
+            EXPECT_TRUE(QTest::qWaitFor([stable] { return stable->laTestWt->isVisible(); }, 20000))
+                << "the stability polygons were not built";
+            EXPECT_TRUE(QTest::qWaitFor([stable] { return !stable->isSweeping(); }, 30000)) << "the sweep did not end";
+        }
+        if (auto* particulars = qobject_cast<winParticular*>(window)) {
+            EXPECT_TRUE(QTest::qWaitFor([particulars] { return particulars->pbSaveToFile->isEnabled(); }, 5000))
+                << "the volume was not found";
+        }
+        WindowDrive::settle(window);
+    }
+
+    TutorShell shell;
+};
+
+TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
+{
+    QWidget* window = front();
+    ASSERT_NE(window, nullptr);
+    const qsizetype fieldCount = numberFields(window).size();
+    const qsizetype buttonCount = pressableButtons(window).size();
+    if (fieldCount == 0 || buttonCount == 0)
+        GTEST_SKIP() << "the window has " << fieldCount << " number fields and " << buttonCount << " buttons";
+    // Every field typed before some button, every button pressed after some
+    // field.
+    const qsizetype cases = std::max(fieldCount, buttonCount);
+    for (qsizetype i = 0; i < cases; ++i) {
+        window = front();
+        ASSERT_NE(window, nullptr);
+        const QList<QLineEdit*> fields = numberFields(window);
+        const QList<QAbstractButton*> buttons = pressableButtons(window);
+        ASSERT_FALSE(fields.isEmpty());
+        ASSERT_FALSE(buttons.isEmpty());
+        QLineEdit* field = fields[i % fields.size()];
+        QAbstractButton* button = buttons[i % buttons.size()];
+        const QString typed = anotherValue(field->text());
+        SCOPED_TRACE(QStringLiteral("%1 typed into %2, then %3 pressed")
+                         .arg(typed, where(field), buttonName(button))
+                         .toStdString());
+        const qsizetype boxesBefore = shell.dialogs.boxes.size();
+        PressProbe probe(button, field, shell.dialogs);
+        shell.log.run(QStringLiteral("typed ") + typed, [&] { typeAndStay(window, field, typed); });
+        if (!shown(button)) {
+            // Typing took the button away (a gate that waits for the value):
+            // there is nothing to press; the field commits on its own.
+            shell.log.run(QStringLiteral("Tab"), [&] { QTest::keyClick(field, Qt::Key_Tab); });
+            continue;
+        }
+        QPointer<QWidget> kept(window);
+        shell.log.run(QStringLiteral("pressed ") + buttonName(button), [&] { pressAndRelease(button); });
+        const qsizetype boxesAfter = shell.dialogs.boxes.size();
+        if (refusedIn(shell.dialogs.boxes, boxesBefore, probe.pressed ? probe.boxesAtPress : boxesAfter)) {
+            EXPECT_FALSE(probe.pressed) << "the button was pressed after the field's commit was refused";
+            EXPECT_FALSE(probe.clicked) << "the button acted after the field's commit was refused";
+        } else {
+            ASSERT_TRUE(probe.pressed) << "the press never reached the button";
+            EXPECT_FALSE(probe.fieldFocused) << "the field was still being typed in when the button was pressed";
+            EXPECT_GE(probe.commitsAtPress, 1) << "the field had not committed when the button was pressed";
+        }
+        // A window the button closed is opened again for the next case.
+        if (kept && kept->isVisible()) {
+            if (auto* stable = qobject_cast<winStable*>(kept.data())) {
+                EXPECT_TRUE(QTest::qWaitFor([stable] { return !stable->isSweeping(); }, 30000));
+            }
+            WindowDrive::settle(kept);
+        }
+    }
+}
+
+std::string windowName(const ::testing::TestParamInfo<WindowItem>& info)
+{
+    return info.param.item;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, TypedBeforeAButton, ::testing::ValuesIn(windowItems()), windowName);
+
+// The resistance window's hand entry: the values typed with Tab, then one
+// typed again without it and Save pressed at once. The row stored holds
+// the value typed last.
+TEST(TypedBeforeAButtonKaper, HandEntrySaveStoresTheValueStillBeingTyped)
+{
+    const struct {
+        // The design's name, of its own in the memory every row shares.
+        const char* name;
+        EditField_PosReal* winKaper::*field;
+        // The text typed last, without a Tab, and the stored column and value
+        // (thousandths) it gives.
+        const char* typed;
+        const char* column;
+        int stored;
+    } rows[] = {
+        {"Retyped", &winKaper::efDisp, "300", "Disp", 300000},
+        {"Entry", &winKaper::efLe, "14", "AngB", 14000},
+        {"Centre", &winKaper::efLCB, "0.45", "LCB", 450},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TutorShell shell;
+        shell.app.WM->NewWindowIs(WindowManager::CurveArea);
+        QWidget* opened = shell.drive.openFromMenu(shell.app, "AnalysisKAPER", WindowManager::Kaper);
+        ASSERT_NE(opened, nullptr);
+        auto* kaper = qobject_cast<winKaper*>(opened);
+        ASSERT_NE(kaper, nullptr);
+        winKaper& w = *kaper;
+        fillHandEntry(shell, w, QLatin1String(row.name));
+        EditField_PosReal* field = w.*row.field;
+        shell.log.run(QStringLiteral("typed"), [&] { typeAndStay(&w, field, QLatin1String(row.typed)); });
+        ASSERT_TRUE(shown(w.pbSaveManual)) << "Save is not offered";
+        shell.log.run(QStringLiteral("Save"), [&] { pressAndRelease(w.pbSaveManual); });
+        WindowDrive::settle(&w);
+        EXPECT_TRUE(shell.dialogs.messages.filter(QStringLiteral("out of line")).isEmpty())
+            << shell.dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        QSqlQuery q(shell.k.kayakCore->rsqlDB.rsqlDB());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM Kaper WHERE Name = '%2'")
+                               .arg(QLatin1String(row.column), QLatin1String(row.name))));
+        ASSERT_TRUE(q.next()) << "no row was stored";
+        EXPECT_EQ(q.value(0).toInt(), row.stored);
+    }
+}
+
+// A value typed in the profile that the design cannot keep, then Refresh
+// pressed at once: the refusal is told and Refresh does not act on the
+// design put back.
+TEST(TypedBeforeAButtonRefused, ARefusedCommitTakesThePress)
+{
+    TutorShell shell;
+    shell.app.WM->NewWindowIs(WindowManager::CurveArea);
+    ASSERT_NE(shell.drive.openFromMenu(shell.app, "DesignSideview", WindowManager::Sideview), nullptr);
+    winSideview& w = *winSideview::instance();
+    const int before = shell.k.kayakCore->coreNow_Int.get2(WriteReadCore::iRock_B);
+    PressProbe probe(w.pbRefresh, w.tfRb, shell.dialogs);
+    shell.log.run(QStringLiteral("typed 1"), [&] { typeAndStay(&w, w.tfRb, QStringLiteral("1")); });
+    shell.log.run(QStringLiteral("Refresh"), [&] { pressAndRelease(w.pbRefresh); });
+    WindowDrive::settle(&w);
+    ASSERT_FALSE(shell.log.all().filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
+    EXPECT_EQ(shell.k.kayakCore->coreNow_Int.get2(WriteReadCore::iRock_B), before);
+    EXPECT_FALSE(probe.pressed) << "Refresh was pressed after the refusal";
+    EXPECT_FALSE(probe.clicked) << "Refresh acted after the refusal";
+}
+
+// A field of each design window typed (no Tab) and the File menu opened by a
+// click on its title: Save is offered exactly when the design then differs
+// from the one last saved.
+class TypedBeforeAMenu : public ::testing::TestWithParam<WindowItem> {};
+
+TEST_P(TypedBeforeAMenu, SaveIsOfferedForWhatTheDesignHoldsOnceTheFieldCommits)
+{
+    TutorShell shell;
+    const WindowItem& item = GetParam();
+    WriteReadCore& core = *shell.k.kayakCore;
+    const auto open = [&]() -> QWidget* {
+        if (shell.app.WM->getCurrentWindow() != item.code || !AppShell::windowOfCode(item.code)->isVisible()) {
+            shell.app.WM->NewWindowIs(item.code == WindowManager::CurveArea ? WindowManager::Birdview
+                                                                             : WindowManager::CurveArea);
+            if (!shell.drive.openFromMenu(shell.app, item.item, item.code))
+                return nullptr;
+        }
+        return AppShell::windowOfCode(item.code);
+    };
+    QWidget* window = open();
+    ASSERT_NE(window, nullptr);
+    const qsizetype count = numberFields(window).size();
+    ASSERT_GT(count, 0);
+    for (qsizetype i = 0; i < count; ++i) {
+        window = open();
+        ASSERT_NE(window, nullptr);
+        // Nothing unsaved as the field is typed into.
+        core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
+        core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+        Menu::EnableMenuItems();
+        const QList<QLineEdit*> fields = numberFields(window);
+        ASSERT_LT(i, fields.size());
+        QLineEdit* field = fields[i];
+        const QString typed = anotherValue(field->text());
+        SCOPED_TRACE(QStringLiteral("%1 typed into %2").arg(typed, where(field)).toStdString());
+        shell.log.run(QStringLiteral("typed ") + typed, [&] { typeAndStay(window, field, typed); });
+        auto* bar = window->findChild<Menu*>();
+        ASSERT_NE(bar, nullptr);
+        auto* file = bar->findChild<QMenu*>(QStringLiteral("UntitledMenu0"));
+        ASSERT_NE(file, nullptr);
+        shell.log.run(QStringLiteral("File menu"), [&] {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(file->menuAction()).center());
+        });
+        ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 1000)) << "the File menu did not open";
+        const bool changed = !core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
+        EXPECT_EQ(shell.app.menuItem(QStringLiteral("FileSave"))->isEnabled(), changed)
+            << (changed ? "the design changed and Save is not offered" : "Save is offered for an unchanged design");
+        shell.log.run(QStringLiteral("Escape"), [&] { QTest::keyClick(file, Qt::Key_Escape); });
+        EXPECT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, 1000)) << "the File menu stayed open";
+        // A field the menu left uncommitted commits now.
+        if (field && field->hasFocus())
+            shell.log.run(QStringLiteral("Tab"), [&] { QTest::keyClick(field, Qt::Key_Tab); });
+        WindowDrive::settle(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignWindows, TypedBeforeAMenu, ::testing::ValuesIn(designWindowItems()), windowName);
+
+}  // namespace
