@@ -29,6 +29,7 @@
 #include <QDirIterator>
 #include <QMouseEvent>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -158,6 +159,41 @@ TEST_F(OneCommand, AnArrowHeldIntoARefusedValueStopsAtTheLastValueKept)
     // Let go, the arrow steps again.
     log.run(QStringLiteral("stern factor up once"), [&] { QTest::mouseClick(w.laPs->upButton(), Qt::LeftButton); });
     EXPECT_EQ(sternFactor(), leastSternFactorKept + 1);
+    expectNoFailure();
+}
+
+// From 36, one click on the stern factor's down arrow (pressed, held
+// 120 ms, let go), each step made slower than the arrow's repeat delay, as
+// a judgement on a slow machine is: one step to 35, with its section
+// solver's report and, once let go, the narrowed waterline's notice.
+TEST_F(OneCommand, OneClickOnAnArrowIsOneStepHoweverLongTheStepTakes)
+{
+    winBirdview& w = plan();
+    log.run(QStringLiteral("stern factor 36"), [&] { WindowDrive::type(&w, w.tfPs, QStringLiteral("36")); });
+    log.forget();
+    QToolButton* down = w.laPs->downButton();
+    const int slowStep = down->autoRepeatDelay() + 100;
+    QObject::connect(w.laPs, &ArrowLimited::click, &w, [slowStep] { QThread::msleep(slowStep); });
+    const qsizetype from = dialogs.boxes.size();
+    qsizetype whilePressed = 0;
+    log.run(QStringLiteral("stern factor down once"), [&] {
+        QTest::mousePress(down, Qt::LeftButton);
+        QTest::qWait(120);
+        whilePressed = dialogs.boxes.size();
+        QTest::mouseRelease(down, Qt::LeftButton);
+        // Long past the next repeat: nothing steps once let go.
+        QTest::qWait(down->autoRepeatDelay() + 2 * down->autoRepeatInterval());
+    });
+    EXPECT_EQ(sternFactor(), 35);
+    EXPECT_EQ(w.tfPs->text(), QStringLiteral("35"));
+    EXPECT_EQ(w.laPs->value(), 35);
+    QList<DialogService::MessageKind> kinds;
+    for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
+        kinds.append(dialogs.boxes[i].kind);
+    const QString boxes = log.all().join(QLatin1Char('\n'));
+    EXPECT_EQ(kinds, (QList{DialogService::MessageKind::SolverReport, DialogService::MessageKind::Notice}))
+        << boxes.toStdString();
+    EXPECT_EQ(whilePressed, from + 1) << "the notice waits for the release\n" << boxes.toStdString();
     expectNoFailure();
 }
 
