@@ -1,5 +1,6 @@
 #include "controls/widgets/ArrowButton.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -20,7 +21,7 @@ void ArrowButton::mousePressEvent(QMouseEvent* event)
     // The press's step runs in here.
     QToolButton::mousePressEvent(event);
     if (alive)
-        armRepeat(autoRepeatDelay());
+        waitForRepeat(autoRepeatDelay());
 }
 
 void ArrowButton::mouseMoveEvent(QMouseEvent* event)
@@ -30,7 +31,7 @@ void ArrowButton::mouseMoveEvent(QMouseEvent* event)
     // Back over the button while pressed, it is down again and steps in here.
     QToolButton::mouseMoveEvent(event);
     if (alive && isDown() != wasDown)
-        armRepeat(autoRepeatDelay());
+        waitForRepeat(autoRepeatDelay());
 }
 
 void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
@@ -41,7 +42,7 @@ void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
 
 void ArrowButton::repeat()
 {
-    if (!isDown())
+    if (!stillHeld())
         return;
     const QPointer<ArrowButton> alive(this);
     emit released();
@@ -50,13 +51,25 @@ void ArrowButton::repeat()
     if (alive)
         emit pressed();
     if (alive)
-        armRepeat(autoRepeatInterval());
+        waitForRepeat(autoRepeatInterval());
 }
 
-void ArrowButton::armRepeat(int ms)
+void ArrowButton::waitForRepeat(int ms)
 {
-    if (isDown())
+    repeat_.stop();
+    if (stillHeld())
         repeat_.start(ms);
-    else
-        repeat_.stop();
+}
+
+bool ArrowButton::stillHeld()
+{
+    if (!isDown())
+        return false;
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        return true;
+    const QPointF centre = QRectF(rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        QGuiApplication::keyboardModifiers());
+    mouseReleaseEvent(&release);
+    return false;
 }
