@@ -1,5 +1,7 @@
 #include "controls/widgets/UpDownArrows.h"
 
+#include "controls/widgets/ArrowButton.h"
+
 #include <QList>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -30,9 +32,7 @@ std::function<void()> whenLetGoRun;
 
 QToolButton* arrowButton(Qt::ArrowType type, QWidget* parent)
 {
-    auto* button = new QToolButton(parent);
-    button->setArrowType(type);
-    button->setAutoRepeat(true);
+    auto* button = new ArrowButton(type, parent);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return button;

@@ -7,9 +7,10 @@
 class QToolButton;
 
 // The small up/down arrows control that stands beside a number field: two
-// arrow buttons that repeat while held. A press of the up arrow runs
-// Event_Up, of the down arrow Event_Down, then tells `stepped`; the steppers
-// derive from it and give those their meaning. A step is not entered again
+// arrow buttons that repeat while held, each repeat timed from the end of
+// the step before it, so a click is one step however long it takes. A press
+// of the up arrow runs Event_Up, of the down arrow Event_Down, then tells
+// `stepped`; the steppers derive from it and give those their meaning. A step is not entered again
 // while one runs: a step whose computation waits on a box lets the held
 // arrow's repeat, which then steps nothing. The arrows never take the
 // keyboard focus.

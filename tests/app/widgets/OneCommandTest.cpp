@@ -29,6 +29,7 @@
 #include <QDirIterator>
 #include <QMouseEvent>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -159,6 +160,70 @@ TEST_F(OneCommand, AnArrowHeldIntoARefusedValueStopsAtTheLastValueKept)
     log.run(QStringLiteral("stern factor up once"), [&] { QTest::mouseClick(w.laPs->upButton(), Qt::LeftButton); });
     EXPECT_EQ(sternFactor(), leastSternFactorKept + 1);
     expectNoFailure();
+}
+
+// From 36, one click on the stern factor's down arrow (pressed, held
+// 120 ms, let go) whose step brings the section solver's report: one step
+// to 35, and once let go the narrowed waterline's notice. Whether the step
+// outlasts the arrow's repeat delay, as a judgement on a slow machine does,
+// or its report's box takes the release, as a modal box does from the
+// window it blocks.
+TEST_F(OneCommand, OneClickOnAnArrowIsOneStepHoweverLongTheStepTakes)
+{
+    const struct {
+        const char* name;
+        bool slow;
+        bool boxTakesRelease;
+    } cases[] = {{"a step slower than the repeat's delay", true, false},
+                 {"the report's box takes the release", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // From the tutor each time: the waterline the notice narrows stays
+        // narrowed.
+        DesignRoundTrip::closeAllWindows();
+        DesignRoundTrip::makeTutorStart(k);
+        winBirdview& w = plan();
+        log.run(QStringLiteral("stern factor 36"), [&] { WindowDrive::type(&w, w.tfPs, QStringLiteral("36")); });
+        log.forget();
+        QToolButton* down = w.laPs->downButton();
+        if (c.slow) {
+            const int slowStep = down->autoRepeatDelay() + 100;
+            QObject::connect(w.laPs, &ArrowLimited::click, &w, [slowStep] { QThread::msleep(slowStep); });
+        }
+        // Where the report's box stands: the user lets go over it.
+        QWidget box;
+        box.show();
+        if (c.boxTakesRelease)
+            dialogs.onMessage = [&](const QString&) {
+                if (down->isDown())
+                    QTest::mouseRelease(&box, Qt::LeftButton);
+            };
+        const qsizetype from = dialogs.boxes.size();
+        qsizetype whilePressed = 0;
+        log.run(QStringLiteral("stern factor down once"), [&] {
+            QTest::mousePress(down, Qt::LeftButton);
+            QTest::qWait(120);
+            whilePressed = dialogs.boxes.size();
+            if (!c.boxTakesRelease)
+                QTest::mouseRelease(down, Qt::LeftButton);
+            // Long past the next repeat: nothing steps once let go.
+            QTest::qWait(down->autoRepeatDelay() + 2 * down->autoRepeatInterval());
+        });
+        dialogs.onMessage = nullptr;
+        EXPECT_EQ(sternFactor(), 35);
+        EXPECT_EQ(w.tfPs->text(), QStringLiteral("35"));
+        EXPECT_EQ(w.laPs->value(), 35);
+        QList<DialogService::MessageKind> kinds;
+        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
+            kinds.append(dialogs.boxes[i].kind);
+        const QString boxes = log.all().join(QLatin1Char('\n'));
+        EXPECT_EQ(kinds, (QList{DialogService::MessageKind::SolverReport, DialogService::MessageKind::Notice}))
+            << boxes.toStdString();
+        if (!c.boxTakesRelease) {
+            EXPECT_EQ(whilePressed, from + 1) << "the notice waits for the release\n" << boxes.toStdString();
+        }
+        expectNoFailure();
+    }
 }
 
 using DesignRoundTrip::snapshotFiles;
