@@ -206,12 +206,14 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        ASSERT_GE(boxesSeen, 1) << "the box of the kept edit";
+        EXPECT_GE(boxesSeen, 1) << "the box of the kept edit";
         EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(stillRunning) << "the close or quit did not go on after the box";
         EXPECT_EQ(result, 0);
-        ASSERT_EQ(dialogs.questions.size(), 1);
-        EXPECT_EQ(dialogs.questions[0].kind, Question::ConfirmQuit);
+        EXPECT_EQ(dialogs.questions.size(), 1);
+        if (!dialogs.questions.isEmpty()) {
+            EXPECT_EQ(dialogs.questions[0].kind, Question::ConfirmQuit);
+        }
         EXPECT_TRUE(WindowList::windows().isEmpty()) << "quitting closes every window";
         // What the question was asked about: the kept edit, narrowed.
         const int width = held().get2(W::iWtrLnMaxWth);
@@ -224,9 +226,11 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
         const QString saved = QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(app.designName());
         if (c.answer == 1) {
             const DesignFileReader::Outcome read = DesignFileReader::read(saved);
-            ASSERT_TRUE(read.content) << read.failure.toStdString();
-            EXPECT_EQ(read.content->values[W::iSeamWth_S], noticedSternFactor);
-            EXPECT_EQ(read.content->values[W::iWtrLnMaxWth], width);
+            EXPECT_TRUE(read.content) << read.failure.toStdString();
+            if (read.content) {
+                EXPECT_EQ(read.content->values[W::iSeamWth_S], noticedSternFactor);
+                EXPECT_EQ(read.content->values[W::iWtrLnMaxWth], width);
+            }
         } else {
             EXPECT_FALSE(QFileInfo::exists(saved)) << saved.toStdString();
         }
