@@ -225,14 +225,16 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         // opening, and no edit of it could be kept: it does not enter. A hull
         // beyond the volume table is named in a designer's words.
         if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty()) {
-            const QString& first = verdict.failures.first();
             verdict.placeless = verdict.hullCapacity.isEmpty();
             verdict.refusal = !verdict.placeless
                 ? verdict.hullCapacity
                 : QStringLiteral("The design's hull cannot be computed whole: one of its lines cannot be drawn "
                                  "through the values it holds.");
-            // The computation's own words are for the log, not the designer.
-            FailureReporter::log(QStringLiteral("Design gate: ") + first);
+            // The computation's own words are for the log, not the designer,
+            // where the refusal cannot say which line failed; a hull beyond
+            // the volume table is told whole in the refusal.
+            if (verdict.placeless)
+                FailureReporter::log(QStringLiteral("Design gate: ") + verdict.failures.first());
         }
     } catch (const std::exception& failure) {
         FailureReporter::log(QStringLiteral("Design gate: ") + QString::fromUtf8(failure.what()));

@@ -296,7 +296,6 @@ bool ProDesignReader::openProFile(const DesignWrite& write, WriteReadCore& core,
         core.openPro(write, stream);
         return true;
     } catch (const FileRefusal& refusal) {
-        FailureReporter::log(QStringLiteral("%1.%2: %3").arg(className, method, QString::fromStdString(refusal.what())));
         DialogService::instance().showMessage(QString::fromStdString(refusal.what())
                                               + QStringLiteral(" The file was not opened."));
         return false;

@@ -1,6 +1,7 @@
 #include "persistence/SavingFixture.h"
 #include "support/DesignWriteFixture.h"
 #include "support/DoorEntry.h"
+#include "support/LogCapture.h"
 
 #include "DesignState.h"
 #include "LineDamage.h"
@@ -334,7 +335,12 @@ TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const qsizetype from = dialogs.boxes.size();
-        EXPECT_FALSE(core().openProFile(fixtureWrite(), write(c.text)));
+        const QString path = write(c.text);
+        const LogCapture capture;
+        EXPECT_FALSE(core().openProFile(fixtureWrite(), path));
+        // The box tells the whole of it: the terminal is not told it again.
+        const QString logged = LogCapture::lines().join(QLatin1Char('\n'));
+        EXPECT_FALSE(logged.contains(c.box.chopped(notOpened.size()))) << logged.toStdString();
         EXPECT_TRUE(DesignState::of(core()) == before);
         EXPECT_TRUE(filesIn(snapshots()).isEmpty());
         ASSERT_EQ(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();

@@ -9,6 +9,8 @@
 #include "analysis/widgets/winStableCompare.h"
 #include "analysis/widgets/winWettedSurface.h"
 #include "app/App.h"
+#include "app/MenuTable.h"
+#include "app/widgets/HeldLeaveRequests.h"
 #include "app/widgets/Menu.h"
 #include "app/widgets/WindowList.h"
 #include "controls/cnIsotropic.h"
@@ -71,6 +73,12 @@ void clearKeyboardFocus()
 {
     if (QWidget* focus = QApplication::focusWidget())
         focus->clearFocus();
+}
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Shift || key == Qt::Key_Alt
+           || key == Qt::Key_AltGr;
 }
 
 void showWindow(QWidget* window)
@@ -272,18 +280,45 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
         // The shortcut keys must find the items in their current states. Every
         // shortcut of the menu bar holds Control, so plain typing, which also
         // passes here, does not run the pass (whose window hooks may take the
-        // focus from the field being typed in).
-        if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-            Menu::EnableMenuItems();
+        // focus from the field being typed in), nor does Control pressed
+        // before the key it goes with.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || isModifierKey(key->key()))
+            break;
+        const int boxes = HeldLeaveRequests::boxesShown();
+        Menu::EnableMenuItems();
+        // The pass committed the field being typed in, and its box took the
+        // activation from the window: the platform gives it back only later,
+        // so the shortcut would find no window of its own. The item runs once
+        // the key has been handled, as its shortcut would have run it.
+        if (HeldLeaveRequests::boxesShown() != boxes) {
+            if (QAction* item = menuItemOfKey(*key)) {
+                event->accept();
+                QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
+                return true;
+            }
+        }
         break;
+    }
     default:
         break;
     }
     return false;
+}
+
+QAction* AppShell::menuItemOfKey(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const MenuTable::Item& entry : MenuTable::items()) {
+        QAction* item = app.menuItem(entry.name);
+        if (item && item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed)
+            return item;
+    }
+    return nullptr;
 }
 
 void AppShell::runCommand(const QString& item, const std::function<void()>& command)

@@ -8,6 +8,8 @@
 #include <functional>
 
 class App;
+class QAction;
+class QKeyEvent;
 class QWidget;
 
 // The application's menu commands and its answer to the platform's quit
@@ -94,6 +96,8 @@ private:
     // What became of the unsaved-changes question.
     enum class Answer { NotAsked, Cancelled, Saved, SaveFailed, NotSaved };
 
+    // The enabled menu item whose shortcut the key is, or nullptr.
+    QAction* menuItemOfKey(const QKeyEvent& key);
     // Runs a command, reporting a failure as "Exception: App ITEM".
     void runCommand(const QString& item, const std::function<void()>& command);
     template <class Window>

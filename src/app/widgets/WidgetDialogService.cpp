@@ -1,5 +1,7 @@
 #include "app/widgets/WidgetDialogService.h"
 
+#include "app/widgets/HeldLeaveRequests.h"
+
 #include "core/widgets/WinYesNo.h"
 #include "core/widgets/winOKCancel.h"
 #include "windows/widgets/winConfirmOpen.h"
@@ -14,6 +16,7 @@
 void WidgetDialogService::showMessage(const QString& text, MessageKind)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    const HeldLeaveRequests held(box);
     box.exec();
 }
 

@@ -25,6 +25,7 @@
 #include "persistence/DesignFolders.h"
 #include "geometry/CurveArea.h"
 #include "support/DesignSet.h"
+#include "support/LogCapture.h"
 #include "windows/StartDesign.h"
 #include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
@@ -200,9 +201,14 @@ TEST_P(HullLimits, AreRefusedInADesignersWords)
     QWidget* w = drive.openFromMenu(app, c.item, c.code);
     ASSERT_NE(w, nullptr);
     const W::CopyParts before = core.keepNow();
+    QStringList logged;
     log.run(QLatin1String(c.name), [&] {
+        const LogCapture capture;
         WindowDrive::type(w, c.field(w), QLatin1String(c.typed));
+        logged = LogCapture::lines();
     });
+    // The box tells the whole of it: the terminal is told nothing again.
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(QLatin1Char('\n')).toStdString();
     const QStringList refused = log.all().filter(QStringLiteral("The change was undone."));
     ASSERT_EQ(refused.size(), 1) << log.all().join(QLatin1Char('\n')).toStdString();
     const QString box = refused.first().section(QStringLiteral(": "), 1);

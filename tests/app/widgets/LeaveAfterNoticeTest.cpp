@@ -1,0 +1,242 @@
+// A close or a quit asked for while the box of a kept edit is up goes on once
+// the box is acknowledged. The user often asks before the box is even seen:
+// the field just left with Tab is judged while the quit key or the click on
+// the title bar is on its way, or the quit key itself commits the field
+// still typed in. The program's own box is shown in its nested loop, and the
+// user's keys and title-bar close reach the plan window as the platform
+// hands them over: Qt drops them for a window that a modal window blocks.
+
+#include "TutorShell.h"
+
+#include "app/widgets/WidgetDialogService.h"
+#include "app/widgets/WindowList.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "core/WindowManager.h"
+#include "design/DesignFileReader.h"
+#include "persistence/DesignFolders.h"
+#include "windows/widgets/winBirdview.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using W = WriteReadCore;
+using Question = DialogService::Question;
+
+// The tutor's greatest waterline width, which a stern seam factor of 36
+// narrows with a notice.
+constexpr int tutorWaterlineWidth = 530;
+constexpr int noticedSternFactor = 36;
+
+// The running program's message box for every message; the texts are filed
+// in the scripted service too, which answers the questions.
+class ProgramBoxes final : public DialogService {
+public:
+    explicit ProgramBoxes(ScriptedDialogService& scripted)
+        : scripted(scripted)
+    {
+        DialogService::install(this);
+    }
+    ~ProgramBoxes() override { DialogService::install(&scripted); }
+    ProgramBoxes(const ProgramBoxes&) = delete;
+    ProgramBoxes& operator=(const ProgramBoxes&) = delete;
+
+    void showMessage(const QString& text, MessageKind kind) override
+    {
+        scripted.showMessage(text, kind);
+        boxes.showMessage(text, kind);
+    }
+    void runQuestion(Question kind) override { scripted.runQuestion(kind); }
+    void beep() override {}
+
+private:
+    ScriptedDialogService& scripted;
+    WidgetDialogService boxes;
+};
+
+// What the platform hands a window: its keys go to its focused control,
+// its title bar's close comes as a spontaneous close event; neither comes
+// while a modal window blocks it.
+class PlatformHand final : public QObject {
+public:
+    explicit PlatformHand(QWidget& window)
+        : window(&window)
+    {
+        window.windowHandle()->installEventFilter(this);
+    }
+
+    void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (!window || blocked)
+            return;
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window.data(), key, modifiers);
+    }
+
+    void titleBarClose()
+    {
+        if (!window || blocked)
+            return;
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::sendEvent(window->windowHandle(), &close);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (event->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window;
+    bool blocked = false;
+};
+
+QMessageBox* shownBox()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+class LeaveAfterNotice : public ::testing::Test, protected TutorShell {
+protected:
+    winBirdview& plan()
+    {
+        app.WM->NewWindowIs(WindowManager::Sideview);
+        QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
+        EXPECT_NE(w, nullptr);
+        return *static_cast<winBirdview*>(w);
+    }
+    const Str1Int1Array& held() { return k.kayakCore->coreNow_Int; }
+};
+
+TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowledged)
+{
+    const struct {
+        const char* name;
+        bool tab;
+        bool quit;
+        int answer;  // 1 Save, 2 Don't Save
+    } cases[] = {
+        {"Tab, Ctrl+Q while the box is up, Don't Save", true, true, 2},
+        {"Tab, Ctrl+Q while the box is up, Save", true, true, 1},
+        {"Tab, title-bar close while the box is up, Don't Save", true, false, 2},
+        {"Tab, title-bar close while the box is up, Save", true, false, 1},
+        {"still typed, Ctrl+Q brings the box, Don't Save", false, true, 2},
+        {"still typed, title-bar close brings the box, Don't Save", false, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignRoundTrip::makeTutorStart(k);
+        QDir(DesignFolders::rfolderHalvorenDesigns()).removeRecursively();
+        winBirdview& w = plan();
+        ProgramBoxes boxes(dialogs);
+        PlatformHand hand(w);
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        dialogs.answerNextConfirmation(c.answer);
+
+        const auto leave = [&] {
+            if (c.quit)
+                hand.keyClick(Qt::Key_Q, Qt::ControlModifier);
+            else
+                hand.titleBarClose();
+        };
+        QObject thisRun;
+        // The user at the box: a key typed into the plan window and the
+        // leave (when not what brought the box), then after a moment OK.
+        QPointer<QMessageBox> answered;
+        int boxesSeen = 0;
+        QString focusedText;
+        QPointer<QLineEdit> focused;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, &thisRun, [&] {
+            QMessageBox* box = shownBox();
+            if (!box || box == answered)
+                return;
+            answered = box;
+            // A save tells of itself in a box of its own.
+            if (++boxesSeen == 1) {
+                focused = qobject_cast<QLineEdit*>(w.focusWidget());
+                if (focused)
+                    focusedText = focused->text();
+                hand.keyClick(Qt::Key_9);
+                if (c.tab)
+                    leave();
+            }
+            QTimer::singleShot(120, box, [box] { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
+        });
+        watch.start();
+        QTimer::singleShot(50, &thisRun, [&] {
+            WindowDrive::activate(&w);
+            w.tfPs->setFocus();
+            w.tfPs->selectAll();
+            QTest::keyClicks(w.tfPs, QString::number(noticedSternFactor));
+            if (c.tab)
+                hand.keyClick(Qt::Key_Tab);
+            else
+                leave();
+        });
+        bool stillRunning = false;
+        QTimer::singleShot(4000, &thisRun, [&] {
+            stillRunning = true;
+            QCoreApplication::exit(7);
+        });
+        const int result = QApplication::exec();
+        watch.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_GE(boxesSeen, 1) << "the box of the kept edit";
+        EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(stillRunning) << "the close or quit did not go on after the box";
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(dialogs.questions.size(), 1);
+        if (!dialogs.questions.isEmpty()) {
+            EXPECT_EQ(dialogs.questions[0].kind, Question::ConfirmQuit);
+        }
+        EXPECT_TRUE(WindowList::windows().isEmpty()) << "quitting closes every window";
+        // What the question was asked about: the kept edit, narrowed.
+        const int width = held().get2(W::iWtrLnMaxWth);
+        EXPECT_EQ(held().get2(W::iSeamWth_S), noticedSternFactor);
+        EXPECT_LT(width, tutorWaterlineWidth);
+        // The key typed while the box was up went nowhere.
+        if (focused) {
+            EXPECT_EQ(focused->text(), focusedText);
+        }
+        const QString saved = QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(app.designName());
+        if (c.answer == 1) {
+            const DesignFileReader::Outcome read = DesignFileReader::read(saved);
+            EXPECT_TRUE(read.content) << read.failure.toStdString();
+            if (read.content) {
+                EXPECT_EQ(read.content->values[W::iSeamWth_S], noticedSternFactor);
+                EXPECT_EQ(read.content->values[W::iWtrLnMaxWth], width);
+            }
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(saved)) << saved.toStdString();
+        }
+        DesignRoundTrip::closeAllWindows();
+        log.forget();
+    }
+}
+
+}  // namespace
