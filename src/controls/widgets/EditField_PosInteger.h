@@ -4,9 +4,9 @@
 
 // A field holding one whole number without units. Only digits can be typed;
 // Tab and keypad Enter end the edit. When the focus leaves, MaxMin reads an
-// edited text (text without a number, the empty text included, reads as 0),
-// clamps it into the limits, the maximum first, shows it, and the field raises
-// TellWindowLostFocus. An unedited text keeps the value its window set.
+// edited text (text without a number reads as 0), clamps it into the limits,
+// the maximum first, shows it, and the field raises TellWindowLostFocus. An
+// unedited text, and an emptied one, keep the value its window set.
 class EditField_PosInteger : public WholeNumberField {
     Q_OBJECT
 public:

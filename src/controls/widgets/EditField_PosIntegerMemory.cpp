@@ -35,7 +35,8 @@ void EditField_PosIntegerMemory::Event_LostFocus()
 {
     // A text left as it was shown keeps the committed value, even one outside
     // the limits the window set since (a rule may have put it there), and
-    // commits nothing.
+    // commits nothing. An emptied text is one left as it was.
+    putBackWhenEmptied();
     if (textShowsValue() && value != -1 && value == lastValue)
         return;
     maxMin();

@@ -4,9 +4,10 @@
 
 // A plain integer field that remembers the value it replaces. Only digits can
 // be typed; Tab and keypad Enter end the edit. When the focus leaves, maxMin
-// reads an edited text (empty text reads as 0, never blank), clamps it, shows
-// it and raises TellWindowLostFocus. assignValue and blankOut keep the value
-// they replace in lastValue, as OK_Promulgate keeps the committed one.
+// reads an edited text, clamps it, shows it and raises TellWindowLostFocus; an
+// emptied text shows the value again, as if the field was left without
+// typing. assignValue and blankOut keep the value they replace in lastValue,
+// as OK_Promulgate keeps the committed one.
 class EditField_PosIntegerMemory : public WholeNumberField {
     Q_OBJECT
 public:

@@ -34,10 +34,15 @@ void EditField_PosReal::Event_LostFocus()
     // outside the limits set since, and commits nothing.
     if (textShowsValue())
         return;
-    if (!textShowsValue()) {
-        OneOrNoDecimal();
-        value = EntryText::leadingNumber(text());
+    // An empty field holds no number: it keeps the value of a field never
+    // filled in, 0, which its window reads as not given, and stays empty.
+    if (text().isEmpty()) {
+        value = 0.0;
+        emit TellWindowLostFocus();
+        return;
     }
+    OneOrNoDecimal();
+    value = EntryText::leadingNumber(text());
     MaxMin();
     Value2Text();
     emit TellWindowLostFocus();

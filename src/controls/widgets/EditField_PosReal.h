@@ -8,7 +8,8 @@
 // decimals (rounded), is read, clamped into the limits, the maximum first,
 // and shown with afterDecimal decimals when it has a fraction and without a
 // point when it is whole; then TellWindowLostFocus is raised. An unedited text
-// keeps the value its window set.
+// keeps the value its window set; an empty one leaves the field empty with the
+// value 0, that of a field not filled in.
 class EditField_PosReal : public PositiveNumberField {
     Q_OBJECT
 public:

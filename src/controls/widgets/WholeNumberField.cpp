@@ -28,3 +28,9 @@ int WholeNumberField::clampedReading() const
         a = value;
     return ArrowStep::clamp(a, minAllow, maxAllow);
 }
+
+void WholeNumberField::putBackWhenEmptied()
+{
+    if (!textShowsValue() && text().isEmpty() && value != -1)
+        value2Text();
+}

@@ -21,8 +21,11 @@ public:
 protected:
     explicit WholeNumberField(QWidget* parent);
 
-    // An edited text read (text without a number, the empty text included,
-    // reads as 0), or else the value (a blank reads as 0), clamped into the
-    // limits, the maximum first.
+    // An edited text read (text without a number reads as 0), or else the
+    // value (a blank reads as 0), clamped into the limits, the maximum first.
     int clampedReading() const;
+    // An emptied text is no number the user gave: the field shows its value
+    // again, and the focus loss goes on as if the field was left without
+    // typing. A blank field has no value to put back.
+    void putBackWhenEmptied();
 };

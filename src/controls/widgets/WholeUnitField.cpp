@@ -82,7 +82,10 @@ void WholeUnitField::Event_LostFocus()
 {
     // A text left as it was shown keeps the committed value, even one outside
     // the limits the window set since (a rule may have put it there), and
-    // commits nothing.
+    // commits nothing. An emptied text is no number the user gave: it is
+    // one left as it was, the value shown again (a blank field has none).
+    if (!textShowsValue && text().isEmpty() && number != -1)
+        value2Text();
     if (textShowsValue && number != -1 && number == lastValue)
         return;
     if (!textShowsValue) {

@@ -15,7 +15,8 @@ class QKeyEvent;
 //
 // A focus loss reads the text only when it was edited (typed, pasted or set by
 // code), so a value the display cannot show exactly is never replaced by its
-// truncated display.
+// truncated display. An emptied text gives no number: the field shows its
+// value again, as when it is left without typing.
 class WholeUnitField : public EntryLineEdit {
     Q_OBJECT
 public:

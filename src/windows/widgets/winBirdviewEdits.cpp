@@ -312,7 +312,9 @@ void winBirdview::factorLostFocus(const DesignWrite& write, const Factor& f)
 
 void winBirdview::tfLength_Open()
 {
-    openStationField(tfLength, 200, 9999, stored(iLength));
+    // The field holds a shorter length at the least a design keeps, as every
+    // window's length field does.
+    openStationField(tfLength, Kayak::leastLength, 9999, stored(iLength));
 }
 
 void winBirdview::tfEnter_Open()

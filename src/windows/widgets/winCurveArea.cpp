@@ -857,7 +857,9 @@ void winCurveArea::tfLength_Open()
     tfLength->Value = stored(iLength);
     tfLength->OK_Promulgate();
     tfLength->maxAllow = 9999;
-    tfLength->minAllow = stored(iCA_LocMaxArea) + 40;
+    // The least a design keeps, as in every window's length field; the
+    // station of the largest area asks for more at the commit.
+    tfLength->minAllow = Kayak::leastLength;
     Imperial(tfLength);
 }
 
@@ -934,7 +936,6 @@ void winCurveArea::efLocMaxArea_TellWindowLostFocus(const DesignWrite& write)
     d.kayakCore->nowInts(write).set2(iCA_LocMaxArea, v);
     tfEnter->maxAllow = v - 20;
     tfLeave->minAllow = v + 20;
-    tfLength->minAllow = v + 40;
     efLocMaxArea->OK_Promulgate();
     Imperial(efLocMaxArea);
     d.LocationConsistent(write);
@@ -962,13 +963,14 @@ void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& d = design();
     auto store = d.kayakCore->nowInts(write);
-    if (tfLength->maxMinChange < 0) {
+    // The hull reaches 40 mm past the station of the largest area, which
+    // keeps the waterline's leave beyond that station.
+    if (tfLength->Value < stored(iCA_LocMaxArea) + 40) {
         DialogService::instance().showMessage(
             QStringLiteral("If you want the kayak to be that short, you have to first make the "
                            "location of the maximum area a smaller value."));
         tfLength->Value = stored(iCA_LocMaxArea) + 40;
         takeFocus();
-        tfLength->maxMinChange = 0;
     }
     if (tfLength->maxMinChange > 0)
         DialogService::instance().showMessage(QStringLiteral("Program does not accept kayaks that are that long"));

@@ -69,9 +69,9 @@ void winSideview::showDimensionTwins()
 
 void winSideview::tfLength_Open()
 {
-    // A hull shorter than 400 mm leaves no room for the stations the other
-    // fields keep apart.
-    load(tfLength, 400, 9999, stored(iLength));
+    // A hull shorter than the least a design keeps leaves no room for the
+    // stations the other fields keep apart.
+    load(tfLength, Kayak::leastLength, 9999, stored(iLength));
     lzLengthImp->setText(GeneralMethods::imperialTextFromMM(tfLength->Value));
 }
 

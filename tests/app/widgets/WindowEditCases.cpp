@@ -239,7 +239,7 @@ const char* moveName(Move m)
 {
     static const char* const names[] = {"least",  "least_step_in", "third", "two_thirds", "greatest_step_in",
                                         "greatest", "left_without_typing", "row", "click", "up", "down", "up20",
-                                        "down20"};
+                                        "down20", "emptied", "other_typed"};
     return names[static_cast<int>(m)];
 }
 
@@ -253,6 +253,8 @@ struct FieldUnit {
     // One step of what the field shows, in what it holds.
     double step = 1;
     std::function<QString(double)> text;
+    // What a shown text stands for.
+    std::function<double(const QString&)> read;
 };
 
 FieldUnit unitOf(QLineEdit* field)
@@ -260,29 +262,45 @@ FieldUnit unitOf(QLineEdit* field)
     const auto whole = [](int scale) {
         return [scale](double v) { return EntryText::wholeUnitsText(static_cast<int>(std::lround(v)), scale); };
     };
+    const auto readWhole = [](int scale) {
+        return [scale](const QString& t) { return double(EntryText::wholeUnitsFromText(t, scale)); };
+    };
     if (auto* f = qobject_cast<Ef_PosIntCmMm*>(field))
-        return {double(f->minAllow), double(f->maxAllow), 10, whole(10)};
+        return {double(f->minAllow), double(f->maxAllow), 10, whole(10), readWhole(10)};
     if (auto* f = qobject_cast<Ef_PosIntKgMmCubed*>(field))
-        return {double(f->minAllow), double(f->maxAllow), 1000, whole(1000)};
+        return {double(f->minAllow), double(f->maxAllow), 1000, whole(1000), readWhole(1000)};
     if (auto* f = qobject_cast<Ef_PosIntSquCmMm*>(field))
-        return {double(f->minAllow), double(f->maxAllow), 100, whole(100)};
+        return {double(f->minAllow), double(f->maxAllow), 100, whole(100), readWhole(100)};
     if (auto* f = qobject_cast<EditField_PosIntDotHalf*>(field))
         return {double(f->minAllow), double(f->maxAllow), 1,
-                [](double v) { return EntryText::halfWidthText(static_cast<int>(std::lround(v))); }};
+                [](double v) { return EntryText::halfWidthText(static_cast<int>(std::lround(v))); },
+                [](const QString& t) { return double(EntryText::halfWidthFromText(t)); }};
     if (auto* f = qobject_cast<DecimalCmField*>(field)) {
         const double step = qobject_cast<TfPosDotOneEvenCmMm*>(field) ? 2 : 1;
         return {double(f->leastAllowed()), double(f->greatestAllowed()), step,
-                [](double v) { return EntryText::tenthsText(static_cast<int>(std::lround(v))); }};
+                [](double v) { return EntryText::tenthsText(static_cast<int>(std::lround(v))); },
+                [](const QString& t) { return double(EntryText::tenthsFromText(t)); }};
     }
     if (auto* f = qobject_cast<WholeNumberField*>(field))
         return {double(f->minAllow), double(f->maxAllow), 1,
-                [](double v) { return QString::number(std::lround(v)); }};
+                [](double v) { return QString::number(std::lround(v)); },
+                [](const QString& t) { return EntryText::leadingNumber(t); }};
     if (auto* f = qobject_cast<EditField_PosReal*>(field)) {
         const int decimals = f->afterDecimal;
         return {f->minAllow, f->maxAllow, std::pow(10.0, -decimals),
-                [decimals](double v) { return EntryText::realText(v, decimals); }};
+                [decimals](double v) { return EntryText::realText(v, decimals); },
+                [](const QString& t) { return EntryText::leadingNumber(t); }};
     }
     return {};
+}
+
+// The text of one step up from the value the field shows, or down from its
+// greatest.
+QString oneStepFrom(QLineEdit* field)
+{
+    const FieldUnit unit = unitOf(field);
+    const double shown = unit.read(field->text());
+    return unit.text(shown + unit.step <= unit.greatest ? shown + unit.step : shown - unit.step);
 }
 
 double target(Move m, double least, double greatest, double step)
@@ -307,6 +325,79 @@ bool leave(QWidget* window, QLineEdit* field)
 {
     window->setFocus();
     return QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000);
+}
+
+// A click as a user gives it: the press, the time a finger rests, the release.
+void click(QWidget* w)
+{
+    QTest::mousePress(w, Qt::LeftButton);
+    QTest::qWait(80);
+    QTest::mouseRelease(w, Qt::LeftButton);
+}
+
+// Empties the field as its keys let a user: the right arrow to the end of
+// the text, then Backspace over it.
+void emptyText(QLineEdit* field)
+{
+    const qsizetype length = field->text().size();
+    for (qsizetype i = 0; i < length; ++i)
+        QTest::keyClick(field, Qt::Key_Right);
+    for (qsizetype i = 0; i < length; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+// Leaves the field with Tab, or with the focus handed to the window when Tab
+// keeps it there.
+void tabOut(QWidget* window, QLineEdit* field)
+{
+    QTest::keyClick(field, Qt::Key_Tab);
+    if (!QTest::qWaitFor([field] { return !field->hasFocus(); }, 300))
+        leave(window, field);
+}
+
+// The emptied field's case, or the other field's edit alone: the other field
+// is the first of the window's fields from the case's place on that is
+// offered. A window with no other field is left with Tab.
+QString editEmptied(QWidget* window, const std::vector<QWidget*>& fields, QLineEdit* field, const Case& c,
+                    Session::FieldsMet& met)
+{
+    WindowDrive::activate(window);
+    met = {};
+    met.emptied = field;
+    const size_t count = fields.size();
+    for (size_t i = 0; i < count && !met.other; ++i) {
+        auto* f = static_cast<QLineEdit*>(fields[(static_cast<size_t>(c.row) + i) % count]);
+        if (f != field && f->isVisible() && f->isEnabled())
+            met.other = f;
+    }
+    // Read before anything is typed, so both cases type the same.
+    const QString typed = met.other ? oneStepFrom(met.other) : QString();
+    if (c.move == Move::Emptied) {
+        met.before = field->text();
+        click(field);
+        if (!QTest::qWaitFor([field] { return field->hasFocus(); }, 1000))
+            return QStringLiteral("the field takes no focus");
+        emptyText(field);
+        EXPECT_TRUE(field->text().isEmpty() && field->hasFocus()) << c.name << ": the field was not emptied";
+        if (!met.other) {
+            tabOut(window, field);
+            met.left = field->text();
+            return QString();
+        }
+    }
+    if (!met.other)
+        return QString();
+    QLineEdit* other = met.other;
+    click(other);
+    if (!QTest::qWaitFor([other] { return other->hasFocus(); }, 1000))
+        return QStringLiteral("the other field takes no focus");
+    if (c.move == Move::Emptied)
+        met.left = field->text();
+    emptyText(other);
+    QTest::keyClicks(other, typed);
+    EXPECT_TRUE(other->hasFocus()) << c.name << ": the other field lost the focus while typed";
+    tabOut(window, other);
+    return QString();
 }
 
 QString editField(QWidget* window, QLineEdit* field, Move m)
@@ -568,6 +659,19 @@ std::vector<Case> casesFor(int design)
     return out;
 }
 
+std::vector<Case> emptiedCasesFor(int design)
+{
+    std::vector<Case> out;
+    const std::string prefix = std::string(startDesigns()[static_cast<size_t>(design)].key) + "_";
+    for (const Control& control : controls()) {
+        if (control.kind != Kind::Field)
+            continue;
+        const std::string at = prefix + designWindows()[static_cast<size_t>(control.window)].key + "_" + control.name + "_";
+        out.push_back({at + moveName(Move::Emptied), design, control, Move::Emptied, control.ordinal + 1});
+    }
+    return out;
+}
+
 const std::vector<Case>& allCases()
 {
     static const std::vector<Case> all = [] {
@@ -703,7 +807,10 @@ QString Session::edit(const Case& c)
     log.run(QString::fromStdString(c.name), [&] {
         switch (c.control.kind) {
         case Kind::Field:
-            reason = editField(window, static_cast<QLineEdit*>(control), c.move);
+            if (c.move == Move::Emptied || c.move == Move::OtherTyped)
+                reason = editEmptied(window, found, static_cast<QLineEdit*>(control), c, fieldsMet);
+            else
+                reason = editField(window, static_cast<QLineEdit*>(control), c.move);
             break;
         case Kind::Arrows:
             reason = editArrows(static_cast<UpDownArrows*>(control), c.move);

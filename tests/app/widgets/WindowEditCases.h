@@ -9,6 +9,7 @@
 #include "design/WriteReadCore.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -78,6 +79,12 @@ enum class Move {
     Down,
     UpMany,
     DownMany,
+    // A field emptied (all selected, Backspace), then another field of its
+    // window clicked, typed one step from the value it shows and left with
+    // Tab; and that other field's edit alone, for the emptied case to be
+    // judged against.
+    Emptied,
+    OtherTyped,
 };
 
 struct Case {
@@ -86,7 +93,9 @@ struct Case {
     Control control;
     Move move = Move::Least;
     // Pop-ups: the row chosen. Points: which point is chosen (the chooser
-    // pressed up that many times).
+    // pressed up that many times). Emptied fields: the place among the
+    // window's fields from which the other field is looked for (the first
+    // offered from there on).
     int row = 0;
 };
 void PrintTo(const Case& c, std::ostream* out);
@@ -97,6 +106,8 @@ bool isOneCommand(const Case& c);
 
 // The cases of every control for one start design.
 std::vector<Case> casesFor(int design);
+// The emptied case of every number field for one start design.
+std::vector<Case> emptiedCasesFor(int design);
 // Every case, design by design.
 const std::vector<Case>& allCases();
 // For value-parameterised tests.
@@ -134,6 +145,16 @@ public:
 
     W& core();
     qsizetype refusalCount();
+
+    // What the last emptied or other-typed case met: the two fields, and
+    // the texts the emptied one showed before it was emptied and once the
+    // focus had left it (empty for the other field typed alone).
+    struct FieldsMet {
+        QLineEdit* emptied = nullptr;
+        QLineEdit* other = nullptr;
+        QString before;
+        QString left;
+    } fieldsMet;
 
     ScriptedDialogService dialogs;
     App app;

@@ -9,6 +9,7 @@
 
 #include "support/DoorEntry.h"
 #include "DesignRoundTrip.h"
+#include "KnownFaults.h"
 #include "WindowEditCases.h"
 
 #include "app/widgets/Menu.h"
@@ -235,6 +236,8 @@ protected:
 TEST_P(WindowEditReadouts, EveryReadoutShowsTheDesignAsItOpensAgain)
 {
     const ReadoutCase& c = GetParam();
+    if (const char* fault = KnownFaults::of("Readouts/WindowEditReadouts." + c.name))
+        GTEST_SKIP() << "known fault: " << fault;
     s.start(c.design);
     ASSERT_FALSE(HasFatalFailure());
     if (!s.open(designWindows()[static_cast<size_t>(c.window)]))

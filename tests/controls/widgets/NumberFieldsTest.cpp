@@ -39,7 +39,7 @@ TEST_F(LengthField, ReadsClampsAndShowsTypedCentimetres)
         int value;
         const char* shown;
         int change;
-    } cases[] = {{"12", 120, "12", 0}, {"999", 8000, "800", 1}, {"", 100, "10", -1}, {"0450", 4500, "450", 0}};
+    } cases[] = {{"12", 120, "12", 0}, {"999", 8000, "800", 1}, {"5", 100, "10", -1}, {"0450", 4500, "450", 0}};
     for (const auto& c : cases) {
         ASSERT_TRUE(h.typeAndLeave(QString::fromLatin1(c.typed))) << c.typed;
         EXPECT_EQ(f.Value, c.value) << c.typed;
@@ -194,7 +194,7 @@ TEST(HalfWidthField, FullWidthInStepsOfTwoMillimetres)
         int value;
         const char* shown;
     } cases[] = {{"60", 300, "60"}, {"30.15", 151, "30.2"}, {"30.3", 152, "30.4"},
-                 {"12.", 60, "12"}, {"", 20, "4"},          {"1.2.3", 20, "4"}};
+                 {"12.", 60, "12"}, {"2", 20, "4"},         {"1.2.3", 20, "4"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(h.typeAndLeave(QString::fromLatin1(c.typed))) << c.typed;
         EXPECT_EQ(f.value, c.value) << c.typed;
@@ -216,9 +216,11 @@ TEST(IntegerMemoryField, RemembersTheReplacedValue)
     EXPECT_EQ(f.value, 340);
     EXPECT_EQ(f.lastValue, 120);
 
+    // Emptied, the field shows the value it held again; the assigned value
+    // is not yet committed, so the window is told of it.
     ASSERT_TRUE(h.typeAndLeave(QString()));
-    EXPECT_EQ(f.value, 5);
-    EXPECT_EQ(f.text(), QStringLiteral("5"));
+    EXPECT_EQ(f.value, 340);
+    EXPECT_EQ(f.text(), QStringLiteral("340"));
     ASSERT_TRUE(h.typeAndLeave(QStringLiteral("77")));
     EXPECT_EQ(f.value, 77);
     EXPECT_EQ(lostFocus.count(), 2);
@@ -231,4 +233,44 @@ TEST(IntegerMemoryField, RemembersTheReplacedValue)
     ASSERT_TRUE(h.focusControl());
     ASSERT_TRUE(h.leaveControl());
     EXPECT_EQ(f.value, 5);
+}
+
+namespace {
+
+// Opens the field as a window does, empties it with Backspace and moves the
+// focus on; gives the text then shown. `held` reads the value it holds.
+template <class Field, class Held>
+void expectEmptiedShowsItsValueAgain(int least, int greatest, int value, const char* shown, Held held)
+{
+    FieldHarness<Field> h;
+    Field& f = *h.control;
+    QSignalSpy lostFocus(&f, &Field::TellWindowLostFocus);
+    f.minAllow = least;
+    f.maxAllow = greatest;
+    held(f) = value;
+    f.OK_Promulgate();
+    ASSERT_TRUE(h.typeAndLeave(QString())) << shown;
+    EXPECT_EQ(held(f), value) << shown;
+    EXPECT_EQ(f.lastValue, value) << shown;
+    EXPECT_EQ(f.text(), QString::fromLatin1(shown));
+    // Nothing was typed, so the window has nothing to commit.
+    EXPECT_EQ(lostFocus.count(), 0) << shown;
+}
+
+}  // namespace
+
+// An emptied text is no number the user typed: it does not become the least
+// value, the field shows the value it held.
+TEST(NumberFields, AnEmptiedFieldShowsItsValueAgainAndCommitsNothing)
+{
+    expectEmptiedShowsItsValueAgain<Ef_PosIntCmMm>(100, 8000, 1000, "100", [](auto& f) -> int& { return f.Value; });
+    expectEmptiedShowsItsValueAgain<Ef_PosIntSquCmMm>(1000, 999999, 4500, "45",
+                                                      [](auto& f) -> int& { return f.Value; });
+    expectEmptiedShowsItsValueAgain<Ef_PosIntKgMmCubed>(5000, 500000, 70000, "70",
+                                                        [](auto& f) -> int& { return f.value; });
+    // A half width of 100 mm is a full width of 20 cm.
+    expectEmptiedShowsItsValueAgain<EditField_PosIntDotHalf>(20, 400, 100, "20",
+                                                             [](auto& f) -> int& { return f.value; });
+    expectEmptiedShowsItsValueAgain<EditField_PosIntegerMemory>(5, 340, 120, "120",
+                                                                [](auto& f) -> int& { return f.value; });
 }

@@ -25,12 +25,17 @@ TEST(IntegerField, ClampsTheTypedNumber)
     const struct {
         const char* typed;
         int value;
-    } cases[] = {{"0450", 300}, {"3", 5}, {"120", 120}, {"", 5}};
+    } cases[] = {{"0450", 300}, {"3", 5}, {"120", 120}};
     for (const auto& c : cases) {
         ASSERT_TRUE(h.typeAndLeave(QString::fromLatin1(c.typed))) << c.typed;
         EXPECT_EQ(f.value, c.value) << c.typed;
         EXPECT_EQ(f.text(), QString::number(c.value)) << c.typed;
     }
+    EXPECT_EQ(lostFocus.count(), 1 + int(std::size(cases)));
+    // Emptied, the field shows its value again and commits nothing.
+    ASSERT_TRUE(h.typeAndLeave(QString()));
+    EXPECT_EQ(f.value, 120);
+    EXPECT_EQ(f.text(), QStringLiteral("120"));
     EXPECT_EQ(lostFocus.count(), 1 + int(std::size(cases)));
 
     f.setText(QStringLiteral("99999999999"));
@@ -93,6 +98,8 @@ TEST(RealField, CleansReadsAndShowsTheNumber)
     FieldHarness<EditField_PosReal> h;
     EditField_PosReal& f = *h.control;
     QSignalSpy lostFocus(&f, &EditField_PosReal::TellWindowLostFocus);
+    // An empty text is a field not filled in: it holds 0 and stays empty,
+    // whatever its least value.
     const struct {
         double minAllow;
         double maxAllow;
@@ -103,7 +110,7 @@ TEST(RealField, CleansReadsAndShowsTheNumber)
     } cases[] = {
         {0.0, 40.0, 2, "3.14159", 3.14, "3.14"}, {0.0, 40.0, 2, "3.1", 3.1, "3.10"}, {0.0, 40.0, 2, "3.", 3, "3"},
         {0.0, 40.0, 2, "3.0", 3, "3"},           {0.0, 40.0, 2, "1.2.3", 1.23, "1.23"}, {0.0, 40.0, 2, ".5", 0.5, "0.50"},
-        {0.0, 40.0, 2, "3.999", 4, "4"},         {0.0, 40.0, 2, "..5", 0.5, "0.50"},  {2.0, 40.0, 2, "", 2, "2"},
+        {0.0, 40.0, 2, "3.999", 4, "4"},         {0.0, 40.0, 2, "..5", 0.5, "0.50"},  {2.0, 40.0, 2, "", 0, ""},
         {2.0, 40.0, 2, "55", 40, "40"},          {0.4, 0.8, 3, "0.1", 0.4, "0.400"},  {0.4, 0.8, 3, "0.45", 0.45, "0.450"},
         {1.0, 20.0, 1, "12.3456", 12.3, "12.3"}, {1.0, 20.0, 1, "12.36", 12.4, "12.4"}, {0.0, 40.0, 0, "3.7", 4, "4"}};
     for (const auto& c : cases) {

@@ -169,7 +169,8 @@ TEST_F(StartWindow, TypedNumbersAreClampedAndSetTheirSteppers)
         QLineEdit* field;
         const char* typed;
         const char* shown;
-    } cases[] = {{w->tfLength, "1200", "999"}, {w->tfLength, "", "20"},       {w->tfLength, "450", "450"},
+    // Emptied, a field shows what it held.
+    } cases[] = {{w->tfLength, "1200", "999"}, {w->tfLength, "", "999"},      {w->tfLength, "450", "450"},
                  {w->tfDisplacement, "3", "5"}, {w->tfDisplacement, "9999", "2550"}, {w->tfKayakWt, "95", "90"}};
     for (const auto& c : cases) {
         typeInto(c.field, QLatin1String(c.typed));

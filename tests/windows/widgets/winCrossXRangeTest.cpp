@@ -92,9 +92,11 @@ TEST_F(CrossXWindow, StartAndEndKeepTheirOrder)
     EXPECT_EQ(w->laStop->value(), 496);
     EXPECT_EQ(w->efStop->text(), QStringLiteral("496"));
     QTest::mouseClick(static_cast<QWidget*>(w->stBow), Qt::LeftButton);
-    // An emptied interval is 1.
+    // An emptied interval keeps the interval it showed.
+    ASSERT_TRUE(typeAndLeave(w->efInterval, QStringLiteral("7")));
     ASSERT_TRUE(typeAndLeave(w->efInterval, QString()));
-    EXPECT_EQ(w->laInterval->value(), 1);
+    EXPECT_EQ(w->efInterval->text(), QStringLiteral("7"));
+    EXPECT_EQ(w->laInterval->value(), 7);
 }
 
 // The range of sections is the window's, not the design's: shown the design

@@ -52,9 +52,11 @@ TEST_F(CrossXWindow, TheStationFieldTakesDecimalsAndTheArrowsStepOn)
     clickUp(w->laLocation);
     EXPECT_EQ(k.iLocation, 135);
     EXPECT_EQ(w->tfLocation->text(), QStringLiteral("13"));
-    // An emptied field is the bow, a station beyond the hull its stern.
+    // An emptied field keeps the station, a station beyond the hull is its
+    // stern.
     ASSERT_TRUE(typeAndLeave(w->tfLocation, QString()));
-    EXPECT_EQ(k.iLocation, 0);
+    EXPECT_EQ(k.iLocation, 135);
+    EXPECT_EQ(w->tfLocation->text(), QStringLiteral("13"));
     ASSERT_TRUE(typeAndLeave(w->tfLocation, QStringLiteral("900")));
     EXPECT_EQ(k.iLocation, 5000);
     // The read-outs follow the station.

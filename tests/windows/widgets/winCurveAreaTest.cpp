@@ -268,7 +268,8 @@ TEST_F(CurveAreaWindow, TheDisplacementOrTheLargestAreaIsTheFieldShown)
 TEST_F(CurveAreaWindow, DimensionFieldsOpenWithTheTutorsRanges)
 {
     open();
-    EXPECT_EQ(w->tfLength->minAllow, 3240);
+    // The least length a design keeps.
+    EXPECT_EQ(w->tfLength->minAllow, 400);
     EXPECT_EQ(w->tfLength->maxAllow, 9999);
     EXPECT_EQ(w->tfEnter->minAllow, 10);
     EXPECT_EQ(w->tfEnter->maxAllow, 3180);
@@ -319,16 +320,24 @@ TEST_F(CurveAreaWindow, LengthsOutsideTheRangeAreToldAndClamped)
     EXPECT_EQ(w->tfLength->text(), QStringLiteral("999"));
 }
 
-TEST_F(CurveAreaWindow, TheLargestAreasStationMovesThreeLimits)
+TEST_F(CurveAreaWindow, TheLargestAreasStationMovesTheWaterlineLimitsAndTheLengthItAsksFor)
 {
     open();
     ASSERT_TRUE(type(w->efLocMaxArea, QStringLiteral("300")));
     EXPECT_EQ(stored(4), 3000);
     EXPECT_EQ(w->tfEnter->maxAllow, 2980);
     EXPECT_EQ(w->tfLeave->minAllow, 3020);
-    EXPECT_EQ(w->tfLength->minAllow, 3040);
+    // The length field keeps the least a design keeps; a length short of
+    // 40 mm past the station is told and held there.
+    EXPECT_EQ(w->tfLength->minAllow, 400);
     EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
     EXPECT_TRUE(w->tiXS->isActive());
+    dialogs.messages.clear();
+    ASSERT_TRUE(type(w->tfLength, QStringLiteral("303")));
+    EXPECT_EQ(dialogs.messages.value(0),
+              QStringLiteral("If you want the kayak to be that short, you have to first make the location "
+                             "of the maximum area a smaller value."));
+    EXPECT_EQ(w->tfLength->text(), QString::number(stored(1) / 10));
 }
 
 // The consistency rules may move a station the fields showed: the fields
@@ -419,13 +428,15 @@ TEST_F(CurveAreaWindow, TheDisplacementArrowsStepWholeKilograms)
     EXPECT_EQ(w->laDisplacement->value(), 2500);
 }
 
-TEST_F(CurveAreaWindow, AnEmptiedLargestAreaBecomesTheLeast)
+TEST_F(CurveAreaWindow, AnEmptiedLargestAreaKeepsTheArea)
 {
     app.Prefer->Disp_MaxArea = 1;
     open();
+    const int area = stored(5);
+    const QString shown = w->efMaxArea->text();
     ASSERT_TRUE(type(w->efMaxArea, QString()));
-    EXPECT_EQ(stored(5), 1000);
-    EXPECT_EQ(w->efMaxArea->text(), QStringLiteral("10"));
+    EXPECT_EQ(stored(5), area);
+    EXPECT_EQ(w->efMaxArea->text(), shown);
 }
 
 // With no accepted value to scale from, the other value keeps what it had and
@@ -491,12 +502,14 @@ TEST_F(CurveAreaWindow, ShapeFactorsStepAndClamp)
         EXPECT_EQ(w->efAmb->value, s.to);
         EXPECT_EQ(w->efAmb->text(), QString::number(s.to));
     }
+    // An emptied factor keeps the one it showed.
+    const int bow = stored(6);
     const struct {
         EditField_PosIntegerMemory* field;
         int index;
         const char* typed;
         int stored;
-    } typed[] = {{w->efAb, 6, "", 1}, {w->efAb, 6, "0", 1}, {w->efAms, 8, "750", 500}, {w->efAs, 9, "44", 44}};
+    } typed[] = {{w->efAb, 6, "", bow}, {w->efAb, 6, "0", 1}, {w->efAms, 8, "750", 500}, {w->efAs, 9, "44", 44}};
     for (const auto& t : typed) {
         ASSERT_TRUE(type(t.field, QLatin1String(t.typed)));
         EXPECT_EQ(stored(t.index), t.stored) << t.typed;

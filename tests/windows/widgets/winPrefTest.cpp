@@ -298,7 +298,7 @@ TEST_F(PrefWindow, DistancesAreStoredWithinTheirLimits)
     } cases[] = {
         {bow, "300", 2800, "280"},   // above the limit: the limit
         {bow, "45", 450, "45"},
-        {bow, "", 10, "1"},          // empty: the least distance
+        {bow, "", 450, "45"},        // emptied: the distance it held
         {stern, "300", 1950, "195"},
         {stern, "0", 10, "1"},
         {stern, "120", 1200, "120"},

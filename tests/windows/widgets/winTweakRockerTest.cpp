@@ -180,7 +180,8 @@ TEST_F(TweakRockerWindow, TheStationControlsKeepTheStationInsideTheHull)
     const struct {
         const char* typed;
         int station;
-    } cases[] = {{"", 10}, {"9999", 4990}, {"234", 2340}};
+    // Emptied, the field keeps the station.
+    } cases[] = {{"", 2715}, {"9999", 4990}, {"234", 2340}};
     for (const auto& c : cases) {
         w->tfLocation->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->tfLocation->hasFocus(); }, 1000));
