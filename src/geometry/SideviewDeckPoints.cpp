@@ -110,8 +110,10 @@ int Sideview::rDeckPointFloor(int index)
 {
     const BezierStartEndY0& line = *deckBL;
     const int x = line.GetBezX(index);
-    int floor = RealToInt::truncate(rSeamHeightAtPoint(x), QStringLiteral("seam mark"))
-        + static_cast<int>(kDragSeamClearance);
+    // The deck repair keeps the deck above the seam mark, the whole
+    // millimetre no higher than the seam and its clearance: a point on the
+    // mark would be raised, its neighbour with it, by the command's repair.
+    int floor = RealToInt::truncate(rSeamHeightAtPoint(x) + kDragSeamClearance, QStringLiteral("seam mark")) + 1;
     if (index == 1)
         floor = std::max(floor, owner.storedNow(DesignStore::iSeamHtBow) + line.min_yFromLt);
     if (index == line.GetNumBez() - 2)
