@@ -110,15 +110,23 @@ int Sideview::rDeckPointFloor(int index)
 {
     const BezierStartEndY0& line = *deckBL;
     const int x = line.GetBezX(index);
-    // The deck repair keeps the deck above the seam mark, the whole
-    // millimetre no higher than the seam and its clearance: a point on the
-    // mark would be raised, its neighbour with it, by the command's repair.
-    int floor = RealToInt::truncate(rSeamHeightAtPoint(x) + kDragSeamClearance, QStringLiteral("seam mark")) + 1;
+    int floor = RealToInt::truncate(rSeamHeightAtPoint(x), QStringLiteral("seam mark"))
+        + static_cast<int>(kDragSeamClearance);
     if (index == 1)
         floor = std::max(floor, owner.storedNow(DesignStore::iSeamHtBow) + line.min_yFromLt);
     if (index == line.GetNumBez() - 2)
         floor = std::max(floor, owner.storedNow(DesignStore::iSeamHtStern) + line.min_yFromRt);
     return floor;
+}
+
+int Sideview::rDeckPointLeastKept(int index)
+{
+    // A point on the mark would be raised, a neighbour with it, by the
+    // repair that follows the command.
+    const int aboveMark = RealToInt::truncate(rSeamHeightAtPoint(deckBL->GetBezX(index)) + kDragSeamClearance,
+                                              QStringLiteral("seam mark"))
+        + 1;
+    return std::max(rDeckPointFloor(index), aboveMark);
 }
 
 int Sideview::rDeckPointCeiling(int index)
