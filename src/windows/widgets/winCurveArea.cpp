@@ -637,9 +637,9 @@ void winCurveArea::Event_Open()
 {
     try {
         App& app = App::instance();
-        // The rules of leaving the window before run first: the controls and
-        // read-outs open on the design as those rules leave it (the station
-        // moved inside the hull among them).
+        // The rules of leaving the design window shown before this one run
+        // first, so the controls and read-outs open on the design as those
+        // rules leave it (the station moved inside the hull among them).
         app.WM->NewWindowIs(WindowManager::CurveArea);
         openControls();
         // The remembered and limiting sizes are the content's; the menu bar
