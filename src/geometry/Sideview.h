@@ -268,6 +268,10 @@ public:
     // as reading keeps it: 10 mm above the seam there (whole mm) and, for the
     // first and last deck points, 10 mm above the seam at their end.
     virtual int rDeckPointFloor(int index);
+    // The least height the deck point at the index keeps where it stands
+    // through a command: its floor, and above the seam mark there (the seam
+    // and 10 mm, whole mm), which the deck repair keeps the deck above.
+    virtual int rDeckPointLeastKept(int index);
     // The greatest height the deck point at the index may take: every height
     // from its floor up to it stays under the height cap and leaves the
     // segments the point shapes without a steep fold, so the deck repair has

@@ -119,6 +119,16 @@ int Sideview::rDeckPointFloor(int index)
     return floor;
 }
 
+int Sideview::rDeckPointLeastKept(int index)
+{
+    // A point on the mark would be raised, a neighbour with it, by the
+    // repair that follows the command.
+    const int aboveMark = RealToInt::truncate(rSeamHeightAtPoint(deckBL->GetBezX(index)) + kDragSeamClearance,
+                                              QStringLiteral("seam mark"))
+        + 1;
+    return std::max(rDeckPointFloor(index), aboveMark);
+}
+
 int Sideview::rDeckPointCeiling(int index)
 {
     const BezierStartEndY0& line = *deckBL;

@@ -637,6 +637,10 @@ void winCurveArea::Event_Open()
 {
     try {
         App& app = App::instance();
+        // The rules of leaving the design window shown before this one run
+        // first, so the controls and read-outs open on the design as those
+        // rules leave it (the station moved inside the hull among them).
+        app.WM->NewWindowIs(WindowManager::CurveArea);
         openControls();
         // The remembered and limiting sizes are the content's; the menu bar
         // stands above it.
@@ -676,7 +680,6 @@ void winCurveArea::Event_Open()
         ClearMainGraphic();
         clearStationPanel();
         DrawLocationCrossSection();
-        app.WM->NewWindowIs(WindowManager::CurveArea);
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: winCurveArea Open"));
     }
@@ -742,6 +745,7 @@ void winCurveArea::EnableMenuItems()
 {
     // A field being typed in commits first, as a command of its own.
     handlers.reported("winCurveArea EnableMenuItems", [this] { takeFocus(); });
+    const int shownStation = design().iLocation;
     handlers.reported("winCurveArea EnableMenuItems", [this](const DesignWrite& write) {
         Dirty();
         if (!LocalChange)
@@ -752,6 +756,21 @@ void winCurveArea::EnableMenuItems()
         d.BV->PreventSeamWaterOverlap(write);
         d.UM->totalVolumeUp2D = false;
     });
+    // The station panel shows the station and the hull as the rules left
+    // them.
+    handlers.reported("winCurveArea EnableMenuItems", [this, shownStation] {
+        if (LocalChange)
+            showHeldStation(shownStation);
+    });
+}
+
+void winCurveArea::showHeldStation(int shownStation)
+{
+    LocationSync();
+    if (design().iLocation != shownStation)
+        ClearMainGraphic();
+    clearStationPanel();
+    DrawLocationCrossSection();
 }
 
 void winCurveArea::Dirty()
@@ -1005,17 +1024,12 @@ void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
         // before the sections are solved on the curve it leaves.
         areaFollowsDisplacement(write);
         change.solveSections();
-        tfLocation->maxAllow = length;
-        tfLocation->Value = d.LOC->iLocation;
-        tfLocation->OK_Promulgate();
-        laLocation->setMaxAllow(length);
-        laLocation->setValue(d.LOC->iLocation);
-        {
-            const QSignalBlocker quiet(slLocation);
-            slLocation->setMaximum(length);
-        }
-        // The consistency rules may have moved the station back inside the
-        // shorter hull.
+        // The station controls keep the range they open with, 10 mm inside
+        // the new hull; the consistency rules may have moved the station back
+        // inside a shorter one.
+        slLocation_Open();
+        tfLocation_Open();
+        laLocation_Open();
         LocationSync();
         clearStationPanel();
         DrawLocationCrossSection();

@@ -302,6 +302,9 @@ private:
     void rescaleUnderwaterArea(double ratio);
     void areaCommitTail();
     void moveStation(int station);
+    // The station controls and the station panel show the station the design
+    // holds, the curve's line redrawn when it is no longer the one shown.
+    void showHeldStation(int shownStation);
     void clearStationPanel();
     void paintOverStationLine();
     // Draws the base picture of the graph without touching the overlays'

@@ -157,7 +157,7 @@ void winSideview::udaDeckHeight_Step(const DesignWrite& write, bool up)
         return;
     // The heights the point may take are those reading keeps and the deck
     // repair leaves; a step up never lowers a point that stands above them.
-    const int floor = k.SV->rDeckPointFloor(c);
+    const int floor = k.SV->rDeckPointLeastKept(c);
     const int from = line.GetChosenBezY();
     int to = from + (up ? stepSize() : -stepSize());
     if (up)

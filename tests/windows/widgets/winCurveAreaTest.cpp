@@ -291,9 +291,10 @@ TEST_F(CurveAreaWindow, AShorterHullPullsTheLeaveAndTheStationLimits)
     EXPECT_EQ(w->efLocMaxArea->maxAllow, 3970);
     EXPECT_EQ(w->tfLeave->maxAllow, 3990);
     EXPECT_EQ(stored(4), 3200);
-    EXPECT_EQ(w->tfLocation->maxAllow, 4000);
-    EXPECT_EQ(w->laLocation->maxAllow(), 4000);
-    EXPECT_EQ(w->slLocation->maximum(), 4000);
+    // The station controls keep 10 mm inside the new hull, as they open.
+    EXPECT_EQ(w->tfLocation->maxAllow, 3990);
+    EXPECT_EQ(w->laLocation->maxAllow(), 3990);
+    EXPECT_EQ(w->slLocation->maximum(), 3990);
     EXPECT_EQ(static_cast<int>(app.Vorn->XG->axXS.size()), 401);
     EXPECT_TRUE(app.Vorn->UM->allXS_Up2D);
     EXPECT_TRUE(dialogs.messages.isEmpty());
