@@ -2,9 +2,12 @@
 
 #include "controls/EntryKeys.h"
 #include "controls/EntryText.h"
+#include "controls/HeldEntry.h"
 #include "core/DialogService.h"
 
 #include <QKeyEvent>
+
+#include <optional>
 
 DecimalCmField::DecimalCmField(QWidget* parent)
     : EntryLineEdit(parent)
@@ -62,6 +65,7 @@ void DecimalCmField::Event_LostFocus()
     } else if (!textShowsValue) {
         value = typedValue(EntryText::tenthsFromText(text()));
     }
+    const int typed = value;
     if (value < 0)
         value = maxAllow;
     // Crossed limits hold the value at maxAllow; the limits themselves stay
@@ -72,5 +76,8 @@ void DecimalCmField::Event_LostFocus()
     if (value < lowest)
         value = lowest;
     value2Text();
+    std::optional<HeldEntry> held;
+    if (typed >= 0 && typed != value)
+        held.emplace(typed / 10.0, value / 10.0, QStringLiteral("cm"));
     emit TellWindowLostFocus();
 }

@@ -25,4 +25,6 @@ protected:
     // reads as 0), or else the value (a blank reads as 0), clamped into the
     // limits, the maximum first.
     int clampedReading() const;
+    // The same before the clamp.
+    int reading() const;
 };
