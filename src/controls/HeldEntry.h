@@ -2,15 +2,17 @@
 
 #include <QString>
 
-// A value typed beyond a field's limits, held by the field to the limit
-// while its window commits it: the design is given the value held, not the
-// one typed, so what the design tells of the edit names both.
+// A value typed in a field while its window commits it, and what the field
+// held it to: at one of its limits, or at the nearest value it keeps. The
+// design is given the value held, and the design's rules may move it
+// further, so what the design tells of the edit names the value typed.
 class HeldEntry {
 public:
-    // For the time of the commit: the value typed and the value held, as
-    // the field shows them, in the unit it shows them in ("cm", or empty for
-    // a plain number).
-    HeldEntry(double typed, double held, const QString& unit);
+    // For the time of the commit: the value typed and the value the field
+    // holds, as the field shows them, in the unit it shows them in ("cm", or
+    // empty for a plain number); `inSteps` when the field keeps only some
+    // values (even millimetres) and took the nearest.
+    HeldEntry(double typed, double held, const QString& unit, bool inSteps = false);
     ~HeldEntry();
     HeldEntry(const HeldEntry&) = delete;
     HeldEntry& operator=(const HeldEntry&) = delete;
@@ -21,13 +23,16 @@ public:
     static void hold(double typed, double held, const QString& unit);
     static void forget();
 
-    // "The field held the 346 cm typed to 496 cm, the least it takes here."
-    // while a field or its window commits a value it held; else empty.
-    static QString words();
+    // What to tell before `told`, the outcome of the edit the typed value
+    // made: "The field held the 346 cm typed to 496 cm, the least it takes
+    // here.", or "The design's rules moved the 216 cm typed." when `told`
+    // names another value; empty when nothing was typed or `told` names it.
+    static QString words(const QString& told);
 
 private:
     double typed;
     double held;
     QString unit;
+    bool inSteps;
     const HeldEntry* outer;
 };

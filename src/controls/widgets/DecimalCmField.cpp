@@ -62,10 +62,14 @@ void DecimalCmField::Event_LostFocus()
             return;
         }
         value = -1;
-    } else if (!textShowsValue) {
-        value = typedValue(EntryText::tenthsFromText(text()));
     }
-    const int typed = value;
+    // The value as typed, before the field keeps it to the values it takes.
+    std::optional<int> typed;
+    if (!text().isEmpty() && !textShowsValue) {
+        typed = EntryText::tenthsFromText(text());
+        value = typedValue(*typed);
+    }
+    const int kept = value;
     if (value < 0)
         value = maxAllow;
     // Crossed limits hold the value at maxAllow; the limits themselves stay
@@ -77,7 +81,7 @@ void DecimalCmField::Event_LostFocus()
         value = lowest;
     value2Text();
     std::optional<HeldEntry> held;
-    if (typed >= 0 && typed != value)
-        held.emplace(typed / 10.0, value / 10.0, QStringLiteral("cm"));
+    if (typed && *typed >= 0)
+        held.emplace(*typed / 10.0, value / 10.0, QStringLiteral("cm"), kept == value && kept != *typed);
     emit TellWindowLostFocus();
 }

@@ -47,7 +47,7 @@ void EditField_PosIntegerMemory::Event_LostFocus()
     maxMin();
     value2Text();
     std::optional<HeldEntry> held;
-    if (typedOne && typed != value)
+    if (typedOne)
         held.emplace(typed, value, QString());
     emit TellWindowLostFocus();
 }

@@ -106,7 +106,8 @@ void WholeUnitField::Event_LostFocus()
     // commits nothing.
     if (textShowsValue && number != -1 && number == lastValue)
         return;
-    if (!textShowsValue) {
+    const bool edited = !textShowsValue;
+    if (edited) {
         tidyEditedText();
         text2Value();
     }
@@ -114,7 +115,7 @@ void WholeUnitField::Event_LostFocus()
     clampToLimits();
     value2Text();
     std::optional<HeldEntry> held;
-    if (clampChange != 0 && typed >= 0)
+    if (edited && typed >= 0)
         held.emplace(shownNumber(typed), shownNumber(number), unitShown());
     emit TellWindowLostFocus();
 }

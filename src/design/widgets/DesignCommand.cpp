@@ -27,9 +27,9 @@ void show(const DesignDoor::Outcome& outcome)
 {
     showEverywhere();
     QString text = outcome.refused() ? outcome.refusal + QStringLiteral(" The change was undone.") : outcome.notice;
-    // A value the field held at a limit is not the value typed: the words
-    // that follow name the value held.
-    if (const QString held = HeldEntry::words(); !held.isEmpty())
+    // A value the field held, or the design's rules moved, is not the value
+    // typed: the words that follow name the value the design was given.
+    if (const QString held = HeldEntry::words(text); !held.isEmpty())
         text = held + QLatin1Char(' ') + text;
     // A held arrow steps no further than the design can keep, and tells why
     // once it is let go; a notice waits for the release too. Without an
