@@ -3,6 +3,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/HeldNotices.h"
+#include "core/MeasureText.h"
 #include "design/DeckRepairStep.h"
 #include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
@@ -64,11 +65,9 @@ QString namingTheRaise(const QString& refusal, int raisedFrom)
         return refusal;
     QString why = refusal;
     why[0] = why[0].toLower();
-    return QStringLiteral("The design is %1 mm long, shorter than the least length a design keeps (%2 mm); raised to "
+    return QStringLiteral("The design is %1 long, shorter than the least length a design keeps (%2); raised to "
                           "it, with its waterline and stations moved into the longer hull, %3")
-        .arg(raisedFrom)
-        .arg(Kayak::leastLength)
-        .arg(why);
+        .arg(MeasureText::centimetres(raisedFrom), MeasureText::centimetres(Kayak::leastLength), why);
 }
 
 // Each notice once, in the order told, as the one box of an entry shows them.

@@ -1,8 +1,10 @@
 #include "design/DesignEditJudge.h"
 
+#include "core/Int2Array.h"
 #include "core/MeasureText.h"
 #include "core/NumberFormat.h"
 #include "core/QuietSolverReports.h"
+#include "core/TwoIntArray.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "design/DesignGate.h"
@@ -17,6 +19,8 @@
 #include "geometry/UpToDateManager.h"
 #include "persistence/DesignFileValues.h"
 
+#include <cmath>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -35,8 +39,14 @@ QString sectionBeyondItsBox(const DesignFileContent& after, int waterlineWidth, 
         before.value(W::iCA_MaxArea), before.value(W::iWtrLnMaxWth), before.value(W::iRockMaxDrft));
     if (now && was && *now <= *was)
         return QString();
-    return DesignGate::sectionBeyondItsBox(after.values[W::iCA_LocMaxArea], maxArea, waterlineWidth, draft,
-                                           QStringLiteral("would hold"));
+    const QString beyond = DesignGate::sectionBeyondItsBox(after.values[W::iCA_LocMaxArea], maxArea, waterlineWidth,
+                                                           draft, QStringLiteral("would hold"));
+    if (beyond.isEmpty())
+        return beyond;
+    return beyond
+        + QStringLiteral(" Make the greatest section area no larger than %1 (a lighter displacement makes it "
+                         "smaller), or give the waterline more beam or the hull more draft.")
+              .arg(MeasureText::squareCentimetres(static_cast<double>(waterlineWidth) * draft));
 }
 
 // A tweak whose points a reader would leave out of the design (its own check
@@ -103,20 +113,23 @@ QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, c
         if (from == to || tweaks.isEmpty())
             continue;
         const QString which = tweaks.join(QStringLiteral(" and the "));
+        const bool both = tweaks.size() > 1;
+        const QString is = both ? QStringLiteral("are") : QStringLiteral("is");
         QString why = fault;
         why[0] = why[0].toLower();
-        const QString wayOut = QStringLiteral(" first switch the %1 off in its window (%2).")
-                                   .arg(which, items.join(QStringLiteral(", ")));
+        const QString wayOut = QStringLiteral(" first switch the %1 off in %2 (%3).")
+                                   .arg(which, both ? QStringLiteral("their windows") : QStringLiteral("its window"),
+                                        items.join(QStringLiteral(", ")));
         if (!held.what)
-            return QStringLiteral("The hull cannot be made %1 long while the %2 is on, whose points are set for the "
-                                  "hull as it is, %3 long: %4 To change the length,")
-                       .arg(MeasureText::centimetres(to), which, MeasureText::centimetres(from), why)
+            return QStringLiteral("The hull cannot be made %1 long while the %2 %3 on, whose points are set for the "
+                                  "hull as it is, %4 long: %5 To change the length,")
+                       .arg(MeasureText::centimetres(to), which, is, MeasureText::centimetres(from), why)
                 + wayOut;
         QString what = QLatin1String(held.what);
         what[0] = what[0].toUpper();
-        return QStringLiteral("%1 cannot move to %2 while the %3 is on, whose points are set for it as it is, at "
-                              "%4: %5 To move it,")
-                   .arg(what, MeasureText::centimetres(to), which, MeasureText::centimetres(from), why)
+        return QStringLiteral("%1 cannot move to %2 while the %3 %4 on, whose points are set for it as it is, at "
+                              "%5: %6 To move it,")
+                   .arg(what, MeasureText::centimetres(to), which, is, MeasureText::centimetres(from), why)
             + wayOut;
     }
     return fault;
@@ -154,12 +167,12 @@ QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const Design
         return QString();
     if (const std::optional<double> was = before(); was && verdict.wettedSurface <= *was)
         return QString();
-    return QStringLiteral("The design's wetted surface %1 %2 cm², most of it at station %3 mm: more than %4 "
+    return QStringLiteral("The design's wetted surface %1 %2 cm², most of it at station %3: more than %4 "
                           "times its waterline length (%5) times its waterline beam and twice its draft (%6 and %7), "
                           "%8 cm², which no hull exceeds.")
         .arg(is)
         .arg(squareCentimetres(verdict.wettedSurface))
-        .arg(verdict.largestWettedStrip)
+        .arg(MeasureText::centimetres(verdict.largestWettedStrip))
         .arg(wettedSurfaceMargin)
         .arg(MeasureText::centimetres(after.values[W::iLeave] - after.values[W::iEnter]),
              MeasureText::centimetres(verdict.waterlineWidth), MeasureText::centimetres(after.values[W::iRockMaxDrft]),
@@ -168,7 +181,7 @@ QString wettedSurfaceBeyondItsBound(const DesignFileContent& after, const Design
 
 // The values a design window's fields edit, named as a designer reads them,
 // in the unit their fields show.
-enum class Shown { Centimetres, SquareCentimetres, Number };
+enum class Shown { Centimetres, SquareCentimetres, FullWidth, Number };
 struct NamedValue {
     int row;
     const char* name;
@@ -190,38 +203,176 @@ constexpr NamedValue namedValues[] = {
     {WriteReadCore::iSeamHtStern, "the stern seam height", Shown::Centimetres},
     {WriteReadCore::iSeamHtLow, "the lowest seam height", Shown::Centimetres},
     {WriteReadCore::iSeamLocHtLow, "the station of the lowest seam height", Shown::Centimetres},
+    {WriteReadCore::iMinSeamHalf, "the minimum seam width", Shown::FullWidth},
+    {WriteReadCore::iMinKeelHalf, "the minimum keel width", Shown::FullWidth},
     {WriteReadCore::iSideType, "the side family code", Shown::Number},
     {WriteReadCore::iDeckType, "the deck family code", Shown::Number},
 };
 
-QString shown(const NamedValue& v, int value)
+// Each curve's four shape factors, from bow to stern, follow its first row.
+struct ShapeFactors {
+    int first;
+    const char* curve;
+};
+constexpr ShapeFactors shapeFactors[] = {
+    {WriteReadCore::iCA_B, "the curve of areas'"},     {WriteReadCore::iSeamWth_B, "the seam width's"},
+    {WriteReadCore::iWtrLnWth_B, "the waterline width's"}, {WriteReadCore::iSeamHt_B, "the seam height's"},
+    {WriteReadCore::iRock_B, "the rocker's"},
+};
+constexpr const char* factorPlaces[] = {"bow", "mid-bow", "mid-stern", "stern"};
+
+QString shown(Shown how, int value)
 {
-    switch (v.shown) {
+    switch (how) {
     case Shown::Centimetres:
         return MeasureText::centimetres(value);
     case Shown::SquareCentimetres:
         return MeasureText::squareCentimetres(value);
+    case Shown::FullWidth:
+        return MeasureText::centimetres(2.0 * value);
     default:
-        return QString::number(value);
+        return NumberFormat::format(value, QStringLiteral("#,##0"));
     }
 }
 
-// "It comes with the seam's greatest width at 990 cm (it was 60 cm)." for
-// the named values the edit changed, in the units their fields show; empty
-// when it changed none of them.
-QString changedValues(const QList<int>& before, const DesignFileContent& after)
+// One value the edit changed, as its window shows it.
+struct Changed {
+    QString name;
+    QString now;
+    QString was;
+};
+
+// The displacement the curve of areas holds with the values, in whole
+// kilograms as its field shows it; empty when the curve holds none.
+QString displacement(const QList<int>& v)
 {
-    QStringList changed;
-    for (const NamedValue& v : namedValues) {
-        const int was = before.value(v.row);
-        const int now = after.values[static_cast<size_t>(v.row)];
-        if (was != now)
-            changed.append(
-                QStringLiteral("%1 at %2 (it was %3)").arg(QLatin1String(v.name), shown(v, now), shown(v, was)));
-    }
-    if (changed.isEmpty())
+    using W = WriteReadCore;
+    try {
+        const double volume = W::curveOfAreasReferenceVolume(
+            v.value(W::iLength), v.value(W::iEnter), v.value(W::iLeave), v.value(W::iCA_LocMaxArea),
+            v.value(W::iCA_B), v.value(W::iCA_mB), v.value(W::iCA_mS), v.value(W::iCA_S));
+        // cm³ of water, 1,000 to the kilogram.
+        const double kg = volume * v.value(W::iCA_MaxArea) / CurveArea::referenceArea / 1000;
+        if (!std::isfinite(kg))
+            return QString();
+        return NumberFormat::format(kg, QStringLiteral("#,##0")) + QStringLiteral(" kg");
+    } catch (const std::exception&) {
         return QString();
-    return QStringLiteral(" It comes with ") + changed.join(QStringLiteral(" and ")) + QStringLiteral(".");
+    }
+}
+
+QList<int> valuesOf(const DesignFileContent& content)
+{
+    return QList<int>(content.values.begin(), content.values.end());
+}
+
+// The first point of the list that moved, with where it was; a list that
+// gained or lost points is named by its count.
+void pointsChanged(std::vector<Changed>& out, const QString& what, const QString& measure,
+                   const QList<QPoint>& was, const QList<QPoint>& now)
+{
+    if (was == now)
+        return;
+    if (was.size() != now.size()) {
+        out.push_back({QStringLiteral("the number of %1s").arg(what), QString::number(now.size()),
+                       QString::number(was.size())});
+        return;
+    }
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (was[i] == now[i])
+            continue;
+        if (was[i].x() != now[i].x())
+            out.push_back({QStringLiteral("%1 %2").arg(what).arg(i + 1),
+                           QStringLiteral("station %1").arg(MeasureText::centimetres(now[i].x())),
+                           QStringLiteral("station %1").arg(MeasureText::centimetres(was[i].x()))});
+        else
+            out.push_back({QStringLiteral("%1 %2, at station %3,").arg(what).arg(i + 1).arg(
+                               MeasureText::centimetres(now[i].x())),
+                           MeasureText::centimetres(now[i].y()) + measure,
+                           MeasureText::centimetres(was[i].y()) + measure});
+        return;
+    }
+}
+
+QList<QPoint> pointsOf(const TwoIntArray& points)
+{
+    QList<QPoint> list;
+    for (int i = 0; i <= points.UBound(); ++i)
+        list.append(QPoint(points.get1(i), points.get2(i)));
+    return list;
+}
+
+QList<QPoint> pointsOf(const Int2Array& points)
+{
+    QList<QPoint> list;
+    for (int i = 0; i <= points.uBound(); ++i)
+        list.append(QPoint(points.get1(i), points.get2(i)));
+    return list;
+}
+
+// What the edit changed, in the units the windows show: the named values,
+// the displacement a changed greatest section area holds, the shape
+// factors, and the first deck or tweak point it moved.
+std::vector<Changed> changes(const WriteReadCore::CopyParts& before, const DesignFileContent& after)
+{
+    std::vector<Changed> out;
+    const QList<int>& was = before.values;
+    for (const NamedValue& v : namedValues) {
+        const int from = was.value(v.row);
+        const int to = after.values[static_cast<size_t>(v.row)];
+        if (from == to)
+            continue;
+        if (v.row == WriteReadCore::iCA_MaxArea) {
+            const QString kgNow = displacement(valuesOf(after));
+            const QString kgWas = displacement(was);
+            if (!kgNow.isEmpty() && !kgWas.isEmpty() && kgNow != kgWas)
+                out.push_back({QStringLiteral("the displacement"), kgNow, kgWas});
+        }
+        out.push_back({QLatin1String(v.name), shown(v.shown, to), shown(v.shown, from)});
+    }
+    for (const ShapeFactors& curve : shapeFactors) {
+        for (int i = 0; i < 4; ++i) {
+            const int row = curve.first + i;
+            const int from = was.value(row);
+            const int to = after.values[static_cast<size_t>(row)];
+            if (from != to)
+                out.push_back({QStringLiteral("%1 %2 shape factor").arg(QLatin1String(curve.curve),
+                                                                        QLatin1String(factorPlaces[i])),
+                               shown(Shown::Number, to), shown(Shown::Number, from)});
+        }
+    }
+    pointsChanged(out, QStringLiteral("deck point"), QStringLiteral(" high"), pointsOf(before.deck), after.deck);
+    if (before.hasTweaks) {
+        if (!after.rocker.isEmpty())
+            pointsChanged(out, QStringLiteral("rocker tweak point"), QStringLiteral(" high"),
+                          pointsOf(before.rocker.points), after.rocker);
+        if (!after.seamWidth.isEmpty())
+            pointsChanged(out, QStringLiteral("seam-width tweak point"), QStringLiteral(" wide on each side"),
+                          pointsOf(before.seamWidth.points), after.seamWidth);
+    }
+    return out;
+}
+
+// "It comes with the seam's greatest width at 990 cm (it was 60 cm)." for
+// the values the edit changed; `comes` is "comes" for a refusal and "came"
+// for a notice. Empty when it changed none the windows name.
+QString changedValues(const std::vector<Changed>& changed, const QString& comes)
+{
+    if (changed.empty())
+        return QString();
+    QStringList named;
+    for (const Changed& c : changed)
+        named.append(QStringLiteral("%1 at %2 (it was %3)").arg(c.name, c.now, c.was));
+    return QStringLiteral(" It %1 with ").arg(comes) + named.join(QStringLiteral(" and ")) + QStringLiteral(".");
+}
+
+// What the designer can do instead, when the refusal does not say it: the
+// value the edit changed first brought back toward what it was.
+QString wayBack(const std::vector<Changed>& changed)
+{
+    if (changed.empty())
+        return QStringLiteral(" Make a smaller change.");
+    return QStringLiteral(" Keep %1 nearer %2, as it was.").arg(changed.front().name, changed.front().was);
 }
 
 }  // namespace
@@ -235,8 +386,12 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         putBack(design, before, write);
         return judged.refusal;
     }
-    if (judged.verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
+    if (judged.verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth]) {
         takeNarrowedWaterline(design, judged.verdict, write, applied);
+        // The notice names the edit that narrowed the waterline.
+        if (applied && !applied->isEmpty())
+            *applied += changedValues(changes(before, content), QStringLiteral("came"));
+    }
     return QString();
 }
 
@@ -260,27 +415,45 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
                                                       const WriteReadCore::CopyParts* before)
 {
     Judged judged;
+    QString& refusal = judged.refusal;
+    // An edit's refusal names what the edit changed, and what to do instead
+    // where the cause itself does not say it.
+    const auto named = [&](bool saysWhatToDo) {
+        if (!before || refusal.isEmpty())
+            return;
+        const std::vector<Changed> changed = changes(*before, content);
+        refusal += changedValues(changed, QStringLiteral("comes"));
+        if (!saysWhatToDo)
+            refusal += wayBack(changed);
+    };
     // The points first: a reader refuses a point off the hull, and leaves out
     // a tweak whose points no longer carry its curve.
-    judged.refusal = pointsFault(design, content);
-    if (!judged.refusal.isEmpty()) {
-        if (before)
-            judged.refusal = keptByTweaks(before->values, content, judged.refusal);
+    refusal = pointsFault(design, content);
+    if (!refusal.isEmpty()) {
+        if (before) {
+            const QString held = keptByTweaks(before->values, content, refusal);
+            // A tweak that holds the station names it and the way to move it.
+            if (held != refusal) {
+                refusal = held;
+                return judged;
+            }
+        }
+        named(false);
         return judged;
     }
     judged.verdict = DesignGate::judge(content);
     const DesignGate::Verdict& verdict = judged.verdict;
-    QString& refusal = judged.refusal;
     refusal = verdict.refusal;
-    // A hull beyond the volume table, or one that cannot be computed whole,
-    // is named with the values the edit changed.
-    if (before && ((!verdict.hullCapacity.isEmpty() && refusal == verdict.hullCapacity) || verdict.placeless))
-        refusal += changedValues(before->values, content);
-    // The deck the window shows is the deck the design opens with.
-    if (refusal.isEmpty())
-        refusal = ReopenedDeck::change(content, verdict.deck);
-    if (!refusal.isEmpty())
+    if (!refusal.isEmpty()) {
+        named(verdict.saysWhatToDo);
         return judged;
+    }
+    // The deck the window shows is the deck the design opens with.
+    refusal = ReopenedDeck::change(content, verdict.deck);
+    if (!refusal.isEmpty()) {
+        named(false);
+        return judged;
+    }
     if (!before) {
         // A design entering may come with figures no hull has: it opens
         // told, and no edit makes them worse. Its greatest section beyond its
@@ -293,21 +466,24 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         return judged;
     }
     refusal = sectionBeyondItsBox(content, verdict.waterlineWidth, before->values);
-    if (refusal.isEmpty()) {
-        // The design before the edit, judged only when the edit's surface
-        // is beyond the bound: one that came so may stay so.
-        const auto surfaceBefore = [before]() -> std::optional<double> {
-            const DesignGate::Verdict previous = DesignGate::judge(*before);
-            using W = WriteReadCore;
-            const QList<int>& was = before->values;
-            if (!previous.refusal.isEmpty()
-                || previous.wettedSurface <= wettedSurfaceBound(was.value(W::iEnter), was.value(W::iLeave),
-                                                                was.value(W::iRockMaxDrft), previous.waterlineWidth))
-                return std::nullopt;
-            return previous.wettedSurface;
-        };
-        refusal = wettedSurfaceBeyondItsBound(content, verdict, surfaceBefore);
+    if (!refusal.isEmpty()) {
+        named(true);
+        return judged;
     }
+    // The design before the edit, judged only when the edit's surface is
+    // beyond the bound: one that came so may stay so.
+    const auto surfaceBefore = [before]() -> std::optional<double> {
+        const DesignGate::Verdict previous = DesignGate::judge(*before);
+        using W = WriteReadCore;
+        const QList<int>& was = before->values;
+        if (!previous.refusal.isEmpty()
+            || previous.wettedSurface <= wettedSurfaceBound(was.value(W::iEnter), was.value(W::iLeave),
+                                                            was.value(W::iRockMaxDrft), previous.waterlineWidth))
+            return std::nullopt;
+        return previous.wettedSurface;
+    };
+    refusal = wettedSurfaceBeyondItsBound(content, verdict, surfaceBefore);
+    named(false);
     return judged;
 }
 

@@ -30,16 +30,15 @@
 
 namespace {
 
-QString mm(double value)
+QString cm(double mm)
 {
-    return QString::number(std::lround(value));
+    return MeasureText::centimetres(std::lround(mm));
 }
 
 QString heightsOfADesign()
 {
-    return QStringLiteral("(%1 mm below the waterline to %2 mm above)")
-        .arg(DesignLimits::deepestRocker)
-        .arg(DesignLimits::highestSeam);
+    return QStringLiteral("(%1 below the waterline to %2 above)")
+        .arg(cm(DesignLimits::deepestRocker), cm(DesignLimits::highestSeam));
 }
 
 // The first rocker tweak point that stands outside the heights of a design
@@ -55,7 +54,7 @@ QString rockerCause(Kayak& design)
     for (int i = 0; i <= rows.uBound(); ++i) {
         const int station = rows.get1(i);
         const int height = rows.get2(i);
-        const QString point = QStringLiteral("the rocker tweak point at %1 mm stands %2 mm high").arg(station).arg(height);
+        const QString point = QStringLiteral("the rocker tweak point at station %1 stands %2 high").arg(cm(station), cm(height));
         if (!DesignLimits::admitted(height))
             return point + QStringLiteral(", outside the heights of a design ") + heightsOfADesign();
         const double seam = profile.rSeamHeightAtPoint(station);
@@ -63,7 +62,7 @@ QString rockerCause(Kayak& design)
             const QString seamName = station < enter   ? QStringLiteral("bow seam")
                                      : station > leave ? QStringLiteral("stern seam")
                                                        : QStringLiteral("seam");
-            return point + QStringLiteral(", above the %1 (%2 mm)").arg(seamName, mm(seam));
+            return point + QStringLiteral(", above the %1 (%2)").arg(seamName, cm(seam));
         }
     }
     return QString();
@@ -81,11 +80,9 @@ QString seamWidthCause(Kayak& design)
         const int halfWidth = rows.get2(i);
         const double water = plan.rWatWthHalfAtPoint(station);
         if (halfWidth < water)
-            return QStringLiteral("the seam-width tweak point at %1 mm makes the seam %2 mm wide on each side, inside "
-                                  "the waterline there (%3 mm)")
-                .arg(station)
-                .arg(halfWidth)
-                .arg(mm(water));
+            return QStringLiteral("the seam-width tweak point at station %1 makes the seam %2 wide on each side, "
+                                  "inside the waterline there (%3)")
+                .arg(cm(station), cm(halfWidth), cm(water));
     }
     return QString();
 }
@@ -114,13 +111,12 @@ QString sectionFault(Kayak& design)
 {
     for (const CrossSection& s : design.XG->axXS) {
         if (!allFinite({s.rArea, s.rDeckHt, s.rSeamHt, s.rDraft, s.rSeamHalfWth, s.rWatHalfWth, s.rWetSurOneSec}))
-            return withCause(QStringLiteral("The design's hull gives no number at station %1 mm").arg(s.iPoint),
+            return withCause(QStringLiteral("The design's hull gives no number at station %1").arg(cm(s.iPoint)),
                              design);
         if (!DesignLimits::admitted(-s.rDraft) || !DesignLimits::admitted(s.rSeamHt))
             return withCause(QStringLiteral("The design's keel or seam leaves the heights of a design %1 at station "
-                                            "%2 mm")
-                                 .arg(heightsOfADesign())
-                                 .arg(s.iPoint),
+                                            "%2")
+                                 .arg(heightsOfADesign(), cm(s.iPoint)),
                              design);
     }
     return QString();
@@ -148,9 +144,10 @@ QString hullFault(Kayak& design)
         const PolyXS& polygon = hull.axPoly[static_cast<size_t>(j)];
         const int station = design.XG->axXS.at(static_cast<size_t>(j)).iPoint;
         if (!allFinite({polygon.area, polygon.circumference, polygon.centerOfGravity}) || !rowsFinite(polygon))
-            return withCause(QStringLiteral("The design's hull gives no number at station %1 mm").arg(station), design);
+            return withCause(QStringLiteral("The design's hull gives no number at station %1").arg(cm(station)),
+                             design);
         if (polygon.area < 0)
-            return withCause(QStringLiteral("The design's hull folds over at station %1 mm").arg(station), design);
+            return withCause(QStringLiteral("The design's hull folds over at station %1").arg(cm(station)), design);
     }
     if (!allFinite({design.CA->rDisplacement, hull.totalDisplacementKG, hull.totalSurfaceCM2, hull.totalCenterGravity,
                     hull.polyWaterline}))
@@ -189,6 +186,7 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         const Birdview::SeamWaterOutcome waterline = scratch.BV->KeepWaterlineInsideSeam(write);
         if (!waterline.inside) {
             verdict.refusal = waterline.refusal;
+            verdict.saysWhatToDo = true;
             return verdict;
         }
         if (!waterline.message.isEmpty())
@@ -226,6 +224,7 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         // beyond the volume table is named in a designer's words.
         if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty()) {
             verdict.placeless = verdict.hullCapacity.isEmpty();
+            verdict.saysWhatToDo = !verdict.placeless;
             verdict.refusal = !verdict.placeless
                 ? verdict.hullCapacity
                 : QStringLiteral("The design's hull cannot be computed whole: one of its lines cannot be drawn "
@@ -282,9 +281,8 @@ QString DesignGate::sectionBeyondItsBox(int station, int maxArea, int waterlineW
     const QString figure = coefficient ? QStringLiteral("a midship section coefficient of %1")
                                              .arg(NumberFormat::format(*coefficient, QStringLiteral("0.000")))
                                        : QStringLiteral("no midship section coefficient");
-    return QStringLiteral("The design's greatest section, at station %1 mm, %2 %3, more than its waterline beam "
+    return QStringLiteral("The design's greatest section, at station %1, %2 %3, more than its waterline beam "
                           "(%4) times its draft (%5): %6.")
-        .arg(station)
-        .arg(holds, MeasureText::squareCentimetres(maxArea), MeasureText::centimetres(waterlineWidth),
-             MeasureText::centimetres(draft), figure);
+        .arg(MeasureText::centimetres(station), holds, MeasureText::squareCentimetres(maxArea),
+             MeasureText::centimetres(waterlineWidth), MeasureText::centimetres(draft), figure);
 }

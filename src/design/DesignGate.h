@@ -57,6 +57,8 @@ public:
         // The refusal names no station or value: the hull as a whole could
         // not be computed.
         bool placeless = false;
+        // The refusal says what the designer can do instead.
+        bool saysWhatToDo = false;
     };
 
     // Puts the design into a scratch design object's core (and its tweak

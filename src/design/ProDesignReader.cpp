@@ -155,7 +155,7 @@ ProDesign readDesign(QTextStream& stream)
     if (pro.softness < leastSoftness)
         refuse(QStringLiteral("Line 61 holds the deck softness %1; an older design file gives %2 or more (%3 for a "
                               "deck line straight between its points).")
-                   .arg(pro.softness)
+                   .arg(DesignFileValues::number(pro.softness))
                    .arg(leastSoftness)
                    .arg(straightSoftness));
     d.values[46] = rounded(lines.real(66) * degreesPerRadian);

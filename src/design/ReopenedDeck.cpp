@@ -11,7 +11,7 @@ constexpr int endZone = Sideview::deckEndZone;
 
 QString point(const QPoint& p)
 {
-    return QStringLiteral("%1 mm high at station %2 mm").arg(p.y()).arg(p.x());
+    return QStringLiteral("at station %1, %2 high").arg(MeasureText::centimetres(p.x()), MeasureText::centimetres(p.y()));
 }
 
 // The least bow seam height under which the highest held deck point stands
@@ -29,16 +29,29 @@ QString capCause(const DesignFileContent& held)
     const int least = (highest->y() + heightCap - 1) / heightCap;
     // The bow seam in centimetres, as its field shows it.
     return QStringLiteral("A bow seam height of %1 is less than a third of the highest deck point (%2): a design "
-                          "opens with no deck point higher than three times its bow seam height, so the bow seam "
-                          "must stand at least %3 high.")
+                          "keeps no deck point higher than three times its bow seam height. Raise the bow seam to "
+                          "at least %3, or lower that deck point in the profile first.")
         .arg(MeasureText::centimetres(bow), point(*highest), MeasureText::centimetres(least));
 }
 
 QString nearEnd(const QPoint& p, int length)
 {
     if (p.x() < endZone || p.x() > length - endZone)
-        return QStringLiteral(": a design opens with one deck point within %1 mm of each end of the hull").arg(endZone);
+        return QStringLiteral(": a design keeps one deck point within %1 of each end of the hull")
+            .arg(MeasureText::centimetres(endZone));
     return QString();
+}
+
+// "the deck's rules move the deck point at station 180 cm from 22 cm high
+// to 33.9 cm high"
+QString moved(const QPoint& from, const QPoint& to)
+{
+    if (from.x() == to.x())
+        return QStringLiteral("the deck's rules move the deck point at station %1 from %2 high to %3 high")
+            .arg(MeasureText::centimetres(from.x()), MeasureText::centimetres(from.y()),
+                 MeasureText::centimetres(to.y()));
+    return QStringLiteral("the deck's rules move the deck point %1, to station %2, %3 high")
+        .arg(point(from), MeasureText::centimetres(to.x()), MeasureText::centimetres(to.y()));
 }
 
 }  // namespace
@@ -51,21 +64,23 @@ QString ReopenedDeck::change(const DesignFileContent& held, const QList<QPoint>&
     if (!cap.isEmpty())
         return cap;
     const int length = held.values[DesignStore::iLength];
-    const QString opening = QStringLiteral("The design would open again with another deck: ");
+    const QString opening = QStringLiteral("The deck cannot be kept as the profile shows it: ");
     if (held.deck.size() == reopened.size()) {
         for (int i = 0; i < held.deck.size(); ++i) {
             if (held.deck[i] != reopened[i])
-                return opening + QStringLiteral("the deck point %1 would stand %2.")
-                                     .arg(point(held.deck[i]), point(reopened[i]));
+                return opening + moved(held.deck[i], reopened[i])
+                    + QStringLiteral(". Move that deck point there in the profile first.");
         }
     }
     for (const QPoint& p : reopened) {
         if (!held.deck.contains(p))
-            return opening + QStringLiteral("a deck point would be added %1%2.").arg(point(p), nearEnd(p, length));
+            return opening
+                + QStringLiteral("the deck's rules add a deck point %1%2.").arg(point(p), nearEnd(p, length));
     }
     for (const QPoint& p : held.deck) {
         if (!reopened.contains(p))
-            return opening + QStringLiteral("the deck point %1 would be left out%2.").arg(point(p), nearEnd(p, length));
+            return opening
+                + QStringLiteral("the deck's rules leave out the deck point %1%2.").arg(point(p), nearEnd(p, length));
     }
-    return opening + QStringLiteral("its points would come in another order.");
+    return opening + QStringLiteral("the deck's rules put its points in another order.");
 }

@@ -6,6 +6,7 @@
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
 #include "core/MathMethods.h"
+#include "core/MeasureText.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
 #include "core/TutorName.h"
@@ -679,10 +680,9 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
         design.LocationConsistent(write);
         lengthRaisedFrom = read;
         DialogService::instance().showMessage(
-            QStringLiteral("The design is %1 mm long, shorter than the least length a design keeps (%2 mm): it opens "
-                           "%2 mm long, its waterline and stations moved into the longer hull.")
-                .arg(read)
-                .arg(Kayak::leastLength)
+            QStringLiteral("The design is %1 long, shorter than the least length a design keeps (%2): it opens "
+                           "%2 long, its waterline and stations moved into the longer hull.")
+                .arg(MeasureText::centimetres(read), MeasureText::centimetres(Kayak::leastLength))
             + tweaksLeftForTheRaise(write));
     }
     design.CA->DisplacementFromMaxArea();

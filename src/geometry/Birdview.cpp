@@ -561,9 +561,9 @@ Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam(const DesignWrite& 
         if (!(deficit < 0)) {
             if (narrowed) {
                 outcome.message = QStringLiteral("The waterline was wider than the seam line, so its greatest width "
-                                                 "was narrowed from %1 mm to %2 mm.")
-                                      .arg(firstWidth)
-                                      .arg(store.get2(iWtrLnMaxWth));
+                                                 "was narrowed from %1 to %2.")
+                                      .arg(MeasureText::centimetres(firstWidth),
+                                           MeasureText::centimetres(store.get2(iWtrLnMaxWth)));
             }
             break;
         }
@@ -582,25 +582,25 @@ Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam(const DesignWrite& 
                 deficit = previousDeficit;
             }
             outcome.inside = false;
-            const QString where = QStringLiteral(" by %1 mm at station %2 mm, and narrowing the waterline cannot "
-                                                 "mend this")
-                                      .arg(NumberFormat::format(-deficit, QStringLiteral("0.0")))
-                                      .arg(worstStation);
+            const QString where = QStringLiteral(" by %1 at station %2, and narrowing the waterline cannot mend this")
+                                      .arg(MeasureText::centimetres(-deficit), MeasureText::centimetres(worstStation));
             outcome.refusal = QStringLiteral("The design's waterline lies outside its seam line") + where;
-            if (floor.byArea && width <= floor.width) {
+            const bool heldByArea = floor.byArea && width <= floor.width;
+            if (heldByArea) {
                 outcome.refusal += QStringLiteral(": a waterline narrower than %1 would not hold the greatest "
                                                   "section area (%2) at the draft (%3)")
                                        .arg(MeasureText::centimetres(floor.width),
                                             MeasureText::squareCentimetres(store.get2(iCA_MaxArea)),
                                             MeasureText::centimetres(store.get2(iRockMaxDrft)));
             }
-            outcome.refusal += QStringLiteral(".");
+            outcome.refusal += heldByArea ? QStringLiteral(". Widen the seam line there, or make the greatest section "
+                                                           "area smaller or the draft deeper.")
+                                          : QStringLiteral(". Widen the seam line there.");
             outcome.message = QStringLiteral("The waterline lies outside the seam line") + where + QStringLiteral(".");
             const int kept = store.get2(iWtrLnMaxWth);
             if (kept != firstWidth) {
-                outcome.message += QStringLiteral(" Its greatest width was narrowed from %1 mm to %2 mm.")
-                                       .arg(firstWidth)
-                                       .arg(kept);
+                outcome.message += QStringLiteral(" Its greatest width was narrowed from %1 to %2.")
+                                       .arg(MeasureText::centimetres(firstWidth), MeasureText::centimetres(kept));
             }
             outcome.message += QStringLiteral(" Please widen the seam line there or lower the minimum keel "
                                               "half-width.");

@@ -26,7 +26,8 @@ QString HullCapacityWords::reason(const PolyKayak& hull, int draft, double displ
 {
     if (hull.volumeTooLargeAt) {
         return QStringLiteral("The hull would hold more than %1 kg of water in its lowest %2 (its draft is %3), and "
-                              "the program computes hulls holding at most %1 kg there.")
+                              "the program computes hulls holding at most %1 kg there. Give the hull less volume "
+                              "there: a smaller greatest section area, a narrower waterline or less draft.")
             .arg(kg(greatestKg()), MeasureText::centimetres(*hull.volumeTooLargeAt + draft),
                  MeasureText::centimetres(draft));
     }
@@ -38,6 +39,7 @@ QString HullCapacityWords::reason(const PolyKayak& hull, int draft, double displ
     if (displacementKg * 1.0e6 < table.get2(top))
         return QString();
     return QStringLiteral("A displacement of %1 kg is more than the hull holds up to its deck: %2 kg of water, "
-                          "%3 above its keel.")
+                          "%3 above its keel. Make the displacement less than %2 kg, or give the hull more room "
+                          "above its waterline.")
         .arg(kg(displacementKg), kg(holds), MeasureText::centimetres(table.get1(top) + draft));
 }

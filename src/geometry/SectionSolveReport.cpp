@@ -2,6 +2,7 @@
 
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
+#include "core/NumberFormat.h"
 #include "geometry/CrossSection.h"
 
 #include <QStringList>
@@ -90,15 +91,17 @@ QString SectionSolveReport::rsStations(const QList<int>& stations)
 
 QString SectionSolveReport::stationsInWords(const QList<int>& stations)
 {
+    // In centimetres, as the windows show stations.
+    const auto cm = [](int station) { return NumberFormat::format(station / 10.0, QStringLiteral("#,##0.#")); };
     if (stations.size() == 1)
-        return QStringLiteral("station %1 mm").arg(stations.first());
+        return QStringLiteral("station %1 cm").arg(cm(stations.first()));
     QStringList runs;
     for (const auto& [first, last] : runsOf(stations))
-        runs.append(first == last ? QString::number(first) : QStringLiteral("%1 to %2").arg(first).arg(last));
+        runs.append(first == last ? cm(first) : QStringLiteral("%1 to %2").arg(cm(first), cm(last)));
     const QString lastRun = runs.takeLast();
     if (runs.isEmpty())
-        return QStringLiteral("stations %1 mm").arg(lastRun);
-    return QStringLiteral("stations %1 and %2 mm").arg(runs.join(QStringLiteral(", ")), lastRun);
+        return QStringLiteral("stations %1 cm").arg(lastRun);
+    return QStringLiteral("stations %1 and %2 cm").arg(runs.join(QStringLiteral(", ")), lastRun);
 }
 
 QList<std::pair<int, int>> SectionSolveReport::runsOf(const QList<int>& stations)

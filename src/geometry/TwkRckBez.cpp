@@ -6,6 +6,7 @@
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
 #include "core/MathMethods.h"
+#include "core/MeasureText.h"
 #include "core/NowCopy.h"
 #include "core/RealToInt.h"
 #include "core/math/PowerCubic.h"
@@ -700,9 +701,8 @@ QString TwkRckBez::rsPointsFault()
         for (const auto& f : fixed) {
             const int at = bezXY_Rock.findValue(1, f.station);
             if (at <= 0 || at >= n - 1)
-                return QStringLiteral("no inner point stands at %1, station %2 mm")
-                    .arg(QLatin1String(f.where))
-                    .arg(f.station);
+                return QStringLiteral("no inner point stands at %1, station %2")
+                    .arg(QLatin1String(f.where), MeasureText::centimetres(f.station));
         }
         return QString();
     });

@@ -6,6 +6,7 @@
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
 #include "core/MathMethods.h"
+#include "core/MeasureText.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
 #include "geometry/Birdview.h"
@@ -290,7 +291,8 @@ QString TwkSmWthBez::rsPointsFault()
         const int station = design().storedNow(iSeamLocMaxWth);
         const int wide = bezXY_SmWth.findValue(1, station);
         if (wide <= 0 || wide >= n - 1)
-            return QStringLiteral("no inner point stands at the seam's greatest width, station %1 mm").arg(station);
+            return QStringLiteral("no inner point stands at the seam's greatest width, station %1")
+                .arg(MeasureText::centimetres(station));
         return QString();
     });
 }

@@ -3,6 +3,7 @@
 #include "core/DesignRanges.h"
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
+#include "core/MeasureText.h"
 #include "persistence/DesignFileLayout.h"
 
 #include <algorithm>
@@ -248,11 +249,15 @@ QString DesignFileValues::pointsOffHull(const QString& holder, const DesignFileC
     } lists[] = {{content.deck, QStringLiteral("deck point")},
                  {content.rocker, QStringLiteral("rocker tweak point")},
                  {content.seamWidth, QStringLiteral("seam width tweak point")}};
+    // A design's points are named as its windows show them, in centimetres.
     for (const auto& list : lists) {
         for (int k = 0; k < list.points.size(); ++k) {
-            const QString fault = pointOffHull(holder, list.what, k + 1, list.points[k].x(), length);
-            if (!fault.isEmpty())
-                return fault;
+            const int station = list.points[k].x();
+            if (station < 0 || station > length)
+                return QStringLiteral("%1 puts %2 %3 at station %4, outside the hull (0 to %5).")
+                    .arg(holder, list.what)
+                    .arg(k + 1)
+                    .arg(MeasureText::centimetres(station), MeasureText::centimetres(length));
         }
     }
     return QString();

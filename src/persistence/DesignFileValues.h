@@ -33,7 +33,8 @@ public:
     // design file"). A reader checks each point as it places it.
     static QString pointOffHull(const QString& holder, const QString& what, int number, int station, int length);
     // The same for every deck and tweak point of the design, the first that
-    // lies off the hull: what a reader of it would refuse.
+    // lies off the hull: what a reader of it would refuse, in centimetres
+    // as the design windows show a design's stations.
     static QString pointsOffHull(const QString& holder, const DesignFileContent& content);
 
     // A design store row as a refusal names it, in the words the design

@@ -3,6 +3,7 @@
 #include "core/DesignLimits.h"
 #include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
+#include "core/MeasureText.h"
 #include "core/NumberFormat.h"
 #include "core/TutorName.h"
 #include "design/DesignDoor.h"
@@ -95,7 +96,7 @@ QString carried(int length, int widthClass)
             runs.append({kg, kg});
         previous = kg;
     }
-    const QString design = aDesignOfWidth(widthClass) + QStringLiteral(" %1 mm long").arg(length);
+    const QString design = aDesignOfWidth(widthClass) + QStringLiteral(" %1 long").arg(MeasureText::centimetres(length));
     if (runs.isEmpty())
         return design + QStringLiteral(" carries none of the displacements offered here.");
     QStringList spans;
@@ -126,10 +127,9 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
             .arg(Kayak::leastLength / 10);
     const int depth = WriteReadCore::newDesignSizes(length, widthClass, displacement).rockerDepth;
     if (!rockerAdmitted(depth))
-        return QStringLiteral("The new design would have a rocker depth of %1 mm; the program works with %2 to %3 mm. ")
-                   .arg(depth)
-                   .arg(DesignLimits::shallowestRocker)
-                   .arg(DesignLimits::deepestRocker)
+        return QStringLiteral("The new design would have a rocker depth of %1; the program works with %2 to %3. ")
+                   .arg(MeasureText::centimetres(depth), MeasureText::centimetres(DesignLimits::shallowestRocker),
+                        MeasureText::centimetres(DesignLimits::deepestRocker))
             + carried(length, widthClass);
     const DesignGate::Verdict verdict = DesignGate::judgeNew(kept, note, length, widthClass, displacement);
     // A new design fills no more than the box of its waterline beam and draft.

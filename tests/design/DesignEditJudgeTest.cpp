@@ -109,21 +109,21 @@ TEST_F(DesignEditJudgeTest, ALengthATweakInUseCannotFollowIsRefusedWithTheWayOut
     } cases[] = {
         {"rocker, shorter", true, 4960,
          "The hull cannot be made 496 cm long while the rocker tweak is on, whose points are set for the hull as it "
-         "is, 500 cm long: the design puts rocker tweak point 5 at station 5000 mm, outside the hull (0 to 4960 mm). "
+         "is, 500 cm long: the design puts rocker tweak point 5 at station 500 cm, outside the hull (0 to 496 cm). "
          "To change the length, first switch the rocker tweak off in its window (Tweak > Rocker)."},
         {"rocker, longer", true, 9985,
          "The hull cannot be made 998.5 cm long while the rocker tweak is on, whose points are set for the hull as it "
          "is, 500 cm long: the design's rocker tweak points could not be used once it is opened again: the end points "
-         "are missing (the last, point 5, stands at station 5000 mm, and the hull is 9985 mm long). To change the "
+         "are missing (the last, point 5, stands at station 500 cm, and the hull is 998.5 cm long). To change the "
          "length, first switch the rocker tweak off in its window (Tweak > Rocker)."},
         {"seam width, shorter", false, 4960,
          "The hull cannot be made 496 cm long while the seam-width tweak is on, whose points are set for the hull as "
-         "it is, 500 cm long: the design puts seam width tweak point 5 at station 5000 mm, outside the hull (0 to "
-         "4960 mm). To change the length, first switch the seam-width tweak off in its window (Tweak > Seam Width)."},
+         "it is, 500 cm long: the design puts seam width tweak point 5 at station 500 cm, outside the hull (0 to "
+         "496 cm). To change the length, first switch the seam-width tweak off in its window (Tweak > Seam Width)."},
         {"seam width, longer", false, 5200,
          "The hull cannot be made 520 cm long while the seam-width tweak is on, whose points are set for the hull as "
          "it is, 500 cm long: the design's seam width tweak points could not be used once it is opened again: the end "
-         "points are missing (the last, point 5, stands at station 5000 mm, and the hull is 5200 mm long). To change "
+         "points are missing (the last, point 5, stands at station 500 cm, and the hull is 520 cm long). To change "
          "the length, first switch the seam-width tweak off in its window (Tweak > Seam Width)."},
     };
     for (const auto& c : cases) {
@@ -168,22 +168,22 @@ TEST_F(DesignEditJudgeTest, AStationATweakIsSetForMovesOnlyOnceTheTweakIsOff)
         {"entry", true, W::iEnter, 300,
          "The waterline's entry cannot move to 30 cm while the rocker tweak is on, whose points are set for it as it "
          "is, at 20 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
-         "stands at the waterline's entry, station 300 mm. To move it, first switch the rocker tweak off in its "
+         "stands at the waterline's entry, station 30 cm. To move it, first switch the rocker tweak off in its "
          "window (Tweak > Rocker)."},
         {"greatest draft", true, W::iRockLocMaxDrft, 2500,
          "The greatest draft cannot move to 250 cm while the rocker tweak is on, whose points are set for it as it "
          "is, at 270 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
-         "stands at the greatest draft, station 2500 mm. To move it, first switch the rocker tweak off in its window "
+         "stands at the greatest draft, station 250 cm. To move it, first switch the rocker tweak off in its window "
          "(Tweak > Rocker)."},
         {"leave", true, W::iLeave, 4800,
          "The waterline's leave cannot move to 480 cm while the rocker tweak is on, whose points are set for it as it "
          "is, at 495 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
-         "stands at the waterline's leave, station 4800 mm. To move it, first switch the rocker tweak off in its "
+         "stands at the waterline's leave, station 480 cm. To move it, first switch the rocker tweak off in its "
          "window (Tweak > Rocker)."},
         {"seam's greatest width", false, W::iSeamLocMaxWth, 3000,
          "The seam's greatest width cannot move to 300 cm while the seam-width tweak is on, whose points are set for "
          "it as it is, at 320 cm: the design's seam width tweak points could not be used once it is opened again: no "
-         "inner point stands at the seam's greatest width, station 3000 mm. To move it, first switch the seam-width "
+         "inner point stands at the seam's greatest width, station 300 cm. To move it, first switch the seam-width "
          "tweak off in its window (Tweak > Seam Width)."},
     };
     const auto move = [this](int row, int station) {
@@ -235,10 +235,14 @@ TEST_F(DesignEditJudgeTest, AnEditTakesTheWaterlineTheRuleWouldNarrowItToOnOpeni
     ASSERT_TRUE(refusal.isEmpty()) << refusal.toStdString();
     const int narrowed = core.coreNow_Int.get2(W::iWtrLnMaxWth);
     EXPECT_LT(narrowed, width);
+    // In centimetres, as the plan view shows widths, and the point moved
+    // named with where it was: 240 mm on each side drawn in to 200 mm.
     EXPECT_EQ(applied.toStdString(), QStringLiteral("The waterline was wider than the seam line, so its greatest width "
-                                                    "was narrowed from %1 mm to %2 mm.")
-                                         .arg(width)
-                                         .arg(narrowed)
+                                                    "was narrowed from %1 cm to %2 cm. It came with seam-width tweak "
+                                                    "point 2, at station 150 cm, at 20 cm wide on each side (it was 24 "
+                                                    "cm wide on each side).")
+                                         .arg(width / 10.0)
+                                         .arg(narrowed / 10.0)
                                          .toStdString());
     EXPECT_EQ(curve.seamWidthPoints().get2(1), 200) << "the edit itself stays";
 
@@ -271,8 +275,13 @@ TEST_F(DesignEditJudgeTest, ADesignThatOpenedBeyondItsBoxStaysEditableButGetsNoW
         kayak.UM->ItemChanged(QStringLiteral("iMaxArea"));
         kayak.UM->UpdateEverything();
     });
-    // 52000 / (50 * 140) = 7.4286.
-    EXPECT_EQ(refusal.toStdString(), "The design's greatest section, at station 3200 mm, would hold 520 cm², more "
-                                     "than its waterline beam (5 cm) times its draft (14 cm): a midship section "
-                                     "coefficient of 7.429.");
+    // 52000 / (50 * 140) = 7.4286; the box holds 50 x 140 = 7000 mm².
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral(
+        "The design's greatest section, at station 320 cm, would hold 520 cm², more than its waterline beam (5 cm) "
+        "times its draft (14 cm): a midship section coefficient of 7.429. Make the greatest section area no larger "
+        "than 70 cm² (a lighter displacement makes it smaller), or give the waterline more beam or the hull more "
+        "draft.")))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("the greatest section area at 520 cm² (it was 510 cm²)")))
+        << refusal.toStdString();
 }

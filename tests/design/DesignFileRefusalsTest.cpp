@@ -235,9 +235,14 @@ TEST_F(DesignFileRefusal, DamagedFilesAreRefusedInTheDesignersWords)
             readThroughDoor(*app.Vorn, [&](const DesignWrite& w) { return core().openSP(w, path); });
         const QList<DialogService::Message> shown = dialogs.boxes.mid(from);
         EXPECT_EQ(dialogs.failures(from), QStringList());
-        // An opening tells once: one box at most.
+        // An opening tells once: one box at most, in the designer's words.
         if (opened) {
             EXPECT_LE(shown.size(), 1) << joined(shown);
+            for (const DialogService::Message& box : shown) {
+                if (RefusalWording::speaksOfMeasures(box.text))
+                    EXPECT_EQ(RefusalWording::faults(box.text, RefusalWording::Of::Notice), QStringList())
+                    << box.text.toStdString();
+            }
             continue;
         }
         ++refused;

@@ -408,14 +408,14 @@ TEST_F(DesignFileWriteRead, TweakPointsThatCannotCarryACurveAreLeftOutAndSwitche
     } cases[] = {
         {"no low point (RockLocMaxDrft is 2700)",
          {{0, 330}, {200, 0}, {2600, -140}, {4950, 0}, {5000, 180}}, goodSeam, 1,
-         {rockerText.arg("no inner point stands at the greatest draft, station 2700 mm")}},
+         {rockerText.arg("no inner point stands at the greatest draft, station 270 cm")}},
         {"no widest point (SeamLocMaxWth is 3200)", goodRocker, {{0, 0}, {28, 60}, {3100, 290}, {4973, 40}, {5000, 0}},
-         1, {seamText.arg("no inner point stands at the seam's greatest width, station 3200 mm")}},
+         1, {seamText.arg("no inner point stands at the seam's greatest width, station 320 cm")}},
         {"stations going back", goodRocker, {{0, 0}, {3200, 290}, {2000, 270}, {4973, 40}, {5000, 0}}, 1,
-         {seamText.arg("point 3 stands at station 2000 mm, not behind point 2 at station 3200 mm")}},
+         {seamText.arg("point 3 stands at station 200 cm, not behind point 2 at station 320 cm")}},
         {"no ends", {{200, 0}, {2700, -140}, {4950, 0}}, {{28, 60}, {3200, 290}, {4973, 40}}, 0,
          {rockerText.arg("3 points are given, fewer than the 5 a curve needs"),
-          seamText.arg("the end points are missing (the last, point 3, stands at station 4973 mm, and the hull is 5000 mm long)")}},
+          seamText.arg("the end points are missing (the last, point 3, stands at station 497.3 cm, and the hull is 500 cm long)")}},
         {"too few", goodRocker, {{0, 0}, {5000, 0}}, 0, {seamText.arg("2 points are given, fewer than the 3 a curve needs")}},
     };
     for (const auto& c : cases) {

@@ -76,8 +76,11 @@ protected:
         // concern here.
         const QStringList aboutTheWaterline = dialogs.messages.filter(QStringLiteral("waterline"));
         ASSERT_EQ(aboutTheWaterline.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+        // In centimetres, as the plan view shows the width.
         EXPECT_TRUE(aboutTheWaterline[0].contains(
-            QStringLiteral("narrowed from %1 mm to %2 mm.").arg(narrowedFrom).arg(width)))
+            QStringLiteral("narrowed from %1 cm to %2 cm.").arg(narrowedFrom / 10.0).arg(width / 10.0)))
+            << aboutTheWaterline[0].toStdString();
+        EXPECT_EQ(RefusalWording::faults(aboutTheWaterline[0], RefusalWording::Of::Notice), QStringList())
             << aboutTheWaterline[0].toStdString();
         EXPECT_FALSE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")))
             << "the narrowed waterline counts as a change";
@@ -98,16 +101,19 @@ protected:
 // before any outline is walked.
 TEST_F(Gate, RockerTweakPointsBeyondTheHeightsOfADesignAreRefusedAtOnce)
 {
-    for (const int height : {-10000000, -100000, 100000}) {
+    // The heights in centimetres, as the profile shows them, grouped.
+    const std::pair<int, const char*> heights[] = {
+        {-10000000, "-1,000,000"}, {-100000, "-10,000"}, {100000, "10,000"}};
+    for (const auto& [height, shown] : heights) {
         SCOPED_TRACE(height);
         Design d = tutorWithRockerTweak();
         d.rocker[2].setY(height);
         expectRefusedByGate(fileOf(d, Reader::DesignFile), Reader::DesignFile,
-                          QStringLiteral("The design's keel or seam leaves the heights of a design (500 mm below the "
-                                         "waterline to 600 mm above) at station 210 mm: the rocker tweak point at "
-                                         "2700 mm stands %1 mm high, outside the heights of a design (500 mm below "
-                                         "the waterline to 600 mm above).")
-                              .arg(height));
+                          QStringLiteral("The design's keel or seam leaves the heights of a design (50 cm below the "
+                                         "waterline to 60 cm above) at station 21 cm: the rocker tweak point at "
+                                         "station 270 cm stands %1 cm high, outside the heights of a design (50 cm "
+                                         "below the waterline to 60 cm above).")
+                              .arg(QLatin1String(shown)));
     }
 }
 
@@ -119,8 +125,8 @@ TEST_F(Gate, ARockerTweakPointAboveTheSeamIsRefusedByTheStationWhereTheHullFolds
     d.rocker.insert(1, QPoint(5, 371));
     d.values[WriteReadCore::iTotRockPoint] = static_cast<int>(d.rocker.size());
     expectRefusedByGate(fileOf(d, Reader::DesignFile), Reader::DesignFile,
-                  QStringLiteral("The design's hull folds over at station 10 mm: the rocker tweak point at 5 mm "
-                                 "stands 371 mm high, above the bow seam (329 mm)."));
+                  QStringLiteral("The design's hull folds over at station 1 cm: the rocker tweak point at station "
+                                 "0.5 cm stands 37.1 cm high, above the bow seam (32.9 cm)."));
 }
 
 // Waterlines wider than the seam somewhere: the program's own rule narrows
@@ -155,14 +161,15 @@ TEST_F(Gate, AWaterlineWiderThanTheSeamIsNarrowedAsTheDesignOpens)
 TEST_F(Gate, AWaterlineNoNarrowingBringsInsideTheSeamIsRefusedByItsStation)
 {
     const QString byArea = QStringLiteral(": a waterline narrower than 36.6 cm would not hold the greatest section "
-                                          "area (510 cm²) at the draft (14 cm).");
+                                          "area (510 cm²) at the draft (14 cm). Widen the seam line there, or make the "
+                                          "greatest section area smaller or the draft deeper.");
     const struct {
         const char* what;
         std::function<void(Design&)> edit;
         QString refusal;
     } cases[] = {
         {"stern seam width factor 1", [](Design& d) { d.values[WriteReadCore::iSeamWth_S] = 1; },
-         QStringLiteral("The design's waterline lies outside its seam line by 150.8 mm at station 3650 mm, and "
+         QStringLiteral("The design's waterline lies outside its seam line by 15.1 cm at station 365 cm, and "
                         "narrowing the waterline cannot mend this")
              + byArea},
         {"seam 180 mm wide, stern seam 300 mm high",
@@ -170,12 +177,12 @@ TEST_F(Gate, AWaterlineNoNarrowingBringsInsideTheSeamIsRefusedByItsStation)
              d.values[WriteReadCore::iSeamMaxWth] = 180;
              d.values[WriteReadCore::iSeamHtStern] = 300;
          },
-         QStringLiteral("The design's waterline lies outside its seam line by 93.0 mm at station 2930 mm, and "
+         QStringLiteral("The design's waterline lies outside its seam line by 9.3 cm at station 293 cm, and "
                         "narrowing the waterline cannot mend this")
              + byArea},
         {"keel end half width 20", [](Design& d) { d.values[WriteReadCore::iMinKeelHalf] = 20; },
-         QStringLiteral("The design's waterline lies outside its seam line by 1.2 mm at station 4950 mm, and "
-                        "narrowing the waterline cannot mend this.")},
+         QStringLiteral("The design's waterline lies outside its seam line by 0.1 cm at station 495 cm, and "
+                        "narrowing the waterline cannot mend this. Widen the seam line there.")},
     };
     for (const Reader reader : bothReaders) {
         for (const auto& c : cases) {
@@ -194,11 +201,12 @@ TEST_F(Gate, AWaterlineNoNarrowingBringsInsideTheSeamIsRefusedByItsStation)
 TEST_F(Gate, ASeamPinchedInsideTheWaterlineIsRefusedByItsStation)
 {
     const QString byArea = QStringLiteral(": a waterline narrower than 36.6 cm would not hold the greatest section "
-                                          "area (510 cm²) at the draft (14 cm).");
+                                          "area (510 cm²) at the draft (14 cm). Widen the seam line there, or make the "
+                                          "greatest section area smaller or the draft deeper.");
     expectRefusedByGate(
         fileOf(tutorWithSeamWidthTweak({{0, 5}, {1786, 24}, {3200, 290}, {5000, 5}}), Reader::DesignFile),
         Reader::DesignFile,
-        QStringLiteral("The design's waterline lies outside its seam line by 142.3 mm at station 1580 mm, and "
+        QStringLiteral("The design's waterline lies outside its seam line by 14.2 cm at station 158 cm, and "
                        "narrowing the waterline cannot mend this")
             + byArea);
     Design narrowSeamEnds = DesignFixtures::tutor();
@@ -208,8 +216,8 @@ TEST_F(Gate, ASeamPinchedInsideTheWaterlineIsRefusedByItsStation)
     for (const Reader reader : bothReaders) {
         SCOPED_TRACE(nameOf(reader));
         expectRefusedByGate(fileOf(narrowSeamEnds, reader), reader,
-                            QStringLiteral("The design's waterline lies outside its seam line by 178.9 mm at station "
-                                           "3210 mm, and narrowing the waterline cannot mend this")
+                            QStringLiteral("The design's waterline lies outside its seam line by 17.9 cm at station "
+                                           "321 cm, and narrowing the waterline cannot mend this")
                                 + byArea);
     }
 }
@@ -285,13 +293,13 @@ TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficien
         const char* notice;
     } cases[] = {
         {"a waterline 50 mm wide", WriteReadCore::iWtrLnMaxWth, 50,
-         "The design's greatest section, at station 3200 mm, holds 510 cm², more than its waterline beam (5 cm) "
+         "The design's greatest section, at station 320 cm, holds 510 cm², more than its waterline beam (5 cm) "
          "times its draft (14 cm): a midship section coefficient of 7.286."},  // 51000 / 7000
         {"a waterline 2 mm wide", WriteReadCore::iWtrLnMaxWth, 2,
-         "The design's greatest section, at station 3200 mm, holds 510 cm², more than its waterline beam (0.2 cm) "
+         "The design's greatest section, at station 320 cm, holds 510 cm², more than its waterline beam (0.2 cm) "
          "times its draft (14 cm): a midship section coefficient of 182.143."},  // 51000 / 280
         {"a largest area of 90000 mm²", WriteReadCore::iCA_MaxArea, 90000,
-         "The design's greatest section, at station 3200 mm, holds 900 cm², more than its waterline beam (53 cm) "
+         "The design's greatest section, at station 320 cm, holds 900 cm², more than its waterline beam (53 cm) "
          "times its draft (14 cm): a midship section coefficient of 1.213."},  // 90000 / 74200
     };
     for (const Reader reader : bothReaders) {
@@ -304,6 +312,7 @@ TEST_F(Gate, AGreatestSectionLargerThanItsBoxOpensWithANoticeNamingItsCoefficien
             ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
             const QString& box = dialogs.messages[0];
             EXPECT_EQ(box.count(QString::fromUtf8(c.notice)), 1) << box.toStdString();
+            EXPECT_EQ(RefusalWording::faults(box, RefusalWording::Of::Notice), QStringList()) << box.toStdString();
         }
     }
 }

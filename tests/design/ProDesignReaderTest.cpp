@@ -288,6 +288,7 @@ TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
          QStringLiteral("The file ends after line 91; an older design file of 2 deck points has 95 lines.") + notOpened},
         {"softness -1", soft("-1"), QStringLiteral("Line 61 holds the deck softness -1") + softRange},
         {"softness -10", soft("-10"), QStringLiteral("Line 61 holds the deck softness -10") + softRange},
+        {"softness far below", soft("-12345678"), QStringLiteral("Line 61 holds the deck softness -12,345,678") + softRange},
         {"a number no design can take", ProFile().set(41, "9e12").text(),
          QStringLiteral("Line 41 holds 9e12, a number no design can take.") + notOpened},
         {"a whole number no design can take", ProFile().set(41, "99999999999").text(),
@@ -394,18 +395,19 @@ TEST_F(ProDesignRead, DamagedFilesAreRefusedInTheDesignersWords)
         const qsizetype from = dialogs.boxes.size();
         const bool opened = enter(write(changed.text()));
         EXPECT_EQ(dialogs.failures(from), QStringList());
-        // An opening tells once: one box at most.
+        // An opening tells once: one box at most, in the designer's words.
         if (opened) {
             EXPECT_LE(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
+            for (qsizetype i = from; i < dialogs.boxes.size(); ++i) {
+                if (RefusalWording::speaksOfMeasures(dialogs.boxes[i].text))
+                    EXPECT_EQ(RefusalWording::faults(dialogs.boxes[i].text, RefusalWording::Of::Notice), QStringList())
+                    << dialogs.boxes[i].text.toStdString();
+            }
             continue;
         }
         ++refused;
         ASSERT_EQ(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
         const QString& box = dialogs.boxes.last().text;
-        // The design gate's own refusals of a hull ("The design's ...") keep
-        // their words where the gate gives them; the reader's are judged here.
-        if (box.startsWith(QStringLiteral("The design's ")))
-            continue;
         EXPECT_EQ(RefusalWording::faults(box, RefusalWording::Of::File), QStringList()) << box.toStdString();
     }
     EXPECT_GT(refused, 50);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/SavingFixture.h"
+#include "support/RefusalWording.h"
 #include "support/DesignWriteFixture.h"
 #include "support/DoorEntry.h"
 
@@ -128,7 +129,9 @@ protected:
     // stands, and that the file was not opened.
     void expectRefusedByGate(const QString& path, Reader reader, const QString& refusal)
     {
-        expectRefusedWith(path, reader, refusal + QStringLiteral(" The file was not opened."));
+        const QString told = refusal + QStringLiteral(" The file was not opened.");
+        expectRefusedWith(path, reader, told);
+        EXPECT_EQ(RefusalWording::faults(told, RefusalWording::Of::File), QStringList()) << told.toStdString();
     }
     void expectRefusedWith(const QString& path, Reader reader, const QString& message)
     {

@@ -28,20 +28,23 @@ TEST(ReopenedDeck, NamesTheFirstPointThatWouldChangeAndWhy)
         {"the same deck", heldDeck(tutor), tutor, ""},
         {"a point above three times the bow seam", heldDeck(tutor, 100),
          {{5, 300}, {50, 300}, {1800, 220}, {2350, 260}, {4980, 200}},
-         "A bow seam height of 10 cm is less than a third of the highest deck point (390 mm high at station 50 "
-         "mm): a design opens with no deck point higher than three times its bow seam height, so the bow seam must "
-         "stand at least 13 cm high."},
+         "A bow seam height of 10 cm is less than a third of the highest deck point (at station 5 cm, 39 cm high): a "
+         "design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least 13 "
+         "cm, or lower that deck point in the profile first."},
         {"a point moved", heldDeck(tutor), {{5, 340}, {50, 390}, {1800, 220}, {2350, 260}, {4980, 209}},
-         "The design would open again with another deck: the deck point 200 mm high at station 4980 mm would stand "
-         "209 mm high at station 4980 mm."},
+         "The deck cannot be kept as the profile shows it: the deck's rules move the deck point at station 498 cm "
+         "from 20 cm high to 20.9 cm high. Move that deck point there in the profile first."},
+        {"a point moved along the hull", heldDeck(tutor), {{5, 340}, {50, 390}, {1800, 220}, {2350, 260}, {4970, 200}},
+         "The deck cannot be kept as the profile shows it: the deck's rules move the deck point at station 498 cm, 20 "
+         "cm high, to station 497 cm, 20 cm high. Move that deck point there in the profile first."},
         {"a point added near an end", heldDeck({{50, 390}, {1800, 220}, {4980, 200}}),
          {{5, 340}, {50, 390}, {1800, 220}, {4980, 200}},
-         "The design would open again with another deck: a deck point would be added 340 mm high at station 5 mm: a "
-         "design opens with one deck point within 50 mm of each end of the hull."},
+         "The deck cannot be kept as the profile shows it: the deck's rules add a deck point at station 0.5 cm, 34 cm "
+         "high: a design keeps one deck point within 5 cm of each end of the hull."},
         {"a point left out", heldDeck({{5, 340}, {1800, 220}, {1810, 230}, {4980, 200}}),
          {{5, 340}, {1800, 220}, {4980, 200}},
-         "The design would open again with another deck: the deck point 230 mm high at station 1810 mm would be left "
-         "out."},
+         "The deck cannot be kept as the profile shows it: the deck's rules leave out the deck point at station 181 "
+         "cm, 23 cm high."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReopenedDeck::change(c.held, c.reopened).toStdString(), c.expected) << c.name;

@@ -94,16 +94,18 @@ protected:
         const QString& box = dialogs.messages[0];
         if (!opened) {
             EXPECT_TRUE(box.endsWith(QStringLiteral(" The file was not opened."))) << box.toStdString();
-            EXPECT_FALSE(box.contains(QStringLiteral("it opens 400 mm long"))) << box.toStdString();
+            EXPECT_FALSE(box.contains(QStringLiteral("it opens 40 cm long"))) << box.toStdString();
             EXPECT_TRUE(DesignState::of(core()) == before);
             ADD_FAILURE() << "refused: " << box.toStdString();
             return;
         }
-        EXPECT_EQ(box.count(QStringLiteral("The design is %1 mm long, shorter than the least length a design keeps "
-                                           "(400 mm): it opens 400 mm long")
-                                .arg(length)),
+        // In centimetres, as the windows show the length.
+        EXPECT_EQ(box.count(QStringLiteral("The design is %1 cm long, shorter than the least length a design keeps "
+                                           "(40 cm): it opens 40 cm long")
+                                .arg(length / 10.0)),
                   1)
             << box.toStdString();
+        EXPECT_EQ(RefusalWording::faults(box, RefusalWording::Of::Notice), QStringList()) << box.toStdString();
         EXPECT_EQ(stored(W::iLength), 400);
         // A tweak set for the shorter hull no longer holds it.
         EXPECT_EQ(stored(W::iTwkRockInUse), 0);
@@ -119,7 +121,7 @@ protected:
         dialogs.messages.clear();
         ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
         EXPECT_LE(dialogs.messages.size(), 1);
-        EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("it opens 400 mm long")).isEmpty());
+        EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("it opens 40 cm long")).isEmpty());
         const DesignState again = DesignState::of(core());
         for (int row = 1; row <= W::iLastParameter; ++row) {
             if (row != W::iDaysSince2010) {
@@ -175,19 +177,19 @@ TEST_F(ShortFileEntry, DamagedShortFilesOpenWithOneBoxOrAreRefusedWithTheRaise)
         ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
         const QString& refusal = dialogs.messages[0];
         EXPECT_TRUE(refusal.endsWith(QStringLiteral(" The file was not opened."))) << refusal.toStdString();
-        EXPECT_FALSE(refusal.contains(QStringLiteral("it opens 400 mm long"))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(QStringLiteral("it opens 40 cm long"))) << refusal.toStdString();
         EXPECT_EQ(RefusalWording::faults(refusal, RefusalWording::Of::File), QStringList()) << refusal.toStdString();
         // A station beyond the file's hull lies in the raised hull: it is
         // named only with the raise.
         bool beyondTheFile = false;
-        static const QRegularExpression station(QStringLiteral("at station (\\d+) mm"));
+        static const QRegularExpression station(QStringLiteral("at station ([0-9.,]+) cm"));
         for (auto it = station.globalMatch(refusal); it.hasNext();)
-            beyondTheFile = beyondTheFile || it.next().captured(1).toInt() > length;
+            beyondTheFile = beyondTheFile || it.next().captured(1).remove(QLatin1Char(',')).toDouble() * 10 > length;
         if (beyondTheFile) {
-            EXPECT_TRUE(refusal.startsWith(QStringLiteral("The design is %1 mm long").arg(length)))
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("The design is %1 cm long").arg(length / 10.0)))
                 << refusal.toStdString();
         }
-        if (refusal.startsWith(QStringLiteral("The design is %1 mm long").arg(length)))
+        if (refusal.startsWith(QStringLiteral("The design is %1 cm long").arg(length / 10.0)))
             ++refusedNamingTheRaise;
         EXPECT_TRUE(DesignState::of(core()) == before);
         EXPECT_EQ(folderContents(AppFolders::dataFolder()), data);

@@ -125,9 +125,9 @@ TEST_F(OverlapRule, EachPassNarrowsByTheOvershootAndTenToAnEvenWidth)
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_EQ(dialogs.messages.first(),
                   QStringLiteral("The waterline was wider than the seam line, so its greatest width was narrowed "
-                                 "from %1 mm to %2 mm.")
-                      .arg(c.width)
-                      .arg(c.narrowed));
+                                 "from %1 cm to %2 cm.")
+                      .arg(c.width / 10.0)
+                      .arg(c.narrowed / 10.0));
         dialogs.messages.clear();
     }
 }
@@ -143,7 +143,7 @@ TEST_F(OverlapRule, AnOvershootThatNarrowingDoesNotReduceEndsTheRuleWithTheWidth
     EXPECT_TRUE(kayak.UM->seamWaterOverlapUp2D);
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral(
-                  "The waterline lies outside the seam line by 5.0 mm at station 0 mm, and narrowing the waterline "
+                  "The waterline lies outside the seam line by 0.5 cm at station 0 cm, and narrowing the waterline "
                   "cannot mend this. Please widen the seam line there or lower the minimum keel half-width.")});
 
     // A second call right after does nothing.
@@ -164,8 +164,8 @@ TEST_F(OverlapRule, NarrowingStopsAtTwiceTheKeelHalfWidth)
     EXPECT_TRUE(kayak.UM->seamWaterOverlapUp2D);
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral(
-                  "The waterline lies outside the seam line by 20.0 mm at station 0 mm, and narrowing the "
-                  "waterline cannot mend this. Its greatest width was narrowed from 530 mm to 500 mm. Please widen "
+                  "The waterline lies outside the seam line by 2 cm at station 0 cm, and narrowing the "
+                  "waterline cannot mend this. Its greatest width was narrowed from 53 cm to 50 cm. Please widen "
                   "the seam line there or lower the minimum keel half-width.")});
 }
 
@@ -182,10 +182,11 @@ TEST_F(OverlapRule, NarrowingStopsWhereTheWaterlineStillHoldsTheGreatestSection)
     EXPECT_EQ(width(), 366);
     EXPECT_FALSE(outcome.inside);
     EXPECT_EQ(outcome.refusal.toStdString(),
-              "The design's waterline lies outside its seam line by 80.0 mm at station 5000 mm, and narrowing the "
+              "The design's waterline lies outside its seam line by 8 cm at station 500 cm, and narrowing the "
               "waterline cannot mend this: a waterline narrower than 36.6 cm would not hold the greatest section "
-              "area (510 cm²) at the draft (14 cm).");
-    EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("The waterline lies outside the seam line by 80.0 mm")));
+              "area (510 cm²) at the draft (14 cm). Widen the seam line there, or make the greatest section area "
+              "smaller or the draft deeper.");
+    EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("The waterline lies outside the seam line by 8 cm")));
 }
 
 TEST_F(OverlapRule, OnTheTutorDesignTheWaterlineAlreadyLiesInside)
@@ -210,8 +211,8 @@ TEST_F(OverlapRule, AKeelWiderThanTheSeamAtTheWaterlineEndsEndsTheRuleOnTheSolve
     EXPECT_EQ(width(), 530);
     EXPECT_TRUE(kayak.UM->seamWaterOverlapUp2D);
     EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("The waterline lies outside the seam line by %1 mm at station 4950 mm, and "
+              QStringList{QStringLiteral("The waterline lies outside the seam line by %1 cm at station 495 cm, and "
                                          "narrowing the waterline cannot mend this. Please widen the seam line "
                                          "there or lower the minimum keel half-width.")
-                              .arg(150.0 - seamAtExit, 0, 'f', 1)});
+                              .arg((150.0 - seamAtExit) / 10, 0, 'f', 1)});
 }

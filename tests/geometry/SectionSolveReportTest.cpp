@@ -49,13 +49,13 @@ TEST(SectionSolveReport, AFlatBottomBeyondTheSeamIsToldAtItsStationsInWords)
         QList<int> stations;
         QString where;
     } cases[] = {
-        {"one station", {2260}, "At station 2260 mm"},
-        {"a run", every10(2260, 4620), "At stations 2260 to 4620 mm"},
-        {"two runs", every10(2260, 2300) + every10(4600, 4620), "At stations 2260 to 2300 and 4600 to 4620 mm"},
-        {"two lone stations", {30, 4980}, "At stations 30 and 4980 mm"},
+        {"one station", {2260}, "At station 226 cm"},
+        {"a run", every10(2260, 4620), "At stations 226 to 462 cm"},
+        {"two runs", every10(2260, 2300) + every10(4600, 4620), "At stations 226 to 230 and 460 to 462 cm"},
+        {"two lone stations", {30, 4980}, "At stations 3 and 498 cm"},
         {"runs and lone stations", QList<int>{210} + every10(2260, 2300) + QList<int>{4700},
-         "At stations 210, 2260 to 2300 and 4700 mm"},
-        {"two neighbours", {2260, 2270}, "At stations 2260 to 2270 mm"},
+         "At stations 21, 226 to 230 and 470 cm"},
+        {"two neighbours", {2260, 2270}, "At stations 226 to 227 cm"},
     };
     for (const auto& c : cases) {
         SectionSolveReport report;
@@ -76,7 +76,7 @@ TEST(SectionSolveReport, TheOtherNotesKeepTheirWordsBesideIt)
         report.add(noted(station, BottomSolvers::beyondSeamNote));
     report.add(noted(500, QStringLiteral("bug in Bot05DiagonalLess")));
     EXPECT_EQ(report.text(), "Not converging properly Bot09 TYPE 3  120-140, 300\n"
-                             "At stations 2260 to 2280 mm"
+                             "At stations 226 to 228 cm"
                                  + beyondTheSeam
                                  + "\n"
                                    "bug in Bot05DiagonalLess -- stations (mm): 500");
@@ -150,7 +150,8 @@ TEST_F(OverfullSections, TheDesignShowsOneReportNamingTheirStations)
         ASSERT_EQ(dialogs.boxes.size(), from + 1) << d.name;
         const DialogService::Message& box = dialogs.boxes.last();
         EXPECT_EQ(box.kind, DialogService::MessageKind::SolverReport) << d.name;
-        EXPECT_EQ(box.text, QStringLiteral("At stations %1 to %2 mm").arg(stations.first()).arg(stations.last())
+        EXPECT_EQ(box.text, QStringLiteral("At stations %1 to %2 cm")
+                                    .arg(QString::number(stations.first() / 10.0), QString::number(stations.last() / 10.0))
                                 + beyondTheSeam)
             << d.name;
         EXPECT_EQ(RefusalWording::faults(box.text, RefusalWording::Of::Report), QStringList()) << d.name;

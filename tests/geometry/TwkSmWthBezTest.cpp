@@ -346,12 +346,12 @@ TEST_F(SeamTweak, PointsFromAFileAreChecked)
         int row, station;
         const char* fault;
     } broken[] = {
-        {3, 900, "point 4 stands at station 900 mm, not behind point 3 at station 1000 mm"},
-        {6, 5100, "point 7 stands at station 5100 mm, outside the hull (0 to 5000 mm)"},
-        {6, 4990, "the end points are missing (the last, point 7, stands at station 4990 mm, and the hull is 5000 mm "
+        {3, 900, "point 4 stands at station 90 cm, not behind point 3 at station 100 cm"},
+        {6, 5100, "point 7 stands at station 510 cm, outside the hull (0 to 500 cm)"},
+        {6, 4990, "the end points are missing (the last, point 7, stands at station 499 cm, and the hull is 500 cm "
                   "long)"},
-        {0, 10, "the end points are missing (the first stands at station 10 mm, not at the bow)"},
-        {4, 3100, "no inner point stands at the seam's greatest width, station 3200 mm"},
+        {0, 10, "the end points are missing (the first stands at station 1 cm, not at the bow)"},
+        {4, 3100, "no inner point stands at the seam's greatest width, station 320 cm"},
     };
     for (const auto& b : broken) {
         sevenPoints();

@@ -362,7 +362,7 @@ TEST(XsecGroup, TheSectionsAreMarkedSolvedBeforeTheirReportShows)
     });
     design.group().UpdateAllXS();
 
-    EXPECT_EQ(boxes.messages, QStringList(BottomSolvers::beyondSeamNote.arg("station 210 mm")));
+    EXPECT_EQ(boxes.messages, QStringList(BottomSolvers::beyondSeamNote.arg("station 21 cm")));
     EXPECT_TRUE(markedWhileShown);
     EXPECT_EQ(askedWhileShown, 501u);
     EXPECT_EQ(design.areas->asked.size(), 501u) << "solved once";
@@ -382,7 +382,7 @@ TEST(XsecGroup, ATroubleReportComesBackOnlyWhenItsStationsChange)
     int tooBig = 0;
     design.areas->areaAt = [&](int station) { return station == tooBig ? 120000.0 : 75000.0; };
     const auto named = [](int station) {
-        return QStringList(BottomSolvers::beyondSeamNote.arg(QStringLiteral("station %1 mm").arg(station)));
+        return QStringList(BottomSolvers::beyondSeamNote.arg(QStringLiteral("station %1 cm").arg(station / 10.0)));
     };
     struct Step {
         const char* what;

@@ -67,7 +67,7 @@ struct NewDesignRange : ::testing::Test {
         const QString refusal = StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), in.length,
                                                        in.widthClass, in.kg * 1000);
         if (!refusal.isEmpty()) {
-            EXPECT_TRUE(refusal.contains(QStringLiteral(" mm long carries "))) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QStringLiteral(" cm long carries "))) << refusal.toStdString();
             EXPECT_TRUE(storedOf(core) == before) << "a refused design changes nothing";
             EXPECT_TRUE(dialogs.messages.isEmpty());
             return false;
@@ -150,8 +150,8 @@ TEST_F(NewDesignRange, DesignsWithARockerBeyondTheReadersRangeAreNotMade)
     }
     const QString refusal =
         StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), 5000, StartDesign::Average, 630000);
-    EXPECT_EQ(refusal, QStringLiteral("The new design would have a rocker depth of 670 mm; the program works with 10 "
-                                      "to 500 mm. An average design 5000 mm long carries 10 to 14 and 19 to 475 kg."))
+    EXPECT_EQ(refusal, QStringLiteral("The new design would have a rocker depth of 67 cm; the program works with 1 cm "
+                                      "to 50 cm. An average design 500 cm long carries 10 to 14 and 19 to 475 kg."))
         << refusal.toStdString();
 }
 
@@ -183,7 +183,7 @@ TEST_F(NewDesignRange, NoDesignIsMadeWhoseGreatestSectionOverfillsItsBox)
     // 6100 mm² box from 16 kg, and the rocker reaches 500 mm beyond 518 kg.
     const QString refusal =
         StartDesign::createNew(kayak, QStringLiteral("Wide"), QString(), 5000, StartDesign::Wide, 20000);
-    EXPECT_TRUE(refusal.endsWith(QStringLiteral(" A wide design 5000 mm long carries 11 to 15 and 21 to 518 kg.")))
+    EXPECT_TRUE(refusal.endsWith(QStringLiteral(" A wide design 500 cm long carries 11 to 15 and 21 to 518 kg.")))
         << refusal.toStdString();
 }
 

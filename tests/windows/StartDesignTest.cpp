@@ -137,7 +137,7 @@ TEST_F(StartDesignTest, CreateMakesNoDesignBeyondTheWettedSurfaceBound)
                                                                width, displacement);
                 if (!refusal.isEmpty()) {
                     // Named, with the displacements such a hull carries.
-                    EXPECT_TRUE(refusal.contains(QStringLiteral(" mm long carries "))) << refusal.toStdString();
+                    EXPECT_TRUE(refusal.contains(QStringLiteral(" cm long carries "))) << refusal.toStdString();
                     continue;
                 }
                 const Str1Int1Array& s = core.coreNow_Int;

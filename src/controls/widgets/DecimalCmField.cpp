@@ -2,9 +2,12 @@
 
 #include "controls/EntryKeys.h"
 #include "controls/EntryText.h"
+#include "controls/HeldEntry.h"
 #include "core/DialogService.h"
 
 #include <QKeyEvent>
+
+#include <optional>
 
 DecimalCmField::DecimalCmField(QWidget* parent)
     : EntryLineEdit(parent)
@@ -59,9 +62,14 @@ void DecimalCmField::Event_LostFocus()
             return;
         }
         value = -1;
-    } else if (!textShowsValue) {
-        value = typedValue(EntryText::tenthsFromText(text()));
     }
+    // The value as typed, before the field keeps it to the values it takes.
+    std::optional<int> typed;
+    if (!text().isEmpty() && !textShowsValue) {
+        typed = EntryText::tenthsFromText(text());
+        value = typedValue(*typed);
+    }
+    const int kept = value;
     if (value < 0)
         value = maxAllow;
     // Crossed limits hold the value at maxAllow; the limits themselves stay
@@ -72,5 +80,8 @@ void DecimalCmField::Event_LostFocus()
     if (value < lowest)
         value = lowest;
     value2Text();
+    std::optional<HeldEntry> held;
+    if (typed && *typed >= 0)
+        held.emplace(*typed / 10.0, value / 10.0, QStringLiteral("cm"), kept == value && kept != *typed);
     emit TellWindowLostFocus();
 }

@@ -1,6 +1,9 @@
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 
 #include "controls/ArrowStep.h"
+#include "controls/HeldEntry.h"
+
+#include <optional>
 
 EditField_PosIntegerMemory::EditField_PosIntegerMemory(QWidget* parent)
     : WholeNumberField(parent)
@@ -39,7 +42,13 @@ void EditField_PosIntegerMemory::Event_LostFocus()
     putBackWhenEmptied();
     if (textShowsValue() && value != -1 && value == lastValue)
         return;
+    // An emptied text reads as 0 and is no value typed.
+    const bool typedOne = !textShowsValue() && !text().trimmed().isEmpty();
+    const int typed = reading();
     maxMin();
     value2Text();
+    std::optional<HeldEntry> held;
+    if (typedOne)
+        held.emplace(typed, value, QString());
     emit TellWindowLostFocus();
 }

@@ -19,14 +19,16 @@ void WholeNumberField::blankOut()
     showValueText(QString());
 }
 
+int WholeNumberField::reading() const
+{
+    if (!textShowsValue())
+        return EntryText::truncatedInt(EntryText::leadingNumber(text()));
+    return value != -1 ? value : 0;
+}
+
 int WholeNumberField::clampedReading() const
 {
-    int a = 0;
-    if (!textShowsValue())
-        a = EntryText::truncatedInt(EntryText::leadingNumber(text()));
-    else if (value != -1)
-        a = value;
-    return ArrowStep::clamp(a, minAllow, maxAllow);
+    return ArrowStep::clamp(reading(), minAllow, maxAllow);
 }
 
 void WholeNumberField::putBackWhenEmptied()

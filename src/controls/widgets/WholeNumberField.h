@@ -28,4 +28,6 @@ protected:
     // again, and the focus loss goes on as if the field was left without
     // typing. A blank field has no value to put back.
     void putBackWhenEmptied();
+    // The reading before the clamp.
+    int reading() const;
 };

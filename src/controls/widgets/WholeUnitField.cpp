@@ -2,10 +2,14 @@
 
 #include "controls/EntryKeys.h"
 #include "controls/EntryText.h"
+#include "controls/HeldEntry.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 
 #include <QKeyEvent>
+#include <QLocale>
+
+#include <optional>
 
 WholeUnitField::WholeUnitField(int scale, const QString& className, bool allowPoint, QWidget* parent)
     : EntryLineEdit(parent)
@@ -27,6 +31,23 @@ void WholeUnitField::clampToLimits()
         number = minAllow;
         clampChange = -1;
     }
+}
+
+QString WholeUnitField::unitShown() const
+{
+    switch (scale) {
+    case 100:
+        return QStringLiteral("cm²");
+    case 1000:
+        return QStringLiteral("kg");
+    default:
+        return QStringLiteral("cm");
+    }
+}
+
+double WholeUnitField::shownNumber(int value) const
+{
+    return QLocale::c().toDouble(textForValue(value));
 }
 
 QString WholeUnitField::textForValue(int value) const
@@ -88,12 +109,17 @@ void WholeUnitField::Event_LostFocus()
         value2Text();
     if (textShowsValue && number != -1 && number == lastValue)
         return;
-    if (!textShowsValue) {
+    const bool edited = !textShowsValue;
+    if (edited) {
         tidyEditedText();
         text2Value();
     }
+    const int typed = number;
     clampToLimits();
     value2Text();
+    std::optional<HeldEntry> held;
+    if (edited && typed >= 0)
+        held.emplace(shownNumber(typed), shownNumber(number), unitShown());
     emit TellWindowLostFocus();
 }
 

@@ -49,7 +49,12 @@ protected:
     // Brings the value inside [minAllow, maxAllow], the maximum first.
     void clampToLimits();
 
+    // The unit the field shows its value in: square centimetres or kilograms
+    // by their scales, else centimetres (a half width shows a full one).
+    QString unitShown() const;
     virtual QString textForValue(int value) const;
+    // The number the field shows for the value.
+    double shownNumber(int value) const;
     virtual int valueFromText(const QString& text) const;
     // Called on a focus loss before an edited text is read.
     virtual void tidyEditedText();

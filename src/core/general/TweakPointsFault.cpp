@@ -1,6 +1,7 @@
 #include "core/general/TweakPointsFault.h"
 
 #include "core/Int2Array.h"
+#include "core/MeasureText.h"
 
 namespace GeneralMethods {
 
@@ -14,26 +15,24 @@ QString rsTweakPointsFault(const Int2Array& points, int count, int fewest, int l
     for (int i = 0; i < count; ++i) {
         const int x = points.get1(i);
         if (x < 0 || x > length)
-            return QStringLiteral("point %1 stands at station %2 mm, outside the hull (0 to %3 mm)")
+            return QStringLiteral("point %1 stands at station %2, outside the hull (0 to %3)")
                 .arg(i + 1)
-                .arg(x)
-                .arg(length);
+                .arg(MeasureText::centimetres(x), MeasureText::centimetres(length));
         if (i > 0 && x <= points.get1(i - 1))
-            return QStringLiteral("point %1 stands at station %2 mm, not behind point %3 at station %4 mm")
+            return QStringLiteral("point %1 stands at station %2, not behind point %3 at station %4")
                 .arg(i + 1)
-                .arg(x)
+                .arg(MeasureText::centimetres(x))
                 .arg(i)
-                .arg(points.get1(i - 1));
+                .arg(MeasureText::centimetres(points.get1(i - 1)));
     }
     if (points.get1(count - 1) != length)
-        return QStringLiteral("the end points are missing (the last, point %1, stands at station %2 mm, and the hull "
-                              "is %3 mm long)")
+        return QStringLiteral("the end points are missing (the last, point %1, stands at station %2, and the hull "
+                              "is %3 long)")
             .arg(count)
-            .arg(points.get1(count - 1))
-            .arg(length);
+            .arg(MeasureText::centimetres(points.get1(count - 1)), MeasureText::centimetres(length));
     if (points.get1(0) != 0)
-        return QStringLiteral("the end points are missing (the first stands at station %1 mm, not at the bow)")
-            .arg(points.get1(0));
+        return QStringLiteral("the end points are missing (the first stands at station %1, not at the bow)")
+            .arg(MeasureText::centimetres(points.get1(0)));
     return QString();
 }
 

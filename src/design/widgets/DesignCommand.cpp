@@ -1,5 +1,6 @@
 #include "design/widgets/DesignCommand.h"
 
+#include "controls/HeldEntry.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "core/DialogService.h"
 #include "design/Kayak.h"
@@ -29,8 +30,11 @@ void show(const DesignDoor::Outcome& outcome)
     if (outcome.refused())
         ++refusals;
     showEverywhere();
-    const QString text =
-        outcome.refused() ? outcome.refusal + QStringLiteral(" The change was undone.") : outcome.notice;
+    QString text = outcome.refused() ? outcome.refusal + QStringLiteral(" The change was undone.") : outcome.notice;
+    // A value the field held, or the design's rules moved, is not the value
+    // typed: the words that follow name the value the design was given.
+    if (const QString held = HeldEntry::words(text); !held.isEmpty())
+        text = held + QLatin1Char(' ') + text;
     // A held arrow steps no further than the design can keep, and tells why
     // once it is let go; a notice waits for the release too. Without an
     // arrow held, the box comes at once.
@@ -62,10 +66,13 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
     showOutcomes();
     Kayak& design = EditedDesign::design();
     std::optional<TwoIntArray> left;
+    // A value the window holds is told with this command's outcome alone.
+    HeldEntry::forget();
     const DesignDoor::Outcome outcome = DesignDoor::run(design, [&](const DesignWrite& write) {
         change(write);
         left = design.kayakCore->coreNowDeck;
     });
+    HeldEntry::forget();
     // The door's deck repair moved the deck after the change had drawn it:
     // every window shows the deck the design keeps.
     if (left && !outcome.refused() && !left->samePoints(design.kayakCore->coreNowDeck))

@@ -4,6 +4,7 @@
 #include "windows/widgets/winBirdview.h"
 
 #include "app/App.h"
+#include "controls/HeldEntry.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/ArrowLimitedEven.h"
@@ -341,6 +342,7 @@ void winBirdview::tfLength_TellWindowLostFocus(const DesignWrite& write)
     Kayak& k = design();
     if (tfLength->Value < tfLeave->Value) {
         TitleMessage(QStringLiteral("Length has to be more than the leave location"), 8);
+        HeldEntry::hold(tfLength->Value / 10, (tfLeave->Value + 10) / 10.0, QStringLiteral("cm"));
         tfLength->Value = tfLeave->Value + 10;
     }
     const int v = tfLength->Value;

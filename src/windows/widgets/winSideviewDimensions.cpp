@@ -1,5 +1,6 @@
 #include "windows/widgets/winSideview.h"
 
+#include "controls/HeldEntry.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -133,6 +134,7 @@ void winSideview::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfLength->Value <= tfLeave->Value) {
+        HeldEntry::hold(tfLength->Value / 10, (tfLeave->Value + 10) / 10.0, QStringLiteral("cm"));
         tfLength->Value = tfLeave->Value + 10;
         QApplication::beep();
         TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);

@@ -34,7 +34,7 @@ public:
     {
         for (; seen < dialogs.boxes.size(); ++seen) {
             const DialogService::Message& box = dialogs.boxes[seen];
-            filed.append({current + QStringLiteral(": ") + box.text, box.kind});
+            filed.append({current + QStringLiteral(": ") + box.text, box.kind, current, box.text});
         }
     }
 
@@ -61,11 +61,21 @@ public:
     // Every box shown, with its command.
     QStringList all() { return filedOf({}); }
 
-private:
     struct Filed {
         QString line;
         DialogService::MessageKind kind;
+        // The command it was filed under, and the box's own text.
+        QString command;
+        QString text;
     };
+    // Every box filed so far, in order.
+    QList<Filed> boxes()
+    {
+        file();
+        return filed;
+    }
+
+private:
 
     // The filed boxes of the kinds (every kind when none is named), from the
     // index `from` on.

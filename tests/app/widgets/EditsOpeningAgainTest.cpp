@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -147,9 +148,10 @@ TEST_P(TweakLengths, ALengthThatLeavesTheTweakOffTheHullIsRefusedByName)
     expectRefused(before, {c.rocker ? QStringLiteral("rocker tweak point") : QStringLiteral("seam width tweak point"),
                            c.length});
     const QString box = log.all().filter(QStringLiteral("The change was undone.")).value(0);
-    const QRegularExpressionMatch at = QRegularExpression(QStringLiteral("at station ([0-9]+) mm")).match(box);
+    // The station in centimetres, as the windows show it.
+    const QRegularExpressionMatch at = QRegularExpression(QStringLiteral("at station ([0-9.,]+) cm")).match(box);
     ASSERT_TRUE(at.hasMatch()) << box.toStdString();
-    const int station = at.captured(1).toInt();
+    const int station = static_cast<int>(std::lround(at.captured(1).remove(QLatin1Char(',')).toDouble() * 10));
     if (c.station > 0)
         EXPECT_EQ(station, c.station) << box.toStdString();
     else
@@ -171,19 +173,19 @@ INSTANTIATE_TEST_SUITE_P(
     Lengths, TweakLengths,
     ::testing::Values(LengthEdit{"rocker plan view 346 cm", true, "DesignBirdview", WindowManager::Birdview,
                                  "DesignCurveOfAreas", WindowManager::CurveArea, QStringLiteral("346"),
-                                 QStringLiteral("(0 to 4960 mm)"), 0},
+                                 QStringLiteral("(0 to 496 cm)"), 0},
                       LengthEdit{"rocker plan view 998 cm", true, "DesignBirdview", WindowManager::Birdview,
                                  "DesignCurveOfAreas", WindowManager::CurveArea, QStringLiteral("998"),
-                                 QStringLiteral("the hull is 9980 mm long"), 5000},
+                                 QStringLiteral("the hull is 998 cm long"), 5000},
                       LengthEdit{"rocker curve of areas 998 cm", true, "DesignCurveOfAreas", WindowManager::CurveArea,
                                  "DesignBirdview", WindowManager::Birdview, QStringLiteral("998"),
-                                 QStringLiteral("the hull is 9980 mm long"), 5000},
+                                 QStringLiteral("the hull is 998 cm long"), 5000},
                       LengthEdit{"seam width profile 999 cm", false, "DesignSideview", WindowManager::Sideview,
                                  "DesignBirdview", WindowManager::Birdview, QStringLiteral("999"),
-                                 QStringLiteral("the hull is 9990 mm long"), 5000},
+                                 QStringLiteral("the hull is 999 cm long"), 5000},
                       LengthEdit{"seam width curve of areas 496 cm", false, "DesignCurveOfAreas",
                                  WindowManager::CurveArea, "DesignSideview", WindowManager::Sideview,
-                                 QStringLiteral("496"), QStringLiteral("(0 to 4960 mm)"), 0}),
+                                 QStringLiteral("496"), QStringLiteral("(0 to 496 cm)"), 0}),
     lengthCaseName);
 
 // The waterline's mid-bow factor raised in the plan view, and then the entry
@@ -215,10 +217,13 @@ TEST_F(EditsOpeningAgain, AnEditTakesTheWaterlineItWouldOpenAgainWith)
     EXPECT_LT(narrowed, width);
     const QStringList told = log.all().filter(QStringLiteral("narrowed from"));
     ASSERT_EQ(told.size(), 1) << log.all().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(told[0].endsWith(QStringLiteral("The waterline was wider than the seam line, so its greatest width "
-                                                "was narrowed from %1 mm to %2 mm.")
-                                     .arg(width)
-                                     .arg(narrowed)))
+    // In centimetres, as the plan view shows the width, and with the entry
+    // typed.
+    EXPECT_TRUE(told[0].contains(QStringLiteral("The waterline was wider than the seam line, so its greatest width "
+                                                "was narrowed from %1 cm to %2 cm. It came with the waterline's "
+                                                "entry at 1 cm (it was ")
+                                     .arg(width / 10.0)
+                                     .arg(narrowed / 10.0)))
         << told[0].toStdString();
     EXPECT_TRUE(log.all().filter(QStringLiteral("The change was undone.")).isEmpty());
     // The plan view, in whole centimetres.

@@ -265,7 +265,9 @@ TEST_F(JudgedPaths, ARefusedFileSaysItWasNotOpened)
     EXPECT_FALSE(opened);
     const QStringList boxes = log.all();
     ASSERT_EQ(boxes.size(), 1) << boxes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(boxes.first().endsWith(QStringLiteral("at the draft (14 cm). The file was not opened.")))
+    EXPECT_TRUE(boxes.first().endsWith(QStringLiteral("at the draft (14 cm). Widen the seam line there, or make the "
+                                                      "greatest section area smaller or the draft deeper. The file "
+                                                      "was not opened.")))
         << boxes.first().toStdString();
     EXPECT_TRUE(core.nowEquals(before));
 }

@@ -215,7 +215,7 @@ TEST_P(ShortHulls, EveryWindowOpensFromEveryDesignWindowWithoutAFailure)
     // says it opened longer.
     EXPECT_EQ(length(), leastLength);
     if (hull.fromFile) {
-        EXPECT_EQ(log.all().filter(QStringLiteral("it opens 400 mm long")).size(), 1)
+        EXPECT_EQ(log.all().filter(QStringLiteral("it opens 40 cm long")).size(), 1)
             << log.all().join(QLatin1Char('\n')).toStdString();
     }
 

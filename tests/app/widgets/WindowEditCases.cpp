@@ -44,6 +44,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -55,6 +56,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace WindowEdit {
 
@@ -400,7 +402,21 @@ QString editEmptied(QWidget* window, const std::vector<QWidget*>& fields, QLineE
     return QString();
 }
 
-QString editField(QWidget* window, QLineEdit* field, Move m)
+// The unit a field shows its value in, as a box names it; empty for a plain
+// number.
+QString unitShown(QLineEdit* field)
+{
+    if (qobject_cast<Ef_PosIntSquCmMm*>(field))
+        return QStringLiteral("cm²");
+    if (qobject_cast<Ef_PosIntKgMmCubed*>(field))
+        return QStringLiteral("kg");
+    if (qobject_cast<Ef_PosIntCmMm*>(field) || qobject_cast<DecimalCmField*>(field)
+        || qobject_cast<EditField_PosIntDotHalf*>(field))
+        return QStringLiteral("cm");
+    return QString();
+}
+
+QString editField(QWidget* window, QLineEdit* field, Move m, std::optional<RefusalWording::Typed>& typed)
 {
     WindowDrive::activate(window);
     if (m == Move::LeftWithoutTyping) {
@@ -414,6 +430,7 @@ QString editField(QWidget* window, QLineEdit* field, Move m)
     }
     const FieldUnit unit = unitOf(field);
     const QString text = unit.text(target(m, unit.least, unit.greatest, unit.step));
+    typed = RefusalWording::Typed{QLocale::c().toDouble(text), unitShown(field), std::nullopt};
     WindowDrive::type(window, field, text);
     return QString();
 }
@@ -582,13 +599,18 @@ void expectAHull(const std::vector<Readout>& r, const std::string& what)
     EXPECT_LE(v["wetted surface (cm2)"], bound) << what << ": the wetted surface beyond its bound";
 }
 
-// What a refusal box fails to tell a designer; empty when it tells it all.
-// The log holds it after the command's name.
-std::string refusalFaults(const QString& logged)
+// What a refusal or notice box fails to tell a designer; empty when it tells
+// it all. A box filed under the command that typed a value names that value.
+std::string wordFaults(const CommandLog::Filed& box, const std::map<std::string, RefusalWording::Typed>& typed)
 {
-    const QString box = logged.section(QStringLiteral(": "), 1);
-    QStringList faults = RefusalWording::faults(box, RefusalWording::Of::Edit);
-    if (!box.endsWith(QStringLiteral(" The change was undone.")))
+    using RefusalWording::Of;
+    const bool refusal = box.text.contains(QStringLiteral("The change was undone."));
+    const Of of = refusal ? Of::Edit : box.kind == DialogService::MessageKind::SolverReport ? Of::Report : Of::Notice;
+    const auto typedHere = typed.find(box.command.toStdString());
+    QStringList faults = typedHere != typed.end() && of != Of::Report
+        ? RefusalWording::faults(box.text, of, typedHere->second)
+        : RefusalWording::faults(box.text, of);
+    if (refusal && !box.text.endsWith(QStringLiteral(" The change was undone.")))
         faults << QStringLiteral("it does not say the change was undone");
     return faults.join(QStringLiteral("; ")).toStdString();
 }
@@ -806,12 +828,17 @@ QString Session::edit(const Case& c)
     QString reason;
     log.run(QString::fromStdString(c.name), [&] {
         switch (c.control.kind) {
-        case Kind::Field:
-            if (c.move == Move::Emptied || c.move == Move::OtherTyped)
+        case Kind::Field: {
+            if (c.move == Move::Emptied || c.move == Move::OtherTyped) {
                 reason = editEmptied(window, found, static_cast<QLineEdit*>(control), c, fieldsMet);
-            else
-                reason = editField(window, static_cast<QLineEdit*>(control), c.move);
+                break;
+            }
+            std::optional<RefusalWording::Typed> typedValue;
+            reason = editField(window, static_cast<QLineEdit*>(control), c.move, typedValue);
+            if (typedValue)
+                typed[c.name] = *typedValue;
             break;
+        }
         case Kind::Arrows:
             reason = editArrows(static_cast<UpDownArrows*>(control), c.move);
             break;
@@ -867,8 +894,13 @@ std::string Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, c
     // step keeps each step the design can keep, and a refused one is undone
     // with a box naming a station or value. What is kept opens again equal.
     const QStringList refused = DesignRoundTrip::refusals(log).mid(refusalsFrom);
-    for (const QString& box : refused)
-        EXPECT_EQ(refusalFaults(box), "") << what << ": " << box.toStdString();
+    // Every refusal and every notice of a measure, each step's included.
+    for (const CommandLog::Filed& box : log.boxes()) {
+        if (box.kind == DialogService::MessageKind::Failure
+            || (!box.text.contains(QStringLiteral("The change was undone.")) && !RefusalWording::speaksOfMeasures(box.text)))
+            continue;
+        EXPECT_EQ(wordFaults(box, typed), "") << what << ": " << box.line.toStdString();
+    }
     std::string outcome = refused.isEmpty() ? "unchanged" : "refused";
     {
         if (!DesignRoundTrip::same(c, before))

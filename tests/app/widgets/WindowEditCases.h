@@ -7,12 +7,14 @@
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
 #include "design/WriteReadCore.h"
+#include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -136,8 +138,10 @@ public:
     // an edit: which of the others is given by `turn` (the case's name).
     void openAnother(int notThis, const std::string& turn);
 
-    // Judges the open design as the case's end: every refusal from the
-    // log's `refusalsFrom` on by name; unchanged from `before`, or saved,
+    // Judges the open design as the case's end: the words of every refusal
+    // and of every notice of a measure the log holds (each names the value
+    // a field was typed with when it came of that field); unchanged from
+    // `before` when no refusal came from the log's `refusalsFrom` on, or saved,
     // closed and opened again equal with every read-out equal and a hull's
     // figures. Failures are test failures naming `what`. Gives which it was:
     // "refused", "unchanged", "kept" or "kept in part".
@@ -162,6 +166,8 @@ public:
     CommandLog log{dialogs};
     WindowDrive drive{log};
     int design = 0;
+    // The value each field case typed, by the case's name.
+    std::map<std::string, RefusalWording::Typed> typed;
     // Where the case's design is saved to, and the name it is saved under.
     QString savedFile() const;
 };

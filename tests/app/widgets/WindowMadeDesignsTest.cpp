@@ -445,7 +445,7 @@ TEST_P(WindowMadeDesigns, OpensAgainEqualOrIsRefusedByNameAndNothingChanged)
     // whose volume is too large) and the value.
     const QStringList refused = refusals();
     for (const QString& box : refused) {
-        EXPECT_TRUE(box.contains(QRegularExpression(QStringLiteral("at station [0-9]+ mm|in its lowest [0-9.,]+ cm"))))
+        EXPECT_TRUE(box.contains(QRegularExpression(QStringLiteral("at station [0-9.,]+ cm|in its lowest [0-9.,]+ cm"))))
             << box.toStdString();
         EXPECT_TRUE(box.endsWith(QStringLiteral("The change was undone."))) << box.toStdString();
     }

@@ -320,8 +320,8 @@ TEST_F(StartWindow, CreateRefusesADesignThatWouldNotOpenAgainAndSaysWhatTheHullC
     settle();
 
     EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("The new design would have a rocker depth of 670 mm; the program works with "
-                                         "10 to 500 mm. An average design 5000 mm long carries 10 to 14 and 19 to "
+              QStringList{QStringLiteral("The new design would have a rocker depth of 67 cm; the program works with "
+                                         "1 cm to 50 cm. An average design 500 cm long carries 10 to 14 and 19 to "
                                          "475 kg.")});
     EXPECT_FALSE(w.isNull()) << "the start window stays for another try";
     EXPECT_EQ(length(), lengthBefore);

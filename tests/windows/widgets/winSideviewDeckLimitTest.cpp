@@ -198,7 +198,7 @@ struct SideviewDeckLimits : SideviewWindow, ::testing::WithParamInterface<StartC
                 if (!dialogs.messages.isEmpty()) {
                     EXPECT_EQ(dialogs.messages.size(), 1) << where;
                     EXPECT_TRUE(dialogs.messages.front().startsWith(
-                        QStringLiteral("The design would open again with another deck")))
+                        QStringLiteral("The deck cannot be kept as the profile shows it")))
                         << where << ": " << dialogs.messages.join('\n').toStdString();
                     dialogs.messages.clear();
                     EXPECT_EQ(coordinate(station), before) << where << ": the refused step stays undone";

@@ -396,8 +396,10 @@ TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsU
     press(w->udaDeckLocation->upButton());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
     EXPECT_EQ(dialogs.messages.join('\n').toStdString(),
-              "The design would open again with another deck: a deck point would be added 340 mm high at station 5 "
-              "mm: a design opens with one deck point within 50 mm of each end of the hull. The change was undone.");
+              "The deck cannot be kept as the profile shows it: the deck's rules add a deck point at station 0.5 cm, "
+              "34 cm high: a design keeps one deck point within 5 cm of each end of the hull. It comes with deck "
+              "point 1 at station 5 cm (it was station 4.9 cm). Keep deck point 1 nearer station 4.9 cm, as it was. "
+              "The change was undone.");
     EXPECT_EQ(stored.get1(0), 49);
     EXPECT_EQ(stored.get1(2), 2351) << "the earlier step stays";
     EXPECT_EQ(line.GetChosenBezIndex(), 3);

@@ -1,0 +1,90 @@
+#include "controls/HeldEntry.h"
+
+#include "core/NumberFormat.h"
+
+#include <optional>
+
+namespace {
+
+const HeldEntry* committing = nullptr;
+
+struct Held {
+    double typed;
+    double held;
+    QString unit;
+};
+// What the window held while the running command commits it.
+std::optional<Held> heldByTheWindow;
+
+QString shown(double value, const QString& unit)
+{
+    const QString number = NumberFormat::format(value, QStringLiteral("#,##0.##"));
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+QString heldAtALimit(double typed, double held, const QString& unit)
+{
+    return QStringLiteral("The field held the %1 typed to %2, the %3 it takes here.")
+        .arg(shown(typed, unit), shown(held, unit),
+             held > typed ? QStringLiteral("least") : QStringLiteral("most"));
+}
+
+// Whether the text names the value as a window shows it, and not as a part
+// of another unit ("12 cm" is not "12 cm²").
+bool names(const QString& text, const QString& value)
+{
+    for (qsizetype at = text.indexOf(value); at >= 0; at = text.indexOf(value, at + 1)) {
+        const qsizetype after = at + value.size();
+        const bool wholeBefore = at == 0 || !(text[at - 1].isDigit() || text[at - 1] == QLatin1Char('.')
+                                              || text[at - 1] == QLatin1Char(','));
+        if (wholeBefore && (after >= text.size() || !text[after].isLetterOrNumber()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+HeldEntry::HeldEntry(double typed, double held, const QString& unit, bool inSteps)
+    : typed(typed)
+    , held(held)
+    , unit(unit)
+    , inSteps(inSteps)
+    , outer(committing)
+{
+    committing = this;
+}
+
+HeldEntry::~HeldEntry()
+{
+    committing = outer;
+}
+
+void HeldEntry::hold(double typed, double held, const QString& unit)
+{
+    // A value the field held already was typed as the field had it.
+    heldByTheWindow = Held{committing ? committing->typed : typed, held, unit};
+}
+
+void HeldEntry::forget()
+{
+    heldByTheWindow.reset();
+}
+
+QString HeldEntry::words(const QString& told)
+{
+    if (heldByTheWindow)
+        return heldAtALimit(heldByTheWindow->typed, heldByTheWindow->held, heldByTheWindow->unit);
+    if (!committing)
+        return QString();
+    const HeldEntry& e = *committing;
+    if (e.held != e.typed && e.inSteps)
+        return QStringLiteral("The field took the %1 typed as %2, the nearest value it keeps.")
+            .arg(shown(e.typed, e.unit), shown(e.held, e.unit));
+    if (e.held != e.typed)
+        return heldAtALimit(e.typed, e.held, e.unit);
+    // A plain number names no unit to find it by.
+    if (e.unit.isEmpty() || names(told, shown(e.typed, e.unit)))
+        return QString();
+    return QStringLiteral("The design's rules moved the %1 typed.").arg(shown(e.typed, e.unit));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// A value typed in a field while its window commits it, and what the field
+// held it to: at one of its limits, or at the nearest value it keeps. The
+// design is given the value held, and the design's rules may move it
+// further, so what the design tells of the edit names the value typed.
+class HeldEntry {
+public:
+    // For the time of the commit: the value typed and the value the field
+    // holds, as the field shows them, in the unit it shows them in ("cm", or
+    // empty for a plain number); `inSteps` when the field keeps only some
+    // values (even millimetres) and took the nearest.
+    HeldEntry(double typed, double held, const QString& unit, bool inSteps = false);
+    ~HeldEntry();
+    HeldEntry(const HeldEntry&) = delete;
+    HeldEntry& operator=(const HeldEntry&) = delete;
+
+    // A value the window held at a limit while it commits the field, told
+    // with the running command's outcome: the command forgets it when it
+    // ends (forget).
+    static void hold(double typed, double held, const QString& unit);
+    static void forget();
+
+    // What to tell before `told`, the outcome of the edit the typed value
+    // made: "The field held the 346 cm typed to 496 cm, the least it takes
+    // here.", or "The design's rules moved the 216 cm typed." when `told`
+    // names another value; empty when nothing was typed or `told` names it.
+    static QString words(const QString& told);
+
+private:
+    double typed;
+    double held;
+    QString unit;
+    bool inSteps;
+    const HeldEntry* outer;
+};
