@@ -14,7 +14,9 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -133,9 +135,10 @@ int CurveArea::leastAreaHoldingAtLeast(double displacement)
 
 int CurveArea::leastAreaHoldingAtLeast(const Inputs& curve, double displacement, double referenceVolume)
 {
-    // A curve's readings are kept for the thread, whichever object reads it.
-    Readings fresh;
-    return leastAreaHoldingAtLeast(curve, displacement, referenceVolume, fresh);
+    // What the arcs gave is kept only while a reading holds it: the last
+    // curve asked about stays held, for the next displacement asked of it.
+    thread_local Readings lastCurve;
+    return leastAreaHoldingAtLeast(curve, displacement, referenceVolume, lastCurve);
 }
 
 int CurveArea::leastAreaHoldingAtLeast(Inputs in, double displacement, double referenceVolume, Readings& readings)
@@ -143,9 +146,21 @@ int CurveArea::leastAreaHoldingAtLeast(Inputs in, double displacement, double re
     if (!(referenceVolume > 0.0))
         throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
     int area = nearest(std::ceil(displacement / referenceVolume * referenceArea), "largest area");
-    // The sums are proportional to the area only up to their rounding: the
-    // sum itself decides, as a reader sums it.
+    // The sums are proportional to the area only up to their rounding. Each
+    // area summed is the largest area times a share of it that does not
+    // depend on it, so a sum lies within the rounding of its products and
+    // additions, a few parts in 2^52 per slice, of its proportion of the
+    // reference volume: where the proportion lies further than that from
+    // the displacement it tells; nearer, the sum itself decides, as a
+    // reader sums it.
+    const double rounding =
+        8 * (std::max(0.0, static_cast<double>(in.leave) - in.enter) + 8) * std::numeric_limits<double>::epsilon();
     const auto holds = [&](int candidate) {
+        const double proportion = candidate * referenceVolume / referenceArea;
+        if (proportion >= displacement * (1 + rounding))
+            return true;
+        if (proportion < displacement * (1 - rounding))
+            return false;
         in.maxArea = candidate;
         return displacementOf(in, readings) >= displacement;
     };

@@ -185,26 +185,38 @@ TEST(NewDesign, StartsWithoutThePreviousDesignsTweaks)
 }
 
 // Every length the start window takes from the least a design keeps, at
-// weights from the lightest it offers to the heaviest: the largest area
-// Create gives holds at least the kilograms typed, as the design is read
-// (its displacement summed again from the stored curve), and less than a
-// kilogram more, so the kilograms shown are those typed.
-TEST(NewDesign, EveryLengthHoldsAtLeastTheKilogramsTyped)
+// weights from the lightest it offers to the heaviest (every one of them on
+// a few lengths): the largest area Create gives holds at least the
+// kilograms typed as the design is read, its displacement summed again
+// from the stored curve, and less than a kilogram more, so the kilograms
+// shown are those typed.
+TEST(NewDesign, EveryLengthAndWeightHoldsAtLeastTheKilogramsTyped)
 {
     ScriptedDialogService dialogs;
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
     WriteReadCore& core = *kayak.kayakCore;
+    const auto expectHeld = [&](int kg) {
+        kayak.CA->DisplacementFromMaxArea();
+        const double held = kayak.CA->rDisplacement;
+        EXPECT_GE(held, kg * 1000.0) << kg << " kg";
+        EXPECT_LT(held, (kg + 1) * 1000.0) << kg << " kg";
+    };
     for (int lengthCM = 40; lengthCM <= 999; ++lengthCM) {
+        SCOPED_TRACE(std::to_string(lengthCM) + " cm");
         const int widthClass = 1 + lengthCM % 3;
-        for (const int kg : {5, 17, 67, 123, 250, 637, 1499, 2550}) {
-            SCOPED_TRACE(std::to_string(lengthCM) + " cm, width class " + std::to_string(widthClass) + ", "
-                         + std::to_string(kg) + " kg");
-            core.beginCore(fixtureWrite(), "Kilo", "", lengthCM * 10, widthClass, kg * 1000);
-            kayak.CA->DisplacementFromMaxArea();
-            const double held = kayak.CA->rDisplacement;
-            EXPECT_GE(held, kg * 1000.0);
-            EXPECT_LT(held, (kg + 1) * 1000.0);
+        const int firstKg = 5 + lengthCM % 11;
+        // The design as Create makes it; the weights after it change only
+        // its largest area, which is all a weight changes of the curve.
+        core.beginCore(fixtureWrite(), "Kilo", "", lengthCM * 10, widthClass, firstKg * 1000);
+        expectHeld(firstKg);
+        const double volume = WriteReadCore::newDesignSizes(lengthCM * 10, widthClass, 5000).referenceVolume;
+        const bool everyWeight = lengthCM == 40 || lengthCM == 173 || lengthCM == 400 || lengthCM == 999;
+        for (int kg = firstKg + 1; kg <= 2550; kg += everyWeight ? 1 : 97) {
+            core.nowInts(fixtureWrite())
+                .set2(WriteReadCore::iCA_MaxArea,
+                      WriteReadCore::newDesignSizes(lengthCM * 10, widthClass, kg * 1000, volume).maxArea);
+            expectHeld(kg);
         }
     }
 }
