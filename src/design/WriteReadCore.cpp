@@ -476,10 +476,15 @@ WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widt
     sizes.leave = ten(length - sizes.enter / 3);
     sizes.locMaxArea =
         ten(RealToInt::truncate(0.56 * (sizes.leave - sizes.enter) + sizes.enter, QStringLiteral("station")));
+    const CurveArea::Inputs curve{length, sizes.enter, sizes.leave, sizes.locMaxArea, 0, 26, 91, 86, 38};
     sizes.referenceVolume = referenceVolume ? *referenceVolume
-                                            : curveOfAreasReferenceVolume(length, sizes.enter, sizes.leave,
-                                                                          sizes.locMaxArea, 26, 91, 86, 38);
-    sizes.maxArea = maxAreaForDisplacement(displacement, sizes.referenceVolume);
+                                            : curveOfAreasReferenceVolume(length, curve.enter, curve.leave,
+                                                                          curve.locMaxArea, curve.B, curve.mB,
+                                                                          curve.mS, curve.S);
+    // The nearest area may hold a few cm³ less than typed, which the curve
+    // of areas shows as a kilogram less: the design holds at least what was
+    // typed, summed as it is read.
+    sizes.maxArea = CurveArea::leastAreaHoldingAtLeast(curve, displacement, sizes.referenceVolume);
     return sizes;
 }
 
@@ -605,13 +610,9 @@ double WriteReadCore::rGetAreaAtPoint(int station, int length, int enter, int le
 int WriteReadCore::rGetMaxAreaFromDisplacement(int length, int enter, int leave, int locMaxArea, int B, int mB,
                                                int mS, int S, int displacement)
 {
-    return maxAreaForDisplacement(displacement,
-                                  curveOfAreasReferenceVolume(length, enter, leave, locMaxArea, B, mB, mS, S));
-}
-
-int WriteReadCore::maxAreaForDisplacement(int displacement, double referenceVolume)
-{
-    return CurveArea::largestAreaHolding(displacement, referenceVolume);
+    const CurveArea::Inputs curve{length, enter, leave, locMaxArea, 0, B, mB, mS, S};
+    return CurveArea::leastAreaHoldingAtLeast(
+        curve, displacement, curveOfAreasReferenceVolume(length, enter, leave, locMaxArea, B, mB, mS, S));
 }
 
 double WriteReadCore::curveOfAreasReferenceVolume(int length, int enter, int leave, int locMaxArea, int B, int mB,

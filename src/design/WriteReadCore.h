@@ -110,6 +110,7 @@ public:
         int enter = 0;
         int leave = 0;
         int locMaxArea = 0;
+        // The least that holds at least the displacement.
         int maxArea = 0;
         // The volume of the curve of areas with the reference largest area.
         double referenceVolume = 0;
@@ -181,16 +182,15 @@ public:
     // the arguments (stations in mm, area in mm², shape factors).
     static double rGetAreaAtPoint(int station, int length, int enter, int leave, int locMaxArea, int maxArea,
                                   int B, int mB, int mS, int S);
-    // The largest area in mm² for which that curve holds the displacement
-    // (cm³). Throws CheckedFailure when the curve encloses no volume.
+    // The least largest area in mm² with which that curve holds at least the
+    // displacement (cm³), summed as the design is read. Throws
+    // CheckedFailure when the curve encloses no volume.
     static int rGetMaxAreaFromDisplacement(int length, int enter, int leave, int locMaxArea, int B, int mB,
                                            int mS, int S, int displacement);
     // The volume, cm³, that curve holds with the largest area of the tutor
-    // (the reference the largest area is scaled from), and the largest area
-    // in mm² that holds the displacement (cm³) for that volume.
+    // (the reference the largest area is scaled from).
     static double curveOfAreasReferenceVolume(int length, int enter, int leave, int locMaxArea, int B, int mB, int mS,
                                               int S);
-    static int maxAreaForDisplacement(int displacement, double referenceVolume);
 
     // The stored name of each parameter of the design store.
     static QString parameterName(int index) { return DesignStore::parameterName(index); }

@@ -14,7 +14,9 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -69,7 +71,7 @@ CurveArea::Inputs CurveArea::readInputs() const
 }
 
 
-double CurveArea::areaAt(const Inputs& in, int station)
+double CurveArea::areaAt(const Inputs& in, int station, Readings& readings)
 {
     if (station <= in.enter || station >= in.leave)
         return 0.0;
@@ -78,25 +80,25 @@ double CurveArea::areaAt(const Inputs& in, int station)
     // At most 20 evaluations of the station before the area is taken as found.
     const double tolerance = in.length * 0.0001;
     if (station < in.locMaxArea)
-        return bowReadings.valueAtStation(QuarterArc(in.enter, 0.0, in.locMaxArea, in.maxArea, in.mB, in.B), station,
+        return readings.bow.valueAtStation(QuarterArc(in.enter, 0.0, in.locMaxArea, in.maxArea, in.mB, in.B), station,
                                           tolerance, kAreaEvaluations);
-    return sternReadings.valueAtStation(QuarterArc(in.leave, 0.0, in.locMaxArea, in.maxArea, in.mS, in.S), station,
+    return readings.stern.valueAtStation(QuarterArc(in.leave, 0.0, in.locMaxArea, in.maxArea, in.mS, in.S), station,
                                         tolerance, kAreaEvaluations);
 }
 
 double CurveArea::rAreaAtPoint(int station)
 {
     const Inputs in = readInputs();
-    return areaAt(in, station);
+    return areaAt(in, station, readings);
 }
 
-double CurveArea::displacementOf(const Inputs& in)
+double CurveArea::displacementOf(const Inputs& in, Readings& readings)
 {
     double displacement = 0.0;
     double previous = 0.0;
     // A wide counter: a station near the largest integer cannot overflow it.
     for (long long station = in.enter + 1LL; station <= in.leave; ++station) {
-        const double area = areaAt(in, static_cast<int>(station)) * 0.01;
+        const double area = areaAt(in, static_cast<int>(station), readings) * 0.01;
         // Mean area of the 1 mm slice in cm² times its thickness in cm.
         displacement += (previous + area) * 0.05;
         previous = area;
@@ -107,7 +109,7 @@ double CurveArea::displacementOf(const Inputs& in)
 void CurveArea::DisplacementFromMaxArea()
 {
     const Inputs in = readInputs();
-    rDisplacement = displacementOf(in);
+    rDisplacement = displacementOf(in, readings);
     summed = in;
 }
 
@@ -116,10 +118,10 @@ int CurveArea::largestAreaHolding(double displacement, double referenceVolume)
     return nearest(displacement / referenceVolume * referenceArea, "largest area");
 }
 
-double CurveArea::referenceVolumeOf(Inputs in)
+double CurveArea::referenceVolumeOf(Inputs in, Readings& readings)
 {
     in.maxArea = referenceArea;
-    const double volume = displacementOf(in);
+    const double volume = displacementOf(in, readings);
     if (!(volume > 0.0))
         throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
     return volume;
@@ -127,14 +129,40 @@ double CurveArea::referenceVolumeOf(Inputs in)
 
 int CurveArea::leastAreaHoldingAtLeast(double displacement)
 {
-    Inputs in = readInputs();
-    const double referenceVolume = referenceVolumeOf(in);
+    const Inputs in = readInputs();
+    return leastAreaHoldingAtLeast(in, displacement, referenceVolumeOf(in, readings), readings);
+}
+
+int CurveArea::leastAreaHoldingAtLeast(const Inputs& curve, double displacement, double referenceVolume)
+{
+    // What the arcs gave is kept only while a reading holds it: the last
+    // curve asked about stays held, for the next displacement asked of it.
+    thread_local Readings lastCurve;
+    return leastAreaHoldingAtLeast(curve, displacement, referenceVolume, lastCurve);
+}
+
+int CurveArea::leastAreaHoldingAtLeast(Inputs in, double displacement, double referenceVolume, Readings& readings)
+{
+    if (!(referenceVolume > 0.0))
+        throw CheckedFailure("The curve of areas encloses no area, so no largest area holds the displacement");
     int area = nearest(std::ceil(displacement / referenceVolume * referenceArea), "largest area");
-    // The sums are proportional to the area only up to their rounding: the
-    // sum itself decides, as a reader sums it.
+    // The sums are proportional to the area only up to their rounding. Each
+    // area summed is the largest area times a share of it that does not
+    // depend on it, so a sum lies within the rounding of its products and
+    // additions, a few parts in 2^52 per slice, of its proportion of the
+    // reference volume: where the proportion lies further than that from
+    // the displacement it tells; nearer, the sum itself decides, as a
+    // reader sums it.
+    const double rounding =
+        8 * (std::max(0.0, static_cast<double>(in.leave) - in.enter) + 8) * std::numeric_limits<double>::epsilon();
     const auto holds = [&](int candidate) {
+        const double proportion = candidate * referenceVolume / referenceArea;
+        if (proportion >= displacement * (1 + rounding))
+            return true;
+        if (proportion < displacement * (1 - rounding))
+            return false;
         in.maxArea = candidate;
-        return displacementOf(in) >= displacement;
+        return displacementOf(in, readings) >= displacement;
     };
     while (!holds(area))
         ++area;
@@ -311,7 +339,7 @@ void CurveArea::MaxAreaFollowsDisplacement(const DesignWrite& write)
         return;
     const Inputs in = readInputs();
     const int old = in.maxArea;
-    const int computed = largestAreaHolding(rDisplacement, referenceVolumeOf(in));
+    const int computed = largestAreaHolding(rDisplacement, referenceVolumeOf(in, readings));
     // The whole kilograms held before the edit, which it must not take away.
     const double wholeKilograms = std::floor(rDisplacement / 1000) * 1000;
     // A change below one part in ten thousand is rounding, not an edit.

@@ -76,19 +76,9 @@ public:
     // kilograms shown are the kilograms set. Throws CheckedFailure when the
     // curve encloses no area.
     int leastAreaHoldingAtLeast(double displacement);
-
-    // Longitudinal centre of buoyancy, mm from the bow.
-    int iCenterBuoy = 0;
-    // Displacement, cm³ of water.
-    double rDisplacement = 0.0;
-    // Prismatic coefficients of the part ahead of and abaft the largest section.
-    double rBowPrismatic = 0.0;
-    double rSternPrismatic = 0.0;
-    // Which value the user edits: 0 the displacement, 1 the largest area.
-    int iDispOrMaxArea = 0;
-
-private:
-    // The nine values of the design store that define the curve.
+    // The nine values of the design store that define the curve: the
+    // length, the waterline's ends and the station of the largest section
+    // (mm), the largest area (mm²) and the four shape factors.
     struct Inputs {
         int length = 0;
         int enter = 0;
@@ -102,16 +92,42 @@ private:
 
         bool operator==(const Inputs&) const = default;
     };
-    // WriteReadCore::rGetAreaAtPoint for the inputs, through the kept readings.
-    double areaAt(const Inputs& in, int station);
+    // The same for a curve not yet in a design store, its own largest area
+    // aside, so that a design made from a few numbers holds at least the
+    // displacement it is made for. `referenceVolume`, what the curve holds
+    // at the reference area (cm³), starts the search. Throws CheckedFailure
+    // when the curve encloses no area.
+    static int leastAreaHoldingAtLeast(const Inputs& curve, double displacement, double referenceVolume);
+
+    // Longitudinal centre of buoyancy, mm from the bow.
+    int iCenterBuoy = 0;
+    // Displacement, cm³ of water.
+    double rDisplacement = 0.0;
+    // Prismatic coefficients of the part ahead of and abaft the largest section.
+    double rBowPrismatic = 0.0;
+    double rSternPrismatic = 0.0;
+    // Which value the user edits: 0 the displacement, 1 the largest area.
+    int iDispOrMaxArea = 0;
+
+private:
+    // What the two quarter arcs gave, kept between reads.
+    struct Readings {
+        QuarterArcReadings bow;
+        QuarterArcReadings stern;
+    };
+    // WriteReadCore::rGetAreaAtPoint for the inputs, through the readings.
+    static double areaAt(const Inputs& in, int station, Readings& readings);
     // The displacement of the curve of the inputs, cm³: 1 mm slices along the
     // waterline.
-    double displacementOf(const Inputs& in);
+    static double displacementOf(const Inputs& in, Readings& readings);
     struct Integral;
 
     Inputs readInputs() const;
     // The displacement of the inputs' curve at the reference area, cm³.
-    double referenceVolumeOf(Inputs in);
+    static double referenceVolumeOf(Inputs in, Readings& readings);
+    // Both searches for the least area, through the readings given.
+    static int leastAreaHoldingAtLeast(Inputs curve, double displacement, double referenceVolume,
+                                       Readings& readings);
     // Walks both halves of the curve in equal steps of the arc parameter, in
     // whole centimetres, and integrates it; draws each step's segment when a
     // canvas is given.
@@ -121,6 +137,5 @@ private:
     DesignParts& owner;
     // The stored curve rDisplacement was last summed from.
     Inputs summed;
-    QuarterArcReadings bowReadings;
-    QuarterArcReadings sternReadings;
+    Readings readings;
 };

@@ -2,6 +2,7 @@
 #include "support/DesignWriteFixture.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
@@ -12,6 +13,7 @@
 
 #include <exception>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -77,15 +79,27 @@ TEST(NewDesign, StationsWidthsAndRockerFollowLengthClassAndDisplacement)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// 110 kg on a 5000 mm hull: the area in proportion lies between 43512 and
+// 43513 mm², nearer the first, which holds a few cm³ under 110 kg as the
+// design is read. Create takes the least area that holds them.
 TEST(NewDesign, TheLargestAreaHoldsTheDisplacement)
 {
-    EXPECT_EQ(WriteReadCore::rGetMaxAreaFromDisplacement(5000, 250, 4920, 2870, 26, 91, 86, 38, 110000), 43512);
+    EXPECT_EQ(WriteReadCore::rGetMaxAreaFromDisplacement(5000, 250, 4920, 2870, 26, 91, 86, 38, 110000), 43513);
 
     ScriptedDialogService dialogs;
     Kayak kayak;
     dialogs.messages.clear();  // the missing memory file
-    kayak.kayakCore->beginCore(fixtureWrite(), "Ivo", "", 5000, 1, 110000);
-    EXPECT_EQ(kayak.kayakCore->coreNow_Int.get2(5), 43512);
+    WriteReadCore& core = *kayak.kayakCore;
+    core.beginCore(fixtureWrite(), "Ivo", "", 5000, 1, 110000);
+    EXPECT_EQ(core.coreNow_Int.get2(5), 43513);
+    const auto heldWith = [&](int area) {
+        core.nowInts(fixtureWrite()).set2(5, area);
+        kayak.CA->DisplacementFromMaxArea();
+        return kayak.CA->rDisplacement;
+    };
+    EXPECT_GE(heldWith(43513), 110000.0);
+    EXPECT_LT(heldWith(43512), 110000.0);
+    EXPECT_GT(heldWith(43512), 110000.0 - 1);
 }
 
 TEST(NewDesign, AWaterlineEndingAtTheLargestIntegerEndsTheSum)
@@ -168,4 +182,41 @@ TEST(NewDesign, StartsWithoutThePreviousDesignsTweaks)
     EXPECT_FALSE(kayak.UM->dimXG_Up2D);
     EXPECT_TRUE(core.rfCoreOneEqualsCoreTwo("start", "now"));
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// Every length the start window takes from the least a design keeps, at
+// weights from the lightest it offers to the heaviest (every one of them on
+// a few lengths): the largest area Create gives holds at least the
+// kilograms typed as the design is read, its displacement summed again
+// from the stored curve, and less than a kilogram more, so the kilograms
+// shown are those typed.
+TEST(NewDesign, EveryLengthAndWeightHoldsAtLeastTheKilogramsTyped)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    dialogs.messages.clear();  // the missing memory file
+    WriteReadCore& core = *kayak.kayakCore;
+    const auto expectHeld = [&](int kg) {
+        kayak.CA->DisplacementFromMaxArea();
+        const double held = kayak.CA->rDisplacement;
+        EXPECT_GE(held, kg * 1000.0) << kg << " kg";
+        EXPECT_LT(held, (kg + 1) * 1000.0) << kg << " kg";
+    };
+    for (int lengthCM = 40; lengthCM <= 999; ++lengthCM) {
+        SCOPED_TRACE(std::to_string(lengthCM) + " cm");
+        const int widthClass = 1 + lengthCM % 3;
+        const int firstKg = 5 + lengthCM % 11;
+        // The design as Create makes it; the weights after it change only
+        // its largest area, which is all a weight changes of the curve.
+        core.beginCore(fixtureWrite(), "Kilo", "", lengthCM * 10, widthClass, firstKg * 1000);
+        expectHeld(firstKg);
+        const double volume = WriteReadCore::newDesignSizes(lengthCM * 10, widthClass, 5000).referenceVolume;
+        const bool everyWeight = lengthCM == 40 || lengthCM == 173 || lengthCM == 400 || lengthCM == 999;
+        for (int kg = firstKg + 1; kg <= 2550; kg += everyWeight ? 1 : 97) {
+            core.nowInts(fixtureWrite())
+                .set2(WriteReadCore::iCA_MaxArea,
+                      WriteReadCore::newDesignSizes(lengthCM * 10, widthClass, kg * 1000, volume).maxArea);
+            expectHeld(kg);
+        }
+    }
 }

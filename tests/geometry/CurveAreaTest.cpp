@@ -239,6 +239,23 @@ TEST_F(CurveOfAreas, TheLeastAreaHoldingADisplacementHoldsAtLeastIt)
     EXPECT_NEAR(ca().leastAreaHoldingAtLeast(137000), 51000.0 * 137000 / 130080, 3);
 }
 
+// A displacement that a whole largest area holds to the last bit, and the
+// least bit more: there the proportion of the reference volume cannot tell
+// the areas apart, and the sum itself must. The area holds the first and
+// the next area up is the least that holds the second.
+TEST_F(CurveOfAreas, AtTheVeryDisplacementAnAreaHoldsTheSumDecides)
+{
+    using W = WriteReadCore;
+    for (const int area : {1000, 4321, 43512, 51000, 99999, 999999}) {
+        SCOPED_TRACE(std::to_string(area) + " mm2");
+        store(W::iCA_MaxArea, area);
+        ca().DisplacementFromMaxArea();
+        const double held = ca().rDisplacement;
+        EXPECT_EQ(ca().leastAreaHoldingAtLeast(held), area);
+        EXPECT_EQ(ca().leastAreaHoldingAtLeast(std::nextafter(held, 2 * held)), area + 1);
+    }
+}
+
 // An edit the largest area follows rounds it to a whole mm², by which a
 // design just holding its kilograms could drop below them: the whole
 // kilograms it was set to stay held, at every kilogram of the range.

@@ -1063,7 +1063,8 @@ void winCurveArea::laDisplacement_Open()
     laDisplacement->jump = 1;
     laDisplacement->shiftJump = 5;
     laDisplacement->shiftControlJump = 10;
-    laDisplacement->setValue(nearest(design().CA->rDisplacement * 0.001, "displacement in kg"));
+    // The whole kilograms the displacement field shows.
+    laDisplacement->setValue(whole(design().CA->rDisplacement, "displacement") / 1000);
 }
 
 void winCurveArea::rescaleUnderwaterArea(double ratio)
@@ -1213,9 +1214,10 @@ void winCurveArea::DisplacementChanged()
     CurveArea& ca = *design().CA;
     efMaxArea->Value = whole(windowMaxAreaMM, "largest area");
     tfDisplacement->value = whole(windowDisplacementCM, "displacement");
-    // The nearest kilogram, as when the window opens: the displacement a
-    // stepped area holds lies a few cm³ either side of the kilogram stepped to.
-    laDisplacement->setValue(nearest(tfDisplacement->value * 0.001, "displacement in kg"));
+    // The whole kilograms the field shows: one press of an arrow moves
+    // from them by one, and a stepped area holds at least the kilogram
+    // stepped to.
+    laDisplacement->setValue(tfDisplacement->value / 1000);
     efMaxArea->OK_Promulgate();
     stShowMaxArea->setText(efMaxArea->text());
     tfDisplacement->OK_Promulgate();

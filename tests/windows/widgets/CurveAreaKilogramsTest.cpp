@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -67,6 +68,25 @@ protected:
         EXPECT_GE(app.Vorn->CA->rDisplacement, kilograms * 1000.0);
         return true;
     }
+
+    // The field and the arrows both show the whole kilograms the design
+    // holds.
+    void expectTheKilogramsHeld(const char* how)
+    {
+        SCOPED_TRACE(how);
+        const int held = static_cast<int>(std::floor(app.Vorn->CA->rDisplacement / 1000));
+        EXPECT_EQ(w->tfDisplacement->text(), QString::number(held));
+        EXPECT_EQ(w->laDisplacement->value(), held);
+    }
+
+    // The design as a file holding its largest area reads it: the
+    // displacement that area holds.
+    void holdLargestArea(int area)
+    {
+        store().set2(WriteReadCore::iCA_MaxArea, area);
+        app.Vorn->CA->DisplacementFromMaxArea();
+        app.Vorn->XG->UpdateAllXS();
+    }
 };
 
 constexpr int fewestKilograms = 5;
@@ -97,6 +117,40 @@ TEST_P(SetKilograms, TypedOrSteppedTheyAreShownAndHeld)
         press(w->laDisplacement, false);
         if (!expectShown(kg, "stepped down"))
             break;
+    }
+}
+
+// A design holding from half a kilogram to just under one above its whole
+// kilograms, as a file may: the field and the arrows show those whole
+// kilograms, and the first press, up or down, moves them by one.
+TEST_P(SetKilograms, AboveAWholeKilogramEachPressMovesByOne)
+{
+    for (int kg = fewestKilograms + 1; kg <= mostKilograms; ++kg) {
+        // Half a kilogram above, or the largest area that still holds less
+        // than the next kilogram; stepped up or down first.
+        const bool half = kg % 2 == 0;
+        const bool upFirst = kg % 4 < 2;
+        SCOPED_TRACE(std::to_string(kg) + (half ? ".5 kg" : ".999 kg") + (upFirst ? ", up" : ", down"));
+        close();
+        const int area = half ? app.Vorn->CA->leastAreaHoldingAtLeast(kg * 1000.0 + 500)
+                              : app.Vorn->CA->leastAreaHoldingAtLeast((kg + 1) * 1000.0) - 1;
+        holdLargestArea(area);
+        const double held = app.Vorn->CA->rDisplacement;
+        ASSERT_GE(held, kg * 1000.0 + 500);
+        ASSERT_LT(held, (kg + 1) * 1000.0);
+        open();
+        dialogs.messages.clear();
+        SCOPED_TRACE(QString::number(held, 'f', 3).toStdString() + " cm³");
+        EXPECT_EQ(w->tfDisplacement->text(), QString::number(kg));
+        EXPECT_EQ(w->laDisplacement->value(), kg);
+
+        press(w->laDisplacement, upFirst);
+        if (expectShown(upFirst ? kg + 1 : kg - 1, upFirst ? "up" : "down")) {
+            press(w->laDisplacement, !upFirst);
+            expectShown(kg, "back");
+        }
+        // A refused step leaves the design as it was, shown as it holds it.
+        expectTheKilogramsHeld("after the presses");
     }
 }
 
