@@ -90,7 +90,7 @@ struct CreateKilograms : ShellFixture {
         const bool made = !WindowList::windows().contains(start);
         if (!made) {
             EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
-            EXPECT_TRUE(dialogs.messages.value(0).contains(QStringLiteral(" mm long carries ")))
+            EXPECT_TRUE(dialogs.messages.value(0).contains(QStringLiteral(" cm long carries ")))
                 << dialogs.messages.value(0).toStdString();
         }
         // A design made may come with the notices of the hull built for it.
