@@ -7,6 +7,8 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 using W = WriteReadCore;
@@ -92,6 +94,17 @@ void DesignSet::apply(Kayak& kayak, const DesignVariant& variant)
     // The deck line the solve settles on is the design as opened.
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+}
+
+const DesignVariant& DesignSet::named(const char* name)
+{
+    for (const DesignVariant& v : designs()) {
+        if (v.name == QLatin1String(name))
+            return v;
+    }
+    static const DesignVariant none;
+    ADD_FAILURE() << "no design " << name;
+    return none;
 }
 
 void PrintTo(const DesignVariant& variant, std::ostream* out)

@@ -26,6 +26,8 @@ void PrintTo(const DesignVariant& variant, std::ostream* out);
 namespace DesignSet {
 
 const std::vector<DesignVariant>& designs();
+// The design of the set with that name; a test failure when there is none.
+const DesignVariant& named(const char* name);
 // The tutor's stations scaled to another length (the end deck points keep
 // their distances from the ends), with the given store values on top.
 DesignVariant scaledTutor(const QString& name, int length, const std::vector<std::pair<int, int>>& more);

@@ -61,13 +61,7 @@ protected:
     // The text typed into the field and the field left with Tab.
     static void typeAndTab(QWidget* window, QLineEdit* field, const QString& text)
     {
-        WindowDrive::activate(window);
-        field->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
+        WindowDrive::typeAndTab(window, field, text);
         WindowDrive::settle(window);
     }
 

@@ -33,25 +33,14 @@ namespace {
 
 using W = WriteReadCore;
 
-const DesignVariant& designNamed(const char* name)
-{
-    for (const DesignVariant& v : DesignSet::designs()) {
-        if (v.name == QLatin1String(name))
-            return v;
-    }
-    static const DesignVariant none;
-    ADD_FAILURE() << "no design " << name;
-    return none;
-}
-
 // The tutor, a short and a long hull of other sides and decks, and the tutor
 // with a tall bow seam under its near-bow points.
 std::vector<DesignVariant> starts()
 {
     return {
         {QStringLiteral("tutor"), {}, {}},
-        designNamed("short 4000, Bezier side, Bezier deck"),
-        designNamed("long 6000, old Bezier side code 4, arch deck, keel and seam widths"),
+        DesignSet::named("short 4000, Bezier side, Bezier deck"),
+        DesignSet::named("long 6000, old Bezier side code 4, arch deck, keel and seam widths"),
         {QStringLiteral("tutor, 600 mm bow seam"), {{W::iSeamHtBow, 600}}, {}},
     };
 }
@@ -67,14 +56,7 @@ protected:
     void makeStart(const DesignVariant& variant)
     {
         DesignRoundTrip::closeAllWindows();
-        k.kayakCore->rsqlDB.createMemory();
-        DesignSet::apply(k, variant);
-        k.CA->DisplacementFromMaxArea();
-        W& core = *k.kayakCore;
-        core.keepRepairedDeckAsLoaded(fixtureWrite());
-        core.nowTexts(fixtureWrite()).set2(0, QStringLiteral("Tern"));
-        core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
-        core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+        DesignRoundTrip::makeStart(k, variant);
     }
 
     // The profile from the menu, as a user comes to it from the curve of

@@ -27,12 +27,12 @@ namespace DesignRoundTrip {
 
 using W = WriteReadCore;
 
-// The tutor under a name of its own ("Tern"), so File > Save is offered; its
+// The design under a name of its own ("Tern"), so File > Save is offered; its
 // copies agree.
-inline void makeTutorStart(Kayak& k)
+inline void makeStart(Kayak& k, const DesignVariant& variant)
 {
     k.kayakCore->rsqlDB.createMemory();
-    DesignSet::apply(k, {QStringLiteral("tutor"), {}, {}});
+    DesignSet::apply(k, variant);
     k.CA->DisplacementFromMaxArea();
     W& core = *k.kayakCore;
     // The store counts the deck points the deck build kept, as when the
@@ -41,6 +41,11 @@ inline void makeTutorStart(Kayak& k)
     core.nowTexts(fixtureWrite()).set2(0, QStringLiteral("Tern"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+}
+
+inline void makeTutorStart(Kayak& k)
+{
+    makeStart(k, {QStringLiteral("tutor"), {}, {}});
 }
 
 inline std::string deckText(const TwoIntArray& deck)

@@ -129,16 +129,7 @@ protected:
     }
 
     // The text typed into the field and the field left with Tab.
-    void typeAndTab(QLineEdit* field, const QString& text)
-    {
-        WindowDrive::activate(w);
-        field->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
-    }
+    void typeAndTab(QLineEdit* field, const QString& text) { WindowDrive::typeAndTab(w, field, text); }
 
     static QString centimetres(int mm) { return QString::number(mm / 10.0, 'f', 1); }
     int stored(int row) { return k.kayakCore->coreNow_Int.get2(row); }
@@ -295,23 +286,12 @@ void PrintTo(const Start& s, std::ostream* out)
     *out << s.name;
 }
 
-const DesignVariant& designNamed(const char* name)
-{
-    for (const DesignVariant& v : DesignSet::designs()) {
-        if (v.name == QLatin1String(name))
-            return v;
-    }
-    static const DesignVariant none;
-    ADD_FAILURE() << "no design " << name;
-    return none;
-}
-
 const Start starts[] = {
     {"tutor", [] { return DesignVariant{QStringLiteral("tutor"), {}, {}}; }},
     {"short 3500, deck high near the stern", shortHighSternDeck},
-    {"short 4000, Bezier side", [] { return designNamed("short 4000, Bezier side, Bezier deck"); }},
+    {"short 4000, Bezier side", [] { return DesignSet::named("short 4000, Bezier side, Bezier deck"); }},
     {"long 6000, side code 4",
-     [] { return designNamed("long 6000, old Bezier side code 4, arch deck, keel and seam widths"); }},
+     [] { return DesignSet::named("long 6000, old Bezier side code 4, arch deck, keel and seam widths"); }},
     {"600 mm bow seam", tallBowSeam},
 };
 

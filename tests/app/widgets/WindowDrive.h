@@ -76,6 +76,19 @@ public:
         ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << text.toStdString();
     }
 
+    // Types the text into the field, replacing its own, and leaves the field
+    // with Tab.
+    static void typeAndTab(QWidget* window, QLineEdit* field, const QString& text)
+    {
+        activate(window);
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << text.toStdString();
+    }
+
     static void press(LimitedArrowStepper* arrows, bool up, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
         QTest::mouseClick(up ? arrows->upButton() : arrows->downButton(), Qt::LeftButton, keys);
