@@ -404,5 +404,12 @@ void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
                 calcAllControlPointsSmoothKnife();
                 return added >= 0;
             });
+        // Points on the seam line can bend the curve past the greatest width
+        // between them (on a shortened hull, say); the commit lowers such a
+        // curve, so the proposal is lowered as the commit would lower it and
+        // the window shows the curve the design keeps.
+        if (!design().BV)
+            throw CheckedFailure("There is no plan view for the seam-width tweak");
+        design().BV->lowerSeamTweakUnderMaxWidth(write, *this);
     });
 }

@@ -48,7 +48,8 @@ public:
     virtual void constructor(const DesignWrite& write);
     // Five points on the untweaked seam line (fewer where the widest point
     // lies too close to an end to hold them all), refined where the curve
-    // strays from it by 3 mm or more. Only an empty curve is filled.
+    // strays from it by 3 mm or more, then held under the greatest width as
+    // the commit holds it. Only an empty curve is filled.
     virtual void initialValuesProposed(const DesignWrite& write);
     virtual bool isIndexFixed(int i);
     virtual bool isProposedLocationCrowdedTSW(int x);
