@@ -14,8 +14,9 @@ public:
     explicit LengthChange(DesignParts& design);
 
     // The store takes the length, the values kept beside it are derived again
-    // and the update tracker learns of it ("iLen"); a tweak switched off
-    // whose points were set for the old length drops them.
+    // and the update tracker learns of it ("iLen"). A tweak switched off
+    // whose points were set for the old length drops them as the command
+    // that changed the length ends, with every command's tweaks.
     void store(const DesignWrite& write, int length);
     // The deck line's stern end moves to the stored length; a line that ends
     // there already stays as it is.
