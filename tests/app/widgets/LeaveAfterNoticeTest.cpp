@@ -118,13 +118,7 @@ QMessageBox* shownBox()
 
 class LeaveAfterNotice : public ::testing::Test, protected TutorShell {
 protected:
-    winBirdview& plan()
-    {
-        app.WM->NewWindowIs(WindowManager::Sideview);
-        QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
-        EXPECT_NE(w, nullptr);
-        return *static_cast<winBirdview*>(w);
-    }
+    winBirdview& plan() { return openPlanView(); }
     const Str1Int1Array& held() { return k.kayakCore->coreNow_Int; }
 };
 

@@ -45,13 +45,7 @@ constexpr int leastSternFactorKept = 34;
 
 class OneCommand : public ::testing::Test, protected TutorShell {
 protected:
-    winBirdview& plan()
-    {
-        app.WM->NewWindowIs(WindowManager::Sideview);
-        QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
-        EXPECT_NE(w, nullptr);
-        return *static_cast<winBirdview*>(w);
-    }
+    winBirdview& plan() { return openPlanView(); }
     int sternFactor() { return k.kayakCore->coreNow_Int.get2(W::iSeamWth_S); }
     QStringList refusals() { return DesignRoundTrip::refusals(log); }
     void expectNoFailure()

@@ -11,6 +11,7 @@
 #include "geometry/CurveArea.h"
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
+#include "windows/widgets/winBirdview.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,6 +30,15 @@ struct TutorShell {
     }
 
     ~TutorShell() { DesignRoundTrip::closeAllWindows(); }
+
+    // The plan view from its menu, as a user comes to it from the profile.
+    winBirdview& openPlanView()
+    {
+        app.WM->NewWindowIs(WindowManager::Sideview);
+        QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
+        EXPECT_NE(w, nullptr);
+        return *static_cast<winBirdview*>(w);
+    }
 
     TutorShell(const TutorShell&) = delete;
     TutorShell& operator=(const TutorShell&) = delete;

@@ -4,8 +4,6 @@
 
 #include "windows/widgets/winBegin.h"
 
-#include "analysis/Particulars.h"
-#include "analysis/ParticularsText.h"
 #include "app/widgets/Menu.h"
 #include "app/widgets/ShellFixture.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -15,6 +13,7 @@
 #include "design/Kayak.h"
 #include "geometry/CurveArea.h"
 #include "windows/StartDesign.h"
+#include "windows/widgets/ParticularsKilograms.h"
 #include "windows/widgets/winCurveArea.h"
 
 #include <QPushButton>
@@ -98,16 +97,6 @@ struct CreateKilograms : ShellFixture {
         return made;
     }
 
-    // The particulars' displacement, kg, as their window shows it.
-    QString particularsKilograms()
-    {
-        Particulars shown;
-        shown.displacement = app.Vorn->CA->rDisplacement;
-        ParticularsText texts;
-        texts.fillOpening(shown, 0);
-        return texts.dispMet;
-    }
-
     // Design > Curve of Areas on the design made: its field and its arrows
     // show the kilograms typed, so do the particulars, and the design holds
     // at least them.
@@ -120,7 +109,7 @@ struct CreateKilograms : ShellFixture {
         ASSERT_EQ(WindowList::front(), curve);
         EXPECT_EQ(curve->tfDisplacement->text(), QString::number(kg));
         EXPECT_EQ(curve->laDisplacement->value(), kg);
-        EXPECT_EQ(particularsKilograms(), QString::number(kg) + QStringLiteral(".0"));
+        EXPECT_EQ(particularsKilograms(app.Vorn->CA->rDisplacement), QString::number(kg) + QStringLiteral(".0"));
         EXPECT_GE(app.Vorn->CA->rDisplacement, kg * 1000.0);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
         dialogs.messages.clear();

@@ -4,9 +4,8 @@
 
 #include "windows/widgets/CurveAreaWindowFixture.h"
 
-#include "analysis/Particulars.h"
-#include "analysis/ParticularsText.h"
 #include "windows/StartDesign.h"
+#include "windows/widgets/ParticularsKilograms.h"
 
 #include <QString>
 
@@ -43,16 +42,6 @@ protected:
         open();
     }
 
-    // The particulars' displacement, kg, as their window shows it.
-    QString particularsKilograms()
-    {
-        Particulars shown;
-        shown.displacement = app.Vorn->CA->rDisplacement;
-        ParticularsText texts;
-        texts.fillOpening(shown, 0);
-        return texts.dispMet;
-    }
-
     // After a command that set the kilograms: false when the design refused
     // them; else every figure shows them and the design holds them.
     bool expectShown(int kilograms, const char* how)
@@ -64,7 +53,7 @@ protected:
         SCOPED_TRACE(std::to_string(kilograms) + " kg " + how);
         EXPECT_EQ(w->tfDisplacement->text(), QString::number(kilograms));
         EXPECT_EQ(w->laDisplacement->value(), kilograms);
-        EXPECT_EQ(particularsKilograms(), QString::number(kilograms) + QStringLiteral(".0"));
+        EXPECT_EQ(particularsKilograms(app.Vorn->CA->rDisplacement), QString::number(kilograms) + QStringLiteral(".0"));
         EXPECT_GE(app.Vorn->CA->rDisplacement, kilograms * 1000.0);
         return true;
     }
