@@ -6,12 +6,12 @@
 // which reshapes the seam under the whole deck. On the tutor and on
 // Create's longest hull. Goal: within a frame (16 ms).
 
-#include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "support/DoorSteps.h"
 #include "windows/StartDesign.h"
 
 #include <benchmark/benchmark.h>
@@ -20,36 +20,10 @@ namespace {
 
 using W = WriteReadCore;
 
-bool createLongest(benchmark::State& state, Kayak& kayak)
-{
-    const QString refusal =
-        StartDesign::createNew(kayak, QStringLiteral("Fulmar"), QString(), 8000, StartDesign::Average, 150000);
-    if (!refusal.isEmpty())
-        state.SkipWithError(qPrintable(refusal));
-    return refusal.isEmpty();
-}
-
-// Runs the edit as a command, `by` up then down again, so every run makes a
-// change that stands.
-template <class Edit>
-void stepThroughTheDoor(benchmark::State& state, Kayak& kayak, Edit edit)
-{
-    int by = 1;
-    for (auto _ : state) {
-        const DesignDoor::Outcome outcome =
-            DesignDoor::run(kayak, [&](const DesignWrite& write) { edit(write, by); });
-        if (outcome.refused()) {
-            state.SkipWithError(qPrintable(outcome.refusal));
-            return;
-        }
-        by = -by;
-    }
-}
-
 void stepTheNearBowPoint(benchmark::State& state, Kayak& kayak)
 {
     BezierStartEndY0& line = *kayak.SV->deckBL;
-    stepThroughTheDoor(state, kayak, [&](const DesignWrite& write, int by) {
+    stepThroughTheDoor(state, kayak, 1, [&](const DesignWrite& write, int by) {
         line.SetBezY(1, line.GetBezY(1) + by);
         kayak.kayakCore->UpdateCoreDeckDataFromSV_DeckBL(write);
     });
@@ -57,7 +31,7 @@ void stepTheNearBowPoint(benchmark::State& state, Kayak& kayak)
 
 void stepTheSeamFactor(benchmark::State& state, Kayak& kayak)
 {
-    stepThroughTheDoor(state, kayak, [&](const DesignWrite& write, int by) {
+    stepThroughTheDoor(state, kayak, 1, [&](const DesignWrite& write, int by) {
         auto store = kayak.kayakCore->nowInts(write);
         store.set2(W::iSeamHt_mB, store.get2(W::iSeamHt_mB) + by);
         kayak.UM->ItemChanged(QStringLiteral("iSmb"));

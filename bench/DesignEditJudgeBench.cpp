@@ -6,6 +6,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/UpToDateManager.h"
 #include "support/DesignWriteFixture.h"
+#include "support/DoorSteps.h"
 #include "windows/StartDesign.h"
 
 #include <benchmark/benchmark.h>
@@ -44,25 +45,7 @@ void judgeTheEdit(benchmark::State& state, Kayak& kayak)
 // every run makes a change that stands.
 void editThroughTheDoor(benchmark::State& state, Kayak& kayak)
 {
-    int by = 10;
-    for (auto _ : state) {
-        const DesignDoor::Outcome outcome =
-            DesignDoor::run(kayak, [&](const DesignWrite& write) { widenTheSeam(kayak, write, by); });
-        if (outcome.refused()) {
-            state.SkipWithError(qPrintable(outcome.refusal));
-            return;
-        }
-        by = -by;
-    }
-}
-
-bool createLongest(benchmark::State& state, Kayak& kayak)
-{
-    const QString refusal =
-        StartDesign::createNew(kayak, QStringLiteral("Fulmar"), QString(), 8000, StartDesign::Average, 150000);
-    if (!refusal.isEmpty())
-        state.SkipWithError(qPrintable(refusal));
-    return refusal.isEmpty();
+    stepThroughTheDoor(state, kayak, 10, [&](const DesignWrite& write, int by) { widenTheSeam(kayak, write, by); });
 }
 
 }  // namespace
