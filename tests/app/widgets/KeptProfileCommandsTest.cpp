@@ -64,14 +64,7 @@ DesignVariant tallBowSeam()
 void makeStart(Kayak& k, const DesignVariant& variant)
 {
     DesignRoundTrip::closeAllWindows();
-    k.kayakCore->rsqlDB.createMemory();
-    DesignSet::apply(k, variant);
-    k.CA->DisplacementFromMaxArea();
-    W& core = *k.kayakCore;
-    core.keepRepairedDeckAsLoaded(fixtureWrite());
-    core.nowTexts(fixtureWrite()).set2(0, QStringLiteral("Tern"));
-    core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
-    core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+    DesignRoundTrip::makeStart(k, variant);
 }
 
 std::string joined(const std::vector<std::string>& lines)
