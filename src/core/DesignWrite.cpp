@@ -38,6 +38,7 @@ std::uint64_t lastNumber = 0;
 
 }  // namespace
 
+// Never runs: a making that reaches it is refused as it compiles.
 void DesignWrite::MadeIn::aWriteIsMadeOnlyInTheDesignDoorOrTheDesignGate() {}
 
 DesignWrite::DesignWrite()
