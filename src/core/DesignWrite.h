@@ -1,6 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <source_location>
+#include <string_view>
+
+class DesignDoor;
+class DesignGate;
+class WritableDesign;
 
 // Test and benchmark sources are built with HALVOREN_TEST_FIXTURES, the
 // program's own sources with HALVOREN_PROGRAM_SOURCES: the right of the
@@ -17,34 +23,105 @@
 // design gate, for the scratch designs it computes before one may enter, and
 // the fixtures of tests and benchmarks, which lay out a design to measure.
 //
+// A write is made for one design and changes no other: every writer names
+// the design it belongs to and fails at once for a write made for another.
+// The fixtures' write is made for every design.
+//
 // A write is live from its making to its end, which is the end of its
 // command. The writers ask for the write at every call and fail at once when
-// it has ended, so a writer kept past its command changes nothing. Writes are
-// made and ended on the one thread that changes designs, as the door runs.
+// it has ended, so a writer kept past its command changes nothing. A write's
+// place is never taken by another: an ended write stays where it was, ended,
+// so a reference to it kept past its command finds it ended, not the write of
+// a later command. Writes are made and ended on the one thread that changes
+// designs, as the door runs.
 class DesignWrite {
+    // Where a write is made. Only the design door's and the design gate's own
+    // sources make one: a source elsewhere that names a write into being does
+    // not compile, whatever classes it declares.
+    class MadeIn {
+    public:
+        consteval MadeIn(std::source_location where = std::source_location::current())
+        {
+            const std::string_view file = where.file_name();
+            if (!isSource(file, "design/DesignDoor.cpp") && !isSource(file, "design/DesignGate.cpp"))
+                aWriteIsMadeOnlyInTheDesignDoorOrTheDesignGate();
+        }
+
+    private:
+        // The file is that source, whichever folder the build names it from.
+        static consteval bool isSource(std::string_view file, std::string_view source)
+        {
+            if (file.size() < source.size())
+                return false;
+            const std::size_t start = file.size() - source.size();
+            if (start > 0 && file[start - 1] != '/' && file[start - 1] != '\\')
+                return false;
+            for (std::size_t i = 0; i < source.size(); ++i) {
+                const char c = file[start + i];
+                if (c != source[i] && !(c == '\\' && source[i] == '/'))
+                    return false;
+            }
+            return true;
+        }
+        // Not to be evaluated at compile time: naming it is the refusal.
+        static void aWriteIsMadeOnlyInTheDesignDoorOrTheDesignGate();
+    };
+
 public:
+    class Held;
+
     DesignWrite(const DesignWrite&) = delete;
     DesignWrite& operator=(const DesignWrite&) = delete;
     ~DesignWrite();
 
     // Throws a CheckedFailure (told in the debug log too) unless this write
-    // is live.
-    void mustBeLive() const;
-    // This live write's number, which no later write takes: a writer keeps
-    // it to ask whether its write is live without reaching the write, which
-    // may have ended and left its place to another.
-    std::uint64_t serial() const;
-    // Throws as mustBeLive unless the write of that number is live.
+    // is live and made for that design. A part that belongs to no design
+    // (nullptr) is changed only by the fixtures' write.
+    void mustWrite(const WritableDesign* design) const;
+    // This write's number, which no other write takes, once mustWrite found
+    // it may change that design: a writer keeps it to ask whether its write
+    // is still live.
+    std::uint64_t serialFor(const WritableDesign* design) const;
+    // Throws as mustWrite unless the write of that number is live.
     static void mustBeLive(std::uint64_t serial);
 
 private:
+    // The fixtures' write, made for every design.
     DesignWrite();
+    DesignWrite(const WritableDesign& design, MadeIn made);
+
+    // A new live write for the design, in a place no write had before.
+    static const DesignWrite& make(const WritableDesign& design, MadeIn made);
+    void end() const;
 
     const std::uint64_t number;
+    // The design it changes; nullptr for every design.
+    const WritableDesign* const design;
 
-    friend class DesignDoor;
-    friend class DesignGate;
 #ifdef HALVOREN_TEST_FIXTURES
     friend struct DesignWriteFixture;
 #endif
+};
+
+// The write of one command on a design, made by the design door (or by the
+// design gate for its scratch designs) as the command begins and ended as
+// this goes. The change is handed the write itself, never this.
+class DesignWrite::Held {
+public:
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { write.end(); }
+
+    operator const DesignWrite&() const { return write; }
+
+private:
+    explicit Held(const WritableDesign& design, MadeIn made = {})
+        : write(make(design, made))
+    {
+    }
+
+    const DesignWrite& write;
+
+    friend class ::DesignDoor;
+    friend class ::DesignGate;
 };

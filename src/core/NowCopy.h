@@ -5,6 +5,7 @@
 #include "core/Str2Array.h"
 #include "core/TableWrite.h"
 #include "core/TwoIntArray.h"
+#include "core/WritableDesign.h"
 
 // The "now" copy of the design store, the one being edited: every named
 // integer parameter, the name and note, and the deck points, with the deck of
@@ -12,8 +13,9 @@
 // curves and sections of a design read it; the design core keeps it beside
 // its other copies.
 //
-// Everyone reads it through the views; only a command's write changes it,
-// through writers that take the write at each call (see TableWrite).
+// Everyone reads it through the views; only a write made for the design it
+// belongs to changes it, through writers that take the write at each call
+// (see TableWrite).
 class NowCopy {
     // The design core builds and copies its own tables; no one else reaches
     // them but through a write.
@@ -23,9 +25,14 @@ class NowCopy {
     Str2Array nowStr;
     TwoIntArray proDeck;
     int proSoft = 0;
+    // The design whose store it is; nullptr for a store of no design.
+    const WritableDesign* const storeOf;
 
 public:
-    NowCopy() = default;
+    explicit NowCopy(const WritableDesign* design)
+        : storeOf(design)
+    {
+    }
     NowCopy(const NowCopy&) = delete;
     NowCopy& operator=(const NowCopy&) = delete;
 
@@ -35,13 +42,13 @@ public:
     const TwoIntArray& proDeckOriginal = proDeck;
     const int& proDeckSoft = proSoft;
 
-    TableWrite<Str1Int1Array> nowInts(const DesignWrite& write) { return {nowInt, write}; }
-    TableWrite<TwoIntArray> nowDeck(const DesignWrite& write) { return {nowDeckPoints, write}; }
-    TableWrite<Str2Array> nowTexts(const DesignWrite& write) { return {nowStr, write}; }
-    TableWrite<TwoIntArray> proDeckAsRead(const DesignWrite& write) { return {proDeck, write}; }
+    TableWrite<Str1Int1Array> nowInts(const DesignWrite& write) { return {nowInt, write, storeOf}; }
+    TableWrite<TwoIntArray> nowDeck(const DesignWrite& write) { return {nowDeckPoints, write, storeOf}; }
+    TableWrite<Str2Array> nowTexts(const DesignWrite& write) { return {nowStr, write, storeOf}; }
+    TableWrite<TwoIntArray> proDeckAsRead(const DesignWrite& write) { return {proDeck, write, storeOf}; }
     void setProDeckSoftness(const DesignWrite& write, int softness)
     {
-        write.mustBeLive();
+        write.mustWrite(storeOf);
         proSoft = softness;
     }
 };

@@ -8,7 +8,8 @@
 
 // The writer of one of the design's tables -- the store, the name and note,
 // the deck points, the tweak points -- for the command whose write asked for
-// it. Every change it makes asks first whether that write is still live and
+// it. It is made only with a write made for the design the table belongs to,
+// and every change it makes asks first whether that write is still live and
 // fails at once when the command has ended, leaving the table as it was.
 //
 // It hands out no reference that could change the table, and it cannot be
@@ -22,8 +23,9 @@
 template <class Table>
 class TableWrite {
 public:
-    TableWrite(Table& table, const DesignWrite& write)
-        : table(table), serial(write.serial())
+    // The table of that design, changed with a write made for it.
+    TableWrite(Table& table, const DesignWrite& write, const WritableDesign* design)
+        : table(table), serial(write.serialFor(design))
     {
     }
     TableWrite(const TableWrite&) = delete;

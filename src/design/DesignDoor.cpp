@@ -154,7 +154,7 @@ void repairEnteredDeck(Kayak& design, const DesignWrite& write)
 
 DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
 {
-    const DesignWrite write;
+    const DesignWrite::Held write(design);
     if (depth > 0) {
         // A command the running one sets off before it has changed anything
         // (a field that commits as a handler takes the focus) stands alone;
@@ -185,7 +185,7 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notic
 {
     if (depth > 0 && current.wholeBefore) {
         // Part of the design entering now, judged whole with it.
-        const DesignWrite write;
+        const DesignWrite::Held write(design);
         change(write);
         return Outcome{};
     }
@@ -215,7 +215,7 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notic
 
 DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, Notices notices)
 {
-    const DesignWrite write;
+    const DesignWrite::Held write(design);
     Outcome outcome;
     QStringList told;
     {
@@ -323,7 +323,7 @@ void DesignDoor::settle()
     if (depth == 0 || !current.design || current.wholeBefore)
         return;
     Kayak& design = *current.design;
-    const DesignWrite write;
+    const DesignWrite::Held write(design);
     Running rest = current;
     // The actions that waited run with this part of the command.
     rest.kept.clear();

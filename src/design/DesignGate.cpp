@@ -163,9 +163,8 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
     Verdict verdict;
     try {
         Kayak scratch(Kayak::Memory::None);
-        // The scratch design is the gate's own: nothing it writes reaches
-        // the open design.
-        const DesignWrite write;
+        // The scratch design is the gate's own: its write changes no other.
+        const DesignWrite::Held write(scratch);
         // What placing, readying and computing the design tell, the open
         // design tells again when it takes the design.
         const HeldFailures quiet;
@@ -246,21 +245,25 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
 
 DesignGate::Verdict DesignGate::judge(const DesignFileContent& content)
 {
-    const DesignWrite write;
-    return judge([&](Kayak& scratch) { DesignFileReader::apply(write, *scratch.kayakCore, content, QString()); });
+    return judge([&](Kayak& scratch) {
+        const DesignWrite::Held write(scratch);
+        DesignFileReader::apply(write, *scratch.kayakCore, content, QString());
+    });
 }
 
 DesignGate::Verdict DesignGate::judge(const WriteReadCore::CopyParts& copy)
 {
-    const DesignWrite write;
-    return judge([&](Kayak& scratch) { scratch.kayakCore->putBackNow(write, copy); });
+    return judge([&](Kayak& scratch) {
+        const DesignWrite::Held write(scratch);
+        scratch.kayakCore->putBackNow(write, copy);
+    });
 }
 
 DesignGate::Verdict DesignGate::judgeNew(const QString& name, const QString& note, int length, int widthClass,
                                          int displacement)
 {
-    const DesignWrite write;
     return judge([&](Kayak& scratch) {
+        const DesignWrite::Held write(scratch);
         scratch.kayakCore->beginCore(write, name, note, length, widthClass, displacement);
     });
 }

@@ -63,8 +63,10 @@ public:
 
     // Puts the design into a scratch design object's core (and its tweak
     // curves) the way the caller would put it into the open design. The gate
-    // hands out no write: a placing writes with the write its caller holds
-    // (a running command's), so the gate is no way round the design door.
+    // hands out no write: a placing writes with a write made for the scratch
+    // design (the gate's own placings make one), and a write made for the
+    // open design changes no scratch one, so the gate is no way round the
+    // design door.
     using Placing = std::function<void(Kayak& scratch)>;
 
     static Verdict judge(const Placing& place);

@@ -28,9 +28,9 @@ const QString className = QStringLiteral("Kayak");
 }
 
 Kayak::Kayak(Memory memory)
-    : memory(memory)
+    : kayakCore(*this), memory(memory)
 {
-    Constructor();
+    makeParts();
 }
 
 Kayak::~Kayak()
@@ -38,9 +38,15 @@ Kayak::~Kayak()
     OpenDesign::forget(this);
 }
 
-void Kayak::Constructor()
+void Kayak::Constructor(const DesignWrite& write)
 {
-    kayakCore = std::make_unique<WriteReadCore>(this, memory == Memory::Connected);
+    write.mustWrite(this);
+    makeParts();
+}
+
+void Kayak::makeParts()
+{
+    kayakCore.take(std::make_unique<WriteReadCore>(this, memory == Memory::Connected));
     UM = std::make_unique<UpToDateManager>(*this);
     CA = std::make_unique<CurveArea>(*this);
     BV = std::make_unique<Birdview>(*this);

@@ -2,13 +2,10 @@
 
 #include "core/DesignWrite.h"
 
+#include "design/CoreHolder.h"
 #include "geometry/DesignParts.h"
 
 #include <QString>
-
-#include <memory>
-
-class WriteReadCore;
 
 // The open design: the parts it is made of (curves, sections, tracker, the
 // current station and the values there) with its design core, which holds
@@ -25,9 +22,9 @@ public:
 
     // Replaces the core and every derived object by new ones, in the fixed
     // order, and clears the dirty mark. The station and the location line
-    // keep their values. Run by the constructor and again to restore the
-    // tutor design.
-    virtual void Constructor();
+    // keep their values. Run by the constructor and again, with a write made
+    // for the design, to restore the tutor design.
+    virtual void Constructor(const DesignWrite& write);
     // Fills LOC at the current station from the curves; the wetted girth
     // comes from the solved section at the station rounded down to 10 mm.
     virtual void LocationValues();
@@ -61,9 +58,10 @@ public:
 
     void storeProfileDeck(const DesignWrite& write) override;
 
-    std::unique_ptr<WriteReadCore> kayakCore;
+    CoreHolder kayakCore;
 
 private:
+    void makeParts();
     void readAfterRecognition();
 
     Memory memory;

@@ -62,7 +62,7 @@ const QString tutorNote = QStringLiteral("This is the Tutor design");
 }  // namespace
 
 WriteReadCore::WriteReadCore(Kayak* owner, bool withMemory)
-    : owner(owner)
+    : NowCopy(owner), owner(owner)
 {
     // Every container above exists from here on; only the memory database can
     // fail, and a core without it is still a working design.
@@ -154,7 +154,7 @@ WriteReadCore::CopyParts WriteReadCore::readCopy(Copy which, bool withNowTweaks)
 
 void WriteReadCore::writeNow(const DesignWrite& write, const CopyParts& parts, bool withNowTweaks)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     const bool tweaks = parts.hasTweaks && withNowTweaks;
     // The tables keep their names and labels: build them whole aside, then
     // replace.
@@ -292,7 +292,7 @@ WriteReadCore::CopyParts WriteReadCore::startCopy() const
 
 void WriteReadCore::keepCountsWithPoints(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     const auto count = [this](int row, int points) {
         if (nowInt.get2(row) != points)
             nowInt.set2(row, points);
@@ -353,7 +353,7 @@ bool WriteReadCore::rfDesignChange()
 
 void WriteReadCore::emptyCore(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     emptyNow();
 }
 
@@ -367,7 +367,7 @@ void WriteReadCore::emptyNow()
 
 void WriteReadCore::defaultCore(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     nowStr.myRedim(1);
     nowInt.myRedim(iLastParameter);
 
@@ -491,7 +491,7 @@ WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widt
 void WriteReadCore::beginCore(const DesignWrite& write, const QString& name, const QString& note, int length,
                               int widthClass, int displacement)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     if (!owner || !owner->UM || !owner->CA || !owner->SV || !owner->BV)
         throw CheckedFailure("A new design needs the design object of its core");
     const NewDesignSizes sizes = newDesignSizes(length, widthClass, displacement);
@@ -635,7 +635,7 @@ double WriteReadCore::curveOfAreasReferenceVolume(int length, int enter, int lea
 
 QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     // The points of a tweak are set for the hull the file holds: those the
     // longer hull cannot carry go, and a tweak in use goes off with them.
     QStringList off;
@@ -667,7 +667,7 @@ QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
 
 void WriteReadCore::readyDesignObject(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     Kayak& design = *owner;
     design.readyForKayak();
     design.SideConstraintFromStore();
@@ -740,7 +740,7 @@ bool WriteReadCore::takeBackStart(const DesignWrite& write)
 
 void WriteReadCore::keepRepairedDeckAsLoaded(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     const int count = nowDeckPoints.UBound() + 1;
     nowInt.set2(iTotDeckPoint, count);
     if (iTotDeckPoint < coreStart_Int.size())
@@ -753,7 +753,7 @@ void WriteReadCore::keepRepairedDeckAsLoaded(const DesignWrite& write)
 
 void WriteReadCore::UpdateCoreDeckDataFromSV_DeckBL(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(storeOf);
     try {
         // The new deck points are complete before they replace the old ones,
         // so a failure never leaves the design without its deck.

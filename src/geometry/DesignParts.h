@@ -2,6 +2,7 @@
 
 #include "core/NowCopy.h"
 #include "core/Palette.h"
+#include "core/WritableDesign.h"
 
 #include <memory>
 
@@ -17,8 +18,8 @@ class XsecGroup;
 // the "now" copy of its store, the curves, the solved sections, the hull
 // polygons, the update tracker and the current station with its values. The
 // design object fills it and keeps the rest (the other copies of the store,
-// opening and saving) to itself.
-class DesignParts {
+// opening and saving) to itself. It is the design its writes are made for.
+class DesignParts : public WritableDesign {
 public:
     DesignParts();
     virtual ~DesignParts();

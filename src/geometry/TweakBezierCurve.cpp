@@ -26,6 +26,11 @@ DesignParts& TweakBezierCurve::design() const
     return DesignParts::ownerOrOpen(owner);
 }
 
+const WritableDesign* TweakBezierCurve::pointsOf() const
+{
+    return owner;
+}
+
 void TweakBezierCurve::announceChange()
 {
     DesignParts* k = owner ? owner : OpenDesign::current();
@@ -172,7 +177,7 @@ TweakBezierCurve::Copy TweakBezierCurve::copy()
 
 void TweakBezierCurve::takePoints(const DesignWrite& write, const Int2Array& points)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     anchors() = points;
     anchorCount() = points.uBound() + 1;
     controlsStale() = true;
@@ -181,13 +186,13 @@ void TweakBezierCurve::takePoints(const DesignWrite& write, const Int2Array& poi
 
 void TweakBezierCurve::clearPoints(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     clearAnchors();
 }
 
 void TweakBezierCurve::restore(const DesignWrite& write, const Copy& from)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     anchors() = from.points;
     anchorCount() = from.points.uBound() + 1;
     CP_LXY_RXY = from.controls;

@@ -103,6 +103,9 @@ protected:
     virtual void setFixedIndices(const QList<int>& indices) = 0;
 
     DesignParts& design() const;
+    // The design the curve's points belong to, which a write must be made
+    // for to change them; nullptr for a curve of no design.
+    const WritableDesign* pointsOf() const;
     // Tells the design's update tracker that the curve changed, so the
     // sections are solved again. A curve with no design behind it has no
     // sections to mark.

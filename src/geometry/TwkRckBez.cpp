@@ -104,7 +104,7 @@ int TwkRckBez::getRockY(int index)
 
 void TwkRckBez::constructor(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     GuardedCall::run(className, "constructor", [&] {
         clearAnchors();
         curveHair = Dou8Array();
@@ -138,7 +138,7 @@ bool TwkRckBez::isProposedXY_Conceivable(int x, int y)
 
 void TwkRckBez::initialValues(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     GuardedCall::run(className, "initialValues", [&] {
         FailureReporter::show(QStringLiteral("Code Not Supposed to be in use - CLASS: TwkRckBez * "
                                              "METHOD: initialValues"));
@@ -160,7 +160,7 @@ void TwkRckBez::initialValues(const DesignWrite& write)
 
 int TwkRckBez::addRockerPoint(const DesignWrite& write, int x, int y)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     // A failure counts as a refusal: the caller must not take it for a row.
     return GuardedCall::value<int>(className, "addRockerPoint", -1, [&] {
         if (!isProposedXY_Conceivable(x, y))
@@ -209,7 +209,7 @@ void TwkRckBez::setMaxPointsBowStern()
 
 void TwkRckBez::initialValuesProposed(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     GuardedCall::run(className, "initialValuesProposed", [&] {
         setNearPointBoundaries();
         if (numTwkRockBez > 0)
@@ -362,7 +362,7 @@ void TwkRckBez::setChosenRockIndex(int index)
 
 void TwkRckBez::removeChosenRockerPoint(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     GuardedCall::run(className, "removeChosenRockerPoint", [&] {
         const int i = chosenIndex;
         const int n = numTwkRockBez;
@@ -420,25 +420,25 @@ bool TwkRckBez::isIndexFixed(int index)
 
 void TwkRckBez::chosenRockHeightChange(const DesignWrite& write, int step, int lowest, int highest)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     stepChosen(2, step, lowest, highest, "chosenRockHeightChange");
 }
 
 void TwkRckBez::chosenRockLocationChange(const DesignWrite& write, int step, int lowest, int highest)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     stepChosen(1, step, lowest, highest, "chosenRockLocationChange");
 }
 
 void TwkRckBez::rockX_Change(const DesignWrite& write, int index, int amount)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     shiftAnchor(index, 1, amount, "rockX_Change");
 }
 
 void TwkRckBez::rockY_Change(const DesignWrite& write, int index, int amount)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     shiftAnchor(index, 2, amount, "rockY_Change");
 }
 

@@ -34,8 +34,11 @@ public:
 
     explicit TwkRckBez(DesignParts* owner = nullptr);
     ~TwkRckBez() override = default;
+    // A copy is a curve to try a change on; no curve is overwritten whole,
+    // so a design's points change only through the writers that ask for a
+    // write.
     TwkRckBez(const TwkRckBez&) = default;
-    TwkRckBez& operator=(const TwkRckBez&) = default;
+    TwkRckBez& operator=(const TwkRckBez&) = delete;
 
     virtual void calcAllControlPointsSmooth();
     virtual int getRockX(int index);
@@ -95,10 +98,10 @@ public:
     // at once, changing nothing, when the write's command has ended.
     const Int2Array& rockPoints() const { return bezXY_Rock; }
     int rockPointCount() const { return numTwkRockBez; }
-    TableWrite<Int2Array> rockPoints(const DesignWrite& write) { return {bezXY_Rock, write}; }
+    TableWrite<Int2Array> rockPoints(const DesignWrite& write) { return {bezXY_Rock, write, pointsOf()}; }
     void setRockPointCount(const DesignWrite& write, int count)
     {
-        write.mustBeLive();
+        write.mustWrite(pointsOf());
         numTwkRockBez = count;
     }
 

@@ -54,7 +54,7 @@ double TwkSmWthBez::untweakedHalfWidth(int station) const
 
 void TwkSmWthBez::constructor(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     GuardedCall::run(className, "constructor", [&] {
         clearAnchors();
         fixWideIndex = 0;
@@ -121,7 +121,7 @@ bool TwkSmWthBez::isProposedLocationCrowdedTSW(int x)
 
 int TwkSmWthBez::addSmWthPoint(const DesignWrite& write, int x, int y)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     // A failure counts as a refusal: the caller must not take it for a row.
     return GuardedCall::value<int>(className, "addSmWthPoint", -1, [&] {
         if (!isProposedXY_ConceivableTSW(x, y))
@@ -140,7 +140,7 @@ int TwkSmWthBez::addSmWthPoint(const DesignWrite& write, int x, int y)
 
 bool TwkSmWthBez::removeChosenSmWthPoint(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     return GuardedCall::value(className, "removeChosenSmWthPoint", false, [&] {
         const int k = chosenIndex;
         const int n = numTwkSmWthBez;
@@ -190,13 +190,13 @@ bool TwkSmWthBez::removeChosenSmWthPoint(const DesignWrite& write)
 
 void TwkSmWthBez::chosenSmWth_WidthChange(const DesignWrite& write, int step, int minimum, int maximum)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     stepChosenWhole(write, 2, step, minimum, maximum, "chosenSmWth_WidthChange");
 }
 
 void TwkSmWthBez::chosenSmWth_LocationChange(const DesignWrite& write, int step, int minimum, int maximum)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     stepChosenWhole(write, 1, step, minimum, maximum, "chosenSmWth_LocationChange");
 }
 
@@ -247,13 +247,13 @@ void TwkSmWthBez::stepChosenWhole(const DesignWrite& write, int column, int step
 
 void TwkSmWthBez::smWthX_Change(const DesignWrite& write, int i, int delta)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     shiftAnchor(i, 1, delta, "smWthX_Change");
 }
 
 void TwkSmWthBez::smWthY_Change(const DesignWrite& write, int i, int delta)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     shiftAnchor(i, 2, delta, "smWthY_Change");
 }
 
@@ -364,7 +364,7 @@ double TwkSmWthBez::rY_AtPointX(int x)
 
 void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
 {
-    write.mustBeLive();
+    write.mustWrite(pointsOf());
     GuardedCall::run(className, "initialValuesProposed", [&] {
         setNearPointBoundaries();
         if (numTwkSmWthBez > 0)

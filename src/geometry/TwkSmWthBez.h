@@ -29,8 +29,11 @@ class TwkSmWthBez : public TweakBezierCurve {
 public:
     explicit TwkSmWthBez(DesignParts* owner = nullptr);
     ~TwkSmWthBez() override = default;
+    // A copy is a curve to try a change on; no curve is overwritten whole,
+    // so a design's points change only through the writers that ask for a
+    // write.
     TwkSmWthBez(const TwkSmWthBez&) = default;
-    TwkSmWthBez& operator=(const TwkSmWthBez&) = default;
+    TwkSmWthBez& operator=(const TwkSmWthBez&) = delete;
 
     // Inserts the point in station order and recomputes the control points;
     // its index, or -1 when the point cannot exist or its station is taken.
@@ -79,10 +82,10 @@ public:
     // fails at once, changing nothing, when the write's command has ended.
     const Int2Array& seamWidthPoints() const { return bezXY_SmWth; }
     int seamWidthPointCount() const { return numTwkSmWthBez; }
-    TableWrite<Int2Array> seamWidthPoints(const DesignWrite& write) { return {bezXY_SmWth, write}; }
+    TableWrite<Int2Array> seamWidthPoints(const DesignWrite& write) { return {bezXY_SmWth, write, pointsOf()}; }
     void setSeamWidthPointCount(const DesignWrite& write, int count)
     {
-        write.mustBeLive();
+        write.mustWrite(pointsOf());
         numTwkSmWthBez = count;
     }
 

@@ -22,6 +22,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -66,7 +67,7 @@ constexpr bool keepsNoWayToChange = !std::is_convertible_v<Writer, Table&> &&
         { writer.rows() } -> std::convertible_to<Table&>;
     } && !std::is_copy_constructible_v<Writer> && !std::is_move_constructible_v<Writer> &&
     !std::is_copy_assignable_v<Writer> && !std::is_move_assignable_v<Writer> &&
-    !requires(Table& table, const DesignWrite& write) { new Writer(table, write); };
+    !requires(Table& table, const DesignWrite& write) { new Writer(table, write, nullptr); };
 using Write = const DesignWrite&;
 static_assert(keepsNoWayToChange<decltype(std::declval<NowCopy&>().nowInts(std::declval<Write>())), Str1Int1Array>);
 static_assert(keepsNoWayToChange<decltype(std::declval<NowCopy&>().nowDeck(std::declval<Write>())), TwoIntArray>);
@@ -307,11 +308,10 @@ TEST_F(DesignDoorTest, AWriterKeptPastItsCommandChangesNothingAfterIt)
     EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
 }
 
-// A write kept past its command, its address taken in the change, lets no
-// writer of the store or of the tweak points change the design after it:
-// each fails at once and leaves everything as it was.
-TEST_F(DesignDoorTest, AWriteKeptPastItsCommandLetsNoWriterChangeTheDesign)
-{
+// Every writer of the store, of the tweak points and of the core as a whole,
+// each with the write it is handed, on the design of the fixture; and what
+// each may change, to see that a writer refused changed nothing.
+struct DesignWriters : DesignDoorTest {
     TwkRckBez& rocker = *core.rockerCurve();
     TwkSmWthBez& seamWidth = *core.seamWidthCurve();
     struct Writer {
@@ -334,29 +334,76 @@ TEST_F(DesignDoorTest, AWriteKeptPastItsCommandLetsNoWriterChangeTheDesign)
         {"seam width points cleared", [&](const DesignWrite& w) { seamWidth.clearPoints(w); }},
         {"tutor loaded", [&](const DesignWrite& w) { core.defaultCore(w); }},
         {"copy put back", [&](const DesignWrite& w) { core.putBackNow(w, core.startCopy()); }},
+        {"core replaced",
+         [&](const DesignWrite& w) { kayak.kayakCore.replace(w, std::make_unique<W>(nullptr, false)); }},
+        {"parts made anew", [&](const DesignWrite& w) { kayak.Constructor(w); }},
     };
-    // Tweak points to clear.
-    DesignDoor::run(kayak, [&](const DesignWrite& write) {
-        seamWidth.initialValuesProposed(write);
-        core.nowInts(write).set2(W::iTotSmWthPoint, seamWidth.seamWidthPointCount());
-    });
-    ASSERT_GT(seamWidth.seamWidthPointCount(), 0);
 
+    DesignWriters()
+    {
+        // Tweak points to clear.
+        DesignDoor::run(kayak, [&](const DesignWrite& write) {
+            seamWidth.initialValuesProposed(write);
+            core.nowInts(write).set2(W::iTotSmWthPoint, seamWidth.seamWidthPointCount());
+        });
+    }
+
+    // Every writer, handed the write, fails at once and leaves the design of
+    // the fixture as it was.
+    void expectEveryWriterRefused(const DesignWrite& write)
+    {
+        ASSERT_GT(seamWidth.seamWidthPointCount(), 0);
+        for (const Writer& writer : writers) {
+            const W::CopyParts before = core.keepNow();
+            const TwoIntArray asRead = core.proDeckOriginal;
+            const int softness = core.proDeckSoft;
+            const int rockerCount = rocker.rockPointCount();
+            const int seamWidthCount = seamWidth.seamWidthPointCount();
+            const W* const held = kayak.kayakCore.get();
+            EXPECT_THROW(writer.use(write), CheckedFailure) << writer.name;
+            ASSERT_EQ(kayak.kayakCore.get(), held) << writer.name;
+            EXPECT_TRUE(core.nowEquals(before)) << writer.name;
+            EXPECT_EQ(core.proDeckOriginal.UBound(), asRead.UBound()) << writer.name;
+            EXPECT_EQ(core.proDeckSoft, softness) << writer.name;
+            EXPECT_EQ(rocker.rockPointCount(), rockerCount) << writer.name;
+            EXPECT_EQ(seamWidth.seamWidthPointCount(), seamWidthCount) << writer.name;
+        }
+    }
+};
+
+// A write kept past its command, its address taken in the change, lets no
+// writer of the store or of the tweak points change the design after it:
+// each fails at once and leaves everything as it was, outside a command and
+// inside a later one, whose write the door makes just as it made the first.
+TEST_F(DesignWriters, AWriteKeptPastItsCommandLetsNoWriterChangeTheDesign)
+{
     const DesignWrite* kept = nullptr;
     DesignDoor::run(kayak, [&](const DesignWrite& write) { kept = &write; });
-    for (const Writer& writer : writers) {
-        const W::CopyParts before = core.keepNow();
-        const TwoIntArray asRead = core.proDeckOriginal;
-        const int softness = core.proDeckSoft;
-        const int rockerCount = rocker.rockPointCount();
-        const int seamWidthCount = seamWidth.seamWidthPointCount();
-        EXPECT_THROW(writer.use(*kept), CheckedFailure) << writer.name;
-        EXPECT_TRUE(core.nowEquals(before)) << writer.name;
-        EXPECT_EQ(core.proDeckOriginal.UBound(), asRead.UBound()) << writer.name;
-        EXPECT_EQ(core.proDeckSoft, softness) << writer.name;
-        EXPECT_EQ(rocker.rockPointCount(), rockerCount) << writer.name;
-        EXPECT_EQ(seamWidth.seamWidthPointCount(), seamWidthCount) << writer.name;
-    }
+    expectEveryWriterRefused(*kept);
+
+    const DesignDoor::Outcome later = DesignDoor::run(kayak, [&](const DesignWrite&) {
+        expectEveryWriterRefused(*kept);
+    });
+    EXPECT_FALSE(later.changed);
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
+// A command on another design (a scratch one, the door judging only it) is
+// handed a write that changes that design alone: every writer of the open
+// design fails at once with it, and the open design stays as it was.
+TEST_F(DesignWriters, ACommandOnAnotherDesignChangesNoneOfThisOne)
+{
+    Kayak scratch(Kayak::Memory::None);
+    DesignSet::apply(scratch, {QStringLiteral("tutor"), {}, {}});
+    const W::CopyParts before = core.keepNow();
+    const DesignDoor::Outcome outcome = DesignDoor::run(scratch, [&](const DesignWrite& write) {
+        expectEveryWriterRefused(write);
+        // The write changes the design it was made for.
+        scratch.kayakCore->nowInts(write).set2(W::iLeave, 4900);
+    });
+    EXPECT_TRUE(outcome.changed);
+    EXPECT_EQ(scratch.storedNow(W::iLeave), 4900);
+    EXPECT_TRUE(core.nowEquals(before));
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 

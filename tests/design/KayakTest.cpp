@@ -44,7 +44,7 @@ TEST(Kayak, RunningTheConstructorAgainReplacesThePartsButKeepsTheStation)
     const WriteReadCore* oldCore = kayak.kayakCore.get();
     const XsecGroup* oldSections = kayak.XG.get();
 
-    kayak.Constructor();
+    kayak.Constructor(fixtureWrite());
 
     EXPECT_NE(kayak.kayakCore.get(), oldCore);
     EXPECT_NE(kayak.XG.get(), oldSections);
@@ -66,7 +66,7 @@ TEST(Kayak, ItsCurvesReadTheDesignCoreItHoldsNow)
     // also when the old one goes after it was replaced.
     auto replacement = std::make_unique<WriteReadCore>(&kayak);
     replacement->nowInts(fixtureWrite()).set2(WriteReadCore::iLength, tutorLength + 700);
-    kayak.kayakCore = std::move(replacement);
+    kayak.kayakCore.replace(fixtureWrite(), std::move(replacement));
     EXPECT_EQ(kayak.storedNow(WriteReadCore::iLength), tutorLength + 700);
 
     // A core made for another design does not become this one's.
@@ -75,7 +75,7 @@ TEST(Kayak, ItsCurvesReadTheDesignCoreItHoldsNow)
     EXPECT_EQ(kayak.storedNow(WriteReadCore::iLength), tutorLength + 700);
 
     // Without a core there is nothing to read.
-    kayak.kayakCore.reset();
+    kayak.kayakCore.replace(fixtureWrite(), nullptr);
     EXPECT_EQ(kayak.nowCopy(), nullptr);
     EXPECT_THROW(kayak.storedNow(WriteReadCore::iLength), CheckedFailure);
     dialogs.messages.clear();  // the missing memory file
@@ -255,6 +255,6 @@ TEST(Kayak, TheCurveOfAreasTakesTheEditedValueFromThePreferences)
     App app;
     dialogs.messages.clear();  // the missing memory file
     app.Prefer->Disp_MaxArea = 1;
-    app.Vorn->Constructor();
+    app.Vorn->Constructor(fixtureWrite());
     EXPECT_EQ(app.Vorn->CA->iDispOrMaxArea, 1);
 }

@@ -60,7 +60,7 @@ class OpenKayak : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kayak.kayakCore = std::make_unique<RecordingCore>(&kayak);
+        kayak.kayakCore.replace(fixtureWrite(), std::make_unique<RecordingCore>(&kayak));
         core = static_cast<RecordingCore*>(kayak.kayakCore.get());
         dialogs.messages.clear();  // the missing memory file
     }

@@ -103,7 +103,7 @@ TEST_F(CurveOfAreas, AFailedStoreReadIsAFailureNotAValue)
 TEST_F(CurveOfAreas, WithoutADesignCoreNothingIsComputed)
 {
     ca().rDisplacement = 777.0;
-    kayak.kayakCore.reset();
+    kayak.kayakCore.replace(fixtureWrite(), nullptr);
     EXPECT_THROW(ca().rAreaAtPoint(3200), CheckedFailure);
     EXPECT_THROW(ca().DisplacementFromMaxArea(), CheckedFailure);
     EXPECT_EQ(ca().rDisplacement, 777.0);
@@ -115,7 +115,7 @@ TEST(CurveAreaConstruction, TheEditedValueFollowsThePreference)
     App app;
     EXPECT_EQ(app.Vorn->CA->iDispOrMaxArea, 0);
     app.Prefer->Disp_MaxArea = 1;
-    app.Vorn->Constructor();
+    app.Vorn->Constructor(fixtureWrite());
     EXPECT_EQ(app.Vorn->CA->iDispOrMaxArea, 1);
 }
 

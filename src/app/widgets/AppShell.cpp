@@ -770,7 +770,7 @@ bool AppShell::_ToolRestoreTutor_Action()
             return;
         Kayak& design = *app.Vorn;
         DesignDoor::enter(design, [&design](const DesignWrite& write) {
-            design.Constructor();
+            design.Constructor(write);
             design.kayakCore->defaultCore(write);
             design.CA->DisplacementFromMaxArea();
             design.SV->BezDeckUpdate(write);

@@ -103,7 +103,7 @@ class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture()
     {
-        app.Vorn->kayakCore = std::make_unique<RecordingCore>(app.Vorn.get());
+        app.Vorn->kayakCore.replace(fixtureWrite(), std::make_unique<RecordingCore>(app.Vorn.get()));
         core = static_cast<RecordingCore*>(app.Vorn->kayakCore.get());
     }
 
