@@ -2,10 +2,10 @@
 
 #include "controls/HeldEntry.h"
 #include "controls/widgets/UpDownArrows.h"
-#include "core/DialogService.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/EditedDesign.h"
+#include "design/widgets/PressUnderWay.h"
 #include "design/widgets/ShellWindow.h"
 
 #include <QApplication>
@@ -37,8 +37,9 @@ void show(const DesignDoor::Outcome& outcome)
         text = held + QLatin1Char(' ') + text;
     // A held arrow steps no further than the design can keep, and tells why
     // once it is let go; a notice waits for the release too. Without an
-    // arrow held, the box comes at once.
-    const auto box = [text] { DialogService::instance().showMessage(text); };
+    // arrow held, the box comes at once, or once the press under way has
+    // acted.
+    const auto box = [text] { PressUnderWay::tell(text); };
     if (outcome.refused())
         UpDownArrows::stopHeldArrow(box);
     else
@@ -64,6 +65,11 @@ quint64 DesignCommand::refusalsSoFar()
 DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
 {
     showOutcomes();
+    // A press after a refused commit acts on the design put back no more.
+    if (PressUnderWay::holdsBackCommands()) {
+        showEverywhere();
+        return {};
+    }
     Kayak& design = EditedDesign::design();
     std::optional<TwoIntArray> left;
     // A value the window holds is told with this command's outcome alone.
