@@ -2,6 +2,7 @@
 
 #include "controls/HeldEntry.h"
 #include "controls/widgets/UpDownArrows.h"
+#include "core/DialogService.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/EditedDesign.h"
@@ -37,9 +38,8 @@ void show(const DesignDoor::Outcome& outcome)
         text = held + QLatin1Char(' ') + text;
     // A held arrow steps no further than the design can keep, and tells why
     // once it is let go; a notice waits for the release too. Without an
-    // arrow held, the box comes at once, or once the press under way has
-    // acted.
-    const auto box = [text] { PressUnderWay::tell(text); };
+    // arrow held, the box comes at once.
+    const auto box = [text] { DialogService::instance().showMessage(text); };
     if (outcome.refused())
         UpDownArrows::stopHeldArrow(box);
     else

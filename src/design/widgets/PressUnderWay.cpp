@@ -5,12 +5,54 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QStringList>
+#include <QList>
 #include <QTimer>
 
 #include <utility>
 
 namespace {
+
+// The service that holds the messages told while a press is under way, and
+// shows them once it has acted; questions, which wait for their answer, go
+// to the service it stands in for.
+class HeldBoxes final : public DialogService {
+public:
+    void hold()
+    {
+        if (holding)
+            return;
+        previous = &DialogService::instance();
+        DialogService::install(this);
+        holding = true;
+    }
+
+    void tell()
+    {
+        if (!holding)
+            return;
+        holding = false;
+        if (&DialogService::instance() == this)
+            DialogService::install(previous);
+        const QList<Message> boxes = std::exchange(held, {});
+        for (const Message& box : boxes)
+            previous->showMessage(box.text, box.kind);
+    }
+
+    void showMessage(const QString& text, MessageKind kind) override { held.append({text, kind}); }
+    void runQuestion(Question kind) override { previous->runQuestion(kind); }
+    void beep() override { previous->beep(); }
+
+private:
+    DialogService* previous = nullptr;
+    bool holding = false;
+    QList<Message> held;
+};
+
+HeldBoxes& heldBoxes()
+{
+    static HeldBoxes boxes;
+    return boxes;
+}
 
 bool active = false;
 bool mouse = false;
@@ -18,7 +60,6 @@ bool refusal = false;
 bool ending = false;
 int delivering = 0;
 QPointer<const QAbstractButton> pressed;
-QStringList held;
 
 void end()
 {
@@ -28,9 +69,7 @@ void end()
     active = false;
     refusal = false;
     pressed = nullptr;
-    const QStringList boxes = std::exchange(held, {});
-    for (const QString& text : boxes)
-        DialogService::instance().showMessage(text);
+    heldBoxes().tell();
 }
 
 }  // namespace
@@ -41,6 +80,7 @@ void PressUnderWay::begin(const QAbstractButton* button, bool byMouse)
     active = true;
     mouse = byMouse;
     pressed = button;
+    heldBoxes().hold();
 }
 
 bool PressUnderWay::underWay()
@@ -87,12 +127,4 @@ PressUnderWay::Delivery::~Delivery()
 bool PressUnderWay::holdsBackCommands()
 {
     return wasRefused() && (!mouse || delivering > 0);
-}
-
-void PressUnderWay::tell(const QString& text)
-{
-    if (active)
-        held.append(text);
-    else
-        DialogService::instance().showMessage(text);
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QString>
-
 class QAbstractButton;
 
 // A press of a button made while a field of its window was still being
 // typed in, from the moment it is made until the button has acted (the
 // release of a mouse press, the end of a click). The field's commit comes
-// first, and the boxes told meanwhile wait until the button has acted: a
-// box's own event loop would take the press's release, leaving the button
-// down (an arrow going on as held). After a refused commit the press still
-// reaches its button, but no command of the press acts on the design put
-// back: a button that only shows the design acts, one that changes it does
-// nothing.
+// first, and the message boxes told meanwhile wait until the button has
+// acted: a box's own event loop would take the press's release, leaving the
+// button down (an arrow going on as held). Questions are asked at once.
+// After a refused commit the press still reaches its button, but no command
+// of the press acts on the design put back: a button that only shows the
+// design acts, one that changes it does nothing.
 namespace PressUnderWay {
 
 // A press of the button begins; one still under way (whose release went
@@ -42,8 +40,4 @@ public:
 // True while a command would act on the design put back after a refused
 // commit: it is not run.
 bool holdsBackCommands();
-// The box of a command's outcome: held while a press is under way, else
-// shown at once.
-void tell(const QString& text);
-
 }  // namespace PressUnderWay

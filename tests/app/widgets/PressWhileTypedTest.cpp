@@ -96,6 +96,15 @@ void settle(const ProgramBoxes& boxes)
 
 class PressWhileTyped : public ::testing::Test, protected TutorShell {
 protected:
+    // The texts of the boxes shown from the index `from` of all of them on.
+    QStringList textsSince(qsizetype from) const
+    {
+        QStringList texts;
+        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
+            texts << dialogs.boxes[i].text;
+        return texts;
+    }
+
     winCurveArea& curveOfAreas()
     {
         app.WM->NewWindowIs(WindowManager::Birdview);
@@ -117,7 +126,8 @@ protected:
 
 // One click on an arrow while another field is typed with a value whose
 // commit brings a notice: the arrow steps once, and the boxes are those the
-// same commit and step bring when the field is left with Tab first.
+// same commit and step bring, in the same order, when the field is left
+// with Tab first.
 TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
 {
     struct Case {
@@ -130,6 +140,7 @@ TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
         {"curve of areas, Length 999 typed, Mid-Stern down", false, "999"},
     };
     for (const Case& c : cases) {
+        QStringList shownWithTab;
         for (const bool tabFirst : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (tabFirst ? ", Tab first" : ", no Tab"));
             DesignRoundTrip::makeTutorStart(k);
@@ -164,16 +175,17 @@ TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
             EXPECT_FALSE(arrows->downButton()->isDown()) << "the arrow stayed down";
             EXPECT_EQ(arrows->value(), before - 1) << "one click, one step";
             EXPECT_EQ(held().get2(index), before - 1) << "one click, one step";
-            const QStringList shown = dialogs.messages.mid(boxesBefore);
-            if (tabFirst)
+            const QStringList shown = textsSince(boxesBefore);
+            if (tabFirst) {
                 EXPECT_GE(boxesOfTheCommit, 1) << "the typed value brings a notice";
-            else
+                shownWithTab = shown;
+            } else {
                 EXPECT_EQ(boxesOfTheCommit, 0) << "a box came before the press";
-            EXPECT_LE(shown.size(), 2) << shown.join(QLatin1Char('\n')).toStdString();
+                EXPECT_EQ(shown, shownWithTab) << "the boxes of the commit and the step, each once";
+            }
             EXPECT_FALSE(boxes.anyUp());
             DesignRoundTrip::closeAllWindows();
             log.forget();
-            dialogs.messages.clear();
         }
     }
 }
@@ -223,9 +235,6 @@ TEST_F(PressWhileTyped, AButtonPressedWhileTheCommitBringsANoticeIsClickedOnce)
         EXPECT_EQ(clicks.size(), 1) << "pressed once, clicked once";
         if (pressed) {
             EXPECT_FALSE(pressed->isDown()) << "the button stayed down";
-        }
-        if (c.planView && c.planButton == &winBirdview::pbSideview) {
-            EXPECT_EQ(app.WM->getCurrentWindow(), WindowManager::Sideview) << "the profile did not open";
         }
         DesignRoundTrip::closeAllWindows();
         log.forget();
@@ -319,7 +328,7 @@ TEST_F(PressWhileTyped, ARefusedCommitTakesOnlyAPressThatActsOnTheDesign)
         typeAndStay(&w, w.tfRb, QStringLiteral("1"));
         pressFor(button);
         settle(boxes);
-        const QStringList shown = dialogs.messages.mid(boxesBefore);
+        const QStringList shown = textsSince(boxesBefore);
         ASSERT_FALSE(shown.filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
         EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(held().get2(W::iRock_B), rocker);

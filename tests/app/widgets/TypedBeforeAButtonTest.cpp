@@ -173,6 +173,22 @@ QString anotherValue(const QString& shown)
     return QStringLiteral("12");
 }
 
+// What the case numbered `i` types: in turn another value than the field
+// shows (whose commit mostly brings nothing), the least a field takes and a
+// value past the greatest of most fields (whose commits bring a notice that
+// a value was held, a refusal, or a report of the solver).
+QString typedValue(const QString& shown, qsizetype i)
+{
+    switch (i % 3) {
+    case 0:
+        return anotherValue(shown);
+    case 1:
+        return QStringLiteral("1");
+    default:
+        return QStringLiteral("999");
+    }
+}
+
 // Types the text into the field, replacing its own, and leaves the focus in
 // it: no Tab, no click elsewhere.
 void typeAndStay(QWidget* window, QLineEdit* field, const QString& text)
@@ -351,7 +367,7 @@ TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
     if (fieldCount == 0 || buttonCount == 0)
         GTEST_SKIP() << "the window has " << fieldCount << " number fields and " << buttonCount << " buttons";
     // Every field typed before some button, every button pressed after some
-    // field.
+    // field, with values whose commits bring boxes and values whose do not.
     const qsizetype cases = std::max(fieldCount, buttonCount);
     for (qsizetype i = 0; i < cases; ++i) {
         window = front();
@@ -362,7 +378,7 @@ TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
         ASSERT_FALSE(buttons.isEmpty());
         QLineEdit* field = fields[i % fields.size()];
         QAbstractButton* button = buttons[i % buttons.size()];
-        const QString typed = anotherValue(field->text());
+        const QString typed = typedValue(field->text(), i);
         SCOPED_TRACE(QStringLiteral("%1 typed into %2, then %3 pressed")
                          .arg(typed, where(field), buttonName(button))
                          .toStdString());
