@@ -1,76 +1,23 @@
 #include "design/widgets/PressUnderWay.h"
 
-#include "core/DialogService.h"
+#include "design/widgets/PressBoxes.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QPointer>
-#include <QList>
-#include <QTimer>
-
-#include <utility>
 
 namespace {
 
-// The service that holds the messages told while a press is under way, and
-// shows them once it has acted; questions, which wait for their answer, go
-// to the service it stands in for.
-class HeldBoxes final : public DialogService {
-public:
-    void hold()
-    {
-        if (holding)
-            return;
-        previous = &DialogService::instance();
-        DialogService::install(this);
-        holding = true;
-    }
-
-    void tell()
-    {
-        if (!holding)
-            return;
-        holding = false;
-        if (&DialogService::instance() == this)
-            DialogService::install(previous);
-        const QList<Message> boxes = std::exchange(held, {});
-        for (const Message& box : boxes)
-            previous->showMessage(box.text, box.kind);
-    }
-
-    void showMessage(const QString& text, MessageKind kind) override { held.append({text, kind}); }
-    void runQuestion(Question kind) override { previous->runQuestion(kind); }
-    void beep() override { previous->beep(); }
-
-private:
-    DialogService* previous = nullptr;
-    bool holding = false;
-    QList<Message> held;
-};
-
-HeldBoxes& heldBoxes()
+PressBoxes& heldBoxes()
 {
-    static HeldBoxes boxes;
+    static PressBoxes boxes;
     return boxes;
 }
 
 bool active = false;
 bool mouse = false;
 bool refusal = false;
-bool ending = false;
 int delivering = 0;
 QPointer<const QAbstractButton> pressed;
-
-void end()
-{
-    ending = false;
-    if (!active)
-        return;
-    active = false;
-    refusal = false;
-    pressed = nullptr;
-    heldBoxes().tell();
-}
 
 }  // namespace
 
@@ -103,15 +50,14 @@ bool PressUnderWay::wasRefused()
     return active && refusal;
 }
 
-void PressUnderWay::endSoon()
+void PressUnderWay::end()
 {
-    if (!active || ending)
+    if (!active)
         return;
-    ending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        if (ending)
-            end();
-    });
+    active = false;
+    refusal = false;
+    pressed = nullptr;
+    heldBoxes().tell();
 }
 
 PressUnderWay::Delivery::Delivery()

@@ -24,9 +24,9 @@ const QAbstractButton* button();
 // The field's commit the press made was refused.
 void refused();
 bool wasRefused();
-// Once the events being delivered are done, the press has acted: the boxes
+// The press has acted (its release, or its click, delivered): the boxes
 // held are told, in the order they came.
-void endSoon();
+void end();
 
 // One of the press's own events being delivered.
 class Delivery {

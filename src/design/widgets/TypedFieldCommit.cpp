@@ -49,10 +49,11 @@ void watch(QAbstractButton* button)
         if (!PressUnderWay::underWay())
             pressWithTypedField(button, false);
     });
-    // A held arrow repeats its release while still down.
-    QObject::connect(button, &QAbstractButton::released, button, [button] {
+    // The click ends the press; a held arrow repeats its click while still
+    // down.
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
         if (PressUnderWay::button() == button && !button->isDown())
-            PressUnderWay::endSoon();
+            PressUnderWay::end();
     });
 }
 
@@ -100,16 +101,19 @@ bool TypedFieldCommit::deliver(QObject* receiver, QEvent* event, const std::func
         // A held arrow steps no further on the design put back.
         if (PressUnderWay::wasRefused())
             UpDownArrows::stopHeldArrow({});
-        // A press that left no button down has acted already.
-        if (!alive || !alive->isDown())
-            PressUnderWay::endSoon();
+        // A shortcut that left no button down has acted already; a mouse
+        // press acts at its release.
+        if (!byMouse && (!alive || !alive->isDown()))
+            PressUnderWay::end();
         return done;
     }
+    // The release ends the mouse's press, wherever it went.
     if (type == QEvent::MouseButtonRelease && PressUnderWay::underWay()) {
-        const PressUnderWay::Delivery delivery;
-        const bool done = deliver();
-        if (QGuiApplication::mouseButtons() == Qt::NoButton)
-            PressUnderWay::endSoon();
+        const bool done = [&] {
+            const PressUnderWay::Delivery delivery;
+            return deliver();
+        }();
+        PressUnderWay::end();
         return done;
     }
     return deliver();

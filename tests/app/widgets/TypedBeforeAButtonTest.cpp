@@ -175,17 +175,18 @@ QString anotherValue(const QString& shown)
 
 // What the case numbered `i` types: in turn another value than the field
 // shows (whose commit mostly brings nothing), the least a field takes and a
-// value past the greatest of most fields (whose commits bring a notice that
-// a value was held, a refusal, or a report of the solver).
-QString typedValue(const QString& shown, qsizetype i)
+// value past the greatest of most fields, as many of its digits as the
+// field takes (whose commits bring a notice that a value was held, a
+// refusal, or a report of the solver).
+QString typedValue(const QLineEdit* field, qsizetype i)
 {
     switch (i % 3) {
     case 0:
-        return anotherValue(shown);
+        return anotherValue(field->text());
     case 1:
         return QStringLiteral("1");
     default:
-        return QStringLiteral("999");
+        return QStringLiteral("999").left(field->maxLength());
     }
 }
 
@@ -378,7 +379,7 @@ TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
         ASSERT_FALSE(buttons.isEmpty());
         QLineEdit* field = fields[i % fields.size()];
         QAbstractButton* button = buttons[i % buttons.size()];
-        const QString typed = typedValue(field->text(), i);
+        const QString typed = typedValue(field, i);
         SCOPED_TRACE(QStringLiteral("%1 typed into %2, then %3 pressed")
                          .arg(typed, where(field), buttonName(button))
                          .toStdString());
