@@ -40,4 +40,5 @@ public:
 // True while a command would act on the design put back after a refused
 // commit: it is not run.
 bool holdsBackCommands();
+
 }  // namespace PressUnderWay

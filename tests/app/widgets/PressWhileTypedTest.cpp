@@ -26,14 +26,12 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -46,9 +44,7 @@ using W = WriteReadCore;
 
 const QString Undone = QStringLiteral("The change was undone.");
 
-// The time a user holds the mouse button for a click, and takes to answer
-// a box.
-constexpr int clickMs = 120;
+// The time a user takes to answer a box.
 constexpr int answerMs = 150;
 
 // Types the text into the field, replacing its own, and leaves the focus in
@@ -61,37 +57,6 @@ void typeAndStay(QWidget* window, QLineEdit* field, const QString& text)
     field->selectAll();
     QTest::keyClicks(field, text);
     ASSERT_EQ(field->text(), text);
-}
-
-// A press and, `ms` later, its release, as a user's hand makes them: the
-// release comes on time also while a box is up (whose loop then takes it).
-void pressFor(QAbstractButton* button, int ms = clickMs)
-{
-    const QPointer<QAbstractButton> held(button);
-    const QPoint at = button->rect().center();
-    bool released = false;
-    QTimer::singleShot(ms, qApp, [&released, held, at] {
-        if (held)
-            QTest::mouseRelease(held, Qt::LeftButton, Qt::NoModifier, at);
-        released = true;
-    });
-    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(QTest::qWaitFor([&released] { return released; }, 10000));
-}
-
-// Waits until no box has been up for longer than a held arrow's repeat
-// would wait (or until a runaway has had 5 s).
-void settle(const ProgramBoxes& boxes)
-{
-    QElapsedTimer quiet;
-    QElapsedTimer all;
-    quiet.start();
-    all.start();
-    while (quiet.elapsed() < 800 && all.elapsed() < 5000) {
-        QTest::qWait(20);
-        if (boxes.anyUp())
-            quiet.restart();
-    }
 }
 
 class PressWhileTyped : public ::testing::Test, protected TutorShell {
@@ -167,11 +132,11 @@ TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
             typeAndStay(window, field, QLatin1String(c.typed));
             if (tabFirst) {
                 QTest::keyClick(field, Qt::Key_Tab);
-                settle(boxes);
+                boxes.settle();
             }
             const qsizetype boxesOfTheCommit = dialogs.boxes.size() - boxesBefore;
-            pressFor(arrows->downButton());
-            settle(boxes);
+            ProgramBoxes::click(arrows->downButton());
+            boxes.settle();
             EXPECT_FALSE(arrows->downButton()->isDown()) << "the arrow stayed down";
             EXPECT_EQ(arrows->value(), before - 1) << "one click, one step";
             EXPECT_EQ(held().get2(index), before - 1) << "one click, one step";
@@ -229,8 +194,8 @@ TEST_F(PressWhileTyped, AButtonPressedWhileTheCommitBringsANoticeIsClickedOnce)
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         const QPointer<QPushButton> pressed(button);
         typeAndStay(window, field, QLatin1String(c.typed));
-        pressFor(button);
-        settle(boxes);
+        ProgramBoxes::click(button);
+        boxes.settle();
         EXPECT_GE(dialogs.boxes.size() - boxesBefore, 1) << "the commit's notice";
         EXPECT_EQ(clicks.size(), 1) << "pressed once, clicked once";
         if (pressed) {
@@ -286,7 +251,7 @@ TEST_F(PressWhileTyped, APressWithoutTheMouseCommitsTheFieldFirst)
         ASSERT_TRUE(w->pbSaveManual->isVisible() && w->pbSaveManual->isEnabled()) << "Save is not offered";
         typeAndStay(w, w->efDisp, QStringLiteral("300"));
         way.press(w->pbSaveManual);
-        settle(boxes);
+        boxes.settle();
         QSqlQuery q(k.kayakCore->rsqlDB.rsqlDB());
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT Disp FROM Kaper WHERE Name = '%1'").arg(name)));
         ASSERT_TRUE(q.next()) << "no row was stored";
@@ -326,8 +291,8 @@ TEST_F(PressWhileTyped, ARefusedCommitTakesOnlyAPressThatActsOnTheDesign)
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         const bool checked = button->isChecked();
         typeAndStay(&w, w.tfRb, QStringLiteral("1"));
-        pressFor(button);
-        settle(boxes);
+        ProgramBoxes::click(button);
+        boxes.settle();
         const QStringList shown = textsSince(boxesBefore);
         ASSERT_FALSE(shown.filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
         EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();

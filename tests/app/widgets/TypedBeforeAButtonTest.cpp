@@ -32,13 +32,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -51,9 +49,7 @@ namespace {
 
 const QString Undone = QStringLiteral("The change was undone.");
 
-// The time a user holds the mouse button for a click, and takes to answer
-// a box.
-constexpr int clickMs = 120;
+// The time a user takes to answer a box.
 constexpr int answerMs = 150;
 
 struct WindowItem {
@@ -238,38 +234,6 @@ public:
     qsizetype boxesAtPress = -1;
 };
 
-// A press and, 120 ms later, its release, through the platform's mouse
-// events as a user's hand makes them: the release comes on time also while
-// a box is up (whose loop then takes it).
-void pressAndRelease(QAbstractButton* button)
-{
-    const QPointer<QAbstractButton> held(button);
-    const QPoint at = button->rect().center();
-    bool released = false;
-    QTimer::singleShot(clickMs, qApp, [&released, held, at] {
-        if (held)
-            QTest::mouseRelease(held, Qt::LeftButton, Qt::NoModifier, at);
-        released = true;
-    });
-    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_TRUE(QTest::qWaitFor([&released] { return released; }, 10000));
-}
-
-// Waits until no box has been up for longer than a held arrow's repeat
-// would wait (or until a runaway has had 5 s).
-void settleBoxes(const ProgramBoxes& boxes)
-{
-    QElapsedTimer quiet;
-    QElapsedTimer all;
-    quiet.start();
-    all.start();
-    while (quiet.elapsed() < 800 && all.elapsed() < 5000) {
-        QTest::qWait(20);
-        if (boxes.anyUp())
-            quiet.restart();
-    }
-}
-
 // The values the design holds.
 QList<int> heldValues(const Str1Int1Array& values)
 {
@@ -397,8 +361,8 @@ TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
         QPointer<QWidget> kept(window);
         const QPointer<QAbstractButton> pressed(button);
         shell.log.run(QStringLiteral("pressed ") + buttonName(button), [&] {
-            pressAndRelease(button);
-            settleBoxes(boxes);
+            ProgramBoxes::click(button);
+            boxes.settle();
         });
         const qsizetype boxesAfter = shell.dialogs.boxes.size();
         ASSERT_TRUE(probe.pressed) << "the press never reached the button";
@@ -466,8 +430,8 @@ TEST(TypedBeforeAButtonKaper, HandEntrySaveStoresTheValueStillBeingTyped)
         shell.log.run(QStringLiteral("typed"), [&] { typeAndStay(&w, field, QLatin1String(row.typed)); });
         ASSERT_TRUE(shown(w.pbSaveManual)) << "Save is not offered";
         shell.log.run(QStringLiteral("Save"), [&] {
-            pressAndRelease(w.pbSaveManual);
-            settleBoxes(boxes);
+            ProgramBoxes::click(w.pbSaveManual);
+            boxes.settle();
         });
         WindowDrive::settle(&w);
         EXPECT_TRUE(shell.dialogs.messages.filter(QStringLiteral("out of line")).isEmpty())
@@ -497,8 +461,8 @@ TEST(TypedBeforeAButtonRefused, ARefusedCommitTakesThePressOfADesignButtonOnly)
         PressProbe probe(button, w.tfRb, shell.dialogs);
         shell.log.run(QStringLiteral("typed 1"), [&] { typeAndStay(&w, w.tfRb, QStringLiteral("1")); });
         shell.log.run(QStringLiteral("pressed"), [&] {
-            pressAndRelease(button);
-            settleBoxes(boxes);
+            ProgramBoxes::click(button);
+            boxes.settle();
         });
         ASSERT_FALSE(shell.log.all().filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
         EXPECT_EQ(shell.k.kayakCore->coreNow_Int.get2(WriteReadCore::iRock_B), before);
