@@ -53,14 +53,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         ++actionDepth;
     QString what;
     try {
-        // A field still being typed in commits before a button is pressed;
-        // a refused commit takes the press.
-        if (!TypedFieldCommit::beforePress(receiver, event)) {
-            if (byUser)
-                --actionDepth;
-            return true;
-        }
-        const bool done = QApplication::notify(receiver, event);
+        // A field still being typed in commits before a button is pressed.
+        const bool done =
+            TypedFieldCommit::deliver(receiver, event, [&] { return QApplication::notify(receiver, event); });
         if (byUser)
             --actionDepth;
         return done;

@@ -6,6 +6,7 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/EditedDesign.h"
+#include "design/widgets/PressUnderWay.h"
 #include "design/widgets/ShellWindow.h"
 
 #include <QApplication>
@@ -64,6 +65,11 @@ quint64 DesignCommand::refusalsSoFar()
 DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
 {
     showOutcomes();
+    // A press after a refused commit acts on the design put back no more.
+    if (PressUnderWay::holdsBackCommands()) {
+        showEverywhere();
+        return {};
+    }
     Kayak& design = EditedDesign::design();
     std::optional<TwoIntArray> left;
     // A value the window holds is told with this command's outcome alone.

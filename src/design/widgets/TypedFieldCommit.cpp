@@ -1,29 +1,120 @@
 #include "design/widgets/TypedFieldCommit.h"
 
 #include "controls/widgets/EntryLineEdit.h"
+#include "controls/widgets/UpDownArrows.h"
 #include "design/widgets/DesignCommand.h"
+#include "design/widgets/PressUnderWay.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
-bool TypedFieldCommit::beforePress(QObject* receiver, const QEvent* event)
+#include <optional>
+
+namespace {
+
+const char* const Watched = "typedFieldCommitWatched";
+
+// The field being typed in of the button's window, if any.
+EntryLineEdit* typedField(const QAbstractButton* button)
 {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-        return true;
-    if (static_cast<const QMouseEvent*>(event)->button() != Qt::LeftButton)
-        return true;
-    const auto* button = qobject_cast<const QAbstractButton*>(receiver);
-    if (!button || !button->isEnabled())
-        return true;
     auto* field = qobject_cast<EntryLineEdit*>(QApplication::focusWidget());
-    if (!field || field->window() != button->window())
-        return true;
-    // Before the press is delivered: a button that takes the focus would
-    // take it only after its press has begun, when a refusal could no longer
-    // stop it.
+    return field && field->window() == button->window() ? field : nullptr;
+}
+
+// A press of the button begins while a field of its window is typed in:
+// the field commits, its boxes held until the button has acted.
+void pressWithTypedField(const QAbstractButton* button, bool byMouse)
+{
+    EntryLineEdit* field = typedField(button);
+    if (!field)
+        return;
+    PressUnderWay::begin(button, byMouse);
     DesignCommand::showOutcomes();
     const quint64 refusedBefore = DesignCommand::refusalsSoFar();
     field->clearFocus();
-    return !field->hasFocus() && DesignCommand::refusalsSoFar() == refusedBefore;
+    if (field->hasFocus() || DesignCommand::refusalsSoFar() != refusedBefore)
+        PressUnderWay::refused();
+}
+
+// The button's press, also one that comes with no event of its own (a
+// click by the program or the accessibility "press"), and its end.
+void watch(QAbstractButton* button)
+{
+    if (button->property(Watched).toBool())
+        return;
+    button->setProperty(Watched, true);
+    QObject::connect(button, &QAbstractButton::pressed, button, [button] {
+        if (!PressUnderWay::underWay())
+            pressWithTypedField(button, false);
+    });
+    // The click ends the press; a held arrow repeats its click while still
+    // down.
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+        if (PressUnderWay::button() == button && !button->isDown())
+            PressUnderWay::end();
+    });
+}
+
+// The button a mouse press begins to press, or one a shortcut or mnemonic
+// presses.
+QAbstractButton* pressedBy(QObject* receiver, const QEvent* event)
+{
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (!button || !button->isEnabled())
+        return nullptr;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton ? button : nullptr;
+    case QEvent::Shortcut:
+        return button;
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+bool TypedFieldCommit::deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Polish) {
+        if (auto* button = qobject_cast<QAbstractButton*>(receiver))
+            watch(button);
+        return deliver();
+    }
+    if (QAbstractButton* button = pressedBy(receiver, event)) {
+        // Before the press is delivered: a button that takes the focus would
+        // take it only after its press has begun, with the field's box
+        // inside the press.
+        const bool byMouse = type != QEvent::Shortcut;
+        pressWithTypedField(button, byMouse);
+        if (!PressUnderWay::underWay() || PressUnderWay::button() != button)
+            return deliver();
+        const QPointer<QAbstractButton> alive(button);
+        std::optional<PressUnderWay::Delivery> delivery;
+        if (byMouse)
+            delivery.emplace();
+        const bool done = deliver();
+        // A held arrow steps no further on the design put back.
+        if (PressUnderWay::wasRefused())
+            UpDownArrows::stopHeldArrow({});
+        // A shortcut that left no button down has acted already; a mouse
+        // press acts at its release.
+        if (!byMouse && (!alive || !alive->isDown()))
+            PressUnderWay::end();
+        return done;
+    }
+    // The release ends the mouse's press, wherever it went.
+    if (type == QEvent::MouseButtonRelease && PressUnderWay::underWay()) {
+        const bool done = [&] {
+            const PressUnderWay::Delivery delivery;
+            return deliver();
+        }();
+        PressUnderWay::end();
+        return done;
+    }
+    return deliver();
 }

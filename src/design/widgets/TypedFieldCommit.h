@@ -1,19 +1,25 @@
 #pragma once
 
+#include <functional>
+
 class QEvent;
 class QObject;
 
-// A press on a button of the window whose entry field is still being typed
-// in commits the field first, as leaving it would, before the button is
-// pressed and so before its handler reads the field. A button that takes no
-// focus would otherwise act on the value the field last committed. A commit
-// that is refused (or that keeps the focus in the field) takes the press
-// with it: the button does not act on a design other than the one the user
-// meant.
+// A press of a button of the window whose entry field is still being typed
+// in commits the field first, as leaving it would, before the button acts
+// and so before its handler reads the field: a press of the mouse, a
+// button's shortcut or mnemonic, and a click made by the program or the
+// accessibility "press" (each of which presses the button, Space on a
+// focused button too). A button that takes no focus would otherwise act on
+// the value the field last committed. The press goes on once the field has
+// committed, and the boxes the commit told wait until the button has acted
+// (PressUnderWay). After a commit that is refused (or that keeps the focus
+// in the field) the button still acts, but acts on the design no more.
 namespace TypedFieldCommit {
 
-// Called with every event before it is delivered; false when the press is
-// to go no further.
-bool beforePress(QObject* receiver, const QEvent* event);
+// Delivers the event by `deliver`, every event the application delivers:
+// a press that begins a button's press commits the field first. What
+// `deliver` returned.
+bool deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver);
 
 }  // namespace TypedFieldCommit

@@ -6,9 +6,9 @@
 // user's keys and title-bar close reach the plan window as the platform
 // hands them over: Qt drops them for a window that a modal window blocks.
 
+#include "ProgramBoxes.h"
 #include "TutorShell.h"
 
-#include "app/widgets/WidgetDialogService.h"
 #include "app/widgets/WindowList.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "core/WindowManager.h"
@@ -37,32 +37,6 @@ using Question = DialogService::Question;
 // narrows with a notice.
 constexpr int tutorWaterlineWidth = 530;
 constexpr int noticedSternFactor = 36;
-
-// The running program's message box for every message; the texts are filed
-// in the scripted service too, which answers the questions.
-class ProgramBoxes final : public DialogService {
-public:
-    explicit ProgramBoxes(ScriptedDialogService& scripted)
-        : scripted(scripted)
-    {
-        DialogService::install(this);
-    }
-    ~ProgramBoxes() override { DialogService::install(&scripted); }
-    ProgramBoxes(const ProgramBoxes&) = delete;
-    ProgramBoxes& operator=(const ProgramBoxes&) = delete;
-
-    void showMessage(const QString& text, MessageKind kind) override
-    {
-        scripted.showMessage(text, kind);
-        boxes.showMessage(text, kind);
-    }
-    void runQuestion(Question kind) override { scripted.runQuestion(kind); }
-    void beep() override {}
-
-private:
-    ScriptedDialogService& scripted;
-    WidgetDialogService boxes;
-};
 
 // What the platform hands a window: its keys go to its focused control,
 // its title bar's close comes as a spontaneous close event; neither comes
@@ -106,15 +80,6 @@ private:
     QPointer<QWidget> window;
     bool blocked = false;
 };
-
-QMessageBox* shownBox()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
 
 class LeaveAfterNotice : public ::testing::Test, protected TutorShell {
 protected:
@@ -164,7 +129,7 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
         QTimer watch;
         watch.setInterval(10);
         QObject::connect(&watch, &QTimer::timeout, &thisRun, [&] {
-            QMessageBox* box = shownBox();
+            QMessageBox* box = ProgramBoxes::shownBox();
             if (!box || box == answered)
                 return;
             answered = box;

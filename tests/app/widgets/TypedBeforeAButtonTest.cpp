@@ -1,14 +1,16 @@
 // A number still being typed when a button is pressed, in every window the
 // menus open: each number field of the window is typed into (no Tab) and a
-// button of the window pressed and released at once, as a user does. The
-// field commits before the button acts: when the press reaches the button
-// (where an arrow steps, and before a push button's release runs its
-// handler) the field has given up the focus and told its window; a commit
-// that is refused keeps the button from acting. Where what the button takes
-// can be read, it is the value typed: the resistance window's hand entry
-// stores it. And a menu opened while a field is typed shows the states of
-// the design the commit left.
+// button of the window pressed and released 120 ms later, as a user does,
+// with the program's boxes, which block until answered. The field commits
+// before the button acts: when the press reaches the button (where an arrow
+// steps, and before a push button's release runs its handler) the field has
+// given up the focus and told its window, and the button is clicked once
+// and is up again; after a commit that is refused the design stays as it
+// was put back. Where what the button takes can be read, it is the value
+// typed: the resistance window's hand entry stores it. And a menu opened
+// while a field is typed shows the states of the design the commit left.
 
+#include "ProgramBoxes.h"
 #include "TutorShell.h"
 
 #include "analysis/widgets/winKaper.h"
@@ -46,6 +48,9 @@
 namespace {
 
 const QString Undone = QStringLiteral("The change was undone.");
+
+// The time a user takes to answer a box.
+constexpr int answerMs = 150;
 
 struct WindowItem {
     const char* item;
@@ -164,6 +169,23 @@ QString anotherValue(const QString& shown)
     return QStringLiteral("12");
 }
 
+// What the case numbered `i` types: in turn another value than the field
+// shows (whose commit mostly brings nothing), the least a field takes and a
+// value past the greatest of most fields, as many of its digits as the
+// field takes (whose commits bring a notice that a value was held, a
+// refusal, or a report of the solver).
+QString typedValue(const QLineEdit* field, qsizetype i)
+{
+    switch (i % 3) {
+    case 0:
+        return anotherValue(field->text());
+    case 1:
+        return QStringLiteral("1");
+    default:
+        return QStringLiteral("999").left(field->maxLength());
+    }
+}
+
 // Types the text into the field, replacing its own, and leaves the focus in
 // it: no Tab, no click elsewhere.
 void typeAndStay(QWidget* window, QLineEdit* field, const QString& text)
@@ -187,12 +209,12 @@ public:
         , commits(field, SIGNAL(TellWindowLostFocus()))
     {
         button->installEventFilter(this);
-        connect(button, &QAbstractButton::clicked, this, [this] { clicked = true; });
+        connect(button, &QAbstractButton::clicked, this, [this] { ++clicks; });
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && !pressed) {
+        if (event->type() == QEvent::MouseButtonPress && ++presses == 1) {
             pressed = true;
             fieldFocused = field && field->hasFocus();
             commitsAtPress = commits.count();
@@ -205,20 +227,20 @@ public:
     const ScriptedDialogService& dialogs;
     QSignalSpy commits;
     bool pressed = false;
-    bool clicked = false;
+    int presses = 0;
+    int clicks = 0;
     bool fieldFocused = false;
     qsizetype commitsAtPress = 0;
     qsizetype boxesAtPress = -1;
 };
 
-// A press and its release at once, through the platform's mouse events.
-void pressAndRelease(QAbstractButton* button)
+// The values the design holds.
+QList<int> heldValues(const Str1Int1Array& values)
 {
-    QPointer<QAbstractButton> held(button);
-    const QPoint at = button->rect().center();
-    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, at);
-    if (held)
-        QTest::mouseRelease(held, Qt::LeftButton, Qt::NoModifier, at, 60);
+    QList<int> all;
+    for (int i = 0; i < values.size(); ++i)
+        all << values.get2(i);
+    return all;
 }
 
 bool refusedIn(const QList<DialogService::Message>& boxes, qsizetype from, qsizetype to)
@@ -310,7 +332,7 @@ TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
     if (fieldCount == 0 || buttonCount == 0)
         GTEST_SKIP() << "the window has " << fieldCount << " number fields and " << buttonCount << " buttons";
     // Every field typed before some button, every button pressed after some
-    // field.
+    // field, with values whose commits bring boxes and values whose do not.
     const qsizetype cases = std::max(fieldCount, buttonCount);
     for (qsizetype i = 0; i < cases; ++i) {
         window = front();
@@ -321,12 +343,14 @@ TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
         ASSERT_FALSE(buttons.isEmpty());
         QLineEdit* field = fields[i % fields.size()];
         QAbstractButton* button = buttons[i % buttons.size()];
-        const QString typed = anotherValue(field->text());
+        const QString typed = typedValue(field, i);
         SCOPED_TRACE(QStringLiteral("%1 typed into %2, then %3 pressed")
                          .arg(typed, where(field), buttonName(button))
                          .toStdString());
         const qsizetype boxesBefore = shell.dialogs.boxes.size();
+        const QList<int> designBefore = heldValues(shell.k.kayakCore->coreNow_Int);
         PressProbe probe(button, field, shell.dialogs);
+        ProgramBoxes boxes(shell.dialogs, answerMs);
         shell.log.run(QStringLiteral("typed ") + typed, [&] { typeAndStay(window, field, typed); });
         if (!shown(button)) {
             // Typing took the button away (a gate that waits for the value):
@@ -335,15 +359,25 @@ TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
             continue;
         }
         QPointer<QWidget> kept(window);
-        shell.log.run(QStringLiteral("pressed ") + buttonName(button), [&] { pressAndRelease(button); });
+        const QPointer<QAbstractButton> pressed(button);
+        shell.log.run(QStringLiteral("pressed ") + buttonName(button), [&] {
+            ProgramBoxes::click(button);
+            boxes.settle();
+        });
         const qsizetype boxesAfter = shell.dialogs.boxes.size();
-        if (refusedIn(shell.dialogs.boxes, boxesBefore, probe.pressed ? probe.boxesAtPress : boxesAfter)) {
-            EXPECT_FALSE(probe.pressed) << "the button was pressed after the field's commit was refused";
-            EXPECT_FALSE(probe.clicked) << "the button acted after the field's commit was refused";
+        ASSERT_TRUE(probe.pressed) << "the press never reached the button";
+        EXPECT_EQ(probe.presses, 1);
+        EXPECT_FALSE(probe.fieldFocused) << "the field was still being typed in when the button was pressed";
+        EXPECT_GE(probe.commitsAtPress, 1) << "the field had not committed when the button was pressed";
+        EXPECT_EQ(probe.boxesAtPress, boxesBefore) << "a box came before the press reached the button";
+        if (pressed) {
+            EXPECT_FALSE(pressed->isDown()) << "the button stayed down";
+        }
+        if (refusedIn(shell.dialogs.boxes, boxesBefore, boxesAfter)) {
+            EXPECT_EQ(heldValues(shell.k.kayakCore->coreNow_Int), designBefore)
+                << "the button acted on the design after the field's commit was refused";
         } else {
-            ASSERT_TRUE(probe.pressed) << "the press never reached the button";
-            EXPECT_FALSE(probe.fieldFocused) << "the field was still being typed in when the button was pressed";
-            EXPECT_GE(probe.commitsAtPress, 1) << "the field had not committed when the button was pressed";
+            EXPECT_EQ(probe.clicks, 1) << "pressed once, clicked once";
         }
         // A window the button closed is opened again for the next case.
         if (kept && kept->isVisible()) {
@@ -392,9 +426,13 @@ TEST(TypedBeforeAButtonKaper, HandEntrySaveStoresTheValueStillBeingTyped)
         winKaper& w = *kaper;
         fillHandEntry(shell, w, QLatin1String(row.name));
         EditField_PosReal* field = w.*row.field;
+        ProgramBoxes boxes(shell.dialogs, answerMs);
         shell.log.run(QStringLiteral("typed"), [&] { typeAndStay(&w, field, QLatin1String(row.typed)); });
         ASSERT_TRUE(shown(w.pbSaveManual)) << "Save is not offered";
-        shell.log.run(QStringLiteral("Save"), [&] { pressAndRelease(w.pbSaveManual); });
+        shell.log.run(QStringLiteral("Save"), [&] {
+            ProgramBoxes::click(w.pbSaveManual);
+            boxes.settle();
+        });
         WindowDrive::settle(&w);
         EXPECT_TRUE(shell.dialogs.messages.filter(QStringLiteral("out of line")).isEmpty())
             << shell.dialogs.messages.join(QLatin1Char('\n')).toStdString();
@@ -407,23 +445,32 @@ TEST(TypedBeforeAButtonKaper, HandEntrySaveStoresTheValueStillBeingTyped)
 }
 
 // A value typed in the profile that the design cannot keep, then Refresh
-// pressed at once: the refusal is told and Refresh does not act on the
-// design put back.
-TEST(TypedBeforeAButtonRefused, ARefusedCommitTakesThePress)
+// pressed: the refusal is told, Refresh shows the design put back, and the
+// rocker bow's arrow does not step it.
+TEST(TypedBeforeAButtonRefused, ARefusedCommitTakesThePressOfADesignButtonOnly)
 {
-    TutorShell shell;
-    shell.app.WM->NewWindowIs(WindowManager::CurveArea);
-    ASSERT_NE(shell.drive.openFromMenu(shell.app, "DesignSideview", WindowManager::Sideview), nullptr);
-    winSideview& w = *winSideview::instance();
-    const int before = shell.k.kayakCore->coreNow_Int.get2(WriteReadCore::iRock_B);
-    PressProbe probe(w.pbRefresh, w.tfRb, shell.dialogs);
-    shell.log.run(QStringLiteral("typed 1"), [&] { typeAndStay(&w, w.tfRb, QStringLiteral("1")); });
-    shell.log.run(QStringLiteral("Refresh"), [&] { pressAndRelease(w.pbRefresh); });
-    WindowDrive::settle(&w);
-    ASSERT_FALSE(shell.log.all().filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
-    EXPECT_EQ(shell.k.kayakCore->coreNow_Int.get2(WriteReadCore::iRock_B), before);
-    EXPECT_FALSE(probe.pressed) << "Refresh was pressed after the refusal";
-    EXPECT_FALSE(probe.clicked) << "Refresh acted after the refusal";
+    for (const bool arrow : {false, true}) {
+        SCOPED_TRACE(arrow ? "the rocker bow's up arrow" : "Refresh");
+        TutorShell shell;
+        shell.app.WM->NewWindowIs(WindowManager::CurveArea);
+        ASSERT_NE(shell.drive.openFromMenu(shell.app, "DesignSideview", WindowManager::Sideview), nullptr);
+        winSideview& w = *winSideview::instance();
+        ProgramBoxes boxes(shell.dialogs, answerMs);
+        const int before = shell.k.kayakCore->coreNow_Int.get2(WriteReadCore::iRock_B);
+        QAbstractButton* button = arrow ? static_cast<QAbstractButton*>(w.laRb->upButton()) : w.pbRefresh;
+        PressProbe probe(button, w.tfRb, shell.dialogs);
+        shell.log.run(QStringLiteral("typed 1"), [&] { typeAndStay(&w, w.tfRb, QStringLiteral("1")); });
+        shell.log.run(QStringLiteral("pressed"), [&] {
+            ProgramBoxes::click(button);
+            boxes.settle();
+        });
+        ASSERT_FALSE(shell.log.all().filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
+        EXPECT_EQ(shell.k.kayakCore->coreNow_Int.get2(WriteReadCore::iRock_B), before);
+        EXPECT_EQ(w.laRb->value(), before);
+        EXPECT_TRUE(probe.pressed);
+        EXPECT_EQ(probe.clicks, 1) << "the press did not reach the button";
+        EXPECT_FALSE(button->isDown());
+    }
 }
 
 // A field of each design window typed (no Tab) and the File menu opened by a

@@ -1,0 +1,315 @@
+// A press made while another field of the window is still being typed in
+// (no Tab) is taken once, as made: the field commits first, the box its
+// commit brings comes after the press has acted and never takes the press's
+// release, so one click on an arrow is one step and a button is clicked
+// once. A press that comes with no mouse (a click by the program, the
+// accessibility "press", a shortcut) commits the field first too. After a
+// refused commit a button that only shows the design still acts; one that
+// changes the design does not. The program's own boxes block in their own
+// loop until a user answers them; the user lets go of the mouse 120 ms
+// after pressing it, whatever box came up meanwhile.
+
+#include "ProgramBoxes.h"
+#include "TutorShell.h"
+
+#include "analysis/widgets/winKaper.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/EditField_PosReal.h"
+#include "controls/widgets/Ef_KayakName.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "core/WindowManager.h"
+#include "windows/widgets/winCurveArea.h"
+#include "windows/widgets/winSideview.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using W = WriteReadCore;
+
+const QString Undone = QStringLiteral("The change was undone.");
+
+// The time a user takes to answer a box.
+constexpr int answerMs = 150;
+
+// Types the text into the field, replacing its own, and leaves the focus in
+// it.
+void typeAndStay(QWidget* window, QLineEdit* field, const QString& text)
+{
+    WindowDrive::activate(window);
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    ASSERT_EQ(field->text(), text);
+}
+
+class PressWhileTyped : public ::testing::Test, protected TutorShell {
+protected:
+    // The texts of the boxes shown from the index `from` of all of them on.
+    QStringList textsSince(qsizetype from) const
+    {
+        QStringList texts;
+        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
+            texts << dialogs.boxes[i].text;
+        return texts;
+    }
+
+    winCurveArea& curveOfAreas()
+    {
+        app.WM->NewWindowIs(WindowManager::Birdview);
+        QWidget* w = drive.openFromMenu(app, "DesignCurveOfAreas", WindowManager::CurveArea);
+        EXPECT_NE(w, nullptr);
+        return *static_cast<winCurveArea*>(w);
+    }
+
+    winSideview& profile()
+    {
+        app.WM->NewWindowIs(WindowManager::CurveArea);
+        QWidget* w = drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview);
+        EXPECT_NE(w, nullptr);
+        return *static_cast<winSideview*>(w);
+    }
+
+    const Str1Int1Array& held() { return k.kayakCore->coreNow_Int; }
+};
+
+// One click on an arrow while another field is typed with a value whose
+// commit brings a notice: the arrow steps once, and the boxes are those the
+// same commit and step bring, in the same order, when the field is left
+// with Tab first.
+TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
+{
+    struct Case {
+        const char* name;
+        bool planView;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"plan view, Stern 36 typed, Mid-Stern down", true, "36"},
+        {"curve of areas, Length 999 typed, Mid-Stern down", false, "999"},
+    };
+    for (const Case& c : cases) {
+        QStringList shownWithTab;
+        for (const bool tabFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (tabFirst ? ", Tab first" : ", no Tab"));
+            DesignRoundTrip::makeTutorStart(k);
+            QWidget* window = nullptr;
+            QLineEdit* field = nullptr;
+            LimitedArrowStepper* arrows = nullptr;
+            int index = 0;
+            if (c.planView) {
+                winBirdview& w = openPlanView();
+                window = &w;
+                field = w.tfPs;
+                arrows = w.laPms;
+                index = W::iSeamWth_mS;
+            } else {
+                winCurveArea& w = curveOfAreas();
+                window = &w;
+                field = w.tfLength;
+                arrows = w.laAms;
+                index = W::iCA_mS;
+            }
+            ProgramBoxes boxes(dialogs, answerMs);
+            const int before = arrows->value();
+            const qsizetype boxesBefore = dialogs.boxes.size();
+            typeAndStay(window, field, QLatin1String(c.typed));
+            if (tabFirst) {
+                QTest::keyClick(field, Qt::Key_Tab);
+                boxes.settle();
+            }
+            const qsizetype boxesOfTheCommit = dialogs.boxes.size() - boxesBefore;
+            ProgramBoxes::click(arrows->downButton());
+            boxes.settle();
+            EXPECT_FALSE(arrows->downButton()->isDown()) << "the arrow stayed down";
+            EXPECT_EQ(arrows->value(), before - 1) << "one click, one step";
+            EXPECT_EQ(held().get2(index), before - 1) << "one click, one step";
+            const QStringList shown = textsSince(boxesBefore);
+            if (tabFirst) {
+                EXPECT_GE(boxesOfTheCommit, 1) << "the typed value brings a notice";
+                shownWithTab = shown;
+            } else {
+                EXPECT_EQ(boxesOfTheCommit, 0) << "a box came before the press";
+                EXPECT_EQ(shown, shownWithTab) << "the boxes of the commit and the step, each once";
+            }
+            EXPECT_FALSE(boxes.anyUp());
+            DesignRoundTrip::closeAllWindows();
+            log.forget();
+        }
+    }
+}
+
+// A push button pressed while another field is typed with a value whose
+// commit brings a notice is clicked once, and is up again after.
+TEST_F(PressWhileTyped, AButtonPressedWhileTheCommitBringsANoticeIsClickedOnce)
+{
+    struct Case {
+        const char* name;
+        bool planView;
+        const char* typed;
+        QPushButton* winBirdview::*planButton;
+        QPushButton* winCurveArea::*curveButton;
+    };
+    const Case cases[] = {
+        {"plan view, Stern 36, Sideview", true, "36", &winBirdview::pbSideview, nullptr},
+        {"plan view, Stern 36, Refresh", true, "36", &winBirdview::pbRefresh, nullptr},
+        {"curve of areas, Length 999, Birdview", false, "999", nullptr, &winCurveArea::pbDrawBird},
+        {"curve of areas, Length 999, Refresh", false, "999", nullptr, &winCurveArea::pbRefresh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignRoundTrip::makeTutorStart(k);
+        QWidget* window = nullptr;
+        QLineEdit* field = nullptr;
+        QPushButton* button = nullptr;
+        if (c.planView) {
+            winBirdview& w = openPlanView();
+            window = &w;
+            field = w.tfPs;
+            button = w.*c.planButton;
+        } else {
+            winCurveArea& w = curveOfAreas();
+            window = &w;
+            field = w.tfLength;
+            button = w.*c.curveButton;
+        }
+        ProgramBoxes boxes(dialogs, answerMs);
+        const qsizetype boxesBefore = dialogs.boxes.size();
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        const QPointer<QPushButton> pressed(button);
+        typeAndStay(window, field, QLatin1String(c.typed));
+        ProgramBoxes::click(button);
+        boxes.settle();
+        EXPECT_GE(dialogs.boxes.size() - boxesBefore, 1) << "the commit's notice";
+        EXPECT_EQ(clicks.size(), 1) << "pressed once, clicked once";
+        if (pressed) {
+            EXPECT_FALSE(pressed->isDown()) << "the button stayed down";
+        }
+        DesignRoundTrip::closeAllWindows();
+        log.forget();
+    }
+}
+
+// The resistance window's hand entry filled in, 300 typed in Displacement
+// and Save pressed without the mouse: the row stored holds 300.
+TEST_F(PressWhileTyped, APressWithoutTheMouseCommitsTheFieldFirst)
+{
+    const struct {
+        const char* name;
+        std::function<void(QAbstractButton*)> press;
+    } ways[] = {
+        {"click()", [](QAbstractButton* b) { b->click(); }},
+        {"accessibility press",
+         [](QAbstractButton* b) {
+             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+             ASSERT_NE(a, nullptr);
+             ASSERT_NE(a->actionInterface(), nullptr);
+             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+        {"shortcut",
+         [](QAbstractButton* b) {
+             QShortcutEvent shortcut(QKeySequence(QStringLiteral("Alt+S")), 0);
+             QApplication::sendEvent(b, &shortcut);
+         }},
+    };
+    int n = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString name = QStringLiteral("Hand%1").arg(++n);
+        app.WM->NewWindowIs(WindowManager::CurveArea);
+        auto* w = qobject_cast<winKaper*>(drive.openFromMenu(app, "AnalysisKAPER", WindowManager::Kaper));
+        ASSERT_NE(w, nullptr);
+        ProgramBoxes boxes(dialogs, answerMs);
+        log.run(QStringLiteral("name"), [&] {
+            w->efName->setFocus();
+            QTest::keyClicks(w->efName, name);
+            QTest::keyClick(w->efName, Qt::Key_Tab);
+        });
+        const struct {
+            EditField_PosReal* field;
+            const char* text;
+        } entry[] = {{w->efLWL, "16"}, {w->efEWL, "16"}, {w->efWetSur, "40"}, {w->efDisp, "250"},
+                     {w->efBWL, "2"},  {w->efCp, "0.55"}};
+        for (const auto& e : entry)
+            WindowDrive::type(w, e.field, QLatin1String(e.text));
+        ASSERT_TRUE(w->pbSaveManual->isVisible() && w->pbSaveManual->isEnabled()) << "Save is not offered";
+        typeAndStay(w, w->efDisp, QStringLiteral("300"));
+        way.press(w->pbSaveManual);
+        boxes.settle();
+        QSqlQuery q(k.kayakCore->rsqlDB.rsqlDB());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT Disp FROM Kaper WHERE Name = '%1'").arg(name)));
+        ASSERT_TRUE(q.next()) << "no row was stored";
+        EXPECT_EQ(q.value(0).toInt(), 300000) << "the value typed, 300 lb";
+        DesignRoundTrip::closeAllWindows();
+        log.forget();
+    }
+}
+
+// A value the profile cannot keep typed (the rocker bow factor 1), then a
+// button pressed: one that only shows the design acts, on the design put
+// back; an arrow that would change it steps nothing.
+TEST_F(PressWhileTyped, ARefusedCommitTakesOnlyAPressThatActsOnTheDesign)
+{
+    const struct {
+        const char* name;
+        std::function<QAbstractButton*(winSideview&)> button;
+        bool acts;
+    } cases[] = {
+        {"Refresh", [](winSideview& w) { return w.pbRefresh; }, true},
+        {"Birdview", [](winSideview& w) { return w.pbDrawBird; }, true},
+        {"Water", [](winSideview& w) { return w.cbWater; }, true},
+        {"Show Location Line", [](winSideview& w) { return w.cbShowLocation; }, true},
+        {"Ruler", [](winSideview& w) { return w.cbRuler; }, true},
+        {"the rocker bow's up arrow", [](winSideview& w) { return w.laRb->upButton(); }, false},
+        {"the rocker bow's down arrow", [](winSideview& w) { return w.laRb->downButton(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignRoundTrip::makeTutorStart(k);
+        winSideview& w = profile();
+        ProgramBoxes boxes(dialogs, answerMs);
+        const qsizetype boxesBefore = dialogs.boxes.size();
+        const int rocker = held().get2(W::iRock_B);
+        const QString rockerShown = w.tfRb->text();
+        QAbstractButton* button = c.button(w);
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        const bool checked = button->isChecked();
+        typeAndStay(&w, w.tfRb, QStringLiteral("1"));
+        ProgramBoxes::click(button);
+        boxes.settle();
+        const QStringList shown = textsSince(boxesBefore);
+        ASSERT_FALSE(shown.filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
+        EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(held().get2(W::iRock_B), rocker);
+        EXPECT_EQ(w.tfRb->text(), rockerShown);
+        EXPECT_FALSE(button->isDown()) << "the button stayed down";
+        if (c.acts) {
+            EXPECT_EQ(clicks.size(), 1) << "a button that only shows the design did not act";
+            if (button->isCheckable()) {
+                EXPECT_NE(button->isChecked(), checked);
+            }
+        } else {
+            EXPECT_EQ(w.laRb->value(), rocker) << "the arrow stepped the design put back";
+        }
+        DesignRoundTrip::closeAllWindows();
+        log.forget();
+    }
+}
+
+}  // namespace
