@@ -488,6 +488,13 @@ TEST_F(DesignDoorTest, AChangeThatFailsPartWayLeavesNothingOfItself)
 
 // ---- a deck the profile's repair cannot settle --------------------------------------
 
+// The rules of a designer's words a text breaks, joined; empty when it
+// keeps them all.
+std::string broken(const QStringList& faults)
+{
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
 // The tutor with a 600 mm bow seam and its deck as the profile's repair
 // raised it clear of the seam, as a copy of such a design opens.
 const DesignVariant tallBowSeam{QStringLiteral("tutor, 600 mm bow seam, deck clear of it"),
@@ -511,11 +518,10 @@ TEST_F(DesignDoorTest, AnEditWhoseDeckTheRepairCannotSettleIsRefusedByName)
     ASSERT_TRUE(outcome.refused());
     EXPECT_TRUE(outcome.refusal.startsWith(QStringLiteral("The profile cannot keep the deck 1 cm above the seam")))
         << outcome.refusal.toStdString();
-    EXPECT_TRUE(outcome.refusal.contains(QStringLiteral("Keep the seam height's mid-bow shape factor nearer %1, as it was.")
-                                             .arg(factor)))
-        << outcome.refusal.toStdString();
-    EXPECT_EQ(RefusalWording::faults(outcome.refusal, RefusalWording::Of::Edit, {unsettlingFactor, QString(), {}}),
-              QStringList());
+    const QString wayBack = QStringLiteral("Keep the seam height's mid-bow shape factor nearer %1, as it was.");
+    EXPECT_TRUE(outcome.refusal.contains(wayBack.arg(factor))) << outcome.refusal.toStdString();
+    const RefusalWording::Typed typed{unsettlingFactor, QString(), {}};
+    EXPECT_EQ(broken(RefusalWording::faults(outcome.refusal, RefusalWording::Of::Edit, typed)), "");
     EXPECT_TRUE(core.nowEquals(before));
     expectProfileShowsTheDeck();
     ASSERT_EQ(told.size(), 1u);
@@ -568,8 +574,8 @@ TEST_F(DesignDoorTest, WhatTheRepairCannotSettleIsNeverKept)
     const DesignDoor::Outcome edit = DesignDoor::run(kayak, fivePlus);
     EXPECT_TRUE(edit.refusal.startsWith(QStringLiteral("The profile cannot keep the deck 1 cm above the seam")))
         << edit.refusal.toStdString();
-    EXPECT_EQ(RefusalWording::faults(edit.refusal, RefusalWording::Of::Edit, {double(factor + 5), QString(), {}}),
-              QStringList());
+    const RefusalWording::Typed typed{static_cast<double>(factor + 5), QString(), {}};
+    EXPECT_EQ(broken(RefusalWording::faults(edit.refusal, RefusalWording::Of::Edit, typed)), "");
     EXPECT_TRUE(core.nowEquals(before));
     expectProfileShowsTheDeck();
 
@@ -579,7 +585,7 @@ TEST_F(DesignDoorTest, WhatTheRepairCannotSettleIsNeverKept)
     EXPECT_TRUE(core.coreNowDeck.samePoints(deck));
     EXPECT_EQ(entry.notice.count(QStringLiteral("the design keeps its deck points as they came")), 1)
         << entry.notice.toStdString();
-    EXPECT_EQ(RefusalWording::faults(entry.notice, RefusalWording::Of::Notice), QStringList());
+    EXPECT_EQ(broken(RefusalWording::faults(entry.notice, RefusalWording::Of::Notice)), "");
     expectProfileShowsTheDeck();
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }

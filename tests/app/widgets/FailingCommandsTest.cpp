@@ -32,6 +32,13 @@ const DesignVariant tallBowSeam{QStringLiteral("tutor, 600 mm bow seam, deck cle
                                 {{W::iSeamHtBow, 600}},
                                 {{50, 590}, {1800, 244}, {2350, 260}, {2800, 190}, {3000, 270}, {4980, 200}}};
 
+// The rules of a designer's words a text breaks, joined; empty when it
+// keeps them all.
+std::string broken(const QStringList& faults)
+{
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
 // An update tracker that fails once as it is told of a change of the key: a
 // handler that has written the store fails there.
 class FailingTracker : public UpToDateManager {
@@ -110,7 +117,8 @@ TEST_F(FailingCommands, AMidBowFactorWhoseDeckTheRepairCannotSettleIsRefusedByNa
     EXPECT_TRUE(refusal.startsWith(QStringLiteral("The profile cannot keep the deck 1 cm above the seam")))
         << refusal.toStdString();
     EXPECT_TRUE(refusal.endsWith(QStringLiteral(" The change was undone."))) << refusal.toStdString();
-    EXPECT_EQ(RefusalWording::faults(refusal, RefusalWording::Of::Edit, {1, QString(), {}}), QStringList());
+    const RefusalWording::Typed typed{1, QString(), {}};
+    EXPECT_EQ(broken(RefusalWording::faults(refusal, RefusalWording::Of::Edit, typed)), "");
     expectAsHeld(held);
     EXPECT_EQ(w->tfSmb->text(), QString::number(factor));
     EXPECT_EQ(w->laSmb->value(), factor);
