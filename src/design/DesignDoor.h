@@ -43,8 +43,9 @@ public:
     using Told = std::function<void(const Outcome&)>;
 
     // An edit of the design held, judged against it: refused when the
-    // design would not open again as the windows show it, or when it gives
-    // figures no hull has.
+    // design would not open again as the windows show it, when it gives
+    // figures no hull has, or when the profile's repair cannot settle the
+    // deck it leaves.
     static Outcome run(Kayak& design, const Change& change);
     // How an entry tells what its opening changed or found: in one box, or
     // not at all for a design put back as it was last opened or saved (the
