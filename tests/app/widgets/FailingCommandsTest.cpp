@@ -135,6 +135,14 @@ TEST_F(FailingCommands, AHandlerThatFailsAfterItWroteIsPutBackWholeWithItsFailur
     ASSERT_FALSE(HasFatalFailure());
     const W::CopyParts held = k.kayakCore->keepNow();
     const int factor = held.values.value(W::iSeamHt_B);
+    // What the design and the window hold while the box stands, as the
+    // program's box holds the program there.
+    int storedWhileTold = -1;
+    QString shownWhileTold;
+    dialogs.onMessage = [&](const QString&) {
+        storedWhileTold = k.kayakCore->coreNow_Int.get2(W::iSeamHt_B);
+        shownWhileTold = w->tfSb->text();
+    };
     log.forget();
     {
         const ExpectedFailureBoxes failure;
@@ -145,6 +153,9 @@ TEST_F(FailingCommands, AHandlerThatFailsAfterItWroteIsPutBackWholeWithItsFailur
     const QList<CommandLog::Filed> boxes = log.boxes();
     ASSERT_EQ(boxes.size(), 1) << log.all().join('\n').toStdString();
     EXPECT_EQ(boxes.front().kind, DialogService::MessageKind::Failure) << boxes.front().text.toStdString();
+    EXPECT_EQ(storedWhileTold, factor);
+    EXPECT_EQ(shownWhileTold, QString::number(factor));
+    dialogs.onMessage = nullptr;
     expectAsHeld(held);
     EXPECT_EQ(w->tfSb->text(), QString::number(factor));
     EXPECT_EQ(w->laSb->value(), factor);
