@@ -96,9 +96,9 @@ protected:
     }
 };
 
-// Measured: the seam's mid-bow factor 1 typed on a copy of a design with a
-// 600 mm bow seam left the failure box "Infinite Loop in
-// EnforceReasonableDeckLine" and kept the deck risen to 918 mm.
+// The seam's mid-bow factor 1 typed on a copy of a design with a 600 mm bow
+// seam gives a deck the repair cannot settle: one box, the refusal, and no
+// deck risen part way is kept.
 TEST_F(FailingCommands, AMidBowFactorWhoseDeckTheRepairCannotSettleIsRefusedByName)
 {
     start(tallBowSeam);
@@ -124,9 +124,9 @@ TEST_F(FailingCommands, AMidBowFactorWhoseDeckTheRepairCannotSettleIsRefusedByNa
     EXPECT_EQ(w->laSmb->value(), factor);
 }
 
-// Measured: a handler that wrote the seam's bow factor and then failed gave
-// its failure box and kept the factor. Put back whole, the window shows the
-// factor as it was, and the failure box is the one box.
+// A handler that writes the seam's bow factor and then fails keeps nothing:
+// put back whole before its box comes, the window shows the factor as it
+// was, and the failure box is the one box.
 TEST_F(FailingCommands, AHandlerThatFailsAfterItWroteIsPutBackWholeWithItsFailureBoxAlone)
 {
     k.UM = std::make_unique<FailingTracker>(k, QStringLiteral("iSb"));
