@@ -486,6 +486,24 @@ TEST_F(DesignDoorTest, AChangeThatFailsPartWayLeavesNothingOfItself)
     }
 }
 
+// A command that settled before a write (a save inside it) and then fails
+// keeps the part it settled, and nothing after it.
+TEST_F(DesignDoorTest, AFailureAfterASettleLeavesThePartSettled)
+{
+    const int enter = core.coreNow_Int.get2(W::iEnter);
+    EXPECT_THROW(DesignDoor::run(kayak,
+                                 [&](const DesignWrite& write) {
+                                     core.nowInts(write).set2(W::iLeave, 4900);
+                                     DesignDoor::settle();
+                                     core.nowInts(write).set2(W::iEnter, enter + 10);
+                                     throw CheckedFailure("the handler failed");
+                                 }),
+                 CheckedFailure);
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+    EXPECT_EQ(core.coreNow_Int.get2(W::iEnter), enter);
+    EXPECT_FALSE(DesignDoor::running());
+}
+
 // ---- a deck the profile's repair cannot settle --------------------------------------
 
 // The rules of a designer's words a text breaks, joined; empty when it
