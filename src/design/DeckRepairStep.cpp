@@ -1,5 +1,6 @@
 #include "design/DeckRepairStep.h"
 
+#include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
 #include "geometry/Sideview.h"
 
@@ -24,10 +25,15 @@ bool readsChanged(const Kayak& design, const WriteReadCore::CopyParts& before)
 
 }  // namespace
 
-void DeckRepairStep::afterEdit(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write)
+QString DeckRepairStep::afterEdit(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write)
 {
     // A design whose profile is gone (a failure took it) has no deck to
     // repair.
-    if (design.SV && readsChanged(design, before))
-        design.SV->KeepDeckRepaired(write);
+    if (!design.SV || !readsChanged(design, before)
+        || design.SV->KeepDeckRepaired(write) != Sideview::DeckKept::Unsettled)
+        return QString();
+    return DesignEditJudge::refusalNamingTheEdit(
+        design, before,
+        QStringLiteral("The profile cannot keep the deck 1 cm above the seam without folding it back: its repair "
+                       "of the deck does not settle."));
 }

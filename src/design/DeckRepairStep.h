@@ -4,6 +4,8 @@
 
 #include "design/WriteReadCore.h"
 
+#include <QString>
+
 class Kayak;
 
 // The profile's deck repair as a step of every edit: an edit that moved the
@@ -14,5 +16,7 @@ class Kayak;
 class DeckRepairStep {
 public:
     // Runs the repair when the edit changed what it reads since `before`.
-    static void afterEdit(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write);
+    // The edit's refusal when the repair cannot settle the deck the edit
+    // leaves, naming the edit; empty otherwise.
+    static QString afterEdit(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write);
 };

@@ -27,8 +27,10 @@ struct Running {
     Kayak* design = nullptr;
     WriteReadCore::CopyParts before;
     std::optional<WriteReadCore::Whole> wholeBefore;
-    // What waits for the command to be kept.
+    // What waits for the command to be kept: the actions that can refuse
+    // it, and those that follow once they have all run.
     std::vector<DesignDoor::Kept> kept;
+    std::vector<DesignDoor::Follows> follows;
 };
 
 int depth = 0;
@@ -40,21 +42,37 @@ DesignDoor::Told told;
 void begin(Kayak& design, bool entry)
 {
     current = Running{&design, design.kayakCore->keepNow(),
-                      entry ? std::optional(design.kayakCore->keepWhole()) : std::nullopt, {}};
+                      entry ? std::optional(design.kayakCore->keepWhole()) : std::nullopt, {}, {}};
     if (entry)
         design.kayakCore->lengthRaisedFrom = 0;
     design.UM->beginCommand();
 }
 
-// The actions that waited for the command, in the order they came; the
-// first that fails gives its reason and the rest do not run.
-QString runKept(const std::vector<DesignDoor::Kept>& kept)
+// The actions that waited for the command: those that can refuse it first,
+// in the order they came, the first that fails giving its reason, and once
+// none has failed those that follow. A refusal so leaves nothing done but
+// what the actions before the failing one wrote.
+QString runKept(const Running& command)
 {
-    for (const DesignDoor::Kept& action : kept) {
+    for (const DesignDoor::Kept& action : command.kept) {
         if (QString failure = action(); !failure.isEmpty())
             return failure;
     }
+    for (const DesignDoor::Follows& action : command.follows)
+        action();
     return QString();
+}
+
+// A command that failed part way leaves nothing of itself: the design it
+// changed is put back as it was, whole for a design entering, and nothing
+// that waited for it runs. The failure goes on to the handler that ran the
+// command, which tells it.
+void putBackFailed(Kayak& design, const Running& command, const DesignWrite& write, bool entry)
+{
+    if (entry)
+        DesignEditJudge::putBackWhole(design, *command.wholeBefore, write);
+    else if (!design.kayakCore->nowEquals(command.before))
+        DesignEditJudge::putBack(design, command.before, write);
 }
 
 // A refusal of a design that was raised to the least length names the
@@ -125,11 +143,12 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 // deck kept off the stern, its points uncrowded and clear of the seam) runs
 // as it enters, so that opening, leaving or refreshing the profile finds
 // nothing to do. A design that holds its saved copy keeps the repaired deck
-// as loaded: the repair is no unsaved change.
-void repairEnteredDeck(Kayak& design, const DesignWrite& write)
+// as loaded: the repair is no unsaved change. A deck the repair cannot settle
+// enters as it came, and the entry tells so: the notice, empty otherwise.
+QString repairEnteredDeck(Kayak& design, const DesignWrite& write)
 {
     if (!design.SV || !design.SV->deckBL || design.storedNow(WriteReadCore::iLength) <= 0)
-        return;
+        return QString();
     WriteReadCore& core = *design.kayakCore;
     const bool asLoaded = core.nowEquals(core.startCopy());
     const TwoIntArray entered = core.coreNowDeck;
@@ -137,10 +156,16 @@ void repairEnteredDeck(Kayak& design, const DesignWrite& write)
     design.UM->UpdateIfNecessary(QStringLiteral("deck"));
     profile.deckBL->RuleNoHangingOffStern();
     profile.deckBL->RuleUncrowd(1);
-    profile.EnforceReasonableDeckLine();
+    if (!profile.EnforceReasonableDeckLine()) {
+        profile.DeckLineFromDesign();
+        profile.HighestDeckDetermine();
+        return QStringLiteral("The deck does not stand 1 cm above the seam all along, and the profile's repair "
+                              "cannot raise it so without folding it back: the design keeps its deck points as "
+                              "they came. Raise the deck points that stand nearest the seam in the profile.");
+    }
     design.storeProfileDeck(write);
     if (core.coreNowDeck.samePoints(entered))
-        return;
+        return QString();
     // Read again, the repaired deck is the deck it opens with.
     profile.BezDeckUpdate(write);
     design.storeProfileDeck(write);
@@ -148,6 +173,7 @@ void repairEnteredDeck(Kayak& design, const DesignWrite& write)
     design.UM->UpdateEverything();
     if (asLoaded)
         core.keepRepairedDeckAsLoaded(write);
+    return QString();
 }
 
 }  // namespace
@@ -164,16 +190,22 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
             return Outcome{};
         }
         const int outerDepth = std::exchange(depth, 0);
+        // What the running command holds for its keeping stays with it.
+        Running outer = std::exchange(current, Running{});
+        const auto resume = [&] {
+            depth = outerDepth;
+            begin(design, false);
+            current.kept = std::move(outer.kept);
+            current.follows = std::move(outer.follows);
+        };
         Outcome outcome;
         try {
             outcome = run(design, change);
         } catch (...) {
-            depth = outerDepth;
-            begin(design, false);
+            resume();
             throw;
         }
-        depth = outerDepth;
-        begin(design, false);
+        resume();
         return outcome;
     }
     const Outcome outcome = perform(design, change, write, false);
@@ -249,6 +281,14 @@ QString DesignDoor::whenKept(Kept action)
     return QString();
 }
 
+void DesignDoor::afterKept(Follows action)
+{
+    if (depth == 0)
+        action();
+    else
+        current.follows.push_back(std::move(action));
+}
+
 DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry)
 {
     begin(design, entry);
@@ -256,26 +296,32 @@ DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, con
     try {
         change(write);
     } catch (...) {
-        // A change that fails part way is judged on what it did, and told.
         --depth;
-        tell(finish(design, write, entry));
+        putBackFailed(design, std::exchange(current, Running{}), write, entry);
         throw;
     }
     --depth;
     return finish(design, write, entry);
 }
 
-DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)
+namespace {
+
+// The command's judgement: its repairs and rules, then the door's verdict,
+// the design put back when it is refused.
+DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const DesignWrite& write, bool entry)
 {
-    const Running command = std::exchange(current, Running{});
+    using Outcome = DesignDoor::Outcome;
+    QString deckNotice;
     if (entry && !design.kayakCore->nowEquals(command.before))
-        repairEnteredDeck(design, write);
+        deckNotice = repairEnteredDeck(design, write);
     // An entry takes every rule an edit takes.
     dropTweaksSwitchedOff(design, write);
     // An edit that moved the deck or the seam under it leaves the deck as the
-    // profile's repair makes it, judged with it.
+    // profile's repair makes it, judged with it; one the repair cannot settle
+    // is refused.
+    QString unsettled;
     if (!entry)
-        DeckRepairStep::afterEdit(design, command.before, write);
+        unsettled = DeckRepairStep::afterEdit(design, command.before, write);
     // The store counts the points there are, and the displacement is what
     // the stored largest area gives, as the design opens again.
     design.kayakCore->keepCountsWithPoints(write);
@@ -285,17 +331,20 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
     // A name or note alone changes nothing a save and its reading could
     // make another hull of.
     const bool judged = outcome.changed && (entry || !design.kayakCore->nowDiffersInTextsAlone(command.before));
-    if (judged && entry) {
+    if (!unsettled.isEmpty()) {
+        outcome.refusal = unsettled;
+    } else if (judged && entry) {
         QStringList told;
         outcome.refusal = namingTheRaise(DesignEditJudge::judgeEntry(design, write, &told),
                                          design.kayakCore->lengthRaisedFrom);
+        told.append(deckNotice);
         outcome.notice = oneBox(told);
     } else if (judged) {
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);
     }
     // What waited for the command is written only once the command stands.
     if (!outcome.refused())
-        outcome.refusal = runKept(command.kept);
+        outcome.refusal = runKept(command);
     if (outcome.refused()) {
         if (entry)
             DesignEditJudge::putBackWhole(design, *command.wholeBefore, write);
@@ -313,6 +362,19 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
     return outcome;
 }
 
+}  // namespace
+
+DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)
+{
+    const Running command = std::exchange(current, Running{});
+    try {
+        return judgedCommand(design, command, write, entry);
+    } catch (...) {
+        putBackFailed(design, command, write, entry);
+        throw;
+    }
+}
+
 bool DesignDoor::running()
 {
     return depth > 0;
@@ -327,11 +389,21 @@ void DesignDoor::settle()
     Running rest = current;
     // The actions that waited run with this part of the command.
     rest.kept.clear();
-    tell(finish(design, write, false));
-    // What the command changes from here on is a command of its own.
-    rest.before = design.kayakCore->keepNow();
-    current = rest;
-    design.UM->beginCommand();
+    rest.follows.clear();
+    // What the command changes from here on is a command of its own, this
+    // part kept, refused or failed.
+    const auto resume = [&] {
+        rest.before = design.kayakCore->keepNow();
+        current = rest;
+        design.UM->beginCommand();
+    };
+    try {
+        tell(finish(design, write, false));
+    } catch (...) {
+        resume();
+        throw;
+    }
+    resume();
 }
 
 void DesignDoor::installTold(Told hook)

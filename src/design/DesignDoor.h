@@ -13,8 +13,10 @@ class Kayak;
 // timer, a length change, Create and the readers. The door keeps the design
 // as it was, hands the change the write it needs, and judges the result at
 // once: kept when what a save of it writes opens again as the design held,
-// else put back whole, with the reason. Nothing else holds a write, so no
-// change of the design can be made beside it.
+// else put back whole, with the reason. A change that fails part way (it
+// throws) is put back whole too, nothing that waited for it runs, and the
+// failure goes on to the handler that ran it, which tells it. Nothing else
+// holds a write, so no change of the design can be made beside it.
 //
 // A command run while another runs (a handler that another handler's step
 // sets off) is part of that one, judged with it. A design entering while a
@@ -41,8 +43,9 @@ public:
     using Told = std::function<void(const Outcome&)>;
 
     // An edit of the design held, judged against it: refused when the
-    // design would not open again as the windows show it, or when it gives
-    // figures no hull has.
+    // design would not open again as the windows show it, when it gives
+    // figures no hull has, or when the profile's repair cannot settle the
+    // deck it leaves.
     static Outcome run(Kayak& design, const Change& change);
     // How an entry tells what its opening changed or found: in one box, or
     // not at all for a design put back as it was last opened or saved (the
@@ -60,12 +63,18 @@ public:
     // that the file was not opened. True when the design entered.
     static bool open(Kayak& design, const Change& read);
     // What a command writes beside the design (the snapshot of an older file
-    // read, the record of an opening) waits until the command is kept: the
-    // action runs then, and a refused command runs none. An action that
-    // fails gives its reason; the command is then refused with it. Outside a
-    // command the action runs at once.
+    // read) waits until the command is kept: the action runs then, and a
+    // refused or failed command runs none. An action that fails gives its
+    // reason; the command is then refused with it, and the actions after it
+    // do not run. Outside a command the action runs at once.
     using Kept = std::function<QString()>;
     static QString whenKept(Kept action);
+    // What follows a kept command and cannot refuse it (the record of an
+    // opening): it runs once every action that can refuse the command has
+    // run, so that a command refused by one of them leaves it undone.
+    // Outside a command it runs at once.
+    using Follows = std::function<void()>;
+    static void afterKept(Follows action);
 
     // True while a command runs.
     static bool running();

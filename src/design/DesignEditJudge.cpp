@@ -487,6 +487,13 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
     return judged;
 }
 
+QString DesignEditJudge::refusalNamingTheEdit(const Kayak& design, const WriteReadCore::CopyParts& before,
+                                              const QString& cause)
+{
+    const std::vector<Changed> changed = changes(before, DesignFileWriter::contentToSave(*design.kayakCore));
+    return cause + changedValues(changed, QStringLiteral("comes")) + wayBack(changed);
+}
+
 void DesignEditJudge::takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict,
                                             const DesignWrite& write, QString* applied)
 {

@@ -31,6 +31,12 @@ public:
     // as it opens (the narrowed waterline, a greatest section beyond its
     // box) and figures it came with beyond a hull's are added to `told`.
     static QString judgeEntry(Kayak& design, const DesignWrite& write, QStringList* told);
+    // A refusal of an edit for a cause found beside the judgement (a deck
+    // the profile's repair cannot settle): the cause, then what the edit
+    // changed and the way back to it, as the judgement's own refusals name
+    // them.
+    static QString refusalNamingTheEdit(const Kayak& design, const WriteReadCore::CopyParts& before,
+                                        const QString& cause);
     // The design whole as it was kept, every result computed for it again.
     static void putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write);
     // The design as it was before an edit, every result computed for it

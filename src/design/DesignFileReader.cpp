@@ -499,10 +499,7 @@ void DesignFileReader::apply(const DesignWrite& write, WriteReadCore& core, cons
     core.UpdateSnapAndStartAfterSave();
     if (!fileName.isEmpty()) {
         WriteReadCore* opened = &core;
-        DesignDoor::whenKept([opened, fileName] {
-            recordOpening(*opened, fileName);
-            return QString();
-        });
+        DesignDoor::afterKept([opened, fileName] { recordOpening(*opened, fileName); });
     }
 }
 

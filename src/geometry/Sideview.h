@@ -197,14 +197,26 @@ public:
     // them moves nothing (at most 20 rounds), so that a repaired deck needs
     // no repair; last the highest deck point is recomputed. The end points
     // never move. A phase that cannot finish (1000 passes or raises, or a
-    // pass that moves nothing) ends the repair, and the first such stop of a
-    // call shows "Infinite Loop in EnforceReasonableDeckLine".
-    virtual void EnforceReasonableDeckLine();
+    // pass that moves nothing) ends the repair, the line left as it stopped.
+    // False when the repair ended so, or when its rounds ran out before one
+    // moved nothing. It shows no box: every caller runs it inside a command,
+    // whose repair step tells of a deck the repair cannot settle.
+    virtual bool EnforceReasonableDeckLine();
+    // What KeepDeckRepaired did with the design's deck.
+    enum class DeckKept {
+        // The repair found nothing to do, or there is no deck.
+        AsItWas,
+        // The repair moved a point, and the design took the repaired deck.
+        Repaired,
+        // The repair could not settle the deck: the design keeps its deck,
+        // which the line shows again.
+        Unsettled,
+    };
     // The design's deck as that repair leaves it: the deck line rebuilt from
     // the design's deck points (the chosen point stays chosen), repaired, and
-    // handed back to the design only when the repair moved a point. True
-    // when it moved one.
-    virtual bool KeepDeckRepaired(const DesignWrite& write);
+    // handed back to the design only when the repair settled and moved a
+    // point.
+    virtual DeckKept KeepDeckRepaired(const DesignWrite& write);
 
     // The higher and the lower of the two end seam heights.
     virtual int HighestSeam();

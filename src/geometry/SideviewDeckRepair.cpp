@@ -31,8 +31,6 @@ constexpr int kStretch = 32;
 // Rounds of the phases before the repair gives up settling the deck.
 constexpr int kRoundLimit = 20;
 
-const QString loopStopped = QStringLiteral("Infinite Loop in EnforceReasonableDeckLine");
-
 // One point's move in a repair step: its height changes by `lift`, and its
 // station by `shift` while the station stays strictly inside the bound.
 struct PointMove {
@@ -64,13 +62,16 @@ public:
     {
     }
 
-    void run()
+    // True when a round moved nothing; false when a phase gave up or the
+    // rounds ran out first, the line left as it stopped.
+    bool run()
     {
         // A raise that clears the seam can steepen a segment into a fold
         // again, and the flattening of a fold can bring the deck down to the
         // seam: the phases run again until a round moves nothing, so the
         // deck a repair leaves needs no more repair.
-        for (int round = 1; round <= kRoundLimit; ++round) {
+        bool settled = false;
+        for (int round = 1; round <= kRoundLimit && !stopped && !settled; ++round) {
             const TwoIntArray before = deck.BezXY;
             // The fold test reads the control points: they must belong to
             // the points as they stand.
@@ -78,10 +79,10 @@ public:
             unfoldSteepSegments();
             clearSeam(kCoarseScanStep);
             clearSeam(kFineScanStep);
-            if (stopShown || before.samePoints(deck.BezXY))
-                break;
+            settled = !stopped && before.samePoints(deck.BezXY);
         }
         sv.HighestDeckDetermine();
+        return settled;
     }
 
 private:
@@ -370,13 +371,8 @@ private:
             sv.owner.UM->ItemChanged(QStringLiteral("deck"));
     }
 
-    // A phase gave up: said once a call.
-    void stop()
-    {
-        if (!stopShown)
-            FailureReporter::show(loopStopped);
-        stopShown = true;
-    }
+    // A phase gave up: the repair ends.
+    void stop() { stopped = true; }
 
     Sideview& sv;
     BezierStartEndY0& deck;
@@ -391,36 +387,45 @@ private:
     const int seamLowHeight;
     const double bowSeamTop;
     const double sternSeamTop;
-    bool stopShown = false;
+    bool stopped = false;
 };
 
-void Sideview::EnforceReasonableDeckLine()
+bool Sideview::EnforceReasonableDeckLine()
 {
     try {
-        DeckRepair(*this, *deckBL).run();
+        return DeckRepair(*this, *deckBL).run();
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: winSideview EnforceReasonableDeckLine"));
+        return false;
     }
 }
 
-bool Sideview::KeepDeckRepaired(const DesignWrite& write)
+Sideview::DeckKept Sideview::KeepDeckRepaired(const DesignWrite& write)
 {
     const NowCopy* design = owner.nowCopy();
     if (!deckBL || !design)
-        return false;
+        return DeckKept::AsItWas;
     BezierStartEndY0& line = *deckBL;
     const int chosen = line.GetChosenBezIndex();
-    DeckLineFromDesign();
-    if (chosen < line.GetNumBez() - 1)
-        line.SetChosenBezIndex(chosen);
-    EnforceReasonableDeckLine();
+    const auto fromDesign = [&] {
+        DeckLineFromDesign();
+        if (chosen < line.GetNumBez() - 1)
+            line.SetChosenBezIndex(chosen);
+    };
+    fromDesign();
+    if (!EnforceReasonableDeckLine()) {
+        // Half a repair is no deck: the line shows the deck the design holds.
+        fromDesign();
+        HighestDeckDetermine();
+        return DeckKept::Unsettled;
+    }
     // A repair that finds nothing to do writes nothing.
     const TwoIntArray& held = design->coreNowDeck;
     bool same = line.GetNumBez() == held.UBound() + 3;
     for (int i = 0; same && i <= held.UBound(); ++i)
         same = line.GetBezX(i + 1) == held.get1(i) && line.GetBezY(i + 1) == held.get2(i);
     if (same)
-        return false;
+        return DeckKept::AsItWas;
     owner.storeProfileDeck(write);
-    return true;
+    return DeckKept::Repaired;
 }

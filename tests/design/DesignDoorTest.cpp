@@ -11,11 +11,13 @@
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 #include "support/DesignSet.h"
+#include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,17 @@ struct DesignDoorTest : ::testing::Test {
     DesignDoor::Outcome set(int row, int value)
     {
         return DesignDoor::run(kayak, [&](const DesignWrite& write) { core.nowInts(write).set2(row, value); });
+    }
+
+    // The profile's deck line is the design's deck, between its ends.
+    void expectProfileShowsTheDeck()
+    {
+        const BezierStartEndY0& line = *kayak.SV->deckBL;
+        ASSERT_EQ(line.GetNumBez(), core.coreNowDeck.UBound() + 3);
+        for (int i = 0; i <= core.coreNowDeck.UBound(); ++i) {
+            EXPECT_EQ(line.GetBezX(i + 1), core.coreNowDeck.get1(i)) << "deck point " << i + 1;
+            EXPECT_EQ(line.GetBezY(i + 1), core.coreNowDeck.get2(i)) << "deck point " << i + 1;
+        }
     }
 };
 
@@ -279,6 +292,59 @@ TEST_F(DesignDoorTest, WhatWaitsForACommandRunsOnlyOnceItIsKept)
     EXPECT_TRUE(core.nowEquals(before));
 }
 
+// What follows a kept command and cannot refuse it runs only once every
+// action that can refuse it has run: an action that fails leaves it undone,
+// wherever it was held.
+TEST_F(DesignDoorTest, WhatFollowsAKeptCommandRunsOnlyOnceNoActionRefusedIt)
+{
+    int followed = 0;
+    const DesignDoor::Outcome failed = DesignDoor::enter(kayak, [&](const DesignWrite& write) {
+        DesignDoor::afterKept([&followed] { ++followed; });
+        DesignDoor::whenKept([] { return QStringLiteral("The disk is full."); });
+        core.nowInts(write).set2(W::iLeave, 4800);
+    });
+    EXPECT_EQ(failed.refusal, QStringLiteral("The disk is full."));
+    EXPECT_EQ(followed, 0);
+
+    const DesignDoor::Outcome kept = DesignDoor::enter(kayak, [&](const DesignWrite& write) {
+        DesignDoor::afterKept([&followed] { ++followed; });
+        DesignDoor::whenKept([] { return QString(); });
+        core.nowInts(write).set2(W::iLeave, 4800);
+    });
+    EXPECT_FALSE(kept.refused()) << kept.refusal.toStdString();
+    EXPECT_EQ(followed, 1);
+}
+
+// An action held by a command before it sets off another that stands alone
+// stays with its own command: it runs when that is kept, and not when it is
+// refused.
+TEST_F(DesignDoorTest, AnActionHeldBeforeACommandThatStandsAloneStaysWithItsCommand)
+{
+    const struct {
+        const char* name;
+        int stern;  // the stern seam factor the outer command sets
+        int runs;
+    } cases[] = {{"kept", 55, 1}, {"refused", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        int ran = 0;
+        DesignDoor::Outcome inner;
+        const DesignDoor::Outcome outer = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+            DesignDoor::whenKept([&ran] {
+                ++ran;
+                return QString();
+            });
+            inner = DesignDoor::run(kayak, [&](const DesignWrite& w) { core.nowInts(w).set2(W::iEnter, 210); });
+            core.nowInts(write).set2(W::iLeave, 4900);
+            core.nowInts(write).set2(W::iSeamWth_S, c.stern);
+        });
+        EXPECT_FALSE(inner.refused()) << inner.refusal.toStdString();
+        EXPECT_EQ(outer.refused(), c.runs == 0) << outer.refusal.toStdString();
+        EXPECT_EQ(ran, c.runs);
+    }
+}
+
 // ---- no write outlives its command --------------------------------------------------
 
 // A writer an object made in the command keeps past it: in the command it
@@ -404,6 +470,187 @@ TEST_F(DesignWriters, ACommandOnAnotherDesignChangesNoneOfThisOne)
     EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(scratch.storedNow(W::iLeave), 4900);
     EXPECT_TRUE(core.nowEquals(before));
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
+// ---- a failure is as whole as a refusal ---------------------------------------------
+
+// A change that throws part way leaves nothing of itself: the design is put
+// back whole, nothing held for its keeping runs, and the door tells nothing
+// (the handler that ran it tells the failure, in one box).
+TEST_F(DesignDoorTest, AChangeThatFailsPartWayLeavesNothingOfItself)
+{
+    // A writer an earlier command made, kept past it.
+    std::optional<KeptStoreWriter> stale;
+    DesignDoor::run(kayak, [&](const DesignWrite& write) { stale.emplace(core, write); });
+    const auto fail = [](const DesignWrite&) { throw CheckedFailure("the handler failed"); };
+    const struct {
+        const char* name;
+        bool entry;
+        std::function<void(const DesignWrite&)> then;
+    } cases[] = {
+        {"an edit that throws", false, fail},
+        {"an edit that uses a writer of an earlier command", false,
+         [&](const DesignWrite&) { stale->store.set2(W::iLeave, 4800); }},
+        {"an entry that throws", true, fail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        const W::CopyParts before = core.keepNow();
+        const W::CopyParts start = core.startCopy();
+        const int bowFactor = core.coreNow_Int.get2(W::iSeamHt_B);
+        int ran = 0;
+        const DesignDoor::Change change = [&](const DesignWrite& write) {
+            DesignDoor::whenKept([&ran] {
+                ++ran;
+                return QString();
+            });
+            DesignDoor::afterKept([&ran] { ++ran; });
+            // Five more on the seam's bow factor alone would be kept.
+            core.nowInts(write).set2(W::iSeamHt_B, bowFactor + 5);
+            if (c.entry)
+                core.UpdateSnapAndStartAfterSave();
+            c.then(write);
+        };
+        told.clear();
+        dialogs.messages.clear();
+        if (c.entry)
+            EXPECT_THROW(DesignDoor::enter(kayak, change), CheckedFailure);
+        else
+            EXPECT_THROW(DesignDoor::run(kayak, change), CheckedFailure);
+        EXPECT_TRUE(core.nowEquals(before));
+        EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHt_B), bowFactor);
+        EXPECT_EQ(core.startCopy().values, start.values);
+        EXPECT_EQ(ran, 0);
+        EXPECT_TRUE(told.empty());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        // The door takes the next command as a command of its own.
+        EXPECT_FALSE(DesignDoor::running());
+        EXPECT_FALSE(set(W::iLeave, 4900).refused());
+        EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+    }
+}
+
+// A command that settled before a write (a save inside it) and then fails
+// keeps the part it settled, and nothing after it.
+TEST_F(DesignDoorTest, AFailureAfterASettleLeavesThePartSettled)
+{
+    const int enter = core.coreNow_Int.get2(W::iEnter);
+    EXPECT_THROW(DesignDoor::run(kayak,
+                                 [&](const DesignWrite& write) {
+                                     core.nowInts(write).set2(W::iLeave, 4900);
+                                     DesignDoor::settle();
+                                     core.nowInts(write).set2(W::iEnter, enter + 10);
+                                     throw CheckedFailure("the handler failed");
+                                 }),
+                 CheckedFailure);
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+    EXPECT_EQ(core.coreNow_Int.get2(W::iEnter), enter);
+    EXPECT_FALSE(DesignDoor::running());
+}
+
+// ---- a deck the profile's repair cannot settle --------------------------------------
+
+// The rules of a designer's words a text breaks, joined; empty when it
+// keeps them all.
+std::string broken(const QStringList& faults)
+{
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+// The tutor with a 600 mm bow seam and its deck as the profile's repair
+// raised it clear of the seam, as a copy of such a design opens.
+const DesignVariant tallBowSeam{QStringLiteral("tutor, 600 mm bow seam, deck clear of it"),
+                                {{W::iSeamHtBow, 600}},
+                                {{50, 590}, {1800, 244}, {2350, 260}, {2800, 190}, {3000, 270}, {4980, 200}}};
+
+// The seam's mid-bow factor 1 lifts the seam ahead of the cockpit into a
+// deck the repair cannot raise clear of it within its rounds.
+constexpr int unsettlingFactor = 1;
+
+// An edit whose deck the repair cannot settle is refused by name, in a
+// designer's words, and the design stays as it was, its profile showing the
+// deck it holds; no failure box comes.
+TEST_F(DesignDoorTest, AnEditWhoseDeckTheRepairCannotSettleIsRefusedByName)
+{
+    DesignSet::apply(kayak, tallBowSeam);
+    dialogs.messages.clear();
+    const W::CopyParts before = core.keepNow();
+    const int factor = core.coreNow_Int.get2(W::iSeamHt_mB);
+    const DesignDoor::Outcome outcome = set(W::iSeamHt_mB, unsettlingFactor);
+    ASSERT_TRUE(outcome.refused());
+    EXPECT_TRUE(outcome.refusal.startsWith(QStringLiteral("The profile cannot keep the deck 1 cm above the seam")))
+        << outcome.refusal.toStdString();
+    const QString wayBack = QStringLiteral("Keep the seam height's mid-bow shape factor nearer %1, as it was.");
+    EXPECT_TRUE(outcome.refusal.contains(wayBack.arg(factor))) << outcome.refusal.toStdString();
+    const RefusalWording::Typed typed{unsettlingFactor, QString(), {}};
+    EXPECT_EQ(broken(RefusalWording::faults(outcome.refusal, RefusalWording::Of::Edit, typed)), "");
+    EXPECT_TRUE(core.nowEquals(before));
+    expectProfileShowsTheDeck();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// A design entering with a deck the repair cannot settle, refused here by
+// the judgement, shows no failure box on the way.
+TEST_F(DesignDoorTest, AnEntryWhoseDeckTheRepairCannotSettleShowsNoFailureBox)
+{
+    DesignSet::apply(kayak, tallBowSeam);
+    dialogs.messages.clear();
+    const W::CopyParts before = core.keepNow();
+    const DesignDoor::Outcome outcome = DesignDoor::enter(
+        kayak, [&](const DesignWrite& write) { core.nowInts(write).set2(W::iSeamHt_mB, unsettlingFactor); });
+    EXPECT_TRUE(outcome.refused());
+    EXPECT_TRUE(core.nowEquals(before));
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
+// A profile whose repair gives up part way: it repairs, then leaves a deck
+// point 7 mm higher, as a repair stopped in the middle of a round leaves it.
+class RepairGivingUp : public Sideview {
+public:
+    using Sideview::Sideview;
+    bool EnforceReasonableDeckLine() override
+    {
+        Sideview::EnforceReasonableDeckLine();
+        deckBL->SetBezY(2, deckBL->GetBezY(2) + 7);
+        return false;
+    }
+};
+
+// What the repair could not settle is never kept: an edit is refused by
+// name, a design entering keeps its deck as it came and its one box says
+// so; either way the profile shows the deck the design holds, and no
+// failure box comes.
+TEST_F(DesignDoorTest, WhatTheRepairCannotSettleIsNeverKept)
+{
+    kayak.SV = std::make_unique<RepairGivingUp>(kayak);
+    DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+    dialogs.messages.clear();
+    const int factor = core.coreNow_Int.get2(W::iSeamHt_B);
+    const TwoIntArray deck = core.coreNowDeck;
+    const W::CopyParts before = core.keepNow();
+    const DesignDoor::Change fivePlus = [&](const DesignWrite& write) {
+        core.nowInts(write).set2(W::iSeamHt_B, factor + 5);
+    };
+
+    const DesignDoor::Outcome edit = DesignDoor::run(kayak, fivePlus);
+    EXPECT_TRUE(edit.refusal.startsWith(QStringLiteral("The profile cannot keep the deck 1 cm above the seam")))
+        << edit.refusal.toStdString();
+    const RefusalWording::Typed typed{static_cast<double>(factor + 5), QString(), {}};
+    EXPECT_EQ(broken(RefusalWording::faults(edit.refusal, RefusalWording::Of::Edit, typed)), "");
+    EXPECT_TRUE(core.nowEquals(before));
+    expectProfileShowsTheDeck();
+
+    const DesignDoor::Outcome entry = DesignDoor::enter(kayak, fivePlus);
+    ASSERT_FALSE(entry.refused()) << entry.refusal.toStdString();
+    EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHt_B), factor + 5);
+    EXPECT_TRUE(core.coreNowDeck.samePoints(deck));
+    EXPECT_EQ(entry.notice.count(QStringLiteral("the design keeps its deck points as they came")), 1)
+        << entry.notice.toStdString();
+    EXPECT_EQ(broken(RefusalWording::faults(entry.notice, RefusalWording::Of::Notice)), "");
+    expectProfileShowsTheDeck();
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 

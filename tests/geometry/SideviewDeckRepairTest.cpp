@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(DeckRepair, TheTutorDeckNeedsNothing)
 {
     const auto before = pointsNow();
     kayak.UM->highestDeckUp2D = false;
-    sv().EnforceReasonableDeckLine();
+    EXPECT_TRUE(sv().EnforceReasonableDeckLine());
     EXPECT_EQ(pointsNow(), before);
     EXPECT_TRUE(tracker->keys.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -158,4 +159,35 @@ TEST_F(DeckRepair, ADipBelowTheSeamIsRaisedUntilItClears)
         EXPECT_EQ(deck().GetBezX(i), before[i].first) << i;
     EXPECT_GT(announced("deck"), 0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A deck the repair cannot settle -- a 600 mm bow seam whose mid-bow factor 1
+// lifts the seam ahead of the cockpit into the deck -- is said so, with no
+// box; kept from the design's deck, the design keeps its deck, which the line
+// shows again.
+TEST_F(DeckRepair, ADeckTheRepairCannotSettleIsSaidSoWithoutABox)
+{
+    using W = WriteReadCore;
+    W& core = *kayak.kayakCore;
+    core.nowInts(fixtureWrite()).set2(W::iSeamHtBow, 600);
+    const std::pair<int, int> points[] = {{50, 590}, {1800, 244}, {2350, 260}, {2800, 190}, {3000, 270}, {4980, 200}};
+    core.nowDeck(fixtureWrite()).myRedim(static_cast<int>(std::size(points)) - 1);
+    for (size_t i = 0; i < std::size(points); ++i)
+        core.nowDeck(fixtureWrite()).set(static_cast<int>(i), points[i].first, points[i].second);
+    core.nowInts(fixtureWrite()).set2(W::iTotDeckPoint, static_cast<int>(std::size(points)));
+    sv().BezDeckUpdate(fixtureWrite());
+    ASSERT_TRUE(sv().EnforceReasonableDeckLine()) << "the deck clears the seam as it is";
+    core.nowInts(fixtureWrite()).set2(W::iSeamHt_mB, 1);
+    sv().DeckLineFromDesign();
+
+    EXPECT_FALSE(sv().EnforceReasonableDeckLine());
+    const TwoIntArray held = core.coreNowDeck;
+    EXPECT_EQ(sv().KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::Unsettled);
+    EXPECT_TRUE(core.coreNowDeck.samePoints(held));
+    ASSERT_EQ(deck().GetNumBez(), held.UBound() + 3);
+    for (int i = 0; i <= held.UBound(); ++i) {
+        EXPECT_EQ(deck().GetBezX(i + 1), held.get1(i)) << i + 1;
+        EXPECT_EQ(deck().GetBezY(i + 1), held.get2(i)) << i + 1;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }

@@ -74,10 +74,19 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
     std::optional<TwoIntArray> left;
     // A value the window holds is told with this command's outcome alone.
     HeldEntry::forget();
-    const DesignDoor::Outcome outcome = DesignDoor::run(design, [&](const DesignWrite& write) {
-        change(write);
-        left = design.kayakCore->coreNowDeck;
-    });
+    DesignDoor::Outcome outcome;
+    try {
+        outcome = DesignDoor::run(design, [&](const DesignWrite& write) {
+            change(write);
+            left = design.kayakCore->coreNowDeck;
+        });
+    } catch (...) {
+        // The door put back what the change did before it failed: every
+        // window shows the design as it was, and the handler tells why.
+        HeldEntry::forget();
+        showEverywhere();
+        throw;
+    }
     HeldEntry::forget();
     // The door's deck repair moved the deck after the change had drawn it:
     // every window shows the deck the design keeps.
