@@ -289,6 +289,11 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || isModifierKey(key->key()))
             break;
+        // A key no menu item takes, or one the focused control takes for
+        // itself (a text field's cut, copy, paste, select all and undo),
+        // runs no command: the field being typed in keeps its edit.
+        if (!isMenuShortcut(*key) || takesKeyItself(watched, *key))
+            break;
         const int boxes = HeldLeaveRequests::boxesShown();
         Menu::EnableMenuItems();
         // The pass committed the field being typed in, and its box took the
@@ -308,6 +313,32 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+bool AppShell::isMenuShortcut(const QKeyEvent& key)
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (const MenuTable::Item& entry : MenuTable::items()) {
+        const QAction* item = app.menuItem(entry.name);
+        if (item && !item->shortcut().isEmpty() && item->shortcut() == pressed)
+            return true;
+    }
+    return false;
+}
+
+bool AppShell::takesKeyItself(QObject* watched, const QKeyEvent& key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || watched != focus)
+        return false;
+    // The control is asked as Qt's shortcut map asks it, without the key
+    // going on to the control's parents or to this filter again.
+    QKeyEvent asked(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.nativeScanCode(),
+                    key.nativeVirtualKey(), key.nativeModifiers(), key.text(), key.isAutoRepeat(),
+                    static_cast<quint16>(key.count()));
+    asked.ignore();
+    static_cast<QObject*>(focus)->event(&asked);
+    return asked.isAccepted();
 }
 
 QAction* AppShell::menuItemOfKey(const QKeyEvent& key)

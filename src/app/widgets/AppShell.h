@@ -98,6 +98,11 @@ private:
 
     // The enabled menu item whose shortcut the key is, or nullptr.
     QAction* menuItemOfKey(const QKeyEvent& key);
+    // Whether the key is the shortcut of a menu item, enabled or not.
+    bool isMenuShortcut(const QKeyEvent& key);
+    // Whether the focused control, the one the key is delivered to, takes
+    // the key for itself before any shortcut.
+    static bool takesKeyItself(QObject* watched, const QKeyEvent& key);
     // Runs a command, reporting a failure as "Exception: App ITEM".
     void runCommand(const QString& item, const std::function<void()>& command);
     template <class Window>

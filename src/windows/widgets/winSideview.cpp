@@ -51,9 +51,13 @@ winSideview::winSideview()
     Layout();
     CreateControls();
     // A refused command puts the design back and the deck line is built anew
-    // from it: the deck point chosen before stays chosen.
+    // from it: the deck point chosen before stays chosen. Whatever a command
+    // changed, the centres read out follow the design it left.
     handlers.aroundCommands([this] { chosenBeforeCommand = design().SV->deckBL->GetChosenBezIndex(); },
-                            [this](const DesignDoor::Outcome& outcome) { keepChosenPointAfterRefusal(outcome); });
+                            [this](const DesignDoor::Outcome& outcome) {
+                                keepChosenPointAfterRefusal(outcome);
+                                RefreshAfterChange();
+                            });
     bindControls();
     bindFactors();
     bindDimensionFields();

@@ -85,10 +85,15 @@ void winSideview::DrawElement(QObject* element)
         cnMainSideIso->DrawVerticalLine(station, s->myColor);
         s->showing = true;
     };
-    if (wanted(cnCLA))
+    // The centres are marked where the design has them now.
+    if (wanted(cnCLA)) {
+        k.UM->UpdateIfNecessary(QStringLiteral("CLA"));
         mark(cnCLA, sv.iCenterLateralArea);
-    if (wanted(cnCB))
+    }
+    if (wanted(cnCB)) {
+        k.UM->UpdateIfNecessary(QStringLiteral("CB"));
         mark(cnCB, k.CA->iCenterBuoy);
+    }
     if (wanted(cnLocLowSeam))
         mark(cnLocLowSeam, k.kayakCore->coreNow_Int.get2(WriteReadCore::iSeamLocHtLow));
     if (wanted(cnLocMaxDft))

@@ -5,7 +5,9 @@
 // the curve of areas, the curve of areas after any other), shows in every
 // read-out what it shows once the design is saved and opened again, at the
 // same station. A read-out that still shows the design before the edit is a
-// result the update tracker was not told of.
+// result the update tracker was not told of. And the window of the edit, read
+// as the edit left it, shows what it shows once the design is opened again:
+// a read-out its own commit did not reach still shows the design before it.
 
 #include "support/DoorEntry.h"
 #include "DesignRoundTrip.h"
@@ -202,6 +204,58 @@ protected:
         return all;
     }
 
+    // The start design, the case's window opened and its edit made; the
+    // reason the case is skipped, or the empty text.
+    QString edit(const ReadoutCase& c)
+    {
+        s.start(c.design);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        if (!s.open(designWindows()[static_cast<size_t>(c.window)])) {
+            ADD_FAILURE() << "the window did not open";
+            return QStringLiteral("the window did not open");
+        }
+        const W::CopyParts before = s.core().keepNow();
+        if (c.measured == Measured::None) {
+            const QString notOffered = s.edit(c.edit);
+            if (::testing::Test::HasFatalFailure())
+                return {};
+            if (!notOffered.isEmpty())
+                return QStringLiteral("not offered: ") + notOffered;
+        } else {
+            measuredEdit(c);
+            if (::testing::Test::HasFatalFailure())
+                return {};
+        }
+        if (DesignRoundTrip::same(s.core(), before))
+            return QStringLiteral("the edit left the design as it was");
+        // The point a tweak window was left with chosen is the window's, not
+        // the design's: the design opened again has none chosen, so none is
+        // read.
+        s.app.Vorn->SV->rockerTwk->setChosenRockIndex(-1);
+        s.app.Vorn->BV->smWthTwk->setChosenSmWthIndex(-1);
+        return {};
+    }
+
+    // File > Save, every window closed and the saved file opened again.
+    void saveAndOpenAgain()
+    {
+        W& core = s.core();
+        Menu::EnableMenuItems();
+        QAction* save = s.app.menuItem(QStringLiteral("FileSave"));
+        ASSERT_TRUE(save->isEnabled()) << "File > Save is not offered after the edit";
+        s.log.run(QStringLiteral("File > Save"), [save] { save->trigger(); });
+        const QString file = s.savedFile();
+        ASSERT_GT(QFileInfo(file).size(), 0) << file.toStdString();
+        const W::CopyParts saved = core.keepNow();
+        DesignRoundTrip::closeAllWindows();
+        bool opened = false;
+        s.log.run(QStringLiteral("open the saved file"),
+                  [&] { opened = readThroughDoor(*s.app.Vorn, [&](const DesignWrite& w) { return core.openSP(w, file); }); });
+        ASSERT_TRUE(opened) << s.log.all().join(QLatin1Char('\n')).toStdString();
+        DesignRoundTrip::expectSame(core.keepNow(), saved, "the design opened again");
+    }
+
     // The measured edit, through real events in its window.
     void measuredEdit(const ReadoutCase& c)
     {
@@ -238,46 +292,16 @@ TEST_P(WindowEditReadouts, EveryReadoutShowsTheDesignAsItOpensAgain)
     const ReadoutCase& c = GetParam();
     if (const char* fault = KnownFaults::of("Readouts/WindowEditReadouts." + c.name))
         GTEST_SKIP() << "known fault: " << fault;
-    s.start(c.design);
+    const QString skipped = edit(c);
     ASSERT_FALSE(HasFatalFailure());
-    if (!s.open(designWindows()[static_cast<size_t>(c.window)]))
-        FAIL() << "the window did not open";
-    W& core = s.core();
-    const W::CopyParts before = core.keepNow();
-    if (c.measured == Measured::None) {
-        const QString notOffered = s.edit(c.edit);
-        ASSERT_FALSE(HasFatalFailure());
-        if (!notOffered.isEmpty())
-            GTEST_SKIP() << "not offered: " << notOffered.toStdString();
-    } else {
-        ASSERT_NO_FATAL_FAILURE(measuredEdit(c));
-    }
-    if (DesignRoundTrip::same(core, before))
-        GTEST_SKIP() << "the edit left the design as it was";
-
-    // The point a tweak window was left with chosen is the window's, not the
-    // design's: the design opened again has none chosen, so none is read.
-    s.app.Vorn->SV->rockerTwk->setChosenRockIndex(-1);
-    s.app.Vorn->BV->smWthTwk->setChosenSmWthIndex(-1);
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << skipped.toStdString();
 
     const std::vector<Reader> readers = readersAfter(c.window);
     std::vector<int> stations;
     const Readouts shown = readAll(readers, stations);
 
-    Menu::EnableMenuItems();
-    QAction* save = s.app.menuItem(QStringLiteral("FileSave"));
-    ASSERT_TRUE(save->isEnabled()) << "File > Save is not offered after the edit";
-    s.log.run(QStringLiteral("File > Save"), [save] { save->trigger(); });
-    const QString file = s.savedFile();
-    ASSERT_GT(QFileInfo(file).size(), 0) << file.toStdString();
-    const W::CopyParts saved = core.keepNow();
-    DesignRoundTrip::closeAllWindows();
-    bool opened = false;
-    s.log.run(QStringLiteral("open the saved file"),
-              [&] { opened = readThroughDoor(*s.app.Vorn, [&](const DesignWrite& w) { return core.openSP(w, file); }); });
-    ASSERT_TRUE(opened) << s.log.all().join(QLatin1Char('\n')).toStdString();
-    DesignRoundTrip::expectSame(core.keepNow(), saved, "the design opened again");
-
+    ASSERT_NO_FATAL_FAILURE(saveAndOpenAgain());
     const Readouts again = readAll(readers, stations);
     for (const auto& [name, text] : shown) {
         const auto other = again.find(name);
@@ -289,6 +313,45 @@ TEST_P(WindowEditReadouts, EveryReadoutShowsTheDesignAsItOpensAgain)
     for (const auto& [name, text] : again) {
         if (!shown.count(name))
             ADD_FAILURE() << name << " reads \"" << text << "\" once opened again, and was not shown after the edit";
+    }
+    const QStringList failures = s.log.failures();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// The window of the edit, read as the edit left it and once the design is
+// saved and opened again, at the same station: each of its read-outs follows
+// its own commits. A window left with a point chosen shows that point, which
+// a window opened again has not, so those edits are read by the test above.
+TEST_P(WindowEditReadouts, TheWindowOfTheEditShowsItsCommitsAtOnce)
+{
+    const ReadoutCase& c = GetParam();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (const char* fault = KnownFaults::of(std::string(info->test_suite_name()) + "." + info->name()))
+        GTEST_SKIP() << "known fault: " << fault;
+    if (c.measured == Measured::DeletedDeckPoint || c.edit.control.kind == Kind::Points)
+        GTEST_SKIP() << "a point is left chosen";
+    const QString skipped = edit(c);
+    ASSERT_FALSE(HasFatalFailure());
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << skipped.toStdString();
+    const DesignWindow& window = designWindows()[static_cast<size_t>(c.window)];
+    QWidget* edited = WindowList::front();
+    if (!edited || s.app.WM->getCurrentWindow() != window.code)
+        GTEST_SKIP() << "the edit left its window";
+    WindowDrive::settle(edited);
+    Readouts atOnce;
+    read(edited, window.key, atOnce);
+
+    std::vector<int> stations = {s.app.Vorn->iLocation};
+    const std::vector<Reader> itself = {{window.key, window.item, window.code}};
+    ASSERT_NO_FATAL_FAILURE(saveAndOpenAgain());
+    const Readouts again = readAll(itself, stations);
+    for (const auto& [name, text] : atOnce) {
+        const auto other = again.find(name);
+        if (other == again.end())
+            ADD_FAILURE() << name << " reads \"" << text << "\" after the edit, and is not shown once opened again";
+        else
+            EXPECT_EQ(text, other->second) << name << ": as the edit left it, and once saved and opened again";
     }
     const QStringList failures = s.log.failures();
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
