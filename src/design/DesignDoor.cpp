@@ -121,33 +121,75 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
     }
 }
 
-// A design enters with the deck the profile shows: the profile's repair (the
-// deck kept off the stern, its points uncrowded and clear of the seam) runs
-// as it enters, so that opening, leaving or refreshing the profile finds
-// nothing to do. A design that holds its saved copy keeps the repaired deck
-// as loaded: the repair is no unsaved change.
-void repairEnteredDeck(Kayak& design, const DesignWrite& write)
+// Rounds of the deck's rules and its reading an entering deck may take to
+// settle; a deck that settles at all does within a few.
+constexpr int enteredDeckRounds = 8;
+
+// Why the deck the profile's rules leave opens again as another deck, by
+// its first point the reading moves: a raise clear of the seam past the
+// bow seam's cap on deck points, which the reading takes back, or a point
+// the rules and the reading move by turns.
+QString unsettledDeck(const TwoIntArray& repaired, const TwoIntArray& reopened, int bowSeam)
+{
+    const QString opening = QStringLiteral("The design's deck cannot be kept as the profile shows it: ");
+    for (int i = 0; i <= repaired.UBound() && i <= reopened.UBound(); ++i) {
+        const int station = repaired.get1(i);
+        const int height = repaired.get2(i);
+        if (station == reopened.get1(i) && height == reopened.get2(i))
+            continue;
+        if (height > Sideview::deckHeightCap * bowSeam && reopened.get2(i) < height) {
+            const int least = (height + Sideview::deckHeightCap - 1) / Sideview::deckHeightCap;
+            return opening
+                + QStringLiteral("to stand clear of the seam, its deck point at station %1 stands %2 high, higher "
+                                 "than three times the bow seam height of %3, and a design keeps no deck point "
+                                 "higher. Raise the bow seam to at least %4.")
+                      .arg(MeasureText::centimetres(station), MeasureText::centimetres(height),
+                           MeasureText::centimetres(bowSeam), MeasureText::centimetres(least));
+        }
+        return opening
+            + QStringLiteral("the deck's rules and its reading move its deck point at station %1, %2 high, to one "
+                             "place and back.")
+                  .arg(MeasureText::centimetres(station), MeasureText::centimetres(height));
+    }
+    return opening + QStringLiteral("the deck's rules and its reading add and leave out its points by turns.");
+}
+
+// A design enters with the deck the profile shows and keeps: the rules every
+// kept deck meets (Sideview::RepairDeckLine) and the reading a save meets
+// again run until a round of both moves nothing, so that opening, leaving or
+// refreshing the profile finds nothing to do, and the design saved and opened
+// again is the design that entered. A deck they move by turns is refused by
+// name. A design that holds its saved copy keeps the repaired deck as
+// loaded: the repair is no unsaved change.
+QString repairEnteredDeck(Kayak& design, const DesignWrite& write)
 {
     if (!design.SV || !design.SV->deckBL || design.storedNow(WriteReadCore::iLength) <= 0)
-        return;
+        return QString();
     WriteReadCore& core = *design.kayakCore;
     const bool asLoaded = core.nowEquals(core.startCopy());
     const TwoIntArray entered = core.coreNowDeck;
     Sideview& profile = *design.SV;
     design.UM->UpdateIfNecessary(QStringLiteral("deck"));
-    profile.deckBL->RuleNoHangingOffStern();
-    profile.deckBL->RuleUncrowd(1);
-    profile.EnforceReasonableDeckLine();
-    design.storeProfileDeck(write);
+    for (int round = 1;; ++round) {
+        const TwoIntArray start = core.coreNowDeck;
+        profile.DeckLineFromDesign();
+        profile.RepairDeckLine();
+        design.storeProfileDeck(write);
+        const TwoIntArray repaired = core.coreNowDeck;
+        profile.BezDeckUpdate(write);
+        design.storeProfileDeck(write);
+        if (repaired.samePoints(start) && core.coreNowDeck.samePoints(start))
+            break;
+        if (round == enteredDeckRounds)
+            return unsettledDeck(repaired, core.coreNowDeck, design.storedNow(WriteReadCore::iSeamHtBow));
+    }
     if (core.coreNowDeck.samePoints(entered))
-        return;
-    // Read again, the repaired deck is the deck it opens with.
-    profile.BezDeckUpdate(write);
-    design.storeProfileDeck(write);
+        return QString();
     design.UM->ItemChanged(QStringLiteral("deck"));
     design.UM->UpdateEverything();
     if (asLoaded)
         core.keepRepairedDeckAsLoaded(write);
+    return QString();
 }
 
 }  // namespace
@@ -268,8 +310,8 @@ DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, con
 DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)
 {
     const Running command = std::exchange(current, Running{});
-    if (entry && !design.kayakCore->nowEquals(command.before))
-        repairEnteredDeck(design, write);
+    const QString unsettled =
+        entry && !design.kayakCore->nowEquals(command.before) ? repairEnteredDeck(design, write) : QString();
     // An entry takes every rule an edit takes.
     dropTweaksSwitchedOff(design, write);
     // An edit that moved the deck or the seam under it leaves the deck as the
@@ -285,7 +327,9 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
     // A name or note alone changes nothing a save and its reading could
     // make another hull of.
     const bool judged = outcome.changed && (entry || !design.kayakCore->nowDiffersInTextsAlone(command.before));
-    if (judged && entry) {
+    if (!unsettled.isEmpty()) {
+        outcome.refusal = namingTheRaise(unsettled, design.kayakCore->lengthRaisedFrom);
+    } else if (judged && entry) {
         QStringList told;
         outcome.refusal = namingTheRaise(DesignEditJudge::judgeEntry(design, write, &told),
                                          design.kayakCore->lengthRaisedFrom);
@@ -304,6 +348,11 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
         outcome.notice.clear();
     } else if (!entry && outcome.changed) {
         announceChanges(design, command.before);
+    } else if (entry && outcome.changed) {
+        // The waterplane the plan view holds is the entered design's, even
+        // where a computation of its sections stopped before it or the
+        // judge narrowed its waterline after it.
+        design.UM->UpdateIfNecessary(QStringLiteral("CF"));
     }
     // A refused command leaves nothing of itself; a put-back that did not
     // bring the design back whole is a fault of the program, told.

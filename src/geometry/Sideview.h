@@ -200,7 +200,13 @@ public:
     // pass that moves nothing) ends the repair, and the first such stop of a
     // call shows "Infinite Loop in EnforceReasonableDeckLine".
     virtual void EnforceReasonableDeckLine();
-    // The design's deck as that repair leaves it: the deck line rebuilt from
+    // The rules every kept deck meets, on the deck line in place: no point
+    // beyond the stern, the points kept apart, then the repair above. An
+    // edit's repair, the hand-over on leaving the profile and a design
+    // entering run these same rules, so none of them moves a deck another
+    // left.
+    virtual void RepairDeckLine();
+    // The design's deck as those rules leave it: the deck line rebuilt from
     // the design's deck points (the chosen point stays chosen), repaired, and
     // handed back to the design only when the repair moved a point. True
     // when it moved one.
@@ -301,8 +307,8 @@ public:
         int yMax = 0;
     };
     virtual CanvasExtent rMainCanvasExtent(int& magnifyLocation, int canvasWidth, int canvasHeight);
-    // Hands the edited deck line over to the design: no point beyond the
-    // stern, the spacing rule, the repair, then the deck points and their
+    // Hands the edited deck line over to the design: the kept deck's rules
+    // (RepairDeckLine), then the deck points and their
     // count into the design core, the key stations put in order, the
     // waterline kept inside the seam line, the total volume marked stale
     // and the highest deck point brought up to date. A failure is reported

@@ -413,7 +413,7 @@ bool Sideview::KeepDeckRepaired(const DesignWrite& write)
     DeckLineFromDesign();
     if (chosen < line.GetNumBez() - 1)
         line.SetChosenBezIndex(chosen);
-    EnforceReasonableDeckLine();
+    RepairDeckLine();
     // A repair that finds nothing to do writes nothing.
     const TwoIntArray& held = design->coreNowDeck;
     bool same = line.GetNumBez() == held.UBound() + 3;

@@ -236,8 +236,8 @@ TEST_F(Gate, AnOlderNumberWithTwoSeparatorsIsRefusedByItsLine)
 }
 
 // Designs that compute pass the gate unchanged: the tutor, with its rocker
-// tweak, and short hulls with a low bow seam or a water angle of 180 degrees
-// (no limit, as 90 is).
+// tweak, and a short hull with a water angle of 180 degrees (no limit, as 90
+// is).
 TEST_F(Gate, DesignsThatComputeOpenUnchangedAndKeep)
 {
     const struct {
@@ -249,12 +249,6 @@ TEST_F(Gate, DesignsThatComputeOpenUnchangedAndKeep)
         {"the tutor", Reader::DesignFile, [] { return DesignFixtures::tutor(); }},
         {"the tutor", Reader::OlderFile, [] { return DesignFixtures::tutor(); }},
         {"the tutor with its rocker tweak", Reader::DesignFile, [] { return tutorWithRockerTweak(); }},
-        {"a 669 mm hull with a bow seam 11 mm high", Reader::DesignFile,
-         [] {
-             Design d = tutorOfLength(669);
-             d.values[WriteReadCore::iSeamHtBow] = 11;
-             return d;
-         }},
         {"a water-angle limit of 180 degrees on a 202 mm hull of side type 3", Reader::OlderFile,
          [] {
              Design d = tutorOfLength(202);
