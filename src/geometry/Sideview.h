@@ -307,12 +307,12 @@ public:
         int yMax = 0;
     };
     virtual CanvasExtent rMainCanvasExtent(int& magnifyLocation, int canvasWidth, int canvasHeight);
-    // Hands the edited deck line over to the design: the kept deck's rules
-    // (RepairDeckLine), then the deck points and their
-    // count into the design core, the key stations put in order, the
-    // waterline kept inside the seam line, the total volume marked stale
-    // and the highest deck point brought up to date. A failure is reported
-    // once and gives false.
+    // Hands the edited deck line over to the design: the rules every kept
+    // deck meets (RepairDeckLine), then the deck points and their count into
+    // the design core, the key stations put in order, the waterline kept
+    // inside the seam line, the total volume marked stale and the highest
+    // deck point brought up to date. A failure is reported once and gives
+    // false.
     virtual bool DeckHandOver(const DesignWrite& write);
 
     // The world box of the station's section canvas: half the widest seam

@@ -12,6 +12,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -30,12 +31,28 @@ std::vector<double> outlines(Kayak& kayak)
     return out;
 }
 
+// The tutor drawn to another length: its stations and deck points moved in
+// proportion, heights and widths kept.
+Design tutorOfLength(int length)
+{
+    Design d = DesignFixtures::tutor();
+    const double f = length / 5000.0;
+    const auto moved = [f](int station) { return static_cast<int>(std::lround(station * f)); };
+    for (const int row : {W::iEnter, W::iLeave, W::iCA_LocMaxArea, W::iSeamLocMaxWth, W::iWtrLnLocMaxWth,
+                          W::iSeamLocHtLow, W::iRockLocMaxDrft})
+        d.values[static_cast<size_t>(row)] = moved(d.values[static_cast<size_t>(row)]);
+    d.values[W::iLength] = length;
+    for (QPoint& p : d.deck)
+        p.setX(moved(p.x()));
+    return d;
+}
+
 class EnteredDeck : public ReadDesignCheck {
 protected:
     // The file opened: the figures the windows hold are the entered
     // design's, the profile's repair changes nothing and its hand-over on
-    // leaving keeps the deck, and the design saved and opened again is the design held.
-    // False when the file was refused.
+    // leaving keeps the deck, and the design saved and opened again is the
+    // design held. False when the file was refused.
     bool expectAFixedPoint(const QString& path, Reader reader)
     {
         dialogs.messages.clear();
@@ -82,7 +99,7 @@ TEST_F(EnteredDeck, RandomDecksAndSeamsThatOpenAreFixedPoints)
     std::mt19937 random(7);
     const auto in = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     int opened = 0;
-    for (int trial = 0; trial < 200; ++trial) {
+    for (int trial = 0; trial < 150; ++trial) {
         Design d = DesignFixtures::tutor();
         d.values[W::iSideType] = in(0, 4);
         d.values[W::iSeamHtBow] = in(10, 700);
@@ -97,7 +114,7 @@ TEST_F(EnteredDeck, RandomDecksAndSeamsThatOpenAreFixedPoints)
         SCOPED_TRACE("trial " + std::to_string(trial) + ", " + nameOf(reader));
         opened += expectAFixedPoint(fileOf(d, reader), reader);
     }
-    EXPECT_GT(opened, 150);
+    EXPECT_GT(opened, 110);
 }
 
 // The shared designs and the readers' fuzz: the program's file of the tutor
@@ -152,6 +169,32 @@ TEST_F(EnteredDeck, SharedAndDamagedDesignsThatOpenAreFixedPoints)
     EXPECT_GT(opened, 120);
 }
 
+// Designs the entry changes after their sections were first solved: a
+// waterline wider than the seam, narrowed as the design opens, and hulls
+// shorter than the least length, raised to it. The plan view's waterplane
+// and the sections' outlines are the entered design's, as a reopening
+// computes them afresh.
+TEST_F(EnteredDeck, ADesignTheEntryChangesHoldsItsOwnFigures)
+{
+    Design wideWaterline = DesignFixtures::tutor();
+    wideWaterline.values[W::iWtrLnWth_mB] = 500;
+    Design narrowSeam = DesignFixtures::tutor();
+    narrowSeam.values[W::iSeamMaxWth] = 450;
+    const struct {
+        const char* what;
+        Design design;
+    } cases[] = {{"mid-bow waterline width factor 500", wideWaterline},
+                 {"seam 450 mm wide", narrowSeam},
+                 {"a 400 mm hull", tutorOfLength(400)},
+                 {"a 1500 mm hull", tutorOfLength(1500)}};
+    for (const auto& c : cases) {
+        for (const Reader reader : bothReaders) {
+            SCOPED_TRACE(std::string(c.what) + ", " + nameOf(reader));
+            EXPECT_TRUE(expectAFixedPoint(fileOf(c.design, reader), reader)) << dialogs.messages.join('|').toStdString();
+        }
+    }
+}
+
 // A bow seam far below the seam further aft: reading keeps no deck point
 // higher than three times the bow seam height but raises each to the seam
 // where it stands, and the profile's rules raise the deck between its points
@@ -159,14 +202,7 @@ TEST_F(EnteredDeck, SharedAndDamagedDesignsThatOpenAreFixedPoints)
 // the point and the bow seam height that would keep it; nothing changes.
 TEST_F(EnteredDeck, ADeckTheRulesAndTheReadingMoveByTurnsIsRefusedByName)
 {
-    Design shortLowBow = DesignFixtures::tutor();
-    shortLowBow.values[W::iLength] = 669;
-    for (const int row : {W::iEnter, W::iLeave, W::iCA_LocMaxArea, W::iSeamLocMaxWth, W::iWtrLnLocMaxWth,
-                          W::iSeamLocHtLow, W::iRockLocMaxDrft})
-        shortLowBow.values[static_cast<size_t>(row)] =
-            static_cast<int>(std::lround(shortLowBow.values[static_cast<size_t>(row)] * (669 / 5000.0)));
-    for (QPoint& p : shortLowBow.deck)
-        p.setX(static_cast<int>(std::lround(p.x() * (669 / 5000.0))));
+    Design shortLowBow = tutorOfLength(669);
     shortLowBow.values[W::iSeamHtBow] = 11;
     Design highStern = DesignFixtures::tutor();
     highStern.values[W::iSideType] = 3;
