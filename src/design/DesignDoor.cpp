@@ -180,7 +180,8 @@ QString repairEnteredDeck(Kayak& design, const DesignWrite& write)
         design.storeProfileDeck(write);
         if (repaired.samePoints(start) && core.coreNowDeck.samePoints(start))
             break;
-        if (round == enteredDeckRounds)
+        // Reading takes back what the rules moved: every round would.
+        if (core.coreNowDeck.samePoints(start) || round == enteredDeckRounds)
             return unsettledDeck(repaired, core.coreNowDeck, design.storedNow(WriteReadCore::iSeamHtBow));
     }
     if (core.coreNowDeck.samePoints(entered))

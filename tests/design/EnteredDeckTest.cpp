@@ -56,7 +56,10 @@ protected:
     bool expectAFixedPoint(const QString& path, Reader reader)
     {
         dialogs.messages.clear();
-        if (!open(path, reader))
+        const qsizetype from = dialogs.boxes.size();
+        const bool opened = open(path, reader);
+        EXPECT_EQ(dialogs.failures(from), QStringList());
+        if (!opened)
             return false;
         Kayak& k = *app.Vorn;
         const DesignState held = DesignState::of(core());
