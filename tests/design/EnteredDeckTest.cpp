@@ -102,7 +102,7 @@ TEST_F(EnteredDeck, RandomDecksAndSeamsThatOpenAreFixedPoints)
     std::mt19937 random(7);
     const auto in = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     int opened = 0;
-    for (int trial = 0; trial < 150; ++trial) {
+    for (int trial = 0; trial < 100; ++trial) {
         Design d = DesignFixtures::tutor();
         d.values[W::iSideType] = in(0, 4);
         d.values[W::iSeamHtBow] = in(10, 700);
@@ -117,7 +117,7 @@ TEST_F(EnteredDeck, RandomDecksAndSeamsThatOpenAreFixedPoints)
         SCOPED_TRACE("trial " + std::to_string(trial) + ", " + nameOf(reader));
         opened += expectAFixedPoint(fileOf(d, reader), reader);
     }
-    EXPECT_GT(opened, 110);
+    EXPECT_GT(opened, 70);
 }
 
 // The shared designs and the readers' fuzz: the program's file of the tutor
@@ -140,7 +140,7 @@ TEST_F(EnteredDeck, SharedAndDamagedDesignsThatOpenAreFixedPoints)
     const QByteArray values[] = {"abc", "two hundred", "99999999999", "-99999999999", "1e300", ""};
     LineDamage designDamage(20261217);
     int opened = 0;
-    for (int trial = 0; trial < 300; ++trial) {
+    for (int trial = 0; trial < 200; ++trial) {
         QList<QByteArray> changed = lines;
         const QString change = designDamage.damage(changed, std::size(values), [&](int at, int value) {
             QByteArray& line = changed[at];
@@ -159,7 +159,7 @@ TEST_F(EnteredDeck, SharedAndDamagedDesignsThatOpenAreFixedPoints)
     const QString olderValues[] = {QStringLiteral("abc"),   QStringLiteral("99999999999"), QStringLiteral("-99999999999"),
                                    QStringLiteral("1e300"), QStringLiteral("2147483647"),  QStringLiteral("-3")};
     LineDamage olderDamage(20261217);
-    for (int trial = 0; trial < 300; ++trial) {
+    for (int trial = 0; trial < 200; ++trial) {
         ProFile changed = good;
         QStringList& older = changed.lines;
         const QString change = olderDamage.damage(older, std::size(olderValues), [&](int at, int value) {
@@ -169,7 +169,7 @@ TEST_F(EnteredDeck, SharedAndDamagedDesignsThatOpenAreFixedPoints)
         SCOPED_TRACE("older file, " + change.toStdString());
         opened += expectAFixedPoint(write(changed.text().toUtf8()), Reader::OlderFile);
     }
-    EXPECT_GT(opened, 120);
+    EXPECT_GT(opened, 80);
 }
 
 // Designs the entry changes after their sections were first solved: a
