@@ -267,6 +267,19 @@ void CrossSection::SolveFromHexPoints()
 {
     fUnsettled = false;
     sSolveNote.clear();
+    // Each solve starts as a new section does: an outline of straight lines
+    // sets no arc and a degenerate quadrant no iso point, and neither keeps
+    // what an earlier solve of another outline left.
+    X_sp = 0.0;
+    Y_sp = 0.0;
+    rQuadFarCorner = 0.0;
+    xFirst = 0.0;
+    yFirst = 0.0;
+    xCenter = 0.0;
+    yCenter = 0.0;
+    rRadius = 0.0;
+    angStart = 0.0;
+    angEnd = 0.0;
     GetIntersectionPoint();
     UnderwaterQuadAssignBasicProperties();
     DetermineBottomType();

@@ -202,14 +202,21 @@ public:
     // moved nothing. It shows no box: every caller runs it inside a command,
     // whose repair step tells of a deck the repair cannot settle.
     virtual bool EnforceReasonableDeckLine();
+    // The rules every kept deck meets, on the deck line in place: no point
+    // beyond the stern, the points kept apart, then the repair above, whose
+    // verdict it gives. An edit's repair, the hand-over on leaving the
+    // profile and a design entering run these same rules, so none of them
+    // moves a deck another left.
+    virtual bool RepairDeckLine();
     // What KeepDeckRepaired did with the design's deck.
     enum class DeckKept {
         // The repair found nothing to do, or there is no deck.
         AsItWas,
         // The repair moved a point, and the design took the repaired deck.
         Repaired,
-        // The repair could not settle the deck: the design keeps its deck,
-        // which the line shows again.
+        // The repair could not settle the deck, or raised a point past the
+        // bow seam's cap on deck points, which the reading takes back: the
+        // design keeps its deck, which the line shows again.
         Unsettled,
     };
     // The design's deck as that repair leaves it: the deck line rebuilt from
@@ -313,12 +320,12 @@ public:
         int yMax = 0;
     };
     virtual CanvasExtent rMainCanvasExtent(int& magnifyLocation, int canvasWidth, int canvasHeight);
-    // Hands the edited deck line over to the design: no point beyond the
-    // stern, the spacing rule, the repair, then the deck points and their
-    // count into the design core, the key stations put in order, the
-    // waterline kept inside the seam line, the total volume marked stale
-    // and the highest deck point brought up to date. A failure is reported
-    // once and gives false.
+    // Hands the edited deck line over to the design: the rules every kept
+    // deck meets (RepairDeckLine), then the deck points and their count into
+    // the design core, the key stations put in order, the waterline kept
+    // inside the seam line, the total volume marked stale and the highest
+    // deck point brought up to date. A failure is reported once and gives
+    // false.
     virtual bool DeckHandOver(const DesignWrite& write);
 
     // The world box of the station's section canvas: half the widest seam

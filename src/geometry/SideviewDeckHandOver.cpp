@@ -9,15 +9,19 @@
 
 #include <exception>
 
+bool Sideview::RepairDeckLine()
+{
+    deckBL->RuleNoHangingOffStern();
+    deckBL->RuleUncrowd(1);
+    return EnforceReasonableDeckLine();
+}
+
 bool Sideview::DeckHandOver(const DesignWrite& write)
 {
     try {
         if (!deckBL || !owner.nowCopy() || !owner.BV || !owner.UM)
             throw CheckedFailure("The design is not complete");
-        BezierStartEndY0& line = *deckBL;
-        line.RuleNoHangingOffStern();
-        line.RuleUncrowd(1);
-        EnforceReasonableDeckLine();
+        RepairDeckLine();
         owner.storeProfileDeck(write);
         // The deck the design keeps is the deck it opens with again: reading
         // applies its rules once more, so nothing the repair leaves can make

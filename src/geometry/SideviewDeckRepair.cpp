@@ -413,7 +413,7 @@ Sideview::DeckKept Sideview::KeepDeckRepaired(const DesignWrite& write)
             line.SetChosenBezIndex(chosen);
     };
     fromDesign();
-    if (!EnforceReasonableDeckLine()) {
+    if (!RepairDeckLine()) {
         // Half a repair is no deck: the line shows the deck the design holds.
         fromDesign();
         HighestDeckDetermine();
@@ -426,6 +426,16 @@ Sideview::DeckKept Sideview::KeepDeckRepaired(const DesignWrite& write)
         same = line.GetBezX(i + 1) == held.get1(i) && line.GetBezY(i + 1) == held.get2(i);
     if (same)
         return DeckKept::AsItWas;
+    // A point raised past the bow seam's cap on deck points is one the
+    // reading takes back: the design could not keep that deck.
+    const int cap = deckHeightCap * owner.storedNow(DesignStore::iSeamHtBow);
+    for (int i = 1; i < line.GetNumBez() - 1; ++i) {
+        if (line.GetBezY(i) > cap) {
+            fromDesign();
+            HighestDeckDetermine();
+            return DeckKept::Unsettled;
+        }
+    }
     owner.storeProfileDeck(write);
     return DeckKept::Repaired;
 }

@@ -1,51 +1,241 @@
-// A design enters with the deck the profile shows: the profile's repair of
-// the deck line runs as it enters, so that opening the profile, leaving it or
-// refreshing it finds nothing to do on a design nobody has changed, and the
-// repaired deck is no unsaved change.
+// A design that enters is a design that stays: saved and opened again it is
+// the design that was held, deck, figures and section outlines included, and
+// the profile's repair of its deck (as the profile opens, refreshes or is
+// left) finds nothing to do. A deck that the profile's rules and the reading
+// of a file move by turns is refused by name.
 
+#include "LineDamage.h"
 #include "ReadDesignCheck.h"
+#include "support/DesignSet.h"
 #include "support/DesignWriteFixture.h"
 
-#include "geometry/BezierStartEndY0.h"
+#include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
+
+#include <cmath>
+#include <random>
+#include <string>
 
 namespace {
 
 using namespace ReadCheck;
 using W = WriteReadCore;
 
-class EnteredDeck : public ReadDesignCheck {};
-
-TEST_F(EnteredDeck, TheProfilesRepairFindsNothingToDoOnADesignThatEntered)
+// What the section parameters file writes of each section's outline.
+std::vector<double> outlines(Kayak& kayak)
 {
-    // A bow seam 600 mm high with the side families whose deck the repair
-    // lifts clear of it, and the tutor as it is.
-    struct Case {
-        const char* name;
-        int sideType;
-        int bowSeam;
-    } cases[] = {{"the tutor", 2, 330}, {"side type 4, bow seam 600 mm", 4, 600},
-                 {"side type 1, bow seam 600 mm", 1, 600}, {"side type 0, bow seam 600 mm", 0, 600}};
-    for (const Case& c : cases) {
-        for (const Reader reader : {Reader::DesignFile, Reader::OlderFile}) {
-            SCOPED_TRACE(std::string(c.name) + (reader == Reader::DesignFile ? ", design file" : ", older file"));
-            Design d = DesignFixtures::tutor();
-            d.values[W::iSideType] = c.sideType;
-            d.values[W::iSeamHtBow] = c.bowSeam;
-            ASSERT_TRUE(open(fileOf(d, reader), reader)) << dialogs.messages.join('|').toStdString();
-            const W::CopyParts entered = core().keepNow();
-            EXPECT_TRUE(core().rfDesignChange()) << "a design just read counts as unchanged";
+    std::vector<double> out;
+    for (const CrossSection& s : kayak.XG->axXS)
+        out.insert(out.end(), {s.X_sp, s.Y_sp, s.xFirst, s.yFirst, s.xCenter, s.yCenter, s.rRadius, s.angStart,
+                               s.angEnd});
+    return out;
+}
 
-            // The profile's repair as it opens, is left or is refreshed.
-            Kayak& k = *app.Vorn;
-            k.SV->deckBL->RuleNoHangingOffStern();
-            k.SV->deckBL->RuleUncrowd(1);
-            k.SV->EnforceReasonableDeckLine();
-            k.storeProfileDeck(fixtureWrite());
-            k.SV->BezDeckUpdate(fixtureWrite());
-            k.storeProfileDeck(fixtureWrite());
-            EXPECT_TRUE(core().nowEquals(entered)) << "the repair moved the deck of a design that entered";
-            EXPECT_TRUE(core().rfDesignChange());
+// The tutor drawn to another length: its stations and deck points moved in
+// proportion, heights and widths kept.
+Design tutorOfLength(int length)
+{
+    Design d = DesignFixtures::tutor();
+    const double f = length / 5000.0;
+    const auto moved = [f](int station) { return static_cast<int>(std::lround(station * f)); };
+    for (const int row : {W::iEnter, W::iLeave, W::iCA_LocMaxArea, W::iSeamLocMaxWth, W::iWtrLnLocMaxWth,
+                          W::iSeamLocHtLow, W::iRockLocMaxDrft})
+        d.values[static_cast<size_t>(row)] = moved(d.values[static_cast<size_t>(row)]);
+    d.values[W::iLength] = length;
+    for (QPoint& p : d.deck)
+        p.setX(moved(p.x()));
+    return d;
+}
+
+class EnteredDeck : public ReadDesignCheck {
+protected:
+    // The file opened: the figures the windows hold are the entered
+    // design's, the profile's repair changes nothing and its hand-over on
+    // leaving keeps the deck, and the design saved and opened again is the
+    // design held. False when the file was refused.
+    bool expectAFixedPoint(const QString& path, Reader reader)
+    {
+        dialogs.messages.clear();
+        const qsizetype from = dialogs.boxes.size();
+        const bool opened = open(path, reader);
+        EXPECT_EQ(dialogs.failures(from), QStringList());
+        if (!opened)
+            return false;
+        Kayak& k = *app.Vorn;
+        const DesignState held = DesignState::of(core());
+        const W::CopyParts entered = core().keepNow();
+        const std::vector<double> figuresHeld = figures(k);
+        const std::vector<double> outlinesHeld = outlines(k);
+        const double waterplane = k.BV->rWaterPlaneArea;
+        k.BV->CalcWaterplane();
+        EXPECT_EQ(k.BV->rWaterPlaneArea, waterplane) << "the plan view holds another design's waterplane";
+
+        const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
+        EXPECT_TRUE(core().saveCurrentKayakData(saved));
+
+        EXPECT_NE(k.SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::Repaired) << "the profile's repair moved the deck";
+        EXPECT_TRUE(core().nowEquals(entered));
+        // The hand-over also puts the key stations in order, which an older
+        // file may hold otherwise: the deck is what it must keep.
+        EXPECT_TRUE(k.SV->DeckHandOver(fixtureWrite()));
+        EXPECT_EQ(DesignState::of(core()).deck, held.deck) << "leaving the profile moved the deck";
+
+        EXPECT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+        const DesignState again = DesignState::of(core());
+        for (int row = 1; row <= W::iLastParameter; ++row) {
+            if (row != W::iDaysSince2010)
+                EXPECT_EQ(again.values.value(row), held.values.value(row)) << W::parameterName(row).toStdString();
+        }
+        EXPECT_EQ(again.texts, held.texts);
+        EXPECT_EQ(again.deck, held.deck);
+        EXPECT_TRUE(figures(k) == figuresHeld) << "figures differ after the design was saved and opened again";
+        EXPECT_TRUE(outlines(k) == outlinesHeld) << "section outlines differ after the design was saved and opened again";
+        return true;
+    }
+};
+
+// The tutor with seam heights and deck points drawn at random, each through
+// one of the two readers: low bow seams under high seams elsewhere, decks
+// crowded near the bow, points below the seam and far above it.
+TEST_F(EnteredDeck, RandomDecksAndSeamsThatOpenAreFixedPoints)
+{
+    std::mt19937 random(7);
+    const auto in = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    int opened = 0;
+    for (int trial = 0; trial < 100; ++trial) {
+        Design d = DesignFixtures::tutor();
+        d.values[W::iSideType] = in(0, 4);
+        d.values[W::iSeamHtBow] = in(10, 700);
+        d.values[W::iSeamHtStern] = in(10, 500);
+        d.values[W::iSeamHtLow] = in(10, 200);
+        d.deck.clear();
+        const int count = in(1, 8);
+        for (int x = in(1, 60); d.deck.size() < count && x < 4999; x += in(1, 1500))
+            d.deck.append(QPoint(x, in(0, 900)));
+        d.values[W::iTotDeckPoint] = static_cast<int>(d.deck.size());
+        const Reader reader = trial % 2 ? Reader::OlderFile : Reader::DesignFile;
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", " + nameOf(reader));
+        opened += expectAFixedPoint(fileOf(d, reader), reader);
+    }
+    EXPECT_GT(opened, 70);
+}
+
+// The shared designs and the readers' fuzz: the program's file of the tutor
+// and an older file, each with one line dropped, doubled, swapped or given
+// another value.
+TEST_F(EnteredDeck, SharedAndDamagedDesignsThatOpenAreFixedPoints)
+{
+    for (const DesignVariant& variant : DesignSet::designs()) {
+        SCOPED_TRACE(variant.name.toStdString());
+        DesignSet::apply(*app.Vorn, variant);
+        const QString path = folder.filePath(QStringLiteral("shared%1").arg(++files));
+        ASSERT_TRUE(core().saveCurrentKayakData(path));
+        EXPECT_TRUE(expectAFixedPoint(path, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+    }
+
+    ASSERT_TRUE(open(fileOf(DesignFixtures::tutor(), Reader::DesignFile), Reader::DesignFile));
+    const QString saved = folder.filePath(QStringLiteral("tutor"));
+    ASSERT_TRUE(core().saveCurrentKayakData(saved));
+    const QList<QByteArray> lines = bytesOf(saved).split('\n');
+    const QByteArray values[] = {"abc", "two hundred", "99999999999", "-99999999999", "1e300", ""};
+    LineDamage designDamage(20261217);
+    int opened = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        QList<QByteArray> changed = lines;
+        const QString change = designDamage.damage(changed, std::size(values), [&](int at, int value) {
+            QByteArray& line = changed[at];
+            const qsizetype open = line.indexOf('>');
+            const qsizetype close = line.indexOf("</");
+            if (open >= 0 && close > open)
+                line = line.left(open + 1) + values[value] + line.mid(close);
+            return QString::fromLatin1(values[value]);
+        });
+        SCOPED_TRACE("design file, " + change.toStdString());
+        opened += expectAFixedPoint(write(changed.join('\n')), Reader::DesignFile);
+    }
+
+    ProFile good(3);
+    good.deckPoint(0, 300, 350).deckPoint(1, 2000, 240).deckPoint(2, 4700, 200);
+    const QString olderValues[] = {QStringLiteral("abc"),   QStringLiteral("99999999999"), QStringLiteral("-99999999999"),
+                                   QStringLiteral("1e300"), QStringLiteral("2147483647"),  QStringLiteral("-3")};
+    LineDamage olderDamage(20261217);
+    for (int trial = 0; trial < 200; ++trial) {
+        ProFile changed = good;
+        QStringList& older = changed.lines;
+        const QString change = olderDamage.damage(older, std::size(olderValues), [&](int at, int value) {
+            older[at] = olderValues[value];
+            return older[at];
+        });
+        SCOPED_TRACE("older file, " + change.toStdString());
+        opened += expectAFixedPoint(write(changed.text().toUtf8()), Reader::OlderFile);
+    }
+    EXPECT_GT(opened, 80);
+}
+
+// Designs the entry changes after their sections were first solved: a
+// waterline wider than the seam, narrowed as the design opens, and hulls
+// shorter than the least length, raised to it. The plan view's waterplane
+// and the sections' outlines are the entered design's, as a reopening
+// computes them afresh.
+TEST_F(EnteredDeck, ADesignTheEntryChangesHoldsItsOwnFigures)
+{
+    Design wideWaterline = DesignFixtures::tutor();
+    wideWaterline.values[W::iWtrLnWth_mB] = 500;
+    Design narrowSeam = DesignFixtures::tutor();
+    narrowSeam.values[W::iSeamMaxWth] = 450;
+    const struct {
+        const char* what;
+        Design design;
+    } cases[] = {{"mid-bow waterline width factor 500", wideWaterline},
+                 {"seam 450 mm wide", narrowSeam},
+                 {"a 400 mm hull", tutorOfLength(400)},
+                 {"a 1500 mm hull", tutorOfLength(1500)}};
+    for (const auto& c : cases) {
+        for (const Reader reader : bothReaders) {
+            SCOPED_TRACE(std::string(c.what) + ", " + nameOf(reader));
+            EXPECT_TRUE(expectAFixedPoint(fileOf(c.design, reader), reader)) << dialogs.messages.join('|').toStdString();
+        }
+    }
+}
+
+// A bow seam far below the seam further aft: reading keeps no deck point
+// higher than three times the bow seam height but raises each to the seam
+// where it stands, and the profile's rules raise the deck between its points
+// clear of the seam, which reading takes back. Such a file opened before the
+// profile's rules ran as a design entered, so it still opens, with its deck
+// as read and one box naming the point and the bow seam height that would
+// keep it; it is a fixed point all the same.
+TEST_F(EnteredDeck, ADeckTheRulesAndTheReadingMoveByTurnsOpensAsReadAndSaysSo)
+{
+    Design shortLowBow = tutorOfLength(669);
+    shortLowBow.values[W::iSeamHtBow] = 11;
+    Design highStern = DesignFixtures::tutor();
+    highStern.values[W::iSideType] = 3;
+    highStern.values[W::iSeamHtBow] = 38;
+    highStern.values[W::iSeamHtStern] = 413;
+    highStern.values[W::iSeamHtLow] = 154;
+    highStern.deck = {{46, 6}, {314, 378}, {903, 417}, {2313, 50}, {2633, 487}};
+    highStern.values[W::iTotDeckPoint] = 5;
+    const struct {
+        const char* what;
+        Design design;
+    } cases[] = {{"a 669 mm hull with a bow seam 11 mm high", shortLowBow},
+                 {"a 38 mm bow seam under a 413 mm stern seam", highStern}};
+    for (const auto& c : cases) {
+        for (const Reader reader : bothReaders) {
+            SCOPED_TRACE(std::string(c.what) + ", " + nameOf(reader));
+            const QString path = fileOf(c.design, reader);
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+            const QString told = dialogs.messages.first();
+            EXPECT_TRUE(told.contains(QStringLiteral("The deck cannot stand 1 cm above the seam all along as the "
+                                                     "profile would keep it: to stand clear of the seam, its deck "
+                                                     "point at station ")))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("Raise the bow seam to at least"))) << told.toStdString();
+            EXPECT_EQ(RefusalWording::faults(told, RefusalWording::Of::Notice), QStringList()) << told.toStdString();
+            EXPECT_TRUE(expectAFixedPoint(path, reader));
         }
     }
 }

@@ -179,6 +179,28 @@ TEST_F(KeptProfileCommands, HeightArrowsPressedToTheirTopLeaveNothingForLeavingT
     expectNoBoxSince(0, "leaving the profile");
 }
 
+// The near-bow point's station arrows pressed aft with Shift and Control
+// until they stop: the point comes within the spacing of the next one, and
+// the steps keep them apart as every kept deck is kept, so leaving the
+// profile for the curve of areas keeps the deck as it was.
+TEST_F(KeptProfileCommands, StationArrowsPressedToTheirLimitLeaveNothingForLeavingTheWindow)
+{
+    openProfile();
+    ASSERT_EQ(line().GetBezX(1), 5);
+    choosePoint(1);
+    log.run(QStringLiteral("deck point 1 station pressed aft to its limit"),
+            [&] { pressToLimit(w->udaDeckLocation, true, true); });
+    EXPECT_EQ(line().GetBezX(1), 49);
+    // The deck's spacing: 20 mm between neighbouring points.
+    EXPECT_GE(line().GetBezX(2), line().GetBezX(1) + 20);
+    expectNoBoxSince(0, "the arrows");
+    const W::CopyParts held = k.kayakCore->keepNow();
+    log.run(QStringLiteral("Design > Curve of Areas"),
+            [&] { ASSERT_NE(drive.openFromMenu(app, "DesignCurveOfAreas", WindowManager::CurveArea), nullptr); });
+    expectUnchanged(held, "leaving the profile");
+    expectNoBoxSince(0, "leaving the profile");
+}
+
 // A stern seam typed low on a short hull brings the near-stern point down
 // with it, steeply below its neighbour 45 mm away: the deck is repaired
 // within the edit, and the profile's timers that follow find it so.
