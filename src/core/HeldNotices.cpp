@@ -14,13 +14,18 @@ HeldNotices::~HeldNotices()
 
 void HeldNotices::showMessage(const QString& text, MessageKind kind)
 {
-    if (kind == MessageKind::Failure) {
+    switch (kind) {
+    case MessageKind::Failure:
         passTo.showMessage(text, kind);
         return;
+    case MessageKind::SolverReport:
+        report = text;
+        return;
+    case MessageKind::Notice:
+        if (!held.contains(text))
+            held.append(text);
+        return;
     }
-    const Message message{text, kind};
-    if (!held.contains(message))
-        held.append(message);
 }
 
 void HeldNotices::runQuestion(Question kind)
@@ -33,12 +38,29 @@ void HeldNotices::beep()
     passTo.beep();
 }
 
-QStringList HeldNotices::texts() const
+QStringList HeldNotices::notices() const
 {
-    QStringList out;
-    for (const Message& m : held) {
-        if (!out.contains(m.text))
-            out.append(m.text);
-    }
-    return out;
+    return held;
+}
+
+QString HeldNotices::solverReport() const
+{
+    return report;
+}
+
+void HeldNotices::forget()
+{
+    held.clear();
+    report.clear();
+}
+
+void HeldNotices::tellPast(const std::function<void()>& telling) const
+{
+    // The service installed now, which may be a holder inside this one.
+    struct Reinstall {
+        DialogService* service;
+        ~Reinstall() { DialogService::installForThisThread(service); }
+    } const back{DialogService::installedForThisThread()};
+    DialogService::installForThisThread(previousForThread);
+    telling();
 }
