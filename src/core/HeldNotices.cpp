@@ -14,18 +14,19 @@ HeldNotices::~HeldNotices()
 
 void HeldNotices::showMessage(const QString& text, MessageKind kind)
 {
-    switch (kind) {
-    case MessageKind::Failure:
+    if (kind == MessageKind::Failure) {
         passTo.showMessage(text, kind);
         return;
-    case MessageKind::SolverReport:
-        report = text;
-        return;
-    case MessageKind::Notice:
-        if (!held.contains(text))
-            held.append(text);
-        return;
     }
+    for (Message& m : held) {
+        if (kind == MessageKind::SolverReport && m.kind == kind) {
+            m.text = text;
+            return;
+        }
+    }
+    const Message message{text, kind};
+    if (!held.contains(message))
+        held.append(message);
 }
 
 void HeldNotices::runQuestion(Question kind)
@@ -38,20 +39,36 @@ void HeldNotices::beep()
     passTo.beep();
 }
 
+QStringList HeldNotices::texts() const
+{
+    QStringList out;
+    for (const Message& m : held)
+        out.append(m.text);
+    return out;
+}
+
 QStringList HeldNotices::notices() const
 {
-    return held;
+    QStringList out;
+    for (const Message& m : held) {
+        if (m.kind == MessageKind::Notice)
+            out.append(m.text);
+    }
+    return out;
 }
 
 QString HeldNotices::solverReport() const
 {
-    return report;
+    for (const Message& m : held) {
+        if (m.kind == MessageKind::SolverReport)
+            return m.text;
+    }
+    return QString();
 }
 
 void HeldNotices::forget()
 {
     held.clear();
-    report.clear();
 }
 
 void HeldNotices::tellPast(const std::function<void()>& telling) const

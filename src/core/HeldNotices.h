@@ -2,6 +2,7 @@
 
 #include "core/DialogService.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -26,6 +27,9 @@ public:
     void runQuestion(Question kind) override;
     void beep() override;
 
+    // The texts held in the order they came, the last report where the
+    // first came.
+    QStringList texts() const;
     // The notices held, in the order they came.
     QStringList notices() const;
     // The last solver report held; empty when none came.
@@ -39,6 +43,5 @@ public:
 private:
     DialogService* previousForThread;
     DialogService& passTo;
-    QStringList held;
-    QString report;
+    QList<Message> held;
 };

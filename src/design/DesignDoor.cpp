@@ -122,16 +122,28 @@ void tellPastHeld(const std::function<void()>& telling)
         telling();
 }
 
+// Without windows to show it, a kept edit's one box comes alone: the
+// solver's report of the hull kept, then what its steps told; a report when
+// nothing else is told.
+void showAlone(const QString& solverReport, const QString& stepsTold)
+{
+    if (solverReport.isEmpty() && stepsTold.isEmpty())
+        return;
+    DialogService::instance().showMessage(oneBox({solverReport, stepsTold}),
+                                          stepsTold.isEmpty() ? DialogService::MessageKind::SolverReport
+                                                              : DialogService::MessageKind::Notice);
+}
+
 // A kept command tells what its steps told with its own notice, and the
-// solver's report of the hull it kept; a refused one tells its refusal
-// alone. What was held is let go either way: it is the outcome's now.
+// solver's report of the hull it kept (a design entering, all its opening
+// told, in the order it came); a refused one tells its refusal alone. What
+// was held is let go either way: it is the outcome's now.
 void keepHeldWith(HeldNotices& held, DesignDoor::Outcome& outcome, bool entry)
 {
-    if (!outcome.refused()) {
-        if (entry)
-            outcome.notice = oneBox(held.notices() << outcome.notice);
-        else
-            outcome.stepsTold = oneBox(held.notices());
+    if (!outcome.refused() && entry) {
+        outcome.notice = oneBox(held.texts() << outcome.notice);
+    } else if (!outcome.refused()) {
+        outcome.stepsTold = oneBox(held.notices());
         outcome.solverReport = held.solverReport();
     }
     held.forget();
@@ -287,10 +299,8 @@ DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, 
     // tells the refusal in its own words.
     if (outcome.refused())
         return outcome;
-    if (notices == Notices::Dropped) {
+    if (notices == Notices::Dropped)
         outcome.notice.clear();
-        outcome.solverReport.clear();
-    }
     tellEntry(outcome);
     return outcome;
 }
@@ -407,24 +417,26 @@ void DesignDoor::installTold(Told hook)
 
 void DesignDoor::tell(const Outcome& outcome)
 {
-    if (told && (outcome.refused() || !outcome.notice.isEmpty() || !outcome.stepsTold.isEmpty()
-                 || !outcome.solverReport.isEmpty()))
-        tellPastHeld([&outcome] { told(outcome); });
+    if (told) {
+        if (outcome.refused() || !outcome.notice.isEmpty() || !outcome.stepsTold.isEmpty()
+            || !outcome.solverReport.isEmpty())
+            tellPastHeld([&outcome] { told(outcome); });
+        return;
+    }
+    // Without windows the outcome is only returned, but what the steps told
+    // and the report of the hull kept come as a box of their own.
+    tellPastHeld([&outcome] { showAlone(outcome.solverReport, outcome.stepsTold); });
 }
 
 void DesignDoor::tellEntry(const Outcome& outcome)
 {
-    if (outcome.notice.isEmpty() && outcome.solverReport.isEmpty())
+    if (outcome.notice.isEmpty())
         return;
     tellPastHeld([&outcome] {
         // Without windows to show it, the box comes alone.
-        if (told) {
+        if (told)
             told(outcome);
-            return;
-        }
-        if (outcome.notice.isEmpty())
-            DialogService::instance().showMessage(outcome.solverReport, DialogService::MessageKind::SolverReport);
         else
-            DialogService::instance().showMessage(oneBox({outcome.solverReport, outcome.notice}));
+            DialogService::instance().showMessage(outcome.notice);
     });
 }

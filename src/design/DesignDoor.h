@@ -30,13 +30,14 @@ public:
         QString refusal;
         // What a rule of reading that the command took (a waterline kept
         // inside the seam line, a figure a design entering came with) told;
-        // for a design entering, all that its opening told.
+        // for a design entering, all that its opening told, the solver's
+        // report of the hull it keeps among it.
         QString notice;
         // What an edit's own steps told as they ran (a field's rule, a point
         // a window would not remove), told in the notice's box, before it.
         QString stepsTold;
-        // The section solver's report of the hull the command kept, from
-        // the last solve that told one; told in the same box. A refused
+        // The section solver's report of the hull an edit kept, from the
+        // last solve that told one; told first in the same box. A refused
         // command tells neither: they were of a change undone.
         QString solverReport;
 

@@ -38,12 +38,12 @@ void show(const DesignDoor::Outcome& outcome)
     // typed: the words that follow name the value the design was given.
     if (const QString held = text.isEmpty() ? QString() : HeldEntry::words(text); !held.isEmpty())
         text = held + QLatin1Char(' ') + text;
-    // One box: what the steps told, the report of the hull kept, then the
+    // One box: the report of the hull kept, what the steps told, then the
     // notice; a report when nothing else is told.
     const DialogService::MessageKind kind = text.isEmpty() && outcome.stepsTold.isEmpty()
         ? DialogService::MessageKind::SolverReport
         : DialogService::MessageKind::Notice;
-    QStringList parts{outcome.stepsTold, outcome.solverReport, text};
+    QStringList parts{outcome.solverReport, outcome.stepsTold, text};
     parts.removeAll(QString());
     text = parts.join(QStringLiteral("\n\n"));
     // A held arrow steps no further than the design can keep, and tells why
