@@ -157,7 +157,9 @@ TEST_F(OneBoxPerAction, AnEditTellsItsRefusalAloneOrWhatItKeptInOneBox)
         log.forget();
         log.run(QStringLiteral("length"), [&] { WindowDrive::type(window, field, QString::fromLatin1(c.length)); });
         const QStringList shown = texts();
-        ASSERT_EQ(shown.size(), 1) << boxes().toStdString();
+        EXPECT_EQ(shown.size(), 1) << boxes().toStdString();
+        if (shown.size() != 1)
+            continue;
         const QString& box = shown.front();
         EXPECT_EQ(box.endsWith(undone), !c.kept) << box.toStdString();
         EXPECT_EQ(DesignRoundTrip::same(*k.kayakCore, before), !c.kept);
