@@ -87,27 +87,46 @@ protected:
 };
 
 // The tutor with a greatest section of 540 cm² and a stern seam factor of
-// 34: its waterline stands outside the seam line near the stern, and the
-// narrowed one leaves too little beam there for the area. Read, the hull's
-// report names the stern's last station; readied with the waterline
-// narrowed, the stations from 455 cm. One box: the report of the hull held,
-// then the narrowing.
+// 34, without tweak points and with the points the tweak windows propose for
+// the tutor, switched off: its waterline stands outside the seam line near
+// the stern, and the narrowed one leaves too little beam there for the area.
+// Read, the hull's report names the stern's last station; readied with the
+// waterline narrowed, the stations from 455 cm. One box: the report of the
+// hull held, then the narrowing.
 TEST_F(OneBoxPerAction, AFileOpenedTellsTheReportOfTheHullItKeptOnce)
 {
-    DesignFixtures::Design d = DesignFixtures::tutor();
-    d.values[W::iCA_MaxArea] = 54000;
-    d.values[W::iSeamWth_S] = 34;
-    d.name = QStringLiteral("Gannet");
-    openFile(d);
-    const QStringList shown = texts();
-    ASSERT_EQ(shown.size(), 1) << boxes().toStdString();
-    const QString& box = shown.front();
-    EXPECT_EQ(box.count(flatBottom), 1) << box.toStdString();
-    const QString report = reportOfTheHullHeld(k);
-    ASSERT_TRUE(report.contains(flatBottom)) << report.toStdString();
-    EXPECT_TRUE(box.startsWith(report + QStringLiteral("\n\n"))) << box.toStdString();
-    EXPECT_TRUE(box.contains(narrowed)) << box.toStdString();
-    expectNoFailure();
+    const QList<QPoint> rocker = {{0, 330},     {28, 226},    {200, 0},    {240, -6}, {480, -40},
+                                  {1090, -99},  {2700, -140}, {3820, -132}, {4280, -117}, {4910, -44},
+                                  {4950, 0},    {4975, 63},   {5000, 180}};
+    const QList<QPoint> seamWidth = {{0, 0},      {28, 9},      {330, 90},  {1040, 214}, {1700, 268}, {3200, 290},
+                                     {3840, 249}, {4100, 213}, {4470, 145}, {4810, 62}, {4973, 11},  {5000, 0}};
+    for (const bool tweakPoints : {false, true}) {
+        SCOPED_TRACE(tweakPoints ? "with both tweak curves' points" : "without tweak points");
+        DesignRoundTrip::closeAllWindows();
+        DesignRoundTrip::makeTutorStart(k);
+        DesignFixtures::Design d = DesignFixtures::tutor();
+        d.values[W::iCA_MaxArea] = 54000;
+        d.values[W::iSeamWth_S] = 34;
+        if (tweakPoints) {
+            d.rocker = rocker;
+            d.seamWidth = seamWidth;
+            d.values[W::iTotRockPoint] = static_cast<int>(rocker.size());
+            d.values[W::iTotSmWthPoint] = static_cast<int>(seamWidth.size());
+        }
+        d.name = tweakPoints ? QStringLiteral("Gannet") : QStringLiteral("Skua");
+        openFile(d);
+        const QStringList shown = texts();
+        EXPECT_EQ(shown.size(), 1) << boxes().toStdString();
+        if (shown.size() != 1)
+            continue;
+        const QString& box = shown.front();
+        EXPECT_EQ(box.count(flatBottom), 1) << box.toStdString();
+        const QString report = reportOfTheHullHeld(k);
+        EXPECT_TRUE(report.contains(flatBottom)) << report.toStdString();
+        EXPECT_TRUE(box.startsWith(report + QStringLiteral("\n\n"))) << box.toStdString();
+        EXPECT_TRUE(box.contains(narrowed)) << box.toStdString();
+        expectNoFailure();
+    }
 }
 
 // Edits of the tutor, each one action with one box: a refused one tells
