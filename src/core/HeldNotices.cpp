@@ -18,6 +18,12 @@ void HeldNotices::showMessage(const QString& text, MessageKind kind)
         passTo.showMessage(text, kind);
         return;
     }
+    for (Message& m : held) {
+        if (kind == MessageKind::SolverReport && m.kind == kind) {
+            m.text = text;
+            return;
+        }
+    }
     const Message message{text, kind};
     if (!held.contains(message))
         held.append(message);
@@ -36,9 +42,42 @@ void HeldNotices::beep()
 QStringList HeldNotices::texts() const
 {
     QStringList out;
+    for (const Message& m : held)
+        out.append(m.text);
+    return out;
+}
+
+QStringList HeldNotices::notices() const
+{
+    QStringList out;
     for (const Message& m : held) {
-        if (!out.contains(m.text))
+        if (m.kind == MessageKind::Notice)
             out.append(m.text);
     }
     return out;
+}
+
+QString HeldNotices::solverReport() const
+{
+    for (const Message& m : held) {
+        if (m.kind == MessageKind::SolverReport)
+            return m.text;
+    }
+    return QString();
+}
+
+void HeldNotices::forget()
+{
+    held.clear();
+}
+
+void HeldNotices::tellPast(const std::function<void()>& telling) const
+{
+    // The service installed now, which may be a holder inside this one.
+    struct Reinstall {
+        DialogService* service;
+        ~Reinstall() { DialogService::installForThisThread(service); }
+    } const back{DialogService::installedForThisThread()};
+    DialogService::installForThisThread(previousForThread);
+    telling();
 }

@@ -5,13 +5,17 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // While it lives, holds the notices and solver reports the calling thread
-// would show, each distinct one once and in order, so that a design entering
-// whole tells everything its opening changed or found in one box, or nothing
-// when it is refused. Failures, questions and beeps pass to the service the
-// thread had: an open dialog's questions still ask, and a fault of the
-// program is shown as it comes. Its end gives the thread back the service it
-// had before.
+// would show, so that a command or a design entering tells what it kept in
+// one box with its outcome, or nothing but its refusal: each distinct notice
+// once and in order, and of the solver's reports only the last, since a
+// report is about the hull as it was solved then and a later solve of the
+// same command replaces it. Failures, questions and beeps pass to the
+// service the thread had: an open dialog's questions still ask, and a fault
+// of the program is shown as it comes. Its end gives the thread back the
+// service it had before.
 class HeldNotices final : public DialogService {
 public:
     HeldNotices();
@@ -23,8 +27,18 @@ public:
     void runQuestion(Question kind) override;
     void beep() override;
 
-    // The texts held, in the order they came.
+    // The texts held in the order they came, the last report where the
+    // first came.
     QStringList texts() const;
+    // The notices held, in the order they came.
+    QStringList notices() const;
+    // The last solver report held; empty when none came.
+    QString solverReport() const;
+    // Lets go of what was held so far: it was told, or it is dropped.
+    void forget();
+    // Runs the telling with the service the thread had before this holder,
+    // so that what its owner tells of its outcome is shown, not held again.
+    void tellPast(const std::function<void()>& telling) const;
 
 private:
     DialogService* previousForThread;

@@ -15,6 +15,7 @@
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,6 +37,36 @@ struct Running {
 int depth = 0;
 Running current;
 DesignDoor::Told told;
+
+// The notices of the commands running, each held to be told with its own
+// outcome: the innermost holds what comes now, and what the door tells goes
+// past the outermost, shown at once.
+HeldNotices* innermost = nullptr;
+HeldNotices* outermost = nullptr;
+
+// While it lives, what the command it stands for tells is held.
+class Holding {
+public:
+    Holding()
+        : outerInnermost(std::exchange(innermost, &held))
+    {
+        if (!outermost)
+            outermost = &held;
+    }
+    ~Holding()
+    {
+        innermost = outerInnermost;
+        if (outermost == &held)
+            outermost = nullptr;
+    }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+    HeldNotices held;
+
+private:
+    HeldNotices* outerInnermost;
+};
 
 // A command on the design begins: it as it is now is what the command is
 // judged against, whole for a design entering.
@@ -88,7 +119,7 @@ QString namingTheRaise(const QString& refusal, int raisedFrom)
         .arg(MeasureText::centimetres(raisedFrom), MeasureText::centimetres(Kayak::leastLength), why);
 }
 
-// Each notice once, in the order told, as the one box of an entry shows them.
+// Each notice once, in the order told, as the one box of a command shows them.
 QString oneBox(const QStringList& notices)
 {
     QStringList distinct;
@@ -97,6 +128,43 @@ QString oneBox(const QStringList& notices)
             distinct.append(notice);
     }
     return distinct.join(QStringLiteral("\n\n"));
+}
+
+// What the door tells of an outcome is shown, not held by a command still
+// running around it.
+void tellPastHeld(const std::function<void()>& telling)
+{
+    if (outermost)
+        outermost->tellPast(telling);
+    else
+        telling();
+}
+
+// Without windows to show it, a kept edit's one box comes alone: the
+// solver's report of the hull kept, then what its steps told; a report when
+// nothing else is told.
+void showAlone(const QString& solverReport, const QString& stepsTold)
+{
+    if (solverReport.isEmpty() && stepsTold.isEmpty())
+        return;
+    DialogService::instance().showMessage(oneBox({solverReport, stepsTold}),
+                                          stepsTold.isEmpty() ? DialogService::MessageKind::SolverReport
+                                                              : DialogService::MessageKind::Notice);
+}
+
+// A kept command tells what its steps told with its own notice, and the
+// solver's report of the hull it kept (a design entering, all its opening
+// told, in the order it came); a refused one tells its refusal alone. What
+// was held is let go either way: it is the outcome's now.
+void keepHeldWith(HeldNotices& held, DesignDoor::Outcome& outcome, bool entry)
+{
+    if (!outcome.refused() && entry) {
+        outcome.notice = oneBox(held.texts() << outcome.notice);
+    } else if (!outcome.refused()) {
+        outcome.stepsTold = oneBox(held.notices());
+        outcome.solverReport = held.solverReport();
+    }
+    held.forget();
 }
 
 // Every result that depends on what the command changed goes stale, however
@@ -279,7 +347,12 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
         resume();
         return outcome;
     }
-    const Outcome outcome = perform(design, change, write, false);
+    Outcome outcome;
+    {
+        Holding holding;
+        outcome = perform(design, change, write, false);
+        keepHeldWith(holding.held, outcome, false);
+    }
     tell(outcome);
     return outcome;
 }
@@ -320,18 +393,17 @@ DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, 
 {
     const DesignWrite::Held write(design);
     Outcome outcome;
-    QStringList told;
     {
-        const HeldNotices held;
+        Holding holding;
         outcome = perform(design, change, write, true);
-        told = held.texts();
+        keepHeldWith(holding.held, outcome, true);
     }
     // A refused entry tells nothing of what it would have opened; the caller
     // tells the refusal in its own words.
     if (outcome.refused())
         return outcome;
-    told.append(outcome.notice);
-    outcome.notice = notices == Notices::OneBox ? oneBox(told) : QString();
+    if (notices == Notices::Dropped)
+        outcome.notice.clear();
     tellEntry(outcome);
     return outcome;
 }
@@ -462,7 +534,8 @@ void DesignDoor::settle()
     Kayak& design = *current.design;
     const DesignWrite::Held write(design);
     Running rest = current;
-    // The actions that waited run with this part of the command.
+    // The actions that waited run with this part of the command, and what
+    // it told so far is told with it.
     rest.kept.clear();
     rest.follows.clear();
     // What the command changes from here on is a command of its own, this
@@ -473,7 +546,10 @@ void DesignDoor::settle()
         design.UM->beginCommand();
     };
     try {
-        tell(finish(design, write, false));
+        Outcome part = finish(design, write, false);
+        if (innermost)
+            keepHeldWith(*innermost, part, false);
+        tell(part);
     } catch (...) {
         resume();
         throw;
@@ -488,17 +564,26 @@ void DesignDoor::installTold(Told hook)
 
 void DesignDoor::tell(const Outcome& outcome)
 {
-    if (told && (outcome.refused() || !outcome.notice.isEmpty()))
-        told(outcome);
+    if (told) {
+        if (outcome.refused() || !outcome.notice.isEmpty() || !outcome.stepsTold.isEmpty()
+            || !outcome.solverReport.isEmpty())
+            tellPastHeld([&outcome] { told(outcome); });
+        return;
+    }
+    // Without windows the outcome is only returned, but what the steps told
+    // and the report of the hull kept come as a box of their own.
+    tellPastHeld([&outcome] { showAlone(outcome.solverReport, outcome.stepsTold); });
 }
 
 void DesignDoor::tellEntry(const Outcome& outcome)
 {
     if (outcome.notice.isEmpty())
         return;
-    // Without windows to show it, the box comes alone.
-    if (told)
-        told(outcome);
-    else
-        DialogService::instance().showMessage(outcome.notice);
+    tellPastHeld([&outcome] {
+        // Without windows to show it, the box comes alone.
+        if (told)
+            told(outcome);
+        else
+            DialogService::instance().showMessage(outcome.notice);
+    });
 }

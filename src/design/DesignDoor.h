@@ -31,8 +31,17 @@ public:
         // command leaves nothing of itself: the design is as before.
         QString refusal;
         // What a rule of reading that the command took (a waterline kept
-        // inside the seam line, a figure a design entering came with) told.
+        // inside the seam line, a figure a design entering came with) told;
+        // for a design entering, all that its opening told, the solver's
+        // report of the hull it keeps among it.
         QString notice;
+        // What an edit's own steps told as they ran (a field's rule, a point
+        // a window would not remove), told in the notice's box, before it.
+        QString stepsTold;
+        // The section solver's report of the hull an edit kept, from the
+        // last solve that told one; told first in the same box. A refused
+        // command tells neither: they were of a change undone.
+        QString solverReport;
 
         bool refused() const { return !refusal.isEmpty(); }
     };
@@ -45,7 +54,9 @@ public:
     // An edit of the design held, judged against it: refused when the
     // design would not open again as the windows show it, when it gives
     // figures no hull has, or when the profile's repair cannot settle the
-    // deck it leaves.
+    // deck it leaves. What its steps tell as they run (a rule's notice, the
+    // solver's report of a hull it solved) is held and told with its outcome
+    // in one box, or dropped with it when it is refused.
     static Outcome run(Kayak& design, const Change& change);
     // How an entry tells what its opening changed or found: in one box, or
     // not at all for a design put back as it was last opened or saved (the
@@ -54,10 +65,11 @@ public:
     // A design entering whole -- read from a file, made by Create, the
     // tutor, a saved copy put back -- judged as it stands: figures it came
     // with are told, not refused. Every notice its opening gives (the rules
-    // of reading, the solver's report, figures beyond a hull's) is held and
-    // told once, in one box, when it is kept; a refused entry tells nothing
-    // but its refusal, which the caller words, and brings back the design
-    // held before, with its saved and snapshot copies.
+    // of reading, figures beyond a hull's) and the solver's report of the
+    // hull as it entered are held and told once, in one box, when it is
+    // kept; a refused entry tells nothing but its refusal, which the caller
+    // words, and brings back the design held before, with its saved and
+    // snapshot copies.
     static Outcome enter(Kayak& design, const Change& change, Notices notices = Notices::OneBox);
     // A design read from a file entering: a refusal is told with the words
     // that the file was not opened. True when the design entered.

@@ -20,6 +20,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
+#include "core/HeldNotices.h"
 #include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
 #include "design/WriteReadCore.h"
@@ -681,8 +682,14 @@ void AppShell::newKayakDesign()
                 DesignCommand::putBack(
                     [this](const DesignWrite& write) { app.Vorn->kayakCore->takeBackStart(write); });
             showWindow(winBegin::instance());
-            if (QWidget* previous = WindowList::at(1))
+            if (QWidget* previous = WindowList::at(1)) {
+                // Its closing rules ran as its edits were handed over, and
+                // told then what they found; a design put back told it as it
+                // was opened or saved. Run again as it closes, they tell
+                // nothing new.
+                const HeldNotices toldBefore;
                 previous->close();
+            }
         });
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"), QStringLiteral("newKayakDesign")));

@@ -30,16 +30,27 @@ void show(const DesignDoor::Outcome& outcome)
 {
     if (outcome.refused())
         ++refusals;
-    showEverywhere();
     QString text = outcome.refused() ? outcome.refusal + QStringLiteral(" The change was undone.") : outcome.notice;
+    // What the steps told and the solver's report change nothing a window
+    // shows.
+    if (!text.isEmpty())
+        showEverywhere();
     // A value the field held, or the design's rules moved, is not the value
     // typed: the words that follow name the value the design was given.
-    if (const QString held = HeldEntry::words(text); !held.isEmpty())
+    if (const QString held = text.isEmpty() ? QString() : HeldEntry::words(text); !held.isEmpty())
         text = held + QLatin1Char(' ') + text;
+    // One box: the report of the hull kept, what the steps told, then the
+    // notice; a report when nothing else is told.
+    const DialogService::MessageKind kind = text.isEmpty() && outcome.stepsTold.isEmpty()
+        ? DialogService::MessageKind::SolverReport
+        : DialogService::MessageKind::Notice;
+    QStringList parts{outcome.solverReport, outcome.stepsTold, text};
+    parts.removeAll(QString());
+    text = parts.join(QStringLiteral("\n\n"));
     // A held arrow steps no further than the design can keep, and tells why
     // once it is let go; a notice waits for the release too. Without an
     // arrow held, the box comes at once.
-    const auto box = [text] { DialogService::instance().showMessage(text); };
+    const auto box = [text, kind] { DialogService::instance().showMessage(text, kind); };
     if (outcome.refused())
         UpDownArrows::stopHeldArrow(box);
     else

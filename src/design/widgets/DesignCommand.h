@@ -6,8 +6,9 @@
 // one command. After a command that was refused, or that took a rule of
 // reading, every open window shows the design the door holds and a box tells
 // why; after one whose deck the door's repair moved, they show that deck. A
-// step of a held arrow that is refused stops the arrow, and its box waits
-// until the arrow is let go.
+// kept command's one box also holds the solver's report of the hull it kept
+// and what its steps told. A step of a held arrow that is refused stops the
+// arrow, and its box waits until the arrow is let go.
 namespace DesignCommand {
 
 // Runs the change as one command on the open design.

@@ -158,10 +158,11 @@ TEST_F(OneCommand, AnArrowHeldIntoARefusedValueStopsAtTheLastValueKept)
 
 // From 36, one click on the stern factor's down arrow (pressed, held
 // 120 ms, let go) whose step brings the section solver's report: one step
-// to 35, and once let go the narrowed waterline's notice. Whether the step
-// outlasts the arrow's repeat delay, as a judgement on a slow machine does,
-// or its report's box takes the release, as a modal box does from the
-// window it blocks.
+// to 35, and once let go one box, the report of the hull kept with the
+// narrowed waterline's notice. Whether the step outlasts the arrow's repeat
+// delay, as a judgement on a slow machine does, or a box shown while the
+// arrow is held would take the release, as a modal box does from the window
+// it blocks.
 TEST_F(OneCommand, OneClickOnAnArrowIsOneStepHoweverLongTheStepTakes)
 {
     const struct {
@@ -169,7 +170,7 @@ TEST_F(OneCommand, OneClickOnAnArrowIsOneStepHoweverLongTheStepTakes)
         bool slow;
         bool boxTakesRelease;
     } cases[] = {{"a step slower than the repeat's delay", true, false},
-                 {"the report's box takes the release", false, true}};
+                 {"a box shown while it is held takes the release", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // From the tutor each time: the waterline the notice narrows stays
@@ -184,7 +185,8 @@ TEST_F(OneCommand, OneClickOnAnArrowIsOneStepHoweverLongTheStepTakes)
             const int slowStep = down->autoRepeatDelay() + 100;
             QObject::connect(w.laPs, &ArrowLimited::click, &w, [slowStep] { QThread::msleep(slowStep); });
         }
-        // Where the report's box stands: the user lets go over it.
+        // Where a box shown while the arrow is held stands: the user lets go
+        // over it.
         QWidget box;
         box.show();
         if (c.boxTakesRelease)
@@ -198,7 +200,7 @@ TEST_F(OneCommand, OneClickOnAnArrowIsOneStepHoweverLongTheStepTakes)
             QTest::mousePress(down, Qt::LeftButton);
             QTest::qWait(120);
             whilePressed = dialogs.boxes.size();
-            if (!c.boxTakesRelease)
+            if (down->isDown())
                 QTest::mouseRelease(down, Qt::LeftButton);
             // Long past the next repeat: nothing steps once let go.
             QTest::qWait(down->autoRepeatDelay() + 2 * down->autoRepeatInterval());
@@ -207,15 +209,14 @@ TEST_F(OneCommand, OneClickOnAnArrowIsOneStepHoweverLongTheStepTakes)
         EXPECT_EQ(sternFactor(), 35);
         EXPECT_EQ(w.tfPs->text(), QStringLiteral("35"));
         EXPECT_EQ(w.laPs->value(), 35);
-        QList<DialogService::MessageKind> kinds;
-        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
-            kinds.append(dialogs.boxes[i].kind);
         const QString boxes = log.all().join(QLatin1Char('\n'));
-        EXPECT_EQ(kinds, (QList{DialogService::MessageKind::SolverReport, DialogService::MessageKind::Notice}))
+        ASSERT_EQ(dialogs.boxes.size(), from + 1) << boxes.toStdString();
+        const DialogService::Message& told = dialogs.boxes.back();
+        EXPECT_EQ(told.kind, DialogService::MessageKind::Notice);
+        EXPECT_EQ(told.text.count(QStringLiteral("the bottom runs flat out beyond the seam")), 1) << boxes.toStdString();
+        EXPECT_TRUE(told.text.contains(QStringLiteral("The waterline was wider than the seam line")))
             << boxes.toStdString();
-        if (!c.boxTakesRelease) {
-            EXPECT_EQ(whilePressed, from + 1) << "the notice waits for the release\n" << boxes.toStdString();
-        }
+        EXPECT_EQ(whilePressed, from) << "the box waits for the release\n" << boxes.toStdString();
         expectNoFailure();
     }
 }

@@ -303,20 +303,22 @@ TEST_F(CurveAreaWindow, AShorterHullPullsTheLeaveAndTheStationLimits)
 TEST_F(CurveAreaWindow, LengthsOutsideTheRangeAreToldAndClamped)
 {
     open();
-    // The clamped lengths squeeze or stretch the tutor's waterline so far that
-    // the sections may report their own trouble after the length message.
+    // Held to 3240 mm, 40 mm past the greatest area's station, the hull
+    // keeps its displacement only with a greatest section larger than its
+    // box: refused by it, and the length stays. The one box is the refusal,
+    // which names the length the field's rule gave.
     ASSERT_TRUE(type(w->tfLength, QStringLiteral("100")));
-    EXPECT_EQ(dialogs.messages.value(0),
-              QStringLiteral("If you want the kayak to be that short, you have to first make the location "
-                             "of the maximum area a smaller value."));
-    // Held to 3240 mm, the hull keeps its displacement only with a greatest
-    // section larger than its box: refused by it, and the length stays.
-    EXPECT_EQ(dialogs.messages.filter(QStringLiteral("a midship section coefficient of")).size(), 1)
-        << qPrintable(dialogs.messages.join('\n'));
+    ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("a midship section coefficient of")));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 324 cm (it was 500 cm)")));
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("The change was undone.")));
     EXPECT_EQ(stored(1), 5000);
+    // The clamped length stretches the tutor's waterline so far that the
+    // sections may report their own trouble, in the same box.
     dialogs.messages.clear();
     ASSERT_TRUE(type(w->tfLength, QStringLiteral("1000")));
-    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Program does not accept kayaks that are that long"));
+    ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("Program does not accept kayaks that are that long")));
     EXPECT_EQ(stored(1), 9999);
     EXPECT_EQ(w->tfLength->text(), QStringLiteral("999"));
 }
@@ -329,15 +331,16 @@ TEST_F(CurveAreaWindow, TheLargestAreasStationMovesTheWaterlineLimitsAndTheLengt
     EXPECT_EQ(w->tfEnter->maxAllow, 2980);
     EXPECT_EQ(w->tfLeave->minAllow, 3020);
     // The length field keeps the least a design keeps; a length short of
-    // 40 mm past the station is told and held there.
+    // 40 mm past the station is held there: 304 cm, whose hull the design
+    // refuses, with its one box naming the length it was given.
     EXPECT_EQ(w->tfLength->minAllow, 400);
     EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
     EXPECT_TRUE(w->tiXS->isActive());
     dialogs.messages.clear();
     ASSERT_TRUE(type(w->tfLength, QStringLiteral("303")));
-    EXPECT_EQ(dialogs.messages.value(0),
-              QStringLiteral("If you want the kayak to be that short, you have to first make the location "
-                             "of the maximum area a smaller value."));
+    ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 304 cm (it was 500 cm)")))
+        << qPrintable(dialogs.messages[0]);
     EXPECT_EQ(w->tfLength->text(), QString::number(stored(1) / 10));
 }
 
