@@ -20,6 +20,8 @@
 #include "design/widgets/ShellWindow.h"
 #include "geometry/Sideview.h"
 #include "persistence/DesignFileChooser.h"
+#include "persistence/DesignFolders.h"
+#include "persistence/MemoryFolder.h"
 #include "persistence/RecentDesigns.h"
 #include "persistence/widgets/WidgetDesignFileChooser.h"
 #include "support/DesignWriteFixture.h"
@@ -31,13 +33,16 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -146,15 +151,21 @@ protected:
     RefusedEntry()
     {
         DesignFileChooser::install(&chooser);
+        MemoryFolder::clear();
         app.Vorn->kayakCore->rsqlDB.createMemory();
     }
 
+    // The memory file and the files put in the designs folder go with the
+    // case.
     ~RefusedEntry() override
     {
         for (QWidget* window : QApplication::topLevelWidgets())
             window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DesignFileChooser::install(nullptr);
+        for (const QString& file : inTheDesignsFolder)
+            QFile::remove(file);
+        MemoryFolder::clear();
     }
 
     QString fileOf(const Design& d)
@@ -267,6 +278,7 @@ protected:
     AppShell shell{app};
     WidgetDesignFileChooser chooser;
     QTemporaryDir folder;
+    QStringList inTheDesignsFolder;
 };
 
 TEST_F(RefusedEntry, FromTheStartWindowLeavesItAndTheDesignAsTheyWere)
@@ -279,6 +291,42 @@ TEST_F(RefusedEntry, FromTheStartWindowLeavesItAndTheDesignAsTheyWere)
         ASSERT_EQ(before.windows.join('|').toStdString(), "winBegin: Start Kayak Design");
         const qsizetype from = dialogs.boxes.size();
         openDesignFromTheStartWindow(path);
+        EXPECT_EQ(Scene::of(app), before);
+        expectTheRefusalAlone(from);
+    }
+}
+
+// A design the start window lists, its file in the designs folder, opened by
+// a double click: refused, the list keeps the day it was last opened.
+TEST_F(RefusedEntry, FromTheRecentListLeavesTheStartWindowAndTheListAsTheyWere)
+{
+    for (const RefusedFile& file : refusedFiles) {
+        SCOPED_TRACE(file.what);
+        const Design d = file.make();
+        const QString path = QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(d.name);
+        inTheDesignsFolder << path;
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(DesignFixtures::document(d, Form::Version1));
+        written.close();
+        QSqlQuery insert(app.Vorn->kayakCore->rsqlDB.rsqlDB());
+        insert.prepare(QStringLiteral("INSERT INTO OpenSave (Design, LastOpen, InDesignFolder, LOA, WtrLnLth, "
+                                      "WtrLnWth, SeamWth, DsgnNote) VALUES (?, '2012-03-04 09:15:00', 1, 5000, "
+                                      "4750, 530, 580, '')"));
+        insert.addBindValue(d.name);
+        ASSERT_TRUE(insert.exec());
+    }
+    winBegin* start = startWindow();
+    QTreeWidget* list = start->lbOldDesign;
+    ASSERT_EQ(list->topLevelItemCount(), static_cast<int>(std::size(refusedFiles)));
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        SCOPED_TRACE(list->topLevelItem(i)->text(0).toStdString());
+        const Scene before = Scene::of(app);
+        const qsizetype from = dialogs.boxes.size();
+        const QPoint at = list->visualItemRect(list->topLevelItem(i)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        settle();
         EXPECT_EQ(Scene::of(app), before);
         expectTheRefusalAlone(from);
     }
