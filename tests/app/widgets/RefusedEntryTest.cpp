@@ -359,21 +359,32 @@ TEST_F(RefusedEntry, FromADesignWindowLeavesItsWindowsTitlesAndDesignAsTheyWere)
     }
 }
 
-// A file kept from the profile's File > Open: the profile closes and opens
-// again over the design read, under its name, with no box. What
-// the closing profile recorded of the design before is no edit of this one:
-// the design is as read, with no change to save.
-TEST_F(RefusedEntry, AFileKeptFromTheProfileOpensInANewProfile)
+// A file kept from a design window's File > Open: the window closes and the
+// profile opens over the design read, under its name, with no box. What the
+// closing window recorded of the design before is no edit of this one: the
+// design is as read, with no change to save.
+TEST_F(RefusedEntry, AFileKeptFromADesignWindowOpensInANewProfile)
 {
-    designWindowOverTern("DesignSideview", WindowManager::Sideview);
-    const qsizetype from = dialogs.boxes.size();
-    fileOpen(fileOf(named(QStringLiteral("Fulmar"))));
-    EXPECT_EQ(dialogs.messages.mid(from), QStringList());
-    const Scene after = Scene::of(app);
-    EXPECT_EQ(after.windows.join('|').toStdString(), "winSideview: Fulmar: Sideview");
-    EXPECT_EQ(after.current, WindowManager::Sideview);
-    EXPECT_EQ(app.designName(), QStringLiteral("Fulmar"));
-    EXPECT_TRUE(app.Vorn->kayakCore->rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+    const struct {
+        const char* menuItem;
+        int code;
+    } windows[] = {{"DesignSideview", WindowManager::Sideview}, {"TweakRocker", WindowManager::TweakRocker}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.menuItem);
+        designWindowOverTern(window.menuItem, window.code);
+        // The tweak window's proposal is a change of its own, dropped.
+        dialogs.answerNextConfirmation(2);
+        const qsizetype from = dialogs.boxes.size();
+        fileOpen(fileOf(named(QStringLiteral("Fulmar"))));
+        EXPECT_EQ(dialogs.messages.mid(from), QStringList());
+        const Scene after = Scene::of(app);
+        EXPECT_EQ(after.windows.join('|').toStdString(), "winSideview: Fulmar: Sideview");
+        EXPECT_EQ(after.current, WindowManager::Sideview);
+        EXPECT_TRUE(app.Vorn->kayakCore->rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+        for (QWidget* open : QApplication::topLevelWidgets())
+            open->close();
+        settle();
+    }
 }
 
 // A command that comes due while the open dialog waits (a timer's) stands
