@@ -4,15 +4,14 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
+#include "design/DesignDoor.h"
 #include "design/DesignFileReader.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignFileChooser.h"
 #include "persistence/DesignFileKind.h"
 #include "persistence/DesignFolders.h"
 
-namespace {
-
-QString chooseFile()
+QString DesignOpener::chooseFile()
 {
     DesignFileChooser& chooser = DesignFileChooser::instance();
     QString file = chooser.chooseDesignFile(AppFolders::dataFolder(),
@@ -30,11 +29,24 @@ QString chooseFile()
     return file;
 }
 
+namespace {
+
+// The window the file was chosen from goes once the design read is kept: a
+// refused file leaves every window as it was.
+void closeFrontWindowWhenKept(WriteReadCore& core)
+{
+    WriteReadCore* opened = &core;
+    DesignDoor::whenKept([opened] {
+        ++opened->designsOpened;
+        DesignFileChooser::instance().closeFrontWindow();
+        return QString();
+    });
+}
+
 }  // namespace
 
-int DesignOpener::openKayakFromDisk(const DesignWrite& write, WriteReadCore& core)
+int DesignOpener::openKayakFromDisk(const DesignWrite& write, WriteReadCore& core, const QString& file)
 {
-    const QString file = chooseFile();
     if (file.isEmpty())
         return NoFileChosen;
 
@@ -52,7 +64,7 @@ int DesignOpener::openKayakFromDisk(const DesignWrite& write, WriteReadCore& cor
             DesignFileReader::showFailure(outcome);
             return ReadFailed;
         }
-        DesignFileChooser::instance().closeFrontWindow();
+        closeFrontWindowWhenKept(core);
         core.designCameFromHalvorenDesigns = DesignFolders::liesInDesignsFolder(file);
         DesignFileReader::open(write, core, outcome, file);
         return Opened;
@@ -60,7 +72,7 @@ int DesignOpener::openKayakFromDisk(const DesignWrite& write, WriteReadCore& cor
     case DesignFileKind::ProFile:
         if (!core.openProFile(write, file))
             return ReadFailed;
-        DesignFileChooser::instance().closeFrontWindow();
+        closeFrontWindowWhenKept(core);
         return Opened;
     case DesignFileKind::ClassicFile:
         DialogService::instance().showMessage(DesignFileKind::classicFileMessage());

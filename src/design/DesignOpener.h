@@ -2,12 +2,14 @@
 
 #include "core/DesignWrite.h"
 
+#include <QString>
+
 class WriteReadCore;
 
 // File > Open and the start window's open button: the user chooses a file,
 // its kind is recognised from its first two lines, and a design file or an
 // older professional design file becomes the open design. The window the
-// command came from is closed only once the design has been read.
+// command came from is closed only once the design read is kept.
 class DesignOpener {
 public:
     enum Result {
@@ -23,7 +25,12 @@ public:
         ReadFailed = 4
     };
 
-    // One of the results above. Failures inside pass to the caller; the
-    // readers report their own.
-    static int openKayakFromDisk(const DesignWrite& write, WriteReadCore& core);
+    // The open dialog, and when it is left without a file, the offer of a
+    // second chance with every file shown: the file chosen, or the empty
+    // text. It waits in an event loop of its own, so it runs before the
+    // design's entry begins: whatever comes due meanwhile is no part of it.
+    static QString chooseFile();
+    // Reads the file chosen: one of the results above. Failures inside pass
+    // to the caller; the readers report their own.
+    static int openKayakFromDisk(const DesignWrite& write, WriteReadCore& core, const QString& file);
 };

@@ -11,6 +11,7 @@
 #include "core/RealToInt.h"
 #include "core/TutorName.h"
 #include "design/CoreDifference.h"
+#include "design/DesignDoor.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "design/DesignOpener.h"
@@ -409,9 +410,14 @@ bool WriteReadCore::saveCurrentKayakData(const QString& fileName)
     return DesignFileWriter::saveCurrentKayakData(*this, fileName);
 }
 
-int WriteReadCore::openKayakFromDisk(const DesignWrite& write)
+QString WriteReadCore::chooseFileToOpen()
 {
-    return DesignOpener::openKayakFromDisk(write, *this);
+    return DesignOpener::chooseFile();
+}
+
+int WriteReadCore::openKayakFromDisk(const DesignWrite& write, const QString& file)
+{
+    return DesignOpener::openKayakFromDisk(write, *this, file);
 }
 
 QString WriteReadCore::rfolderHalvorenLT()
@@ -715,8 +721,14 @@ bool WriteReadCore::GetNewKayakReady(const DesignWrite& write)
         if (!owner)
             throw CheckedFailure("The design core has no design object");
         readyDesignObject(write);
-        if (owner == OpenDesign::current())
-            OpenDesign::showProfile();
+        // The profile shows the design once its entry is kept: a refused one
+        // leaves every window as it was, and none draws a design half read.
+        if (owner == OpenDesign::current()) {
+            DesignDoor::whenKept([] {
+                OpenDesign::showProfile();
+                return QString();
+            });
+        }
         return true;
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("GetNewKayakReady")));

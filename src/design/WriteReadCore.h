@@ -75,12 +75,14 @@ public:
     // file. False (reported) when the file could not be written; the caller
     // then must not count the design as saved.
     virtual bool saveCurrentKayakData(const QString& fileName);
-    // The open dialog: the user chooses a file, which is read when it is a
-    // design file or an older professional design file. 0 when a design was
-    // read (the caller then rebuilds the derived design), 1 no file chosen,
-    // 2 not a kayak file, 3 an older classic file, 4 a kayak file that could
-    // not be read.
-    virtual int openKayakFromDisk(const DesignWrite& write);
+    // The open dialog: the file the user chooses, or the empty text. It runs
+    // before the design's entry begins, outside every command.
+    virtual QString chooseFileToOpen();
+    // Reads the file chosen when it is a design file or an older
+    // professional design file. 0 when a design was read (the caller then
+    // rebuilds the derived design), 1 no file chosen, 2 not a kayak file, 3
+    // an older classic file, 4 a kayak file that could not be read.
+    virtual int openKayakFromDisk(const DesignWrite& write, const QString& file);
     // The application-data folder and the designs folder inside it, created
     // when missing; the empty path (reported) when one cannot be had.
     static QString rfolderHalvorenLT();
@@ -123,7 +125,8 @@ public:
     // Connects rsqlDB to the memory database file; a missing or unusable file
     // is reported there and leaves the core without memory.
     virtual void openMemory();
-    // Brings the design object in line with a design just read into the core.
+    // Brings the design object in line with a design just read into the core;
+    // the open design is then shown in the profile once its entry is kept.
     // False when a step failed (reported here); the caller then keeps its
     // window open.
     virtual bool GetNewKayakReady(const DesignWrite& write);
@@ -209,6 +212,10 @@ public:
     // The length, mm, of a design readied shorter than a design keeps and
     // raised to the least length; 0 when the design entering was not raised.
     int lengthRaisedFrom = 0;
+    // How many designs chosen in the open dialog have been kept. Each closes
+    // the window it was chosen from once it is kept: what that window
+    // recorded of the design it opened over is no edit of the design read.
+    int designsOpened = 0;
 
     // The open design's tweak curves, reached through the design object;
     // nullptr while there is none.

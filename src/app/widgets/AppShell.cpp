@@ -23,6 +23,7 @@
 #include "core/HeldNotices.h"
 #include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
+#include "design/DesignOpener.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/ShellWindow.h"
@@ -654,10 +655,14 @@ void AppShell::openKayakDesign()
     if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
         return;
     // The changes are dropped only by reading the other design: a cancelled
-    // open dialog leaves them in place.
+    // open dialog leaves them in place. The file is chosen before the
+    // design's entry begins.
     WriteReadCore& core = *app.Vorn->kayakCore;
-    DesignCommand::open([&core](const DesignWrite& write) {
-        if (core.openKayakFromDisk(write) == 0)
+    const QString file = core.chooseFileToOpen();
+    if (file.isEmpty())
+        return;
+    DesignCommand::open([&core, &file](const DesignWrite& write) {
+        if (core.openKayakFromDisk(write, file) == DesignOpener::Opened)
             core.GetNewKayakReady(write);
     });
 }

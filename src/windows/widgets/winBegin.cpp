@@ -16,6 +16,7 @@
 #include "core/WindowManager.h"
 #include "core/general/UnitText.h"
 #include "core/widgets/WindowLayout.h"
+#include "design/DesignOpener.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/EditedDesign.h"
@@ -522,11 +523,14 @@ void winBegin::pbOpenDesign_Action()
 {
     WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbOpenDesign: Action"), [this] {
         clearKeyboardFocus();
-        // The open dialog reports a file it refuses or cannot read; the start
-        // window stays for another try.
+        // The file is chosen before the design's entry begins. A file refused
+        // or unread is told, and the start window stays for another try.
+        const QString file = core().chooseFileToOpen();
+        if (file.isEmpty())
+            return;
         bool ready = false;
-        const bool entered = DesignCommand::open([this, &ready](const DesignWrite& write) {
-            ready = core().openKayakFromDisk(write) == 0 && core().GetNewKayakReady(write);
+        const bool entered = DesignCommand::open([this, &ready, &file](const DesignWrite& write) {
+            ready = core().openKayakFromDisk(write, file) == DesignOpener::Opened && core().GetNewKayakReady(write);
         });
         if (entered && ready)
             close();

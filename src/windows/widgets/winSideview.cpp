@@ -207,6 +207,7 @@ void winSideview::Event_Open()
         Orig_iSeamHtStern = s.get2(WriteReadCore::iSeamHtStern);
         LocalChange = false;
         recordedCore = k.kayakCore.get();
+        recordedOpenings = k.kayakCore->designsOpened;
         RefreshAfterChange();
         k.LOC->iLocation = k.iLocation;
         CalcAndShowNewLocationValues();
@@ -230,9 +231,10 @@ void winSideview::Event_Close()
         const QSize kept = WindowManager::clampedToScreen(body->size(), available);
         app.WM->SideWth = kept.width();
         app.WM->SideHt = kept.height();
-        // A design replaced while the window was open (the tutor restored)
-        // is not the one the record and the edits belong to.
-        if (k.kayakCore.get() == recordedCore) {
+        // A design replaced while the window was open (the tutor restored,
+        // a file opened from it) is not the one the record and the edits
+        // belong to.
+        if (k.kayakCore.get() == recordedCore && k.kayakCore->designsOpened == recordedOpenings) {
             // The hand-over is a command: judged before the snapshot takes it.
             DesignCommand::run([this, &k](const DesignWrite& write) {
                 Dirty();

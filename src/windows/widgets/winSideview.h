@@ -410,8 +410,10 @@ private:
     // release follow.
     bool deckPointPressed = false;
 
-    // The design core the opening record was taken from.
+    // The design core the opening record was taken from, and how many
+    // designs chosen in the open dialog it had kept then.
     const WriteReadCore* recordedCore = nullptr;
+    int recordedOpenings = 0;
 
     static QPointer<winSideview> single;
 };

@@ -133,10 +133,11 @@ struct OpenCase {
 const std::vector<OpenCase> OpenCases = {
     {"Cancel: no open dialog", 0, true, 0, {}, "Tern", true},
     {"Don't Save, then the dialog is cancelled: the edits stay",
-     2, true, 1, {"saveSnapshot 1", "openKayakFromDisk"}, "Tern", true},
-    {"Don't Save, then a design is read", 2, true, 0, {"saveSnapshot 1", "openKayakFromDisk"}, "Petrel", false},
+     2, true, 1, {"saveSnapshot 1", "chooseFileToOpen"}, "Tern", true},
+    {"Don't Save, then a design is read",
+     2, true, 0, {"saveSnapshot 1", "chooseFileToOpen", "openKayakFromDisk"}, "Petrel", false},
     {"Save, then the dialog is cancelled: saved and no longer changed",
-     1, true, 1, {"saveSnapshot 2", "saveDesign", "openKayakFromDisk"}, "Tern", false},
+     1, true, 1, {"saveSnapshot 2", "saveDesign", "chooseFileToOpen"}, "Tern", false},
     {"Save that fails: no open dialog", 1, false, 0, {"saveSnapshot 2", "saveDesign"}, "Tern", true},
 };
 

@@ -38,7 +38,14 @@ public:
     {
     }
 
-    int openKayakFromDisk(const DesignWrite& write) override
+    // The open dialog gives a file unless the test has it cancelled.
+    QString chooseFileToOpen() override
+    {
+        calls << QStringLiteral("chooseFileToOpen");
+        return openResult == 1 ? QString() : QStringLiteral("chosen");
+    }
+
+    int openKayakFromDisk(const DesignWrite& write, const QString&) override
     {
         calls << QStringLiteral("openKayakFromDisk");
         if (openResult == 0) {
