@@ -47,7 +47,7 @@ TEST(PowerCubic, AnUnreachableTargetEndsAfterTheLastHalving)
 // The search is a plain halving of 0..1, one parameter after another: the
 // parameter it returns, and whether it met the tolerance, are the ones this
 // halving gives, bit for bit, whatever the segment (rising, falling, with a
-// turn, or with no number in it), target, tolerance and step limit.
+// turn, or with no number in it), target, tolerance, step limit and start.
 bool plainHalving(const PowerCubic& c, PowerCubic::Axis axis, double target, bool rising, double tolerance,
                   int maxSteps, double& t)
 {
@@ -113,7 +113,9 @@ TEST(PowerCubic, TriesTheParametersOfAPlainHalving)
         double expected = -1;
         double found = -1;
         const bool expectedMet = plainHalving(c, axis, target, rising, tolerance, maxSteps, expected);
-        const bool met = c.parameterAt(axis, target, rising, tolerance, maxSteps, found);
+        // A search started anywhere, near the answer or not, finds the same.
+        const bool met = n % 8 >= 4 ? c.parameterNear(axis, target, rising, tolerance, maxSteps, unit(random), found)
+                                    : c.parameterAt(axis, target, rising, tolerance, maxSteps, found);
         ASSERT_EQ(met, expectedMet) << n;
         ASSERT_EQ(found, expected) << n;
     }

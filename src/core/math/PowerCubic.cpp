@@ -64,7 +64,8 @@ bool growsAllAlong(const Coordinate& c, double sense)
 // direction without stopping. An end within the tolerance is tried the same
 // way in its place: the halving meets it first. False when no parameter is
 // proved; the halving then runs in full.
-bool provedAnswer(const Coordinate& c, double target, bool rising, double tolerance, int maxSteps, double& t)
+bool provedAnswer(const Coordinate& c, double target, bool rising, double tolerance, int maxSteps, double near,
+                  double& t)
 {
     // Parameters are held as whole multiples of 2^-maxSteps, each exact.
     constexpr int deepest = 52;
@@ -73,9 +74,10 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
     const double sense = rising ? 1 : -1;
     if (!growsAllAlong(c, sense))
         return false;
-    // The root, by Newton's steps from the chord's, near enough when the
-    // coordinate there is well within the tolerance.
-    double r = (target - c.D) / (c.at(1) - c.D);
+    // The root, by Newton's steps from the parameter given or else from the
+    // chord's, near enough when the coordinate there is well within the
+    // tolerance.
+    double r = near >= 0 && near <= 1 ? near : (target - c.D) / (c.at(1) - c.D);
     for (int i = 0; i < 8; ++i) {
         r = r < 0 ? 0 : r > 1 ? 1 : r;
         const double miss = c.at(r) - target;
@@ -150,8 +152,14 @@ PowerCubic::PowerCubic(double e1x, double e1y, double c1x, double c1y, double c2
 
 bool PowerCubic::parameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps, double& t) const
 {
+    return parameterNear(axis, target, rising, tolerance, maxSteps, -1, t);
+}
+
+bool PowerCubic::parameterNear(Axis axis, double target, bool rising, double tolerance, int maxSteps, double near,
+                               double& t) const
+{
     const Coordinate c = axis == Axis::X ? Coordinate{Ax, Bx, Cx, Dx} : Coordinate{Ay, By, Cy, Dy};
-    if (provedAnswer(c, target, rising, tolerance, maxSteps, t))
+    if (provedAnswer(c, target, rising, tolerance, maxSteps, near, t))
         return true;
     return halving(c, target, rising, tolerance, maxSteps, t);
 }
