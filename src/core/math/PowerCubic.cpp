@@ -106,9 +106,12 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
     const int low = differ == 0 ? 0 : std::bit_width(differ) - 1;
     std::uint64_t tried = (last >> low) << low;
     // Far beyond rounding: the coordinate's evaluation errs by less than
-    // 1e-15 of its coefficients' sum on 0..1.
-    const double clear = tolerance
-        + 1e-12 * (std::fabs(c.A) + std::fabs(c.B) + std::fabs(c.C) + std::fabs(c.D) + std::fabs(target) + tolerance);
+    // 1e-15 of its coefficients' sum on 0..1, and no coordinate on 0..1
+    // exceeds that sum.
+    const double sum = std::fabs(c.A) + std::fabs(c.B) + std::fabs(c.C) + std::fabs(c.D);
+    if (!(sum < 1e300))
+        return false;
+    const double clear = tolerance + 1e-12 * (sum + std::fabs(target) + tolerance);
     const auto at = [&](std::uint64_t u) { return c.at(static_cast<double>(u) * unit); };
     const auto within = [&](double v) { return std::fabs(v - target) < tolerance; };
     if (!within(at(tried)))
@@ -158,8 +161,15 @@ bool PowerCubic::parameterAt(Axis axis, double target, bool rising, double toler
 bool PowerCubic::parameterNear(Axis axis, double target, bool rising, double tolerance, int maxSteps, double near,
                                double& t) const
 {
-    const Coordinate c = axis == Axis::X ? Coordinate{Ax, Bx, Cx, Dx} : Coordinate{Ay, By, Cy, Dy};
-    if (provedAnswer(c, target, rising, tolerance, maxSteps, near, t))
+    if (provedParameterAt(axis, target, rising, tolerance, maxSteps, near, t))
         return true;
-    return halving(c, target, rising, tolerance, maxSteps, t);
+    return halving(axis == Axis::X ? Coordinate{Ax, Bx, Cx, Dx} : Coordinate{Ay, By, Cy, Dy}, target, rising,
+                   tolerance, maxSteps, t);
+}
+
+bool PowerCubic::provedParameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps,
+                                   double near, double& t) const
+{
+    const Coordinate c = axis == Axis::X ? Coordinate{Ax, Bx, Cx, Dx} : Coordinate{Ay, By, Cy, Dy};
+    return provedAnswer(c, target, rising, tolerance, maxSteps, near, t);
 }

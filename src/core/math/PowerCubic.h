@@ -23,6 +23,12 @@ struct PowerCubic {
     // the same, found sooner.
     bool parameterNear(Axis axis, double target, bool rising, double tolerance, int maxSteps, double near,
                        double& t) const;
+    // The parameter at which a halving of 0..1 first meets the target
+    // within the tolerance, in at most maxSteps halvings (at most 52), where
+    // that can be proved without the halvings: the coordinate runs one way
+    // all along the segment. False otherwise, t untouched.
+    bool provedParameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps, double near,
+                           double& t) const;
 
     double Ax = 0, Bx = 0, Cx = 0, Dx = 0;
     double Ay = 0, By = 0, Cy = 0, Dy = 0;
