@@ -74,7 +74,7 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
     const double sense = rising ? 1 : -1;
     if (!growsAllAlong(c, sense))
         return false;
-    // The root, by Newton's steps from the parameter given or else from the
+    // The root, by Halley's steps from the parameter given or else from the
     // chord's, near enough when the coordinate there is well within the
     // tolerance.
     double r = near >= 0 && near <= 1 ? near : (target - c.D) / (c.at(1) - c.D);
@@ -83,7 +83,9 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
         const double miss = c.at(r) - target;
         if (std::fabs(miss) < 1e-3 * tolerance)
             break;
-        r -= miss / c.slope(r);
+        const double slope = c.slope(r);
+        const double bend = 6 * c.A * r + 2 * c.B;
+        r -= 2 * miss * slope / (2 * slope * slope - miss * bend);
     }
     // The parameter with the fewest halvings within the tolerance around the
     // root, as the slope there gives it.
