@@ -2,7 +2,8 @@
 // design, offscreen, each up to the repaint of the window: the release of a
 // deck point dragged on the profile (deck repair and redraw), a press on the
 // plan canvas (new station, its section and read-outs), and a typed Length
-// committed with the plan window open. Goal for each: under 4 ms.
+// committed with the plan window open, on the tutor and on Create's longest
+// hull. Goal for each: under 4 ms.
 
 #include "app/App.h"
 #include "support/DesignWriteFixture.h"
@@ -17,6 +18,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "support/BenchHome.h"
+#include "support/DoorSteps.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winSideview.h"
 
@@ -119,14 +121,15 @@ void planCanvasPress(benchmark::State& state)
 }
 BENCHMARK(planCanvasPress)->Unit(benchmark::kMillisecond);
 
-void typedLengthWithPlanOpen(benchmark::State& state)
+// The two lengths typed in turn, in cm, into the plan window's field.
+void typeLengths(benchmark::State& state, const char* first, const char* second)
 {
     winBirdview* w = opened<winBirdview>(true);
     if (!w) {
         state.SkipWithError("the plan window did not become active");
         return;
     }
-    const char* lengths[] = {"499", "500"};
+    const char* lengths[] = {first, second};
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,7 +144,23 @@ void typedLengthWithPlanOpen(benchmark::State& state)
     }
     w->close();
 }
+
+void typedLengthWithPlanOpen(benchmark::State& state)
+{
+    typeLengths(state, "499", "500");
+}
 BENCHMARK(typedLengthWithPlanOpen)->Unit(benchmark::kMillisecond);
+
+// The same on Create's longest hull, 799 and 800 cm; the tutor comes back
+// after it.
+void typedLengthOfCreate8000WithPlanOpen(benchmark::State& state)
+{
+    App& app = application();
+    if (createLongest(state, *app.Vorn))
+        typeLengths(state, "799", "800");
+    readyTutor(app);
+}
+BENCHMARK(typedLengthOfCreate8000WithPlanOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,6 +43,9 @@ public:
     virtual void sort2();
     // The first row whose column 2 holds the value; -1 if none.
     virtual int indexOfInt1(int value) const;
+    // Column 2 whole, for reads that check the row themselves and come by
+    // the thousand.
+    const std::vector<int>& values2() const { return rows.column<1>(); }
 
     QString sNameForDebug;
 

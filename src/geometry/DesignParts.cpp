@@ -37,8 +37,8 @@ int DesignParts::storedNow(int index) const
 {
     if (!now)
         throw CheckedFailure("The design has no design store");
-    const Str1Int1Array& store = now->coreNow_Int;
-    if (index < 0 || index > store.uBound())
+    const std::vector<int>& values = now->coreNow_Int.values2();
+    if (index < 0 || static_cast<std::size_t>(index) >= values.size())
         throw CheckedFailure("The design store holds no value " + std::to_string(index));
-    return store.get2(index);
+    return values[static_cast<std::size_t>(index)];
 }

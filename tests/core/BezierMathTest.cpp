@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace MathMethods;
 
@@ -226,3 +227,59 @@ TEST(BezierMath, CoordinatesThatAreNotFiniteAreRefusedWithoutABox)
     EXPECT_FALSE(ok);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
+
+namespace {
+
+// The height at x as a plain halving of the parameter finds it, one
+// parameter after another, for a segment the function takes; an end's own
+// height within 1e-10 of it.
+double heightByHalving(const Segment& s, double x)
+{
+    if (std::abs(x - s.E1x) < 1e-10)
+        return s.E1y;
+    if (std::abs(x - s.E2x) < 1e-10)
+        return s.E2y;
+    double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
+    bezier(Ax, Bx, Cx, Dx, s.E1x, s.E2x, s.C1x, s.C2x);
+    bezier(Ay, By, Cy, Dy, s.E1y, s.E2y, s.C1y, s.C2y);
+    const bool increasing = s.E1x < s.E2x;
+    const double tolerance = std::abs(s.E2x - s.E1x) / 10000;
+    double lo = 0, hi = 1, t = 0.5;
+    for (int i = 0; i < 200; ++i) {
+        t = (hi + lo) / 2;
+        const double xt = rBezierX_1Ax2Bx3Cx4Dx5t(Ax, Bx, Cx, Dx, t);
+        const bool below = xt < x;
+        if (increasing ? below : !below)
+            lo = t;
+        else
+            hi = t;
+        if (std::abs(xt - x) < tolerance)
+            break;
+    }
+    return Dy + Ay * t * t * t + By * t * t + Cy * t;
+}
+
+// Segments running either way, their controls anywhere between their ends
+// or on them, give the height of the plain halving bit for bit.
+TEST(BezierMath, GivesTheHeightOfAPlainHalving)
+{
+    std::mt19937 random(20261228);
+    std::uniform_real_distribution<double> coordinate(-4000, 4000);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int n = 0; n < 100000; ++n) {
+        Segment s{};
+        const double from = coordinate(random);
+        const double to = from + (n % 2 ? 1 : -1) * (n % 7 == 0 ? 1e-6 : 1 + 3000 * unit(random));
+        const double c1 = n % 11 == 0 ? from : from + (to - from) * unit(random);
+        const double c2 = n % 13 == 0 ? to : from + (to - from) * unit(random);
+        s = {from, coordinate(random), to, coordinate(random), c1, coordinate(random), c2, coordinate(random)};
+        const double x = n % 17 == 0 ? to - (to - from) * 1e-9 : from + (to - from) * unit(random);
+        bool ok = false;
+        const double height = s.heightAt(x, &ok);
+        ASSERT_TRUE(ok) << n;
+        ASSERT_EQ(height, heightByHalving(s, x)) << n;
+    }
+}
+
+}  // namespace
+

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -42,4 +44,80 @@ TEST(PowerCubic, AnUnreachableTargetEndsAfterTheLastHalving)
     EXPECT_GT(t, 0.999);
 }
 
+// The search is a plain halving of 0..1, one parameter after another: the
+// parameter it returns, and whether it met the tolerance, are the ones this
+// halving gives, bit for bit, whatever the segment (rising, falling, with a
+// turn, or with no number in it), target, tolerance, step limit and start.
+bool plainHalving(const PowerCubic& c, PowerCubic::Axis axis, double target, bool rising, double tolerance,
+                  int maxSteps, double& t)
+{
+    double lo = 0, hi = 1, tried = 0, v = 0;
+    int count = 0;
+    do {
+        ++count;
+        tried = (hi + lo) / 2;
+        v = axis == PowerCubic::Axis::X ? c.x(tried) : c.y(tried);
+        if (rising ? v < target : v > target)
+            lo = tried;
+        else
+            hi = tried;
+    } while (!(std::fabs(v - target) < tolerance || count > maxSteps));
+    t = tried;
+    return count <= maxSteps;
+}
+
+TEST(PowerCubic, TriesTheParametersOfAPlainHalving)
+{
+    std::mt19937 random(20261228);
+    std::uniform_real_distribution<double> coordinate(-400, 400);
+    std::uniform_real_distribution<double> stride(0, 150);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_int_distribution<int> steps(-1, 60);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double tolerances[] = {0.01, 1e-9, 1e-3, 5, 0};
+    for (int n = 0; n < 200000; ++n) {
+        // Segments of every kind: any points; rising or falling along both
+        // coordinates, some with a control on its end (a slope of 0 there);
+        // now and then one with no number.
+        double p[8];
+        const int kind = n % 4;
+        if (kind == 0) {
+            for (double& v : p)
+                v = coordinate(random);
+        } else {
+            const double sense = kind == 2 ? -1 : 1;
+            for (int axis = 0; axis < 2; ++axis) {
+                double v = coordinate(random);
+                for (int i = 0; i < 4; ++i) {
+                    if (!(kind == 3 && i == 1))
+                        v += sense * stride(random);
+                    p[2 * i + axis] = v;
+                }
+            }
+        }
+        if (n % 997 == 0)
+            p[n % 8] = nan;
+        // PowerCubic takes end, control, control, end.
+        const PowerCubic c(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+        const auto axis = n % 2 ? PowerCubic::Axis::X : PowerCubic::Axis::Y;
+        const auto on = [&](double t) { return axis == PowerCubic::Axis::X ? c.x(t) : c.y(t); };
+        // Most targets lie on the segment, some at its ends or beyond.
+        const int where = n / 2 % 8;
+        const double target = where == 0 ? coordinate(random)
+                              : where == 1 ? on(0) + 0.001
+                              : where == 2 ? on(1) - 0.001
+                                           : on(unit(random));
+        const bool rising = kind == 2 ? n % 5 == 0 : n % 5 != 0;
+        const double tolerance = tolerances[n / 3 % 5];
+        const int maxSteps = n % 3 == 0 ? steps(random) : 20;
+        double expected = -1;
+        double found = -1;
+        const bool expectedMet = plainHalving(c, axis, target, rising, tolerance, maxSteps, expected);
+        // A search started anywhere, near the answer or not, finds the same.
+        const bool met = n % 8 >= 4 ? c.parameterNear(axis, target, rising, tolerance, maxSteps, unit(random), found)
+                                    : c.parameterAt(axis, target, rising, tolerance, maxSteps, found);
+        ASSERT_EQ(met, expectedMet) << n;
+        ASSERT_EQ(found, expected) << n;
+    }
+}
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/math/BezierMath.h"
 
 #include "core/FailureReporter.h"
+#include "core/math/PowerCubic.h"
 
 #include <cmath>
 
@@ -117,6 +118,13 @@ double rBezierY_FromKnownX(double E1x, double E1y, double E2x, double E2y, doubl
     double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
     bezier(Ax, Bx, Cx, Dx, E1x, E2x, C1x, C2x);
     bezier(Ay, By, Cy, Dy, E1y, E2y, C1y, C2y);
+
+    // Where the halvings' answer can be proved without them it is taken:
+    // the halving below stops there too, long before its last step.
+    double proved = 0;
+    if (PowerCubic(E1x, E1y, C1x, C1y, C2x, C2y, E2x, E2y)
+            .provedParameterAt(PowerCubic::Axis::X, x, increasing, tolerance, 52, -1, proved))
+        return accept(Dy + Ay * proved * proved * proved + By * proved * proved + Cy * proved, ok);
 
     // Each halving keeps x(lo) below x and x(hi) at or above it (mirrored for a
     // decreasing segment), so the bracket always holds a crossing even when a

@@ -18,6 +18,17 @@ struct PowerCubic {
     // coordinate grows with t. False, with the last parameter tried in t,
     // when maxSteps halvings were not enough.
     bool parameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps, double& t) const;
+    // parameterAt, its search for the root started at `near` (in 0..1; for
+    // instance what a look-up of a target close by returned): the answer is
+    // the same, found sooner.
+    bool parameterNear(Axis axis, double target, bool rising, double tolerance, int maxSteps, double near,
+                       double& t) const;
+    // The parameter at which a halving of 0..1 first meets the target
+    // within the tolerance, in at most maxSteps halvings (at most 52), where
+    // that can be proved without the halvings: the coordinate runs one way
+    // all along the segment. False otherwise, t untouched.
+    bool provedParameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps, double near,
+                           double& t) const;
 
     double Ax = 0, Bx = 0, Cx = 0, Dx = 0;
     double Ay = 0, By = 0, Cy = 0, Dy = 0;

@@ -25,9 +25,21 @@ struct BezierSide {
     // false once the search has run past its limit.
     bool find(double target, bool byHeight, double& t) const
     {
-        return curve.parameterAt(byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, target, true, kTol, 20, t);
+        // A station polygon looks up one height after another: the search
+        // starts where the last along that coordinate ended.
+        double& near = byHeight ? nearY : nearX;
+        const bool found =
+            curve.parameterNear(byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, target, true, kTol, 20, near, t);
+        near = t;
+        return found;
     }
 
     double y0 = 0;
     PowerCubic curve;
+
+private:
+    // Where the last search along each coordinate ended; none before the
+    // first.
+    mutable double nearX = -1;
+    mutable double nearY = -1;
 };
