@@ -156,26 +156,36 @@ public:
         for (int round = 0; round < 1000; ++round) {
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Only the timers armed now: a gone timer's place may be a new one's.
+            std::map<std::pair<QTimer*, int>, qint64> armed;
             QTimer* next = nullptr;
             qint64 nextDue = 0;
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 for (QTimer* timer : window->findChildren<QTimer*>()) {
                     if (!timer->isActive())
                         continue;
-                    const auto at = due.try_emplace({timer, timer->timerId()}, now + timer->remainingTime()).first;
-                    if (!next || at->second < nextDue) {
+                    const std::pair<QTimer*, int> key{timer, timer->timerId()};
+                    const auto known = due.find(key);
+                    const qint64 at = known != due.end() ? known->second : now + timer->remainingTime();
+                    armed[key] = at;
+                    if (!next || at < nextDue) {
                         next = timer;
-                        nextDue = at->second;
+                        nextDue = at;
                     }
                 }
             }
+            due = std::move(armed);
             if (!next || nextDue > ms)
                 return;
             now = nextDue;
-            if (next->isSingleShot())
+            // A timer's id may be handed out again as it is armed anew.
+            const std::pair<QTimer*, int> fired{next, next->timerId()};
+            if (next->isSingleShot()) {
+                due.erase(fired);
                 next->stop();
-            else
-                due[{next, next->timerId()}] = now + next->interval();
+            } else {
+                due[fired] = now + next->interval();
+            }
             QMetaObject::invokeMethod(next, "timeout");
         }
         ADD_FAILURE() << "the windows' timers keep arming one another within " << ms << " ms";
