@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace {
 
 // The service under every test that installs none of its own: a message goes
@@ -48,6 +50,12 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Every case builds and drops whole designs and windows: freed memory is
+    // kept for the next one rather than handed back to the system and faulted
+    // in again page by page.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
     TestEnvironment::setUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int result = 0;

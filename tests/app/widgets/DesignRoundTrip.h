@@ -31,7 +31,9 @@ using W = WriteReadCore;
 // copies agree.
 inline void makeStart(Kayak& k, const DesignVariant& variant)
 {
-    k.kayakCore->rsqlDB.createMemory();
+    // Made by the first start of a run; the application opens it after that.
+    if (k.kayakCore->rsqlDB.needsCreating())
+        k.kayakCore->rsqlDB.createMemory();
     DesignSet::apply(k, variant);
     k.CA->DisplacementFromMaxArea();
     W& core = *k.kayakCore;

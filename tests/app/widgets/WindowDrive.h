@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 // A user's hand on a window's controls: typing into a field and leaving it,
 // pressing arrows, dragging sliders; and the station controls of a design
 // window moved over the whole hull. Each action runs as a command of the log.
@@ -138,6 +141,54 @@ public:
             QMetaObject::invokeMethod(due, "timeout");
         }
         ADD_FAILURE() << window->metaObject()->className() << " keeps arming its timers";
+    }
+
+    // Lets `ms` of a user's time pass without waiting for it: the timers
+    // armed in the open windows fire in the order they fall due within that
+    // time, each at once, as the clock would bring them; a timer falling due
+    // later stays armed. Events are handled between them as a pause handles
+    // them.
+    static void passTime(int ms)
+    {
+        // When each arming of a timer falls due, counted from the start.
+        std::map<std::pair<QTimer*, int>, qint64> due;
+        qint64 now = 0;
+        for (int round = 0; round < 1000; ++round) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Only the timers armed now: a gone timer's place may be a new one's.
+            std::map<std::pair<QTimer*, int>, qint64> armed;
+            QTimer* next = nullptr;
+            qint64 nextDue = 0;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                for (QTimer* timer : window->findChildren<QTimer*>()) {
+                    if (!timer->isActive())
+                        continue;
+                    const std::pair<QTimer*, int> key{timer, timer->timerId()};
+                    const auto known = due.find(key);
+                    const qint64 at = known != due.end() ? known->second : now + timer->remainingTime();
+                    armed[key] = at;
+                    if (!next || at < nextDue) {
+                        next = timer;
+                        nextDue = at;
+                    }
+                }
+            }
+            due = std::move(armed);
+            if (!next || nextDue > ms)
+                return;
+            now = nextDue;
+            // A timer's id may be handed out again as it is armed anew.
+            const std::pair<QTimer*, int> fired{next, next->timerId()};
+            if (next->isSingleShot()) {
+                due.erase(fired);
+                next->stop();
+            } else {
+                due[fired] = now + next->interval();
+            }
+            QMetaObject::invokeMethod(next, "timeout");
+        }
+        ADD_FAILURE() << "the windows' timers keep arming one another within " << ms << " ms";
     }
 
     // The station controls the window has, each moved over the whole hull

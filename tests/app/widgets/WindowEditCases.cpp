@@ -185,11 +185,12 @@ QString labelOf(QWidget* window, QWidget* control)
 {
     if (auto* box = qobject_cast<QAbstractButton*>(control); box && !box->text().isEmpty())
         return box->text();
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3}"));
     const QRect at(control->mapTo(window, QPoint(0, 0)), control->size());
     QLabel* best = nullptr;
     int bestRight = -100000;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisible() || !label->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
+        if (!label->isVisible() || !label->text().contains(word))
             continue;
         const QRect l(label->mapTo(window, QPoint(0, 0)), label->size());
         const int middle = l.center().y();
@@ -332,9 +333,10 @@ bool leave(QWidget* window, QLineEdit* field)
 // A click as a user gives it: the press, the time a finger rests, the release.
 void click(QWidget* w)
 {
+    constexpr int rest = 80;
     QTest::mousePress(w, Qt::LeftButton);
-    QTest::qWait(80);
-    QTest::mouseRelease(w, Qt::LeftButton);
+    WindowDrive::passTime(rest);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(), rest);
 }
 
 // Empties the field as its keys let a user: the right arrow to the end of
@@ -758,13 +760,15 @@ void Session::start(int which)
 {
     design = which;
     Kayak& k = *app.Vorn;
-    k.kayakCore->rsqlDB.createMemory();
     if (which == 0) {
         DesignRoundTrip::makeTutorStart(k);
         app.WM->NewWindowIs(WindowManager::Sideview);
         log.forget();
         return;
     }
+    // The application opened the memory the first case of a run made.
+    if (k.kayakCore->rsqlDB.needsCreating())
+        k.kayakCore->rsqlDB.createMemory();
     // Made once a run through Create (and the cross-section window's
     // pop-ups), saved, and opened from the file by every case.
     static std::map<int, QString> files;

@@ -130,6 +130,19 @@ std::vector<Reader> readersAfter(int edited)
     return readers;
 }
 
+// Compiled once: a window's every label and field is read twice a case.
+const QRegularExpression& aWord()
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3}"));
+    return word;
+}
+
+const QRegularExpression& aFigure()
+{
+    static const QRegularExpression figure(QStringLiteral("[0-9]"));
+    return figure;
+}
+
 // The caption left of a read-out on its row, for the messages.
 QString captionOf(QWidget* window, QWidget* readout)
 {
@@ -137,7 +150,7 @@ QString captionOf(QWidget* window, QWidget* readout)
     QString best;
     int bestRight = -100000;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window) || !label->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
+        if (!label->isVisibleTo(window) || !label->text().contains(aWord()))
             continue;
         const QRect l(label->mapTo(window, QPoint(0, 0)), label->size());
         if (l.center().y() >= at.top() - 3 && l.center().y() <= at.bottom() + 3 && l.right() <= at.left() + 4
@@ -165,7 +178,7 @@ void read(QWidget* window, const char* key, Readouts& into)
             text = field->text();
         else
             continue;
-        if (!child->isVisibleTo(window) || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        if (!child->isVisibleTo(window) || !text.contains(aFigure()))
             continue;
         const QString name = QStringLiteral("%1 #%2 %3 \"%4\"")
                                  .arg(QLatin1String(key))

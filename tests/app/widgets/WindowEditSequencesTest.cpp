@@ -12,8 +12,6 @@
 
 #include "app/widgets/WindowList.h"
 
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -97,7 +95,7 @@ TEST_P(WindowEditSequences, EachRefusalPutsTheDesignBackAndTheEndOpensAgainEqual
         if (s.refusalCount() > refusals && isOneCommand(step)) {
             DesignRoundTrip::expectSame(core.keepNow(), beforeStep, at + ": a refusal");
         }
-        QTest::qWait(q.pauses[i]);
+        WindowDrive::passTime(q.pauses[i]);
     }
     const qsizetype before = s.refusalCount();
     s.openAnother(q.steps.back().control.window, q.name);
