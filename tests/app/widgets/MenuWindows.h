@@ -88,7 +88,7 @@ inline QList<QLineEdit*> numberFields(QWidget* window)
 }
 
 // The resistance window's hand entry as a user makes it: the name and the
-// six values it needs, each typed and Tab.
+// six values it needs, each typed and Tab, so its Save is offered.
 inline void fillHandEntry(TutorShell& shell, winKaper& w, const QString& name)
 {
     shell.log.run(QStringLiteral("name"), [&] {
@@ -103,6 +103,7 @@ inline void fillHandEntry(TutorShell& shell, winKaper& w, const QString& name)
                  {w.efBWL, "2"},  {w.efCp, "0.55"}};
     for (const auto& e : entry)
         shell.log.run(QLatin1String(e.text), [&] { WindowDrive::type(&w, e.field, QLatin1String(e.text)); });
+    EXPECT_TRUE(shown(w.pbSaveManual)) << "Save is not offered for the hand entry";
 }
 
 // What a user does first so that the window's fields are offered: the

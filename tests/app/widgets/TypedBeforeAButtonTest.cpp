@@ -10,6 +10,7 @@
 // typed: the resistance window's hand entry stores it. And a menu opened
 // while a field is typed shows the states of the design the commit left.
 
+#include "MenuWindows.h"
 #include "ProgramBoxes.h"
 #include "TutorShell.h"
 
@@ -52,68 +53,17 @@ const QString Undone = QStringLiteral("The change was undone.");
 // The time a user takes to answer a box.
 constexpr int answerMs = 150;
 
-struct WindowItem {
-    const char* item;
-    int code;
-};
-
-void PrintTo(const WindowItem& window, std::ostream* out)
-{
-    *out << window.item;
-}
-
-// Every window a menu opens that has fields or buttons of its own.
-const std::vector<WindowItem>& windowItems()
-{
-    static const std::vector<WindowItem> all = {
-        {"DesignCurveOfAreas", WindowManager::CurveArea},
-        {"DesignBirdview", WindowManager::Birdview},
-        {"DesignSideview", WindowManager::Sideview},
-        {"DesignCrossX", WindowManager::CrossX},
-        {"ToolConstrainCrossSection", WindowManager::Constraint},
-        {"ToolDragSpreadsheet", WindowManager::DragSpreadsheet},
-        {"ToolParticular", WindowManager::Particular},
-        {"ToolWettedSurface", WindowManager::WettedSurface},
-        {"VisualizeSlice", WindowManager::Slice},
-        {"VisualizeThreeD", WindowManager::ThreeD},
-        {"FileOutput", WindowManager::Output},
-        {"FilePref", WindowManager::Preferences},
-        {"FileNew", WindowManager::Begin},
-        {"AnalysisStable", WindowManager::Stable},
-        {"AnalysisStableCompare", WindowManager::StableCompare},
-        {"AnalysisKAPER", WindowManager::Kaper},
-        {"AnalysisCB_VeloCompare", WindowManager::CB_Vel},
-        {"AnalysisFrictionCompare", WindowManager::Friction},
-        {"TweakRocker", WindowManager::TweakRocker},
-        {"TweakBirdSeamline", WindowManager::TweakSmWth},
-    };
-    return all;
-}
+using MenuWindows::fillHandEntry;
+using MenuWindows::numberFields;
+using MenuWindows::shown;
+using MenuWindows::WindowItem;
+using MenuWindows::windowItems;
 
 // The design windows, whose fields change the design.
 const std::vector<WindowItem>& designWindowItems()
 {
     static const std::vector<WindowItem> all(windowItems().begin(), windowItems().begin() + 5);
     return all;
-}
-
-bool shown(const QWidget* control)
-{
-    return control->isVisible() && control->isEnabled();
-}
-
-// The window's number fields a user can type into, in the order the window
-// made them.
-QList<QLineEdit*> numberFields(QWidget* window)
-{
-    QList<QLineEdit*> found;
-    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-        const bool number = qobject_cast<PositiveNumberField*>(field) || qobject_cast<WholeUnitField*>(field)
-                            || qobject_cast<DecimalCmField*>(field);
-        if (number && shown(field) && !field->isReadOnly())
-            found << field;
-    }
-    return found;
 }
 
 // A developer's aid of the rocker tweak window: it reads the rows the
@@ -252,73 +202,11 @@ bool refusedIn(const QList<DialogService::Message>& boxes, qsizetype from, qsize
     return false;
 }
 
-// The resistance window's hand entry as a user makes it: the name and the
-// six values it needs, each typed and Tab.
-void fillHandEntry(TutorShell& shell, winKaper& w, const QString& name)
-{
-    shell.log.run(QStringLiteral("name"), [&] {
-        w.efName->setFocus();
-        QTest::keyClicks(w.efName, name);
-        QTest::keyClick(w.efName, Qt::Key_Tab);
-    });
-    const struct {
-        EditField_PosReal* field;
-        const char* text;
-    } entry[] = {{w.efLWL, "16"}, {w.efEWL, "16"}, {w.efWetSur, "40"}, {w.efDisp, "250"},
-                 {w.efBWL, "2"},  {w.efCp, "0.55"}};
-    for (const auto& e : entry)
-        shell.log.run(QLatin1String(e.text), [&] { WindowDrive::type(&w, e.field, QLatin1String(e.text)); });
-    EXPECT_TRUE(shown(w.pbSaveManual)) << "Save is not offered for the hand entry";
-}
-
 class TypedBeforeAButton : public ::testing::TestWithParam<WindowItem> {
 protected:
-    // The window in front, opened from the menu of the curve of areas (or
-    // of the plan view, for the curve of areas itself) when it is not, and
-    // done with what it works out as it opens.
-    QWidget* front()
-    {
-        const WindowItem& window = GetParam();
-        if (shell.app.WM->getCurrentWindow() != window.code || !AppShell::windowOfCode(window.code)->isVisible()) {
-            shell.app.WM->NewWindowIs(window.code == WindowManager::CurveArea ? WindowManager::Birdview
-                                                                               : WindowManager::CurveArea);
-            if (!shell.drive.openFromMenu(shell.app, window.item, window.code))
-                return nullptr;
-            ready(AppShell::windowOfCode(window.code));
-        }
-        QWidget* opened = AppShell::windowOfCode(window.code);
-        prepare(opened);
-        return opened;
-    }
-
-    // What a user does first so that the window's fields and buttons are
-    // offered: the preferences' distances shown by switching Autocalculate
-    // off, the resistance window's hand entry filled in (each value typed
-    // and Tab), so its Save is offered.
-    void prepare(QWidget* window)
-    {
-        if (auto* pref = qobject_cast<winPref*>(window); pref && pref->cbAutoCalcBowSternAng()->isChecked()) {
-            shell.log.run(QStringLiteral("Autocalculate off"),
-                          [pref] { QTest::mouseClick(pref->cbAutoCalcBowSternAng(), Qt::LeftButton); });
-            WindowDrive::settle(pref);
-        }
-        if (auto* kaper = qobject_cast<winKaper*>(window); kaper && kaper->efName->text().isEmpty())
-            fillHandEntry(shell, *kaper, QStringLiteral("Hand"));
-    }
-
-    static void ready(QWidget* window)
-    {
-        if (auto* stable = qobject_cast<winStable*>(window)) {
-            EXPECT_TRUE(QTest::qWaitFor([stable] { return stable->laTestWt->isVisible(); }, 20000))
-                << "the stability polygons were not built";
-            EXPECT_TRUE(QTest::qWaitFor([stable] { return !stable->isSweeping(); }, 30000)) << "the sweep did not end";
-        }
-        if (auto* particulars = qobject_cast<winParticular*>(window)) {
-            EXPECT_TRUE(QTest::qWaitFor([particulars] { return particulars->pbSaveToFile->isEnabled(); }, 5000))
-                << "the volume was not found";
-        }
-        WindowDrive::settle(window);
-    }
+    // The window in front, opened from its menu when it is not, ready and
+    // prepared.
+    QWidget* front() { return MenuWindows::front(shell, GetParam()); }
 
     TutorShell shell;
 };
