@@ -149,7 +149,7 @@ TEST_F(ShortFileEntry, EachOpensRaisedWithOneBoxOrIsRefusedByName)
 // Short files damaged at random in the values the windows edit: whatever is
 // refused says so once, naming the raise where the refusal comes from the
 // raised hull, and changes nothing on disk or in the design; whatever opens
-// shows one box at most.
+// shows the one box that tells of the raise.
 TEST_F(ShortFileEntry, DamagedShortFilesOpenWithOneBoxOrAreRefusedWithTheRaise)
 {
     QRandomGenerator random(6700);
@@ -170,7 +170,10 @@ TEST_F(ShortFileEntry, DamagedShortFilesOpenWithOneBoxOrAreRefusedWithTheRaise)
         const DesignState before = DesignState::of(core());
         const auto data = folderContents(AppFolders::dataFolder());
         if (open(path, reader)) {
-            EXPECT_LE(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+            // Raised, it tells so: one box, the raise in it.
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+            EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("shorter than the least length a design keeps")))
+                << dialogs.messages[0].toStdString();
             EXPECT_EQ(stored(W::iLength), 400);
             continue;
         }
