@@ -36,10 +36,9 @@ namespace {
 void closeFrontWindowWhenKept(WriteReadCore& core)
 {
     WriteReadCore* opened = &core;
-    DesignDoor::whenKept([opened] {
+    DesignDoor::afterKept([opened] {
         ++opened->designsOpened;
         DesignFileChooser::instance().closeFrontWindow();
-        return QString();
     });
 }
 

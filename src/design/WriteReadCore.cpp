@@ -724,10 +724,7 @@ bool WriteReadCore::GetNewKayakReady(const DesignWrite& write)
         // The profile shows the design once its entry is kept: a refused one
         // leaves every window as it was, and none draws a design half read.
         if (owner == OpenDesign::current()) {
-            DesignDoor::whenKept([] {
-                OpenDesign::showProfile();
-                return QString();
-            });
+            DesignDoor::afterKept([] { OpenDesign::showProfile(); });
         }
         return true;
     } catch (const std::exception&) {
