@@ -115,15 +115,15 @@ double rBezierY_FromKnownX(double E1x, double E1y, double E2x, double E2y, doubl
     if (std::abs(x - E2x) < 1e-10)
         return accept(E2y, ok);
 
-    double Ax, Bx, Cx, Dx, Ay, By, Cy, Dy;
-    bezier(Ax, Bx, Cx, Dx, E1x, E2x, C1x, C2x);
-    bezier(Ay, By, Cy, Dy, E1y, E2y, C1y, C2y);
+    const PowerCubic segment(E1x, E1y, C1x, C1y, C2x, C2y, E2x, E2y);
+    const double Ax = segment.Ax, Bx = segment.Bx, Cx = segment.Cx, Dx = segment.Dx;
+    const double Ay = segment.Ay, By = segment.By, Cy = segment.Cy, Dy = segment.Dy;
 
     // Where the halvings' answer can be proved without them it is taken:
-    // the halving below stops there too, long before its last step.
+    // the halving below stops there too, long before its last step. The
+    // proof reaches 52 halvings, the parameters a double holds exactly.
     double proved = 0;
-    if (PowerCubic(E1x, E1y, C1x, C1y, C2x, C2y, E2x, E2y)
-            .provedParameterAt(PowerCubic::Axis::X, x, increasing, tolerance, 52, -1, proved))
+    if (segment.provedParameterAt(PowerCubic::Axis::X, x, increasing, tolerance, 52, -1, proved))
         return accept(Dy + Ay * proved * proved * proved + By * proved * proved + Cy * proved, ok);
 
     // Each halving keeps x(lo) below x and x(hi) at or above it (mirrored for a
