@@ -140,16 +140,15 @@ void tellPastHeld(const std::function<void()>& telling)
         telling();
 }
 
-// Without windows to show it, a kept edit's one box comes alone: the
-// solver's report of the hull kept, then what its steps told; a report when
-// nothing else is told.
-void showAlone(const QString& solverReport, const QString& stepsTold)
+// Without windows to show it, a kept edit's one box comes alone.
+void showAlone(const DesignDoor::Outcome& outcome)
 {
-    if (solverReport.isEmpty() && stepsTold.isEmpty())
+    const QString box = outcome.boxWith(QString());
+    if (box.isEmpty())
         return;
-    DialogService::instance().showMessage(oneBox({solverReport, stepsTold}),
-                                          stepsTold.isEmpty() ? DialogService::MessageKind::SolverReport
-                                                              : DialogService::MessageKind::Notice);
+    DialogService::instance().showMessage(box, outcome.reportAloneWith(QString())
+                                                   ? DialogService::MessageKind::SolverReport
+                                                   : DialogService::MessageKind::Notice);
 }
 
 // A kept command tells what its steps told with its own notice, and the
@@ -522,6 +521,11 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
     }
 }
 
+QString DesignDoor::Outcome::boxWith(const QString& told) const
+{
+    return oneBox({solverReport, stepsTold, told});
+}
+
 bool DesignDoor::running()
 {
     return depth > 0;
@@ -572,7 +576,7 @@ void DesignDoor::tell(const Outcome& outcome)
     }
     // Without windows the outcome is only returned, but what the steps told
     // and the report of the hull kept come as a box of their own.
-    tellPastHeld([&outcome] { showAlone(outcome.solverReport, outcome.stepsTold); });
+    tellPastHeld([&outcome] { showAlone(outcome); });
 }
 
 void DesignDoor::tellEntry(const Outcome& outcome)

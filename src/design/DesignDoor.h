@@ -44,6 +44,14 @@ public:
         QString solverReport;
 
         bool refused() const { return !refusal.isEmpty(); }
+        // The one box of a kept edit: the solver's report, what its steps
+        // told, then `told` (its notice as the windows word it).
+        QString boxWith(const QString& told) const;
+        // Whether that box holds the solver's report alone.
+        bool reportAloneWith(const QString& told) const
+        {
+            return told.isEmpty() && stepsTold.isEmpty();
+        }
     };
     using Change = std::function<void(const DesignWrite&)>;
     // How a command's outcome is shown: every open window shows the design

@@ -41,12 +41,9 @@ void show(const DesignDoor::Outcome& outcome)
         text = held + QLatin1Char(' ') + text;
     // One box: the report of the hull kept, what the steps told, then the
     // notice; a report when nothing else is told.
-    const DialogService::MessageKind kind = text.isEmpty() && outcome.stepsTold.isEmpty()
-        ? DialogService::MessageKind::SolverReport
-        : DialogService::MessageKind::Notice;
-    QStringList parts{outcome.solverReport, outcome.stepsTold, text};
-    parts.removeAll(QString());
-    text = parts.join(QStringLiteral("\n\n"));
+    const DialogService::MessageKind kind = outcome.reportAloneWith(text) ? DialogService::MessageKind::SolverReport
+                                                                          : DialogService::MessageKind::Notice;
+    text = outcome.boxWith(text);
     // A held arrow steps no further than the design can keep, and tells why
     // once it is let go; a notice waits for the release too. Without an
     // arrow held, the box comes at once.
