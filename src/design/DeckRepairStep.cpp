@@ -29,11 +29,23 @@ QString DeckRepairStep::afterEdit(Kayak& design, const WriteReadCore::CopyParts&
 {
     // A design whose profile is gone (a failure took it) has no deck to
     // repair.
-    if (!design.SV || !readsChanged(design, before)
-        || design.SV->KeepDeckRepaired(write) != Sideview::DeckKept::Unsettled)
+    if (!design.SV || !readsChanged(design, before))
         return QString();
-    return DesignEditJudge::refusalNamingTheEdit(
-        design, before,
-        QStringLiteral("The profile cannot keep the deck 1 cm above the seam without folding it back: its repair "
-                       "of the deck does not settle."));
+    switch (design.SV->KeepDeckRepaired(write)) {
+    case Sideview::DeckKept::Unsettled:
+        return DesignEditJudge::refusalNamingTheEdit(
+            design, before,
+            QStringLiteral("The profile cannot keep the deck 1 cm above the seam without folding it back: its "
+                           "repair of the deck does not settle."));
+    case Sideview::DeckKept::BeyondTheCap:
+        return DesignEditJudge::refusalNamingTheEdit(
+            design, before,
+            QStringLiteral("The profile cannot keep the deck 1 cm above the seam: it would raise a deck point "
+                           "higher than three times the bow seam height, and a design keeps no deck point "
+                           "higher."));
+    case Sideview::DeckKept::AsItWas:
+    case Sideview::DeckKept::Repaired:
+        break;
+    }
+    return QString();
 }

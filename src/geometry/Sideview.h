@@ -214,10 +214,13 @@ public:
         AsItWas,
         // The repair moved a point, and the design took the repaired deck.
         Repaired,
-        // The repair could not settle the deck, or raised a point past the
-        // bow seam's cap on deck points, which the reading takes back: the
-        // design keeps its deck, which the line shows again.
+        // The repair could not settle the deck: the design keeps its deck,
+        // which the line shows again.
         Unsettled,
+        // The repair raised a point past the bow seam's cap on deck points,
+        // which the reading takes back: the design keeps its deck, which the
+        // line shows again.
+        BeyondTheCap,
     };
     // The design's deck as that repair leaves it: the deck line rebuilt from
     // the design's deck points (the chosen point stays chosen), repaired, and

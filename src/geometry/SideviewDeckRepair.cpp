@@ -433,7 +433,7 @@ Sideview::DeckKept Sideview::KeepDeckRepaired(const DesignWrite& write)
         if (line.GetBezY(i) > cap) {
             fromDesign();
             HighestDeckDetermine();
-            return DeckKept::Unsettled;
+            return DeckKept::BeyondTheCap;
         }
     }
     owner.storeProfileDeck(write);

@@ -235,6 +235,9 @@ TEST_F(EnteredDeck, ADeckTheRulesAndTheReadingMoveByTurnsOpensAsReadAndSaysSo)
                 << told.toStdString();
             EXPECT_TRUE(told.contains(QStringLiteral("Raise the bow seam to at least"))) << told.toStdString();
             EXPECT_EQ(RefusalWording::faults(told, RefusalWording::Of::Notice), QStringList()) << told.toStdString();
+            // The profile's repair leaves the deck as read: what it would
+            // raise, the reading takes back.
+            EXPECT_EQ(app.Vorn->SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::BeyondTheCap);
             EXPECT_TRUE(expectAFixedPoint(path, reader));
         }
     }
