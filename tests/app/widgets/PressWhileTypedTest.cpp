@@ -47,17 +47,6 @@ const QString Undone = QStringLiteral("The change was undone.");
 // The time a user takes to answer a box.
 constexpr int answerMs = 150;
 
-// Types the text into the field, replacing its own, and leaves the focus in
-// it.
-void typeAndStay(QWidget* window, QLineEdit* field, const QString& text)
-{
-    WindowDrive::activate(window);
-    field->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    ASSERT_EQ(field->text(), text);
-}
 
 class PressWhileTyped : public ::testing::Test, protected TutorShell {
 protected:
@@ -129,7 +118,7 @@ TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
             ProgramBoxes boxes(dialogs, answerMs);
             const int before = arrows->value();
             const qsizetype boxesBefore = dialogs.boxes.size();
-            typeAndStay(window, field, QLatin1String(c.typed));
+            WindowDrive::typeAndStay(window, field, QLatin1String(c.typed));
             if (tabFirst) {
                 QTest::keyClick(field, Qt::Key_Tab);
                 boxes.settle();
@@ -193,7 +182,7 @@ TEST_F(PressWhileTyped, AButtonPressedWhileTheCommitBringsANoticeIsClickedOnce)
         const qsizetype boxesBefore = dialogs.boxes.size();
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         const QPointer<QPushButton> pressed(button);
-        typeAndStay(window, field, QLatin1String(c.typed));
+        WindowDrive::typeAndStay(window, field, QLatin1String(c.typed));
         ProgramBoxes::click(button);
         boxes.settle();
         EXPECT_GE(dialogs.boxes.size() - boxesBefore, 1) << "the commit's notice";
@@ -249,7 +238,7 @@ TEST_F(PressWhileTyped, APressWithoutTheMouseCommitsTheFieldFirst)
         for (const auto& e : entry)
             WindowDrive::type(w, e.field, QLatin1String(e.text));
         ASSERT_TRUE(w->pbSaveManual->isVisible() && w->pbSaveManual->isEnabled()) << "Save is not offered";
-        typeAndStay(w, w->efDisp, QStringLiteral("300"));
+        WindowDrive::typeAndStay(w, w->efDisp, QStringLiteral("300"));
         way.press(w->pbSaveManual);
         boxes.settle();
         QSqlQuery q(k.kayakCore->rsqlDB.rsqlDB());
@@ -290,7 +279,7 @@ TEST_F(PressWhileTyped, ARefusedCommitTakesOnlyAPressThatActsOnTheDesign)
         QAbstractButton* button = c.button(w);
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         const bool checked = button->isChecked();
-        typeAndStay(&w, w.tfRb, QStringLiteral("1"));
+        WindowDrive::typeAndStay(&w, w.tfRb, QStringLiteral("1"));
         ProgramBoxes::click(button);
         boxes.settle();
         const QStringList shown = textsSince(boxesBefore);

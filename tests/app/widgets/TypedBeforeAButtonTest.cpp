@@ -136,18 +136,6 @@ QString typedValue(const QLineEdit* field, qsizetype i)
     }
 }
 
-// Types the text into the field, replacing its own, and leaves the focus in
-// it: no Tab, no click elsewhere.
-void typeAndStay(QWidget* window, QLineEdit* field, const QString& text)
-{
-    WindowDrive::activate(window);
-    field->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    ASSERT_EQ(field->text(), text);
-    ASSERT_TRUE(field->hasFocus());
-}
 
 // What stood when a press reached the button, before the button's own
 // handling of it, and whether the button was clicked.
@@ -239,7 +227,7 @@ TEST_P(TypedBeforeAButton, TheFieldCommitsBeforeTheButtonActs)
         const QList<int> designBefore = heldValues(shell.k.kayakCore->coreNow_Int);
         PressProbe probe(button, field, shell.dialogs);
         ProgramBoxes boxes(shell.dialogs, answerMs);
-        shell.log.run(QStringLiteral("typed ") + typed, [&] { typeAndStay(window, field, typed); });
+        shell.log.run(QStringLiteral("typed ") + typed, [&] { WindowDrive::typeAndStay(window, field, typed); });
         if (!shown(button)) {
             // Typing took the button away (a gate that waits for the value):
             // there is nothing to press; the field commits on its own.
@@ -315,7 +303,7 @@ TEST(TypedBeforeAButtonKaper, HandEntrySaveStoresTheValueStillBeingTyped)
         fillHandEntry(shell, w, QLatin1String(row.name));
         EditField_PosReal* field = w.*row.field;
         ProgramBoxes boxes(shell.dialogs, answerMs);
-        shell.log.run(QStringLiteral("typed"), [&] { typeAndStay(&w, field, QLatin1String(row.typed)); });
+        shell.log.run(QStringLiteral("typed"), [&] { WindowDrive::typeAndStay(&w, field, QLatin1String(row.typed)); });
         ASSERT_TRUE(shown(w.pbSaveManual)) << "Save is not offered";
         shell.log.run(QStringLiteral("Save"), [&] {
             ProgramBoxes::click(w.pbSaveManual);
@@ -347,7 +335,7 @@ TEST(TypedBeforeAButtonRefused, ARefusedCommitTakesThePressOfADesignButtonOnly)
         const int before = shell.k.kayakCore->coreNow_Int.get2(WriteReadCore::iRock_B);
         QAbstractButton* button = arrow ? static_cast<QAbstractButton*>(w.laRb->upButton()) : w.pbRefresh;
         PressProbe probe(button, w.tfRb, shell.dialogs);
-        shell.log.run(QStringLiteral("typed 1"), [&] { typeAndStay(&w, w.tfRb, QStringLiteral("1")); });
+        shell.log.run(QStringLiteral("typed 1"), [&] { WindowDrive::typeAndStay(&w, w.tfRb, QStringLiteral("1")); });
         shell.log.run(QStringLiteral("pressed"), [&] {
             ProgramBoxes::click(button);
             boxes.settle();
@@ -396,7 +384,7 @@ TEST_P(TypedBeforeAMenu, SaveIsOfferedForWhatTheDesignHoldsOnceTheFieldCommits)
         QLineEdit* field = fields[i];
         const QString typed = anotherValue(field->text());
         SCOPED_TRACE(QStringLiteral("%1 typed into %2").arg(typed, where(field)).toStdString());
-        shell.log.run(QStringLiteral("typed ") + typed, [&] { typeAndStay(window, field, typed); });
+        shell.log.run(QStringLiteral("typed ") + typed, [&] { WindowDrive::typeAndStay(window, field, typed); });
         auto* bar = window->findChild<Menu*>();
         ASSERT_NE(bar, nullptr);
         auto* file = bar->findChild<QMenu*>(QStringLiteral("UntitledMenu0"));

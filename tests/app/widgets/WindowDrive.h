@@ -79,6 +79,19 @@ public:
         ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << text.toStdString();
     }
 
+    // Types the text into the field, replacing its own, and leaves the focus
+    // in it: no Tab, no click elsewhere.
+    static void typeAndStay(QWidget* window, QLineEdit* field, const QString& text)
+    {
+        activate(window);
+        field->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << text.toStdString();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        ASSERT_EQ(field->text(), text);
+        ASSERT_TRUE(field->hasFocus());
+    }
+
     // Types the text into the field, replacing its own, and leaves the field
     // with Tab.
     static void typeAndTab(QWidget* window, QLineEdit* field, const QString& text)
