@@ -17,6 +17,7 @@
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
 #include "persistence/DesignFileValues.h"
 
 #include <cmath>
@@ -392,6 +393,7 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         if (applied && !applied->isEmpty())
             *applied += changedValues(changes(before, content), QStringLiteral("came"));
     }
+    design.XG->holdJudgedReport(judged.verdict.sections);
     return QString();
 }
 
@@ -403,6 +405,7 @@ QString DesignEditJudge::judgeEntry(Kayak& design, const DesignWrite& write, QSt
         return judged.refusal;
     if (judged.verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth])
         takeNarrowedWaterline(design, judged.verdict, write, nullptr);
+    design.XG->holdJudgedReport(judged.verdict.sections);
     if (told) {
         told->append(judged.verdict.notices);
         if (!judged.entryNotice.isEmpty())

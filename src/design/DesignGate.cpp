@@ -214,6 +214,7 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
         }
         verdict.wettedSurface = scratch.XG->rTotalWettedSurface();
         verdict.largestWettedStrip = scratch.XG->stationOfLargestWettedStrip();
+        verdict.sections = scratch.XG->reportOfLastPass();
         for (const DialogService::Message& held : quiet.messages()) {
             if (held.kind == DialogService::MessageKind::Failure)
                 verdict.failures.append(held.text);

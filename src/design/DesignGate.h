@@ -2,6 +2,7 @@
 
 #include "core/DesignWrite.h"
 #include "design/WriteReadCore.h"
+#include "geometry/SectionSolveReport.h"
 
 #include <QList>
 #include <QPoint>
@@ -46,6 +47,8 @@ public:
         // the strip that adds the most to it.
         double wettedSurface = 0;
         int largestWettedStrip = 0;
+        // What the last pass over the readied design's sections found.
+        SectionSolveReport sections;
         // Where the station polygons' volume table could not carry the hull,
         // why, in a designer's words; empty otherwise.
         QString hullCapacity;

@@ -97,8 +97,24 @@ void XsecGroup::UpdateAllXS()
     // Marked before the report box, whose event loop may ask for the
     // sections again.
     tracker.allXS_Up2D = !report.hasFailures();
+    tellReport(report);
+}
+
+void XsecGroup::tellReport(const SectionSolveReport& report)
+{
     const SectionSolveReport previous = std::exchange(lastReport, report);
     report.show(previous);
+}
+
+void XsecGroup::holdJudgedReport(const SectionSolveReport& report)
+{
+    judgedReport = report;
+}
+
+void XsecGroup::tellJudgedReport()
+{
+    if (const std::optional<SectionSolveReport> judged = std::exchange(judgedReport, std::nullopt))
+        tellReport(*judged);
 }
 
 void XsecGroup::UpdateSpecificXS()

@@ -34,6 +34,16 @@ public:
     // is always shown and leaves the sections marked stale, so the next
     // request tries again.
     virtual void UpdateAllXS();
+    // The trouble the last pass over the sections found.
+    const SectionSolveReport& reportOfLastPass() const { return lastReport; }
+    // The report of a pass over every section of the hull as the last kept
+    // change left it, made by the judgement of that change.
+    void holdJudgedReport(const SectionSolveReport& report);
+    // Tells the judged report, once, as this group's own pass would tell it,
+    // so that a window whose pass over the sections waits (the curve of
+    // areas') tells it with the change that brought it, and the pass when it
+    // comes names nothing new.
+    void tellJudgedReport();
     // Writes every section's working values into a tab-separated file on the
     // desktop, named by the date, "Rovev_" and the design name. An existing
     // file is never replaced: the name then gets a number. Returns the path
@@ -141,4 +151,6 @@ private:
     // same again shows no box. Sections made anew (a design opened, a new
     // length) start without it.
     SectionSolveReport lastReport;
+    std::optional<SectionSolveReport> judgedReport;
+    void tellReport(const SectionSolveReport& report);
 };

@@ -162,10 +162,6 @@ protected:
         EXPECT_NEAR(shown(w.stUnderwaterArea_), k.CA->rAreaAtPoint(s) / 100, 0.1) << "underwater area";
     }
 
-    void expectNoFailure()
-    {
-        EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
-    }
 };
 
 // The station typed at the stern in the cross section, the curve of areas

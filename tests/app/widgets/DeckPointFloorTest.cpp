@@ -123,10 +123,6 @@ protected:
         return QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(app.Vorn->kayakCore->coreNow_Str.get2(0));
     }
 
-    void expectNoFailure()
-    {
-        EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
-    }
 };
 
 TEST_F(DeckPointFloor, APointPressedToItsFloorShowsTheHeightTheDesignHoldsSavesAndOpensWith)

@@ -48,10 +48,6 @@ protected:
     winBirdview& plan() { return openPlanView(); }
     int sternFactor() { return k.kayakCore->coreNow_Int.get2(W::iSeamWth_S); }
     QStringList refusals() { return DesignRoundTrip::refusals(log); }
-    void expectNoFailure()
-    {
-        EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
-    }
 };
 
 // A kept edit, then within the pause the old edit watch waited before

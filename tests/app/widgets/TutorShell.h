@@ -18,6 +18,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 // The application with its menus over the tutor, held under a name of its
 // own so that File > Save is offered, with a memory database, the boxes
 // filed by command and a hand on the windows. Every window is closed when
@@ -38,6 +40,12 @@ struct TutorShell {
         QWidget* w = drive.openFromMenu(app, "DesignBirdview", WindowManager::Birdview);
         EXPECT_NE(w, nullptr);
         return *static_cast<winBirdview*>(w);
+    }
+
+    // No command since the log was last emptied showed a failure box.
+    void expectNoFailure()
+    {
+        EXPECT_TRUE(log.failures().isEmpty()) << log.all().join(QLatin1Char('\n')).toStdString();
     }
 
     TutorShell(const TutorShell&) = delete;
