@@ -4,7 +4,7 @@
 // eating every key and click with nothing on the screen to answer. Every
 // kind of modal box is shown as the program shows it, in its own blocking
 // loop, and the input goes to the plan window the way the platform hands it
-// over (Qt drops it there for a window a modal box blocks).
+// over, where the box's block takes it.
 
 #include "TutorShell.h"
 
@@ -44,12 +44,12 @@ QDialog* shownBox()
 
 // What the user found at a box: whether its frame offered a minimise
 // button, whether it really went out of sight, and how it stood after the
-// next key or click to another window.
+// next key or click to another window: as before it went, visible, in front.
 struct Seen {
     bool shown = false;
     bool minimiseOffered = false;
     bool wentMinimised = false;
-    bool backNormal = false;
+    bool backAsBefore = false;
     bool backVisible = false;
     bool backInFront = false;
 };
@@ -57,9 +57,10 @@ struct Seen {
 class MinimisedBox : public ::testing::Test, protected TutorShell {
 protected:
     // Shows the box by `show` (which blocks until the box is answered) and,
-    // while it is up, minimises it and gives the plan window `input`; then
-    // leaves the box by its escape.
-    Seen minimiseThenGive(const std::function<void()>& show, const std::function<void(QWindow&)>& input)
+    // while it is up, minimises it from the state `from` and gives the plan
+    // window `input`; then leaves the box by its escape.
+    Seen minimiseThenGive(const std::function<void()>& show, const std::function<void(QWindow&)>& input,
+                          Qt::WindowStates from = Qt::WindowNoState)
     {
         QWindow& other = *plan->windowHandle();
         Seen seen;
@@ -72,7 +73,8 @@ protected:
             const QPointer<QDialog> box = shownBox();
             seen.shown = true;
             seen.minimiseOffered = box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
-            box->setWindowState(Qt::WindowMinimized);
+            box->setWindowState(from);
+            box->setWindowState(from | Qt::WindowMinimized);
             seen.wentMinimised = box->isMinimized();
             input(other);
             // Back within a moment, or never.
@@ -80,7 +82,7 @@ protected:
                 QTest::qWaitFor([&] { return !box || (!box->isMinimized() && box->isActiveWindow()); }, 2000);
             if (!box)
                 return;
-            seen.backNormal = back && box->windowState() == Qt::WindowNoState;
+            seen.backAsBefore = back && box->windowState() == from;
             seen.backVisible = back && box->isVisible();
             seen.backInFront = back && QApplication::activeWindow() == box;
             box->reject();
@@ -138,12 +140,23 @@ TEST_F(MinimisedBox, OffersNoMinimiseAndIsBackInFrontByTheNextKeyOrClick)
             ASSERT_TRUE(seen.shown) << "no box came up";
             EXPECT_FALSE(seen.minimiseOffered);
             EXPECT_TRUE(seen.wentMinimised);
-            EXPECT_TRUE(seen.backNormal);
+            EXPECT_TRUE(seen.backAsBefore);
             EXPECT_TRUE(seen.backVisible);
             EXPECT_TRUE(seen.backInFront);
             EXPECT_EQ(shownBox(), nullptr) << "the box stayed up after its escape";
         }
     }
+}
+
+// The resizable question keeps its size: maximised before, maximised again.
+TEST_F(MinimisedBox, AMaximisedQuestionComesBackMaximised)
+{
+    const Seen seen = minimiseThenGive([this] { boxes.runQuestion(Question::YesNo); },
+                                       [](QWindow& w) { QTest::keyClick(&w, Qt::Key_A); }, Qt::WindowMaximized);
+    ASSERT_TRUE(seen.shown) << "no box came up";
+    EXPECT_TRUE(seen.wentMinimised);
+    EXPECT_TRUE(seen.backAsBefore) << "not maximised again";
+    EXPECT_TRUE(seen.backInFront);
 }
 
 }  // namespace
