@@ -35,6 +35,7 @@ bool isUserAction(const QEvent* event)
 GuardedApplication::GuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    installEventFilter(&boxesInView);
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/widgets/ModalBoxInView.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -23,6 +25,8 @@
 // Before a press reaches a button, the field still being typed in in its
 // window commits (TypedFieldCommit), so every window's buttons act on what
 // the user typed.
+//
+// A modal box that gets minimised comes back in front (ModalBoxInView).
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);
@@ -58,6 +62,7 @@ private:
     // A window opened again shows its failures anew.
     void forgetShownFailures(const QObject* window);
 
+    ModalBoxInView boxesInView;
     std::vector<Shown> shown;
     // The user action being delivered (its number, counted from 1), while
     // actionDepth says how many of its events are being delivered.

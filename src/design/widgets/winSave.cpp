@@ -24,8 +24,10 @@ const QString paragraph = QStringLiteral("\n\n");
 }  // namespace
 
 winSave::winSave()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    // Modal, so no minimise button: out of sight it would hold every other
+    // window with nothing to answer.
     setModal(true);
     setWindowTitle(QStringLiteral("Save Options"));
     setFixedSize(655, 494);
