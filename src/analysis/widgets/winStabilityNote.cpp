@@ -11,9 +11,8 @@ winStabilityNote::winStabilityNote(QString& noteText, int key, const MemoryDatab
     : QDialog(parent), note(noteText), stID(key), memory(database)
 {
     setWindowTitle(QStringLiteral("Stability Note"));
-    // Modal, so no minimise button: out of sight it would hold every other
-    // window with nothing to answer.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setFixedSize(433, 314);
     setModal(true);
     pbCancel = WindowLayout::button(this, nullptr, QStringLiteral("Cancel"), 12, 245, 274, 69, 20);

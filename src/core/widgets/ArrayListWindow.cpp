@@ -18,10 +18,9 @@ ArrayListWindow::ArrayListWindow(const Shape& shape, QWidget* parent)
 
 void ArrayListWindow::Layout(const Shape& shape)
 {
-    // Modal, so no minimise button: out of sight it would hold every other
-    // window with nothing to answer.
     Qt::WindowFlags flags = (shape.dialogFrame ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
-                            | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                            | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                            | Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setModal(true);
     setWindowTitle(shape.title);

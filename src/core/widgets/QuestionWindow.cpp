@@ -11,10 +11,8 @@
 
 void QuestionWindow::applyWindowSettings(const QString& designTitle, bool resizable)
 {
-    // No minimise button: a question out of sight would hold every other
-    // window with nothing to answer.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowCloseButtonHint;
+                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
     if (resizable)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);

@@ -24,10 +24,8 @@ const QString paragraph = QStringLiteral("\n\n");
 }  // namespace
 
 winSave::winSave()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
 {
-    // Modal, so no minimise button: out of sight it would hold every other
-    // window with nothing to answer.
     setModal(true);
     setWindowTitle(QStringLiteral("Save Options"));
     setFixedSize(655, 494);

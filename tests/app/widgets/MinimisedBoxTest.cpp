@@ -42,12 +42,12 @@ QDialog* shownBox()
     return nullptr;
 }
 
-// What the user found at a box: whether its frame offered a minimise
-// button, whether it really went out of sight, and how it stood after the
-// next key or click to another window: as before it went, visible, in front.
+// What the user found at a box: whether it really went out of sight, and
+// how it stood after the next key or click to another window: as before it
+// went, visible, in front. (Some boxes' frames offer a minimise button, as
+// their windows ask for one; others a window manager offers all the same.)
 struct Seen {
     bool shown = false;
-    bool minimiseOffered = false;
     bool wentMinimised = false;
     bool backAsBefore = false;
     bool backVisible = false;
@@ -72,7 +72,6 @@ protected:
                 return;
             const QPointer<QDialog> box = shownBox();
             seen.shown = true;
-            seen.minimiseOffered = box->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
             box->setWindowState(from);
             box->setWindowState(from | Qt::WindowMinimized);
             seen.wentMinimised = box->isMinimized();
@@ -98,7 +97,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(MinimisedBox, OffersNoMinimiseAndIsBackInFrontByTheNextKeyOrClick)
+TEST_F(MinimisedBox, IsBackInFrontByTheNextKeyOrClick)
 {
     const struct {
         const char* name;
@@ -138,7 +137,6 @@ TEST_F(MinimisedBox, OffersNoMinimiseAndIsBackInFrontByTheNextKeyOrClick)
             SCOPED_TRACE(std::string(kind.name) + ", then " + input.name);
             const Seen seen = minimiseThenGive(kind.show, input.give);
             ASSERT_TRUE(seen.shown) << "no box came up";
-            EXPECT_FALSE(seen.minimiseOffered);
             EXPECT_TRUE(seen.wentMinimised);
             EXPECT_TRUE(seen.backAsBefore);
             EXPECT_TRUE(seen.backVisible);

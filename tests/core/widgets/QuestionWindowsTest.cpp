@@ -143,7 +143,7 @@ TEST_P(QuestionWindowTest, ResizingMovesNoControlAndOnlyTheYesNoWindowResizes)
         EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     }
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     showActive();
     window->resize(700, 500);
