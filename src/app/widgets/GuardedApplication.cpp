@@ -36,6 +36,7 @@ GuardedApplication::GuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     installEventFilter(&boxesInView);
+    TypedFieldCommit::watchArrows();
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)

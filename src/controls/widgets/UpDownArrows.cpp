@@ -29,6 +29,7 @@ QPointer<QToolButton> letGo;
 // The arrow held that still steps, with a box waiting for its release.
 QPointer<QToolButton> held;
 std::function<void()> whenLetGoRun;
+std::function<void(QToolButton*)> beforePress;
 
 QToolButton* arrowButton(Qt::ArrowType type, QWidget* parent)
 {
@@ -52,8 +53,8 @@ UpDownArrows::UpDownArrows(QWidget* parent)
     layout->addWidget(down);
     setFocusPolicy(Qt::NoFocus);
     // A press acts at once and again while the button is held.
-    connect(up, &QToolButton::pressed, this, [this] { step(true); });
-    connect(down, &QToolButton::pressed, this, [this] { step(false); });
+    connect(up, &QToolButton::pressed, this, [this] { pressed(true); });
+    connect(down, &QToolButton::pressed, this, [this] { pressed(false); });
     // A held button repeats its release too, still down; the last release
     // leaves it up.
     connect(up, &QToolButton::released, this, [this] { released(up); });
@@ -116,6 +117,20 @@ void UpDownArrows::released(QToolButton* button)
     const std::function<void()> atRelease = std::exchange(whenLetGoRun, nullptr);
     if (atRelease)
         atRelease();
+}
+
+void UpDownArrows::beforeEachPress(std::function<void(QToolButton*)> action)
+{
+    beforePress = std::move(action);
+}
+
+void UpDownArrows::pressed(bool upward)
+{
+    const QPointer<UpDownArrows> alive(this);
+    if (beforePress)
+        beforePress(upward ? up : down);
+    if (alive)
+        step(upward);
 }
 
 void UpDownArrows::step(bool upward)

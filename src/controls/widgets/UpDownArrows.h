@@ -33,6 +33,12 @@ public:
     // pressed again, so the click that ends the stopped press steps nothing.
     static bool isStopped(const QToolButton* button);
 
+    // Runs as an arrow's press begins, before it steps: a press of the
+    // mouse or one with no mouse (a click by the program, the accessibility
+    // "press"), whose step would otherwise run before anything else the
+    // press begins. One for the program.
+    static void beforeEachPress(std::function<void(QToolButton* arrow)> action);
+
     QToolButton* upButton() const { return up; }
     QToolButton* downButton() const { return down; }
 
@@ -47,6 +53,7 @@ protected:
     virtual void Event_Down() {}
 
 private:
+    void pressed(bool upward);
     void step(bool upward);
     void released(QToolButton* button);
     static void waitForRelease(const std::function<void()>& atRelease, bool stop);

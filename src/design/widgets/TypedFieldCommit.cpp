@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolButton>
 
 #include <optional>
 
@@ -45,6 +46,7 @@ void watch(QAbstractButton* button)
     if (button->property(Watched).toBool())
         return;
     button->setProperty(Watched, true);
+
     QObject::connect(button, &QAbstractButton::pressed, button, [button] {
         if (!PressUnderWay::underWay())
             pressWithTypedField(button, false);
@@ -76,6 +78,16 @@ QAbstractButton* pressedBy(QObject* receiver, const QEvent* event)
 }
 
 }  // namespace
+
+void TypedFieldCommit::watchArrows()
+{
+    // An arrow steps as its press begins, before any other slot of the
+    // press runs: the field commits first.
+    UpDownArrows::beforeEachPress([](QToolButton* arrow) {
+        if (!PressUnderWay::underWay())
+            pressWithTypedField(arrow, false);
+    });
+}
 
 bool TypedFieldCommit::deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver)
 {

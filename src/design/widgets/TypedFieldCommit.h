@@ -21,5 +21,7 @@ namespace TypedFieldCommit {
 // a press that begins a button's press commits the field first. What
 // `deliver` returned.
 bool deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver);
+// Every arrows control's press commits first too, by any route.
+void watchArrows();
 
 }  // namespace TypedFieldCommit

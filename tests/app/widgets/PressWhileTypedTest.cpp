@@ -268,36 +268,58 @@ TEST_F(PressWhileTyped, ARefusedCommitTakesOnlyAPressThatActsOnTheDesign)
         {"the rocker bow's up arrow", [](winSideview& w) { return w.laRb->upButton(); }, false},
         {"the rocker bow's down arrow", [](winSideview& w) { return w.laRb->downButton(); }, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        DesignRoundTrip::makeTutorStart(k);
-        winSideview& w = profile();
-        ProgramBoxes boxes(dialogs, answerMs);
-        const qsizetype boxesBefore = dialogs.boxes.size();
-        const int rocker = held().get2(W::iRock_B);
-        const QString rockerShown = w.tfRb->text();
-        QAbstractButton* button = c.button(w);
-        QSignalSpy clicks(button, &QAbstractButton::clicked);
-        const bool checked = button->isChecked();
-        WindowDrive::typeAndStay(&w, w.tfRb, QStringLiteral("1"));
-        ProgramBoxes::click(button);
-        boxes.settle();
-        const QStringList shown = textsSince(boxesBefore);
-        ASSERT_FALSE(shown.filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
-        EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(held().get2(W::iRock_B), rocker);
-        EXPECT_EQ(w.tfRb->text(), rockerShown);
-        EXPECT_FALSE(button->isDown()) << "the button stayed down";
-        if (c.acts) {
-            EXPECT_EQ(clicks.size(), 1) << "a button that only shows the design did not act";
-            if (button->isCheckable()) {
-                EXPECT_NE(button->isChecked(), checked);
+    // The mouse for every button; the ways with no mouse for the arrows,
+    // whose press steps as it begins, and for one push button.
+    const struct {
+        const char* name;
+        std::function<void(QAbstractButton*)> press;
+        bool everyButton;
+    } ways[] = {
+        {"clicked", [](QAbstractButton* b) { ProgramBoxes::click(b); }, true},
+        {"click()", [](QAbstractButton* b) { b->click(); }, false},
+        {"accessibility press",
+         [](QAbstractButton* b) {
+             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+             ASSERT_NE(a, nullptr);
+             ASSERT_NE(a->actionInterface(), nullptr);
+             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         },
+         false},
+    };
+    for (const auto& way : ways) {
+        for (const auto& c : cases) {
+            if (!way.everyButton && c.acts && std::string(c.name) != "Refresh")
+                continue;
+            SCOPED_TRACE(std::string(c.name) + ", " + way.name);
+            DesignRoundTrip::makeTutorStart(k);
+            winSideview& w = profile();
+            ProgramBoxes boxes(dialogs, answerMs);
+            const qsizetype boxesBefore = dialogs.boxes.size();
+            const int rocker = held().get2(W::iRock_B);
+            const QString rockerShown = w.tfRb->text();
+            QAbstractButton* button = c.button(w);
+            QSignalSpy clicks(button, &QAbstractButton::clicked);
+            const bool checked = button->isChecked();
+            WindowDrive::typeAndStay(&w, w.tfRb, QStringLiteral("1"));
+            way.press(button);
+            boxes.settle();
+            const QStringList shown = textsSince(boxesBefore);
+            ASSERT_FALSE(shown.filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
+            EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(held().get2(W::iRock_B), rocker);
+            EXPECT_EQ(w.tfRb->text(), rockerShown);
+            EXPECT_FALSE(button->isDown()) << "the button stayed down";
+            if (c.acts) {
+                EXPECT_EQ(clicks.size(), 1) << "a button that only shows the design did not act";
+                if (button->isCheckable()) {
+                    EXPECT_NE(button->isChecked(), checked);
+                }
+            } else {
+                EXPECT_EQ(w.laRb->value(), rocker) << "the arrow stepped the design put back";
             }
-        } else {
-            EXPECT_EQ(w.laRb->value(), rocker) << "the arrow stepped the design put back";
+            DesignRoundTrip::closeAllWindows();
+            log.forget();
         }
-        DesignRoundTrip::closeAllWindows();
-        log.forget();
     }
 }
 
