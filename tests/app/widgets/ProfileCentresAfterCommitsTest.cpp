@@ -9,6 +9,7 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "geometry/Sideview.h"
+#include "support/CanvasColumn.h"
 #include "windows/widgets/winSideview.h"
 
 #include <QLabel>
@@ -45,18 +46,6 @@ double shownCm(const QLabel* readOut)
     QString text = readOut->text();
     text.remove(QLatin1Char(','));
     return text.toDouble();
-}
-
-int columnPixels(cnIsotropic& canvas, int column, const QColor& colour)
-{
-    int most = 0;
-    for (int c = column - 1; c <= column + 1; ++c) {
-        int count = 0;
-        for (int y = 0; y < canvas.height(); ++y)
-            count += canvas.pixel(c, y) == colour;
-        most = std::max(most, count);
-    }
-    return most;
 }
 
 TEST(ProfileCentresAfterCommits, FollowTheDesignTheCommitKept)

@@ -16,6 +16,7 @@
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"
+#include "support/CanvasColumn.h"
 #include "support/ExpectedFailureBoxes.h"
 
 #include <QApplication>
@@ -33,20 +34,6 @@
 using enum WriteReadCore::Index;
 
 namespace {
-
-// Pixels of the colour in the column, or the column beside it: a vertical
-// line lies on the floor of its station's column.
-int columnPixels(const cnIsotropic& canvas, int column, const QColor& colour)
-{
-    int most = 0;
-    for (int c = column - 1; c <= column + 1; ++c) {
-        int count = 0;
-        for (int y = 0; y < canvas.height(); ++y)
-            count += canvas.pixel(c, y) == colour;
-        most = std::max(most, count);
-    }
-    return most;
-}
 
 }  // namespace
 
