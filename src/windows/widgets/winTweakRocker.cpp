@@ -6,6 +6,7 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
+#include "core/DialogService.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -150,6 +151,14 @@ void winTweakRocker::openCurve(const DesignWrite& write)
     // boxes of the design as it is now.
     twk.setNearPointBoundaries();
     if (twk.rockPointCount() < 1 || !twk.isFixedPointsMatchFundamentals()) {
+        // A tweak in use that no longer fits the rocker (a design that came
+        // so) is not dropped without a word.
+        if (twk.rockPointCount() > 0 && design().SV->isTweakActive())
+            DialogService::instance().showMessage(
+                QStringLiteral("The rocker tweak's points no longer fit the design's rocker: its fixed points are not "
+                               "at the seam's end heights, the waterline's entry and leave and the greatest draft as "
+                               "the profile gives them. The tweak is switched off, and a new proposal of points is "
+                               "shown in their place."));
         startOver(write);
         // The proposal is handed over with the repairs a close applies, so
         // the window reads the points the design keeps and opens again with.
