@@ -166,11 +166,12 @@ QString widthKeptBySeamTweak(const QList<int>& before, const DesignFileContent& 
     };
     const int width = after.values[W::iSeamMaxWth];
     if (width != before.value(W::iSeamMaxWth)) {
-        // The points' own check found a point at the station before this.
+        // The points' own check, before this, refuses a tweak with no point
+        // at the station.
         const int station = after.values[W::iSeamLocMaxWth];
         const auto widest = std::find_if(points.begin(), points.end(),
                                          [station](const QPoint& p) { return p.x() == station; });
-        if (widest->y() != width / 2)
+        if (widest != points.end() && widest->y() != width / 2)
             return refused(W::iSeamMaxWth, QStringLiteral("The seam's greatest width"), 1.0,
                            QStringLiteral("its widest point, at station %1, stays %2 wide on each side.")
                                .arg(MeasureText::centimetres(station), MeasureText::centimetres(widest->y())));

@@ -152,16 +152,16 @@ void winTweakSmWth::openCurve(const DesignWrite& write)
     twk.setNearPointBoundaries();
     if (twk.seamWidthPointCount() == 0) {
         startOver(write);
-    } else if (!twk.isFixedPointsMatchFundamentals()) {
+    } else if (const QString misfit = twk.fixedPointsMisfit(); !misfit.isEmpty()) {
         // A tweak in use that no longer fits the seam (a design that came so)
         // is not dropped without a word. The points of a tweak switched off
         // shape nothing: they give way to the proposal as they do when a
         // station they are set for moves.
         if (design().BV->isTweakSmWthActive())
             DialogService::instance().showMessage(
-                QStringLiteral("The seam-width tweak's points no longer fit the design's seam: its fixed points are "
-                               "not at the seam's ends and greatest width as the plan view gives them. The tweak is "
-                               "switched off, and a new proposal of points is shown in their place."));
+                QStringLiteral("The seam-width tweak's points no longer fit the design's seam: %1. The tweak is "
+                               "switched off, and a new proposal of points is shown in their place.")
+                    .arg(misfit));
         startOver(write);
     } else {
         twk.reDoControlPoints();

@@ -18,6 +18,7 @@
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileContent.h"
+#include "support/RefusalWording.h"
 
 #include <QEventLoop>
 #include <QMap>
@@ -384,6 +385,8 @@ TEST_F(BirdviewWindow, AWaterlineThatWouldWidenTheSeamTheTweakHoldsIsRefused)
               "it, first switch the seam-width tweak off in its window (Tweak > Seam Width). It comes with the "
               "seam's greatest width at 59 cm (it was 58 cm) and the waterline's greatest width at 58 cm (it was "
               "53 cm). The change was undone.");
+    EXPECT_EQ(RefusalWording::faults(dialogs.messages.first(), RefusalWording::Of::Edit, {58, QStringLiteral("cm"), {}}),
+              QStringList());
     EXPECT_EQ(store.get2(WriteReadCore::iSeamMaxWth), 580);
     EXPECT_EQ(store.get2(WriteReadCore::iWtrLnMaxWth), 530);
     EXPECT_EQ(w->tfMaxSeamWth->text(), QStringLiteral("58"));

@@ -1,4 +1,5 @@
 #include "TweakRockerFixture.h"
+#include "support/RefusalWording.h"
 #include "support/TextFit.h"
 
 #include "design/DesignDoor.h"
@@ -120,26 +121,28 @@ TEST_F(TweakRockerWindow, StartOverSwitchesOffWithAFreshProposal)
 }
 
 // A design that came with the rocker tweak's points set for other heights:
-// the window opening over a tweak in use tells once that it is switched off
-// for a new proposal; points that fit open as they came, and those of a
-// tweak switched off give way without a word.
+// the window opening over a tweak in use tells once, naming the point that
+// no longer fits, that it is switched off for a new proposal; points that
+// fit open as they came, and those of a tweak switched off give way without
+// a word.
 TEST_F(TweakRockerWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
 {
-    const QString told = QStringLiteral(
-        "The rocker tweak's points no longer fit the design's rocker: its fixed points are not at the seam's end "
-        "heights, the waterline's entry and leave and the greatest draft as the profile gives them. The tweak is "
-        "switched off, and a new proposal of points is shown in their place.");
+    const QString after = QStringLiteral(" The tweak is switched off, and a new proposal of points is shown in their place.");
     const struct {
         const char* what;
         int draft;
         int bowHeight;
         bool inUse;
-        bool fits;
+        QString told;
     } cases[] = {
-        {"fits", 140, 330, true, true},
-        {"low point above the draft", 150, 330, true, false},
-        {"bow end below the bow seam", 140, 340, true, false},
-        {"switched off", 150, 330, false, false},
+        {"fits", 140, 330, true, {}},
+        {"low point above the draft", 150, 330, true,
+         "The rocker tweak's points no longer fit the design's rocker: its low point is at height -14 cm, where the "
+         "design's rocker puts it at height -15 cm." + after},
+        {"bow end below the bow seam", 140, 340, true,
+         "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 33 cm, where "
+         "the design's rocker puts it at height 34 cm." + after},
+        {"switched off", 150, 330, false, {}},
     };
     // The points the window proposes on the tutor.
     twk().setNearPointBoundaries();
@@ -153,6 +156,9 @@ TEST_F(TweakRockerWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
     ASSERT_EQ(tutor.values[WriteReadCore::iSeamHtBow], 330);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const bool fits = c.inUse && c.told.isEmpty();
+        if (!c.told.isEmpty())
+            EXPECT_EQ(RefusalWording::faults(c.told, RefusalWording::Of::Notice), QStringList());
         DesignFileContent content = tutor;
         content.values[WriteReadCore::iRockMaxDrft] = c.draft;
         content.values[WriteReadCore::iSeamHtBow] = c.bowHeight;
@@ -169,10 +175,10 @@ TEST_F(TweakRockerWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
         QStringList opening;
         for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
             opening.append(dialogs.boxes[i].text);
-        EXPECT_EQ(opening, c.inUse && !c.fits ? QStringList{told} : QStringList());
-        EXPECT_EQ(w->cbTwkRockerOn->isChecked(), c.fits);
-        EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), c.fits ? 1 : 0);
-        EXPECT_EQ(came.rfSameAsAnother(twk().rockPoints()), c.fits);
+        EXPECT_EQ(opening, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(w->cbTwkRockerOn->isChecked(), fits);
+        EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), fits ? 1 : 0);
+        EXPECT_EQ(came.rfSameAsAnother(twk().rockPoints()), fits);
         EXPECT_TRUE(twk().isFixedPointsMatchFundamentals());
         closeWindow();
         EXPECT_EQ(dialogs.boxes.size(), from + opening.size()) << "told once";
