@@ -20,6 +20,7 @@
 #include "geometry/XsecGroup.h"
 #include "persistence/DesignFileValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -94,6 +95,16 @@ constexpr TweakHolds tweakHolds[] = {
     {WriteReadCore::iSeamLocMaxWth, false, true, "the seam's greatest width"},
 };
 
+// " first switch the seam-width tweak off in its window (Tweak > Seam Width)."
+// for the tweaks named.
+QString switchOffFirst(const QStringList& tweaks, const QStringList& items)
+{
+    const bool both = tweaks.size() > 1;
+    return QStringLiteral(" first switch the %1 off in %2 (%3).")
+        .arg(tweaks.join(QStringLiteral(" and the ")),
+             both ? QStringLiteral("their windows") : QStringLiteral("its window"), items.join(QStringLiteral(", ")));
+}
+
 QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, const QString& fault)
 {
     const bool rocker = after.values[WriteReadCore::iTwkRockInUse] != 0;
@@ -118,9 +129,7 @@ QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, c
         const QString is = both ? QStringLiteral("are") : QStringLiteral("is");
         QString why = fault;
         why[0] = why[0].toLower();
-        const QString wayOut = QStringLiteral(" first switch the %1 off in %2 (%3).")
-                                   .arg(which, both ? QStringLiteral("their windows") : QStringLiteral("its window"),
-                                        items.join(QStringLiteral(", ")));
+        const QString wayOut = switchOffFirst(tweaks, items);
         if (!held.what)
             return QStringLiteral("The hull cannot be made %1 long while the %2 %3 on, whose points are set for the "
                                   "hull as it is, %4 long: %5 To change the length,")
@@ -134,6 +143,51 @@ QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, c
             + wayOut;
     }
     return fault;
+}
+
+// A seam-width tweak in use also keeps the widths its fixed points are set
+// to: its ends at the seam's end width, its widest point at half the seam's
+// greatest width (in whole mm, as the tweak window checks it when it opens).
+// The points do not follow a change of either, and the seam would jump to
+// the new width at that one station: the change is refused, with the way to
+// make it, whether typed or brought by another edit (a waterline widened
+// past the seam takes the seam with it).
+QString widthKeptBySeamTweak(const QList<int>& before, const DesignFileContent& after)
+{
+    using W = WriteReadCore;
+    const QList<QPoint>& points = after.seamWidth;
+    if (after.values[W::iTwkSmWthInUse] == 0 || points.isEmpty())
+        return QString();
+    const auto refused = [&](int row, const QString& name, double scale, const QString& point) {
+        return QStringLiteral("%1 cannot be made %2 while the seam-width tweak is on, whose points are set for it "
+                              "as it is, %3: %4 To change it,")
+                   .arg(name, MeasureText::centimetres(scale * after.values[static_cast<size_t>(row)]),
+                        MeasureText::centimetres(scale * before.value(row)), point)
+            + switchOffFirst({QStringLiteral("seam-width tweak")}, {QStringLiteral("Tweak > Seam Width")});
+    };
+    const int width = after.values[W::iSeamMaxWth];
+    if (width != before.value(W::iSeamMaxWth)) {
+        // The points' own check, before this, refuses a tweak with no point
+        // at the station.
+        const int station = after.values[W::iSeamLocMaxWth];
+        const auto widest = std::find_if(points.begin(), points.end(),
+                                         [station](const QPoint& p) { return p.x() == station; });
+        if (widest != points.end() && widest->y() != width / 2)
+            return refused(W::iSeamMaxWth, QStringLiteral("The seam's greatest width"), 1.0,
+                           QStringLiteral("its widest point, at station %1, stays %2 wide on each side.")
+                               .arg(MeasureText::centimetres(station), MeasureText::centimetres(widest->y())));
+    }
+    const int endHalf = after.values[W::iMinSeamHalf];
+    const int bow = points.front().y();
+    const int stern = points.back().y();
+    if (endHalf != before.value(W::iMinSeamHalf) && (bow != endHalf || stern != endHalf)) {
+        const QString ends = bow == stern ? MeasureText::centimetres(bow)
+                                          : QStringLiteral("%1 (bow) and %2 (stern)")
+                                                .arg(MeasureText::centimetres(bow), MeasureText::centimetres(stern));
+        return refused(W::iMinSeamHalf, QStringLiteral("The minimum seam width"), 2.0,
+                       QStringLiteral("its end points stay %1 wide on each side.").arg(ends));
+    }
+    return QString();
 }
 
 // No hull's skin below the water is larger than this many times its waterline
@@ -443,6 +497,13 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         }
         named(false);
         return judged;
+    }
+    if (before) {
+        refusal = widthKeptBySeamTweak(before->values, content);
+        if (!refusal.isEmpty()) {
+            named(true);
+            return judged;
+        }
     }
     judged.verdict = DesignGate::judge(content);
     const DesignGate::Verdict& verdict = judged.verdict;

@@ -444,17 +444,41 @@ void TwkRckBez::rockY_Change(const DesignWrite& write, int index, int amount)
 
 bool TwkRckBez::isFixedPointsMatchFundamentals()
 {
-    return GuardedCall::value<bool>(className, "isFixedPointsMatchFundamentals", false, [&] {
-        const int n = numTwkRockBez;
-        if (n == 0)
-            return false;
-        return getRockX(0) == 0 && getRockY(0) == design().storedNow(iSeamHtBow) &&
-            getRockX(fixEntryIndex) == design().storedNow(iEnter) && getRockY(fixEntryIndex) == 0 &&
-            getRockX(fixLowIndex) == design().storedNow(iRockLocMaxDrft) &&
-            getRockY(fixLowIndex) == -design().storedNow(iRockMaxDrft) &&
-            getRockX(fixLeaveIndex) == design().storedNow(iLeave) && getRockY(fixLeaveIndex) == 0 &&
-            getRockX(n - 1) == design().storedNow(iLength) && getRockY(n - 1) == design().storedNow(iSeamHtStern);
-    });
+    return GuardedCall::value<bool>(className, "isFixedPointsMatchFundamentals", false,
+                                    [&] { return misfit().isEmpty(); });
+}
+
+QString TwkRckBez::fixedPointsMisfit()
+{
+    return GuardedCall::value<QString>(className, "fixedPointsMisfit", QStringLiteral("it could not be checked"),
+                                       [&] { return misfit(); });
+}
+
+QString TwkRckBez::misfit()
+{
+    const int n = numTwkRockBez;
+    if (n == 0)
+        return QStringLiteral("it has no points");
+    const DesignParts& k = design();
+    const struct {
+        const char* name;
+        int index;
+        int station;
+        int height;
+    } fixed[] = {{"bow end point", 0, 0, k.storedNow(iSeamHtBow)},
+                 {"entry point", fixEntryIndex, k.storedNow(iEnter), 0},
+                 {"low point", fixLowIndex, k.storedNow(iRockLocMaxDrft), -k.storedNow(iRockMaxDrft)},
+                 {"leave point", fixLeaveIndex, k.storedNow(iLeave), 0},
+                 {"stern end point", n - 1, k.storedNow(iLength), k.storedNow(iSeamHtStern)}};
+    for (const auto& f : fixed) {
+        if (const int station = getRockX(f.index); station != f.station)
+            return QStringLiteral("its %1 is at station %2, where the design's rocker puts it at station %3")
+                .arg(QLatin1String(f.name), MeasureText::centimetres(station), MeasureText::centimetres(f.station));
+        if (const int height = getRockY(f.index); height != f.height)
+            return QStringLiteral("its %1 is at height %2, where the design's rocker puts it at height %3")
+                .arg(QLatin1String(f.name), MeasureText::centimetres(height), MeasureText::centimetres(f.height));
+    }
+    return QString();
 }
 
 // ---------------------------------------------------------------------------

@@ -72,6 +72,11 @@ public:
     virtual void rockX_Change(const DesignWrite& write, int index, int amount);
     virtual void rockY_Change(const DesignWrite& write, int index, int amount);
     virtual bool isFixedPointsMatchFundamentals();
+    // The first fixed point that does not stand where the design's rocker
+    // puts it, in a designer's words ("its low point is at height -14 cm,
+    // where the design's rocker puts it at height -15 cm"); empty when each
+    // does.
+    virtual QString fixedPointsMisfit();
     // The curvature comb, built in the order createCurveHair,
     // calcDistanceHairToBow, selectActualHair, calcCircumcircleData.
     virtual void createCurveHair();
@@ -144,6 +149,7 @@ private:
 
     // The untweaked rocker's height at the station, whole mm.
     int untweakedHeight(int station) const;
+    QString misfit();
 
 public:
     bool isNeedToRecalcCP() const { return needToRecalcCP; }

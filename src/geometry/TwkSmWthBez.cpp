@@ -270,18 +270,42 @@ void TwkSmWthBez::setNearPointBoundaries()
 
 bool TwkSmWthBez::isFixedPointsMatchFundamentals()
 {
-    return GuardedCall::value<bool>(className, "isFixedPointsMatchFundamentals", false, [&] {
-        const int n = numTwkSmWthBez;
-        if (n == 0 || fixWideIndex < 0 || fixWideIndex > bezXY_SmWth.uBound() || n - 1 > bezXY_SmWth.uBound())
-            return false;
-        const int minHalf = design().storedNow(iMinSeamHalf);
-        return getSmWthX(0) == 0 && getSmWthY(0) == minHalf &&
-            getSmWthX(fixWideIndex) == design().storedNow(iSeamLocMaxWth) &&
-            // Half the width in whole mm, as the proposal places it: an odd
-            // width keeps its curve.
-            getSmWthY(fixWideIndex) == design().storedNow(iSeamMaxWth) / 2 &&
-            getSmWthX(n - 1) == design().storedNow(iLength) && getSmWthY(n - 1) == minHalf;
-    });
+    return GuardedCall::value<bool>(className, "isFixedPointsMatchFundamentals", false,
+                                    [&] { return misfit().isEmpty(); });
+}
+
+QString TwkSmWthBez::fixedPointsMisfit()
+{
+    return GuardedCall::value<QString>(className, "fixedPointsMisfit", QStringLiteral("it could not be checked"),
+                                       [&] { return misfit(); });
+}
+
+QString TwkSmWthBez::misfit()
+{
+    const int n = numTwkSmWthBez;
+    if (n == 0 || fixWideIndex < 0 || fixWideIndex > bezXY_SmWth.uBound() || n - 1 > bezXY_SmWth.uBound())
+        return QStringLiteral("it has no widest point");
+    const DesignParts& k = design();
+    const int endHalf = k.storedNow(iMinSeamHalf);
+    const struct {
+        const char* name;
+        int index;
+        int station;
+        int half;
+    } fixed[] = {{"bow end point", 0, 0, endHalf},
+                 // Half the width in whole mm, as the proposal places it: an
+                 // odd width keeps its curve.
+                 {"widest point", fixWideIndex, k.storedNow(iSeamLocMaxWth), k.storedNow(iSeamMaxWth) / 2},
+                 {"stern end point", n - 1, k.storedNow(iLength), endHalf}};
+    for (const auto& f : fixed) {
+        if (const int station = getSmWthX(f.index); station != f.station)
+            return QStringLiteral("its %1 is at station %2, where the design's seam puts it at station %3")
+                .arg(QLatin1String(f.name), MeasureText::centimetres(station), MeasureText::centimetres(f.station));
+        if (const int half = getSmWthY(f.index); half != f.half)
+            return QStringLiteral("its %1 is %2 wide on each side, where the design's seam is %3 wide on each side")
+                .arg(QLatin1String(f.name), MeasureText::centimetres(half), MeasureText::centimetres(f.half));
+    }
+    return QString();
 }
 
 QString TwkSmWthBez::rsPointsFault()

@@ -70,6 +70,11 @@ public:
     virtual void smWthY_Change(const DesignWrite& write, int i, int delta);
     virtual void setNearPointBoundaries();
     virtual bool isFixedPointsMatchFundamentals();
+    // The first fixed point that does not stand where the design's seam puts
+    // it, in a designer's words ("its widest point is 29 cm wide on each
+    // side, where the design's seam is 30 cm wide on each side"); empty when
+    // each does.
+    virtual QString fixedPointsMisfit();
 
     // Why the point list (as read from a design file) cannot be used as it
     // stands, empty when it can: too few points, stations not strictly
@@ -121,6 +126,8 @@ private:
     // the curve keeps the plan's rules; 0 when no part does.
     int wholeStep(const DesignWrite& write, int column, int step, int minimum, int maximum);
     void stepChosenWhole(const DesignWrite& write, int column, int step, int minimum, int maximum, const char* method);
+
+    QString misfit();
 
     // The untweaked seam's half-width at the station, mm.
     double untweakedHalfWidth(int station) const;

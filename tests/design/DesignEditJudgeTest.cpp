@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -209,6 +211,67 @@ TEST_F(DesignEditJudgeTest, AStationATweakIsSetForMovesOnlyOnceTheTweakIsOff)
         Kayak reopened(Kayak::Memory::None);
         DesignFileReader::apply(fixtureWrite(), *reopened.kayakCore, saved, QString());
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    }
+}
+
+// The seam-width tweak's fixed points also hold the seam's widths: the ends
+// at its end width, the widest point at half its greatest width. A width
+// they cannot follow is refused while the tweak is on, typed or brought by a
+// wider waterline, naming every value the edit changed; a width they still
+// fit (an odd one, half in whole mm) and any width with the tweak off is
+// kept.
+TEST_F(DesignEditJudgeTest, ASeamWidthTheTweakInUseCannotFollowIsRefusedWithTheWayOut)
+{
+    const char* const wayOut = " To change it, first switch the seam-width tweak off in its window (Tweak > Seam Width).";
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> edit;
+        std::string refusal;
+    } cases[] = {
+        {"greatest width typed", {{W::iSeamMaxWth, 600}},
+         std::string("The seam's greatest width cannot be made 60 cm while the seam-width tweak is on, whose points "
+                     "are set for it as it is, 58 cm: its widest point, at station 320 cm, stays 29 cm wide on each "
+                     "side.")
+             + wayOut + " It comes with the seam's greatest width at 60 cm (it was 58 cm)."},
+        {"greatest width with the waterline", {{W::iWtrLnMaxWth, 580}, {W::iSeamMaxWth, 590}},
+         std::string("The seam's greatest width cannot be made 59 cm while the seam-width tweak is on, whose points "
+                     "are set for it as it is, 58 cm: its widest point, at station 320 cm, stays 29 cm wide on each "
+                     "side.")
+             + wayOut
+             + " It comes with the seam's greatest width at 59 cm (it was 58 cm) and the waterline's greatest width "
+               "at 58 cm (it was 53 cm)."},
+        {"end width", {{W::iMinSeamHalf, 10}},
+         std::string("The minimum seam width cannot be made 2 cm while the seam-width tweak is on, whose points are "
+                     "set for it as it is, 1 cm: its end points stay 0.5 cm wide on each side.")
+             + wayOut + " It comes with the minimum seam width at 2 cm (it was 1 cm)."},
+        {"an odd width the points still fit", {{W::iSeamMaxWth, 581}}, ""},
+    };
+    const auto edit = [this](const std::vector<std::pair<int, int>>& rows) {
+        return [this, rows](const DesignWrite& write) {
+            for (const auto& [row, value] : rows)
+                core.nowInts(write).set2(row, value);
+            kayak.UM->UpdateEverything();
+        };
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The seam's ends as wide as the tweak's end points.
+        DesignFileContent on = tutorWith(false);
+        on.values[W::iMinSeamHalf] = 5;
+        ASSERT_EQ(on.values[W::iSeamMaxWth], 580);
+        ASSERT_EQ(on.values[W::iWtrLnMaxWth], 530);
+        open(on);
+        EXPECT_EQ(judged(edit(c.edit)).toStdString(), c.refusal);
+        for (const auto& [row, value] : c.edit)
+            EXPECT_EQ(core.coreNow_Int.get2(row), c.refusal.empty() ? value : on.values[static_cast<size_t>(row)]);
+        EXPECT_EQ(DesignFileWriter::contentToSave(core).seamWidth, on.seamWidth) << "the points stay as they were";
+
+        DesignFileContent off = on;
+        off.values[W::iTwkSmWthInUse] = 0;
+        open(off);
+        EXPECT_EQ(judged(edit(c.edit)).toStdString(), "");
+        for (const auto& [row, value] : c.edit)
+            EXPECT_EQ(core.coreNow_Int.get2(row), value);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
+#include "core/DialogService.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -149,7 +150,15 @@ void winTweakRocker::openCurve(const DesignWrite& write)
     // The arrows and the insertion keep the points next to the ends in the
     // boxes of the design as it is now.
     twk.setNearPointBoundaries();
-    if (twk.rockPointCount() < 1 || !twk.isFixedPointsMatchFundamentals()) {
+    const QString misfit = twk.rockPointCount() < 1 ? QString() : twk.fixedPointsMisfit();
+    if (twk.rockPointCount() < 1 || !misfit.isEmpty()) {
+        // A tweak in use that no longer fits the rocker (a design that came
+        // so) is not dropped without a word.
+        if (!misfit.isEmpty() && design().SV->isTweakActive())
+            DialogService::instance().showMessage(
+                QStringLiteral("The rocker tweak's points no longer fit the design's rocker: %1. The tweak is "
+                               "switched off, and a new proposal of points is shown in their place.")
+                    .arg(misfit));
         startOver(write);
         // The proposal is handed over with the repairs a close applies, so
         // the window reads the points the design keeps and opens again with.

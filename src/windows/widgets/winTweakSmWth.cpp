@@ -5,6 +5,7 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/NoChangeSlider.h"
+#include "core/DialogService.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -149,7 +150,18 @@ void winTweakSmWth::openCurve(const DesignWrite& write)
     // The arrows keep the points next to the ends in the boxes of the design
     // as it is now.
     twk.setNearPointBoundaries();
-    if (twk.seamWidthPointCount() == 0 || !twk.isFixedPointsMatchFundamentals()) {
+    if (twk.seamWidthPointCount() == 0) {
+        startOver(write);
+    } else if (const QString misfit = twk.fixedPointsMisfit(); !misfit.isEmpty()) {
+        // A tweak in use that no longer fits the seam (a design that came so)
+        // is not dropped without a word. The points of a tweak switched off
+        // shape nothing: they give way to the proposal as they do when a
+        // station they are set for moves.
+        if (design().BV->isTweakSmWthActive())
+            DialogService::instance().showMessage(
+                QStringLiteral("The seam-width tweak's points no longer fit the design's seam: %1. The tweak is "
+                               "switched off, and a new proposal of points is shown in their place.")
+                    .arg(misfit));
         startOver(write);
     } else {
         twk.reDoControlPoints();

@@ -16,8 +16,11 @@
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
 #include "persistence/DesignFileContent.h"
+#include "support/RefusalWording.h"
 
+#include <QEventLoop>
 #include <QMap>
 #include <QTimer>
 #include <QToolButton>
@@ -346,4 +349,49 @@ TEST_F(BirdviewWindow, AnEntryTheRockerTweakIsSetForMovesOnceTheTweakIsOff)
         }
         closeWindow();
     }
+}
+
+// While the seam-width tweak is on, its widest point holds the seam's
+// greatest width: 58 cm typed for the waterline and Tab, which would take the
+// seam to 59 cm past that point, is refused in one box naming the width
+// typed and the seam it brought, and the widths, their fields and the
+// tweak's points stay. The box blocks as the program's do.
+TEST_F(BirdviewWindow, AWaterlineThatWouldWidenTheSeamTheTweakHoldsIsRefused)
+{
+    TwkSmWthBez& tweak = *k.BV->smWthTwk;
+    tweak.initialValuesProposed(fixtureWrite());
+    k.BV->setTweakSmWthActive(fixtureWrite(), true);
+    k.BV->seamProfileTransferToNowCore(fixtureWrite());
+    ASSERT_TRUE(tweak.isFixedPointsMatchFundamentals());
+    const Int2Array points = tweak.seamWidthPoints();
+    open();
+    ASSERT_FALSE(w->tfMaxSeamWth->isEnabled());
+    dialogs.messages.clear();
+    dialogs.onMessage = [](const QString&) {
+        QEventLoop box;
+        QTimer::singleShot(100, &box, &QEventLoop::quit);
+        box.exec();
+    };
+    ASSERT_TRUE(focus(w->tfMaxWL_Wth));
+    w->tfMaxWL_Wth->selectAll();
+    QTest::keyClicks(w->tfMaxWL_Wth, QStringLiteral("58"));
+    QTest::keyClick(w->tfMaxWL_Wth, Qt::Key_Tab);
+    dialogs.onMessage = nullptr;
+
+    ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_EQ(dialogs.messages.first().toStdString(),
+              "The seam's greatest width cannot be made 59 cm while the seam-width tweak is on, whose points are set "
+              "for it as it is, 58 cm: its widest point, at station 320 cm, stays 29 cm wide on each side. To change "
+              "it, first switch the seam-width tweak off in its window (Tweak > Seam Width). It comes with the "
+              "seam's greatest width at 59 cm (it was 58 cm) and the waterline's greatest width at 58 cm (it was "
+              "53 cm). The change was undone.");
+    EXPECT_EQ(RefusalWording::faults(dialogs.messages.first(), RefusalWording::Of::Edit, {58, QStringLiteral("cm"), {}}),
+              QStringList());
+    EXPECT_EQ(store.get2(WriteReadCore::iSeamMaxWth), 580);
+    EXPECT_EQ(store.get2(WriteReadCore::iWtrLnMaxWth), 530);
+    EXPECT_EQ(w->tfMaxSeamWth->text(), QStringLiteral("58"));
+    EXPECT_EQ(w->tfMaxWL_Wth->text(), QStringLiteral("53"));
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
+    EXPECT_TRUE(points.rfSameAsAnother(tweak.seamWidthPoints()));
+    EXPECT_EQ(dialogs.failures(), QStringList());
 }

@@ -1,7 +1,11 @@
 #include "TweakRockerFixture.h"
+#include "support/RefusalWording.h"
 #include "support/TextFit.h"
 
 #include "design/DesignDoor.h"
+#include "design/DesignFileReader.h"
+#include "design/DesignFileWriter.h"
+#include "persistence/DesignFileContent.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -114,6 +118,72 @@ TEST_F(TweakRockerWindow, StartOverSwitchesOffWithAFreshProposal)
     EXPECT_EQ(twk().rockPointCount(), points);
     EXPECT_EQ(twk().getChosenRockIndex(), -1);
     EXPECT_TRUE(w->stLocChosenBez->isHidden());
+}
+
+// A design that came with the rocker tweak's points set for other heights:
+// the window opening over a tweak in use tells once, naming the point that
+// no longer fits, that it is switched off for a new proposal; points that
+// fit open as they came, and those of a tweak switched off give way without
+// a word.
+TEST_F(TweakRockerWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
+{
+    const QString after = QStringLiteral(" The tweak is switched off, and a new proposal of points is shown in their place.");
+    const struct {
+        const char* what;
+        int draft;
+        int bowHeight;
+        bool inUse;
+        QString told;
+    } cases[] = {
+        {"fits", 140, 330, true, {}},
+        {"low point above the draft", 150, 330, true,
+         "The rocker tweak's points no longer fit the design's rocker: its low point is at height -14 cm, where the "
+         "design's rocker puts it at height -15 cm." + after},
+        {"bow end below the bow seam", 140, 340, true,
+         "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 33 cm, where "
+         "the design's rocker puts it at height 34 cm." + after},
+        {"switched off", 150, 330, false, {}},
+    };
+    // The points the window proposes on the tutor.
+    twk().setNearPointBoundaries();
+    twk().initialValuesProposed(fixtureWrite());
+    QList<QPoint> proposal;
+    for (int i = 0; i <= twk().rockPoints().uBound(); ++i)
+        proposal.append(QPoint(twk().rockPoints().get1(i), twk().rockPoints().get2(i)));
+    twk().clearPoints(fixtureWrite());
+    const DesignFileContent tutor = DesignFileWriter::contentToSave(*k.kayakCore);
+    ASSERT_EQ(tutor.values[WriteReadCore::iRockMaxDrft], 140);
+    ASSERT_EQ(tutor.values[WriteReadCore::iSeamHtBow], 330);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool fits = c.inUse && c.told.isEmpty();
+        if (!c.told.isEmpty())
+            EXPECT_EQ(RefusalWording::faults(c.told, RefusalWording::Of::Notice), QStringList());
+        DesignFileContent content = tutor;
+        content.values[WriteReadCore::iRockMaxDrft] = c.draft;
+        content.values[WriteReadCore::iSeamHtBow] = c.bowHeight;
+        content.rocker = proposal;
+        content.values[WriteReadCore::iTotRockPoint] = static_cast<int>(proposal.size());
+        content.values[WriteReadCore::iTwkRockInUse] = c.inUse ? 1 : 0;
+        DesignFileReader::apply(fixtureWrite(), *k.kayakCore, content, QString());
+        ASSERT_TRUE(k.kayakCore->GetNewKayakReady(fixtureWrite()));
+        const Int2Array came = twk().rockPoints();
+        ASSERT_EQ(came.uBound() + 1, proposal.size());
+        const qsizetype from = dialogs.boxes.size();
+        open();
+
+        QStringList opening;
+        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
+            opening.append(dialogs.boxes[i].text);
+        EXPECT_EQ(opening, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(w->cbTwkRockerOn->isChecked(), fits);
+        EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), fits ? 1 : 0);
+        EXPECT_EQ(came.rfSameAsAnother(twk().rockPoints()), fits);
+        EXPECT_TRUE(twk().isFixedPointsMatchFundamentals());
+        closeWindow();
+        EXPECT_EQ(dialogs.boxes.size(), from + opening.size()) << "told once";
+        EXPECT_EQ(dialogs.failures(), QStringList());
+    }
 }
 
 TEST_F(TweakRockerWindow, ClosingCommitsThePointsAndKeepsACappedSize)

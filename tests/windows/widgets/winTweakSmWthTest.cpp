@@ -1,5 +1,6 @@
 #include "TweakRockerFixture.h"
 #include "support/DesignWriteFixture.h"
+#include "support/RefusalWording.h"
 #include "support/TextFit.h"
 
 #include "windows/widgets/winTweakSmWth.h"
@@ -8,8 +9,11 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
+#include "design/DesignFileReader.h"
+#include "design/DesignFileWriter.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
+#include "persistence/DesignFileContent.h"
 #include "windows/StartDesign.h"
 
 #include <QCheckBox>
@@ -86,6 +90,62 @@ TEST_F(TweakSmWthWindow, AnOddSeamWidthKeepsTheTweakAtOpening)
     EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
     EXPECT_TRUE(kept.rfSameAsAnother(seam().seamWidthPoints()));
     EXPECT_EQ(s->cnMainTweakSeamWthIso->yMax, 295);
+}
+
+// A design that came with the tweak's points set for other seam widths: the
+// window opening over a tweak in use tells once, naming the point that no
+// longer fits, that it is switched off for a new proposal; points that fit
+// open as they came, and those of a tweak switched off give way without a
+// word.
+TEST_F(TweakSmWthWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
+{
+    const QString after = QStringLiteral(" The tweak is switched off, and a new proposal of points is shown in their place.");
+    const struct {
+        const char* what;
+        int seamWidth;
+        int endHalf;
+        bool inUse;
+        QString told;
+    } cases[] = {
+        {"fits", 580, 0, true, {}},
+        {"widest point narrower than the seam", 600, 0, true,
+         "The seam-width tweak's points no longer fit the design's seam: its widest point is 29 cm wide on each side, "
+         "where the design's seam is 30 cm wide on each side." + after},
+        {"ends wider than the seam's", 580, 5, true,
+         "The seam-width tweak's points no longer fit the design's seam: its bow end point is 0.5 cm wide on each "
+         "side, where the design's seam is 0 cm wide on each side." + after},
+        {"switched off", 600, 0, false, {}},
+    };
+    const DesignFileContent tutor = DesignFileWriter::contentToSave(*k.kayakCore);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool fits = c.inUse && c.told.isEmpty();
+        if (!c.told.isEmpty())
+            EXPECT_EQ(RefusalWording::faults(c.told, RefusalWording::Of::Notice), QStringList());
+        DesignFileContent content = tutor;
+        content.values[WriteReadCore::iSeamMaxWth] = c.seamWidth;
+        content.seamWidth = {{0, c.endHalf}, {1500, 240}, {3200, 290}, {4200, 250}, {5000, c.endHalf}};
+        content.values[WriteReadCore::iTotSmWthPoint] = 5;
+        content.values[WriteReadCore::iTwkSmWthInUse] = c.inUse ? 1 : 0;
+        DesignFileReader::apply(fixtureWrite(), *k.kayakCore, content, QString());
+        ASSERT_TRUE(k.kayakCore->GetNewKayakReady(fixtureWrite()));
+        const Int2Array came = seam().seamWidthPoints();
+        ASSERT_EQ(came.uBound(), 4);
+        const qsizetype from = dialogs.boxes.size();
+        openSeam();
+
+        QStringList opening;
+        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
+            opening.append(dialogs.boxes[i].text);
+        EXPECT_EQ(opening, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_EQ(s->cbTwkSmWthOn->isChecked(), fits);
+        EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), fits ? 1 : 0);
+        EXPECT_EQ(came.rfSameAsAnother(seam().seamWidthPoints()), fits);
+        EXPECT_TRUE(seam().isFixedPointsMatchFundamentals());
+        closeSeam();
+        EXPECT_EQ(dialogs.boxes.size(), from + opening.size()) << "told once";
+        EXPECT_EQ(dialogs.failures(), QStringList());
+    }
 }
 
 TEST_F(TweakSmWthWindow, TheSwitchWritesTheFlagAndClosingTheCount)
