@@ -18,6 +18,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/MathMethods.h"
+#include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
@@ -509,10 +510,14 @@ void winBirdview::laMaxWL_Wth_Open()
 void winBirdview::widthMovedByRule(const DesignWrite& write, int index, int width)
 {
     const bool seam = index == iSeamMaxWth;
-    DialogService::instance().beep();
-    TitleMessage(seam ? QStringLiteral("The seam line width adjusted so as to be greater than the waterline width")
-                      : QStringLiteral("The waterline width adjusted so as to be less than the seam width"),
-                 5);
+    // Told of a width the design keeps: a refused change leaves the title
+    // as it was, with no sound.
+    DesignDoor::afterKept([this, seam] {
+        DialogService::instance().beep();
+        TitleMessage(seam ? QStringLiteral("The seam line width adjusted so as to be greater than the waterline width")
+                          : QStringLiteral("The waterline width adjusted so as to be less than the seam width"),
+                     5);
+    });
     store(write, index, width);
     if (seam) {
         tfMaxSeamWth->setValue(width);

@@ -372,6 +372,8 @@ TEST_F(BirdviewWindow, AWaterlineThatWouldWidenTheSeamTheTweakHoldsIsRefused)
         QTimer::singleShot(100, &box, &QEventLoop::quit);
         box.exec();
     };
+    const QString title = w->windowTitle();
+    const int beeps = dialogs.beeps;
     ASSERT_TRUE(focus(w->tfMaxWL_Wth));
     w->tfMaxWL_Wth->selectAll();
     QTest::keyClicks(w->tfMaxWL_Wth, QStringLiteral("58"));
@@ -393,5 +395,7 @@ TEST_F(BirdviewWindow, AWaterlineThatWouldWidenTheSeamTheTweakHoldsIsRefused)
     EXPECT_EQ(w->tfMaxWL_Wth->text(), QStringLiteral("53"));
     EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 1);
     EXPECT_TRUE(points.rfSameAsAnother(tweak.seamWidthPoints()));
+    EXPECT_EQ(w->windowTitle(), title) << "a title told of a width the design did not keep";
+    EXPECT_EQ(dialogs.beeps, beeps);
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
