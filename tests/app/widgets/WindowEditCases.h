@@ -9,6 +9,7 @@
 #include "design/WriteReadCore.h"
 #include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
+#include "support/UndrawnStockWidgets.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -160,6 +161,10 @@ public:
         QString left;
     } fieldsMet;
 
+    // The cases read the store, the boxes and the texts the windows show:
+    // Qt's stock widgets go undrawn while the program's own draw, from before
+    // the application is made until it is gone.
+    UndrawnStockWidgets undrawn;
     ScriptedDialogService dialogs;
     App app;
     AppShell shell{app};
