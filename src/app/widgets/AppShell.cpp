@@ -305,7 +305,12 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         if (HeldLeaveRequests::boxesShown() != boxes) {
             if (QAction* item = menuItemOfKey(*key)) {
                 event->accept();
-                QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
+                // The quit key pressed again while the box was up is this
+                // quit, already on its way.
+                const bool quitHeld = item == app.menuItem(QStringLiteral("FileQuit"))
+                                      && HeldLeaveRequests::quitOnItsWay();
+                if (!quitHeld)
+                    QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
                 return true;
             }
         }
