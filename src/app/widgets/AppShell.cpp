@@ -403,7 +403,7 @@ bool AppShell::_DesignBirdview_Action()
         if (app.Vorn->kayakCore->coreNow_Int.get2(twkSmWthInUse) == 1)
             DialogService::instance().showMessage(
                 QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview "
-                               "are frozen.\n\nIt can be turned off under Tweak > Seam Width"));
+                               "are frozen.\n\nIt can be turned off under Tweak > Seam Width."));
         switchTo<winBirdview>(Sections::NotNeeded);
     });
     return false;
@@ -415,7 +415,7 @@ bool AppShell::_DesignSideview_Action()
         if (app.Vorn->kayakCore->coreNow_Int.get2(twkRockInUse) == 1)
             DialogService::instance().showMessage(
                 QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview "
-                               "are frozen\n\nIt can be turned off under Tweak > Rocker"));
+                               "are frozen.\n\nIt can be turned off under Tweak > Rocker."));
         switchTo<winSideview>(Sections::NotNeeded);
     });
     return false;
