@@ -199,7 +199,17 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "36", Of::Notice, {36, QString(), std::nullopt},
                   {QStringLiteral("its greatest width was narrowed from 53 cm to 45.4 cm."),
-                   QStringLiteral("the seam width's stern shape factor at 36 (it was 55)")}}),
+                   QStringLiteral("the seam width's stern shape factor at 36 (it was 55)")}},
+        // At 33 the seam near the stern stands inside the least waterline by
+        // less than half a millimetre, which no narrowing mends.
+        TypedCase{"stern_seam_factor_33_outside_by_less_than_a_millimetre",
+                  [](DesignersWords& t, QWidget*& w) -> QLineEdit* {
+                      w = static_cast<TypedValues&>(t).open("DesignBirdview", WindowManager::Birdview);
+                      return w ? static_cast<winBirdview*>(w)->tfPs : nullptr;
+                  },
+                  "33", Of::Edit, {33, QString(), std::nullopt},
+                  {QStringLiteral("The design's waterline lies outside its seam line by 0.0"),
+                   QStringLiteral(" cm at station 485 cm")}}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 // A design file of a hull shorter than a design keeps opens 40 cm long and
