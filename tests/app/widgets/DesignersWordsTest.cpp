@@ -200,6 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "36", Of::Notice, {36, QString(), std::nullopt},
                   {QStringLiteral("its greatest width was narrowed from 53 cm to 45.4 cm."),
                    QStringLiteral("the seam width's stern shape factor at 36 (it was 55)")}},
+        TypedCase{"length_40_cm_held_past_the_waterlines_leave_in_the_plan_view",
+                  [](DesignersWords& t, QWidget*& w) -> QLineEdit* {
+                      w = static_cast<TypedValues&>(t).open("DesignBirdview", WindowManager::Birdview);
+                      return w ? static_cast<winBirdview*>(w)->tfLength : nullptr;
+                  },
+                  "40", Of::Notice, {40, QStringLiteral("cm"), 496},
+                  {QStringLiteral("The field held the 40 cm typed to 496 cm, the least it takes here."),
+                   QStringLiteral("The length has to be more than the waterline's leave, at 495 cm.")}},
+        TypedCase{"length_40_cm_held_past_the_waterlines_leave_in_the_profile",
+                  [](DesignersWords& t, QWidget*& w) -> QLineEdit* {
+                      w = static_cast<TypedValues&>(t).open("DesignSideview", WindowManager::Sideview);
+                      return w ? static_cast<winSideview*>(w)->tfLength : nullptr;
+                  },
+                  "40", Of::Notice, {40, QStringLiteral("cm"), 496},
+                  {QStringLiteral("The field held the 40 cm typed to 496 cm, the least it takes here."),
+                   QStringLiteral("The length has to be more than the waterline's leave, at 495 cm.")}},
         // At 33 the seam near the stern stands inside the least waterline by
         // less than half a millimetre, which no narrowing mends.
         TypedCase{"stern_seam_factor_33_outside_by_less_than_a_millimetre",
