@@ -2,8 +2,6 @@
 
 #include "core/NumberFormat.h"
 
-#include <cmath>
-
 namespace {
 
 // The finest place a figure is given to: a measure smaller than a
@@ -22,9 +20,7 @@ QString MeasureText::figure(double value, int places)
 {
     QString text = grouped(value, places);
     // NumberFormat writes a value that rounds to 0 as a bare "0".
-    for (int finer = places + 1; text == QLatin1String("0") && value != 0 && std::isfinite(value)
-                                 && finer <= finestPlace;
-         ++finer)
+    for (int finer = places + 1; text == QLatin1String("0") && value != 0 && finer <= finestPlace; ++finer)
         text = grouped(value, finer);
     return text;
 }
