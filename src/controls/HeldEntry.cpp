@@ -12,9 +12,10 @@ struct Held {
     double typed;
     double held;
     QString unit;
+    QString why;
 };
 // What the window held while the running command commits it.
-std::optional<Held> heldByTheWindow;
+std::optional<Held> windowHeld;
 
 QString shown(double value, const QString& unit)
 {
@@ -60,21 +61,28 @@ HeldEntry::~HeldEntry()
     committing = outer;
 }
 
-void HeldEntry::hold(double typed, double held, const QString& unit)
+void HeldEntry::hold(double typed, double held, const QString& unit, const QString& why)
 {
     // A value the field held already was typed as the field had it.
-    heldByTheWindow = Held{committing ? committing->typed : typed, held, unit};
+    windowHeld = Held{committing ? committing->typed : typed, held, unit, why};
 }
 
 void HeldEntry::forget()
 {
-    heldByTheWindow.reset();
+    windowHeld.reset();
+}
+
+QString HeldEntry::heldByTheWindow()
+{
+    if (!windowHeld)
+        return QString();
+    return heldAtALimit(windowHeld->typed, windowHeld->held, windowHeld->unit) + QLatin1Char(' ') + windowHeld->why;
 }
 
 QString HeldEntry::words(const QString& told)
 {
-    if (heldByTheWindow)
-        return heldAtALimit(heldByTheWindow->typed, heldByTheWindow->held, heldByTheWindow->unit);
+    if (windowHeld)
+        return heldByTheWindow();
     if (!committing)
         return QString();
     const HeldEntry& e = *committing;

@@ -18,10 +18,14 @@ public:
     HeldEntry& operator=(const HeldEntry&) = delete;
 
     // A value the window held at a limit while it commits the field, told
-    // with the running command's outcome: the command forgets it when it
-    // ends (forget).
-    static void hold(double typed, double held, const QString& unit);
+    // with the running command's outcome, or alone when the command tells
+    // nothing else: the command forgets it when it ends (forget). `why`, a
+    // sentence, names what sets the limit.
+    static void hold(double typed, double held, const QString& unit, const QString& why);
     static void forget();
+    // What the window held while the command ran, told alone; empty when it
+    // held nothing.
+    static QString heldByTheWindow();
 
     // What to tell before `told`, the outcome of the edit the typed value
     // made: "The field held the 346 cm typed to 496 cm, the least it takes

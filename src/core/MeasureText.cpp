@@ -2,12 +2,40 @@
 
 #include "core/NumberFormat.h"
 
+namespace {
+
+// The finest place a figure is given to: a measure smaller than a
+// millionth of its unit is no measure of a hull.
+constexpr int finestPlace = 6;
+
+QString grouped(double value, int places)
+{
+    return NumberFormat::format(value, QStringLiteral("#,##0") + (places > 0 ? QStringLiteral(".") : QString())
+                                           + QString(places, QLatin1Char('#')));
+}
+
+}  // namespace
+
+QString MeasureText::figure(double value, int places)
+{
+    QString text = grouped(value, places);
+    // NumberFormat writes a value that rounds to 0 as a bare "0".
+    for (int finer = places + 1; text == QLatin1String("0") && value != 0 && finer <= finestPlace; ++finer)
+        text = grouped(value, finer);
+    return text;
+}
+
 QString MeasureText::centimetres(double mm)
 {
-    return NumberFormat::format(mm / 10, QStringLiteral("#,##0.#")) + QStringLiteral(" cm");
+    return figure(mm / 10, 1) + QStringLiteral(" cm");
 }
 
 QString MeasureText::squareCentimetres(double mm2)
 {
-    return NumberFormat::format(mm2 / 100, QStringLiteral("#,##0.##")) + QStringLiteral(" cm²");
+    return figure(mm2 / 100, 2) + QStringLiteral(" cm²");
+}
+
+QString MeasureText::kilograms(double kg)
+{
+    return figure(kg, 0) + QStringLiteral(" kg");
 }

@@ -205,7 +205,7 @@ double wettedSurfaceBound(int enter, int leave, int draft, int waterlineWidth)
 
 QString squareCentimetres(double cm2)
 {
-    return NumberFormat::format(cm2, QStringLiteral("###,###,###,###,###,##0"));
+    return MeasureText::figure(cm2, 0);
 }
 
 // An edit may not give the hull a wetted surface beyond the bound, nor make
@@ -310,7 +310,7 @@ QString displacement(const QList<int>& v)
         const double kg = volume * v.value(W::iCA_MaxArea) / CurveArea::referenceArea / 1000;
         if (!std::isfinite(kg))
             return QString();
-        return NumberFormat::format(kg, QStringLiteral("#,##0")) + QStringLiteral(" kg");
+        return MeasureText::kilograms(kg);
     } catch (const std::exception&) {
         return QString();
     }

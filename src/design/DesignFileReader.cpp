@@ -115,8 +115,7 @@ private:
         const Node* node = parent.child(position);
         if (!node)
             refuse(QStringLiteral("The file lacks %1, which belongs after line %2.")
-                       .arg(words)
-                       .arg(lineBefore(parent, position)));
+                       .arg(words, DesignFileValues::number(lineBefore(parent, position))));
         return *node;
     }
 
@@ -126,8 +125,7 @@ private:
         const Node& node = child(parent, position, words);
         if (!node.isElement() || node.name != name)
             refuse(QStringLiteral("Line %1 holds %2 where %3 should be.")
-                       .arg(node.line)
-                       .arg(found(parent, position), words));
+                       .arg(DesignFileValues::number(node.line), found(parent, position), words));
         return node;
     }
 
@@ -146,7 +144,7 @@ private:
         const Node* text = leaf.child(0);
         const QString digits = text && text->kind == Node::Kind::Text ? text->text.trimmed() : QString();
         if (digits.isEmpty())
-            refuse(QStringLiteral("Line %1 holds no value for %2.").arg(leaf.line).arg(words));
+            refuse(QStringLiteral("Line %1 holds no value for %2.").arg(DesignFileValues::number(leaf.line), words));
         bool ok = false;
         const int value = digits.toInt(&ok, 10);
         if (ok)
@@ -157,11 +155,9 @@ private:
             return static_cast<int>(std::lround(real));
         if (ok)
             refuse(QStringLiteral("Line %1 gives %2 as %3, a number beyond any design.")
-                       .arg(leaf.line)
-                       .arg(words, DesignFileValues::number(digits)));
+                       .arg(DesignFileValues::number(leaf.line), words, DesignFileValues::number(digits)));
         refuse(QStringLiteral("Line %1 holds %2 for %3, which is not a whole number.")
-                   .arg(leaf.line)
-                   .arg(quoted(digits), words));
+                   .arg(DesignFileValues::number(leaf.line), quoted(digits), words));
     }
 
     // The value of the leaf of that name at the position, named by `words`
@@ -199,7 +195,8 @@ private:
         const Node& nameLeaf = named(element, 0, QStringLiteral("name"), nameWords);
         const Node* name = nameLeaf.child(0);
         if (!name || name->kind != Node::Kind::Text)
-            refuse(QStringLiteral("Line %1 holds no value for %2.").arg(nameLeaf.line).arg(nameWords));
+            refuse(QStringLiteral("Line %1 holds no value for %2.")
+                       .arg(DesignFileValues::number(nameLeaf.line), nameWords));
         content.name = name->text;
         // The note may be empty.
         const Node* note =
@@ -246,8 +243,8 @@ private:
     {
         const int count = namedLeaf(element, 0, countName);
         const QString counted = QStringLiteral("Line %1 gives %2 as %3")
-                                    .arg(element.child(0)->line)
-                                    .arg(wordsOf(countName), DesignFileValues::number(count));
+                                    .arg(DesignFileValues::number(element.child(0)->line), wordsOf(countName),
+                                         DesignFileValues::number(count));
         if (count < 0)
             refuse(counted + QStringLiteral("; a count cannot be negative."));
         if (count > DesignFileLayout::maxPointCount)
@@ -329,15 +326,16 @@ QString unreadableXml(const XmlTree& tree)
     switch (tree.fault()) {
     case XmlTree::Fault::TooDeep:
         return QStringLiteral("Line %1 of the file nests its entries more deeply than a design file does.")
-            .arg(tree.errorLine());
+            .arg(DesignFileValues::number(tree.errorLine()));
     case XmlTree::Fault::NoElement:
-        return QStringLiteral("The file ends at line %1 without a design in it.").arg(tree.errorLine());
+        return QStringLiteral("The file ends at line %1 without a design in it.")
+            .arg(DesignFileValues::number(tree.errorLine()));
     case XmlTree::Fault::NotWellFormed:
     case XmlTree::Fault::None:
         break;
     }
     return QStringLiteral("Line %1 of the file is not well-formed XML, so no design can be read from it.")
-        .arg(tree.errorLine());
+        .arg(DesignFileValues::number(tree.errorLine()));
 }
 
 // Design store rows of the tweak curves' counts and switches.

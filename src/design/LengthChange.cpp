@@ -1,6 +1,8 @@
 #include "design/LengthChange.h"
 
+#include "controls/HeldEntry.h"
 #include "core/DesignStoreIndex.h"
+#include "core/MeasureText.h"
 #include "geometry/DesignParts.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
@@ -11,6 +13,15 @@
 LengthChange::LengthChange(DesignParts& design)
     : design(design)
 {
+}
+
+int LengthChange::heldPastLeave(int typed, int leave)
+{
+    const int held = leave + 10;
+    HeldEntry::hold(typed / 10, held / 10.0, QStringLiteral("cm"),
+                    QStringLiteral("The length has to be more than the waterline's leave, at %1.")
+                        .arg(MeasureText::centimetres(leave)));
+    return held;
 }
 
 void LengthChange::store(const DesignWrite& write, int length)

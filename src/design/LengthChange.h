@@ -13,6 +13,12 @@ class LengthChange {
 public:
     explicit LengthChange(DesignParts& design);
 
+    // The length, mm, a window's length field is held to when the length
+    // typed does not reach past the waterline's leave: 1 cm past it. The
+    // command that commits it tells the value typed, the value held and the
+    // leave's station.
+    static int heldPastLeave(int typed, int leave);
+
     // The store takes the length, the values kept beside it are derived again
     // and the update tracker learns of it ("iLen"). A tweak switched off
     // whose points were set for the old length drops them as the command

@@ -88,9 +88,8 @@ public:
         while (lines.size() + 1 < last) {
             if (stream.atEnd())
                 refuse(QStringLiteral("The file ends after line %1; an older design file of %2 deck points has %3 lines.")
-                           .arg(lines.size() + 1)
-                           .arg(deckPoints)
-                           .arg(91 + 2 * deckPoints));
+                           .arg(DesignFileValues::number(lines.size() + 1), DesignFileValues::number(deckPoints),
+                                DesignFileValues::number(91 + 2 * deckPoints)));
             lines.append(stream.readLine());
         }
     }
@@ -124,8 +123,7 @@ public:
     [[noreturn]] void refuseNumber(int line) const
     {
         refuse(QStringLiteral("Line %1 holds %2, a number no design can take.")
-                   .arg(line)
-                   .arg(DesignFileValues::number(text(line).trimmed())));
+                   .arg(DesignFileValues::number(line), DesignFileValues::number(text(line).trimmed())));
     }
     // The line's number with its fraction dropped.
     int whole(int line) const { return static_cast<int>(std::trunc(real(line))); }
@@ -184,9 +182,8 @@ void check(DesignFileContent& d)
         const int station = d.deck[i].x();
         if (station < 0 || station > length)
             refuse(QStringLiteral("Line %1 puts deck point %2 at station %3 mm, outside the hull (0 to %4 mm).")
-                       .arg(deckLine + 2 * i)
-                       .arg(i + 1)
-                       .arg(DesignFileValues::number(station), DesignFileValues::number(length)));
+                       .arg(DesignFileValues::number(deckLine + 2 * i), DesignFileValues::number(i + 1),
+                            DesignFileValues::number(station), DesignFileValues::number(length)));
     }
 }
 
@@ -247,7 +244,7 @@ QString readText(const QString& fileName)
     // Lines end in CR, LF or CRLF.
     const QByteArray before = bytes.left(zero);
     const qsizetype ends = before.count('\r') + before.count('\n') - before.count("\r\n");
-    refuse(QStringLiteral("Line %1 holds a character that is not text.").arg(ends + 1));
+    refuse(QStringLiteral("Line %1 holds a character that is not text.").arg(DesignFileValues::number(ends + 1)));
 }
 
 }  // namespace

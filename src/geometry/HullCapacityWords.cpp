@@ -1,20 +1,10 @@
 #include "geometry/HullCapacityWords.h"
 
 #include "core/MeasureText.h"
-#include "core/NumberFormat.h"
 #include "geometry/PolyKayak.h"
 
 #include <cstdint>
 #include <limits>
-
-namespace {
-
-QString kg(double value)
-{
-    return NumberFormat::format(value, QStringLiteral("#,##0"));
-}
-
-}  // namespace
 
 int HullCapacityWords::greatestKg()
 {
@@ -25,10 +15,10 @@ int HullCapacityWords::greatestKg()
 QString HullCapacityWords::reason(const PolyKayak& hull, int draft, double displacementKg)
 {
     if (hull.volumeTooLargeAt) {
-        return QStringLiteral("The hull would hold more than %1 kg of water in its lowest %2 (its draft is %3), and "
-                              "the program computes hulls holding at most %1 kg there. Give the hull less volume "
+        return QStringLiteral("The hull would hold more than %1 of water in its lowest %2 (its draft is %3), and "
+                              "the program computes hulls holding at most %1 there. Give the hull less volume "
                               "there: a smaller greatest section area, a narrower waterline or less draft.")
-            .arg(kg(greatestKg()), MeasureText::centimetres(*hull.volumeTooLargeAt + draft),
+            .arg(MeasureText::kilograms(greatestKg()), MeasureText::centimetres(*hull.volumeTooLargeAt + draft),
                  MeasureText::centimetres(draft));
     }
     const TwoIntArray& table = hull.VolWaterlineMM3;
@@ -38,8 +28,9 @@ QString HullCapacityWords::reason(const PolyKayak& hull, int draft, double displ
     const double holds = table.get2(top) / 1.0e6;
     if (displacementKg * 1.0e6 < table.get2(top))
         return QString();
-    return QStringLiteral("A displacement of %1 kg is more than the hull holds up to its deck: %2 kg of water, "
-                          "%3 above its keel. Make the displacement less than %2 kg, or give the hull more room "
+    return QStringLiteral("A displacement of %1 is more than the hull holds up to its deck: %2 of water, "
+                          "%3 above its keel. Make the displacement less than %2, or give the hull more room "
                           "above its waterline.")
-        .arg(kg(displacementKg), kg(holds), MeasureText::centimetres(table.get1(top) + draft));
+        .arg(MeasureText::kilograms(displacementKg), MeasureText::kilograms(holds),
+             MeasureText::centimetres(table.get1(top) + draft));
 }

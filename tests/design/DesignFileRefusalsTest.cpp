@@ -179,6 +179,49 @@ TEST_F(DesignFileRefusal, TheLineNamedIsTheLineOfTheFile)
     }
 }
 
+// A line far down a file is named with its thousands grouped, as the
+// program writes every large number.
+TEST_F(DesignFileRefusal, ALineFarDownIsNamedWithItsThousandsGrouped)
+{
+    const QByteArray good = tutorFile();
+    const QByteArray far(12000, '\n');
+    const struct {
+        const char* what;
+        const char* from;
+        QByteArray to;
+        const char* box;
+    } cases[] = {
+        {"not well-formed", "<enter>200</enter>", far + "<enter>200</entr>",
+         "Line %1 of the file is not well-formed XML, so no design can be read from it."},
+        {"nested too deeply", "<enter>200</enter>", far + QByteArray("<a>").repeated(100),
+         "Line %1 of the file nests its entries more deeply than a design file does."},
+        {"not a whole number", "<enter>200</enter>", far + "<enter>two hundred</enter>",
+         "Line %1 holds \"two hundred\" for the waterline's entry, which is not a whole number."},
+        {"no value", "<enter>200</enter>", far + "<enter></enter>", "Line %1 holds no value for the waterline's entry."},
+        {"beyond any design", "<enter>200</enter>", far + "<enter>1e300</enter>",
+         "Line %1 gives the waterline's entry as 1e300, a number beyond any design."},
+        {"another entry", "<enter>200</enter>", far + "<bowSpray>200</bowSpray>",
+         "Line %1 holds an entry no design file has where the waterline's entry should be."},
+        {"after the entry before it", "<enter>200</enter><leave>4950</leave>", far + "<enter>200</enter>",
+         "The file lacks the waterline's leave, which belongs after line %1."},
+        {"a count", "<totDeckPt>6</totDeckPt>", far + "<totDeckPt>7</totDeckPt>",
+         "Line %1 gives the number of deck points as 7, but the file holds only 6."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The entry stands 12,000 lines below the line it stood on.
+        const QByteArray head = good.left(good.indexOf(c.from));
+        const int line =
+            static_cast<int>(head.count('\r') + head.count('\n') - head.count("\r\n")) + 1 + 12000;
+        const QString grouped = QLocale(QLocale::English).toString(line);
+        ASSERT_TRUE(grouped.contains(QLatin1Char(','))) << grouped.toStdString();
+        const QString box = refusalOf(write(replaced(good, c.from, c.to.constData())));
+        EXPECT_EQ(box.toStdString(),
+                  (QString::fromUtf8(c.box).arg(grouped) + QStringLiteral(" The file was not opened.")).toStdString());
+        EXPECT_EQ(RefusalWording::faults(box, RefusalWording::Of::File), QStringList()) << box.toStdString();
+    }
+}
+
 // A file that cannot be read at all, or is far too large to be a design, is
 // refused as a file, told in a message and not as a failure of the program.
 TEST_F(DesignFileRefusal, AFileThatCannotBeReadIsRefusedInAMessage)

@@ -282,6 +282,8 @@ TEST_F(ProDesignRead, RefusalsNameTheLineOrValueAndSayTheFileWasNotOpened)
         {"empty file", QString(), noTag + notOpened},
         {"not text", ProFile().set(40, QString(QChar(0))).text(),
          QStringLiteral("Line 40 holds a character that is not text.") + notOpened},
+        {"not text far down", ProFile().set(40, QString(12000, QLatin1Char('\r')) + QChar(0)).text(),
+         QStringLiteral("Line 12,040 holds a character that is not text.") + notOpened},
         {"short file", [] { ProFile f(3); f.lines.removeLast(); return f.text(); }(),
          QStringLiteral("The file ends after line 96; an older design file of 3 deck points has 97 lines.") + notOpened},
         {"no deck-point lines", ProFile().set(86, "2").text(),

@@ -38,6 +38,10 @@ TEST(RefusalWordingCheck, EachRuleCatchesTheTextThatBreaksItAndPassesTheOneThatK
         {"The seam at station 250 cm stands 30 cm high, too low for the deck.", Of::Notice, ""},
         {"At station 250 cm the rocker and the seam line is too low. Raise them.", Of::Edit, "two things"},
         {"At station 250 cm the rocker and the seam line are too low. Raise them.", Of::Edit, ""},
+        {"The waterline lies outside the seam line by 0 cm at station 485 cm. Widen the seam line there.", Of::Edit,
+         "as 0"},
+        {"The waterline lies outside the seam line by 0.04 cm at station 485 cm. Widen the seam line there.",
+         Of::Edit, ""},
         {"", Of::Notice, "no text"},
     };
     for (const auto& c : cases) {

@@ -85,6 +85,11 @@ QStringList faults(const QString& text, Of of)
     static const QRegularExpression ungrouped(QStringLiteral("(?<![0-9,.e])-?[0-9]{5,}"));
     if (const QRegularExpressionMatch m = ungrouped.match(trimmed); m.hasMatch())
         broken << QStringLiteral("the number %1 is not grouped").arg(m.captured());
+    // A difference named as nothing: what stands out by 0 cm does not.
+    static const QRegularExpression byNothing(
+        QStringLiteral("\\bby -?0 ?(mm²|mm³|mm|cm²|cm³|cm|kg)(?![A-Za-z0-9²³])"));
+    if (const QRegularExpressionMatch m = byNothing.match(trimmed); m.hasMatch())
+        broken << QStringLiteral("\"%1\" names a difference as 0").arg(m.captured());
     static const QRegularExpression named(QStringLiteral(
         "station|[0-9] ?(mm|cm|kg|mm²|cm²|m|°|%)(?![a-z])|\\b(Line|line|point|code|factor) -?[0-9]"));
     if (!trimmed.contains(named))

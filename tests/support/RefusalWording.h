@@ -8,7 +8,9 @@
 // What a designer needs of a refusal, a notice or a report: whole sentences,
 // the station or value it is about with the unit a window shows (the design
 // windows show centimetres: one unit a sentence, and no millimetres in what
-// an edit or an opening tells), large numbers grouped, subjects and verbs
+// an edit or an opening tells), large numbers grouped, a difference that is
+// there never named as 0 (a figure below the unit's rounding shows its
+// digits), subjects and verbs
 // that agree, and no name that only the program's code knows. A refusal of
 // an edit says what to do instead; a file's refusal also says the file was
 // not opened.

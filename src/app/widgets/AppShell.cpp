@@ -305,7 +305,12 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         if (HeldLeaveRequests::boxesShown() != boxes) {
             if (QAction* item = menuItemOfKey(*key)) {
                 event->accept();
-                QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
+                // The quit key pressed again while the box was up is this
+                // quit, already on its way.
+                const bool quitHeld = item == app.menuItem(QStringLiteral("FileQuit"))
+                                      && HeldLeaveRequests::quitOnItsWay();
+                if (!quitHeld)
+                    QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
                 return true;
             }
         }
@@ -398,7 +403,7 @@ bool AppShell::_DesignBirdview_Action()
         if (app.Vorn->kayakCore->coreNow_Int.get2(twkSmWthInUse) == 1)
             DialogService::instance().showMessage(
                 QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview "
-                               "are frozen.\n\nIt can be turned off under Tweak > Seam Width"));
+                               "are frozen.\n\nIt can be turned off under Tweak > Seam Width."));
         switchTo<winBirdview>(Sections::NotNeeded);
     });
     return false;
@@ -410,7 +415,7 @@ bool AppShell::_DesignSideview_Action()
         if (app.Vorn->kayakCore->coreNow_Int.get2(twkRockInUse) == 1)
             DialogService::instance().showMessage(
                 QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview "
-                               "are frozen\n\nIt can be turned off under Tweak > Rocker"));
+                               "are frozen.\n\nIt can be turned off under Tweak > Rocker."));
         switchTo<winSideview>(Sections::NotNeeded);
     });
     return false;

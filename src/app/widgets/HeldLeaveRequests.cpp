@@ -13,6 +13,7 @@
 namespace {
 
 int shown = 0;
+bool quitQueued = false;
 
 // The events by which a user acts on a window.
 bool isInput(QEvent::Type type)
@@ -83,8 +84,10 @@ HeldLeaveRequests::~HeldLeaveRequests()
     // Quitting closes every window itself.
     const QList<QPointer<QWidget>> windows = quit ? QList<QPointer<QWidget>>() : closes;
     const bool quitting = quit;
+    quitQueued = quitQueued || quitting;
     QTimer::singleShot(0, qApp, [windows, quitting] {
         if (quitting) {
+            quitQueued = false;
             if (QAction* item = quitItem())
                 item->trigger();
             return;
@@ -99,6 +102,11 @@ HeldLeaveRequests::~HeldLeaveRequests()
 int HeldLeaveRequests::boxesShown()
 {
     return shown;
+}
+
+bool HeldLeaveRequests::quitOnItsWay()
+{
+    return quitQueued;
 }
 
 QList<HeldLeaveRequests*>& HeldLeaveRequests::holders()

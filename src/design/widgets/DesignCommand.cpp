@@ -37,8 +37,11 @@ void show(const DesignDoor::Outcome& outcome)
         showEverywhere();
     // A value the field held, or the design's rules moved, is not the value
     // typed: the words that follow name the value the design was given.
-    if (const QString held = text.isEmpty() ? QString() : HeldEntry::words(text); !held.isEmpty())
-        text = held + QLatin1Char(' ') + text;
+    if (const QString held = text.isEmpty() ? HeldEntry::heldByTheWindow() : HeldEntry::words(text);
+        !held.isEmpty())
+        text = held + (text.isEmpty() ? QString() : QLatin1Char(' ') + text);
+    // What the window held is told once.
+    HeldEntry::forget();
     // One box: the report of the hull kept, what the steps told, then the
     // notice; a report when nothing else is told.
     const DialogService::MessageKind kind = outcome.reportAloneWith(text) ? DialogService::MessageKind::SolverReport
@@ -95,6 +98,10 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
         showEverywhere();
         throw;
     }
+    // A value the window held and no outcome told is told in a box of its
+    // own.
+    if (const QString held = HeldEntry::heldByTheWindow(); !held.isEmpty())
+        UpDownArrows::whenLetGo([held] { DialogService::instance().showMessage(held); });
     HeldEntry::forget();
     // The door's deck repair moved the deck after the change had drawn it:
     // every window shows the deck the design keeps.

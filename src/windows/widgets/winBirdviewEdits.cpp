@@ -4,7 +4,6 @@
 #include "windows/widgets/winBirdview.h"
 
 #include "app/App.h"
-#include "controls/HeldEntry.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/ArrowLimitedEven.h"
@@ -343,8 +342,7 @@ void winBirdview::tfLength_TellWindowLostFocus(const DesignWrite& write)
     Kayak& k = design();
     if (tfLength->Value < tfLeave->Value) {
         TitleMessage(QStringLiteral("Length has to be more than the leave location"), 8);
-        HeldEntry::hold(tfLength->Value / 10, (tfLeave->Value + 10) / 10.0, QStringLiteral("cm"));
-        tfLength->Value = tfLeave->Value + 10;
+        tfLength->Value = LengthChange::heldPastLeave(tfLength->Value, tfLeave->Value);
     }
     const int v = tfLength->Value;
     if (v != tfLength->lastValue) {

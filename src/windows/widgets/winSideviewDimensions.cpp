@@ -1,6 +1,5 @@
 #include "windows/widgets/winSideview.h"
 
-#include "controls/HeldEntry.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -134,8 +133,7 @@ void winSideview::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfLength->Value <= tfLeave->Value) {
-        HeldEntry::hold(tfLength->Value / 10, (tfLeave->Value + 10) / 10.0, QStringLiteral("cm"));
-        tfLength->Value = tfLeave->Value + 10;
+        tfLength->Value = LengthChange::heldPastLeave(tfLength->Value, tfLeave->Value);
         QApplication::beep();
         TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
     }

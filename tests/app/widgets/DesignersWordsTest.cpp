@@ -6,6 +6,7 @@
 // out, a value held by its field named as if typed, millimetres beside
 // windows that show centimetres, two tweaks named with a verb for one.
 
+#include "ProgramBoxes.h"
 #include "TutorShell.h"
 #include "support/DesignWriteFixture.h"
 
@@ -199,8 +200,69 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "36", Of::Notice, {36, QString(), std::nullopt},
                   {QStringLiteral("its greatest width was narrowed from 53 cm to 45.4 cm."),
-                   QStringLiteral("the seam width's stern shape factor at 36 (it was 55)")}}),
+                   QStringLiteral("the seam width's stern shape factor at 36 (it was 55)")}},
+        TypedCase{"length_40_cm_held_past_the_waterlines_leave_in_the_plan_view",
+                  [](DesignersWords& t, QWidget*& w) -> QLineEdit* {
+                      w = static_cast<TypedValues&>(t).open("DesignBirdview", WindowManager::Birdview);
+                      return w ? static_cast<winBirdview*>(w)->tfLength : nullptr;
+                  },
+                  "40", Of::Notice, {40, QStringLiteral("cm"), 496},
+                  {QStringLiteral("The field held the 40 cm typed to 496 cm, the least it takes here."),
+                   QStringLiteral("The length has to be more than the waterline's leave, at 495 cm.")}},
+        TypedCase{"length_40_cm_held_past_the_waterlines_leave_in_the_profile",
+                  [](DesignersWords& t, QWidget*& w) -> QLineEdit* {
+                      w = static_cast<TypedValues&>(t).open("DesignSideview", WindowManager::Sideview);
+                      return w ? static_cast<winSideview*>(w)->tfLength : nullptr;
+                  },
+                  "40", Of::Notice, {40, QStringLiteral("cm"), 496},
+                  {QStringLiteral("The field held the 40 cm typed to 496 cm, the least it takes here."),
+                   QStringLiteral("The length has to be more than the waterline's leave, at 495 cm.")}},
+        // At 33 the seam near the stern stands inside the least waterline by
+        // less than half a millimetre, which no narrowing mends.
+        TypedCase{"stern_seam_factor_33_outside_by_less_than_a_millimetre",
+                  [](DesignersWords& t, QWidget*& w) -> QLineEdit* {
+                      w = static_cast<TypedValues&>(t).open("DesignBirdview", WindowManager::Birdview);
+                      return w ? static_cast<winBirdview*>(w)->tfPs : nullptr;
+                  },
+                  "33", Of::Edit, {33, QString(), std::nullopt},
+                  {QStringLiteral("The design's waterline lies outside its seam line by 0.0"),
+                   QStringLiteral(" cm at station 485 cm")}}),
     [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// A length typed short of the waterline's leave (495 cm on the tutor) is
+// held 1 cm past it: the title shows why for a while, and the program's own
+// box, which blocks until it is answered, tells the values once.
+TEST_F(DesignersWords, ALengthHeldPastTheLeaveIsToldOnceInTheProgramsBox)
+{
+    const struct {
+        const char* item;
+        int code;
+    } windows[] = {{"DesignBirdview", WindowManager::Birdview}, {"DesignSideview", WindowManager::Sideview}};
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.item);
+        DesignRoundTrip::makeTutorStart(k);
+        QWidget* w = open(c.item, c.code);
+        ASSERT_NE(w, nullptr);
+        Ef_PosIntCmMm* length = c.code == WindowManager::Birdview ? static_cast<winBirdview*>(w)->tfLength
+                                                                  : static_cast<winSideview*>(w)->tfLength;
+        dialogs.messages.clear();
+        {
+            ProgramBoxes boxes(dialogs, 150);
+            WindowDrive::typeAndTab(w, length, QStringLiteral("40"));
+            boxes.settle();
+        }
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("The field held the 40 cm typed to 496 cm, the least it takes here. The "
+                                             "length has to be more than the waterline's leave, at 495 cm.")});
+        EXPECT_EQ(w->windowTitle().compare(QStringLiteral("Length has to be more than the leave location"),
+                                           Qt::CaseInsensitive),
+                  0)
+            << w->windowTitle().toStdString();
+        EXPECT_EQ(length->text(), QStringLiteral("496"));
+        EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iLength), 4960);
+        DesignRoundTrip::closeAllWindows();
+    }
+}
 
 // A design file of a hull shorter than a design keeps opens 40 cm long and
 // says so in centimetres, as the windows show its length.

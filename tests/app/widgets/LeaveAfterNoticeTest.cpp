@@ -94,6 +94,8 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
         bool tab;
         bool quit;
         int answer;  // 1 Save, 2 Don't Save
+        // The leave asked once more while the box is up: still one question.
+        bool again = false;
     } cases[] = {
         {"Tab, Ctrl+Q while the box is up, Don't Save", true, true, 2},
         {"Tab, Ctrl+Q while the box is up, Save", true, true, 1},
@@ -101,6 +103,9 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
         {"Tab, title-bar close while the box is up, Save", true, false, 1},
         {"still typed, Ctrl+Q brings the box, Don't Save", false, true, 2},
         {"still typed, title-bar close brings the box, Don't Save", false, false, 2},
+        {"Tab, Ctrl+Q twice while the box is up, Don't Save", true, true, 2, true},
+        {"still typed, Ctrl+Q brings the box and again while it is up, Don't Save", false, true, 2, true},
+        {"Tab, title-bar close twice while the box is up, Don't Save", true, false, 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +145,8 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
                     focusedText = focused->text();
                 hand.keyClick(Qt::Key_9);
                 if (c.tab)
+                    leave();
+                if (c.again)
                     leave();
             }
             QTimer::singleShot(120, box, [box] { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });

@@ -100,11 +100,12 @@ TEST_F(WindowCommands, TheTweakNoticesInformAndDoNotStop)
     open(winCurveArea::instance());
     shell._DesignBirdview_Action();
     shell._DesignSideview_Action();
+    // Each paragraph a sentence of its own, ending with a full stop.
     EXPECT_EQ(dialogs.messages.filter(QStringLiteral("Tweak")),
               QStringList({QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview are "
-                                          "frozen.\n\nIt can be turned off under Tweak > Seam Width"),
+                                          "frozen.\n\nIt can be turned off under Tweak > Seam Width."),
                            QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview are "
-                                          "frozen\n\nIt can be turned off under Tweak > Rocker")}));
+                                          "frozen.\n\nIt can be turned off under Tweak > Rocker.")}));
     EXPECT_EQ(openWindowClasses(), QStringList{QStringLiteral("winSideview")});
 
     dialogs.messages.clear();

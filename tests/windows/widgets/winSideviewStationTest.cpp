@@ -308,7 +308,10 @@ TEST_F(SideviewWindow, AShorterHullBringsTheStationControlsInsideIt)
     EXPECT_EQ(w->tfLocation->maxAllow, length - 10);
     EXPECT_EQ(w->laLocation->maxAllow(), length - 10);
     EXPECT_EQ(w->slLocation->maximum(), length / 10 - 1);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+    // The length held is told once, with the leave that holds it (495 cm).
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The field held the 450 cm typed to 496 cm, the least it "
+                                                           "takes here. The length has to be more than the "
+                                                           "waterline's leave, at 495 cm.")});
 }
 
 TEST_F(SideviewWindow, FieldEditsAnnounceTheirKeys)
