@@ -441,7 +441,7 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         named(false);
         return judged;
     }
-    judged.verdict = DesignGate::judge(content);
+    judged.verdict = DesignGate::judge(content, &design.judgedPolygons);
     const DesignGate::Verdict& verdict = judged.verdict;
     refusal = verdict.refusal;
     if (!refusal.isEmpty()) {

@@ -22,3 +22,13 @@ HeldOutline* HeldOutline::outerHoldOf(const CrossSection& s)
     }
     return nullptr;
 }
+
+std::vector<std::pair<int, int>> HeldOutline::valuesRead() const
+{
+    std::vector<std::pair<int, int>> read;
+    for (std::size_t row = 0; row < store.size(); ++row) {
+        if (store[row])
+            read.emplace_back(static_cast<int>(row), *store[row]);
+    }
+    return read;
+}
