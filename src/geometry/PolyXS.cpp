@@ -137,7 +137,7 @@ void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int
     centerOfGravity = circumference > 0 ? walk.moment / circumference * 0.1 : 0.0;
     circumference = circumference * 0.1 * 2;
     if (valuesRead)
-        *valuesRead = held.valuesRead();
+        held.valuesRead(*valuesRead);
 }
 
 void PolyXS::Disk_iFlat()

@@ -77,15 +77,19 @@ void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& sect
     if (kept.size() <= at)
         kept.resize(at + 1);
     std::optional<Kept>& station = kept[at];
-    if (station && stillHolds(*station, section)) {
+    if (station && station->holds && stillHolds(*station, section)) {
         polygon = station->polygon;
         return;
     }
-    station.reset();
-    std::vector<std::pair<int, int>> valuesRead;
+    if (!station)
+        station.emplace();
+    station->holds = false;
     const ToldCounter told;
     ++built;
-    polygon.build(i, section, &valuesRead);
-    if (told.told() == 0)
-        station = Kept{bitsOf(section), std::move(valuesRead), polygon};
+    polygon.build(i, section, &station->valuesRead);
+    if (told.told() > 0)
+        return;
+    station->section = bitsOf(section);
+    station->polygon = polygon;
+    station->holds = true;
 }

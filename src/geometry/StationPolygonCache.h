@@ -33,8 +33,11 @@ public:
     static SectionBits bitsOf(const CrossSection& section);
 
 private:
+    // A station's last build; its polygon is kept only where `holds`. The
+    // storage stays for the next build of the station to reuse.
     struct Kept {
-        SectionBits section;
+        bool holds = false;
+        SectionBits section{};
         std::vector<std::pair<int, int>> valuesRead;
         PolyXS polygon;
     };

@@ -23,12 +23,11 @@ HeldOutline* HeldOutline::outerHoldOf(const CrossSection& s)
     return nullptr;
 }
 
-std::vector<std::pair<int, int>> HeldOutline::valuesRead() const
+void HeldOutline::valuesRead(std::vector<std::pair<int, int>>& read) const
 {
-    std::vector<std::pair<int, int>> read;
+    read.clear();
     for (std::size_t row = 0; row < store.size(); ++row) {
         if (store[row])
             read.emplace_back(static_cast<int>(row), *store[row]);
     }
-    return read;
 }

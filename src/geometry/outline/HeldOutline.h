@@ -42,8 +42,8 @@ public:
     }
 
     // The design store values read through the hold so far, each with its
-    // row, rows ascending.
-    std::vector<std::pair<int, int>> valuesRead() const;
+    // row, rows ascending, in place of what `read` held.
+    void valuesRead(std::vector<std::pair<int, int>>& read) const;
 
     // The section's hull shape and Bezier side: a held section's, built on
     // first use, or else one built into `own`.
