@@ -14,8 +14,8 @@ std::uint64_t bits(double v)
     return std::bit_cast<std::uint64_t>(v);
 }
 
-// A field added to the section must join the key: a polygon built from a
-// value the key does not hold could be kept when that value changed.
+// A field added to the section joins the key: a polygon built from a value
+// the key does not hold would be kept when that value changed.
 static_assert(sizeof(CrossSection) == 304, "every field of CrossSection belongs in StationPolygonCache::bitsOf");
 
 }  // namespace
@@ -63,8 +63,9 @@ bool StationPolygonCache::stillHolds(const Kept& kept, const CrossSection& secti
     if (kept.section != bitsOf(section))
         return false;
     try {
-        return std::all_of(kept.valuesRead.begin(), kept.valuesRead.end(),
-                           [&](const std::pair<int, int>& read) { return section.storeValue(read.first) == read.second; });
+        return std::all_of(kept.valuesRead.begin(), kept.valuesRead.end(), [&](const std::pair<int, int>& read) {
+            return section.storeValue(read.first) == read.second;
+        });
     } catch (const std::exception&) {
         // A value the design no longer holds: the build itself meets it.
         return false;

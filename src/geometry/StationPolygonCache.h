@@ -11,11 +11,12 @@
 class CrossSection;
 
 // The station polygons built last, each kept with what its build read: every
-// field of its solved section and the design store values its outline read.
-// A polygon is built from nothing else, so while those are as they were, a
-// build of the station gives the kept polygon bit for bit and is not run
-// again. The key holds the values themselves, compared bit for bit: no one
-// has to tell it what changed. A build that failed or told anything (a
+// number and mark of its solved section (not its solver's note, which no
+// outline reads) and the design store values its outline read. A polygon is
+// built from nothing else, so while those are as they were, a build of the
+// station gives the kept polygon bit for bit and is not run again. The key
+// holds the values themselves, compared bit for bit: no one has to tell it
+// what changed. A build that failed or told anything (a
 // message, a question, a beep) is not kept, so that a build of it again
 // tells the same.
 class StationPolygonCache {
@@ -28,7 +29,7 @@ public:
     // How many builds ran so far, for want of a kept polygon.
     int builds() const { return built; }
 
-    // Every field of a section, as the bits of its value.
+    // Every number and mark of a section, as the bits of its value.
     using SectionBits = std::array<std::uint64_t, 34>;
     static SectionBits bitsOf(const CrossSection& section);
 

@@ -93,8 +93,8 @@ protected:
         ASSERT_EQ(kept.polyNum, fresh.polyNum) << change;
         ASSERT_EQ(kept.axPoly.size(), fresh.axPoly.size()) << change;
         for (int i = 1; i <= fresh.polyNum; ++i) {
-            const std::string differs = difference(kept.axPoly[static_cast<size_t>(i)], fresh.axPoly[static_cast<size_t>(i)]);
-            ASSERT_EQ(differs, "") << change << ", station " << i;
+            const auto at = static_cast<size_t>(i);
+            ASSERT_EQ(difference(kept.axPoly[at], fresh.axPoly[at]), "") << change << ", station " << i;
         }
     }
 
