@@ -16,6 +16,7 @@
 #include "geometry/HullCapacityWords.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationPolygonCache.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
@@ -212,6 +213,9 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
             verdict.hullCapacity = HullCapacityWords::reason(
                 *scratch.PolyVorn, scratch.storedNow(DesignStore::iRockMaxDrft), scratch.CA->rDisplacement / 1000);
         }
+        // The station polygons are read: the ones kept take them back.
+        if (kept)
+            kept->keep(scratch.PolyVorn->axPoly);
         verdict.wettedSurface = scratch.XG->rTotalWettedSurface();
         verdict.largestWettedStrip = scratch.XG->stationOfLargestWettedStrip();
         for (const DialogService::Message& held : quiet.messages()) {

@@ -22,6 +22,11 @@ class PolyXS {
 public:
     PolyXS() = default;
     virtual ~PolyXS() = default;
+    PolyXS(const PolyXS&) = default;
+    PolyXS& operator=(const PolyXS&) = default;
+    // A move takes the rows without copying them.
+    PolyXS(PolyXS&&) = default;
+    PolyXS& operator=(PolyXS&&) = default;
 
     // Builds the polygon of station i from its solved section. A failure is
     // shown ("Exception: PolyXY CreatePoly") and leaves the rows built so far.

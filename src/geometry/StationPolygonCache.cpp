@@ -77,20 +77,33 @@ void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& sect
     const auto at = static_cast<std::size_t>(i);
     if (kept.size() <= at)
         kept.resize(at + 1);
-    std::optional<Kept>& station = kept[at];
-    if (station && station->holds && stillHolds(*station, section)) {
-        polygon = station->polygon;
+    Kept& station = kept[at];
+    if (station.polygon == Polygon::Held && stillHolds(station, section)) {
+        polygon = std::move(station.held);
+        station.polygon = Polygon::Out;
         return;
     }
-    if (!station)
-        station.emplace();
-    station->holds = false;
+    station.polygon = Polygon::None;
     const ToldCounter told;
     ++built;
-    polygon.build(i, section, &station->valuesRead);
+    polygon.build(i, section, &station.valuesRead);
     if (told.told() > 0)
         return;
-    station->section = bitsOf(section);
-    station->polygon = polygon;
-    station->holds = true;
+    station.section = bitsOf(section);
+    station.polygon = Polygon::Out;
+}
+
+void StationPolygonCache::keep(std::vector<PolyXS>& polygons)
+{
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        Kept& station = kept[at];
+        if (station.polygon != Polygon::Out)
+            continue;
+        if (at < polygons.size()) {
+            station.held = std::move(polygons[at]);
+            station.polygon = Polygon::Held;
+        } else {
+            station.polygon = Polygon::None;
+        }
+    }
 }

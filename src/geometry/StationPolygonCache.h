@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,13 +18,22 @@ class CrossSection;
 // what changed. A build that failed or told anything (a
 // message, a question, a beep) is not kept, so that a build of it again
 // tells the same.
+//
+// A pass takes its polygons from the cache and gives them back once it has
+// read them (keep), so that no polygon is copied: a station whose polygon is
+// out in a pass, or was not given back, is built anew. Column 3 of a polygon
+// given back holds what the pass wrote into it (CalcVertexToZeroPolyWaterline,
+// which PolyKayak::BuildFor runs over every row of every polygon before
+// anything reads that column), not the 0 a build writes.
 class StationPolygonCache {
 public:
     // Station i's polygon (i from 0) from its solved section: the kept one,
-    // or built anew (PolyXS::build, whose failure passes on) and kept.
+    // or built anew (PolyXS::build, whose failure passes on).
     void build(PolyXS& polygon, int i, const CrossSection& section);
-    // Lets go of every kept polygon.
-    void forget() { kept.clear(); }
+    // Takes back the polygons of a pass whose stations it built (their index
+    // in the list), to keep those whose build told nothing; the pass's
+    // polygons are left empty.
+    void keep(std::vector<PolyXS>& polygons);
     // How many builds ran so far, for want of a kept polygon.
     int builds() const { return built; }
 
@@ -34,16 +42,17 @@ public:
     static SectionBits bitsOf(const CrossSection& section);
 
 private:
-    // A station's last build; its polygon is kept only where `holds`. The
-    // storage stays for the next build of the station to reuse.
+    // A station's last build: its polygon held here, out in a pass (the key
+    // holds for it once given back), or none to keep.
+    enum class Polygon { None, Held, Out };
     struct Kept {
-        bool holds = false;
+        Polygon polygon = Polygon::None;
         SectionBits section{};
         std::vector<std::pair<int, int>> valuesRead;
-        PolyXS polygon;
+        PolyXS held;
     };
     static bool stillHolds(const Kept& kept, const CrossSection& section);
 
-    std::vector<std::optional<Kept>> kept;
+    std::vector<Kept> kept;
     int built = 0;
 };

@@ -96,6 +96,7 @@ protected:
             const auto at = static_cast<size_t>(i);
             ASSERT_EQ(difference(kept.axPoly[at], fresh.axPoly[at]), "") << change << ", station " << i;
         }
+        cache.keep(kept.axPoly);
     }
 
     // Each change in turn, the one before taken back with it, so that the
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, StationPolygonCacheTest, testing::ValuesIn(fam
                          [](const auto& info) { return DesignSet::testName(info.param).toStdString(); });
 
 // A deck point moved reaches only the stations under the stretch of deck it
-// bends: the others are taken as kept.
+// bends: the others are taken as kept, once a pass has given them back.
 TEST(StationPolygonCache, KeepsTheStationsAChangeDoesNotReach)
 {
     ScriptedDialogService dialogs;
@@ -185,14 +186,18 @@ TEST(StationPolygonCache, KeepsTheStationsAChangeDoesNotReach)
     const int stations = hull.polyNum;
     ASSERT_EQ(cache.builds(), stations);
     hull.BuildFor(kayak, &cache);
-    EXPECT_EQ(cache.builds(), stations) << "nothing changed";
+    EXPECT_EQ(cache.builds(), 2 * stations) << "polygons not given back are built anew";
+    cache.keep(hull.axPoly);
+    hull.BuildFor(kayak, &cache);
+    EXPECT_EQ(cache.builds(), 2 * stations) << "nothing changed";
+    cache.keep(hull.axPoly);
 
     WriteReadCore& core = *kayak.kayakCore;
     const int last = core.coreNowDeck.UBound();
     core.nowDeck(fixtureWrite()).set2(last, core.coreNowDeck.get2(last) + 10);
     kayak.deriveFromStore(fixtureWrite());
     hull.BuildFor(kayak, &cache);
-    const int rebuilt = cache.builds() - stations;
+    const int rebuilt = cache.builds() - 2 * stations;
     EXPECT_GT(rebuilt, 0);
     EXPECT_LT(rebuilt, stations);
 }
