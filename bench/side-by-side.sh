@@ -28,7 +28,12 @@ for name in names:
     times = {}
     for side in ("base", "new"):
         for path in glob.glob(f"{out}/{side}-{name}-*.json"):
-            for b in json.load(open(path))["benchmarks"]:
+            # A build without the benchmark writes no report.
+            try:
+                report = json.load(open(path))
+            except ValueError:
+                continue
+            for b in report["benchmarks"]:
                 if b.get("run_type") == "iteration":
                     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
                     times.setdefault(side, []).append(b["cpu_time"] * scale)

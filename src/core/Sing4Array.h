@@ -25,6 +25,11 @@ public:
     // Rows 0 to lastIndex, all 0.
     explicit Sing4Array(int lastIndex);
     virtual ~Sing4Array() = default;
+    Sing4Array(const Sing4Array&) = default;
+    Sing4Array& operator=(const Sing4Array&) = default;
+    // A move takes the rows without copying them.
+    Sing4Array(Sing4Array&&) = default;
+    Sing4Array& operator=(Sing4Array&&) = default;
 
     virtual void append(float v1, float v2, float v3, float v4);
     virtual float get1(int i) const { return rows.hasRow(i) ? rows.cell<0>(i) : failedGet1(); }

@@ -505,7 +505,7 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
             return judged;
         }
     }
-    judged.verdict = DesignGate::judge(content);
+    judged.verdict = DesignGate::judge(content, &design.judgedPolygons);
     const DesignGate::Verdict& verdict = judged.verdict;
     refusal = verdict.refusal;
     if (!refusal.isEmpty()) {

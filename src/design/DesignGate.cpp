@@ -16,6 +16,7 @@
 #include "geometry/HullCapacityWords.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationPolygonCache.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
@@ -136,10 +137,10 @@ bool rowsFinite(const PolyXS& polygon)
 
 // The station polygons and the hull's totals, as the analysis windows build
 // them.
-QString hullFault(Kayak& design)
+QString hullFault(Kayak& design, StationPolygonCache* kept)
 {
     PolyKayak& hull = *design.PolyVorn;
-    hull.BuildFor(design);
+    hull.BuildFor(design, kept);
     for (int j = 1; j <= hull.polyNum; ++j) {
         const PolyXS& polygon = hull.axPoly[static_cast<size_t>(j)];
         const int station = design.XG->axXS.at(static_cast<size_t>(j)).iPoint;
@@ -157,7 +158,7 @@ QString hullFault(Kayak& design)
 
 }  // namespace
 
-DesignGate::Verdict DesignGate::judge(const Placing& place)
+DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache* kept)
 {
     const QString uncomputable = QStringLiteral("The design's hull cannot be computed");
     Verdict verdict;
@@ -208,10 +209,13 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
             scratch.UM->UpdateEverything();
         verdict.refusal = sectionFault(scratch);
         if (verdict.refusal.isEmpty()) {
-            verdict.refusal = hullFault(scratch);
+            verdict.refusal = hullFault(scratch, kept);
             verdict.hullCapacity = HullCapacityWords::reason(
                 *scratch.PolyVorn, scratch.storedNow(DesignStore::iRockMaxDrft), scratch.CA->rDisplacement / 1000);
         }
+        // The station polygons are read: the ones kept take them back.
+        if (kept)
+            kept->keep(scratch.PolyVorn->axPoly);
         verdict.wettedSurface = scratch.XG->rTotalWettedSurface();
         verdict.largestWettedStrip = scratch.XG->stationOfLargestWettedStrip();
         verdict.sections = scratch.XG->reportOfLastPass();
@@ -244,12 +248,14 @@ DesignGate::Verdict DesignGate::judge(const Placing& place)
     return verdict;
 }
 
-DesignGate::Verdict DesignGate::judge(const DesignFileContent& content)
+DesignGate::Verdict DesignGate::judge(const DesignFileContent& content, StationPolygonCache* kept)
 {
-    return judge([&](Kayak& scratch) {
-        const DesignWrite::Held write(scratch);
-        DesignFileReader::apply(write, *scratch.kayakCore, content, QString());
-    });
+    return judge(
+        [&](Kayak& scratch) {
+            const DesignWrite::Held write(scratch);
+            DesignFileReader::apply(write, *scratch.kayakCore, content, QString());
+        },
+        kept);
 }
 
 DesignGate::Verdict DesignGate::judge(const WriteReadCore::CopyParts& copy)

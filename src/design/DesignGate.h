@@ -13,6 +13,7 @@
 #include <optional>
 
 class Kayak;
+class StationPolygonCache;
 struct DesignFileContent;
 
 // Every design that is about to replace the open one -- read from a design
@@ -72,9 +73,10 @@ public:
     // design door.
     using Placing = std::function<void(Kayak& scratch)>;
 
-    static Verdict judge(const Placing& place);
+    // The station polygons are built through `kept` when given.
+    static Verdict judge(const Placing& place, StationPolygonCache* kept = nullptr);
     // A design file's content, placed as the reader places it.
-    static Verdict judge(const DesignFileContent& content);
+    static Verdict judge(const DesignFileContent& content, StationPolygonCache* kept = nullptr);
     // A kept copy of a design, placed as it was held.
     static Verdict judge(const WriteReadCore::CopyParts& copy);
     // Create's new design of that length (mm), width class and displacement

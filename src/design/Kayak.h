@@ -4,6 +4,7 @@
 
 #include "design/CoreHolder.h"
 #include "geometry/DesignParts.h"
+#include "geometry/StationPolygonCache.h"
 
 #include <QString>
 
@@ -59,6 +60,10 @@ public:
     void storeProfileDeck(const DesignWrite& write) override;
 
     CoreHolder kayakCore;
+    // The station polygons the judgement of the last command or entry built
+    // (DesignEditJudge), for the next judgement to take those it reaches
+    // unchanged.
+    StationPolygonCache judgedPolygons;
 
 private:
     void makeParts();

@@ -694,9 +694,11 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     }
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
+    UpToDateManager& flags = *design.UM;
+    // The pass solves the sections made anew unless they are marked current.
+    const bool solvedHere = flags.dimXG_Up2D && !flags.allXS_Up2D;
     design.XG->UpdateAllXS();
 
-    UpToDateManager& flags = *design.UM;
     flags.allXS_Up2D = false;
     flags.CB_Up2D = false;
     flags.CF_Up2D = false;
@@ -710,7 +712,14 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     design.fDirty = false;
 
     flags.UpdateIfNecessary(QStringLiteral("deck"));
-    flags.UpdateEverything();
+    // Every result computed anew. Sections made and solved just above from
+    // the values they read (the curves and the store), which nothing since
+    // has changed (the highest deck is not among them), a second solve would
+    // give bit for bit: they are kept, and only its report is told again.
+    if (solvedHere)
+        flags.UpdateEverythingOnSolvedSections();
+    else
+        flags.UpdateEverything();
 
     design.PolyVorn->forgetDesign();
 }

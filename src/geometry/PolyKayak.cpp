@@ -8,6 +8,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/DesignParts.h"
 #include "geometry/Sideview.h"
+#include "geometry/StationPolygonCache.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
@@ -148,7 +149,7 @@ void PolyKayak::CreateThePolys(int lengthMM)
     });
 }
 
-void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM)
+void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, StationPolygonCache* kept)
 {
     guarded("PopulateThePolys", [&] {
         if (polyNum < 1) {
@@ -162,7 +163,11 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM)
         QStringList failed;
         for (int i = 1; i <= polyNum; ++i) {
             try {
-                axPoly[static_cast<std::size_t>(i)].build(i, sectionAt(i));
+                PolyXS& polygon = axPoly[static_cast<std::size_t>(i)];
+                if (kept)
+                    kept->build(polygon, i, sectionAt(i));
+                else
+                    polygon.build(i, sectionAt(i));
             } catch (const std::exception&) {
                 failed.append(QString::number(i));
             }
@@ -357,7 +362,7 @@ void PolyKayak::CalcVertexToZeroPolyWaterlineAllPoly()
     });
 }
 
-bool PolyKayak::BuildFor(DesignParts& design)
+bool PolyKayak::BuildFor(DesignParts& design, StationPolygonCache* kept)
 {
     const int length = design.storedNow(DesignStore::iLength);
     const int rockMaxDrft = design.storedNow(DesignStore::iRockMaxDrft);
@@ -367,7 +372,7 @@ bool PolyKayak::BuildFor(DesignParts& design)
     };
     CalcPolyNum(length);
     CreateThePolys(length);
-    PopulateThePolys(sectionAt, length);
+    PopulateThePolys(sectionAt, length, kept);
     CalcTotalVolume_Surface_CenterGravity(design.UM->totalVolumeUp2D);
     CalcDisplacementAtWaterlines(rockMaxDrft, design.SV->iHighestDeck);
     bool withinTable = true;

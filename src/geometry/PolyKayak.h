@@ -9,6 +9,7 @@
 
 class CrossSection;
 class DesignParts;
+class StationPolygonCache;
 
 // The hull as station polygons every 10 mm (stations 1 to polyNum), with the
 // values summed from them: the volume and surface of the closed hull, the
@@ -31,8 +32,9 @@ public:
     virtual void CalcTotalVolume(bool& totalVolumeUp2D);
     // polyNum from the hull length in mm.
     virtual void CalcPolyNum(int lengthMM);
-    // Builds stations 1 to polyNum from their sections.
-    virtual void PopulateThePolys(const SectionAt& sectionAt, int lengthMM);
+    // Builds stations 1 to polyNum from their sections; through `kept`, when
+    // given, each station whose polygon it keeps is taken from it.
+    virtual void PopulateThePolys(const SectionAt& sectionAt, int lengthMM, StationPolygonCache* kept = nullptr);
     // Empty polygons 0 to polyNum, replacing any held before.
     virtual void CreateThePolys(int lengthMM);
     virtual void DestroyThePolys();
@@ -58,9 +60,10 @@ public:
     virtual void CalcVertexToZeroPolyWaterlineAllPoly();
 
     // The seven steps of a window's build, on the design's sections and
-    // values. False when the design displacement lies above the volume
-    // table, so that no sweep starts from the waterline.
-    bool BuildFor(DesignParts& design);
+    // values, the polygons through `kept` when given. False when the design
+    // displacement lies above the volume table, so that no sweep starts from
+    // the waterline.
+    bool BuildFor(DesignParts& design, StationPolygonCache* kept = nullptr);
 
     // The area (mm², both sides) of a station polygon's rows below height h,
     // interpolated linearly in the running area.

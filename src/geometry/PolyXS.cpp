@@ -57,7 +57,7 @@ void PolyXS::CreatePoly(int i, const CrossSection& section)
     }
 }
 
-void PolyXS::build(int i, const CrossSection& section)
+void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int, int>>* valuesRead)
 {
     const double D = section.rDeckHt;
     const double H = section.rSeamHt;
@@ -136,6 +136,8 @@ void PolyXS::build(int i, const CrossSection& section)
     // A section without girth (all its dimensions 0) has its centre at 0.
     centerOfGravity = circumference > 0 ? walk.moment / circumference * 0.1 : 0.0;
     circumference = circumference * 0.1 * 2;
+    if (valuesRead)
+        held.valuesRead(*valuesRead);
 }
 
 void PolyXS::Disk_iFlat()

@@ -3,6 +3,8 @@
 #include "core/Sing4Array.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class CrossSection;
 
@@ -20,13 +22,19 @@ class PolyXS {
 public:
     PolyXS() = default;
     virtual ~PolyXS() = default;
+    PolyXS(const PolyXS&) = default;
+    PolyXS& operator=(const PolyXS&) = default;
+    // A move takes the rows without copying them.
+    PolyXS(PolyXS&&) = default;
+    PolyXS& operator=(PolyXS&&) = default;
 
     // Builds the polygon of station i from its solved section. A failure is
     // shown ("Exception: PolyXY CreatePoly") and leaves the rows built so far.
     virtual void CreatePoly(int i, const CrossSection& section);
     // CreatePoly that passes a failure on (CheckedFailure), for callers that
-    // report the failures of a whole pass at once.
-    void build(int i, const CrossSection& section);
+    // report the failures of a whole pass at once. When given, `valuesRead`
+    // receives the design store values the outline read, each with its row.
+    void build(int i, const CrossSection& section, std::vector<std::pair<int, int>>* valuesRead = nullptr);
     // A developer aid: dumps the vertex rows as "The flat polygon kayak".
     virtual void Disk_iFlat();
     // Column 3 of every row: the distance of the vertex from (0, z).

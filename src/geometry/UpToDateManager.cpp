@@ -220,6 +220,16 @@ void UpToDateManager::UpdateIfNecessary(const QString& key)
 
 void UpToDateManager::UpdateEverything()
 {
+    updateEverything(true);
+}
+
+void UpToDateManager::UpdateEverythingOnSolvedSections()
+{
+    updateEverything(false);
+}
+
+void UpToDateManager::updateEverything(bool solveSections)
+{
     const auto report = [] {
         FailureReporter::show(
             FailureReporter::exceptionText(QStringLiteral("UpToDateManager"), QStringLiteral("UpdateEverything")));
@@ -237,8 +247,12 @@ void UpToDateManager::UpdateEverything()
         specificXS_Up2D = false;
         totalVolumeUp2D = false;
 
-        owner.XG->myRedim();
-        owner.XG->UpdateAllXS();
+        if (solveSections) {
+            owner.XG->myRedim();
+            owner.XG->UpdateAllXS();
+        } else {
+            owner.XG->passAgainOnUnchangedValues();
+        }
         owner.CA->CalcDispPrisCOB();
         owner.SV->CalcLateralPlane();
         owner.BV->CalcWaterplane();

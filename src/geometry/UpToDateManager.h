@@ -39,6 +39,10 @@ public:
     // Clears every flag, then recomputes every derived result in the fixed
     // order. A failure is reported here; the computations after it do not run.
     virtual void UpdateEverything();
+    // UpdateEverything on sections just made anew and solved from values
+    // that have not changed since: they are not solved again
+    // (XsecGroup::passAgainOnUnchangedValues).
+    void UpdateEverythingOnSolvedSections();
 
     bool CB_Up2D = false;
     bool CF_Up2D = false;
@@ -53,6 +57,8 @@ public:
     bool totalVolumeUp2D = false;
 
 private:
+    void updateEverything(bool solveSections);
+
     DesignParts& owner;
     // The entries of the dependency table announced since `beginCommand`.
     std::vector<int> told;

@@ -117,6 +117,15 @@ void XsecGroup::tellJudgedReport()
         tellReport(*judged);
 }
 
+void XsecGroup::passAgainOnUnchangedValues()
+{
+    UpToDateManager& tracker = *owner.UM;
+    tracker.dimXG_Up2D = true;
+    tracker.allXS_Up2D = !lastReport.hasFailures();
+    // A pass on sections made anew tells its report against none before it.
+    lastReport.show(SectionSolveReport());
+}
+
 void XsecGroup::UpdateSpecificXS()
 {
     if (owner.UM->specificXS_Up2D || iPointXS == -99999)

@@ -44,6 +44,12 @@ public:
     // areas') tells it with the change that brought it, and the pass when it
     // comes names nothing new.
     void tellJudgedReport();
+    // What myRedim and UpdateAllXS would leave, run again on sections they
+    // have just made and solved from values that have not changed since: a
+    // solve gives from the same values the same bits, so the sections stay
+    // as they are; the marks are set and the pass's report told again as
+    // that pass would set and tell them.
+    void passAgainOnUnchangedValues();
     // Writes every section's working values into a tab-separated file on the
     // desktop, named by the date, "Rovev_" and the design name. An existing
     // file is never replaced: the name then gets a number. Returns the path

@@ -22,3 +22,12 @@ HeldOutline* HeldOutline::outerHoldOf(const CrossSection& s)
     }
     return nullptr;
 }
+
+void HeldOutline::valuesRead(std::vector<std::pair<int, int>>& read) const
+{
+    read.clear();
+    for (std::size_t row = 0; row < store.size(); ++row) {
+        if (store[row])
+            read.emplace_back(static_cast<int>(row), *store[row]);
+    }
+}

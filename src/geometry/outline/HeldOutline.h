@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class CrossSection;
 
@@ -38,6 +40,10 @@ public:
             kept = read();
         return *kept;
     }
+
+    // The design store values read through the hold so far, each with its
+    // row, rows ascending, in place of what `read` held.
+    void valuesRead(std::vector<std::pair<int, int>>& read) const;
 
     // The section's hull shape and Bezier side: a held section's, built on
     // first use, or else one built into `own`.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "geometry/PolyXS.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class CrossSection;
+
+// The station polygons built last, each kept with what its build read: every
+// number and mark of its solved section (not its solver's note, which no
+// outline reads) and the design store values its outline read. A polygon is
+// built from nothing else, so while those are as they were, a build of the
+// station gives the kept polygon bit for bit and is not run again. The key
+// holds the values themselves, compared bit for bit: no one has to tell it
+// what changed. A build that failed or told anything (a
+// message, a question, a beep) is not kept, so that a build of it again
+// tells the same.
+//
+// A pass takes its polygons from the cache and gives them back once it has
+// read them (keep), so that no polygon is copied: a station whose polygon is
+// out in a pass, or was not given back, is built anew. Column 3 of a polygon
+// given back holds what the pass wrote into it (CalcVertexToZeroPolyWaterline,
+// which PolyKayak::BuildFor runs over every row of every polygon before
+// anything reads that column), not the 0 a build writes.
+class StationPolygonCache {
+public:
+    // Station i's polygon (i from 0) from its solved section: the kept one,
+    // or built anew (PolyXS::build, whose failure passes on).
+    void build(PolyXS& polygon, int i, const CrossSection& section);
+    // Takes back the polygons of a pass whose stations it built (their index
+    // in the list), to keep those whose build told nothing; the pass's
+    // polygons are left empty.
+    void keep(std::vector<PolyXS>& polygons);
+    // How many builds ran so far, for want of a kept polygon.
+    int builds() const { return built; }
+
+    // Every number and mark of a section, as the bits of its value.
+    using SectionBits = std::array<std::uint64_t, 34>;
+    static SectionBits bitsOf(const CrossSection& section);
+
+private:
+    // A station's last build: its polygon held here, out in a pass (the key
+    // holds for it once given back), or none to keep.
+    enum class Polygon { None, Held, Out };
+    struct Kept {
+        Polygon polygon = Polygon::None;
+        SectionBits section{};
+        std::vector<std::pair<int, int>> valuesRead;
+        PolyXS held;
+    };
+    static bool stillHolds(const Kept& kept, const CrossSection& section);
+
+    std::vector<Kept> kept;
+    int built = 0;
+};
