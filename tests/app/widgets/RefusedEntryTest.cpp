@@ -32,9 +32,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -179,19 +181,20 @@ protected:
 
     // Once the open dialog shows and waits: `meanwhile` runs in its loop,
     // then the dialog chooses the file, or is cancelled for the empty path.
-    // A dialog that does not come within 5 s fails the test.
+    // The dialog is looked for while it may come, however long a loaded
+    // machine takes: `expectTheDialogCame` ends the looking once the action
+    // that brings it is over.
     void whenTheDialogWaits(const QString& path, std::function<void()> meanwhile = {})
     {
-        auto* poll = new QTimer(qApp);
+        poll = new QTimer(qApp);
         poll->setInterval(10);
-        auto tries = std::make_shared<int>(500);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, path, meanwhile, tries] {
-            if (--*tries < 0) {
-                poll->stop();
-                poll->deleteLater();
-                ADD_FAILURE() << "no open dialog came";
+        // The dialog is answered from within its own loop: one answered
+        // while it is still being shown, before that loop runs, would leave
+        // the loop waiting for an answer already given.
+        const int levelBefore = QThread::currentThread()->loopLevel();
+        QObject::connect(poll, &QTimer::timeout, poll, [this, path, meanwhile, levelBefore] {
+            if (QThread::currentThread()->loopLevel() <= levelBefore)
                 return;
-            }
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<QFileDialog*>(window);
                 if (!dialog || !dialog->isVisible())
@@ -211,6 +214,17 @@ protected:
         });
         poll->start();
     }
+
+    // The action that brings the open dialog is over: it came.
+    void expectTheDialogCame()
+    {
+        if (poll && poll->isActive()) {
+            delete poll.data();
+            ADD_FAILURE() << "no open dialog came";
+        }
+    }
+
+    QPointer<QTimer> poll;
 
     static void settle()
     {
@@ -233,6 +247,7 @@ protected:
         winBegin* start = winBegin::instance();
         whenTheDialogWaits(path);
         QTest::mouseClick(start->pbOpenDesign, Qt::LeftButton);
+        expectTheDialogCame();
         settle();
     }
 
@@ -244,6 +259,7 @@ protected:
         ASSERT_TRUE(item->isEnabled());
         whenTheDialogWaits(path, std::move(meanwhile));
         item->trigger();
+        expectTheDialogCame();
         settle();
     }
 
