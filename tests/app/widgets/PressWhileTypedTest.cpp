@@ -44,6 +44,15 @@ using W = WriteReadCore;
 
 const QString Undone = QStringLiteral("The change was undone.");
 
+// The press a screen reader makes: the button's accessible "press" action.
+void accessibilityPress(QAbstractButton* button)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 // The time a user takes to answer a box.
 constexpr int answerMs = 150;
 
@@ -204,13 +213,7 @@ TEST_F(PressWhileTyped, APressWithoutTheMouseCommitsTheFieldFirst)
         std::function<void(QAbstractButton*)> press;
     } ways[] = {
         {"click()", [](QAbstractButton* b) { b->click(); }},
-        {"accessibility press",
-         [](QAbstractButton* b) {
-             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
-             ASSERT_NE(a, nullptr);
-             ASSERT_NE(a->actionInterface(), nullptr);
-             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-         }},
+        {"accessibility press", accessibilityPress},
         {"shortcut",
          [](QAbstractButton* b) {
              QShortcutEvent shortcut(QKeySequence(QStringLiteral("Alt+S")), 0);
@@ -277,14 +280,7 @@ TEST_F(PressWhileTyped, ARefusedCommitTakesOnlyAPressThatActsOnTheDesign)
     } ways[] = {
         {"clicked", [](QAbstractButton* b) { ProgramBoxes::click(b); }, true},
         {"click()", [](QAbstractButton* b) { b->click(); }, false},
-        {"accessibility press",
-         [](QAbstractButton* b) {
-             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
-             ASSERT_NE(a, nullptr);
-             ASSERT_NE(a->actionInterface(), nullptr);
-             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-         },
-         false},
+        {"accessibility press", accessibilityPress, false},
     };
     for (const auto& way : ways) {
         for (const auto& c : cases) {
