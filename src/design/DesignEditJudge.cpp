@@ -430,6 +430,14 @@ QString wayBack(const std::vector<Changed>& changed)
     return QStringLiteral(" Keep %1 nearer %2, as it was.").arg(changed.front().name, changed.front().was);
 }
 
+// A change put back takes the hull its judgement solved with it: no report
+// of that hull is told later as the design's.
+void forgetJudgedHull(Kayak& design)
+{
+    if (design.XG)
+        design.XG->holdJudgedReport(std::nullopt);
+}
+
 }  // namespace
 
 QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write,
@@ -572,6 +580,7 @@ void DesignEditJudge::putBack(Kayak& design, const WriteReadCore::CopyParts& bef
 {
     design.kayakCore->putBackNow(write, before);
     design.deriveFromStore(write);
+    forgetJudgedHull(design);
 }
 
 void DesignEditJudge::putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write)
@@ -580,5 +589,6 @@ void DesignEditJudge::putBackWhole(Kayak& design, const WriteReadCore::Whole& wh
     // Before the first design entered there is nothing to compute.
     if (design.storedNow(WriteReadCore::iLength) > 0)
         design.deriveFromStore(write);
+    forgetJudgedHull(design);
 }
 

@@ -106,9 +106,9 @@ void XsecGroup::tellReport(const SectionSolveReport& report)
     report.show(previous);
 }
 
-void XsecGroup::holdJudgedReport(const SectionSolveReport& report)
+void XsecGroup::holdJudgedReport(std::optional<SectionSolveReport> report)
 {
-    judgedReport = report;
+    judgedReport = std::move(report);
 }
 
 void XsecGroup::tellJudgedReport()

@@ -37,8 +37,9 @@ public:
     // The trouble the last pass over the sections found.
     const SectionSolveReport& reportOfLastPass() const { return lastReport; }
     // The report of a pass over every section of the hull as the last kept
-    // change left it, made by the judgement of that change.
-    void holdJudgedReport(const SectionSolveReport& report);
+    // change left it, made by the judgement of that change; none once a
+    // change is put back, whose judged hull is gone.
+    void holdJudgedReport(std::optional<SectionSolveReport> report);
     // Tells the judged report, once, as this group's own pass would tell it,
     // so that a window whose pass over the sections waits (the curve of
     // areas') tells it with the change that brought it, and the pass when it
