@@ -12,6 +12,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
+#include "windows/TweakMisfitNotice.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -156,9 +157,7 @@ void winTweakRocker::openCurve(const DesignWrite& write)
         // so) is not dropped without a word.
         if (!misfit.isEmpty() && design().SV->isTweakActive())
             DialogService::instance().showMessage(
-                QStringLiteral("The rocker tweak's points no longer fit the design's rocker: %1. The tweak is "
-                               "switched off, and a new proposal of points is shown in their place.")
-                    .arg(misfit));
+                TweakMisfitNotice::text(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit));
         startOver(write);
         // The proposal is handed over with the repairs a close applies, so
         // the window reads the points the design keeps and opens again with.

@@ -12,6 +12,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
 #include "windows/SeamNudgeLimits.h"
+#include "windows/TweakMisfitNotice.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -159,9 +160,7 @@ void winTweakSmWth::openCurve(const DesignWrite& write)
         // station they are set for moves.
         if (design().BV->isTweakSmWthActive())
             DialogService::instance().showMessage(
-                QStringLiteral("The seam-width tweak's points no longer fit the design's seam: %1. The tweak is "
-                               "switched off, and a new proposal of points is shown in their place.")
-                    .arg(misfit));
+                TweakMisfitNotice::text(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit));
         startOver(write);
     } else {
         twk.reDoControlPoints();
