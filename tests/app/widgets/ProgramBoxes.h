@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowDrive.h"
+
 #include "app/widgets/WidgetDialogService.h"
 #include "core/DialogService.h"
 #include "support/ScriptedDialogService.h"
@@ -37,6 +39,7 @@ public:
     {
         scripted.showMessage(text, kind);
         ++up;
+        ++shown;
         if (answerAfterMs > 0) {
             QTimer::singleShot(answerAfterMs, qApp, [] {
                 if (QMessageBox* box = shownBox())
@@ -52,19 +55,41 @@ public:
     // True while a box is up, its loop running.
     bool anyUp() const { return up > 0; }
 
-    // Waits until no box has been up for longer than a held arrow's repeat
-    // would wait (or until a runaway has had 5 s).
+    // Lets the time pass until no box has come up for longer than a held
+    // arrow's repeat would wait (or until a runaway has had 5 s): the
+    // windows' timers fire as they fall due, at once, rather than being
+    // waited for; a box one of them brings is up in its own loop for as long
+    // as a user takes to answer it. A button held down by a press that
+    // releases on its own (an accessibility press) is waited for, and the
+    // time passes again after it.
     void settle() const
     {
-        QElapsedTimer quiet;
         QElapsedTimer all;
-        quiet.start();
         all.start();
-        while (quiet.elapsed() < 800 && all.elapsed() < 5000) {
-            QTest::qWait(20);
-            if (anyUp())
-                quiet.restart();
+        int seen = shown;
+        const auto cameUp = [this, &seen] {
+            const bool came = shown != seen;
+            seen = shown;
+            return came;
+        };
+        do {
+            WindowDrive::passTime(800, cameUp, 5000);
+            if (!anyButtonDown())
+                return;
+            while (anyButtonDown() && all.elapsed() < 5000)
+                QTest::qWait(10);
+        } while (all.elapsed() < 5000);
+    }
+
+    static bool anyButtonDown()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (button->isDown())
+                    return true;
+            }
         }
+        return false;
     }
 
     // A press of the button and, `holdMs` later, its release, through the
@@ -98,4 +123,6 @@ private:
     WidgetDialogService boxes;
     int answerAfterMs;
     int up = 0;
+    // How many boxes came up so far.
+    int shown = 0;
 };

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -160,15 +162,20 @@ public:
     // armed in the open windows fire in the order they fall due within that
     // time, each at once, as the clock would bring them; a timer falling due
     // later stays armed. Events are handled between them as a pause handles
-    // them.
-    static void passTime(int ms)
+    // them. When `again` is given, the time counts anew from each moment it
+    // answers true (something came up that a user waits out), up to
+    // `longest` ms in all.
+    static void passTime(int ms, const std::function<bool()>& again = {}, int longest = 0)
     {
         // When each arming of a timer falls due, counted from the start.
         std::map<std::pair<QTimer*, int>, qint64> due;
         qint64 now = 0;
+        qint64 end = ms;
         for (int round = 0; round < 1000; ++round) {
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (again && again())
+                end = std::min<qint64>(now + ms, std::max(longest, ms));
             // Only the timers armed now: a gone timer's place may be a new one's.
             std::map<std::pair<QTimer*, int>, qint64> armed;
             QTimer* next = nullptr;
@@ -188,7 +195,7 @@ public:
                 }
             }
             due = std::move(armed);
-            if (!next || nextDue > ms)
+            if (!next || nextDue > end)
                 return;
             now = nextDue;
             // A timer's id may be handed out again as it is armed anew.
