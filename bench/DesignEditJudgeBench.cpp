@@ -26,7 +26,8 @@ void widenTheSeam(Kayak& kayak, const DesignWrite& write, int by)
 
 // The judgement alone of that edit, with the design as it was before the
 // edit kept for putting back: the edit stands, so nothing is put back and
-// every run judges the same design.
+// every run judges the same design, its station polygons those the run
+// before kept.
 void judgeTheEdit(benchmark::State& state, Kayak& kayak)
 {
     const WriteReadCore::CopyParts before = kayak.kayakCore->keepNow();
@@ -38,6 +39,27 @@ void judgeTheEdit(benchmark::State& state, Kayak& kayak)
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(DesignEditJudge::judge(kayak, before, fixtureWrite()));
+}
+
+// The judgement alone of edits that each meet a hull other than the one
+// judged before: the seam widens and narrows in turn, outside the timing,
+// as a window's arrow steps it, so nothing of the last judgement's hull
+// still holds.
+void judgeEditsInTurn(benchmark::State& state, Kayak& kayak)
+{
+    int by = 10;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const WriteReadCore::CopyParts before = kayak.kayakCore->keepNow();
+        widenTheSeam(kayak, fixtureWrite(), by);
+        by = -by;
+        state.ResumeTiming();
+        const QString refusal = DesignEditJudge::judge(kayak, before, fixtureWrite());
+        if (!refusal.isEmpty()) {
+            state.SkipWithError(qPrintable(refusal));
+            return;
+        }
+    }
 }
 
 // The whole edit as a window makes it: one command through the door, the
@@ -67,6 +89,22 @@ static void BM_JudgeOneEditOfCreate8000(benchmark::State& state)
         judgeTheEdit(state, kayak);
 }
 BENCHMARK(BM_JudgeOneEditOfCreate8000)->Unit(benchmark::kMillisecond);
+
+static void BM_JudgeEditsInTurnOfTheTutor(benchmark::State& state)
+{
+    Kayak kayak;
+    StartDesign::loadTutor(kayak);
+    judgeEditsInTurn(state, kayak);
+}
+BENCHMARK(BM_JudgeEditsInTurnOfTheTutor)->Unit(benchmark::kMillisecond);
+
+static void BM_JudgeEditsInTurnOfCreate8000(benchmark::State& state)
+{
+    Kayak kayak;
+    if (createLongest(state, kayak))
+        judgeEditsInTurn(state, kayak);
+}
+BENCHMARK(BM_JudgeEditsInTurnOfCreate8000)->Unit(benchmark::kMillisecond);
 
 // One edit as a command, derivation and judgement together: what a window's
 // edit costs before it redraws. Goal: within a frame (16 ms).
