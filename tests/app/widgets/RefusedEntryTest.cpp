@@ -206,6 +206,11 @@ protected:
                 if (path.isEmpty()) {
                     dialog->reject();
                 } else {
+                    // The dialog names a file chosen in its file name field
+                    // only while that field is not being typed in, and the
+                    // field takes the focus as the dialog comes up.
+                    if (QWidget* typing = dialog->focusWidget())
+                        typing->clearFocus();
                     dialog->selectFile(path);
                     static_cast<QDialog*>(dialog)->accept();
                 }
