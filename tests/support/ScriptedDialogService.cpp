@@ -34,6 +34,14 @@ QStringList ScriptedDialogService::failures(qsizetype from) const
     return texts;
 }
 
+QStringList ScriptedDialogService::texts(qsizetype from) const
+{
+    QStringList all;
+    for (qsizetype i = from; i < boxes.size(); ++i)
+        all.append(boxes[i].text);
+    return all;
+}
+
 void ScriptedDialogService::runQuestion(Question kind)
 {
     ModalDialogChannel& channel = ModalDialogChannel::instance();

@@ -46,6 +46,8 @@ public:
     // The texts of the failure boxes, in order, from the index `from` of
     // `boxes` on (every one shown since the service was made by default).
     QStringList failures(qsizetype from = 0) const;
+    // The texts of every box, in order, from the index `from` of `boxes` on.
+    QStringList texts(qsizetype from = 0) const;
     QList<AskedQuestion> questions;
     int beeps = 0;
     // Told of each box as it is shown, while the program stands where the

@@ -161,7 +161,6 @@ protected:
         EXPECT_NEAR(shown(w.stSeamHt_), k.SV->rSeamHeightAtPoint(s) / 10, 0.1) << "seam height";
         EXPECT_NEAR(shown(w.stUnderwaterArea_), k.CA->rAreaAtPoint(s) / 100, 0.1) << "underwater area";
     }
-
 };
 
 // The station typed at the stern in the cross section, the curve of areas

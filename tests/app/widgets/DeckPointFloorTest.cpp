@@ -122,7 +122,6 @@ protected:
     {
         return QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(app.Vorn->kayakCore->coreNow_Str.get2(0));
     }
-
 };
 
 TEST_F(DeckPointFloor, APointPressedToItsFloorShowsTheHeightTheDesignHoldsSavesAndOpensWith)

@@ -59,15 +59,6 @@ constexpr int answerMs = 150;
 
 class PressWhileTyped : public ::testing::Test, protected TutorShell {
 protected:
-    // The texts of the boxes shown from the index `from` of all of them on.
-    QStringList textsSince(qsizetype from) const
-    {
-        QStringList texts;
-        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
-            texts << dialogs.boxes[i].text;
-        return texts;
-    }
-
     winCurveArea& curveOfAreas()
     {
         app.WM->NewWindowIs(WindowManager::Birdview);
@@ -138,7 +129,7 @@ TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
             EXPECT_FALSE(arrows->downButton()->isDown()) << "the arrow stayed down";
             EXPECT_EQ(arrows->value(), before - 1) << "one click, one step";
             EXPECT_EQ(held().get2(index), before - 1) << "one click, one step";
-            const QStringList shown = textsSince(boxesBefore);
+            const QStringList shown = dialogs.texts(boxesBefore);
             if (tabFirst) {
                 EXPECT_GE(boxesOfTheCommit, 1) << "the typed value brings a notice";
                 shownWithTab = shown;
@@ -299,7 +290,7 @@ TEST_F(PressWhileTyped, ARefusedCommitTakesOnlyAPressThatActsOnTheDesign)
             WindowDrive::typeAndStay(&w, w.tfRb, QStringLiteral("1"));
             way.press(button);
             boxes.settle();
-            const QStringList shown = textsSince(boxesBefore);
+            const QStringList shown = dialogs.texts(boxesBefore);
             ASSERT_FALSE(shown.filter(Undone).isEmpty()) << "the rocker bow factor 1 was kept";
             EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(held().get2(W::iRock_B), rocker);

@@ -260,10 +260,7 @@ TEST_P(ShortHulls, ADesignDroppedForANewOneTellsNothingMore)
     log.run(QStringLiteral("File > New, Don't Save"), [this] { app.menuItem(QStringLiteral("FileNew"))->trigger(); });
     ASSERT_EQ(WindowList::front(), winBegin::instance());
     WindowDrive::settle(winBegin::instance());
-    QStringList told;
-    for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
-        told.append(dialogs.boxes[i].text);
-    EXPECT_EQ(told, QStringList());
+    EXPECT_EQ(dialogs.texts(from), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(CreatedOrRead, ShortHulls,

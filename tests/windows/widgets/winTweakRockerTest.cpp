@@ -172,9 +172,7 @@ TEST_F(TweakRockerWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
         const qsizetype from = dialogs.boxes.size();
         open();
 
-        QStringList opening;
-        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
-            opening.append(dialogs.boxes[i].text);
+        const QStringList opening = dialogs.texts(from);
         EXPECT_EQ(opening, c.told.isEmpty() ? QStringList() : QStringList{c.told});
         EXPECT_EQ(w->cbTwkRockerOn->isChecked(), fits);
         EXPECT_EQ(store.get2(WriteReadCore::iTwkRockInUse), fits ? 1 : 0);

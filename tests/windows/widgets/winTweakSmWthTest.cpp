@@ -134,9 +134,7 @@ TEST_F(TweakSmWthWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
         const qsizetype from = dialogs.boxes.size();
         openSeam();
 
-        QStringList opening;
-        for (qsizetype i = from; i < dialogs.boxes.size(); ++i)
-            opening.append(dialogs.boxes[i].text);
+        const QStringList opening = dialogs.texts(from);
         EXPECT_EQ(opening, c.told.isEmpty() ? QStringList() : QStringList{c.told});
         EXPECT_EQ(s->cbTwkSmWthOn->isChecked(), fits);
         EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), fits ? 1 : 0);
