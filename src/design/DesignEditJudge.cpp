@@ -408,6 +408,16 @@ std::vector<Changed> changes(const WriteReadCore::CopyParts& before, const Desig
     return out;
 }
 
+// "the seam's greatest width at 990 cm (it was 60 cm)" for each value
+// changed, joined with "and".
+QString valuesNamed(const std::vector<Changed>& changed)
+{
+    QStringList named;
+    for (const Changed& c : changed)
+        named.append(QStringLiteral("%1 at %2 (it was %3)").arg(c.name, c.now, c.was));
+    return named.join(QStringLiteral(" and "));
+}
+
 // "It comes with the seam's greatest width at 990 cm (it was 60 cm)." for
 // the values the edit changed; `comes` is "comes" for a refusal and "came"
 // for a notice. Empty when it changed none the windows name.
@@ -415,10 +425,7 @@ QString changedValues(const std::vector<Changed>& changed, const QString& comes)
 {
     if (changed.empty())
         return QString();
-    QStringList named;
-    for (const Changed& c : changed)
-        named.append(QStringLiteral("%1 at %2 (it was %3)").arg(c.name, c.now, c.was));
-    return QStringLiteral(" It %1 with ").arg(comes) + named.join(QStringLiteral(" and ")) + QStringLiteral(".");
+    return QStringLiteral(" It %1 with ").arg(comes) + valuesNamed(changed) + QStringLiteral(".");
 }
 
 // What the designer can do instead, when the refusal does not say it: the
@@ -564,6 +571,11 @@ QString DesignEditJudge::refusalNamingTheEdit(const Kayak& design, const WriteRe
 {
     const std::vector<Changed> changed = changes(before, DesignFileWriter::contentToSave(*design.kayakCore));
     return cause + changedValues(changed, QStringLiteral("comes")) + wayBack(changed);
+}
+
+QString DesignEditJudge::valuesChangedFrom(const Kayak& design, const WriteReadCore::CopyParts& before)
+{
+    return valuesNamed(changes(before, DesignFileWriter::contentToSave(*design.kayakCore)));
 }
 
 void DesignEditJudge::takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict,

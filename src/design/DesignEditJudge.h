@@ -37,6 +37,10 @@ public:
     // them.
     static QString refusalNamingTheEdit(const Kayak& design, const WriteReadCore::CopyParts& before,
                                         const QString& cause);
+    // The values the design holds that differ from `before`, as its windows
+    // show them: "the waterline's leave at 499 cm (it was 499.5 cm)", joined
+    // with "and"; empty when none that the windows name differs.
+    static QString valuesChangedFrom(const Kayak& design, const WriteReadCore::CopyParts& before);
     // The design whole as it was kept, every result computed for it again.
     static void putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write);
     // The design as it was before an edit, every result computed for it

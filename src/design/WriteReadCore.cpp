@@ -5,6 +5,7 @@
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/GeneralMethods.h"
+#include "core/Location.h"
 #include "core/MathMethods.h"
 #include "core/MeasureText.h"
 #include "core/NumberFormat.h"
@@ -12,6 +13,7 @@
 #include "core/TutorName.h"
 #include "design/CoreDifference.h"
 #include "design/DesignDoor.h"
+#include "design/DesignEditJudge.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "design/DesignOpener.h"
@@ -671,6 +673,35 @@ QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
               .arg(off.first(), off.last());
 }
 
+void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
+{
+    Kayak& design = *owner;
+    const CopyParts read = keepNow();
+    // The current station is the windows' own: they set it as they open.
+    const int station = design.iLocation;
+    const int shownStation = design.LOC->iLocation;
+    design.LocationConsistent(write);
+    design.iLocation = station;
+    design.LOC->iLocation = shownStation;
+    if (nowEquals(read))
+        return;
+    const auto asLoaded = [&](QList<int>& copy, int row, int kept) {
+        if (row < copy.size() && copy[row] == read.values.value(row))
+            copy[row] = kept;
+    };
+    for (int row = 0; row < read.values.size(); ++row) {
+        const int kept = nowInt.get2(row);
+        if (kept == read.values[row])
+            continue;
+        asLoaded(coreStart_Int, row, kept);
+        asLoaded(coreSnap_Int, row, kept);
+    }
+    DialogService::instance().showMessage(
+        QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so it "
+                       "opens with %1.")
+            .arg(DesignEditJudge::valuesChangedFrom(design, read)));
+}
+
 void WriteReadCore::readyDesignObject(const DesignWrite& write)
 {
     write.mustWrite(storeOf);
@@ -679,6 +710,9 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     design.SideConstraintFromStore();
     design.redundantUpdate();
     design.SV->BezDeckUpdate(write);
+    const bool raised = nowInt.get2(iLength) < Kayak::leastLength;
+    if (!raised)
+        keepStationsAsWindowsKeepThem(write);
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window
     // would make it, and says so: what the windows show is what it holds,

@@ -277,6 +277,13 @@ private:
     // "start" or "snap".
     void writeKept(Copy which, const CopyParts& parts);
     void readyDesignObject(const DesignWrite& write);
+    // A design is readied with its key stations where every design window
+    // keeps them as it is left (Kayak::LocationConsistent): the rule is told
+    // with the values it moved, and leaving a window later finds nothing to
+    // move. The moved stations are the design as loaded, as its repaired
+    // deck is: the rule is no unsaved change, and the file opens the same
+    // way again.
+    void keepStationsAsWindowsKeepThem(const DesignWrite& write);
     // After the raise: the tweak points the longer hull cannot carry go,
     // with their tweak; the words that say so, empty when none went.
     QString tweaksLeftForTheRaise(const DesignWrite& write);

@@ -400,10 +400,13 @@ TEST_F(ProDesignRead, DamagedFilesAreRefusedInTheDesignersWords)
         // An opening tells once: one box at most, in the designer's words.
         if (opened) {
             EXPECT_LE(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();
+            // The box holds each notice of the opening, judged on its own.
             for (qsizetype i = from; i < dialogs.boxes.size(); ++i) {
-                if (RefusalWording::speaksOfMeasures(dialogs.boxes[i].text))
-                    EXPECT_EQ(RefusalWording::faults(dialogs.boxes[i].text, RefusalWording::Of::Notice), QStringList())
-                    << dialogs.boxes[i].text.toStdString();
+                for (const QString& notice : dialogs.boxes[i].text.split(QStringLiteral("\n\n"))) {
+                    if (RefusalWording::speaksOfMeasures(notice))
+                        EXPECT_EQ(RefusalWording::faults(notice, RefusalWording::Of::Notice), QStringList())
+                            << notice.toStdString();
+                }
             }
             continue;
         }
