@@ -1,16 +1,14 @@
 #include "design/EnteredDeckRepair.h"
 
-#include "core/DesignRanges.h"
 #include "core/MeasureText.h"
 #include "core/TwoIntArray.h"
 #include "design/Kayak.h"
+#include "design/LeastBowSeam.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
 #include <QStringList>
-
-#include <algorithm>
 
 namespace {
 
@@ -47,13 +45,6 @@ QString capitalised(QString text)
 {
     text[0] = text[0].toUpper();
     return text;
-}
-
-// The least bow seam height its field takes under which a deck point of the
-// height stands no higher than the cap.
-int leastBowSeamFor(int height)
-{
-    return std::max((height + cap - 1) / cap, DesignRanges::typed(WriteReadCore::iSeamHtBow).least);
 }
 
 // What the design keeps of the deck it entered with: its points as they
@@ -95,7 +86,7 @@ QString beyondTheCap(int station, int height, int bowSeam, const QString& kept)
               .arg(MeasureText::centimetres(station), MeasureText::centimetres(height), MeasureText::centimetres(bowSeam))
         + capitalised(kept)
         + QStringLiteral(". Raise the bow seam to at least %1 in the profile.")
-              .arg(MeasureText::centimetres(leastBowSeamFor(height)));
+              .arg(MeasureText::centimetres(LeastBowSeam::under(height)));
 }
 
 // Why the rules every kept deck meets cannot be kept on the deck read, by
