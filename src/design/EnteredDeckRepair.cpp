@@ -121,7 +121,7 @@ QString neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead)
     const QString opening = QStringLiteral("The design's deck cannot be kept as the profile shows it: the deck's "
                                            "rules and its reading ");
     const QString further = QStringLiteral(", in one round, and move its points a little further in each round after. "
-                                           "Raise the deck points that stand nearest the seam in the file.");
+                                           "Raise the deck points that stand nearest the seam.");
     if (entered.UBound() == firstRead.UBound()) {
         for (int i = 0; i <= entered.UBound(); ++i) {
             if (!samePoint(entered, i, firstRead, i))
@@ -148,7 +148,8 @@ QString neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead)
 
 // A deck the rules cannot keep (the repair cannot finish, or the reading
 // takes back what it moved) is kept as the round before left it, with a
-// notice: a file that opened before is not refused for it.
+// notice: a file that opened before is not refused for it. A deck the rounds
+// never settle is refused by its point.
 EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWrite& write)
 {
     if (!design.SV || !design.SV->deckBL || design.storedNow(WriteReadCore::iLength) <= 0)
