@@ -6,6 +6,7 @@
 #include "core/MeasureText.h"
 #include "design/DeckRepairStep.h"
 #include "design/DesignEditJudge.h"
+#include "design/EnteredDeckRepair.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -206,114 +207,6 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
     }
 }
 
-// Rounds of the deck's rules and its reading an entering deck may take to
-// settle; a deck that settles at all does within a few.
-constexpr int enteredDeckRounds = 8;
-
-// The deck a design enters with: a refusal when the rules and the reading
-// never settle it, a notice when the design keeps its deck points as they
-// came because the profile's rules cannot keep them.
-struct EnteredDeck {
-    QString refusal;
-    QString notice;
-};
-
-// Why the rules every kept deck meets cannot be kept on the deck read, by
-// its first point the reading moves back: a raise clear of the seam past
-// the bow seam's cap on deck points, or a point the rules and the reading
-// move by turns. The design opens with the deck as read.
-QString deckKeptAsRead(const TwoIntArray& repaired, const TwoIntArray& read, int bowSeam)
-{
-    const QString opening = QStringLiteral("The deck cannot stand 1 cm above the seam all along as the profile "
-                                           "would keep it: ");
-    const QString kept = QStringLiteral(" The design keeps its deck points as they came.");
-    for (int i = 0; i <= repaired.UBound() && i <= read.UBound(); ++i) {
-        const int station = repaired.get1(i);
-        const int height = repaired.get2(i);
-        if (station == read.get1(i) && height == read.get2(i))
-            continue;
-        if (height > Sideview::deckHeightCap * bowSeam && read.get2(i) < height) {
-            const int least = (height + Sideview::deckHeightCap - 1) / Sideview::deckHeightCap;
-            return opening
-                + QStringLiteral("to stand clear of the seam, its deck point at station %1 would stand %2 high, "
-                                 "higher than three times the bow seam height of %3, and a design keeps no deck "
-                                 "point higher.")
-                      .arg(MeasureText::centimetres(station), MeasureText::centimetres(height),
-                           MeasureText::centimetres(bowSeam))
-                + kept
-                + QStringLiteral(" Raise the bow seam to at least %1 in the profile.").arg(MeasureText::centimetres(least));
-        }
-        return opening
-            + QStringLiteral("its rules and the reading move its deck point at station %1, %2 high, to one place "
-                             "and back.")
-                  .arg(MeasureText::centimetres(station), MeasureText::centimetres(height))
-            + kept + QStringLiteral(" Raise the deck points that stand nearest the seam in the profile.");
-    }
-    return opening + QStringLiteral("its rules and the reading add and leave out its points by turns.") + kept
-        + QStringLiteral(" Raise the deck points that stand nearest the seam in the profile.");
-}
-
-// A design enters with the deck the profile shows and keeps: the rules every
-// kept deck meets (Sideview::RepairDeckLine) and the reading a save meets
-// again run until a round of both moves nothing, so that opening, leaving or
-// refreshing the profile finds nothing to do, and the design saved and opened
-// again is the design that entered. A deck the rules cannot keep (the
-// repair cannot finish, or the reading takes back what it moved) enters as
-// read, with a notice: a file that opened before is not refused for it. A
-// deck that never settles is refused by name. A design that holds its saved
-// copy keeps the repaired deck as loaded: the repair is no unsaved change.
-EnteredDeck repairEnteredDeck(Kayak& design, const DesignWrite& write)
-{
-    if (!design.SV || !design.SV->deckBL || design.storedNow(WriteReadCore::iLength) <= 0)
-        return {};
-    WriteReadCore& core = *design.kayakCore;
-    const bool asLoaded = core.nowEquals(core.startCopy());
-    const TwoIntArray entered = core.coreNowDeck;
-    Sideview& profile = *design.SV;
-    design.UM->UpdateIfNecessary(QStringLiteral("deck"));
-    EnteredDeck outcome;
-    for (int round = 1;; ++round) {
-        const TwoIntArray start = core.coreNowDeck;
-        profile.DeckLineFromDesign();
-        if (!profile.RepairDeckLine()) {
-            // Half a repair is no deck: the design keeps the deck of the
-            // round before, which the reading keeps.
-            outcome.notice = QStringLiteral("The deck does not stand 1 cm above the seam all along, and the "
-                                            "profile's repair cannot raise it so without folding it back: the "
-                                            "design keeps its deck points as they came. Raise the deck points "
-                                            "that stand nearest the seam in the profile.");
-            break;
-        }
-        design.storeProfileDeck(write);
-        const TwoIntArray repaired = core.coreNowDeck;
-        profile.BezDeckUpdate(write);
-        design.storeProfileDeck(write);
-        if (repaired.samePoints(start) && core.coreNowDeck.samePoints(start))
-            break;
-        // Reading takes back what the rules moved: every round would.
-        if (core.coreNowDeck.samePoints(start)) {
-            outcome.notice = deckKeptAsRead(repaired, start, design.storedNow(WriteReadCore::iSeamHtBow));
-            break;
-        }
-        if (round == enteredDeckRounds) {
-            outcome.refusal = QStringLiteral("The design's deck cannot be kept as the profile shows it: the deck's "
-                                             "rules and its reading move its points a little further each time.");
-            return outcome;
-        }
-    }
-    if (!outcome.notice.isEmpty()) {
-        profile.DeckLineFromDesign();
-        profile.HighestDeckDetermine();
-    }
-    if (core.coreNowDeck.samePoints(entered))
-        return outcome;
-    design.UM->ItemChanged(QStringLiteral("deck"));
-    design.UM->UpdateEverything();
-    if (asLoaded)
-        core.keepRepairedDeckAsLoaded(write);
-    return outcome;
-}
-
 }  // namespace
 
 DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
@@ -453,8 +346,9 @@ namespace {
 DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const DesignWrite& write, bool entry)
 {
     using Outcome = DesignDoor::Outcome;
-    const EnteredDeck enteredDeck =
-        entry && !design.kayakCore->nowEquals(command.before) ? repairEnteredDeck(design, write) : EnteredDeck{};
+    const EnteredDeckRepair::Outcome enteredDeck = entry && !design.kayakCore->nowEquals(command.before)
+        ? EnteredDeckRepair::run(design, write)
+        : EnteredDeckRepair::Outcome{};
     // An entry takes every rule an edit takes.
     dropTweaksSwitchedOff(design, write);
     // An edit that moved the deck or the seam under it leaves the deck as the

@@ -2,6 +2,7 @@
 
 #include "core/DesignStoreIndex.h"
 #include "core/MeasureText.h"
+#include "design/LeastBowSeam.h"
 #include "geometry/Sideview.h"
 
 namespace {
@@ -26,7 +27,7 @@ QString capCause(const DesignFileContent& held)
     }
     if (!highest || highest->y() <= heightCap * bow)
         return QString();
-    const int least = (highest->y() + heightCap - 1) / heightCap;
+    const int least = LeastBowSeam::under(highest->y());
     // The bow seam in centimetres, as its field shows it.
     return QStringLiteral("A bow seam height of %1 is less than a third of the highest deck point (%2): a design "
                           "keeps no deck point higher than three times its bow seam height. Raise the bow seam to "

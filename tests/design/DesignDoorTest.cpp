@@ -654,4 +654,49 @@ TEST_F(DesignDoorTest, WhatTheRepairCannotSettleIsNeverKept)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 
+// A profile whose repair, once set drifting, moves the second deck point
+// after the bow's 1 mm aft each time, a move the reading keeps: the rules
+// and the reading never settle such a deck.
+class DriftingRepair : public Sideview {
+public:
+    using Sideview::Sideview;
+    bool RepairDeckLine() override
+    {
+        const bool settled = Sideview::RepairDeckLine();
+        if (drifting)
+            deckBL->SetBezX(3, deckBL->GetBezX(3) + 1);
+        return settled;
+    }
+    bool drifting = false;
+};
+
+// A design entering with a deck the rules and the reading move a little
+// further each time, and that no cap on deck points explains, is refused by
+// its point: where it stands, where a round moves it and what to change; the
+// design stays as it was.
+TEST_F(DesignDoorTest, AnEntryWhoseDeckNeverSettlesIsRefusedByItsPoint)
+{
+    auto profile = std::make_unique<DriftingRepair>(kayak);
+    DriftingRepair& drifting = *profile;
+    kayak.SV = std::move(profile);
+    DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+    drifting.drifting = true;
+    dialogs.messages.clear();
+    const int station = core.coreNowDeck.get1(2);
+    const int height = core.coreNowDeck.get2(2);
+    const W::CopyParts before = core.keepNow();
+    const DesignDoor::Outcome entry = DesignDoor::enter(
+        kayak, [&](const DesignWrite& write) { core.nowTexts(write).set2(1, QStringLiteral("a note")); });
+    ASSERT_TRUE(entry.refused());
+    const QString point = QStringLiteral("its deck point at station %1 cm, %2 cm high, to station %3 cm, %2 cm high, in one round")
+                              .arg(station / 10.0)
+                              .arg(height / 10.0)
+                              .arg((station + 1) / 10.0);
+    EXPECT_TRUE(entry.refusal.contains(point)) << entry.refusal.toStdString();
+    const QString told = entry.refusal + QStringLiteral(" The file was not opened.");
+    EXPECT_EQ(broken(RefusalWording::faults(told, RefusalWording::Of::File)), "");
+    EXPECT_TRUE(core.nowEquals(before));
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
 }  // namespace

@@ -1,16 +1,20 @@
 // A design that enters is a design that stays: saved and opened again it is
 // the design that was held, deck, figures and section outlines included, and
 // the profile's repair of its deck (as the profile opens, refreshes or is
-// left) finds nothing to do. A deck that the profile's rules and the reading
-// of a file move by turns is refused by name.
+// left) finds nothing to do. A deck the profile's rules cannot keep enters
+// with a box that says what it keeps; one that the rules and the reading
+// never settle is refused by name.
 
 #include "LineDamage.h"
 #include "ReadDesignCheck.h"
 #include "support/DesignSet.h"
 #include "support/DesignWriteFixture.h"
 
+#include "core/DesignRanges.h"
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <random>
@@ -45,6 +49,45 @@ Design tutorOfLength(int length)
     for (QPoint& p : d.deck)
         p.setX(moved(p.x()));
     return d;
+}
+
+// A short hull of the tutor's lines with the seam heights and deck points
+// given: points the reading keeps as they stand, as the program saves them.
+Design shortHull(int length, int sideType, int bowSeam, int sternSeam, int lowSeam, const QList<QPoint>& deck)
+{
+    Design d = tutorOfLength(length);
+    d.values[W::iSideType] = sideType;
+    d.values[W::iSeamHtBow] = bowSeam;
+    d.values[W::iSeamHtStern] = sternSeam;
+    d.values[W::iSeamHtLow] = lowSeam;
+    d.deck = deck;
+    d.values[W::iTotDeckPoint] = static_cast<int>(deck.size());
+    return d;
+}
+
+// "38.5 cm" for 385 mm, as the design windows show a station or height.
+QString cm(int mm)
+{
+    return QString::number(mm / 10.0) + QStringLiteral(" cm");
+}
+
+// A way out that raises the bow seam names a height its field takes (whole
+// millimetres within the field's range) under which the deck point it names
+// stands no higher than three times the bow seam.
+void expectAWayOutTheFieldTakes(const QString& told)
+{
+    static const QRegularExpression wayOut(QStringLiteral(
+        "would stand ([0-9.]+) cm high, higher than three times the bow seam height.* Raise the bow seam to at "
+        "least ([0-9.]+) cm in the profile\\."));
+    const QRegularExpressionMatch m = wayOut.match(told);
+    ASSERT_TRUE(m.hasMatch()) << told.toStdString();
+    const double height = m.captured(1).toDouble() * 10;
+    const double bowSeam = m.captured(2).toDouble() * 10;
+    const DesignRanges::Range field = DesignRanges::typed(W::iSeamHtBow);
+    EXPECT_NEAR(bowSeam, std::round(bowSeam), 1e-9) << "not on the field's 0.1 cm step: " << told.toStdString();
+    EXPECT_GE(bowSeam, field.least) << told.toStdString();
+    EXPECT_LE(bowSeam, field.greatest) << told.toStdString();
+    EXPECT_GE(Sideview::deckHeightCap * bowSeam, height - 1e-9) << told.toStdString();
 }
 
 class EnteredDeck : public ReadDesignCheck {
@@ -239,6 +282,130 @@ TEST_F(EnteredDeck, ADeckTheRulesAndTheReadingMoveByTurnsOpensAsReadAndSaysSo)
             // raise, the reading takes back.
             EXPECT_EQ(app.Vorn->SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::BeyondTheCap);
             EXPECT_TRUE(expectAFixedPoint(path, reader));
+        }
+    }
+}
+
+// The box of a design whose deck moved as it entered names where each point
+// that moved stands, and says no deck point stayed as it came.
+void expectTheBoxTellsTheDeckKept(const QString& told, const QList<QPoint>& kept, const QList<QPoint>& came)
+{
+    EXPECT_FALSE(told.contains(QStringLiteral("as they came"))) << told.toStdString();
+    for (const QPoint& p : kept) {
+        if (!came.contains(p)) {
+            const QString named = QStringLiteral("station %1, %2 high").arg(cm(p.x()), cm(p.y()));
+            EXPECT_TRUE(told.contains(named)) << named.toStdString() << " in " << told.toStdString();
+        }
+    }
+}
+
+// Saved decks of short hulls that each round of the profile's rules and the
+// reading moves a little further: the rules raise a point clear of the seam
+// past three times the bow seam height, the reading takes that back, and
+// another point moves on, for some dozens of rounds. Such a file opened
+// before, and opens: with the deck of the round whose moves the reading
+// takes back, which the profile's repair and its hand-over keep, and one box
+// naming the point, its station and height, the bow seam that keeps it, and
+// the deck points the design keeps; or, where the rounds come to a deck the
+// rules keep, with that deck, as any deck the rules repair.
+TEST_F(EnteredDeck, ADeckTheRoundsMoveALittleFurtherEachTimeOpensAndSaysWhereItStands)
+{
+    const struct {
+        const char* what;
+        Design design;
+        bool told;
+    } cases[] = {
+        {"a 616 mm hull, a 34 mm bow seam", shortHull(616, 4, 34, 323, 131, {{9, 102}, {144, 104}, {611, 333}}),
+         true},
+        {"a 669 mm hull, a 12 mm bow seam", shortHull(669, 1, 12, 310, 146, {{5, 27}, {57, 60}, {664, 320}}), true},
+        {"a 669 mm hull, a 44 mm bow seam",
+         shortHull(669, 0, 44, 57, 136, {{5, 132}, {161, 132}, {202, 124}, {286, 136}, {664, 72}}), true},
+        {"an 800 mm hull, a 71 mm bow seam",
+         shortHull(800, 3, 71, 74, 199, {{22, 95}, {52, 110}, {79, 213}, {338, 195}, {471, 208}, {795, 91}}), false},
+    };
+    for (const auto& c : cases) {
+        for (const Reader reader : bothReaders) {
+            SCOPED_TRACE(std::string(c.what) + ", " + nameOf(reader));
+            const QString path = fileOf(c.design, reader);
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
+            if (!c.told) {
+                EXPECT_EQ(dialogs.messages, QStringList());
+                EXPECT_TRUE(expectAFixedPoint(path, reader));
+                continue;
+            }
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+            const QString told = dialogs.messages.first();
+            EXPECT_TRUE(told.contains(QStringLiteral("higher than three times the bow seam height of %1")
+                                          .arg(cm(c.design.values[W::iSeamHtBow]))))
+                << told.toStdString();
+            expectTheBoxTellsTheDeckKept(told, DesignState::of(core()).deck, c.design.deck);
+            expectAWayOutTheFieldTakes(told);
+            EXPECT_EQ(RefusalWording::faults(told, RefusalWording::Of::Notice), QStringList()) << told.toStdString();
+            EXPECT_EQ(app.Vorn->SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::BeyondTheCap);
+            EXPECT_TRUE(expectAFixedPoint(path, reader));
+        }
+    }
+}
+
+// Saved decks of short hulls that the rounds move before the reading takes
+// back what the rules move: the box says what the design keeps, its deck
+// points as they came only when they are, else each point where it stands.
+TEST_F(EnteredDeck, TheBoxTellsTheDeckTheDesignKeeps)
+{
+    const struct {
+        const char* what;
+        Design design;
+    } cases[] = {
+        {"an 800 mm hull, a 36 mm bow seam",
+         shortHull(800, 2, 36, 177, 162, {{5, 108}, {57, 108}, {142, 109}, {795, 187}})},
+        {"a 1200 mm hull, a 30 mm bow seam", shortHull(1200, 3, 30, 76, 125, {{11, 90}, {111, 90}, {1195, 88}})},
+        {"a 693 mm hull, a 17 mm bow seam",
+         shortHull(693, 0, 17, 319, 136, {{7, 51}, {58, 60}, {196, 110}, {250, 124}, {688, 329}})},
+        {"a 669 mm hull, a 24 mm bow seam",
+         shortHull(669, 2, 24, 312, 113, {{5, 37}, {57, 59}, {263, 110}, {309, 117}, {664, 322}})},
+        {"a 669 mm hull, a 19 mm bow seam",
+         shortHull(669, 1, 19, 308, 24, {{5, 57}, {182, 57}, {227, 57}, {425, 57}, {553, 61}, {664, 318}})},
+    };
+    for (const auto& c : cases) {
+        for (const Reader reader : bothReaders) {
+            SCOPED_TRACE(std::string(c.what) + ", " + nameOf(reader));
+            const QString path = fileOf(c.design, reader);
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
+            const QList<QPoint> kept = DesignState::of(core()).deck;
+            // Each of these decks moves as it enters.
+            EXPECT_NE(kept, c.design.deck);
+            expectTheBoxTellsTheDeckKept(dialogs.messages.join('|'), kept, c.design.deck);
+            EXPECT_EQ(RefusalWording::faults(dialogs.messages.last(), RefusalWording::Of::Notice), QStringList())
+                << dialogs.messages.last().toStdString();
+            EXPECT_TRUE(expectAFixedPoint(path, reader));
+        }
+    }
+}
+
+// Bow seams below the least its field takes: the way out names a height
+// the field takes, not the third of the deck point's height.
+TEST_F(EnteredDeck, AWayOutNamesABowSeamTheFieldTakes)
+{
+    Design elevenMillimetres = tutorOfLength(669);
+    elevenMillimetres.values[W::iSeamHtBow] = 11;
+    const struct {
+        const char* what;
+        Design design;
+    } cases[] = {
+        {"a 669 mm hull with a bow seam 11 mm high", elevenMillimetres},
+        {"a 669 mm hull with a bow seam 10 mm high", shortHull(669, 3, 10, 24, 107, {{41, 11}, {248, 212}})},
+        {"a 669 mm hull with a bow seam 15 mm high",
+         shortHull(669, 1, 15, 41, 41, {{26, 142}, {38, 188}, {111, 222}, {186, 54}, {327, 261}, {490, 38}})},
+        {"a 693 mm hull with a bow seam 16 mm high", shortHull(693, 0, 16, 386, 91, {{55, 43}, {75, 182}})},
+    };
+    for (const auto& c : cases) {
+        for (const Reader reader : bothReaders) {
+            SCOPED_TRACE(std::string(c.what) + ", " + nameOf(reader));
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(fileOf(c.design, reader), reader)) << dialogs.messages.join('|').toStdString();
+            expectAWayOutTheFieldTakes(dialogs.messages.join('|'));
         }
     }
 }

@@ -31,6 +31,13 @@ TEST(ReopenedDeck, NamesTheFirstPointThatWouldChangeAndWhy)
          "A bow seam height of 10 cm is less than a third of the highest deck point (at station 5 cm, 39 cm high): a "
          "design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least 13 "
          "cm, or lower that deck point in the profile first."},
+        // 14 mm would keep the point within the cap, but the bow seam's
+        // field takes no less than 2 cm.
+        {"a point above three times a bow seam lower than its field takes",
+         heldDeck({{5, 40}, {1800, 30}, {4980, 25}}, 11), {{5, 33}, {1800, 30}, {4980, 25}},
+         "A bow seam height of 1.1 cm is less than a third of the highest deck point (at station 0.5 cm, 4 cm high): "
+         "a design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least 2 "
+         "cm, or lower that deck point in the profile first."},
         {"a point moved", heldDeck(tutor), {{5, 340}, {50, 390}, {1800, 220}, {2350, 260}, {4980, 209}},
          "The deck cannot be kept as the profile shows it: the deck's rules move the deck point at station 498 cm "
          "from 20 cm high to 20.9 cm high. Move that deck point there in the profile first."},

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/DesignWrite.h"
+
+#include <QString>
+
+class Kayak;
+
+// A design enters with the deck the profile shows and keeps: the rules every
+// kept deck meets (Sideview::RepairDeckLine) and the reading a save meets
+// again (Sideview::BezDeckUpdate) run in rounds until a round of both moves
+// nothing, so that opening, leaving or refreshing the profile finds nothing
+// to do, and the design saved and opened again is the design that entered.
+class EnteredDeckRepair {
+public:
+    // A refusal naming a point when the rounds never settle the deck; a
+    // notice when the design keeps a deck the profile's rules cannot keep
+    // (they raise it past the bow seam's cap on deck points, which the
+    // reading takes back, or their repair cannot finish): why, what it
+    // keeps (its deck points as they came, or where the rounds moved them)
+    // and what to change.
+    struct Outcome {
+        QString refusal;
+        QString notice;
+    };
+
+    // The deck of the design entering repaired in place, as far as the
+    // rules and the reading agree. A design that holds its saved copy keeps
+    // the repaired deck as loaded: the repair is no unsaved change.
+    static Outcome run(Kayak& design, const DesignWrite& write);
+};
