@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -46,6 +47,9 @@ Design tutorOfLength(int length)
                           W::iSeamLocHtLow, W::iRockLocMaxDrft})
         d.values[static_cast<size_t>(row)] = moved(d.values[static_cast<size_t>(row)]);
     d.values[W::iLength] = length;
+    // A saved file keeps the waterline's leave at least 1 cm before the
+    // stern, where the design windows keep it.
+    d.values[W::iLeave] = std::min(d.values[W::iLeave], length - 10);
     for (QPoint& p : d.deck)
         p.setX(moved(p.x()));
     return d;
@@ -330,7 +334,7 @@ TEST_F(EnteredDeck, ADeckTheRoundsMoveALittleFurtherEachTimeOpensAndSaysWhereItS
             dialogs.messages.clear();
             ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
             if (!c.told) {
-                EXPECT_EQ(dialogs.messages, QStringList());
+                EXPECT_EQ(dialogs.messages, QStringList()) << dialogs.messages.join('|').toStdString();
                 EXPECT_TRUE(expectAFixedPoint(path, reader));
                 continue;
             }
