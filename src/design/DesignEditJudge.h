@@ -33,10 +33,11 @@ public:
     static QString judgeEntry(Kayak& design, const DesignWrite& write, QStringList* told);
     // A refusal of an edit for a cause found beside the judgement (a deck
     // the profile's repair cannot settle): the cause, then what the edit
-    // changed and the way back to it, as the judgement's own refusals name
-    // them.
+    // changed and, unless the cause says what to do instead, the way back
+    // to it, as the judgement's own refusals name them.
+    enum class Cause { NamesNoWayOut, SaysWhatToDo };
     static QString refusalNamingTheEdit(const Kayak& design, const WriteReadCore::CopyParts& before,
-                                        const QString& cause);
+                                        const QString& cause, Cause says = Cause::NamesNoWayOut);
     // The design whole as it was kept, every result computed for it again.
     static void putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write);
     // The design as it was before an edit, every result computed for it
