@@ -2,11 +2,17 @@
 
 #include "core/NumberFormat.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The finest place a figure is given to: a measure smaller than a
 // millionth of its unit is no measure of a hull.
 constexpr int finestPlace = 6;
+// The finest place a gap is given to, where ten to its power is still a
+// number.
+constexpr int finestGapPlace = 300;
 
 QString grouped(double value, int places)
 {
@@ -28,6 +34,17 @@ QString MeasureText::figure(double value, int places)
 QString MeasureText::centimetres(double mm)
 {
     return figure(mm / 10, 1) + QStringLiteral(" cm");
+}
+
+QString MeasureText::gapCentimetres(double mm)
+{
+    const double cm = mm / 10;
+    QString text = figure(cm, 1);
+    if (text == QLatin1String("0") && cm != 0 && std::isfinite(cm)) {
+        const int places = std::min(finestGapPlace, static_cast<int>(std::ceil(-std::log10(std::abs(cm)))));
+        text = grouped(cm, places);
+    }
+    return text + QStringLiteral(" cm");
 }
 
 QString MeasureText::squareCentimetres(double mm2)

@@ -31,7 +31,8 @@ public:
     // The imperial twin of every length read-out: 0 none, 1 feet and inches,
     // 2 decimal feet.
     int Imperial = 1;
-    // 0 the bow is labelled on the left, 1 on the right.
+    // 0 the bow on the left, 1 on the right, as an earlier edition kept it:
+    // kept in the file, but every window draws and labels the bow on the left.
     int BowSternLeftRight = 0;
     // 0 the displacement is the value entered for the curve of areas, 1 the
     // maximum underwater area is.

@@ -2,7 +2,11 @@
 
 #include "design/DesignEditJudge.h"
 #include "design/Kayak.h"
+#include "design/ReopenedDeck.h"
 #include "geometry/Sideview.h"
+
+#include <QList>
+#include <QPoint>
 
 namespace {
 
@@ -31,6 +35,17 @@ QString DeckRepairStep::afterEdit(Kayak& design, const WriteReadCore::CopyParts&
     // repair.
     if (!design.SV || !readsChanged(design, before))
         return QString();
+    // A deck point higher than three times the bow seam height is one the
+    // reading cuts down: the edit would move a point the user set. It is
+    // refused naming the point and the least bow seam height that keeps it.
+    const WriteReadCore& core = *design.kayakCore;
+    QList<QPoint> points;
+    for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
+        points.append(QPoint(core.coreNowDeck.get1(i), core.coreNowDeck.get2(i)));
+    const QString aboveTheCap = ReopenedDeck::aboveTheCap(core.coreNow_Int.get2(WriteReadCore::iSeamHtBow), points);
+    if (!aboveTheCap.isEmpty())
+        return DesignEditJudge::refusalNamingTheEdit(design, before, aboveTheCap,
+                                                     DesignEditJudge::Cause::SaysWhatToDo);
     switch (design.SV->KeepDeckRepaired(write)) {
     case Sideview::DeckKept::Unsettled:
         return DesignEditJudge::refusalNamingTheEdit(

@@ -16,7 +16,8 @@ class Kayak;
 class DeckRepairStep {
 public:
     // Runs the repair when the edit changed what it reads since `before`.
-    // The edit's refusal when the repair cannot settle the deck the edit
-    // leaves, naming the edit; empty otherwise.
+    // The edit's refusal when it leaves a deck point higher than three times
+    // the bow seam height, or when the repair cannot settle the deck the
+    // edit leaves, naming the edit; empty otherwise.
     static QString afterEdit(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write);
 };

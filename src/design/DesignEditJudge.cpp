@@ -567,10 +567,11 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
 }
 
 QString DesignEditJudge::refusalNamingTheEdit(const Kayak& design, const WriteReadCore::CopyParts& before,
-                                              const QString& cause)
+                                              const QString& cause, Cause says)
 {
     const std::vector<Changed> changed = changes(before, DesignFileWriter::contentToSave(*design.kayakCore));
-    return cause + changedValues(changed, QStringLiteral("comes")) + wayBack(changed);
+    return cause + changedValues(changed, QStringLiteral("comes"))
+        + (says == Cause::SaysWhatToDo ? QString() : wayBack(changed));
 }
 
 QString DesignEditJudge::valuesChangedFrom(const Kayak& design, const WriteReadCore::CopyParts& before)

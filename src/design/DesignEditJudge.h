@@ -33,10 +33,11 @@ public:
     static QString judgeEntry(Kayak& design, const DesignWrite& write, QStringList* told);
     // A refusal of an edit for a cause found beside the judgement (a deck
     // the profile's repair cannot settle): the cause, then what the edit
-    // changed and the way back to it, as the judgement's own refusals name
-    // them.
+    // changed and, unless the cause says what to do instead, the way back
+    // to it, as the judgement's own refusals name them.
+    enum class Cause { NamesNoWayOut, SaysWhatToDo };
     static QString refusalNamingTheEdit(const Kayak& design, const WriteReadCore::CopyParts& before,
-                                        const QString& cause);
+                                        const QString& cause, Cause says = Cause::NamesNoWayOut);
     // The values the design holds that differ from `before`, as its windows
     // show them: "the waterline's leave at 499 cm (it was 499.5 cm)", joined
     // with "and"; empty when none that the windows name differs.

@@ -1,5 +1,6 @@
 #include "design/ReopenedDeck.h"
 
+#include "core/DesignRanges.h"
 #include "core/DesignStoreIndex.h"
 #include "core/MeasureText.h"
 #include "design/LeastBowSeam.h"
@@ -13,26 +14,6 @@ constexpr int endZone = Sideview::deckEndZone;
 QString point(const QPoint& p)
 {
     return QStringLiteral("at station %1, %2 high").arg(MeasureText::centimetres(p.x()), MeasureText::centimetres(p.y()));
-}
-
-// The least bow seam height under which the highest held deck point stands
-// no higher than the cap, with the point; empty when none stands above it.
-QString capCause(const DesignFileContent& held)
-{
-    const int bow = held.values[DesignStore::iSeamHtBow];
-    const QPoint* highest = nullptr;
-    for (const QPoint& p : held.deck) {
-        if (!highest || p.y() > highest->y())
-            highest = &p;
-    }
-    if (!highest || highest->y() <= heightCap * bow)
-        return QString();
-    const int least = LeastBowSeam::under(highest->y());
-    // The bow seam in centimetres, as its field shows it.
-    return QStringLiteral("A bow seam height of %1 is less than a third of the highest deck point (%2): a design "
-                          "keeps no deck point higher than three times its bow seam height. Raise the bow seam to "
-                          "at least %3, or lower that deck point in the profile first.")
-        .arg(MeasureText::centimetres(bow), point(*highest), MeasureText::centimetres(least));
 }
 
 QString nearEnd(const QPoint& p, int length)
@@ -57,11 +38,34 @@ QString moved(const QPoint& from, const QPoint& to)
 
 }  // namespace
 
+QString ReopenedDeck::aboveTheCap(int bowSeam, const QList<QPoint>& deck)
+{
+    const QPoint* highest = nullptr;
+    for (const QPoint& p : deck) {
+        if (!highest || p.y() > highest->y())
+            highest = &p;
+    }
+    if (!highest || highest->y() <= heightCap * bowSeam)
+        return QString();
+    const QString cause = QStringLiteral("A bow seam height of %1 is less than a third of the highest deck point "
+                                         "(%2): a design keeps no deck point higher than three times its bow seam "
+                                         "height.")
+                              .arg(MeasureText::centimetres(bowSeam), point(*highest));
+    // The way out is a height the bow seam's field takes, in centimetres as
+    // it shows it.
+    const int least = LeastBowSeam::under(highest->y());
+    if (least > DesignRanges::typed(DesignStore::iSeamHtBow).greatest)
+        return cause + QStringLiteral(" Lower that deck point in the profile first.");
+    return cause
+        + QStringLiteral(" Raise the bow seam to at least %1, or lower that deck point in the profile first.")
+              .arg(MeasureText::centimetres(least));
+}
+
 QString ReopenedDeck::change(const DesignFileContent& held, const QList<QPoint>& reopened)
 {
     if (held.deck == reopened)
         return QString();
-    const QString cap = capCause(held);
+    const QString cap = aboveTheCap(held.values[DesignStore::iSeamHtBow], held.deck);
     if (!cap.isEmpty())
         return cap;
     const int length = held.values[DesignStore::iLength];

@@ -18,4 +18,9 @@ public:
     // the least bow seam height where the height cap is the cause); empty
     // when the two are the same.
     static QString change(const DesignFileContent& held, const QList<QPoint>& reopened);
+    // Why a deck point stands higher than three times the bow seam height,
+    // which the reading cuts it down to: the highest such point, its station
+    // and height, and the least bow seam height its field takes that keeps
+    // it; empty when none stands so high.
+    static QString aboveTheCap(int bowSeam, const QList<QPoint>& deck);
 };

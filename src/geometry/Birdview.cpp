@@ -583,7 +583,7 @@ Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam(const DesignWrite& 
             }
             outcome.inside = false;
             const QString where = QStringLiteral(" by %1 at station %2, and narrowing the waterline cannot mend this")
-                                      .arg(MeasureText::centimetres(-deficit), MeasureText::centimetres(worstStation));
+                                      .arg(MeasureText::gapCentimetres(-deficit), MeasureText::centimetres(worstStation));
             outcome.refusal = QStringLiteral("The design's waterline lies outside its seam line") + where;
             const bool heldByArea = floor.byArea && width <= floor.width;
             if (heldByArea) {

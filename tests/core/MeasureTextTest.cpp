@@ -45,4 +45,24 @@ TEST(MeasureText, AMeasureIsNamedToItsUnitsPlacesAndOneBelowThemToThePlaceThatSh
     }
 }
 
+// A gap that is there is named however fine it is; every other gap as any
+// measure is.
+TEST(MeasureText, AGapIsNamedToThePlaceThatShowsItHoweverFine)
+{
+    const Named cases[] = {
+        {"a gap at the unit's places", [] { return MeasureText::gapCentimetres(4965); }, "496.5 cm"},
+        {"0.04 mm", [] { return MeasureText::gapCentimetres(0.04); }, "0.004 cm"},
+        {"no gap", [] { return MeasureText::gapCentimetres(0); }, "0 cm"},
+        // 0.000000003 mm is 0.0000000003 cm, the tenth place.
+        {"a trace", [] { return MeasureText::gapCentimetres(3e-9); }, "0.0000000003 cm"},
+        {"a trace below", [] { return MeasureText::gapCentimetres(-3e-9); }, "-0.0000000003 cm"},
+        // 0.0000037 mm is 0.00000037 cm, to its first place 0.0000004 cm.
+        {"a trace to its first place", [] { return MeasureText::gapCentimetres(3.7e-6); }, "0.0000004 cm"},
+    };
+    for (const Named& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.text().toStdString(), c.expected);
+    }
+}
+
 }  // namespace

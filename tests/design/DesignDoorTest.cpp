@@ -592,6 +592,56 @@ TEST_F(DesignDoorTest, AnEditWhoseDeckTheRepairCannotSettleIsRefusedByName)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// A bow seam height written to the store under a third of a deck point is
+// refused by name: the deck's cap would cut the point down. The refusal names
+// the highest such point, its station and height, and the least bow seam
+// height that keeps it (a height its field takes), and the design stays as
+// it was.
+TEST_F(DesignDoorTest, ABowSeamUnderAThirdOfADeckPointIsRefusedNamingThePointAndTheLeastHeight)
+{
+    const DesignVariant tutor{QStringLiteral("tutor"), {}, {}};
+    // 59 cm at station 5 cm over a 20 cm bow seam: 2.95 times it.
+    const DesignVariant nearThreeTimes{QStringLiteral("tutor, 20 cm bow seam, deck 59 cm high at 5 cm"),
+                                       {{W::iSeamHtBow, 200}},
+                                       {{5, 210}, {50, 590}, {1800, 220}, {2350, 260}, {4980, 200}}};
+    const struct {
+        const DesignVariant& design;
+        int bowSeam;
+        const char* expected;
+    } cases[] = {
+        // 39 / 3 = 13.
+        {tutor, 110,
+         "A bow seam height of 11 cm is less than a third of the highest deck point (at station 5 cm, 39 cm high): a "
+         "design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least 13 "
+         "cm, or lower that deck point in the profile first. It comes with the bow seam height at 11 cm (it was 33 "
+         "cm)."},
+        {tutor, 20,
+         "A bow seam height of 2 cm is less than a third of the highest deck point (at station 5 cm, 39 cm high): a "
+         "design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least 13 "
+         "cm, or lower that deck point in the profile first. It comes with the bow seam height at 2 cm (it was 33 "
+         "cm)."},
+        // 59 / 3 = 19.67, up to the millimetre 19.7.
+        {nearThreeTimes, 196,
+         "A bow seam height of 19.6 cm is less than a third of the highest deck point (at station 5 cm, 59 cm high): "
+         "a design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least "
+         "19.7 cm, or lower that deck point in the profile first. It comes with the bow seam height at 19.6 cm (it "
+         "was 20 cm)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design.name.toStdString() + ", bow seam " + std::to_string(c.bowSeam));
+        DesignSet::apply(kayak, c.design);
+        dialogs.messages.clear();
+        const W::CopyParts before = core.keepNow();
+        const DesignDoor::Outcome outcome = set(W::iSeamHtBow, c.bowSeam);
+        EXPECT_EQ(outcome.refusal.toStdString(), c.expected);
+        const RefusalWording::Typed typed{c.bowSeam / 10.0, QStringLiteral("cm"), {}};
+        EXPECT_EQ(broken(RefusalWording::faults(outcome.refusal, RefusalWording::Of::Edit, typed)), "");
+        EXPECT_TRUE(core.nowEquals(before));
+        expectProfileShowsTheDeck();
+        EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+    }
+}
+
 // A design entering with a deck the repair cannot settle, refused here by
 // the judgement, shows no failure box on the way.
 TEST_F(DesignDoorTest, AnEntryWhoseDeckTheRepairCannotSettleShowsNoFailureBox)

@@ -57,4 +57,34 @@ TEST(ReopenedDeck, NamesTheFirstPointThatWouldChangeAndWhy)
         EXPECT_EQ(ReopenedDeck::change(c.held, c.reopened).toStdString(), c.expected) << c.name;
 }
 
+// The least bow seam height named is one the field takes: 2 cm to 60 cm.
+TEST(ReopenedDeck, TheLeastBowSeamNamedIsAHeightItsFieldTakes)
+{
+    const struct {
+        const char* name;
+        int bowSeam;
+        QList<QPoint> deck;
+        const char* expected;
+    } cases[] = {
+        {"none above the cap", 130, tutor, ""},
+        // 39 / 3 = 13.
+        {"within the field", 110, tutor,
+         "A bow seam height of 11 cm is less than a third of the highest deck point (at station 5 cm, 39 cm high): a "
+         "design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least 13 "
+         "cm, or lower that deck point in the profile first."},
+        // 4.5 / 3 = 1.5, below the field's least 2 cm.
+        {"below the field's least", 11, {{5, 21}, {300, 45}},
+         "A bow seam height of 1.1 cm is less than a third of the highest deck point (at station 30 cm, 4.5 cm high): "
+         "a design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least 2 "
+         "cm, or lower that deck point in the profile first."},
+        // 190 / 3 = 63.3, above the field's greatest 60 cm.
+        {"above the field's greatest", 600, {{5, 610}, {300, 1900}},
+         "A bow seam height of 60 cm is less than a third of the highest deck point (at station 30 cm, 190 cm high): "
+         "a design keeps no deck point higher than three times its bow seam height. Lower that deck point in the "
+         "profile first."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReopenedDeck::aboveTheCap(c.bowSeam, c.deck).toStdString(), c.expected) << c.name;
+}
+
 }  // namespace

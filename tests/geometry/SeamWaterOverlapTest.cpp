@@ -152,6 +152,23 @@ TEST_F(OverlapRule, AnOvershootThatNarrowingDoesNotReduceEndsTheRuleWithTheWidth
     EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
+// A waterline outside the seam by a trace, 0.000000003 mm, that narrowing
+// does not reduce: the design is refused as any other, and the words name
+// the gap with the places that show it, 0.0000000003 cm, never as 0 cm.
+TEST_F(OverlapRule, AGapOfATraceIsNamedWithThePlacesThatShowIt)
+{
+    script({-3e-9, -3e-9});
+    const Birdview::SeamWaterOutcome outcome = kayak.BV->KeepWaterlineInsideSeam(fixtureWrite());
+    EXPECT_FALSE(outcome.inside);
+    EXPECT_EQ(width(), 530);
+    EXPECT_EQ(outcome.refusal.toStdString(),
+              "The design's waterline lies outside its seam line by 0.0000000003 cm at station 0 cm, and narrowing "
+              "the waterline cannot mend this. Widen the seam line there.");
+    EXPECT_EQ(outcome.message.toStdString(),
+              "The waterline lies outside the seam line by 0.0000000003 cm at station 0 cm, and narrowing the "
+              "waterline cannot mend this. Please widen the seam line there or lower the minimum keel half-width.");
+}
+
 TEST_F(OverlapRule, NarrowingStopsAtTwiceTheKeelHalfWidth)
 {
     kayak.kayakCore->nowInts(fixtureWrite()).set2(MinKeelHalf, 250);

@@ -799,14 +799,17 @@ void winCurveArea::TitleMessage(const QString& text, int seconds)
 
 // ---- end labels, check boxes, buttons -----------------------------------------
 
+// The curve is drawn with the bow on the left whatever the bow-side
+// preference holds (an earlier edition's file, or one edited by hand, may
+// hold 1): each label names the end drawn under it.
 void winCurveArea::stLeft_Open()
 {
-    stLeft->setText(App::instance().Prefer->BowSternLeftRight == 1 ? QStringLiteral("Stern") : QStringLiteral("Bow"));
+    stLeft->setText(QStringLiteral("Bow"));
 }
 
 void winCurveArea::stRight_Open()
 {
-    stRight->setText(App::instance().Prefer->BowSternLeftRight == 1 ? QStringLiteral("Bow") : QStringLiteral("Stern"));
+    stRight->setText(QStringLiteral("Stern"));
 }
 
 void winCurveArea::cbLimit_Open()

@@ -32,6 +32,17 @@ void load(TfPosDotOneCmMm* field, QLabel* twin, int minAllow, int maxAllow, int 
     twin->setText(GeneralMethods::imperialTextFromMM(value));
 }
 
+// Whether a deck point of the line, between its ends, stands higher than
+// three times the bow seam height.
+bool aboveTheCap(const BezierStartEndY0& deck, int bowSeam)
+{
+    for (int i = 1; i < deck.GetNumBez() - 1; ++i) {
+        if (deck.GetBezY(i) > Sideview::deckHeightCap * bowSeam)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void winSideview::openSeamHeights()
@@ -71,6 +82,14 @@ void winSideview::endSeamLostFocus(const DesignWrite& write, TfPosDotOneCmMm* fi
         const int neighbour = bow ? 1 : end - 1;
         deck.SetBezY(end, v);
         deck.SetBezY(neighbour, v + deck.GetBezY(neighbour) - p);
+        if (bow && aboveTheCap(deck, v)) {
+            // The reading's cap would cut down a deck point the user set:
+            // the design keeps its deck points as they were, and the edit's
+            // judgement refuses the height by name.
+            k.UM->ItemChanged(QStringLiteral("iSeamHtBow"));
+            field->OK_Promulgate();
+            return;
+        }
         deck.CalcAllControlPointsSmooth();
         twin->setText(GeneralMethods::imperialTextFromMM(v));
         const int most = k.SV->TellLowSeamToGetLower(write);

@@ -9,12 +9,16 @@
 #include "app/widgets/WindowList.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/squColor.h"
+#include "core/AppFolders.h"
 #include "core/Location.h"
 #include "core/Palette.h"
+#include "core/Pref.h"
 #include "geometry/CrossSection.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -29,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -140,6 +145,36 @@ TEST_F(CurveAreaWindow, ControlsStandAtTheirPlacesWithTheirTextsAndHelp)
     EXPECT_TRUE(w->tiXS->isSingleShot());
     EXPECT_EQ(w->tiXS->interval(), 4000);
     EXPECT_EQ(w->tiTitleMessage->interval(), 30000);
+}
+
+// A preference file from an earlier edition, or one edited by hand, may
+// hold the bow side 1. The curve of areas draws the bow on the left whatever
+// the preference holds, so its end labels name the end drawn under each:
+// "Bow" on the left, "Stern" on the right, over the same drawing.
+TEST_F(CurveAreaWindow, TheEndLabelsNameTheEndDrawnUnderEachWhateverTheBowSidePreference)
+{
+    open();
+    const QImage drawnByDefault = w->graph().image().copy();
+    EXPECT_EQ(w->stLeft->text(), QStringLiteral("Bow"));
+    EXPECT_EQ(w->stRight->text(), QStringLiteral("Stern"));
+    close();
+
+    const QString path = QDir(AppFolders::dataFolder()).filePath(QLatin1String(Pref::fileName));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("0\n0\n1\n");
+    }
+    app.Prefer = std::make_unique<Pref>();
+    Pref::install(app.Prefer.get());
+    // Later tests start from the defaults again.
+    QFile::remove(path);
+    ASSERT_EQ(app.Prefer->BowSternLeftRight, 1);
+
+    open();
+    EXPECT_EQ(w->graph().image(), drawnByDefault);
+    EXPECT_EQ(w->stLeft->text(), QStringLiteral("Bow"));
+    EXPECT_EQ(w->stRight->text(), QStringLiteral("Stern"));
 }
 
 TEST_F(CurveAreaWindow, EveryTextFitsInEachImperialModeAndBothEditedValues)
