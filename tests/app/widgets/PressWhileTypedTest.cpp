@@ -193,6 +193,67 @@ TEST_F(PressWhileTyped, AnAccessibilityPressOnAnArrowTellsWhatTheMouseTells)
     }
 }
 
+// One press of an arrow, which takes no focus, while a field is typed with
+// a value its window keeps without a word: the field commits and keeps the
+// focus, so the next key the user types, as the platform delivers it to the
+// window, goes on in the field.
+TEST_F(PressWhileTyped, APressOnAnArrowLeavesTheFocusInTheTypedField)
+{
+    const struct {
+        const char* name;
+        std::function<void(QAbstractButton*)> press;
+    } ways[] = {
+        {"clicked", [](QAbstractButton* b) { ProgramBoxes::click(b); }},
+        {"accessibility press", WindowDrive::accessibilityPress},
+    };
+    struct Case {
+        const char* name;
+        bool planView;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"plan view, Stern 54 typed, Mid-Stern down", true, "54"},
+        {"curve of areas, Mid-Stern 87 typed, Stern down", false, "87"},
+    };
+    for (const auto& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + way.name);
+            DesignRoundTrip::makeTutorStart(k);
+            QWidget* window = nullptr;
+            QLineEdit* field = nullptr;
+            QAbstractButton* arrow = nullptr;
+            int index = 0;
+            if (c.planView) {
+                winBirdview& w = openPlanView();
+                window = &w;
+                field = w.tfPs;
+                arrow = w.laPms->downButton();
+                index = W::iSeamWth_S;
+            } else {
+                winCurveArea& w = curveOfAreas();
+                window = &w;
+                field = w.efAms;
+                arrow = w.laAs->downButton();
+                index = W::iCA_mS;
+            }
+            ProgramBoxes boxes(dialogs, answerMs);
+            const qsizetype boxesBefore = dialogs.boxes.size();
+            WindowDrive::typeAndStay(window, field, QLatin1String(c.typed));
+            way.press(arrow);
+            boxes.settle();
+            EXPECT_EQ(held().get2(index), QByteArray(c.typed).toInt()) << "the typed value was not committed";
+            EXPECT_EQ(dialogs.texts(boxesBefore), QStringList()) << "a box came up";
+            ASSERT_TRUE(window->isActiveWindow());
+            EXPECT_TRUE(field->hasFocus()) << "the focus left the field";
+            QTest::keyClick(window->windowHandle(), Qt::Key_End);
+            QTest::keyClick(window->windowHandle(), Qt::Key_5);
+            EXPECT_EQ(field->text(), QLatin1String(c.typed) + QLatin1Char('5')) << "the key typed after the press was lost";
+            DesignRoundTrip::closeAllWindows();
+            log.forget();
+        }
+    }
+}
+
 // A push button pressed while another field is typed with a value whose
 // commit brings a notice is clicked once, and is up again after.
 TEST_F(PressWhileTyped, AButtonPressedWhileTheCommitBringsANoticeIsClickedOnce)
