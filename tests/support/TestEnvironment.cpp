@@ -6,12 +6,27 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 namespace {
 // Removed by tearDown alone, never by a destructor at exit: a child process
 // that a test forks and that exits normally must not take the parent's folder
 // with it.
 QTemporaryDir* temporaryHome = nullptr;
-}
+
+class FreshUser final : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (!temporaryHome)
+            return;
+        QDir data(temporaryHome->path() + QStringLiteral("/data"));
+        data.removeRecursively();
+        data.mkpath(QStringLiteral("."));
+    }
+};
+
+}  // namespace
 
 void TestEnvironment::setUp()
 {
@@ -32,6 +47,11 @@ void TestEnvironment::tearDown()
 {
     delete temporaryHome;
     temporaryHome = nullptr;
+}
+
+void TestEnvironment::freshUserForEachTest()
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshUser);
 }
 
 QString TestEnvironment::home()

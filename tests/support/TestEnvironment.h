@@ -12,4 +12,10 @@ public:
     static void tearDown();
     // The temporary home folder.
     static QString home();
+    // From here on the application-data folder is emptied before each test,
+    // so every test meets the program as a user who has not run it yet: the
+    // preferences, the memory database and the snapshots an earlier test's
+    // windows wrote there are gone, and its application object starts from
+    // the defaults. Call once the tests are initialised.
+    static void freshUserForEachTest();
 };

@@ -64,6 +64,7 @@ int main(int argc, char** argv)
         GuardedApplication application(argc, argv);
         PixelFont::applyToApplication();
         ::testing::InitGoogleTest(&argc, argv);
+        TestEnvironment::freshUserForEachTest();
         ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedFailureBoxes);
         result = RUN_ALL_TESTS();
         DialogService::install(nullptr);

@@ -2,8 +2,10 @@
 
 #include "controls/EntryKeys.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <exception>
 
@@ -26,9 +28,18 @@ void EntryLineEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (!EntryKeys::focusLossCommits(event->reason()))
         return;
+    // The control the focus is going to, already the application's.
+    const QPointer<QWidget> goingTo = QApplication::focusWidget();
     try {
         Event_LostFocus();
     } catch (const std::exception&) {
         reportLostFocusFailure();
     }
+    // A window takes the focus to itself to have the field being typed in
+    // commit; taken during this commit, it would pull the focus from the
+    // control the user moved to, and the keys typed next would be lost.
+    QWidget* own = window();
+    if (goingTo && goingTo != own && goingTo->window() == own && QApplication::focusWidget() == own
+        && goingTo->isVisible() && goingTo->isEnabled())
+        goingTo->setFocus(event->reason());
 }

@@ -30,6 +30,13 @@ QPointer<QToolButton> letGo;
 QPointer<QToolButton> held;
 std::function<void()> whenLetGoRun;
 std::function<void(QToolButton*)> beforePress;
+// The arrow whose press is beginning, while what runs before its step runs.
+// A press with no mouse (a click by the program, the accessibility "press")
+// puts the arrow down before it tells the press, where a mouse's press tells
+// what comes before the arrow is down: what the press begins with is told at
+// once either way, not when the arrow is let go, in the place the step's own
+// box would take.
+QPointer<QToolButton> beginning;
 
 QToolButton* arrowButton(Qt::ArrowType type, QWidget* parent)
 {
@@ -90,7 +97,7 @@ void UpDownArrows::waitForRelease(const std::function<void()>& atRelease, bool s
 {
     for (const UpDownArrows* arrows : living()) {
         for (QToolButton* button : {arrows->up, arrows->down}) {
-            if (button->isDown()) {
+            if (button->isDown() && (stop || button != beginning)) {
                 (stop ? stopped : held) = button;
                 whenLetGoRun = atRelease;
                 return;
@@ -127,8 +134,10 @@ void UpDownArrows::beforeEachPress(std::function<void(QToolButton*)> action)
 void UpDownArrows::pressed(bool upward)
 {
     const QPointer<UpDownArrows> alive(this);
-    if (beforePress)
+    if (beforePress) {
+        const QScopedValueRollback<QPointer<QToolButton>> begins(beginning, upward ? up : down);
         beforePress(upward ? up : down);
+    }
     if (alive)
         step(upward);
 }

@@ -27,7 +27,9 @@ public:
     // arrow held, `atRelease` runs at once.
     static void stopHeldArrow(const std::function<void()>& atRelease);
     // Runs `atRelease` once the arrow held down now is let go, without
-    // stopping it; at once without an arrow held.
+    // stopping it; at once without an arrow held, and at once while what
+    // runs before an arrow's step runs (beforeEachPress), the arrow not yet
+    // held by its press however the press came.
     static void whenLetGo(const std::function<void()>& atRelease);
     // True while the button steps no more: from the stop until it is
     // pressed again, so the click that ends the stopped press steps nothing.

@@ -24,14 +24,25 @@ EntryLineEdit* typedField(const QAbstractButton* button)
     return field && field->window() == button->window() ? field : nullptr;
 }
 
+// True when the press gives the button the focus: a mouse's press on a
+// button that takes the focus by a click. Any other press leaves the focus
+// where it was.
+bool takesFocus(const QAbstractButton* button, bool byMouse)
+{
+    return byMouse && (button->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+}
+
 // A press of the button begins while a field of its window is typed in:
-// the field commits, its boxes held until the button has acted.
+// the field commits, its boxes held until the button has acted. A press
+// that takes no focus leaves it in the field once it has acted.
 void pressWithTypedField(const QAbstractButton* button, bool byMouse)
 {
     EntryLineEdit* field = typedField(button);
     if (!field)
         return;
     PressUnderWay::begin(button, byMouse);
+    if (!takesFocus(button, byMouse))
+        PressUnderWay::giveFocusBack(field);
     DesignCommand::showOutcomes();
     const quint64 refusedBefore = DesignCommand::refusalsSoFar();
     field->clearFocus();

@@ -14,7 +14,10 @@ class QObject;
 // the value the field last committed. The press goes on once the field has
 // committed, and the boxes the commit told wait until the button has acted
 // (PressUnderWay). After a commit that is refused (or that keeps the focus
-// in the field) the button still acts, but acts on the design no more.
+// in the field) the button still acts, but acts on the design no more. The
+// focus ends where the press alone would leave it: a mouse's press on a
+// button that takes the focus by a click gives it to the button, and after
+// any other press the field has it again, committed.
 namespace TypedFieldCommit {
 
 // Delivers the event by `deliver`, every event the application delivers:

@@ -23,8 +23,6 @@
 #include "windows/widgets/winSideview.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
@@ -43,15 +41,6 @@ namespace {
 using W = WriteReadCore;
 
 const QString Undone = QStringLiteral("The change was undone.");
-
-// The press a screen reader makes: the button's accessible "press" action.
-void accessibilityPress(QAbstractButton* button)
-{
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-    ASSERT_NE(accessible, nullptr);
-    ASSERT_NE(accessible->actionInterface(), nullptr);
-    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
 
 // The time a user takes to answer a box.
 constexpr int answerMs = 150;
@@ -76,6 +65,18 @@ protected:
     }
 
     const Str1Int1Array& held() { return k.kayakCore->coreNow_Int; }
+
+    // The arrows of every arrows control the window shows, in the order of
+    // its children.
+    static QList<QToolButton*> arrowsOf(QWidget* window)
+    {
+        QList<QToolButton*> arrows;
+        for (UpDownArrows* control : window->findChildren<UpDownArrows*>()) {
+            if (control->isVisible() && control->isEnabled())
+                arrows << control->upButton() << control->downButton();
+        }
+        return arrows;
+    }
 };
 
 // One click on an arrow while another field is typed with a value whose
@@ -144,6 +145,115 @@ TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
     }
 }
 
+// Every arrow of the plan view and the curve of areas, pressed while a
+// field is typed with a value whose commit brings a notice (Stern 37, Length
+// 999): the accessibility "press" tells the boxes the mouse tells, the
+// commit's and the step's, and leaves the design as the mouse leaves it.
+TEST_F(PressWhileTyped, AnAccessibilityPressOnAnArrowTellsWhatTheMouseTells)
+{
+    struct Outcome {
+        QStringList shown;
+        W::CopyParts design;
+    };
+    for (const bool planView : {true, false}) {
+        // One press of the arrow `which` (the up arrow of the control
+        // `control`, or its down arrow) on the tutor, by the way given.
+        const auto pressed = [&](int which, const std::function<void(QAbstractButton*)>& press) {
+            DesignRoundTrip::makeTutorStart(k);
+            QWidget* window = planView ? static_cast<QWidget*>(&openPlanView()) : &curveOfAreas();
+            QLineEdit* field = planView ? static_cast<QLineEdit*>(static_cast<winBirdview*>(window)->tfPs)
+                                        : static_cast<winCurveArea*>(window)->tfLength;
+            const QList<QToolButton*> arrows = arrowsOf(window);
+            EXPECT_LT(which, arrows.size());
+            ProgramBoxes boxes(dialogs, answerMs);
+            const qsizetype boxesBefore = dialogs.boxes.size();
+            WindowDrive::typeAndStay(window, field, QLatin1String(planView ? "37" : "999"));
+            press(arrows.value(which));
+            boxes.settle();
+            EXPECT_FALSE(boxes.anyUp());
+            Outcome outcome{dialogs.texts(boxesBefore), k.kayakCore->keepNow()};
+            DesignRoundTrip::closeAllWindows();
+            log.forget();
+            return outcome;
+        };
+        DesignRoundTrip::makeTutorStart(k);
+        const qsizetype count = arrowsOf(planView ? static_cast<QWidget*>(&openPlanView()) : &curveOfAreas()).size();
+        DesignRoundTrip::closeAllWindows();
+        EXPECT_GE(count, planView ? 16 : 10) << "the window's arrows";
+        for (int which = 0; which < count; ++which) {
+            SCOPED_TRACE(std::string(planView ? "plan view" : "curve of areas") + ", arrow " + std::to_string(which));
+            const Outcome byMouse = pressed(which, [](QAbstractButton* b) { ProgramBoxes::click(b); });
+            const Outcome byAccessibility = pressed(which, WindowDrive::accessibilityPress);
+            ASSERT_FALSE(byMouse.shown.isEmpty()) << "the commit's notice";
+            EXPECT_EQ(byAccessibility.shown.join(QLatin1Char('\n')).toStdString(),
+                      byMouse.shown.join(QLatin1Char('\n')).toStdString());
+            EXPECT_EQ(DesignRoundTrip::differences(byAccessibility.design, byMouse.design),
+                      std::vector<std::string>{});
+        }
+    }
+}
+
+// One press of an arrow, which takes no focus, while a field is typed with
+// a value its window keeps without a word: the field commits and keeps the
+// focus, so the next key the user types, as the platform delivers it to the
+// window, goes on in the field.
+TEST_F(PressWhileTyped, APressOnAnArrowLeavesTheFocusInTheTypedField)
+{
+    const struct {
+        const char* name;
+        std::function<void(QAbstractButton*)> press;
+    } ways[] = {
+        {"clicked", [](QAbstractButton* b) { ProgramBoxes::click(b); }},
+        {"accessibility press", WindowDrive::accessibilityPress},
+    };
+    struct Case {
+        const char* name;
+        bool planView;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"plan view, Stern 54 typed, Mid-Stern down", true, "54"},
+        {"curve of areas, Mid-Stern 87 typed, Stern down", false, "87"},
+    };
+    for (const auto& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + way.name);
+            DesignRoundTrip::makeTutorStart(k);
+            QWidget* window = nullptr;
+            QLineEdit* field = nullptr;
+            QAbstractButton* arrow = nullptr;
+            int index = 0;
+            if (c.planView) {
+                winBirdview& w = openPlanView();
+                window = &w;
+                field = w.tfPs;
+                arrow = w.laPms->downButton();
+                index = W::iSeamWth_S;
+            } else {
+                winCurveArea& w = curveOfAreas();
+                window = &w;
+                field = w.efAms;
+                arrow = w.laAs->downButton();
+                index = W::iCA_mS;
+            }
+            ProgramBoxes boxes(dialogs, answerMs);
+            const qsizetype boxesBefore = dialogs.boxes.size();
+            WindowDrive::typeAndStay(window, field, QLatin1String(c.typed));
+            way.press(arrow);
+            boxes.settle();
+            EXPECT_EQ(held().get2(index), QByteArray(c.typed).toInt()) << "the typed value was not committed";
+            EXPECT_EQ(dialogs.texts(boxesBefore), QStringList()) << "a box came up";
+            ASSERT_TRUE(window->isActiveWindow());
+            EXPECT_TRUE(field->hasFocus()) << "the focus left the field";
+            QTest::keyClick(window->windowHandle(), Qt::Key_End);
+            QTest::keyClick(window->windowHandle(), Qt::Key_5);
+            EXPECT_EQ(field->text(), QLatin1String(c.typed) + QLatin1Char('5')) << "the key typed after the press was lost";
+            DesignRoundTrip::closeAllWindows();
+            log.forget();
+        }
+    }
+}
+
 // A push button pressed while another field is typed with a value whose
 // commit brings a notice is clicked once, and is up again after.
 TEST_F(PressWhileTyped, AButtonPressedWhileTheCommitBringsANoticeIsClickedOnce)
@@ -204,7 +314,7 @@ TEST_F(PressWhileTyped, APressWithoutTheMouseCommitsTheFieldFirst)
         std::function<void(QAbstractButton*)> press;
     } ways[] = {
         {"click()", [](QAbstractButton* b) { b->click(); }},
-        {"accessibility press", accessibilityPress},
+        {"accessibility press", WindowDrive::accessibilityPress},
         {"shortcut",
          [](QAbstractButton* b) {
              QShortcutEvent shortcut(QKeySequence(QStringLiteral("Alt+S")), 0);
@@ -271,7 +381,7 @@ TEST_F(PressWhileTyped, ARefusedCommitTakesOnlyAPressThatActsOnTheDesign)
     } ways[] = {
         {"clicked", [](QAbstractButton* b) { ProgramBoxes::click(b); }, true},
         {"click()", [](QAbstractButton* b) { b->click(); }, false},
-        {"accessibility press", accessibilityPress, false},
+        {"accessibility press", WindowDrive::accessibilityPress, false},
     };
     for (const auto& way : ways) {
         for (const auto& c : cases) {

@@ -10,6 +10,9 @@
 #include "controls/widgets/LimitedArrowStepper.h"
 #include "controls/widgets/NoChangeSlider.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -105,6 +108,16 @@ public:
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
         ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000)) << text.toStdString();
+    }
+
+    // The press a screen reader makes, as the platform's accessibility bus
+    // delivers it: the button's accessible "press" action.
+    static void accessibilityPress(QAbstractButton* button)
+    {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
 
     static void press(LimitedArrowStepper* arrows, bool up, Qt::KeyboardModifiers keys = Qt::NoModifier)
