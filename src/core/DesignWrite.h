@@ -28,19 +28,19 @@ class WritableDesign;
 // The fixtures' write is made for every design.
 //
 // A write is live from its making to its end, which is the end of its
-// command, and dead from the moment its command is judged: what waits for
-// the judgement (DesignDoor::whenKept, afterKept) runs with every write made
-// before it dead, so that nothing changes the design after its judgement
-// unjudged. The writers ask for the write at every call and fail at once
-// when it is dead, so a writer kept past its command changes nothing. A
-// writer keeps the write's number, which no later write takes: it stays
-// refused for good. The writes are made in a fixed set of places, taken in
-// turn, so that a program that runs for ever holds no more of them than a
-// short one: a reference to a write kept past its command finds it ended
-// until its place is taken again, many writes later, by the write of a
-// command that then runs; what it changes then is changed in that command,
-// for the design of that command alone, and judged with it. Writes are made
-// and ended on the one thread that changes designs, as the door runs.
+// command, but dead while what waits for the judgement of a command
+// (DesignDoor::whenKept, afterKept) runs: every write made before then is,
+// so that nothing changes a design unjudged after its judgement. The
+// writers ask for the write at every call and fail at once when it is dead,
+// so a writer kept past its command changes nothing. A writer keeps the
+// write's number, which no later write takes: it stays refused for good.
+// The writes are made in a fixed set of places, taken in turn, so that a
+// program that runs for ever holds no more of them than a short one: a
+// reference to a write kept past its command finds it ended until its place
+// is taken again, many writes later, by the write of a command then
+// running, whose change of its own design it then makes, judged with it.
+// Writes are made and ended on the one thread that changes designs, as the
+// door runs.
 class DesignWrite {
     // Where a write is made. Only the design door's and the design gate's own
     // sources make one: a source elsewhere that names a write into being does
