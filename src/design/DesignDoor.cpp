@@ -300,10 +300,6 @@ EnteredDeck repairEnteredDeck(Kayak& design, const DesignWrite& write)
     return outcome;
 }
 
-}  // namespace
-
-namespace {
-
 // A command on another design than the one running is a command of its own,
 // judged as it ends: the running one, which it does not change, goes on
 // after it as it was.
