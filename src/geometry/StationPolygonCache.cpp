@@ -33,9 +33,9 @@ StationPolygonCache::SectionBits StationPolygonCache::bitsOf(const CrossSection&
 {
     // Every field of the section, named in the order it declares them: a
     // field added to the section and not named here does not compile, and
-    // one named and not in the key changes the key's size, which does not
-    // compile either. A polygon built from a value the key did not hold
-    // would be kept when that value changed.
+    // the key is the names passed below, as many as SectionBits holds. A
+    // polygon built from a value the key did not hold would be kept when
+    // that value changed.
     const auto& [rDeckHt, rSeamHt, rDraft, rSeamHalfWth, rWatHalfWth, iTypeIntersection, Y_ip, X_sp, Y_sp,
                  rQuadChord, rQuadAngle, rQuadArea, rQuadDiaArcArea, rQuadIsoArcArea, rIsoAngle, rQuadNearCorner,
                  rArea, iTypeBottom, iPoint, rMinHalfKeel, rMaxKeelAng, rMaxWatAng, rActualWatAng, rWetSurOneSec,
