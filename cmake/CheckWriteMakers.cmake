@@ -3,10 +3,11 @@
 # A write of a design is made only in src/design/DesignDoor.cpp and
 # src/design/DesignGate.cpp, which the compiler knows by the name of the file
 # it reads (core/DesignWrite.h). The language cannot seal that name: a line
-# directive names any file, and a source of either name in another folder
-# passes as the file itself. Neither may stand anywhere in the project's
-# sources, so that the build's tests fail on either. Build trees (a folder
-# holding a CMakeCache.txt) are not the project's sources.
+# directive names any file, a source of either name in another folder passes
+# as the file itself, and the compiler's options that map the sources'
+# folders to others rename them all. None may stand anywhere in the
+# project's sources or build files, so that the build's tests fail on any.
+# Build trees (a folder holding a CMakeCache.txt) are not the project's.
 
 if(NOT ROOT OR NOT IS_DIRECTORY "${ROOT}")
   message(FATAL_ERROR "ROOT names the folder whose sources are checked")
@@ -17,7 +18,8 @@ set(globs)
 foreach(extension IN LISTS extensions)
   list(APPEND globs "${ROOT}/*.${extension}")
 endforeach()
-file(GLOB_RECURSE sources LIST_DIRECTORIES false ${globs})
+file(GLOB_RECURSE sources LIST_DIRECTORIES false ${globs} "${ROOT}/CMakeLists.txt" "${ROOT}/*.cmake"
+     "${ROOT}/*.sh" "${ROOT}/*.json")
 file(GLOB_RECURSE caches LIST_DIRECTORIES false "${ROOT}/*/CMakeCache.txt")
 set(builds)
 foreach(cache IN LISTS caches)
@@ -45,6 +47,15 @@ foreach(source IN LISTS sources)
   get_filename_component(name "${source}" NAME)
   if((name STREQUAL "DesignDoor.cpp" OR name STREQUAL "DesignGate.cpp") AND NOT path STREQUAL "src/design/${name}")
     list(APPEND faults "${path}: a source named ${name} outside src/design would make writes as the design's own does")
+  endif()
+
+  get_filename_component(extension "${source}" LAST_EXT)
+  if(name STREQUAL "CMakeLists.txt" OR extension MATCHES "^\\.(cmake|sh|json)$")
+    file(STRINGS "${source}" maps REGEX "(file|macro)-prefix-ma[p]")
+    if(maps)
+      list(APPEND faults "${path}: a compiler option maps the sources' folders, renaming their files")
+    endif()
+    continue()
   endif()
 
   # Lines a backslash joins are one line to the compiler. A directive starts

@@ -48,11 +48,12 @@ class DesignWrite {
     //
     // The language cannot seal this: the compiler names the file as the
     // source says, so a #line directive (or a line marker, "# 1 \"...\"")
-    // naming the door's file, or a source of one of these names in another
-    // folder, passes. The build refuses both forms instead: the test
-    // no_write_maker_looks_alike (cmake/CheckWriteMakers.cmake) fails on any
-    // line directive in the project's sources and on any DesignDoor.cpp or
-    // DesignGate.cpp outside src/design.
+    // naming the door's file, a source of one of these names in another
+    // folder, or a compiler option that maps a folder to design/, passes.
+    // The build's tests refuse them instead: no_write_maker_looks_alike
+    // (cmake/CheckWriteMakers.cmake) fails on any line directive in the
+    // project's sources, on any DesignDoor.cpp or DesignGate.cpp outside
+    // src/design, and on a folder map in its build files.
     class MadeIn {
     public:
         consteval MadeIn(std::source_location where = std::source_location::current())
