@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +27,16 @@ bool isLive(std::uint64_t number)
 }
 
 std::uint64_t lastNumber = 0;
+
+// Writes numbered up to this one are dead while the door runs what waited
+// for a command it judged.
+std::uint64_t deadUpTo = 0;
+
+// The places writes are made in: a handful are live at once (the running
+// command's, those of commands it set off, the gate's), so the places are
+// taken in turn, each once its write has ended, and a reference to an ended
+// write finds it ended for as many writes as there are places.
+constexpr std::size_t placeCount = 256;
 
 [[noreturn]] void refused(const char* method, const char* why)
 {
@@ -60,11 +71,23 @@ DesignWrite::~DesignWrite()
 
 const DesignWrite& DesignWrite::make(const WritableDesign& design, MadeIn made)
 {
-    // Every write made stays, ended once its command is: a few bytes a
-    // command, so that no later write stands where an ended one stood.
-    static std::vector<std::unique_ptr<const DesignWrite>> writes;
-    writes.push_back(std::unique_ptr<const DesignWrite>(new DesignWrite(design, made)));
-    return *writes.back();
+    static std::vector<std::unique_ptr<DesignWrite>> places;
+    static std::size_t next = 0;
+    if (places.size() < placeCount) {
+        places.push_back(std::unique_ptr<DesignWrite>(new DesignWrite(design, made)));
+        return *places.back();
+    }
+    for (std::size_t tried = 0; tried < placeCount; ++tried) {
+        DesignWrite& place = *places[next];
+        next = (next + 1) % placeCount;
+        if (isLive(place.number))
+            continue;
+        place.number = ++lastNumber;
+        place.design = &design;
+        live().push_back(place.number);
+        return place;
+    }
+    refused("make", "a command nested deeper than the writes have places");
 }
 
 void DesignWrite::end() const
@@ -73,10 +96,17 @@ void DesignWrite::end() const
     numbers.erase(std::remove(numbers.begin(), numbers.end(), number), numbers.end());
 }
 
+void DesignWrite::mustBeLiveIn(std::uint64_t serial, const char* method)
+{
+    if (!isLive(serial))
+        refused(method, "a command that has ended");
+    if (serial <= deadUpTo)
+        refused(method, "a command already judged");
+}
+
 void DesignWrite::mustWrite(const WritableDesign* target) const
 {
-    if (!isLive(number))
-        refused("mustWrite", "a command that has ended");
+    mustBeLiveIn(number, "mustWrite");
     if (design && design != target)
         refused("mustWrite", "a command on another design");
 }
@@ -89,6 +119,15 @@ std::uint64_t DesignWrite::serialFor(const WritableDesign* target) const
 
 void DesignWrite::mustBeLive(std::uint64_t serial)
 {
-    if (!isLive(serial))
-        refused("mustBeLive", "a command that has ended");
+    mustBeLiveIn(serial, "mustBeLive");
+}
+
+DesignWrite::Judged::Judged()
+    : outerDeadUpTo(std::exchange(deadUpTo, lastNumber))
+{
+}
+
+DesignWrite::Judged::~Judged()
+{
+    deadUpTo = outerDeadUpTo;
 }

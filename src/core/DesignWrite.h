@@ -28,16 +28,32 @@ class WritableDesign;
 // The fixtures' write is made for every design.
 //
 // A write is live from its making to its end, which is the end of its
-// command. The writers ask for the write at every call and fail at once when
-// it has ended, so a writer kept past its command changes nothing. A write's
-// place is never taken by another: an ended write stays where it was, ended,
-// so a reference to it kept past its command finds it ended, not the write of
-// a later command. Writes are made and ended on the one thread that changes
-// designs, as the door runs.
+// command, but dead while what waits for the judgement of a command
+// (DesignDoor::whenKept, afterKept) runs: every write made before then is,
+// so that nothing changes a design unjudged after its judgement. The
+// writers ask for the write at every call and fail at once when it is dead,
+// so a writer kept past its command changes nothing. A writer keeps the
+// write's number, which no later write takes: it stays refused for good.
+// The writes are made in a fixed set of places, taken in turn, so that a
+// program that runs for ever holds no more of them than a short one: a
+// reference to a write kept past its command finds it ended until its place
+// is taken again, many writes later, by the write of a command then
+// running, whose change of its own design it then makes, judged with it.
+// Writes are made and ended on the one thread that changes designs, as the
+// door runs.
 class DesignWrite {
     // Where a write is made. Only the design door's and the design gate's own
     // sources make one: a source elsewhere that names a write into being does
     // not compile, whatever classes it declares.
+    //
+    // The language cannot seal this: the compiler names the file as the
+    // source says, so a #line directive (or a line marker, "# 1 \"...\"")
+    // naming the door's file, a source of one of these names in another
+    // folder, or a compiler option that maps a folder to design/, passes.
+    // The build's tests refuse them instead: no_write_maker_looks_alike
+    // (cmake/CheckWriteMakers.cmake) fails on any line directive in the
+    // project's sources, on any DesignDoor.cpp or DesignGate.cpp outside
+    // src/design, and on a folder map in its build files.
     class MadeIn {
     public:
         consteval MadeIn(std::source_location where = std::source_location::current())
@@ -69,6 +85,7 @@ class DesignWrite {
 
 public:
     class Held;
+    class Judged;
 
     DesignWrite(const DesignWrite&) = delete;
     DesignWrite& operator=(const DesignWrite&) = delete;
@@ -90,13 +107,16 @@ private:
     DesignWrite();
     DesignWrite(const WritableDesign& design, MadeIn made);
 
-    // A new live write for the design, in a place no write had before.
+    // A new live write for the design, with a number no write had before,
+    // in the next place whose write has ended.
     static const DesignWrite& make(const WritableDesign& design, MadeIn made);
     void end() const;
+    // Refuses unless the write of that number is live and not yet judged.
+    static void mustBeLiveIn(std::uint64_t number, const char* method);
 
-    const std::uint64_t number;
+    std::uint64_t number;
     // The design it changes; nullptr for every design.
-    const WritableDesign* const design;
+    const WritableDesign* design;
 
 #ifdef HALVOREN_TEST_FIXTURES
     friend struct DesignWriteFixture;
@@ -124,4 +144,23 @@ private:
 
     friend class ::DesignDoor;
     friend class ::DesignGate;
+};
+
+// While it lives, every write made before it is dead, as an ended one is:
+// the design door holds one while what waited for a command it has judged
+// runs, so that no action changes a design with the write of that command,
+// or of one around it. A command such an action runs through the door is
+// handed a write of its own, made after, and judged itself.
+class DesignWrite::Judged {
+public:
+    Judged(const Judged&) = delete;
+    Judged& operator=(const Judged&) = delete;
+    ~Judged();
+
+private:
+    Judged();
+
+    std::uint64_t outerDeadUpTo;
+
+    friend class ::DesignDoor;
 };

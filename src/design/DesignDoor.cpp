@@ -16,6 +16,7 @@
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -78,21 +79,6 @@ void begin(Kayak& design, bool entry)
     if (entry)
         design.kayakCore->lengthRaisedFrom = 0;
     design.UM->beginCommand();
-}
-
-// The actions that waited for the command: those that can refuse it first,
-// in the order they came, the first that fails giving its reason, and once
-// none has failed those that follow. A refusal so leaves nothing done but
-// what the actions before the failing one wrote.
-QString runKept(const Running& command)
-{
-    for (const DesignDoor::Kept& action : command.kept) {
-        if (QString failure = action(); !failure.isEmpty())
-            return failure;
-    }
-    for (const DesignDoor::Follows& action : command.follows)
-        action();
-    return QString();
 }
 
 // A command that failed part way leaves nothing of itself: the design it
@@ -207,16 +193,40 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
     }
 }
 
+// A command on another design than the one running is a command of its own,
+// judged as it ends: the running one, which it does not change, goes on
+// after it as it was.
+DesignDoor::Outcome aside(const std::function<DesignDoor::Outcome()>& command)
+{
+    const int outerDepth = std::exchange(depth, 0);
+    Running outer = std::exchange(current, Running{});
+    const auto resume = [&] {
+        depth = outerDepth;
+        current = std::move(outer);
+    };
+    DesignDoor::Outcome outcome;
+    try {
+        outcome = command();
+    } catch (...) {
+        resume();
+        throw;
+    }
+    resume();
+    return outcome;
+}
+
 }  // namespace
 
 DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
 {
+    if (depth > 0 && current.design != &design)
+        return aside([&] { return run(design, change); });
     const DesignWrite::Held write(design);
     if (depth > 0) {
         // A command the running one sets off before it has changed anything
         // (a field that commits as a handler takes the focus) stands alone;
         // one set off in the middle of a change is part of it.
-        if (current.design != &design || current.wholeBefore || !design.kayakCore->nowEquals(current.before)) {
+        if (current.wholeBefore || !design.kayakCore->nowEquals(current.before)) {
             change(write);
             return Outcome{};
         }
@@ -251,7 +261,7 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
 
 DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notices notices)
 {
-    if (depth > 0 && current.wholeBefore) {
+    if (depth > 0 && current.wholeBefore && current.design == &design) {
         // Part of the design entering now, judged whole with it.
         const DesignWrite::Held write(design);
         change(write);
@@ -259,6 +269,10 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notic
     }
     if (depth == 0)
         return enterAlone(design, change, notices);
+    // Another design entering while one enters is judged as an entry of its
+    // own.
+    if (current.wholeBefore)
+        return aside([&] { return enterAlone(design, change, notices); });
     // Inside an edit: what the edit changed so far stands or falls first, the
     // entry is judged as an entry, and the rest of the edit is a command of
     // its own from the design that entered.
@@ -343,7 +357,8 @@ namespace {
 
 // The command's judgement: its repairs and rules, then the door's verdict,
 // the design put back when it is refused.
-DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const DesignWrite& write, bool entry)
+DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const DesignWrite& write, bool entry,
+                                  const std::function<QString()>& runKept)
 {
     using Outcome = DesignDoor::Outcome;
     const EnteredDeckRepair::Outcome enteredDeck = entry && !design.kayakCore->nowEquals(command.before)
@@ -379,7 +394,7 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
     }
     // What waited for the command is written only once the command stands.
     if (!outcome.refused())
-        outcome.refusal = runKept(command);
+        outcome.refusal = runKept();
     if (outcome.refused()) {
         if (entry)
             DesignEditJudge::putBackWhole(design, *command.wholeBefore, write);
@@ -408,11 +423,38 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
 {
     const Running command = std::exchange(current, Running{});
     try {
-        return judgedCommand(design, command, write, entry);
+        return judgedCommand(design, command, write, entry, [&] { return runKept(command.kept, command.follows); });
     } catch (...) {
         putBackFailed(design, command, write, entry);
         throw;
     }
+}
+
+// The actions that waited for the command: those that can refuse it first,
+// in the order they came, the first that fails giving its reason, and once
+// none has failed those that follow. A refusal so leaves nothing done but
+// what the actions before the failing one wrote. The command is judged: no
+// write made before the actions can change a design while they run (one
+// they captured fails at once), and a command they run through the door is
+// one of its own. An action that follows and fails is a fault of the
+// program, told; the command it cannot refuse stays kept, and the actions
+// after it still run, each a step of its own.
+QString DesignDoor::runKept(const std::vector<Kept>& kept, const std::vector<Follows>& follows)
+{
+    const DesignWrite::Judged judged;
+    for (const Kept& action : kept) {
+        if (QString failure = action(); !failure.isEmpty())
+            return failure;
+    }
+    for (const Follows& action : follows) {
+        try {
+            action();
+        } catch (const std::exception&) {
+            FailureReporter::show(FailureReporter::exceptionText(QStringLiteral("DesignDoor"),
+                                                                 QStringLiteral("afterKept")));
+        }
+    }
+    return QString();
 }
 
 QString DesignDoor::Outcome::boxWith(const QString& told) const

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class Kayak;
 
@@ -19,9 +20,11 @@ class Kayak;
 // holds a write, so no change of the design can be made beside it.
 //
 // A command run while another runs (a handler that another handler's step
-// sets off) is part of that one, judged with it. A design entering while a
-// command runs stands alone: what the command changed so far is judged
-// first, then the entry, whole.
+// sets off) is part of that one, judged with it. A command on another design
+// than the running one's, or another design entering, is judged as a
+// command of its own, and the running one goes on after it. A design
+// entering while an edit runs stands alone: what the edit changed so far is
+// judged first, then the entry, whole.
 class DesignDoor {
 public:
     struct Outcome {
@@ -86,13 +89,19 @@ public:
     // read) waits until the command is kept: the action runs then, and a
     // refused or failed command runs none. An action that fails gives its
     // reason; the command is then refused with it, and the actions after it
-    // do not run. Outside a command the action runs at once.
+    // do not run. The command is judged by then: its write is dead while the
+    // action runs, so one the action captured changes nothing (it throws,
+    // and the command fails), and a change the action makes of a design is
+    // a command of its own through the door. Outside a command the action
+    // runs at once.
     using Kept = std::function<QString()>;
     static QString whenKept(Kept action);
     // What follows a kept command and cannot refuse it (the record of an
     // opening): it runs once every action that can refuse the command has
-    // run, so that a command refused by one of them leaves it undone.
-    // Outside a command it runs at once.
+    // run, so that a command refused by one of them leaves it undone, and
+    // with the command's write dead, as those do. An action that fails (it
+    // throws) is told as a fault of the program; the command stays kept and
+    // the actions after it still run. Outside a command it runs at once.
     using Follows = std::function<void()>;
     static void afterKept(Follows action);
 
@@ -111,6 +120,7 @@ private:
     static Outcome perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry);
     static Outcome finish(Kayak& design, const DesignWrite& write, bool entry);
     static Outcome enterAlone(Kayak& design, const Change& change, Notices notices);
+    static QString runKept(const std::vector<Kept>& kept, const std::vector<Follows>& follows);
     static void tell(const Outcome& outcome);
     static void tellEntry(const Outcome& outcome);
 };

@@ -208,4 +208,7 @@ public:
 
 private:
     DesignParts* design = nullptr;
+
+    // Its key names every field of the section, this one too.
+    friend class StationPolygonCache;
 };

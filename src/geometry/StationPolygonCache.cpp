@@ -6,56 +6,48 @@
 #include <algorithm>
 #include <bit>
 #include <exception>
+#include <type_traits>
 
 namespace {
 
-std::uint64_t bits(double v)
+// A value of the section as its bits: a number bit for bit, a mark as it
+// stands.
+template <class Field>
+std::uint64_t bits(const Field& v)
 {
-    return std::bit_cast<std::uint64_t>(v);
+    if constexpr (std::is_floating_point_v<Field>)
+        return std::bit_cast<std::uint64_t>(v);
+    else
+        return static_cast<std::uint64_t>(v);
 }
 
-// A field added to the section joins the key: a polygon built from a value
-// the key does not hold would be kept when that value changed.
-static_assert(sizeof(CrossSection) == 304, "every field of CrossSection belongs in StationPolygonCache::bitsOf");
+template <class... Fields>
+std::array<std::uint64_t, sizeof...(Fields)> keyOf(const Fields&... fields)
+{
+    return {bits(fields)...};
+}
 
 }  // namespace
 
 StationPolygonCache::SectionBits StationPolygonCache::bitsOf(const CrossSection& s)
 {
-    return {bits(s.rDeckHt),
-            bits(s.rSeamHt),
-            bits(s.rDraft),
-            bits(s.rSeamHalfWth),
-            bits(s.rWatHalfWth),
-            static_cast<std::uint64_t>(s.iTypeIntersection),
-            bits(s.Y_ip),
-            bits(s.X_sp),
-            bits(s.Y_sp),
-            bits(s.rQuadChord),
-            bits(s.rQuadAngle),
-            bits(s.rQuadArea),
-            bits(s.rQuadDiaArcArea),
-            bits(s.rQuadIsoArcArea),
-            bits(s.rIsoAngle),
-            bits(s.rQuadNearCorner),
-            bits(s.rArea),
-            static_cast<std::uint64_t>(s.iTypeBottom),
-            static_cast<std::uint64_t>(s.iPoint),
-            bits(s.rMinHalfKeel),
-            bits(s.rMaxKeelAng),
-            bits(s.rMaxWatAng),
-            bits(s.rActualWatAng),
-            bits(s.rWetSurOneSec),
-            bits(s.X_ip),
-            bits(s.rQuadFarCorner),
-            bits(s.xFirst),
-            bits(s.yFirst),
-            bits(s.xCenter),
-            bits(s.yCenter),
-            bits(s.rRadius),
-            bits(s.angStart),
-            bits(s.angEnd),
-            static_cast<std::uint64_t>(s.fUnsettled)};
+    // Every field of the section, named in the order it declares them: a
+    // field added to the section and not named here does not compile, and
+    // the key is the names passed below, as many as SectionBits holds. A
+    // polygon built from a value the key did not hold would be kept when
+    // that value changed.
+    const auto& [rDeckHt, rSeamHt, rDraft, rSeamHalfWth, rWatHalfWth, iTypeIntersection, Y_ip, X_sp, Y_sp,
+                 rQuadChord, rQuadAngle, rQuadArea, rQuadDiaArcArea, rQuadIsoArcArea, rIsoAngle, rQuadNearCorner,
+                 rArea, iTypeBottom, iPoint, rMinHalfKeel, rMaxKeelAng, rMaxWatAng, rActualWatAng, rWetSurOneSec,
+                 X_ip, rQuadFarCorner, xFirst, yFirst, xCenter, yCenter, rRadius, angStart, angEnd, fUnsettled,
+                 sSolveNote, design] = s;
+    // Not in the key: the solver's note, which no outline reads, and the
+    // design the section reads its values from, whose values the outline
+    // read are kept beside the key.
+    return keyOf(rDeckHt, rSeamHt, rDraft, rSeamHalfWth, rWatHalfWth, iTypeIntersection, Y_ip, X_sp, Y_sp,
+                 rQuadChord, rQuadAngle, rQuadArea, rQuadDiaArcArea, rQuadIsoArcArea, rIsoAngle, rQuadNearCorner,
+                 rArea, iTypeBottom, iPoint, rMinHalfKeel, rMaxKeelAng, rMaxWatAng, rActualWatAng, rWetSurOneSec,
+                 X_ip, rQuadFarCorner, xFirst, yFirst, xCenter, yCenter, rRadius, angStart, angEnd, fUnsettled);
 }
 
 bool StationPolygonCache::stillHolds(const Kept& kept, const CrossSection& section)

@@ -86,6 +86,7 @@ void XsecGroup::UpdateAllXS()
 
     SectionSolveReport report;
     for (CrossSection& section : axXS) {
+        ++solved;
         try {
             solveAfresh(section);
         } catch (const std::exception&) {

@@ -36,6 +36,8 @@ public:
     virtual void UpdateAllXS();
     // The trouble the last pass over the sections found.
     const SectionSolveReport& reportOfLastPass() const { return lastReport; }
+    // How many sections the passes over every section solved so far.
+    long long sectionsSolved() const { return solved; }
     // The report of a pass over every section of the hull as the last kept
     // change left it, made by the judgement of that change; none once a
     // change is put back, whose judged hull is gone.
@@ -159,5 +161,6 @@ private:
     // length) start without it.
     SectionSolveReport lastReport;
     std::optional<SectionSolveReport> judgedReport;
+    long long solved = 0;
     void tellReport(const SectionSolveReport& report);
 };

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -471,6 +473,160 @@ TEST_F(DesignWriters, ACommandOnAnotherDesignChangesNoneOfThisOne)
     EXPECT_EQ(scratch.storedNow(W::iLeave), 4900);
     EXPECT_TRUE(core.nowEquals(before));
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
+// A command on the open design set off inside one on another design (a
+// scratch design's command, or its entry) is judged as a command of its
+// own: the stern seam factor 1 that no hull takes is refused and leaves the
+// open design as it was, a change a hull takes is kept, and the command on
+// the other design goes on and is kept as well.
+TEST_F(DesignDoorTest, ACommandOnTheOpenDesignInsideOneOnAnotherIsJudgedAsItsOwn)
+{
+    using Command = std::function<DesignDoor::Outcome(Kayak&, const DesignDoor::Change&)>;
+    const Command edit = [](Kayak& k, const DesignDoor::Change& c) { return DesignDoor::run(k, c); };
+    const Command entry = [](Kayak& k, const DesignDoor::Change& c) { return DesignDoor::enter(k, c); };
+    const struct {
+        const char* name;
+        Command outer;
+        Command inner;
+        int stern;
+        bool refused;
+    } cases[] = {
+        {"an edit inside an edit, refused", edit, edit, 1, true},
+        {"an edit inside an edit, kept", edit, edit, 50, false},
+        {"an edit inside an entry, refused", entry, edit, 1, true},
+        {"an edit inside an entry, kept", entry, edit, 50, false},
+        {"an entry inside an entry, refused", entry, entry, 1, true},
+        {"an entry inside an entry, kept", entry, entry, 50, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        const qsizetype from = dialogs.boxes.size();
+        Kayak scratch(Kayak::Memory::None);
+        DesignSet::apply(scratch, {QStringLiteral("tutor"), {}, {}});
+        const int stern = core.coreNow_Int.get2(W::iSeamWth_S);
+        DesignDoor::Outcome inner;
+        const DesignDoor::Outcome outer = c.outer(scratch, [&](const DesignWrite& write) {
+            inner = c.inner(kayak, [&](const DesignWrite& w) { core.nowInts(w).set2(W::iSeamWth_S, c.stern); });
+            scratch.kayakCore->nowInts(write).set2(W::iLeave, 4900);
+        });
+        EXPECT_EQ(inner.refused(), c.refused) << inner.refusal.toStdString();
+        EXPECT_TRUE(inner.changed);
+        EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), c.refused ? stern : c.stern);
+        EXPECT_FALSE(outer.refused()) << outer.refusal.toStdString();
+        EXPECT_EQ(scratch.storedNow(W::iLeave), 4900);
+        EXPECT_FALSE(DesignDoor::running());
+        EXPECT_TRUE(dialogs.failures(from).isEmpty()) << dialogs.failures(from).join('\n').toStdString();
+    }
+}
+
+// What waits for a command runs once the command is judged: the command's
+// write is dead by then, so an action that captured it changes nothing with
+// it. One that can refuse the command fails it (the design put back whole,
+// the failure passed to the handler); one that follows it is told as a
+// fault, the command kept as judged.
+TEST_F(DesignDoorTest, WhatWaitsForACommandCannotWriteWithItsWrite)
+{
+    const struct {
+        const char* name;
+        bool entry;
+        bool follows;
+    } cases[] = {
+        {"an edit's action that can refuse it", false, false},
+        {"an edit's action that follows it", false, true},
+        {"an entry's action that can refuse it", true, false},
+        {"an entry's action that follows it", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        const qsizetype from = dialogs.boxes.size();
+        const W::CopyParts before = core.keepNow();
+        const int stern = core.coreNow_Int.get2(W::iSeamWth_S);
+        const DesignDoor::Change change = [&](const DesignWrite& write) {
+            const auto writeStern = [&core = core, &write] { core.nowInts(write).set2(W::iSeamWth_S, 1); };
+            if (c.follows)
+                DesignDoor::afterKept(writeStern);
+            else
+                DesignDoor::whenKept([writeStern] {
+                    writeStern();
+                    return QString();
+                });
+            core.nowInts(write).set2(W::iLeave, 4900);
+        };
+        const auto command = [&] { return c.entry ? DesignDoor::enter(kayak, change) : DesignDoor::run(kayak, change); };
+        if (c.follows) {
+            const DesignDoor::Outcome outcome = command();
+            EXPECT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+            EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+            EXPECT_EQ(dialogs.failures(from).size(), 1) << dialogs.failures(from).join('\n').toStdString();
+        } else {
+            EXPECT_THROW(command(), CheckedFailure);
+            EXPECT_TRUE(core.nowEquals(before));
+        }
+        EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), stern);
+        EXPECT_FALSE(DesignDoor::running());
+    }
+}
+
+// The actions that follow a kept command are steps of their own that it
+// cannot refuse: one that fails is told as a fault of the program, once, and
+// takes neither the command nor the actions before or after it with it.
+TEST_F(DesignDoorTest, AnActionThatFollowsAKeptCommandAndFailsIsToldAndTakesNothingElse)
+{
+    for (const bool entry : {false, true}) {
+        SCOPED_TRACE(entry ? "an entry" : "an edit");
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        const qsizetype from = dialogs.boxes.size();
+        std::vector<int> followed;
+        const DesignDoor::Change change = [&](const DesignWrite& write) {
+            DesignDoor::afterKept([&followed] { followed.push_back(1); });
+            DesignDoor::afterKept([] { throw CheckedFailure("the record could not be written"); });
+            DesignDoor::afterKept([&followed] { followed.push_back(3); });
+            core.nowInts(write).set2(W::iLeave, 4900);
+        };
+        DesignDoor::Outcome outcome;
+        EXPECT_NO_THROW(outcome = entry ? DesignDoor::enter(kayak, change) : DesignDoor::run(kayak, change));
+        EXPECT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+        EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+        EXPECT_EQ(followed, (std::vector<int>{1, 3}));
+        EXPECT_EQ(dialogs.failures(from), QStringList{QStringLiteral("Exception: DesignDoor afterKept")});
+    }
+}
+
+// The writes of commands hold no memory past their commands: many thousand
+// commands leave the heap as it was, and a writer kept from the first of
+// them stays refused after them all, as does the write itself once its
+// command has ended.
+TEST_F(DesignDoorTest, ManyCommandsHoldNoMemoryOfTheirWritesAndAStaleWriteStaysRefused)
+{
+    std::optional<KeptStoreWriter> stale;
+    const DesignWrite* staleWrite = nullptr;
+    DesignDoor::run(kayak, [&](const DesignWrite& write) {
+        stale.emplace(core, write);
+        staleWrite = &write;
+    });
+    const auto commands = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            DesignDoor::run(kayak, [](const DesignWrite&) {});
+    };
+    // The places a run of commands takes, and what first runs allocate,
+    // are taken before the heap is measured.
+    commands(1000);
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    constexpr int count = 100000;
+    commands(count);
+    const std::size_t heapAfter = mallinfo2().uordblks;
+    // A write kept for every command would hold more than 16 bytes each.
+    EXPECT_LT(heapAfter, heapBefore + 4 * count) << heapAfter - heapBefore << " bytes more";
+
+    const W::CopyParts after = core.keepNow();
+    EXPECT_THROW(stale->store.set2(W::iLeave, 4800), CheckedFailure);
+    EXPECT_THROW(core.nowInts(*staleWrite).set2(W::iLeave, 4800), CheckedFailure);
+    EXPECT_THROW(DesignDoor::run(kayak, [&](const DesignWrite&) { stale->store.set2(W::iLeave, 4800); }),
+                 CheckedFailure);
+    EXPECT_TRUE(core.nowEquals(after));
 }
 
 // ---- a failure is as whole as a refusal ---------------------------------------------

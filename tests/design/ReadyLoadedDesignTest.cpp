@@ -54,10 +54,11 @@ std::vector<std::pair<StationPolygonCache::SectionBits, QString>> sectionsOf(con
 // out in, its sections marked solved for the design before.
 enum class Readied { InANewObject, WhereLaidOut };
 
-// The design readied, then every result computed anew, its sections solved
-// again from the values the readying left: the same sections, bit for bit,
-// and the report of the solve told as the readying told it (in a new object
-// at each of its two solves). The boxes the readying showed.
+// The design readied, each of its sections solved once, then every result
+// computed anew, its sections solved again from the values the readying
+// left: the same sections, bit for bit, and the report of the solve told as
+// the readying told it (in a new object at its solve and again as every
+// result is computed anew). The boxes the readying showed.
 QList<DialogService::Message> readiedAsSolvedAgain(const DesignVariant& variant, Readied where,
                                                    const std::vector<std::pair<int, int>>& more = {})
 {
@@ -72,10 +73,13 @@ QList<DialogService::Message> readiedAsSolvedAgain(const DesignVariant& variant,
                                 DesignFileWriter::contentToSave(*laidOut.kayakCore), QString());
     Kayak& kayak = where == Readied::InANewObject ? placed : laidOut;
     dialogs.boxes.clear();
+    const long long solvedBefore = kayak.XG->sectionsSolved();
     EXPECT_TRUE(kayak.kayakCore->GetNewKayakReady(fixtureWrite()));
     const QList<DialogService::Message> readying = dialogs.boxes;
     const auto readied = sectionsOf(kayak);
     EXPECT_GT(readied.size(), 2u);
+    EXPECT_EQ(kayak.XG->sectionsSolved() - solvedBefore, static_cast<long long>(readied.size()))
+        << "each section solved once";
     EXPECT_GT(kayak.XG->axXS.at(readied.size() / 2).rArea, 0) << "solved";
 
     dialogs.boxes.clear();
