@@ -27,6 +27,9 @@ public:
     void runQuestion(Question kind) override;
     void beep() override;
 
+    // The messages held with their kinds, in the order they came, the last
+    // report where the first came.
+    const QList<Message>& messages() const { return held; }
     // The texts held in the order they came, the last report where the
     // first came.
     QStringList texts() const;

@@ -15,6 +15,7 @@
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
 
 #include <exception>
 #include <functional>
@@ -403,6 +404,12 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         outcome.notice.clear();
     } else if (!entry && outcome.changed) {
         announceChanges(design, command.before);
+        // The judgement solved every section of the hull kept: what the
+        // solver found there is told with the edit, in whichever window it
+        // was made, and a later pass over the same sections names nothing
+        // new.
+        if (judged && design.XG)
+            design.XG->tellJudgedReport();
     } else if (entry && outcome.changed) {
         // The waterplane the plan view holds is the entered design's, even
         // where a computation of its sections stopped before it or the

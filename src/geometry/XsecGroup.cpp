@@ -114,8 +114,15 @@ void XsecGroup::holdJudgedReport(std::optional<SectionSolveReport> report)
 
 void XsecGroup::tellJudgedReport()
 {
-    if (const std::optional<SectionSolveReport> judged = std::exchange(judgedReport, std::nullopt))
-        tellReport(*judged);
+    const std::optional<SectionSolveReport> judged = std::exchange(judgedReport, std::nullopt);
+    if (!judged)
+        return;
+    // Sections sized anew tell their first pass against none: sized for the
+    // judged hull first, their pass, when it comes, is told against the
+    // report told now.
+    if (!owner.UM->dimXG_Up2D)
+        myRedim();
+    tellReport(*judged);
 }
 
 void XsecGroup::passAgainOnUnchangedValues()

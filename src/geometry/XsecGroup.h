@@ -43,9 +43,9 @@ public:
     // change is put back, whose judged hull is gone.
     void holdJudgedReport(std::optional<SectionSolveReport> report);
     // Tells the judged report, once, as this group's own pass would tell it,
-    // so that a window whose pass over the sections waits (the curve of
-    // areas') tells it with the change that brought it, and the pass when it
-    // comes names nothing new.
+    // so that a change tells it with itself, whether the window it was made
+    // in solves the sections now or later, and the pass when it comes names
+    // nothing new.
     void tellJudgedReport();
     // What myRedim and UpdateAllXS would leave, run again on sections they
     // have just made and solved from values that have not changed since: a

@@ -591,12 +591,19 @@ bool AppShell::_FileSaveAs_Action()
 
 // Open, new and quit.
 
-AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window, const QString& tail)
+AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window, const QString& tail,
+                                                  const std::function<void()>& kept)
 {
     WriteReadCore& core = *app.Vorn->kayakCore;
     const QString name = app.designName();
-    if (core.rfCoreOneEqualsCoreTwo(now, start) || App::isTutorName(name))
+    const auto keeps = [&kept] {
+        if (kept)
+            kept();
+    };
+    if (core.rfCoreOneEqualsCoreTwo(now, start) || App::isTutorName(name)) {
+        keeps();
         return Answer::NotAsked;
+    }
 
     ModalDialogChannel& channel = app.channel;
     channel.sGlobalMessage =
@@ -608,6 +615,7 @@ AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window
 
     switch (channel.iGlobalInteger) {
     case 1: {
+        keeps();
         core.saveSnapshot(snapshotSaved);
         bool saved = false;
         DesignCommand::run([&](const DesignWrite& write) { saved = core.saveDesign(write); });
@@ -621,6 +629,7 @@ AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window
         core.saveSnapshot(snapshotNotSaved);
         return Answer::NotSaved;
     default:
+        keeps();
         return Answer::Cancelled;
     }
 }
@@ -676,11 +685,29 @@ void AppShell::newKayakDesign()
 {
     try {
         clearKeyboardFocus();
-        if (!commitFrontWindowEdits())
+        // What the front window's closing rules tell as its edits are handed
+        // over is of the design the answer may drop: it is told once the
+        // design is known to stay, before a save, and a design dropped tells
+        // nothing of itself.
+        QList<DialogService::Message> handedOverTold;
+        bool handedOver = false;
+        {
+            const HeldNotices held;
+            handedOver = commitFrontWindowEdits();
+            handedOverTold = held.messages();
+        }
+        const auto tellHandedOver = [&handedOverTold] {
+            for (const DialogService::Message& told : handedOverTold)
+                DialogService::instance().showMessage(told.text, told.kind);
+        };
+        if (!handedOver) {
+            tellHandedOver();
             return;
+        }
         const Answer answer = askAboutUnsavedChanges(
             DialogService::Question::ConfirmOpen,
-            QStringLiteral(" - which will be lost if you start a new kayak before saving the current one."));
+            QStringLiteral(" - which will be lost if you start a new kayak before saving the current one."),
+            tellHandedOver);
         if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
             return;
         // The design is dropped or kept as it was told: the rules of the
@@ -694,9 +721,9 @@ void AppShell::newKayakDesign()
             showWindow(winBegin::instance());
             if (QWidget* previous = WindowList::at(1)) {
                 // Its closing rules ran as its edits were handed over, and
-                // told then what they found; a design put back told it as it
-                // was opened or saved. Run again as it closes, they tell
-                // nothing new.
+                // what they found was told with the answer, or dropped with
+                // the design; a design put back told it as it was opened or
+                // saved. Run again as it closes, they tell nothing new.
                 const HeldNotices toldBefore;
                 previous->close();
             }

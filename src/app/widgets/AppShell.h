@@ -112,7 +112,11 @@ private:
     // Commits what the design or tweak window in front holds uncommitted;
     // false when the profile's deck could not be handed over (reported).
     bool commitFrontWindowEdits();
-    Answer askAboutUnsavedChanges(DialogService::Question window, const QString& tail);
+    // Asks whether to save the changes, when there are any. `kept` runs as
+    // soon as the design is known to stay (no question asked, Save before the
+    // save, Cancel), and not for Don't Save.
+    Answer askAboutUnsavedChanges(DialogService::Question window, const QString& tail,
+                                  const std::function<void()>& kept = {});
     // After a failure on the way out: the quit goes on only when nothing
     // would be lost.
     bool refuseQuitAfterFailure();

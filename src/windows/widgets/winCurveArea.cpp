@@ -18,7 +18,6 @@
 #include "core/PixelFont.h"
 #include "core/RealToInt.h"
 #include "core/WindowManager.h"
-#include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
@@ -977,12 +976,11 @@ void winCurveArea::curveEdited(const DesignWrite& write)
 void winCurveArea::sectionsChanged()
 {
     design().UM->allXS_Up2D = false;
-    tiXS->start();
-    // The pass over every section waits for the edits to stop, but the
-    // judgement of this one has already made it: what the solver found is
-    // told with the edit, and the pass, when it comes, brings no box to take
+    // The pass over every section waits for the edits to stop; the
+    // judgement of this one has already made it and told what the solver
+    // found with the edit, so the pass, when it comes, brings no box to take
     // a press made meanwhile.
-    DesignDoor::afterKept([this] { design().XG->tellJudgedReport(); });
+    tiXS->start();
     CrossSectionGraphicRecalc();
     ShowNewLocationValues();
 }

@@ -2,10 +2,13 @@
 // an entry of the design as read, not an edit judged against the changes it
 // drops. A design that came with a wetted surface beyond its bound, edited to
 // one within it, goes back to the one it came with, told nothing and refused
-// nothing. Driven through the windows with real events; any failure box
-// fails.
+// nothing; a tweak window in front hands its curve over first, and what that
+// finds is of the design dropped: told with Save or Cancel, not with Don't
+// Save. Driven through the windows with real events, the program's boxes
+// blocking in their own loop; any failure box fails.
 
 #include "CommandLog.h"
+#include "ProgramBoxes.h"
 #include "WindowDrive.h"
 #include "support/ScriptedOpenChooser.h"
 
@@ -18,9 +21,12 @@
 #include "core/WindowManager.h"
 #include "design/ReadDesignCheck.h"
 #include "persistence/DesignFileChooser.h"
+#include "support/DesignSet.h"
+#include "support/DesignWriteFixture.h"
 #include "support/ScriptedDialogService.h"
 #include "windows/widgets/winBegin.h"
 #include "windows/widgets/winSideview.h"
+#include "windows/widgets/winTweakRocker.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,6 +50,23 @@ protected:
     }
 
     int stored(int row) const { return app.Vorn->kayakCore->coreNow_Int.get2(row); }
+
+    // The design written as a file and opened from the start window, as a
+    // user opens it; it opens in the profile.
+    void openFromStart(const Design& d)
+    {
+        files.file = folder.filePath(d.name);
+        QFile file(files.file);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(DesignFixtures::document(d, Form::Version1));
+        file.close();
+        shell.createDefaultWindow();
+        winBegin* start = winBegin::instance();
+        ASSERT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 6000));
+        log.run(QStringLiteral("Open Design"), [start] { QTest::mouseClick(start->pbOpenDesign, Qt::LeftButton); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(app.designName(), d.name) << log.all().join('\n').toStdString();
+    }
 
     ScriptedDialogService dialogs;
     App app;
@@ -92,6 +115,90 @@ TEST_F(DroppedDesign, DontSaveTakesBackTheDesignAsItOpenedWithoutARefusal)
     EXPECT_EQ(stored(DesignStore::iRock_B), 1) << "the design as it opened is back";
     EXPECT_EQ(log.all().mid(from), QStringList()) << "nothing is refused or told again";
     EXPECT_EQ(log.failures(), QStringList());
+}
+
+// The rocker tweak window over a design whose curve loops just behind the
+// bow, its tweak switched off, the design changed in the profile. File > New
+// hands the window's curve over, which finds the loop. "Don't Save"
+// drops the design with all the hand-over found: nothing is told. "Save"
+// and "Cancel" keep it, and the loop is told once.
+TEST_F(DroppedDesign, WhatTheFrontTweakWindowFindsIsToldUnlessTheDesignIsDropped)
+{
+    const QString loop = QStringLiteral("Rocker tweak not in use: a loop was present -- Location: ");
+    // The tutor's rocker points with one at station 19 cm, 10 cm up, ahead
+    // of the entry's at 20 cm.
+    Design loopsBehindTheBow = DesignFixtures::tutor();
+    loopsBehindTheBow.rocker = {{0, 330},     {190, 100},   {200, 0},     {240, -6},  {480, -40},
+                                {1090, -99},  {2700, -140}, {3820, -132}, {4280, -117}, {4910, -44},
+                                {4950, 0},    {4975, 63},   {5000, 180}};
+    loopsBehindTheBow.values[DesignStore::iTotRockPoint] = static_cast<int>(loopsBehindTheBow.rocker.size());
+    loopsBehindTheBow.values[DesignStore::iTwkRockInUse] = 0;
+    loopsBehindTheBow.name = QStringLiteral("Gannet");
+    const struct {
+        const char* name;
+        // A file opened from the start window, or a design of the set whose
+        // own proposal loops (its waterline entry off the 10 mm grid).
+        bool fromFile;
+        int answer;  // 0 Cancel, 1 Save, 2 Don't Save
+    } cases[] = {
+        {"a file whose rocker points loop, Don't Save", true, 2},
+        {"a file whose rocker points loop, Save", true, 1},
+        {"a file whose rocker points loop, Cancel", true, 0},
+        {"the set's hull with its ends off the grid, Don't Save", false, 2},
+        {"the set's hull with its ends off the grid, Save", false, 1},
+        {"the set's hull with its ends off the grid, Cancel", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.fromFile) {
+            openFromStart(loopsBehindTheBow);
+            ASSERT_FALSE(HasFatalFailure());
+        } else {
+            DesignSet::apply(*app.Vorn, DesignSet::named("straight side, arch deck, ends off the grid"));
+            app.Vorn->kayakCore->nowTexts(fixtureWrite()).set2(0, QStringLiteral("Skua"));
+            app.Vorn->kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
+        }
+        const int bowFactor = stored(DesignStore::iRock_B);
+        ASSERT_NE(bowFactor, 60);
+        // An unsaved change: the profile's rocker bow factor typed to 60.
+        if (app.WM->getCurrentWindow() != WindowManager::Sideview) {
+            app.WM->NewWindowIs(WindowManager::CurveArea);
+            ASSERT_NE(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview), nullptr);
+        }
+        auto* profile = static_cast<winSideview*>(WindowList::front());
+        ASSERT_TRUE(WindowDrive::activate(profile));
+        WindowDrive::settle(profile);
+        log.run(QStringLiteral("rocker bow factor 60"),
+                [&] { WindowDrive::type(profile, profile->tfRb, QStringLiteral("60")); });
+        ASSERT_EQ(stored(DesignStore::iRock_B), 60) << log.all().join('\n').toStdString();
+        app.WM->NewWindowIs(WindowManager::Sideview);
+        ASSERT_NE(drive.openFromMenu(app, "TweakRocker", WindowManager::TweakRocker), nullptr);
+
+        ProgramBoxes boxes(dialogs, 100);
+        const qsizetype from = dialogs.boxes.size();
+        const qsizetype asked = dialogs.questions.size();
+        dialogs.answerNextConfirmation(c.answer);
+        Menu::EnableMenuItems();
+        log.run(QStringLiteral("File > New"), [this] { app.menuItem(QStringLiteral("FileNew"))->trigger(); });
+        boxes.settle();
+        ASSERT_EQ(dialogs.questions.size(), asked + 1) << "no unsaved-changes window";
+        const QString told = dialogs.texts(from).join(QStringLiteral("\n||\n"));
+        if (c.answer == 2) {
+            EXPECT_EQ(told, QString()) << "the design dropped tells nothing";
+            EXPECT_EQ(WindowList::front(), winBegin::instance());
+            EXPECT_EQ(stored(DesignStore::iRock_B), bowFactor) << "the design as it opened is back";
+        } else {
+            // The loop, once, before what a save tells.
+            EXPECT_TRUE(told.startsWith(loop)) << told.toStdString();
+            EXPECT_EQ(told.count(loop), 1) << told.toStdString();
+            EXPECT_EQ(WindowList::front() == winBegin::instance(), c.answer == 1);
+        }
+        EXPECT_FALSE(boxes.anyUp());
+        EXPECT_EQ(log.failures(), QStringList());
+    }
 }
 
 }  // namespace

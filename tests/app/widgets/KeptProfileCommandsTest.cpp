@@ -203,7 +203,8 @@ TEST_F(KeptProfileCommands, StationArrowsPressedToTheirLimitLeaveNothingForLeavi
 
 // A stern seam typed low on a short hull brings the near-stern point down
 // with it, steeply below its neighbour 45 mm away: the deck is repaired
-// within the edit, and the profile's timers that follow find it so.
+// within the edit, which tells only the report of the hull it kept, and the
+// profile's timers that follow find it so.
 TEST_F(KeptProfileCommands, ASeamHeightTypedStaysWhileTheProfilesTimersRun)
 {
     makeStart(k, shortHighSternDeck());
@@ -211,14 +212,17 @@ TEST_F(KeptProfileCommands, ASeamHeightTypedStaysWhileTheProfilesTimersRun)
     log.forget();
     log.run(QStringLiteral("seam height stern 2.1 cm, Tab"), [&] { typeAndTab(w->tfSeamHtStern, QStringLiteral("2.1")); });
     ASSERT_EQ(stored(W::iSeamHtStern), 21) << log.all().join('\n').toStdString();
-    expectNoBoxSince(0, "the seam height");
+    // Kept: the one box it shows is the solver's report of the hull it kept.
+    const QList<CommandLog::Filed> told = log.boxes();
+    ASSERT_EQ(told.size(), 1) << log.all().join('\n').toStdString();
+    EXPECT_EQ(told.front().kind, DialogService::MessageKind::SolverReport) << told.front().line.toStdString();
     const W::CopyParts held = k.kayakCore->keepNow();
     log.run(QStringLiteral("a second and a half"), [&] {
         QTest::qWait(1500);
         WindowDrive::settle(w);
     });
     expectUnchanged(held, "the profile's timers");
-    expectNoBoxSince(0, "the profile's timers");
+    expectNoBoxSince(1, "the profile's timers");
 }
 
 // Every deck point that may go deleted from the tutor's deck, and again with

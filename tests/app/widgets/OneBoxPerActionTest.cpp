@@ -2,9 +2,10 @@
 // section solver's report of the hull it keeps once, however often its
 // opening solved it, with the rules it took; an edit tells its refusal alone,
 // or what its steps and its rules told with the report of the hull it kept,
-// in one box; a window closed after File > New does not tell again what its
-// closing rules told as the design was handed over. Driven through the
-// windows with real events; any failure box fails.
+// in one box; File > New with "Don't Save" tells nothing of the design it
+// drops, neither as the front window's edits are handed over nor as the
+// window closes. Driven through the windows with real events; any failure
+// box fails.
 
 #include "TutorShell.h"
 
@@ -199,9 +200,9 @@ TEST_F(OneBoxPerAction, AnEditTellsItsRefusalAloneOrWhatItKeptInOneBox)
 // The tutor with rocker tweak points switched off whose curve loops just
 // behind the bow (a point at station 19 cm, 10 cm up, ahead of the entry's
 // at 20 cm), opened, its rocker bow factor edited, and the rocker tweak
-// window open: File > New hands the window's curve over, which tells the
-// loop once, and "Don't Save" takes the design back and closes the window,
-// whose closing rules find the same loop and tell nothing.
+// window open: File > New hands the window's curve over, which finds the
+// loop again, and "Don't Save" takes the design back and closes the window,
+// whose closing rules find the same loop: the design dropped tells nothing.
 TEST_F(OneBoxPerAction, AWindowClosedAfterDontSaveTellsNothingAgain)
 {
     DesignFixtures::Design d = DesignFixtures::tutor();
@@ -229,8 +230,7 @@ TEST_F(OneBoxPerAction, AWindowClosedAfterDontSaveTellsNothingAgain)
     ASSERT_EQ(dialogs.questions.size(), asked + 1) << "no unsaved-changes window";
     EXPECT_EQ(WindowList::front(), winBegin::instance());
     EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iRock_B), d.values[W::iRock_B]) << "the design as it opened";
-    EXPECT_EQ(texts().filter(QStringLiteral("Rocker tweak not in use: a loop was present")).size(), 1)
-        << boxes().toStdString();
+    EXPECT_EQ(texts(), QStringList()) << boxes().toStdString();
     expectNoFailure();
 }
 

@@ -96,6 +96,16 @@ TEST_F(RadioChoices, AClickKeepsOneChoicePerSetAndLeavesTheOtherSetsAlone)
         }
         EXPECT_EQ(listed, int(byCaption.size())) << "every choice of the window belongs to a listed set";
 
+        // The choices as the window opened, chosen again at the end: the
+        // preferences' choices outlive the window, and the tests after this
+        // one meet the program as it was.
+        std::vector<QRadioButton*> opened;
+        for (const auto& set : sets) {
+            for (QRadioButton* r : set) {
+                if (r->isChecked())
+                    opened.push_back(r);
+            }
+        }
         for (std::size_t s = 0; s < sets.size(); ++s) {
             for (QRadioButton* r : sets[s]) {
                 if (!r->isEnabled() || !r->isVisible())
@@ -110,6 +120,10 @@ TEST_F(RadioChoices, AClickKeepsOneChoicePerSetAndLeavesTheOtherSetsAlone)
                     EXPECT_EQ(chosen(sets), expected) << "click " << click;
                 }
             }
+        }
+        for (QRadioButton* r : opened) {
+            if (r->isEnabled() && r->isVisible())
+                QTest::mouseClick(r, Qt::LeftButton);
         }
         closeAllWindows();
     }

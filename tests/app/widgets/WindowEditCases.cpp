@@ -603,15 +603,25 @@ void expectAHull(const std::vector<Readout>& r, const std::string& what)
 
 // What a refusal or notice box fails to tell a designer; empty when it tells
 // it all. A box filed under the command that typed a value names that value.
+// A kept edit's one box holds all it tells, each part (the solver's report,
+// a rule's notice) a paragraph judged as it would be alone: a part that
+// speaks of no measure (a tweak window's review of its curve) is not what
+// these rules are about.
 std::string wordFaults(const CommandLog::Filed& box, const std::map<std::string, RefusalWording::Typed>& typed)
 {
     using RefusalWording::Of;
     const bool refusal = box.text.contains(QStringLiteral("The change was undone."));
     const Of of = refusal ? Of::Edit : box.kind == DialogService::MessageKind::SolverReport ? Of::Report : Of::Notice;
-    const auto typedHere = typed.find(box.command.toStdString());
-    QStringList faults = typedHere != typed.end() && of != Of::Report
-        ? RefusalWording::faults(box.text, of, typedHere->second)
-        : RefusalWording::faults(box.text, of);
+    const QStringList parts = refusal ? QStringList{box.text} : box.text.split(QStringLiteral("\n\n"));
+    QStringList faults;
+    for (const QString& part : parts) {
+        if (refusal || RefusalWording::speaksOfMeasures(part))
+            faults << RefusalWording::faults(part, of);
+    }
+    // The value typed is named somewhere in the box: what the typed value
+    // adds to the rules of the whole box.
+    if (const auto typedHere = typed.find(box.command.toStdString()); typedHere != typed.end() && of != Of::Report)
+        faults << RefusalWording::faults(box.text, of, typedHere->second).mid(RefusalWording::faults(box.text, of).size());
     if (refusal && !box.text.endsWith(QStringLiteral(" The change was undone.")))
         faults << QStringLiteral("it does not say the change was undone");
     return faults.join(QStringLiteral("; ")).toStdString();

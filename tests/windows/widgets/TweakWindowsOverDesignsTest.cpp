@@ -143,11 +143,23 @@ protected:
         }
     }
 
+    // The boxes since the last look but the section solver's reports, which
+    // a kept step tells of the hull it kept.
+    QStringList besideReports() const
+    {
+        QStringList out;
+        for (qsizetype i = dialogs.boxes.size() - dialogs.messages.size(); i < dialogs.boxes.size(); ++i) {
+            if (dialogs.boxes[i].kind != DialogService::MessageKind::SolverReport)
+                out.append(dialogs.boxes[i].text);
+        }
+        return out;
+    }
+
     // The boxes since the last look, each a refusal of a single command
-    // whose design was put back whole.
+    // whose design was put back whole, or the report of a hull kept.
     void expectOnlyRefusals(const char* step)
     {
-        for (const QString& box : dialogs.messages)
+        for (const QString& box : besideReports())
             EXPECT_TRUE(box.endsWith(QLatin1String(undone))) << step << ": " << box.toStdString();
         dialogs.messages.clear();
     }
@@ -161,7 +173,7 @@ protected:
         for (int click = 0; click < 200; ++click) {
             const W::CopyParts before = k.kayakCore->keepNow();
             QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-            const bool refused = !dialogs.messages.isEmpty();
+            const bool refused = !besideReports().isEmpty();
             expectOnlyRefusals(step);
             if (refused) {
                 EXPECT_TRUE(k.kayakCore->nowEquals(before)) << step;
