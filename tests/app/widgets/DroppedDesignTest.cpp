@@ -84,18 +84,7 @@ TEST_F(DroppedDesign, DontSaveTakesBackTheDesignAsItOpenedWithoutARefusal)
     Design d = DesignFixtures::tutor();
     d.values[DesignStore::iRock_B] = 1;
     d.name = QStringLiteral("Fulmar");
-    files.file = folder.filePath(QStringLiteral("Fulmar"));
-    QFile file(files.file);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(DesignFixtures::document(d, Form::Version1));
-    file.close();
-
-    shell.createDefaultWindow();
-    winBegin* start = winBegin::instance();
-    ASSERT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 6000));
-    log.run(QStringLiteral("Open Design"), [start] { QTest::mouseClick(start->pbOpenDesign, Qt::LeftButton); });
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(app.designName(), QStringLiteral("Fulmar")) << log.all().join('\n').toStdString();
+    openFromStart(d);
     ASSERT_EQ(stored(DesignStore::iRock_B), 1);
 
     // The profile's first rocker factor typed to 50: within the bound, kept.
