@@ -66,14 +66,6 @@ bool provable(const Coordinate& c, double sense, int maxSteps, double& sum)
     return sum < 1e300;
 }
 
-// One of Halley's steps towards the root from r.
-double halleyStep(const Coordinate& c, double r, double miss)
-{
-    const double slope = c.slope(r);
-    const double bend = 6 * c.A * r + 2 * c.B;
-    return r - 2 * miss * slope / (2 * slope * slope - miss * bend);
-}
-
 // The root, by Halley's steps from the parameter given or else from the
 // chord's, near enough when the coordinate there is well within the
 // tolerance.
@@ -85,14 +77,15 @@ double rootOf(const Coordinate& c, double target, double tolerance, double near)
         const double miss = c.at(r) - target;
         if (std::fabs(miss) < 1e-3 * tolerance)
             break;
-        r = halleyStep(c, r, miss);
+        const double slope = c.slope(r);
+        const double bend = 6 * c.A * r + 2 * c.B;
+        r -= 2 * miss * slope / (2 * slope * slope - miss * bend);
     }
     return r;
 }
 
 // The halving's answer for a segment `provable` admitted, found without
-// trying every parameter before it, from r near the root and the slope
-// there. The halving stops at the first parameter it tries whose
+// trying every parameter before it, from r near the root. The halving stops at the first parameter it tries whose
 // coordinate lies within the tolerance; each parameter it tries before lies
 // beyond the tolerance on the side its comparison sends the halving on. So a
 // parameter near the root is taken and proved to be the halving's answer:
@@ -102,15 +95,14 @@ double rootOf(const Coordinate& c, double target, double tolerance, double near)
 // coordinate running one way, every parameter tried earlier lies farther out
 // still, so the halving passes them all in the same direction without
 // stopping. An end within the tolerance is tried the same way in its place:
-// the halving meets it first. How near r lies changes only whether a
-// parameter is proved, never which. False when none is; the halving then
-// runs in full.
+// the halving meets it first. How near r lies, and how far the tolerance
+// reaches in t around it, change only whether a parameter is proved, never
+// which. False when none is; the halving then runs in full.
 bool provedAnswer(const Coordinate& c, double sense, double sum, double target, double tolerance, int maxSteps,
-                  double r, double slope, double& t)
+                  double r, double reachOfTolerance, double& t)
 {
-    // The parameter with the fewest halvings within the tolerance around r,
-    // as the slope there gives it.
-    const double reachOfTolerance = tolerance / std::fabs(slope);
+    // The parameter with the fewest halvings within the tolerance's reach
+    // around r.
     const double from = r - reachOfTolerance;
     const double to = r + reachOfTolerance;
     if (!(from > 0) || !(to < 1))
@@ -205,7 +197,7 @@ bool PowerCubic::provedParameterAt(Axis axis, double target, bool rising, double
     if (!provable(c, sense, maxSteps, sum))
         return false;
     const double r = rootOf(c, target, tolerance, near);
-    return provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, c.slope(r), t);
+    return provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, tolerance / std::fabs(c.slope(r)), t);
 }
 
 PowerCubic::Walk::Walk(const PowerCubic& curve, Axis axis, bool rising, double tolerance, int maxSteps)
@@ -229,26 +221,29 @@ bool PowerCubic::Walk::parameterAt(double target, double& t)
     const double sense = rising ? 1 : -1;
     // The last root stepped on along the slope there by the change of the
     // target lies close to this target's root when the two targets lie
-    // close: one of Halley's steps from there is mostly near enough for the
-    // proof. Else the root is sought in full.
-    double r = -1;
-    bool proved = false;
+    // close: one Newton step from there is mostly near enough for the proof,
+    // and the slope it takes tells the tolerance's reach. Else the root is
+    // sought in full.
     if (lastRoot >= 0) {
-        const double near = lastRoot + (target - lastTarget) / lastSlope;
+        const double near = lastRoot + (target - lastTarget) * lastStep;
         if (near >= 0 && near <= 1) {
-            r = halleyStep(c, near, c.at(near) - target);
-            proved = r >= 0 && r <= 1 && provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, c.slope(r), t);
+            const double step = 1 / c.slope(near);
+            const double r = near - (c.at(near) - target) * step;
+            if (provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, tolerance * std::fabs(step), t)) {
+                lastRoot = r;
+                lastTarget = target;
+                lastStep = step;
+                return true;
+            }
         }
     }
-    if (!proved) {
-        r = rootOf(c, target, tolerance, r);
-        proved = provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, c.slope(r), t);
-    }
-    // A root at an end or on no slope gives no step to the next.
+    const double r = rootOf(c, target, tolerance, -1);
     const double slope = c.slope(r);
+    const bool proved = provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, tolerance / std::fabs(slope), t);
+    // A root at an end or on no slope gives no step to the next.
     const bool steps = r > 0 && r < 1 && std::isfinite(target) && std::fabs(slope) > 0 && std::isfinite(slope);
     lastRoot = steps ? r : -1;
     lastTarget = target;
-    lastSlope = slope;
+    lastStep = 1 / slope;
     return proved || halving(c, target, rising, tolerance, maxSteps, t);
 }

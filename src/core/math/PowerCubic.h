@@ -50,9 +50,10 @@ struct PowerCubic {
         // coefficients' sum of sizes the proof bounds rounding by.
         bool provedAlong = false;
         double sum = 0;
-        // The last root found and the slope there; none (-1) before the
-        // first or after one at an end.
-        double lastRoot = -1, lastTarget = 0, lastSlope = 0;
+        // The last root found, its target and the change of t for a unit
+        // change of the coordinate there; none (-1) before the first or
+        // after one at an end.
+        double lastRoot = -1, lastTarget = 0, lastStep = 0;
     };
 
     double Ax = 0, Bx = 0, Cx = 0, Dx = 0;
