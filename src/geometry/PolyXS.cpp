@@ -57,7 +57,8 @@ void PolyXS::CreatePoly(int i, const CrossSection& section)
     }
 }
 
-void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int, int>>* valuesRead)
+void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int, int>>* valuesRead,
+                   Underwater* underwater, const PolyXS* builtBelow)
 {
     const double D = section.rDeckHt;
     const double H = section.rSeamHt;
@@ -110,14 +111,39 @@ void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int
     };
 
     try {
-        if (K > 0) {
-            put(K, -T, 0.0);
-            circumference += K;
-            walk.moment = K * -T;
-            walk.xp = K;
+        int F = firstHull;
+        const int taken = builtBelow && builtBelow->rFlat && underwater && H > 0 ? underwater->rows : 0;
+        if (taken > 0 && taken <= builtBelow->rFlat->uBound() + 1 && taken <= count) {
+            // The rows below the waterline as the walk would put them again:
+            // column 3 as a build leaves it.
+            const Sing4Array& below = *builtBelow->rFlat;
+            for (int r = 1; r < taken; ++r) {
+                const auto at = static_cast<std::size_t>(r);
+                rows.set(filled++, below.values1()[at], below.values2()[at], 0.0f, below.values4()[at]);
+            }
+            circumference = underwater->circumference;
+            walk.moment = underwater->moment;
+            walk.doubledArea = underwater->doubledArea;
+            walk.xp = underwater->xp;
+            walk.yp = underwater->yp;
+            while (F < 0)
+                F += 5;
+        } else {
+            if (K > 0) {
+                put(K, -T, 0.0);
+                circumference += K;
+                walk.moment = K * -T;
+                walk.xp = K;
+            }
+            for (; F < H && F < 0; F += 5)
+                addVertex(section.rChosenSideHullX_Y(F), F);
+        }
+        if (underwater) {
+            *underwater = H > 0 ? Underwater{filled, circumference, walk.moment, walk.doubledArea, walk.xp, walk.yp}
+                                : Underwater{};
         }
 
-        for (int F = firstHull; F < H; F += 5)
+        for (; F < H; F += 5)
             addVertex(section.rChosenSideHullX_Y(F), F);
         addVertex(W, H);
         seamElement = filled - 1;

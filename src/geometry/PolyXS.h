@@ -31,10 +31,32 @@ public:
     // Builds the polygon of station i from its solved section. A failure is
     // shown ("Exception: PolyXY CreatePoly") and leaves the rows built so far.
     virtual void CreatePoly(int i, const CrossSection& section);
+    // What the walk up the hull below the waterline left when the seam lies
+    // above the waterline: the rows it put (the keel point, the end of the
+    // keel flat, a vertex every 5 mm up to the waterline) and its running
+    // sums. No rows (0) when the seam lies at or below the waterline.
+    struct Underwater {
+        int rows = 0;
+        double circumference = 0.0;
+        double moment = 0.0;
+        double doubledArea = 0.0;
+        double xp = 0.0;
+        double yp = 0.0;
+    };
+
     // CreatePoly that passes a failure on (CheckedFailure), for callers that
     // report the failures of a whole pass at once. When given, `valuesRead`
-    // receives the design store values the outline read, each with its row.
-    void build(int i, const CrossSection& section, std::vector<std::pair<int, int>>* valuesRead = nullptr);
+    // receives the design store values the outline read, each with its row,
+    // and `underwater` what the walk below the waterline left. With
+    // `builtBelow`, a polygon of the station whose section differed at most
+    // above the waterline (its deck height, seam height or seam half-breadth,
+    // the seam above the waterline in both) and whose outline read the design
+    // store values it holds now, the rows below the waterline are taken from
+    // it and `underwater` must hold what its walk left: the walk would give
+    // them again bit for bit. `valuesRead` then holds only the values read
+    // above the waterline.
+    void build(int i, const CrossSection& section, std::vector<std::pair<int, int>>* valuesRead = nullptr,
+               Underwater* underwater = nullptr, const PolyXS* builtBelow = nullptr);
     // A developer aid: dumps the vertex rows as "The flat polygon kayak".
     virtual void Disk_iFlat();
     // Column 3 of every row: the distance of the vertex from (0, z).

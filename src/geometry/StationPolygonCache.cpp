@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <exception>
+#include <iterator>
 #include <type_traits>
 
 namespace {
@@ -52,8 +53,20 @@ StationPolygonCache::SectionBits StationPolygonCache::bitsOf(const CrossSection&
 
 bool StationPolygonCache::stillHolds(const Kept& kept, const CrossSection& section)
 {
-    if (kept.section != bitsOf(section))
-        return false;
+    return kept.section == bitsOf(section) && valuesStillRead(kept, section);
+}
+
+StationPolygonCache::SectionBits StationPolygonCache::belowWaterBitsOf(const CrossSection& section)
+{
+    CrossSection below = section;
+    below.rDeckHt = 0.0;
+    below.rSeamHt = 0.0;
+    below.rSeamHalfWth = 0.0;
+    return bitsOf(below);
+}
+
+bool StationPolygonCache::valuesStillRead(const Kept& kept, const CrossSection& section)
+{
     try {
         return std::all_of(kept.valuesRead.begin(), kept.valuesRead.end(), [&](const std::pair<int, int>& read) {
             return section.storeValue(read.first) == read.second;
@@ -75,13 +88,33 @@ void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& sect
         station.polygon = Polygon::Out;
         return;
     }
+    // The walk's record of the kept polygon goes in, this build's comes out.
+    const SectionBits belowWater = belowWaterBitsOf(section);
+    const bool underwaterHolds = station.polygon == Polygon::Held && station.underwater.rows > 0 &&
+                                 station.belowWater == belowWater && valuesStillRead(station, section);
+    PolyXS below;
+    std::vector<std::pair<int, int>> readBefore;
+    if (underwaterHolds) {
+        below = std::move(station.held);
+        readBefore = std::move(station.valuesRead);
+        ++builtOnUnderwater;
+    }
     station.polygon = Polygon::None;
     const ToldCounter told;
     ++built;
-    polygon.build(i, section, &station.valuesRead);
+    polygon.build(i, section, &station.valuesRead, &station.underwater, underwaterHolds ? &below : nullptr);
     if (told.told() > 0)
         return;
+    // The values the walk below the waterline read hold still: the next
+    // build compares them too.
+    if (underwaterHolds) {
+        std::vector<std::pair<int, int>> read;
+        std::set_union(readBefore.begin(), readBefore.end(), station.valuesRead.begin(), station.valuesRead.end(),
+                       std::back_inserter(read), [](const auto& a, const auto& b) { return a.first < b.first; });
+        station.valuesRead = std::move(read);
+    }
     station.section = bitsOf(section);
+    station.belowWater = belowWater;
     station.polygon = Polygon::Out;
 }
 

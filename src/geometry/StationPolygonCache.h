@@ -19,6 +19,13 @@ class CrossSection;
 // message, a question, a beep) is not kept, so that a build of it again
 // tells the same.
 //
+// A section that differs from the kept one only above the waterline (its
+// deck height, seam height or seam half-breadth, the seam above the
+// waterline in both), where the outline read the design store values it
+// holds now, takes the kept polygon's rows below the waterline and the walk's
+// sums there: an edit of the seam or the deck leaves the hull under the water
+// as it was, and the walk up it would give those rows again bit for bit.
+//
 // A pass takes its polygons from the cache and gives them back once it has
 // read them (keep), so that no polygon is copied: a station whose polygon is
 // out in a pass, or was not given back, is built anew. Column 3 of a polygon
@@ -34,8 +41,10 @@ public:
     // in the list), to keep those whose build told nothing; the pass's
     // polygons are left empty.
     void keep(std::vector<PolyXS>& polygons);
-    // How many builds ran so far, for want of a kept polygon.
+    // How many builds ran so far, for want of a kept polygon; how many of
+    // them took the rows below the waterline from the kept one.
     int builds() const { return built; }
+    int buildsOnKeptUnderwater() const { return builtOnUnderwater; }
 
     // Every number and mark of a section, as the bits of its value.
     using SectionBits = std::array<std::uint64_t, 34>;
@@ -50,9 +59,18 @@ private:
         SectionBits section{};
         std::vector<std::pair<int, int>> valuesRead;
         PolyXS held;
+        // The section's bits with those above the waterline left out, and
+        // what the build's walk left below the waterline.
+        SectionBits belowWater{};
+        PolyXS::Underwater underwater;
     };
     static bool stillHolds(const Kept& kept, const CrossSection& section);
+    static bool valuesStillRead(const Kept& kept, const CrossSection& section);
+    // The bits of the section with its deck height, seam height and seam
+    // half-breadth left out (as 0).
+    static SectionBits belowWaterBitsOf(const CrossSection& section);
 
     std::vector<Kept> kept;
     int built = 0;
+    int builtOnUnderwater = 0;
 };

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -118,6 +121,75 @@ TEST(PowerCubic, TriesTheParametersOfAPlainHalving)
                                     : c.parameterAt(axis, target, rising, tolerance, maxSteps, found);
         ASSERT_EQ(met, expectedMet) << n;
         ASSERT_EQ(found, expected) << n;
+    }
+}
+
+// A walk along one coordinate answers every target of a run as a plain
+// halving does, bit for bit: runs of targets a few units apart rising and
+// falling (the heights of a station polygon), jumps across the segment,
+// repeats, targets beyond its ends and no number, on segments of every kind.
+TEST(PowerCubic, AWalkAnswersEachTargetAsAPlainHalving)
+{
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<double> coordinate(-400, 400);
+    std::uniform_real_distribution<double> stride(0, 150);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_real_distribution<double> step(0.5, 12);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double tolerances[] = {0.01, 1e-9, 1e-3, 5};
+    for (int n = 0; n < 20000; ++n) {
+        double p[8];
+        const int kind = n % 4;
+        if (kind == 0) {
+            for (double& v : p)
+                v = coordinate(random);
+        } else {
+            const double sense = kind == 2 ? -1 : 1;
+            for (int axis = 0; axis < 2; ++axis) {
+                double v = coordinate(random);
+                for (int i = 0; i < 4; ++i) {
+                    if (!(kind == 3 && i == 1))
+                        v += sense * stride(random);
+                    p[2 * i + axis] = v;
+                }
+            }
+        }
+        const PowerCubic c(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+        const auto axis = n % 2 ? PowerCubic::Axis::X : PowerCubic::Axis::Y;
+        const auto on = [&](double t) { return axis == PowerCubic::Axis::X ? c.x(t) : c.y(t); };
+        const bool rising = kind == 2 ? n % 5 == 0 : n % 5 != 0;
+        const double tolerance = tolerances[n / 3 % 4];
+        const int maxSteps = n % 7 == 0 ? 52 : 20;
+        PowerCubic::Walk walk(c, axis, rising, tolerance, maxSteps);
+        // From a little beyond one end to a little beyond the other, in
+        // steps, one way or the other; every fifth run also jumps, repeats
+        // and meets no number.
+        const double from = on(0), to = on(1);
+        const double span = to - from;
+        const bool upwards = n / 4 % 2 == 0;
+        const double h = step(random) * (span >= 0 ? 1 : -1) * (upwards ? 1 : -1);
+        std::vector<double> targets;
+        double target = upwards ? from - 0.05 * span : to + 0.05 * span;
+        for (int i = 0; i < 400 && std::fabs(target - (upwards ? from : to)) <= 1.1 * std::fabs(span) + 1; ++i) {
+            targets.push_back(target);
+            target += h;
+        }
+        if (n % 5 == 0) {
+            targets.push_back(on(unit(random)));
+            targets.push_back(targets.back());
+            targets.push_back(nan);
+            targets.push_back(on(unit(random)));
+            targets.push_back(coordinate(random));
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            double expected = -1;
+            double found = -1;
+            const bool expectedMet = plainHalving(c, axis, targets[i], rising, tolerance, maxSteps, expected);
+            const bool met = walk.parameterAt(targets[i], found);
+            ASSERT_EQ(met, expectedMet) << n << " target " << i;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(found), std::bit_cast<std::uint64_t>(expected))
+                << n << " target " << i;
+        }
     }
 }
 }  // namespace

@@ -18,13 +18,15 @@
 namespace {
 
 // Every point read of a section's outline, as bits: heights every 2.5 mm
-// from below the keel to above the deck, half-breadths at sixteenths of the
-// seam's.
-std::vector<std::uint64_t> outlineReads(const CrossSection& s)
+// from below the keel to above the deck (or down again), half-breadths at
+// sixteenths of the seam's.
+std::vector<std::uint64_t> outlineReads(const CrossSection& s, bool downwards = false)
 {
     std::vector<std::uint64_t> reads;
     const auto add = [&reads](double value) { reads.push_back(std::bit_cast<std::uint64_t>(value)); };
-    for (double y = -s.rDraft - 5; y <= s.rDeckHt + 5; y += 2.5) {
+    const int heights = static_cast<int>((s.rDeckHt + s.rDraft + 10) / 2.5);
+    for (int k = 0; k <= heights; ++k) {
+        const double y = -s.rDraft - 5 + 2.5 * (downwards ? heights - k : k);
         add(s.rChosenSideHullX_Y(y));
         add(s.rChosenDeckX_Y(y));
         add(s.rHullX_Y(y));
@@ -79,6 +81,19 @@ TEST_P(HeldOutlines, ReadAsTheOutlineReadPointByPoint)
         const HeldOutline held(s);
         ASSERT_EQ(outlineReads(s), alone) << "station " << s.iPoint << ", first read held";
         ASSERT_EQ(outlineReads(s), alone) << "station " << s.iPoint << ", read again held";
+    }
+}
+
+// Held, the heights read from the deck down to the keel (each search then
+// starts above its root) read as they do point by point.
+TEST_P(HeldOutlines, ReadDownwardsAsTheOutlineReadPointByPoint)
+{
+    for (const CrossSection& s : sections()) {
+        const std::vector<std::uint64_t> down = outlineReads(s, true);
+        const std::vector<std::uint64_t> up = outlineReads(s);
+        const HeldOutline held(s);
+        ASSERT_EQ(outlineReads(s, true), down) << "station " << s.iPoint << ", first read held";
+        ASSERT_EQ(outlineReads(s), up) << "station " << s.iPoint << ", read up after down";
     }
 }
 

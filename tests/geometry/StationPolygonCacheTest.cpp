@@ -4,10 +4,12 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/CrossSection.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
+#include "geometry/XsecGroup.h"
 #include "support/DesignSet.h"
 #include "support/DesignWriteFixture.h"
 #include "support/ScriptedDialogService.h"
@@ -16,6 +18,7 @@
 
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -200,6 +203,142 @@ TEST(StationPolygonCache, KeepsTheStationsAChangeDoesNotReach)
     const int rebuilt = cache.builds() - 2 * stations;
     EXPECT_GT(rebuilt, 0);
     EXPECT_LT(rebuilt, stations);
+}
+
+
+// A polygon built through the cache, which holds the one of the section
+// before, against one built afresh; whether the build took the rows below
+// the waterline from the kept polygon.
+struct BuiltAfterChange {
+    std::string difference;
+    bool tookUnderwater = false;
+};
+BuiltAfterChange buildAfter(const CrossSection& before, const CrossSection& changed, int i)
+{
+    StationPolygonCache cache;
+    std::vector<PolyXS> pass(static_cast<std::size_t>(i) + 1);
+    PolyXS& polygon = pass[static_cast<std::size_t>(i)];
+    cache.build(polygon, i, before);
+    cache.keep(pass);
+    PolyXS fresh;
+    bool freshFailed = false;
+    try {
+        fresh.build(i, changed);
+    } catch (const std::exception&) {
+        freshFailed = true;
+    }
+    bool keptFailed = false;
+    try {
+        cache.build(polygon, i, changed);
+    } catch (const std::exception&) {
+        keptFailed = true;
+    }
+    if (freshFailed != keptFailed)
+        return {"failure", cache.buildsOnKeptUnderwater() > 0};
+    return {freshFailed ? std::string() : difference(polygon, fresh), cache.buildsOnKeptUnderwater() > 0};
+}
+
+// Every number and mark of a solved section changed alone, as no solve
+// changes it, at stations along a design of each side and deck family: the
+// polygon is the one a fresh build gives, and the rows below the waterline
+// are taken from the kept polygon only where the change lies above the
+// waterline (the deck height, the seam height and the seam half-breadth).
+TEST(StationPolygonCache, EachSectionValueChangedAloneBuildsThePolygonAFreshBuildGives)
+{
+    struct Field {
+        const char* name;
+        std::function<void(CrossSection&)> change;
+        bool aboveWater;
+    };
+    const auto plus = [](double CrossSection::*field, double by) {
+        return [=](CrossSection& s) { s.*field += by; };
+    };
+    const std::vector<Field> fields = {
+        {"rDeckHt", plus(&CrossSection::rDeckHt, 1.5), true},
+        {"rSeamHt", plus(&CrossSection::rSeamHt, 1.5), true},
+        {"rSeamHalfWth", plus(&CrossSection::rSeamHalfWth, 1.5), true},
+        {"rDraft", plus(&CrossSection::rDraft, 1.5), false},
+        {"rWatHalfWth", plus(&CrossSection::rWatHalfWth, 1.5), false},
+        {"iTypeIntersection", [](CrossSection& s) { s.iTypeIntersection += 1; }, false},
+        {"Y_ip", plus(&CrossSection::Y_ip, 1.5), false},
+        {"X_sp", plus(&CrossSection::X_sp, 1.5), false},
+        {"Y_sp", plus(&CrossSection::Y_sp, 1.5), false},
+        {"rQuadChord", plus(&CrossSection::rQuadChord, 1.5), false},
+        {"rQuadAngle", plus(&CrossSection::rQuadAngle, 0.01), false},
+        {"rQuadArea", plus(&CrossSection::rQuadArea, 15), false},
+        {"rQuadDiaArcArea", plus(&CrossSection::rQuadDiaArcArea, 15), false},
+        {"rQuadIsoArcArea", plus(&CrossSection::rQuadIsoArcArea, 15), false},
+        {"rIsoAngle", plus(&CrossSection::rIsoAngle, 0.01), false},
+        {"rQuadNearCorner", plus(&CrossSection::rQuadNearCorner, 1.5), false},
+        {"rArea", plus(&CrossSection::rArea, 15), false},
+        {"iTypeBottom", [](CrossSection& s) { s.iTypeBottom += 1; }, false},
+        {"iPoint", [](CrossSection& s) { s.iPoint += 1; }, false},
+        {"rMinHalfKeel", plus(&CrossSection::rMinHalfKeel, 1.5), false},
+        {"rMaxKeelAng", plus(&CrossSection::rMaxKeelAng, 0.01), false},
+        {"rMaxWatAng", plus(&CrossSection::rMaxWatAng, 0.01), false},
+        {"rActualWatAng", plus(&CrossSection::rActualWatAng, 0.01), false},
+        {"rWetSurOneSec", plus(&CrossSection::rWetSurOneSec, 1.5), false},
+        {"X_ip", plus(&CrossSection::X_ip, 1.5), false},
+        {"rQuadFarCorner", plus(&CrossSection::rQuadFarCorner, 1.5), false},
+        {"xFirst", plus(&CrossSection::xFirst, 1.5), false},
+        {"yFirst", plus(&CrossSection::yFirst, 1.5), false},
+        {"xCenter", plus(&CrossSection::xCenter, 1.5), false},
+        {"yCenter", plus(&CrossSection::yCenter, 1.5), false},
+        {"rRadius", plus(&CrossSection::rRadius, 1.5), false},
+        {"angStart", plus(&CrossSection::angStart, 0.01), false},
+        {"angEnd", plus(&CrossSection::angEnd, 0.01), false},
+        {"fUnsettled", [](CrossSection& s) { s.fUnsettled = !s.fUnsettled; }, false},
+    };
+    ScriptedDialogService dialogs;
+    int tookUnderwater = 0;
+    for (const DesignVariant& design : families()) {
+        Kayak kayak;
+        DesignSet::apply(kayak, design);
+        const std::vector<CrossSection>& sections = kayak.XG->axXS;
+        for (std::size_t k = 1; k + 1 < sections.size(); k += sections.size() / 9) {
+            const CrossSection& solved = sections[k];
+            for (const Field& field : fields) {
+                CrossSection changed = solved;
+                field.change(changed);
+                const BuiltAfterChange built = buildAfter(solved, changed, static_cast<int>(k));
+                const std::string where =
+                    DesignSet::testName(design).toStdString() + ", station " + std::to_string(k) + ", " + field.name;
+                EXPECT_EQ(built.difference, "") << where;
+                if (!field.aboveWater)
+                    EXPECT_FALSE(built.tookUnderwater) << where;
+                tookUnderwater += built.tookUnderwater ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(tookUnderwater, 0);
+}
+
+// A seam wider at every station leaves the hull below the waterline as it
+// was: every station takes its rows below the waterline from the kept
+// polygon, and the polygons are those a fresh build gives.
+TEST(StationPolygonCache, AWiderSeamTakesTheRowsBelowTheWaterlineAsKept)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    DesignSet::apply(kayak, DesignSet::named("short 4000, Bezier side, Bezier deck"));
+    StationPolygonCache cache;
+    PolyKayak before;
+    before.BuildFor(kayak, &cache);
+    cache.keep(before.axPoly);
+    kayak.kayakCore->nowInts(fixtureWrite())
+        .set2(DesignStore::iSeamMaxWth, kayak.storedNow(DesignStore::iSeamMaxWth) + 10);
+    kayak.deriveFromStore(fixtureWrite());
+    PolyKayak fresh;
+    fresh.BuildFor(kayak);
+    PolyKayak hull;
+    hull.BuildFor(kayak, &cache);
+    EXPECT_EQ(cache.builds(), 2 * hull.polyNum) << "every station reached";
+    EXPECT_EQ(cache.buildsOnKeptUnderwater(), hull.polyNum);
+    ASSERT_EQ(hull.polyNum, fresh.polyNum);
+    for (int i = 1; i <= fresh.polyNum; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        ASSERT_EQ(difference(hull.axPoly[at], fresh.axPoly[at]), "") << "station " << i;
+    }
 }
 
 }  // namespace

@@ -51,32 +51,26 @@ bool growsAllAlong(const Coordinate& c, double sense)
     return true;
 }
 
-// The halving's answer found without trying every parameter before it, for
-// a coordinate that runs one way all along the segment. The halving stops at
-// the first parameter it tries whose coordinate lies within the tolerance;
-// each parameter it tries before lies beyond the tolerance on the side its
-// comparison sends the halving on. So a parameter near the root is taken and
-// proved to be the halving's answer: its coordinate is within the tolerance,
-// and the two ends of the interval it halves -- the nearest parameters tried
-// before it on either side -- lie beyond the tolerance on their sides by far
-// more than rounding. The coordinate running one way, every parameter tried
-// earlier lies farther out still, so the halving passes them all in the same
-// direction without stopping. An end within the tolerance is tried the same
-// way in its place: the halving meets it first. False when no parameter is
-// proved; the halving then runs in full.
-bool provedAnswer(const Coordinate& c, double target, bool rising, double tolerance, int maxSteps, double near,
-                  double& t)
+// What the proof needs of the whole segment: a step limit it reaches, a
+// coordinate that runs one way all along, and coefficients of a size whose
+// rounding it can bound. `sum` receives the coefficients' sum of sizes.
+bool provable(const Coordinate& c, double sense, int maxSteps, double& sum)
 {
     // Parameters are held as whole multiples of 2^-maxSteps, each exact.
     constexpr int deepest = 52;
     if (maxSteps < 1 || maxSteps > deepest)
         return false;
-    const double sense = rising ? 1 : -1;
     if (!growsAllAlong(c, sense))
         return false;
-    // The root, by Halley's steps from the parameter given or else from the
-    // chord's, near enough when the coordinate there is well within the
-    // tolerance.
+    sum = std::fabs(c.A) + std::fabs(c.B) + std::fabs(c.C) + std::fabs(c.D);
+    return sum < 1e300;
+}
+
+// The root, by Halley's steps from the parameter given or else from the
+// chord's, near enough when the coordinate there is well within the
+// tolerance.
+double rootOf(const Coordinate& c, double target, double tolerance, double near)
+{
     double r = near >= 0 && near <= 1 ? near : (target - c.D) / (c.at(1) - c.D);
     for (int i = 0; i < 8; ++i) {
         r = r < 0 ? 0 : r > 1 ? 1 : r;
@@ -87,9 +81,28 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
         const double bend = 6 * c.A * r + 2 * c.B;
         r -= 2 * miss * slope / (2 * slope * slope - miss * bend);
     }
-    // The parameter with the fewest halvings within the tolerance around the
-    // root, as the slope there gives it.
-    const double reachOfTolerance = tolerance / std::fabs(c.slope(r));
+    return r;
+}
+
+// The halving's answer for a segment `provable` admitted, found without
+// trying every parameter before it, from r near the root. The halving stops at the first parameter it tries whose
+// coordinate lies within the tolerance; each parameter it tries before lies
+// beyond the tolerance on the side its comparison sends the halving on. So a
+// parameter near the root is taken and proved to be the halving's answer:
+// its coordinate is within the tolerance, and the two ends of the interval
+// it halves -- the nearest parameters tried before it on either side -- lie
+// beyond the tolerance on their sides by far more than rounding. The
+// coordinate running one way, every parameter tried earlier lies farther out
+// still, so the halving passes them all in the same direction without
+// stopping. An end within the tolerance is tried the same way in its place:
+// the halving meets it first. How near r lies, and how far the tolerance
+// reaches in t around it, change only whether a parameter is proved, never
+// which. False when none is; the halving then runs in full.
+bool provedAnswer(const Coordinate& c, double sense, double sum, double target, double tolerance, int maxSteps,
+                  double r, double reachOfTolerance, double& t)
+{
+    // The parameter with the fewest halvings within the tolerance's reach
+    // around r.
     const double from = r - reachOfTolerance;
     const double to = r + reachOfTolerance;
     if (!(from > 0) || !(to < 1))
@@ -97,9 +110,13 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
     const auto one = std::uint64_t{1} << maxSteps;
     const double scale = static_cast<double>(one);
     const double unit = 1 / scale;
-    const auto below = static_cast<std::uint64_t>(from * scale);
-    const std::uint64_t first = below + (static_cast<double>(below) < from * scale ? 1 : 0);
-    const auto last = static_cast<std::uint64_t>(to * scale);
+    // Below 2^52 every count of units converts as a signed one: in a single
+    // instruction, where an unsigned conversion branches.
+    const auto whole = [](double v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(v)); };
+    const auto real = [](std::uint64_t u) { return static_cast<double>(static_cast<std::int64_t>(u)); };
+    const std::uint64_t below = whole(from * scale);
+    const std::uint64_t first = below + (real(below) < from * scale ? 1 : 0);
+    const std::uint64_t last = whole(to * scale);
     if (first > last || first == 0)
         return false;
     // Above the highest bit where the two differ they agree; the parameter
@@ -110,11 +127,8 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
     // Far beyond rounding: the coordinate's evaluation errs by less than
     // 1e-15 of its coefficients' sum on 0..1, and no coordinate on 0..1
     // exceeds that sum.
-    const double sum = std::fabs(c.A) + std::fabs(c.B) + std::fabs(c.C) + std::fabs(c.D);
-    if (!(sum < 1e300))
-        return false;
     const double clear = tolerance + 1e-12 * (sum + std::fabs(target) + tolerance);
-    const auto at = [&](std::uint64_t u) { return c.at(static_cast<double>(u) * unit); };
+    const auto at = [&](std::uint64_t u) { return c.at(real(u) * unit); };
     const auto within = [&](double v) { return std::fabs(v - target) < tolerance; };
     if (!within(at(tried)))
         return false;
@@ -129,7 +143,7 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
         const bool loClear = lo == 0 || sense * (vLo - target) < -clear;
         const bool hiClear = hi == one || sense * (vHi - target) > clear;
         if (loClear && hiClear) {
-            t = static_cast<double>(tried) * unit;
+            t = real(tried) * unit;
             return true;
         }
         const bool loWithin = lo > 0 && within(vLo);
@@ -144,6 +158,12 @@ bool provedAnswer(const Coordinate& c, double target, bool rising, double tolera
             return false;
     }
     return false;
+}
+
+Coordinate along(const PowerCubic& curve, PowerCubic::Axis axis)
+{
+    return axis == PowerCubic::Axis::X ? Coordinate{curve.Ax, curve.Bx, curve.Cx, curve.Dx}
+                                       : Coordinate{curve.Ay, curve.By, curve.Cy, curve.Dy};
 }
 
 }  // namespace
@@ -165,13 +185,65 @@ bool PowerCubic::parameterNear(Axis axis, double target, bool rising, double tol
 {
     if (provedParameterAt(axis, target, rising, tolerance, maxSteps, near, t))
         return true;
-    return halving(axis == Axis::X ? Coordinate{Ax, Bx, Cx, Dx} : Coordinate{Ay, By, Cy, Dy}, target, rising,
-                   tolerance, maxSteps, t);
+    return halving(along(*this, axis), target, rising, tolerance, maxSteps, t);
 }
 
 bool PowerCubic::provedParameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps,
                                    double near, double& t) const
 {
-    const Coordinate c = axis == Axis::X ? Coordinate{Ax, Bx, Cx, Dx} : Coordinate{Ay, By, Cy, Dy};
-    return provedAnswer(c, target, rising, tolerance, maxSteps, near, t);
+    const Coordinate c = along(*this, axis);
+    const double sense = rising ? 1 : -1;
+    double sum = 0;
+    if (!provable(c, sense, maxSteps, sum))
+        return false;
+    const double r = rootOf(c, target, tolerance, near);
+    return provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, tolerance / std::fabs(c.slope(r)), t);
+}
+
+PowerCubic::Walk::Walk(const PowerCubic& curve, Axis axis, bool rising, double tolerance, int maxSteps)
+    : rising(rising)
+    , tolerance(tolerance)
+    , maxSteps(maxSteps)
+{
+    const Coordinate c = along(curve, axis);
+    A = c.A;
+    B = c.B;
+    C = c.C;
+    D = c.D;
+    provedAlong = provable(c, rising ? 1 : -1, maxSteps, sum);
+}
+
+bool PowerCubic::Walk::parameterAt(double target, double& t)
+{
+    const Coordinate c{A, B, C, D};
+    if (!provedAlong)
+        return halving(c, target, rising, tolerance, maxSteps, t);
+    const double sense = rising ? 1 : -1;
+    // The last root stepped on along the slope there by the change of the
+    // target lies close to this target's root when the two targets lie
+    // close: one Newton step from there is mostly near enough for the proof,
+    // and the slope it takes tells the tolerance's reach. Else the root is
+    // sought in full.
+    if (lastRoot >= 0) {
+        const double near = lastRoot + (target - lastTarget) * lastStep;
+        if (near >= 0 && near <= 1) {
+            const double step = 1 / c.slope(near);
+            const double r = near - (c.at(near) - target) * step;
+            if (provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, tolerance * std::fabs(step), t)) {
+                lastRoot = r;
+                lastTarget = target;
+                lastStep = step;
+                return true;
+            }
+        }
+    }
+    const double r = rootOf(c, target, tolerance, -1);
+    const double slope = c.slope(r);
+    const bool proved = provedAnswer(c, sense, sum, target, tolerance, maxSteps, r, tolerance / std::fabs(slope), t);
+    // A root at an end or on no slope gives no step to the next.
+    const bool steps = r > 0 && r < 1 && std::isfinite(target) && std::fabs(slope) > 0 && std::isfinite(slope);
+    lastRoot = steps ? r : -1;
+    lastTarget = target;
+    lastStep = 1 / slope;
+    return proved || halving(c, target, rising, tolerance, maxSteps, t);
 }

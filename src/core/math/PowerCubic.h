@@ -30,6 +30,32 @@ struct PowerCubic {
     bool provedParameterAt(Axis axis, double target, bool rising, double tolerance, int maxSteps, double near,
                            double& t) const;
 
+    // parameterAt for one target after another along one coordinate, each
+    // close to the last (the heights of a station polygon, 5 mm apart): each
+    // search starts from the root the last one found, stepped on along the
+    // slope there by the change of the target, and what holds for the whole
+    // segment is checked once. Every answer is parameterAt's, bit for bit.
+    class Walk {
+    public:
+        Walk(const PowerCubic& curve, Axis axis, bool rising, double tolerance, int maxSteps);
+        bool parameterAt(double target, double& t);
+
+    private:
+        // The coordinate in power form.
+        double A, B, C, D;
+        bool rising;
+        double tolerance;
+        int maxSteps;
+        // Whether answers can be proved along this coordinate, and the
+        // coefficients' sum of sizes the proof bounds rounding by.
+        bool provedAlong = false;
+        double sum = 0;
+        // The last root found, its target and the change of t for a unit
+        // change of the coordinate there; none (-1) before the first or
+        // after one at an end.
+        double lastRoot = -1, lastTarget = 0, lastStep = 0;
+    };
+
     double Ax = 0, Bx = 0, Cx = 0, Dx = 0;
     double Ay = 0, By = 0, Cy = 0, Dy = 0;
 };

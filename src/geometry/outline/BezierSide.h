@@ -2,6 +2,8 @@
 
 #include "core/math/PowerCubic.h"
 
+#include <optional>
+
 class CrossSection;
 
 // The Bezier side of a solved section: one cubic from the side start point to
@@ -25,21 +27,19 @@ struct BezierSide {
     // false once the search has run past its limit.
     bool find(double target, bool byHeight, double& t) const
     {
-        // A station polygon looks up one height after another: the search
-        // starts where the last along that coordinate ended.
-        double& near = byHeight ? nearY : nearX;
-        const bool found =
-            curve.parameterNear(byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, target, true, kTol, 20, near, t);
-        near = t;
-        return found;
+        // A station polygon looks up one height after another: each search
+        // walks on from where the last along that coordinate ended.
+        std::optional<PowerCubic::Walk>& walk = byHeight ? walkY : walkX;
+        if (!walk)
+            walk.emplace(curve, byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, true, kTol, 20);
+        return walk->parameterAt(target, t);
     }
 
     double y0 = 0;
     PowerCubic curve;
 
 private:
-    // Where the last search along each coordinate ended; none before the
-    // first.
-    mutable double nearX = -1;
-    mutable double nearY = -1;
+    // The searches along each coordinate, from the first on.
+    mutable std::optional<PowerCubic::Walk> walkX;
+    mutable std::optional<PowerCubic::Walk> walkY;
 };
