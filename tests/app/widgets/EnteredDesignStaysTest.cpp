@@ -11,6 +11,7 @@
 
 #include "core/DesignStoreIndex.h"
 #include "core/WindowManager.h"
+#include "support/DesignSet.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,43 @@ TEST_F(EnteredDesignStays, ADesignInOrderEntersUntouchedAndUntold)
         EXPECT_EQ(stored(DesignStore::iLeave), 4950);
         expectEveryWindowLeavesItAsItEntered();
         closeEveryWindow();
+    }
+}
+
+// The designs of every side and deck family, waterline ends off the 10 mm
+// grid, short and long hulls, opened from the plan view and the curve of
+// areas: each stays as it entered through every design window.
+TEST_F(EnteredDesignStays, DesignsOfEveryFamilyStayAsTheyEntered)
+{
+    std::vector<DesignVariant> designs = DesignSet::designs();
+    // A deck point near the bow standing high over a bow seam that holds it.
+    designs.push_back({QStringLiteral("a 20 cm bow seam under a deck point 59 cm high"),
+                       {{DesignStore::iSeamHtBow, 200}},
+                       {{50, 590}, {1800, 244}, {2350, 260}, {2800, 190}, {3000, 270}, {4980, 200}}});
+    const StartWindow from[] = {startWindows[0], startWindows[2], startWindows[3]};
+    for (const StartWindow& window : from) {
+        for (const DesignVariant& variant : designs) {
+            SCOPED_TRACE(std::string(window.item ? window.item : "the start window") + ", "
+                         + variant.name.toStdString());
+            startIn(window);
+            Design d = DesignFixtures::tutor();
+            d.name = QStringLiteral("Petrel");
+            for (const auto& [row, value] : variant.values)
+                d.values[static_cast<size_t>(row)] = value;
+            if (!variant.deck.empty()) {
+                d.deck.clear();
+                for (const auto& [station, height] : variant.deck)
+                    d.deck.append(QPoint(station, height));
+                d.values[DesignStore::iTotDeckPoint] = static_cast<int>(d.deck.size());
+            }
+            const qsizetype from_ = dialogs.boxes.size();
+            open(window, fileOf(d));
+            ASSERT_EQ(app.designName(), QStringLiteral("Petrel")) << dialogs.messages.join('|').toStdString();
+            EXPECT_LE(dialogs.boxes.size(), from_ + 1) << dialogs.messages.mid(from_).join('|').toStdString();
+            EXPECT_FALSE(countsAsChanged());
+            expectEveryWindowLeavesItAsItEntered();
+            closeEveryWindow();
+        }
     }
 }
 
