@@ -50,8 +50,8 @@ struct EditWay {
     // The whole text selected first, with Ctrl+A sent to the window.
     bool selectAllFirst;
     Route route;
-    // The key pressed with Control, the Edit menu's item, or the caption of
-    // the context menu's action.
+    // The key pressed with Control, the Edit menu's item (none: the menu is
+    // only opened and closed), or the caption of the context menu's action.
     Qt::Key key;
     const char* item;
     Shows shows;
@@ -68,6 +68,8 @@ const EditWay editWays[] = {
     {"key_select_all_cut", true, Route::Key, Qt::Key_X, nullptr, Shows::Nothing, true, false},
     {"key_undo", false, Route::Key, Qt::Key_Z, nullptr, Shows::ShownBefore, false, false},
     {"key_select_all", false, Route::Key, Qt::Key_A, nullptr, Shows::Typed, false, true},
+    // The Edit menu opened by a click on its title and closed by another.
+    {"menu_opened_and_closed", false, Route::EditMenu, Qt::Key_unknown, nullptr, Shows::Typed, false, false},
     {"menu_undo", false, Route::EditMenu, Qt::Key_unknown, "EditUndo", Shows::ShownBefore, false, false},
     {"menu_paste_at_end", false, Route::EditMenu, Qt::Key_unknown, "EditPaste", Shows::TypedThenClipboard, false,
      false},
@@ -148,6 +150,13 @@ QMenu* openMenu(QWidget* window, const char* name)
     // moment a user takes to reach the item.
     QApplication::processEvents();
     return menu;
+}
+
+// The menu of the window's bar closed by a click on its title again.
+void closeMenu(QWidget* window, QMenu* menu)
+{
+    auto* bar = window->findChild<QMenuBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
 }
 
 // The field's own context menu, opened by a click of the right button.
@@ -307,8 +316,10 @@ TEST_P(WindowEditKeys, EditCommandsActOnTheTypedTextAndSaveCommitsIt)
                 WindowDrive::key(field, way.key, Qt::ControlModifier);
                 break;
             case Route::EditMenu:
-                if (QMenu* edit = openMenu(window, "UntitledMenu3"))
+                if (QMenu* edit = openMenu(window, "UntitledMenu3"); edit && way.item)
                     choose(edit, s.app.menuItem(QLatin1String(way.item)), way.item);
+                else if (edit)
+                    closeMenu(window, edit);
                 else
                     ADD_FAILURE() << "the Edit menu did not open";
                 break;
