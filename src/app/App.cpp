@@ -184,7 +184,9 @@ void App::enableForDesign(WindowManager::MenuItemStates& states)
     WriteReadCore& core = *Vorn->kayakCore;
 
     enable({"FileOpen", "FileNew", "FileRecent", "FileAboutHalvorenLT"});
-    if (!core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")) && !isTutorName(designName()))
+    const bool typed = valueBeingTyped && valueBeingTyped();
+    if ((typed || !core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")))
+        && !isTutorName(designName()))
         enable({"FileSave"});
     const bool tutor = isTutorName(designName());
     if (!tutor)

@@ -15,6 +15,7 @@
 #include "app/widgets/WindowList.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/AquaAboutBox.h"
+#include "controls/widgets/EntryLineEdit.h"
 #include "controls/widgets/squColor.h"
 #include "core/DesignClock.h"
 #include "core/DialogService.h"
@@ -49,6 +50,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <exception>
@@ -110,6 +112,10 @@ AppShell::AppShell(App& app)
                 shell->showDesignAgain();
         }
     };
+    app.valueBeingTyped = [] {
+        const auto* field = qobject_cast<const EntryLineEdit*>(QApplication::focusWidget());
+        return field && field->holdsTypedText();
+    };
 
     winPref::showWindowOfCode = [this](int code) {
         // The constraint window counts as open only once its opening ends.
@@ -133,6 +139,7 @@ AppShell::~AppShell()
     qApp->removeEventFilter(this);
     app.showSideview = nullptr;
     app.showDesignAgain = nullptr;
+    app.valueBeingTyped = nullptr;
     winPref::showWindowOfCode = nullptr;
     app.WM->hooks.setWindowTitle = nullptr;
     if (running == this)
@@ -260,7 +267,13 @@ void AppShell::_ApplicationAddMenuHandlers()
         connect(app.menuItem(QLatin1String(edit.item)), &QAction::triggered, this, [this, slot] { editCommand(slot); });
     }
     connect(app.menuItem(QStringLiteral("EditClear")), &QAction::triggered, this, [] {
-        if (QWidget* focus = QApplication::focusWidget()) {
+        QWidget* focus = QApplication::focusWidget();
+        // A line edit deletes its selection itself: a number field screens
+        // out the Delete key, which only a user's typing needs to pass.
+        if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+            if (!line->isReadOnly() && line->hasSelectedText())
+                line->del();
+        } else if (focus) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
             QApplication::sendEvent(focus, &press);
         }
@@ -293,8 +306,10 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
             break;
         // A key no menu item takes, or one the focused control takes for
         // itself (a text field's cut, copy, paste, select all and undo),
-        // runs no command: the field being typed in keeps its edit.
-        if (!isMenuShortcut(*key) || takesKeyItself(watched, *key))
+        // runs no command: the field being typed in keeps its edit. The
+        // control is asked whether the key reached it or, as the platform
+        // sends it, its window first.
+        if (!isMenuShortcut(*key) || takesKeyItself(*key))
             break;
         const int boxes = HeldLeaveRequests::boxesShown();
         Menu::EnableMenuItems();
@@ -333,10 +348,10 @@ bool AppShell::isMenuShortcut(const QKeyEvent& key)
     return false;
 }
 
-bool AppShell::takesKeyItself(QObject* watched, const QKeyEvent& key)
+bool AppShell::takesKeyItself(const QKeyEvent& key)
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || watched != focus)
+    if (!focus)
         return false;
     // The control is asked as Qt's shortcut map asks it, without the key
     // going on to the control's parents or to this filter again.

@@ -101,8 +101,9 @@ private:
     // Whether the key is the shortcut of a menu item, enabled or not.
     bool isMenuShortcut(const QKeyEvent& key);
     // Whether the focused control, the one the key is delivered to, takes
-    // the key for itself before any shortcut.
-    static bool takesKeyItself(QObject* watched, const QKeyEvent& key);
+    // the key for itself before any shortcut. The platform hands the key to
+    // the window first, and the window passes it on to that control.
+    static bool takesKeyItself(const QKeyEvent& key);
     // Runs a command, reporting a failure as "Exception: App ITEM".
     void runCommand(const QString& item, const std::function<void()>& command);
     template <class Window>

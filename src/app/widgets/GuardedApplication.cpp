@@ -1,5 +1,6 @@
 #include "app/widgets/GuardedApplication.h"
 
+#include "app/widgets/MenuBarClick.h"
 #include "core/FailureReporter.h"
 #include "design/widgets/TypedFieldCommit.h"
 
@@ -55,9 +56,11 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         ++actionDepth;
     QString what;
     try {
-        // A field still being typed in commits before a button is pressed.
-        const bool done =
-            TypedFieldCommit::deliver(receiver, event, [&] { return QApplication::notify(receiver, event); });
+        // A field still being typed in commits before a button is pressed,
+        // and keeps the focus through a click on the menu bar.
+        const bool done = MenuBarClick::deliver(receiver, event, [&] {
+            return TypedFieldCommit::deliver(receiver, event, [&] { return QApplication::notify(receiver, event); });
+        });
         if (byUser)
             --actionDepth;
         return done;

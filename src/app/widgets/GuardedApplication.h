@@ -25,6 +25,7 @@
 // Before a press reaches a button, the field still being typed in in its
 // window commits (TypedFieldCommit), so every window's buttons act on what
 // the user typed.
+// A click on a menu bar leaves the focus in that field (MenuBarClick).
 //
 // A modal box that gets minimised comes back in front (ModalBoxInView).
 class GuardedApplication : public QApplication {

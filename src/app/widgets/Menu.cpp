@@ -15,6 +15,12 @@
 #include <exception>
 #include <functional>
 
+namespace {
+
+const QString editMenu = QStringLiteral("UntitledMenu3");
+
+}  // namespace
+
 Menu::Menu(QWidget* parent)
     : QMenuBar(parent)
 {
@@ -43,7 +49,7 @@ void Menu::Untitled0()
 
 void Menu::Untitled1()
 {
-    build(QStringLiteral("UntitledMenu3"));
+    build(editMenu);
 }
 
 void Menu::Untitled3()
@@ -89,7 +95,13 @@ void Menu::build(const QString& menuName)
         else
             menu->addAction(app.menuItem(item.name));
     }
-    connect(menu, &QMenu::aboutToShow, this, &Menu::EnableMenuItems);
+    // The Edit menu acts on the field being typed in: bringing it up leaves
+    // the field as it is, and offers only what that field can do. Every
+    // other menu runs the whole pass, which commits the field first.
+    if (menuName == editMenu)
+        connect(menu, &QMenu::aboutToShow, this, &Menu::enableEditItems);
+    else
+        connect(menu, &QMenu::aboutToShow, this, &Menu::EnableMenuItems);
 }
 
 void Menu::EnableMenuItems()
@@ -115,7 +127,14 @@ void Menu::EnableMenuItems()
             shell->EnableMenuItems();
     });
     guarded([&app] { app.Event_EnableMenuItems(); });
+    enableEditItems();
+}
 
+void Menu::enableEditItems()
+{
+    if (!App::exists())
+        return;
+    App& app = App::instance();
     const QWidget* focus = QApplication::focusWidget();
     const bool textField = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
                            || qobject_cast<const QPlainTextEdit*>(focus);

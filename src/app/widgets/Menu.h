@@ -5,7 +5,7 @@
 // The menu bar of a window: the seven menus, left to right, holding the
 // application's one set of menu actions, so every window's bar offers the
 // same items in the same states. Bringing a menu up runs the menu-enabling
-// pass first.
+// pass first; the Edit menu sets only its own items.
 class Menu : public QMenuBar {
     Q_OBJECT
 public:
@@ -27,4 +27,6 @@ private:
     void Untitled7();
     void Untitled8();
     void build(const QString& menuName);
+    // The Edit items offered while a text field has the keyboard focus.
+    static void enableEditItems();
 };

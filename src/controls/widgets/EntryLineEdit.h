@@ -15,6 +15,10 @@ class EntryLineEdit : public QLineEdit {
 public:
     explicit EntryLineEdit(QWidget* parent = nullptr);
 
+    // True while the field holds text typed since it last showed its value
+    // (as every commit ends by showing it): a value not committed yet.
+    bool holdsTypedText() const { return isModified(); }
+
 protected:
     // True when the key was dealt with and goes no further.
     virtual bool Event_KeyDown(const QKeyEvent& event) = 0;

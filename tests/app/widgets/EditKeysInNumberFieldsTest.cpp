@@ -23,9 +23,11 @@ using namespace MenuWindows;
 // What the clipboard holds before each case.
 const QString onTheClipboard = QStringLiteral("44");
 
+// The keys go to the field's window, as the platform sends them: the
+// shortcut map and the application's filters see them first.
 void ctrl(QLineEdit* field, Qt::Key key)
 {
-    QTest::keyClick(field, key, Qt::ControlModifier);
+    WindowDrive::key(field, key, Qt::ControlModifier);
 }
 
 // The field's text once `typed` is inserted where its cursor stands at the
@@ -57,20 +59,20 @@ QString clipboardCopied(const QString& shown)
 }
 
 const EditKeys editKeys[] = {
-    {"all selected, 4 typed", [](QLineEdit* f) { ctrl(f, Qt::Key_A); QTest::keyClicks(f, QStringLiteral("4")); },
+    {"all selected, 4 typed", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::keys(f, QStringLiteral("4")); },
      [](const QString&, int) { return QStringLiteral("4"); }, clipboardKept},
     {"all selected, pasted", [](QLineEdit* f) { ctrl(f, Qt::Key_A); ctrl(f, Qt::Key_V); },
      [](const QString&, int) { return onTheClipboard; }, clipboardKept},
-    {"1 typed, pasted", [](QLineEdit* f) { QTest::keyClicks(f, QStringLiteral("1")); ctrl(f, Qt::Key_V); },
+    {"1 typed, pasted", [](QLineEdit* f) { WindowDrive::keys(f, QStringLiteral("1")); ctrl(f, Qt::Key_V); },
      [](const QString& shown, int most) { return appended(appended(shown, QStringLiteral("1"), most), onTheClipboard, most); },
      clipboardKept},
-    {"emptied, pasted", [](QLineEdit* f) { ctrl(f, Qt::Key_A); QTest::keyClick(f, Qt::Key_Backspace); ctrl(f, Qt::Key_V); },
+    {"emptied, pasted", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::key(f, Qt::Key_Backspace); ctrl(f, Qt::Key_V); },
      [](const QString&, int) { return onTheClipboard; }, clipboardKept},
     {"all selected, copied", [](QLineEdit* f) { ctrl(f, Qt::Key_A); ctrl(f, Qt::Key_C); },
      [](const QString& shown, int) { return shown; }, clipboardCopied},
     {"all selected, cut", [](QLineEdit* f) { ctrl(f, Qt::Key_A); ctrl(f, Qt::Key_X); },
      [](const QString&, int) { return QString(); }, clipboardCopied},
-    {"1 typed, undone", [](QLineEdit* f) { QTest::keyClicks(f, QStringLiteral("1")); ctrl(f, Qt::Key_Z); },
+    {"1 typed, undone", [](QLineEdit* f) { WindowDrive::keys(f, QStringLiteral("1")); ctrl(f, Qt::Key_Z); },
      [](const QString& shown, int) { return shown; }, clipboardKept},
 };
 

@@ -351,7 +351,7 @@ TEST(TypedBeforeAButtonRefused, ARefusedCommitTakesThePressOfADesignButtonOnly)
 
 // A field of each design window typed (no Tab) and the File menu opened by a
 // click on its title: Save is offered exactly when the design then differs
-// from the one last saved.
+// from the one last saved, or the field still holds the value typed.
 class TypedBeforeAMenu : public ::testing::TestWithParam<WindowItem> {};
 
 TEST_P(TypedBeforeAMenu, SaveIsOfferedForWhatTheDesignHoldsOnceTheFieldCommits)
@@ -394,8 +394,12 @@ TEST_P(TypedBeforeAMenu, SaveIsOfferedForWhatTheDesignHoldsOnceTheFieldCommits)
         });
         ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 1000)) << "the File menu did not open";
         const bool changed = !core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
-        EXPECT_EQ(shell.app.menuItem(QStringLiteral("FileSave"))->isEnabled(), changed)
-            << (changed ? "the design changed and Save is not offered" : "Save is offered for an unchanged design");
+        // A value still typed counts as a change: Save commits it first.
+        const bool stillTyped = field->hasFocus() && field->text() == typed;
+        EXPECT_EQ(shell.app.menuItem(QStringLiteral("FileSave"))->isEnabled(), changed || stillTyped)
+            << (changed       ? "the design changed and Save is not offered"
+                : stillTyped ? "Save is not offered for the value still typed"
+                             : "Save is offered for an unchanged design");
         shell.log.run(QStringLiteral("Escape"), [&] { QTest::keyClick(file, Qt::Key_Escape); });
         EXPECT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, 1000)) << "the File menu stayed open";
         // A field the menu left uncommitted commits now.

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -274,4 +275,45 @@ public:
             }
         });
     }
+
+    // ---- keys as the platform sends them ----
+    // A key pressed while the control's window is active reaches that
+    // window's QWindow first, as a real key does: the shortcut map and the
+    // application's filters see it before the focused control. Tests of keys
+    // send them this way rather than to the control itself.
+    static void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWindow* window = control->window()->windowHandle();
+        ASSERT_NE(window, nullptr) << "the window is not shown";
+        QTest::keyClick(window, key, modifiers);
+    }
+
+    // The text typed key by key into whatever has the focus in the control's
+    // window, each key sent as key() sends it.
+    static void keys(QWidget* control, const QString& text)
+    {
+        QWindow* window = control->window()->windowHandle();
+        ASSERT_NE(window, nullptr) << "the window is not shown";
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+
+    // A menu shown over the window has gone, and the window is active again
+    // (as it stays on a real display).
+    static bool menuGone(QWidget* window)
+    {
+        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 1000))
+            return false;
+        return window->isActiveWindow();
+    }
+
+    // The right button clicked on the control as the platform sends the
+    // click: to its window, which makes the context-menu event of it.
+    static void rightClick(QWidget* control, QPoint at)
+    {
+        QWindow* window = control->window()->windowHandle();
+        ASSERT_NE(window, nullptr) << "the window is not shown";
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, control->mapTo(control->window(), at));
+    }
 };
+

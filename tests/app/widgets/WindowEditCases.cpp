@@ -135,6 +135,8 @@ bool kindOf(QWidget* window, QWidget* w, Kind& kind)
     return true;
 }
 
+}  // namespace
+
 std::vector<QWidget*> controlsOfKind(QWidget* window, Kind kind)
 {
     std::vector<QWidget*> found;
@@ -145,6 +147,8 @@ std::vector<QWidget*> controlsOfKind(QWidget* window, Kind kind)
     }
     return found;
 }
+
+namespace {
 
 const char* kindName(Kind kind)
 {
@@ -297,14 +301,16 @@ FieldUnit unitOf(QLineEdit* field)
     return {};
 }
 
-// The text of one step up from the value the field shows, or down from its
-// greatest.
+}  // namespace
+
 QString oneStepFrom(QLineEdit* field)
 {
     const FieldUnit unit = unitOf(field);
     const double shown = unit.read(field->text());
     return unit.text(shown + unit.step <= unit.greatest ? shown + unit.step : shown - unit.step);
 }
+
+namespace {
 
 double target(Move m, double least, double greatest, double step)
 {

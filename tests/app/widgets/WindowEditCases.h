@@ -66,6 +66,11 @@ struct Control {
 };
 // Every control of the seven windows, walked on the tutor once.
 const std::vector<Control>& controls();
+// The window's controls of the kind, in the order of its children.
+std::vector<QWidget*> controlsOfKind(QWidget* window, Kind kind);
+// The text of one step up from the value the field shows, or down from its
+// greatest.
+QString oneStepFrom(QLineEdit* field);
 
 enum class Move {
     Least,
