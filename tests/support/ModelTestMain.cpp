@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     {
         QGuiApplication application(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
-        TestEnvironment::freshUserForEachTest();
+        TestEnvironment::freshUserForEachSuite();
         result = RUN_ALL_TESTS();
     }
     // After the application object, so nothing it leaves behind writes into

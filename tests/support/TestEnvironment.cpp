@@ -14,9 +14,12 @@ namespace {
 // with it.
 QTemporaryDir* temporaryHome = nullptr;
 
+// Each suite of tests meets the program as a user who has not run it yet:
+// its tests are written together, and a suite may keep one program run for
+// all of them, as a user's session goes from one edit to the next.
 class FreshUser final : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override
+    void OnTestSuiteStart(const ::testing::TestSuite&) override
     {
         if (!temporaryHome)
             return;
@@ -49,7 +52,7 @@ void TestEnvironment::tearDown()
     temporaryHome = nullptr;
 }
 
-void TestEnvironment::freshUserForEachTest()
+void TestEnvironment::freshUserForEachSuite()
 {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshUser);
 }

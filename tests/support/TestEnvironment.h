@@ -12,10 +12,11 @@ public:
     static void tearDown();
     // The temporary home folder.
     static QString home();
-    // From here on the application-data folder is emptied before each test,
-    // so every test meets the program as a user who has not run it yet: the
-    // preferences, the memory database and the snapshots an earlier test's
-    // windows wrote there are gone, and its application object starts from
-    // the defaults. Call once the tests are initialised.
-    static void freshUserForEachTest();
+    // From here on the application-data folder is emptied before each suite
+    // of tests, so every suite meets the program as a user who has not run
+    // it yet: the preferences, the memory database and the snapshots an
+    // earlier suite's windows wrote there are gone, and its application
+    // object starts from the defaults. A suite may keep one program run for
+    // all its tests. Call once the tests are initialised.
+    static void freshUserForEachSuite();
 };

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         GuardedApplication application(argc, argv);
         PixelFont::applyToApplication();
         ::testing::InitGoogleTest(&argc, argv);
-        TestEnvironment::freshUserForEachTest();
+        TestEnvironment::freshUserForEachSuite();
         ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedFailureBoxes);
         result = RUN_ALL_TESTS();
         DialogService::install(nullptr);

@@ -1,10 +1,10 @@
-// Every test of a program meets the program as a user who has not run it
-// yet, whatever an earlier test of the same program chose. The first test
-// here chooses the maximum underwater area as what the curve of areas is
+// Every suite of tests of a program meets the program as a user who has not
+// run it yet, whatever an earlier suite of the same program chose. The first
+// suite here chooses the maximum underwater area as what the curve of areas is
 // entered by, which the preferences window keeps for the next run as it
-// closes; the test after it finds the defaults, the displacement's field
+// closes; the suite after it finds the defaults, the displacement's field
 // shown to be typed. Run alone, each passes either way: run in one program,
-// the second fails when one test's choices reach the next.
+// the second fails when one suite's choices reach the next.
 
 #include "TutorShell.h"
 
@@ -22,7 +22,7 @@
 
 namespace {
 
-struct FreshUser : ::testing::Test, TutorShell {
+struct FreshUserChoosing : ::testing::Test, TutorShell {
     winCurveArea* curveOfAreas()
     {
         openPlanView();
@@ -31,7 +31,9 @@ struct FreshUser : ::testing::Test, TutorShell {
     }
 };
 
-TEST_F(FreshUser, APreferenceChosenIsKeptForTheNextRun)
+using FreshUserAfter = FreshUserChoosing;
+
+TEST_F(FreshUserChoosing, APreferenceChosenIsKeptForTheNextRun)
 {
     ASSERT_NE(curveOfAreas(), nullptr);
     auto* pref = qobject_cast<winPref*>(drive.openFromMenu(app, "FilePref", WindowManager::Preferences));
@@ -44,7 +46,7 @@ TEST_F(FreshUser, APreferenceChosenIsKeptForTheNextRun)
     expectNoFailure();
 }
 
-TEST_F(FreshUser, TheNextTestFindsTheDefaults)
+TEST_F(FreshUserAfter, TheNextSuiteFindsTheDefaults)
 {
     EXPECT_EQ(app.Prefer->Imperial, 1);
     EXPECT_EQ(app.Prefer->Disp_MaxArea, 0);
