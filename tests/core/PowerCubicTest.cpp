@@ -69,35 +69,42 @@ bool plainHalving(const PowerCubic& c, PowerCubic::Axis axis, double target, boo
     return count <= maxSteps;
 }
 
+// The points of a segment of the kind: 0 any points; 1 and 2 rising or
+// falling along both coordinates; 3 rising with its first control on its
+// start (a slope of 0 there).
+void randomSegment(std::mt19937& random, int kind, double (&p)[8])
+{
+    std::uniform_real_distribution<double> coordinate(-400, 400);
+    std::uniform_real_distribution<double> stride(0, 150);
+    if (kind == 0) {
+        for (double& v : p)
+            v = coordinate(random);
+        return;
+    }
+    const double sense = kind == 2 ? -1 : 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        double v = coordinate(random);
+        for (int i = 0; i < 4; ++i) {
+            if (!(kind == 3 && i == 1))
+                v += sense * stride(random);
+            p[2 * i + axis] = v;
+        }
+    }
+}
+
 TEST(PowerCubic, TriesTheParametersOfAPlainHalving)
 {
     std::mt19937 random(20261228);
     std::uniform_real_distribution<double> coordinate(-400, 400);
-    std::uniform_real_distribution<double> stride(0, 150);
     std::uniform_real_distribution<double> unit(0, 1);
     std::uniform_int_distribution<int> steps(-1, 60);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tolerances[] = {0.01, 1e-9, 1e-3, 5, 0};
     for (int n = 0; n < 200000; ++n) {
-        // Segments of every kind: any points; rising or falling along both
-        // coordinates, some with a control on its end (a slope of 0 there);
-        // now and then one with no number.
+        // Segments of every kind; now and then one with no number.
         double p[8];
         const int kind = n % 4;
-        if (kind == 0) {
-            for (double& v : p)
-                v = coordinate(random);
-        } else {
-            const double sense = kind == 2 ? -1 : 1;
-            for (int axis = 0; axis < 2; ++axis) {
-                double v = coordinate(random);
-                for (int i = 0; i < 4; ++i) {
-                    if (!(kind == 3 && i == 1))
-                        v += sense * stride(random);
-                    p[2 * i + axis] = v;
-                }
-            }
-        }
+        randomSegment(random, kind, p);
         if (n % 997 == 0)
             p[n % 8] = nan;
         // PowerCubic takes end, control, control, end.
@@ -132,7 +139,6 @@ TEST(PowerCubic, AWalkAnswersEachTargetAsAPlainHalving)
 {
     std::mt19937 random(20261229);
     std::uniform_real_distribution<double> coordinate(-400, 400);
-    std::uniform_real_distribution<double> stride(0, 150);
     std::uniform_real_distribution<double> unit(0, 1);
     std::uniform_real_distribution<double> step(0.5, 12);
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -140,20 +146,7 @@ TEST(PowerCubic, AWalkAnswersEachTargetAsAPlainHalving)
     for (int n = 0; n < 20000; ++n) {
         double p[8];
         const int kind = n % 4;
-        if (kind == 0) {
-            for (double& v : p)
-                v = coordinate(random);
-        } else {
-            const double sense = kind == 2 ? -1 : 1;
-            for (int axis = 0; axis < 2; ++axis) {
-                double v = coordinate(random);
-                for (int i = 0; i < 4; ++i) {
-                    if (!(kind == 3 && i == 1))
-                        v += sense * stride(random);
-                    p[2 * i + axis] = v;
-                }
-            }
-        }
+        randomSegment(random, kind, p);
         const PowerCubic c(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
         const auto axis = n % 2 ? PowerCubic::Axis::X : PowerCubic::Axis::Y;
         const auto on = [&](double t) { return axis == PowerCubic::Axis::X ? c.x(t) : c.y(t); };
