@@ -18,6 +18,10 @@
 // for bit at every read, so that no edit, undo, opened design or copy can
 // leave a stale one behind and every read equals QuarterArc::valueAtStation
 // to the last bit:
+// - the shares of the way to the end station at the nodes of the
+//   bisection's first levels (4,096 of them, 32 KB), whose parameters are the
+//   same for every arc: for the station factor and the parameter's start
+//   only, so that an edit that moves the arc's stations takes them again;
 // - the stations of the bisection's first levels, which are the same for
 //   every station sought, and the parameter each station's bisection ends
 //   on: for the arc's end and extreme stations, its station factor and the
