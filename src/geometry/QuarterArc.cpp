@@ -15,7 +15,7 @@ QuarterArc::QuarterArc(double endStation, double endValue, double extremeStation
 
 double QuarterArc::stationAt(double t) const
 {
-    return extremeStation + (endStation - extremeStation) * GeneralMethods::rCosRadianExp(t, stationFactor);
+    return stationAtShare(GeneralMethods::rCosRadianExp(t, stationFactor));
 }
 
 double QuarterArc::valueAt(double t) const

@@ -35,6 +35,9 @@ public:
                int valueFactor);
 
     double stationAt(double t) const;
+    // The station a given share of the way from the extreme station to the
+    // end station; stationAt(t) is the share rCosRadianExp(t, stationFactor).
+    double stationAtShare(double share) const { return extremeStation + (endStation - extremeStation) * share; }
     double valueAt(double t) const;
     // The value a given share of the way from the end value to the extreme
     // value; valueAt(t) is the share rSinRadianExp(t, valueFactor).

@@ -46,9 +46,10 @@ std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(co
                                                                              const QuarterArc& arc)
 {
     thread_local std::map<Bisection, std::weak_ptr<Stations>> kept;
-    return sharedFor(kept, bisection, [&arc] {
+    return sharedFor(kept, bisection, [&arc, &bisection] {
         auto made = std::make_shared<Stations>();
         made->levelStations.assign(kLevelNodes, kUnknown);
+        made->levelShares = levelSharesFor(arc.stationFactor, bisection[5]);
         const double first = std::ceil(std::min(arc.endStation, arc.extremeStation));
         const double span = std::floor(std::max(arc.endStation, arc.extremeStation)) - first + 1;
         const bool byStation = span > 0 && span <= kMostStations;
@@ -56,6 +57,14 @@ std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(co
         made->parameters.assign(byStation ? static_cast<std::size_t>(span) : 0, kUnknown);
         return made;
     });
+}
+
+std::shared_ptr<QuarterArcReadings::LevelShares> QuarterArcReadings::levelSharesFor(int stationFactor,
+                                                                                   std::uint64_t tStart)
+{
+    thread_local std::map<std::pair<int, std::uint64_t>, std::weak_ptr<LevelShares>> kept;
+    return sharedFor(kept, std::make_pair(stationFactor, tStart),
+                     [] { return std::make_shared<LevelShares>(kLevelNodes, kUnknown); });
 }
 
 std::shared_ptr<QuarterArcReadings::Shares> QuarterArcReadings::sharesFor(const Bisection& bisection,
@@ -92,12 +101,17 @@ double QuarterArcReadings::endParameter(const QuarterArc& arc, int station, doub
                                         double tStart)
 {
     std::vector<double>& levelStations = stations->levelStations;
+    LevelShares& levelShares = *stations->levelShares;
     const auto stationOf = [&](std::size_t node, double t) {
         if (node == 0 || node >= kLevelNodes)
             return arc.stationAt(t);
         double& x = levelStations[node];
-        if (std::isnan(x))
-            x = arc.stationAt(t);
+        if (std::isnan(x)) {
+            double& share = levelShares[node];
+            if (std::isnan(share))
+                share = GeneralMethods::rCosRadianExp(t, arc.stationFactor);
+            x = arc.stationAtShare(share);
+        }
         return x;
     };
     return arc.bisect(station, tolerance, maxEvaluations, tStart, stationOf).t;

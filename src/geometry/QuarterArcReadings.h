@@ -18,6 +18,10 @@
 // for bit at every read, so that no edit, undo, opened design or copy can
 // leave a stale one behind and every read equals QuarterArc::valueAtStation
 // to the last bit:
+// - the shares of the way to the end station at the nodes of the
+//   bisection's first levels (4,096 of them, 32 KB), whose parameters are the
+//   same for every arc: for the station factor and the parameter's start
+//   only, so that an edit that moves the arc's stations takes them again;
 // - the stations of the bisection's first levels, which are the same for
 //   every station sought, and the parameter each station's bisection ends
 //   on: for the arc's end and extreme stations, its station factor and the
@@ -39,11 +43,17 @@ public:
 private:
     // The inputs of the bisection, bit for bit.
     using Bisection = std::array<std::uint64_t, 6>;
+    // The shares of the way from the extreme station to the end station at
+    // the nodes of the first bisection levels, for one station factor and
+    // start of the parameter (all a node's parameter and share depend on),
+    // whatever the arc's stations; NaN until needed.
+    using LevelShares = std::vector<double>;
     // What the bisections of one set of inputs gave.
     struct Stations {
         // The stations of the first bisection levels by node; NaN until
         // needed (a NaN station is simply found again).
         std::vector<double> levelStations;
+        std::shared_ptr<LevelShares> levelShares;
         // By station from firstStation: the end parameter; NaN until needed.
         long long firstStation = 0;
         std::vector<double> parameters;
@@ -56,6 +66,9 @@ private:
     double endParameter(const QuarterArc& arc, int station, double tolerance, int maxEvaluations, double tStart);
     // What this thread keeps for the bisection, or a fresh record of it.
     static std::shared_ptr<Stations> stationsFor(const Bisection& bisection, const QuarterArc& arc);
+    // What this thread keeps for the station factor and start, or fresh
+    // level shares.
+    static std::shared_ptr<LevelShares> levelSharesFor(int stationFactor, std::uint64_t tStart);
     // What this thread keeps for the bisection and the value factor, or
     // fresh shares for count stations.
     static std::shared_ptr<Shares> sharesFor(const Bisection& bisection, int valueFactor, std::size_t count);

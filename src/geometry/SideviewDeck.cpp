@@ -13,6 +13,7 @@
 #include "core/RealToInt.h"
 #include "core/math/Angles.h"
 #include "core/math/PowerCubic.h"
+#include "geometry/BezierHeightReadings.h"
 #include "geometry/DesignParts.h"
 #include "geometry/QuarterArc.h"
 #include "geometry/UpToDateManager.h"
@@ -178,7 +179,7 @@ double Sideview::deckHeightAt(int station) const
         return heightAtFirstCrossing(s.E1.x, s.E1.y, s.E2.x, s.E2.y, s.C1.x, s.C1.y, s.C2.x, s.C2.y, x);
     bool ok = true;
     const double height =
-        MathMethods::rBezierY_FromKnownX(s.E1.x, s.E1.y, s.E2.x, s.E2.y, s.C1.x, s.C1.y, s.C2.x, s.C2.y, x, &ok);
+        BezierHeightReadings::heightAt(s.E1.x, s.E1.y, s.E2.x, s.E2.y, s.C1.x, s.C1.y, s.C2.x, s.C2.y, station, ok);
     if (!ok)
         throw DeckRefusal(QString(), 0.0);
     return height;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -51,6 +52,66 @@ TEST(SegmentArea, BisectsTheHalfAngleForAnArea)
     const double angle = MathMethods::rChordAngle_1Chord2ChordArea(400, area, &found);
     EXPECT_TRUE(found);
     EXPECT_NEAR(MathMethods::rChordArea_1Chord2ChordAngle(400, angle), area, 0.001 * area);
+}
+
+namespace {
+
+// The plain halving, each step's sines taken afresh: the bisection's answer
+// and report must be these bit for bit, whatever it keeps between calls.
+double plainHalving(double c, double F, bool& found)
+{
+    double lower = 0;
+    double upper = kPi / 4;
+    double a = 0;
+    for (int step = 1; step <= 20; ++step) {
+        a = (lower + upper) / 2;
+        const double radius = c / (2 * std::sin(a));
+        const double area = radius * radius / 2 * (2 * a - std::sin(2 * a));
+        if (area < F)
+            lower = a;
+        else
+            upper = a;
+        if (std::fabs(area - F) < 0.001 * F) {
+            found = true;
+            return a;
+        }
+    }
+    found = false;
+    return a;
+}
+
+}  // namespace
+
+TEST(SegmentArea, BisectionGivesThePlainHalvingsAnswerBitForBit)
+{
+    // Chords from a hair to a wide hull; areas from none (all 20 steps), small
+    // ones that settle past the kept steps, to more than the quarter circle
+    // holds, and areas that are no number.
+    const double chords[] = {1e-6, 0.37, 1, 57.3, 400, 612.5, 1e5};
+    const double fractions[] = {0,     1e-12, 1e-6,  0.003, 0.1,  0.2853981633974483, 0.5, 0.77, 0.9999999, 1,
+                                1.001, 1.5,   -0.25, NAN,   INFINITY};
+    for (double c : chords) {
+        const double quarter = c * c * 0.14269908169872414;
+        for (double f : fractions) {
+            for (double nudge : {1.0, 1 + 1e-9, 1 - 1e-9}) {
+                const double area = quarter * f * nudge;
+                bool plainFound = false;
+                const double plain = plainHalving(c, area, plainFound);
+                bool found = !plainFound;
+                const double angle = MathMethods::rChordAngle_1Chord2ChordArea(c, area, &found);
+                EXPECT_EQ(std::memcmp(&angle, &plain, sizeof angle), 0) << "chord " << c << " area " << area;
+                EXPECT_EQ(found, plainFound) << "chord " << c << " area " << area;
+            }
+        }
+        // Areas of angles on and between the halving's own midpoints.
+        for (int k = 1; k < 4096; k += 37) {
+            const double area = MathMethods::rChordArea_1Chord2ChordAngle(c, kPi / 4 * k / 4096);
+            bool plainFound = false;
+            const double plain = plainHalving(c, area, plainFound);
+            const double angle = MathMethods::rChordAngle_1Chord2ChordArea(c, area);
+            EXPECT_EQ(std::memcmp(&angle, &plain, sizeof angle), 0) << "chord " << c << " k " << k;
+        }
+    }
 }
 
 TEST(TangentAngle, FindsTheTangentOrReportsNone)

@@ -6,6 +6,8 @@
 #include "core/math/PlaneGeometry.h"
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -67,14 +69,50 @@ void takeOneCrossing(double x1, double y1, double x2, double y2, double r, bool 
     }
 }
 
+// The segment's area from the sines of its half-angle a and of 2a.
+double chordAreaOfSines(double c, double a, double sinA, double sinTwoA)
+{
+    const double radius = c / (2 * sinA);
+    return radius * radius / 2 * (2 * a - sinTwoA);
+}
+
+// The chord-angle bisection halves [0, pi/4] along a path fixed by its
+// comparisons alone, so the angles its first steps can try are the same few
+// for every chord and area. Their sines are taken once, by the same calls on
+// the same angles, so an answer is the same bit for bit; 4,095 angles, 64 KB
+// (two doubles an angle, index 0 unused).
+class BisectionSines {
+public:
+    static constexpr int kSteps = 12;
+    struct Sines {
+        double sinA;
+        double sinTwoA;
+    };
+    BisectionSines() : sines_(std::size_t{1} << kSteps) { fill(1, 0, kQuarterPi, 1); }
+    // Node 1 is the first midpoint; node n's next is 2n when the upper end
+    // moved down to it and 2n + 1 when the lower end moved up.
+    const Sines& at(std::size_t node) const { return sines_[node]; }
+
+private:
+    void fill(std::size_t node, double lower, double upper, int step)
+    {
+        const double a = (lower + upper) / 2;
+        sines_[node] = {std::sin(a), std::sin(2 * a)};
+        if (step == kSteps)
+            return;
+        fill(2 * node, lower, a, step + 1);
+        fill(2 * node + 1, a, upper, step + 1);
+    }
+    std::vector<Sines> sines_;
+};
+
 }  // namespace
 
 namespace MathMethods {
 
 double rChordArea_1Chord2ChordAngle(double c, double a)
 {
-    const double radius = c / (2 * std::sin(a));
-    return radius * radius / 2 * (2 * a - std::sin(2 * a));
+    return chordAreaOfSines(c, a, std::sin(a), std::sin(2 * a));
 }
 
 double rRadius_1Chord2ChordAngle(double c, double a)
@@ -84,16 +122,27 @@ double rRadius_1Chord2ChordAngle(double c, double a)
 
 double rChordAngle_1Chord2ChordArea(double c, double F, bool* found)
 {
+    static const BisectionSines kept;
     double lower = 0;
     double upper = kQuarterPi;
     double a = 0;
+    std::size_t node = 1;
     for (int step = 1; step <= 20; ++step) {
         a = (lower + upper) / 2;
-        const double area = rChordArea_1Chord2ChordAngle(c, a);
-        if (area < F)
+        double area = 0;
+        if (step <= BisectionSines::kSteps) {
+            const BisectionSines::Sines& sines = kept.at(node);
+            area = chordAreaOfSines(c, a, sines.sinA, sines.sinTwoA);
+        } else {
+            area = rChordArea_1Chord2ChordAngle(c, a);
+        }
+        if (area < F) {
             lower = a;
-        else
+            node = 2 * node + 1;
+        } else {
             upper = a;
+            node = 2 * node;
+        }
         if (std::fabs(area - F) < 0.001 * F) {
             if (found)
                 *found = true;
