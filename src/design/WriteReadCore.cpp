@@ -673,6 +673,17 @@ QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
               .arg(off.first(), off.last());
 }
 
+void WriteReadCore::keepRuleAsLoaded(int row, int read)
+{
+    const int kept = nowInt.get2(row);
+    if (kept == read)
+        return;
+    for (QList<int>* copy : {&coreStart_Int, &coreSnap_Int}) {
+        if (row < copy->size() && (*copy)[row] == read)
+            (*copy)[row] = kept;
+    }
+}
+
 void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
 {
     Kayak& design = *owner;
@@ -685,21 +696,14 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
     design.LOC->iLocation = shownStation;
     if (nowEquals(read))
         return;
-    const auto asLoaded = [&](QList<int>& copy, int row, int kept) {
-        if (row < copy.size() && copy[row] == read.values.value(row))
-            copy[row] = kept;
-    };
-    for (int row = 0; row < read.values.size(); ++row) {
-        const int kept = nowInt.get2(row);
-        if (kept == read.values[row])
-            continue;
-        asLoaded(coreStart_Int, row, kept);
-        asLoaded(coreSnap_Int, row, kept);
-    }
-    DialogService::instance().showMessage(
-        QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so it "
-                       "opens with %1.")
-            .arg(DesignEditJudge::valuesChangedFrom(design, read)));
+    for (int row = 0; row < read.values.size(); ++row)
+        keepRuleAsLoaded(row, read.values[row]);
+    const QString moved = DesignEditJudge::valuesChangedFrom(design, read);
+    if (!moved.isEmpty())
+        DialogService::instance().showMessage(
+            QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so "
+                           "it opens with %1.")
+                .arg(moved));
 }
 
 void WriteReadCore::readyDesignObject(const DesignWrite& write)

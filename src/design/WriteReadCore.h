@@ -146,6 +146,7 @@ public:
     // loaded, so "start" and "snap" take them too and the design does not
     // count as changed before the user has changed anything.
     void keepRepairedDeckAsLoaded(const DesignWrite& write);
+
     // Shows the three deck point lists side by side (a developer aid).
     virtual void displayCoreDeck();
     // Writes "now" as a design file into the designs folder under the
@@ -284,6 +285,9 @@ private:
     // deck is: the rule is no unsaved change, and the file opens the same
     // way again.
     void keepStationsAsWindowsKeepThem(const DesignWrite& write);
+    // The row, moved by such a rule from the value read, as loaded: the
+    // copies ("start", "snap") that held the value read take the one kept.
+    void keepRuleAsLoaded(int row, int read);
     // After the raise: the tweak points the longer hull cannot carry go,
     // with their tweak; the words that say so, empty when none went.
     QString tweaksLeftForTheRaise(const DesignWrite& write);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -98,17 +99,20 @@ protected:
     bool countsAsChanged() { return !app.Vorn->kayakCore->rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")); }
 
     // Every design window shown and left in turn: the design stays as it
-    // entered, no box comes, and nothing counts as changed.
+    // entered, no box comes, and it counts as changed no more than it did
+    // as it entered (a waterline narrowed as the file opened is a change to
+    // the design as saved).
     void expectEveryWindowLeavesItAsItEntered()
     {
         const DesignState entered = DesignState::of(*app.Vorn->kayakCore);
+        const bool changedAsItEntered = countsAsChanged();
         const qsizetype from = dialogs.messages.size();
         for (const StartWindow& window : designWindows) {
             SCOPED_TRACE(window.item);
             show(window.item);
             EXPECT_EQ(app.WM->getCurrentWindow(), window.code);
             EXPECT_TRUE(DesignState::of(*app.Vorn->kayakCore) == entered);
-            EXPECT_FALSE(countsAsChanged());
+            EXPECT_EQ(countsAsChanged(), changedAsItEntered);
         }
         EXPECT_EQ(dialogs.messages.mid(from), QStringList());
     }
@@ -191,6 +195,49 @@ TEST_F(EnteredDesignStays, DesignsOfEveryFamilyStayAsTheyEntered)
             expectEveryWindowLeavesItAsItEntered();
             closeEveryWindow();
         }
+    }
+}
+
+// Files with their stations drawn at random, near the ends of the hull and
+// of its waterline or anywhere along it, each opened from one of the windows
+// in turn: a file refused says so alone; one that opens tells at most one
+// box, differs from its file only as that box tells, and stays as it
+// entered through every design window.
+TEST_F(EnteredDesignStays, FilesWithStationsDrawnAtRandomStayAsTheyEntered)
+{
+    std::mt19937 random(20261228);
+    const auto anywhere = [&](int least, int greatest) {
+        return std::uniform_int_distribution<int>(least, greatest)(random);
+    };
+    for (int n = 0; n < 16; ++n) {
+        const StartWindow& from = startWindows[static_cast<size_t>(n) % std::size(startWindows)];
+        SCOPED_TRACE("file " + std::to_string(n) + " from " + (from.item ? from.item : "the start window"));
+        startIn(from);
+        Design d = DesignFixtures::tutor();
+        d.name = QStringLiteral("Petrel");
+        d.values[DesignStore::iEnter] = anywhere(0, 300);
+        d.values[DesignStore::iLeave] = anywhere(4700, 5000);
+        for (const int row : {DesignStore::iCA_LocMaxArea, DesignStore::iSeamLocMaxWth, DesignStore::iWtrLnLocMaxWth,
+                              DesignStore::iRockLocMaxDrft, DesignStore::iSeamLocHtLow}) {
+            // Half of them stay where the tutor has them.
+            if (anywhere(0, 1) == 1)
+                d.values[static_cast<size_t>(row)] = anywhere(0, 5000);
+        }
+        const qsizetype from_ = dialogs.boxes.size();
+        open(from, fileOf(d));
+        const QStringList told = dialogs.messages.mid(from_);
+        if (app.designName() != QStringLiteral("Petrel")) {
+            ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+            EXPECT_TRUE(told[0].endsWith(QStringLiteral(" The file was not opened."))) << told[0].toStdString();
+        } else {
+            EXPECT_LE(told.size(), 1) << told.join('|').toStdString();
+            // What differs from the file is what its one box told.
+            if (countsAsChanged())
+                EXPECT_EQ(told.size(), 1) << app.Vorn->kayakCore->rxCoreDifference(
+                    QStringLiteral("start"), QStringLiteral("now")).toStdString();
+            expectEveryWindowLeavesItAsItEntered();
+        }
+        closeEveryWindow();
     }
 }
 
