@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -49,21 +50,22 @@ std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(co
     return sharedFor(kept, bisection, [&arc, &bisection] {
         auto made = std::make_shared<Stations>();
         made->levelStations.assign(kLevelNodes, kUnknown);
-        made->levelShares = levelSharesFor(arc.stationFactor, bisection[5]);
+        made->levelShares = levelSharesFor(Share::Station, arc.stationFactor, bisection[5]);
         const double first = std::ceil(std::min(arc.endStation, arc.extremeStation));
         const double span = std::floor(std::max(arc.endStation, arc.extremeStation)) - first + 1;
         const bool byStation = span > 0 && span <= kMostStations;
         made->firstStation = byStation ? static_cast<long long>(first) : 0;
         made->parameters.assign(byStation ? static_cast<std::size_t>(span) : 0, kUnknown);
+        made->endNodes.assign(made->parameters.size(), 0);
         return made;
     });
 }
 
-std::shared_ptr<QuarterArcReadings::LevelShares> QuarterArcReadings::levelSharesFor(int stationFactor,
+std::shared_ptr<QuarterArcReadings::LevelShares> QuarterArcReadings::levelSharesFor(Share share, int factor,
                                                                                    std::uint64_t tStart)
 {
-    thread_local std::map<std::pair<int, std::uint64_t>, std::weak_ptr<LevelShares>> kept;
-    return sharedFor(kept, std::make_pair(stationFactor, tStart),
+    thread_local std::map<std::tuple<Share, int, std::uint64_t>, std::weak_ptr<LevelShares>> kept;
+    return sharedFor(kept, std::make_tuple(share, factor, tStart),
                      [] { return std::make_shared<LevelShares>(kLevelNodes, kUnknown); });
 }
 
@@ -87,6 +89,7 @@ void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int ma
         if (arc.valueFactor != valueFactor) {
             valueFactor = arc.valueFactor;
             shares = sharesFor(bisection, valueFactor, stations->parameters.size());
+            valueLevelShares = levelSharesFor(Share::Value, valueFactor, bisection[5]);
         }
         return;
     }
@@ -95,14 +98,17 @@ void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int ma
     valueFactor = arc.valueFactor;
     stations = stationsFor(bisection, arc);
     shares = sharesFor(bisection, valueFactor, stations->parameters.size());
+    valueLevelShares = levelSharesFor(Share::Value, valueFactor, bisection[5]);
 }
 
-double QuarterArcReadings::endParameter(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
-                                        double tStart)
+QuarterArcReadings::End QuarterArcReadings::endOf(const QuarterArc& arc, int station, double tolerance,
+                                                  int maxEvaluations, double tStart)
 {
     std::vector<double>& levelStations = stations->levelStations;
     LevelShares& levelShares = *stations->levelShares;
+    std::size_t last = 0;
     const auto stationOf = [&](std::size_t node, double t) {
+        last = node;
         if (node == 0 || node >= kLevelNodes)
             return arc.stationAt(t);
         double& x = levelStations[node];
@@ -114,7 +120,19 @@ double QuarterArcReadings::endParameter(const QuarterArc& arc, int station, doub
         }
         return x;
     };
-    return arc.bisect(station, tolerance, maxEvaluations, tStart, stationOf).t;
+    const double t = arc.bisect(station, tolerance, maxEvaluations, tStart, stationOf).t;
+    return {t, last < kLevelNodes ? last : 0};
+}
+
+double QuarterArcReadings::valueShareAt(const End& end)
+{
+    // A node's parameter is the same for every arc read from the same start.
+    if (end.node == 0)
+        return GeneralMethods::rSinRadianExp(end.t, valueFactor);
+    double& share = (*valueLevelShares)[end.node];
+    if (std::isnan(share))
+        share = GeneralMethods::rSinRadianExp(end.t, valueFactor);
+    return share;
 }
 
 double QuarterArcReadings::valueAtStation(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
@@ -123,13 +141,18 @@ double QuarterArcReadings::valueAtStation(const QuarterArc& arc, int station, do
     holdFor(arc, tolerance, maxEvaluations, tStart);
     const long long k = station - stations->firstStation;
     if (k < 0 || k >= static_cast<long long>(shares->size()))
-        return arc.valueAt(endParameter(arc, station, tolerance, maxEvaluations, tStart));
-    double& share = (*shares)[static_cast<std::size_t>(k)];
+        return arc.valueAtShare(valueShareAt(endOf(arc, station, tolerance, maxEvaluations, tStart)));
+    const auto at = static_cast<std::size_t>(k);
+    double& share = (*shares)[at];
     if (std::isnan(share)) {
-        double& t = stations->parameters[static_cast<std::size_t>(k)];
-        if (std::isnan(t))
-            t = endParameter(arc, station, tolerance, maxEvaluations, tStart);
-        share = GeneralMethods::rSinRadianExp(t, valueFactor);
+        double& t = stations->parameters[at];
+        std::uint16_t& node = stations->endNodes[at];
+        if (std::isnan(t)) {
+            const End end = endOf(arc, station, tolerance, maxEvaluations, tStart);
+            t = end.t;
+            node = static_cast<std::uint16_t>(end.node);
+        }
+        share = valueShareAt({t, node});
     }
     return arc.valueAtShare(share);
 }

@@ -27,7 +27,10 @@
 //   on: for the arc's end and extreme stations, its station factor and the
 //   solve's settings;
 // - the share of the way to the extreme value at that parameter: for the
-//   value factor besides;
+//   value factor besides; where the bisection ends on a node of the first
+//   levels, for the value factor and the start alone, like the first
+//   shares (another 32 KB), since most stations end there and a typed
+//   length moves every station;
 // - not the value: it is formed afresh from the share and the end and
 //   extreme values, which a drag of a height or a width changes.
 //
@@ -57,18 +60,29 @@ private:
         // By station from firstStation: the end parameter; NaN until needed.
         long long firstStation = 0;
         std::vector<double> parameters;
+        // By station likewise: the node the bisection ends on where it is
+        // one of the first levels' (its value share is kept), else 0.
+        std::vector<std::uint16_t> endNodes;
+    };
+    // Where a bisection ends: its last parameter and node.
+    struct End {
+        double t;
+        std::size_t node;
     };
     // By station from firstStation: the share; NaN until needed.
     using Shares = std::vector<double>;
 
     void holdFor(const QuarterArc& arc, double tolerance, int maxEvaluations, double tStart);
-    // The parameter the bisection for the station ends on.
-    double endParameter(const QuarterArc& arc, int station, double tolerance, int maxEvaluations, double tStart);
+    // Where the bisection for the station ends.
+    End endOf(const QuarterArc& arc, int station, double tolerance, int maxEvaluations, double tStart);
+    // The share of the way to the extreme value at the end of a bisection.
+    double valueShareAt(const End& end);
     // What this thread keeps for the bisection, or a fresh record of it.
     static std::shared_ptr<Stations> stationsFor(const Bisection& bisection, const QuarterArc& arc);
-    // What this thread keeps for the station factor and start, or fresh
-    // level shares.
-    static std::shared_ptr<LevelShares> levelSharesFor(int stationFactor, std::uint64_t tStart);
+    // What this thread keeps for the factor and start, or fresh level
+    // shares: of the way to the end station, or to the extreme value.
+    enum class Share { Station, Value };
+    static std::shared_ptr<LevelShares> levelSharesFor(Share share, int factor, std::uint64_t tStart);
     // What this thread keeps for the bisection and the value factor, or
     // fresh shares for count stations.
     static std::shared_ptr<Shares> sharesFor(const Bisection& bisection, int valueFactor, std::size_t count);
@@ -78,4 +92,5 @@ private:
     int valueFactor = 0;
     std::shared_ptr<Stations> stations;
     std::shared_ptr<Shares> shares;
+    std::shared_ptr<LevelShares> valueLevelShares;
 };

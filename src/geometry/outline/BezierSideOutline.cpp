@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <exception>
-#include <optional>
 
 namespace {
 
@@ -46,14 +45,14 @@ double CrossSection::rBezierSideX_Y(double y) const
             if (y < -rDraft)
                 return kNoPoint;
         }
-        std::optional<BezierSide> own;
-        const BezierSide& c = HeldOutline::bezierSide(*this, own);
-        double t = 0;
-        if (!c.find(y, true, t)) {
-            OutlineReport::failure("Could not get out of loop: rBezierSideX_Y");
-            return kNoPoint;
-        }
-        return c.x(t);
+        return HeldOutline::withBezierSide(*this, [y](const BezierSide& c) {
+            double t = 0;
+            if (!c.find(y, true, t)) {
+                OutlineReport::failure("Could not get out of loop: rBezierSideX_Y");
+                return kNoPoint;
+            }
+            return c.x(t);
+        });
     } catch (const std::exception&) {
         // No half-breadth could be found: answer "no point", never a
         // coordinate such as 0.
@@ -70,14 +69,14 @@ double CrossSection::rBezierSideY_X(double x) const
         return rDraft > 0 ? 0 : -rDraft;
     if (x > rSeamHalfWth - kTol)
         return rSeamHt;
-    std::optional<BezierSide> own;
-    const BezierSide& c = HeldOutline::bezierSide(*this, own);
-    double t = 0;
-    if (!c.find(x, false, t)) {
-        OutlineReport::failure("Could not get out of loop: rBezierSideY_X");
-        return kNoPoint;
-    }
-    return c.y(t);
+    return HeldOutline::withBezierSide(*this, [x](const BezierSide& c) {
+        double t = 0;
+        if (!c.find(x, false, t)) {
+            OutlineReport::failure("Could not get out of loop: rBezierSideY_X");
+            return kNoPoint;
+        }
+        return c.y(t);
+    });
 }
 
 void CrossSection::ProvideSideArrayBezier(cnIsotropic& canvas) const

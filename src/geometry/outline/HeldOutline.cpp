@@ -1,7 +1,5 @@
 #include "geometry/outline/HeldOutline.h"
 
-thread_local HeldOutline* HeldOutline::innermost = nullptr;
-
 HeldOutline::HeldOutline(const CrossSection& section)
     : section(section)
     , outer(innermost)

@@ -45,15 +45,19 @@ public:
     // row, rows ascending, in place of what `read` held.
     void valuesRead(std::vector<std::pair<int, int>>& read) const;
 
-    // The section's hull shape and Bezier side: a held section's, built on
-    // first use, or else one built into `own`.
-    static const HullShape& hullShape(const CrossSection& s, std::optional<HullShape>& own)
+    // What `read` makes of the section's hull shape or Bezier side: a held
+    // section's, built on first use, or else one built for this read alone.
+    // Nothing is made for a held section: a read at every height of a
+    // station polygon costs no more than the read itself.
+    template <typename Read>
+    static auto withHullShape(const CrossSection& s, Read read)
     {
-        return built(of(s), &HeldOutline::hull, s, own);
+        return with(of(s), &HeldOutline::hull, s, read);
     }
-    static const BezierSide& bezierSide(const CrossSection& s, std::optional<BezierSide>& own)
+    template <typename Read>
+    static auto withBezierSide(const CrossSection& s, Read read)
     {
-        return built(of(s), &HeldOutline::side, s, own);
+        return with(of(s), &HeldOutline::side, s, read);
     }
 
 private:
@@ -66,19 +70,23 @@ private:
     }
     static HeldOutline* outerHoldOf(const CrossSection& s);
 
-    // The held shape, built on first use, or one built into `own`.
-    template <typename Shape>
-    static const Shape& built(HeldOutline* held, std::optional<Shape> HeldOutline::*kept, const CrossSection& s,
-                              std::optional<Shape>& own)
+    template <typename Shape, typename Read>
+    static auto with(HeldOutline* held, std::optional<Shape> HeldOutline::*kept, const CrossSection& s, Read& read)
     {
-        std::optional<Shape>& shape = held ? held->*kept : own;
-        if (!shape)
-            shape.emplace(s);
-        return *shape;
+        if (held) {
+            std::optional<Shape>& shape = held->*kept;
+            if (!shape)
+                shape.emplace(s);
+            return read(*shape);
+        }
+        const Shape own(s);
+        return read(own);
     }
 
     // The thread's innermost hold; each hold keeps the one around it.
-    static thread_local HeldOutline* innermost;
+    // Constant-initialised, so that a read in another file goes to it
+    // directly.
+    static inline constinit thread_local HeldOutline* innermost = nullptr;
 
     const CrossSection& section;
     HeldOutline* outer;

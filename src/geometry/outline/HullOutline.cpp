@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <optional>
 
 namespace {
 
@@ -43,8 +42,7 @@ double CrossSection::rHullY_X(double x) const
         return storeValue(DesignStore::iSeamHtBow);
     if (iPoint == storeValue(DesignStore::iLength) && std::fabs(x) <= kTol)
         return storeValue(DesignStore::iSeamHtStern);
-    std::optional<HullShape> own;
-    return HeldOutline::hullShape(*this, own).y_x(x);
+    return HeldOutline::withHullShape(*this, [x](const HullShape& hull) { return hull.y_x(x); });
 }
 
 double CrossSection::rHullX_Y(double y) const
@@ -53,8 +51,7 @@ double CrossSection::rHullX_Y(double y) const
         return std::fabs(storeValue(DesignStore::iSeamHtBow) - y) < kTol ? 0 : kNoPoint;
     if (iPoint == storeValue(DesignStore::iLength))
         return std::fabs(storeValue(DesignStore::iSeamHtStern) - y) <= kTol ? 0 : kNoPoint;
-    std::optional<HullShape> own;
-    return HeldOutline::hullShape(*this, own).x_y(y);
+    return HeldOutline::withHullShape(*this, [y](const HullShape& hull) { return hull.x_y(y); });
 }
 
 namespace {
