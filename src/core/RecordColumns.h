@@ -48,6 +48,17 @@ public:
         return std::get<C>(columns);
     }
 
+    // Column C of every row takes value(cell A, cell B) of that row.
+    template <std::size_t C, std::size_t A, std::size_t B, typename Value>
+    void setColumnFrom(Value value)
+    {
+        std::vector<Cell<C>>& out = std::get<C>(columns);
+        const std::vector<Cell<A>>& a = std::get<A>(columns);
+        const std::vector<Cell<B>>& b = std::get<B>(columns);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = value(a[i], b[i]);
+    }
+
     template <std::size_t C>
     void setCell(int i, const Cell<C>& value)
     {

@@ -47,6 +47,13 @@ public:
     virtual void set3(int i, float value);
     virtual void set4(int i, float value);
     virtual void swap(int i, int j);
+    // Column 3 of every row takes value(x, y) of its columns 1 and 2: one
+    // pass over the rows, for a whole polygon's distances.
+    template <typename Value>
+    void set3FromColumns12(Value value)
+    {
+        rows.setColumnFrom<2, 0, 1>(value);
+    }
     // Each column whole, rows 0 to uBound.
     const std::vector<float>& values1() const { return rows.column<0>(); }
     const std::vector<float>& values2() const { return rows.column<1>(); }

@@ -183,13 +183,8 @@ void PolyXS::CalcVertexToZeroPolyWaterline(double z)
     try {
         if (!rFlat)
             throw CheckedFailure("the polygon has no rows");
-        Sing4Array& rows = *rFlat;
-        const std::vector<float>& x = rows.values1();
-        const std::vector<float>& y = rows.values2();
-        for (int r = 0; r <= rows.uBound(); ++r) {
-            const auto i = static_cast<std::size_t>(r);
-            rows.set3(r, static_cast<float>(MathMethods::rHypo(x[i], y[i] - z)));
-        }
+        rFlat->set3FromColumns12(
+            [z](float x, float y) { return static_cast<float>(MathMethods::rHypo(x, y - z)); });
     } catch (const std::exception&) {
         shown("CalcVertexToZeroPolyWaterline");
     }
