@@ -28,6 +28,24 @@ constexpr int kWalkSteps = 100;
 constexpr int kAreaEvaluations = 20;
 
 
+// The quarters of the curve, from each end to the largest area.
+QuarterArc bowQuarter(const CurveArea::Inputs& in)
+{
+    return QuarterArc(in.enter, 0.0, in.locMaxArea, in.maxArea, in.mB, in.B);
+}
+
+QuarterArc sternQuarter(const CurveArea::Inputs& in)
+{
+    return QuarterArc(in.leave, 0.0, in.locMaxArea, in.maxArea, in.mS, in.S);
+}
+
+// At most 20 evaluations of the station before the area is taken as found,
+// within this of the station sought.
+double areaTolerance(const CurveArea::Inputs& in)
+{
+    return in.length * 0.0001;
+}
+
 int nearest(double value, const char* what)
 {
     return RealToInt::round(value, QString::fromLatin1(what));
@@ -77,13 +95,9 @@ double CurveArea::areaAt(const Inputs& in, int station, Readings& readings)
         return 0.0;
     if (station == in.locMaxArea)
         return in.maxArea;
-    // At most 20 evaluations of the station before the area is taken as found.
-    const double tolerance = in.length * 0.0001;
     if (station < in.locMaxArea)
-        return readings.bow.valueAtStation(QuarterArc(in.enter, 0.0, in.locMaxArea, in.maxArea, in.mB, in.B), station,
-                                          tolerance, kAreaEvaluations);
-    return readings.stern.valueAtStation(QuarterArc(in.leave, 0.0, in.locMaxArea, in.maxArea, in.mS, in.S), station,
-                                        tolerance, kAreaEvaluations);
+        return readings.bow.valueAtStation(bowQuarter(in), station, areaTolerance(in), kAreaEvaluations);
+    return readings.stern.valueAtStation(sternQuarter(in), station, areaTolerance(in), kAreaEvaluations);
 }
 
 double CurveArea::rAreaAtPoint(int station)
@@ -94,6 +108,15 @@ double CurveArea::rAreaAtPoint(int station)
 
 double CurveArea::displacementOf(const Inputs& in, Readings& readings)
 {
+    // Every station of each quarter is read: their bisections are found
+    // together first.
+    const long long enter = in.enter;
+    const long long leave = in.leave;
+    const long long top = in.locMaxArea;
+    readings.bow.readStations(bowQuarter(in), enter + 1, std::min(top, leave) - 1, areaTolerance(in),
+                              kAreaEvaluations);
+    readings.stern.readStations(sternQuarter(in), std::max(top, enter) + 1, leave - 1, areaTolerance(in),
+                                kAreaEvaluations);
     double displacement = 0.0;
     double previous = 0.0;
     // A wide counter: a station near the largest integer cannot overflow it.

@@ -1,6 +1,7 @@
 #include "geometry/QuarterArcReadings.h"
 
 #include "core/general/ExponentTrig.h"
+#include "core/math/Angles.h"
 
 #include <algorithm>
 #include <bit>
@@ -101,27 +102,114 @@ void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int ma
     valueLevelShares = levelSharesFor(Share::Value, valueFactor, bisection[5]);
 }
 
+double QuarterArcReadings::stationAtNode(const QuarterArc& arc, std::size_t node, double t)
+{
+    if (node == 0 || node >= kLevelNodes)
+        return arc.stationAt(t);
+    double& x = stations->levelStations[node];
+    if (std::isnan(x)) {
+        double& share = (*stations->levelShares)[node];
+        if (std::isnan(share))
+            share = GeneralMethods::rCosRadianExp(t, arc.stationFactor);
+        x = arc.stationAtShare(share);
+    }
+    return x;
+}
+
 QuarterArcReadings::End QuarterArcReadings::endOf(const QuarterArc& arc, int station, double tolerance,
                                                   int maxEvaluations, double tStart)
 {
-    std::vector<double>& levelStations = stations->levelStations;
-    LevelShares& levelShares = *stations->levelShares;
     std::size_t last = 0;
     const auto stationOf = [&](std::size_t node, double t) {
         last = node;
-        if (node == 0 || node >= kLevelNodes)
-            return arc.stationAt(t);
-        double& x = levelStations[node];
-        if (std::isnan(x)) {
-            double& share = levelShares[node];
-            if (std::isnan(share))
-                share = GeneralMethods::rCosRadianExp(t, arc.stationFactor);
-            x = arc.stationAtShare(share);
-        }
-        return x;
+        return stationAtNode(arc, node, t);
     };
     const double t = arc.bisect(station, tolerance, maxEvaluations, tStart, stationOf).t;
     return {t, last < kLevelNodes ? last : 0};
+}
+
+void QuarterArcReadings::readStations(const QuarterArc& arc, long long first, long long last, double tolerance,
+                                      int maxEvaluations, double tStart)
+{
+    holdFor(arc, tolerance, maxEvaluations, tStart);
+    const std::vector<double>& parameters = stations->parameters;
+    first = std::max(first, stations->firstStation);
+    last = std::min(last, stations->firstStation + static_cast<long long>(parameters.size()) - 1);
+    const auto known = [&](long long station) {
+        return !std::isnan(parameters[static_cast<std::size_t>(station - stations->firstStation)]);
+    };
+    while (first <= last && known(first))
+        ++first;
+    while (first <= last && known(last))
+        --last;
+    if (first > last)
+        return;
+    walkDown({arc, tolerance, maxEvaluations}, 1, tStart, Angles::kHalfPi, 0, first, last + 1);
+}
+
+void QuarterArcReadings::walkDown(const TreeWalk& walk, std::size_t node, double lo, double hi, int evaluations,
+                                  long long first, long long last)
+{
+    if (first >= last)
+        return;
+    // The step QuarterArc::bisect takes at the node, for every station at
+    // once: each of the tests it makes of a station holds for a run of
+    // stations, so each run is found by halving the stations.
+    const double t = (hi + lo) / 2;
+    const double x = stationAtNode(walk.arc, node, t);
+    ++evaluations;
+    if (evaluations >= walk.maxEvaluations) {
+        endAt(first, last, t, node);
+        return;
+    }
+    const double tolerance = walk.tolerance;
+    const auto firstWhere = [](long long from, long long to, auto holds) {
+        // holds is false and then true along the stations.
+        while (from < to) {
+            const long long middle = from + (to - from) / 2;
+            if (holds(static_cast<double>(middle)))
+                to = middle;
+            else
+                from = middle + 1;
+        }
+        return from;
+    };
+    const long long below = firstWhere(first, last, [x](double s) { return !(s < x); });
+    const long long withinFrom = firstWhere(first, last, [x, tolerance](double s) { return x < s + tolerance; });
+    const long long withinTo =
+        firstWhere(withinFrom, last, [x, tolerance](double s) { return !(s - tolerance < x); });
+    endAt(withinFrom, withinTo, t, node);
+    // Stations under x go on towards tStart on a bow quarter and towards
+    // pi/2 on a stern one; those that stopped go nowhere.
+    const bool bow = walk.arc.isBowQuarter();
+    const auto child = [node](bool lower) {
+        return node != 0 && node < QuarterArc::kDeepestNode ? 2 * node + (lower ? 0 : 1) : 0;
+    };
+    const auto goOn = [&](long long from, long long to, bool lower) {
+        const std::size_t next = child(lower);
+        // The run less the stations that stopped, which lie in one run.
+        const long long cutFrom = std::clamp(withinFrom, from, to);
+        const long long cutTo = std::clamp(withinTo, cutFrom, to);
+        for (const auto& [a, b] : {std::pair{from, cutFrom}, std::pair{cutTo, to}}) {
+            if (lower)
+                walkDown(walk, next, lo, t, evaluations, a, b);
+            else
+                walkDown(walk, next, t, hi, evaluations, a, b);
+        }
+    };
+    goOn(first, below, bow);
+    goOn(below, last, !bow);
+}
+
+void QuarterArcReadings::endAt(long long first, long long last, double t, std::size_t node)
+{
+    for (long long station = first; station < last; ++station) {
+        const auto at = static_cast<std::size_t>(station - stations->firstStation);
+        if (std::isnan(stations->parameters[at])) {
+            stations->parameters[at] = t;
+            stations->endNodes[at] = static_cast<std::uint16_t>(node < kLevelNodes ? node : 0);
+        }
+    }
 }
 
 double QuarterArcReadings::valueShareAt(const End& end)

@@ -42,6 +42,13 @@ public:
     // arc.valueAtStation(station, tolerance, maxEvaluations, tStart).
     double valueAtStation(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
                           double tStart = 0.0);
+    // Finds where the bisections of the whole stations from first to last
+    // end, as valueAtStation would, in one walk down the bisection's tree:
+    // each node is tried once for all the stations that reach it, not once
+    // for each. valueAtStation then reads them as kept. A sum over every
+    // station of an arc, such as the displacement, reads them so.
+    void readStations(const QuarterArc& arc, long long first, long long last, double tolerance, int maxEvaluations,
+                      double tStart = 0.0);
 
 private:
     // The inputs of the bisection, bit for bit.
@@ -75,6 +82,21 @@ private:
     void holdFor(const QuarterArc& arc, double tolerance, int maxEvaluations, double tStart);
     // Where the bisection for the station ends.
     End endOf(const QuarterArc& arc, int station, double tolerance, int maxEvaluations, double tStart);
+    // The station of a node of the bisection at parameter t, kept where the
+    // node is one of the first levels'.
+    double stationAtNode(const QuarterArc& arc, std::size_t node, double t);
+    // The bisections of the kept stations from first up to (not including)
+    // last, all of which reached `node` between lo and hi after
+    // `evaluations` evaluations: where each ends.
+    struct TreeWalk {
+        const QuarterArc& arc;
+        double tolerance;
+        int maxEvaluations;
+    };
+    void walkDown(const TreeWalk& walk, std::size_t node, double lo, double hi, int evaluations, long long first,
+                  long long last);
+    // The stations from first up to last end at t, on node.
+    void endAt(long long first, long long last, double t, std::size_t node);
     // The share of the way to the extreme value at the end of a bisection.
     double valueShareAt(const End& end);
     // What this thread keeps for the bisection, or a fresh record of it.

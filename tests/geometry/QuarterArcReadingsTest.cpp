@@ -102,6 +102,26 @@ TEST_P(QuarterArcReadingsMatchTheSolve, AtEveryStationToTheLastBit)
     expectSameAsSolve(readings, GetParam(), 1);
 }
 
+// The stations read together in one walk, some of them read before one by
+// one and in runs that start and end anywhere about the arc, give the
+// solve's values.
+TEST_P(QuarterArcReadingsMatchTheSolve, WhenTheStationsAreReadTogether)
+{
+    const ArcRead& r = GetParam();
+    const int first = static_cast<int>(std::floor(std::min(r.arc.endStation, r.arc.extremeStation)));
+    const int last = static_cast<int>(std::ceil(std::max(r.arc.endStation, r.arc.extremeStation)));
+    const int span = last - first;
+    QuarterArcReadings readings;
+    // A few stations read alone first: the walk keeps what they found.
+    for (int station = first; station <= last; station += std::max(1, span / 7))
+        readings.valueAtStation(r.arc, station, r.tolerance, r.cap, r.tStart);
+    const std::pair<long long, long long> runs[] = {
+        {first + span / 3, first + span / 2}, {first - 5, first + 2}, {last - 2, last + 5}, {first - 10, last + 10}};
+    for (const auto& [from, to] : runs)
+        readings.readStations(r.arc, from, to, r.tolerance, r.cap, r.tStart);
+    expectSameAsSolve(readings, r, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Arcs, QuarterArcReadingsMatchTheSolve, testing::ValuesIn(arcReads()),
                          [](const testing::TestParamInfo<ArcRead>& info) {
                              std::string name = info.param.name;
@@ -124,7 +144,9 @@ TEST_P(QuarterArcReadingsAfterAnEdit, GiveTheEditedArcsValuesAndThenTheFormerOne
     GetParam().apply(after);
     QuarterArcReadings readings;
     expectSameAsSolve(readings, before, 2);
+    readings.readStations(after.arc, -10, 4000, after.tolerance, after.cap, after.tStart);
     expectSameAsSolve(readings, after, 3);
+    readings.readStations(before.arc, -10, 4000, before.tolerance, before.cap, before.tStart);
     expectSameAsSolve(readings, before, 4);
     // The edit does change readings: the test would see a stale one.
     bool changed = false;
