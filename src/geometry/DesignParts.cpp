@@ -33,12 +33,9 @@ void DesignParts::detachNowCopy(const NowCopy* copy)
         now = nullptr;
 }
 
-int DesignParts::storedNow(int index) const
+void DesignParts::refuseStoredNow(int index) const
 {
     if (!now)
         throw CheckedFailure("The design has no design store");
-    const std::vector<int>& values = now->coreNow_Int.values2();
-    if (index < 0 || static_cast<std::size_t>(index) >= values.size())
-        throw CheckedFailure("The design store holds no value " + std::to_string(index));
-    return values[static_cast<std::size_t>(index)];
+    throw CheckedFailure("The design store holds no value " + std::to_string(index));
 }

@@ -4,7 +4,9 @@
 #include "core/Palette.h"
 #include "core/WritableDesign.h"
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 class Birdview;
 class CurveArea;
@@ -30,8 +32,17 @@ public:
     // belongs to none; a CheckedFailure when there is neither.
     static DesignParts& ownerOrOpen(DesignParts* owner);
     // A value of the "now" copy of the design store; a CheckedFailure when
-    // the store does not hold it.
-    int storedNow(int index) const;
+    // the store does not hold it. Inline: every section solve reads the
+    // store many times over.
+    int storedNow(int index) const
+    {
+        if (now) {
+            const std::vector<int>& values = now->coreNow_Int.values2();
+            if (index >= 0 && static_cast<std::size_t>(index) < values.size())
+                return values[static_cast<std::size_t>(index)];
+        }
+        refuseStoredNow(index);
+    }
 
     // The "now" copy of the design store; nullptr while the design has none.
     NowCopy* nowCopy() const { return now; }
@@ -66,5 +77,7 @@ public:
     std::unique_ptr<Sideview> SV;
 
 private:
+    // The failure of a read storedNow cannot make.
+    [[noreturn]] void refuseStoredNow(int index) const;
     NowCopy* now = nullptr;
 };
