@@ -123,3 +123,23 @@ static void BM_CommandOfOneEditOfCreate8000(benchmark::State& state)
         editThroughTheDoor(state, kayak);
 }
 BENCHMARK(BM_CommandOfOneEditOfCreate8000)->Unit(benchmark::kMillisecond);
+
+// The same on the tutor drawn with each side family (0 hollow, 1 straight,
+// 2 Bezier, 3 sponson) and deck family (0 ellipse, 1 arch, 2 Bezier):
+// families whose outline is read otherwise at every height.
+static void BM_JudgeEditsInTurnOfTheTutorByFamily(benchmark::State& state)
+{
+    Kayak kayak;
+    StartDesign::loadTutor(kayak);
+    {
+        auto store = kayak.kayakCore->nowInts(fixtureWrite());
+        store.set2(DesignStore::iSideType, static_cast<int>(state.range(0)));
+        store.set2(DesignStore::iDeckType, static_cast<int>(state.range(1)));
+    }
+    kayak.UM->UpdateEverything();
+    judgeEditsInTurn(state, kayak);
+}
+BENCHMARK(BM_JudgeEditsInTurnOfTheTutorByFamily)
+    ->ArgNames({"side", "deck"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);

@@ -16,18 +16,19 @@ for name in $names; do
             dir=$base
             [ "$side" = new ] && dir=$new
             taskset -c "$core" "$dir/bench/$program" --benchmark_filter="^$name\$" --benchmark_repetitions=3 \
-                --benchmark_format=json >"$out/$side-$name-$pass.json" 2>/dev/null
+                --benchmark_format=json >"$out/$side-${name//\//_}-$pass.json" 2>/dev/null
         done
     done
 done
 python3 - "$out" $names <<'PY'
 import glob, json, statistics, sys
 out, names = sys.argv[1], sys.argv[2:]
-print(f"{'benchmark':40} {'base ms':>8} {'new ms':>8} {'ratio':>6} {'least':>8} {'least':>8} {'ratio':>6}")
+print(f"{'benchmark':56} {'base ms':>8} {'new ms':>8} {'ratio':>6} {'least':>8} {'least':>8} {'ratio':>6}")
 for name in names:
     times = {}
     for side in ("base", "new"):
-        for path in glob.glob(f"{out}/{side}-{name}-*.json"):
+        # A benchmark's arguments follow slashes in its name, not in a file's.
+        for path in glob.glob(f"{out}/{side}-{name.replace('/', '_')}-*.json"):
             # A build without the benchmark writes no report.
             try:
                 report = json.load(open(path))
@@ -38,9 +39,9 @@ for name in names:
                     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
                     times.setdefault(side, []).append(b["cpu_time"] * scale)
     if "base" not in times or "new" not in times:
-        print(f"{name:40} (no run)")
+        print(f"{name:56} (no run)")
         continue
     mb, mn = statistics.median(times["base"]), statistics.median(times["new"])
     lb, ln = min(times["base"]), min(times["new"])
-    print(f"{name:40} {mb:8.3f} {mn:8.3f} {mn / mb:6.2f} {lb:8.3f} {ln:8.3f} {ln / lb:6.2f}")
+    print(f"{name:56} {mb:8.3f} {mn:8.3f} {mn / mb:6.2f} {lb:8.3f} {ln:8.3f} {ln / lb:6.2f}")
 PY

@@ -19,7 +19,8 @@ namespace {
 
 // Every point read of a section's outline, as bits: heights every 2.5 mm
 // from below the keel to above the deck (or down again), half-breadths at
-// sixteenths of the seam's.
+// sixteenths of the seam's, of the chosen families and of every side
+// family.
 std::vector<std::uint64_t> outlineReads(const CrossSection& s, bool downwards = false)
 {
     std::vector<std::uint64_t> reads;
@@ -30,7 +31,11 @@ std::vector<std::uint64_t> outlineReads(const CrossSection& s, bool downwards = 
         add(s.rChosenSideHullX_Y(y));
         add(s.rChosenDeckX_Y(y));
         add(s.rHullX_Y(y));
+        // Every side family, whichever the design chose.
         add(s.rBezierSideX_Y(y));
+        add(s.rHollowSideX_Y(y));
+        add(s.rStraightSideX_Y(y));
+        add(s.rSponsonSideX_Y(y));
     }
     for (int i = 0; i <= 16; ++i) {
         const double x = s.rSeamHalfWth * i / 16.0;
@@ -39,6 +44,9 @@ std::vector<std::uint64_t> outlineReads(const CrossSection& s, bool downwards = 
         add(s.rChosenDeckY_X(x));
         add(s.rHullY_X(x));
         add(s.rBezierSideY_X(x));
+        add(s.rHollowSideY_X(x));
+        add(s.rStraightSideY_X(x));
+        add(s.rSponsonSideY_X(x));
     }
     return reads;
 }

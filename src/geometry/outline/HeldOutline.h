@@ -3,9 +3,13 @@
 #include "core/DesignStoreIndex.h"
 #include "geometry/outline/BezierSide.h"
 #include "geometry/outline/HullShape.h"
+#include "geometry/outline/StraightSide.h"
+#include "geometry/outline/TwoCurveSide.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,10 +17,10 @@
 class CrossSection;
 
 // While it lives, the outline of one solved section is read at many points
-// from what is built once: its hull shape, its Bezier side and the design
-// store values the outline reads, each on first use. A station polygon reads
-// the outline every 5 mm of height, and building these again at every height
-// was most of its work. Neither the section nor its design may change while
+// from what is built once: its hull shape, its side (Bezier, straight or of
+// two curves) and the design store values the outline reads, each on first
+// use. A station polygon reads the outline every 5 mm of height, and
+// building these again at every height was most of its work. Neither the section nor its design may change while
 // it is held. Each thread holds its own sections; a section held twice is
 // read from the innermost hold.
 class HeldOutline {
@@ -45,7 +49,7 @@ public:
     // row, rows ascending, in place of what `read` held.
     void valuesRead(std::vector<std::pair<int, int>>& read) const;
 
-    // What `read` makes of the section's hull shape or Bezier side: a held
+    // What `read` makes of the section's hull shape or side: a held
     // section's, built on first use, or else one built for this read alone.
     // Nothing is made for a held section: a read at every height of a
     // station polygon costs no more than the read itself.
@@ -58,6 +62,26 @@ public:
     static auto withBezierSide(const CrossSection& s, Read read)
     {
         return with(of(s), &HeldOutline::side, s, read);
+    }
+    template <typename Read>
+    static auto withStraightSide(const CrossSection& s, Read read)
+    {
+        return with(of(s), &HeldOutline::straight, s, read);
+    }
+    // The two-curve side of a tangent factor: a held section keeps the one
+    // of the factor asked last.
+    template <typename Read>
+    static auto withTwoCurveSide(const CrossSection& s, double tangentFactor, Read read)
+    {
+        if (HeldOutline* held = of(s)) {
+            std::optional<TwoCurveSide>& side = held->twoCurve;
+            const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+            if (!side || bits(side->tangentFactor) != bits(tangentFactor))
+                side.emplace(s, tangentFactor);
+            return read(*side);
+        }
+        const TwoCurveSide own(s, tangentFactor);
+        return read(own);
     }
 
 private:
@@ -93,4 +117,6 @@ private:
     std::array<std::optional<int>, DesignStore::iLastParameter + 1> store;
     std::optional<HullShape> hull;
     std::optional<BezierSide> side;
+    std::optional<StraightSide> straight;
+    std::optional<TwoCurveSide> twoCurve;
 };

@@ -1,7 +1,5 @@
-// The straight side: a flank with a fairing arc into the seam and, where the
-// hull meets the waterline at another angle, a bend arc at the start. One
-// construction per call, read by the height and half-breadth functions and
-// by both point-list forms.
+// The straight side's height and half-breadth functions and both point-list
+// forms, read from its construction: a held section's, built once.
 #include "core/math/Angles.h"
 #include "geometry/CrossSection.h"
 
@@ -13,7 +11,9 @@
 #include "core/math/ArcPoints.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
+#include "geometry/outline/HeldOutline.h"
 #include "geometry/outline/OutlineGeometry.h"
+#include "geometry/outline/StraightSide.h"
 
 #include <QList>
 #include <QPointF>
@@ -30,133 +30,6 @@ using Angles::kHalfPi;
 using Angles::kPi;
 using Angles::kTwoPi;
 
-bool finite(std::initializer_list<double> values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-// From the lower end point P0 (the waterline point, or the keel's outer
-// corner where the keel stands above the water) to the seam point S = (B, H).
-// The flank angle a is the direction from P0 that touches the seam arc of the
-// full fairing radius. When the hull's water angle w matches it the side is
-// that flank and the seam arc; otherwise a bend arc at P0 turns w into the
-// flank's direction: flatter (reverse curve, its centre below P0) when the
-// flank is flatter than the hull, steeper (same-turn curve, its centre above
-// P0) when it is steeper.
-struct StraightSide {
-    enum class Kind { Flank, Reverse, SameTurn };
-
-    Kind kind = Kind::Flank;
-    double x0 = 0, y0 = 0, B = 0, H = 0, w = 0;
-    // Seam arc: radius R about (cx, H), from angle seamFrom at T2 up to 2π at
-    // the seam point.
-    double R = 0, cx = 0, seamFrom = kTwoPi;
-    // Bend arc: radius r about (c1x, c1y), sampled from bendFrom to bendTo.
-    double r = 0, c1x = 0, c1y = 0, bendFrom = 0, bendTo = 0;
-    // Tangent points on the bend arc (P0 for the single flank) and the seam arc.
-    double t1x = 0, t1y = 0, t2x = 0, t2y = 0;
-
-    explicit StraightSide(const CrossSection& s)
-    {
-        OutlineGeometry::sideStart(s, x0, y0);
-        B = s.rSeamHalfWth;
-        H = s.rSeamHt;
-        w = s.rActualWatAng;
-        const double F = s.storeValue(DesignStore::iFairStraightSide);
-        const double a = MathMethods::rPerfectAngle(F, H - y0, B - x0);
-        R = r = F;
-        // Keep the two circles of a reverse curve apart.
-        if (a < w) {
-            const double m = ((H - y0) - kTol) / 2;
-            if (m < r)
-                R = r = m;
-        }
-        cx = B - R;
-        t1x = x0;
-        t1y = y0;
-        if (std::fabs(w - a) < kTol) {
-            kind = Kind::Flank;
-            const double b = kHalfPi - a;
-            t2x = B - R + R * std::cos(b);
-            t2y = H - R * std::sin(b);
-            seamFrom = kTwoPi - (kHalfPi - a);
-        } else if (a < w) {
-            kind = Kind::Reverse;
-            c1x = x0 + r * std::sin(w);
-            c1y = y0 - r * std::cos(w);
-            if (std::fabs(cx - c1x) < kTol / 10)
-                c1x += kTol;
-            const double h = MathMethods::rDistance2Points(c1x, c1y, cx, H) / 2;
-            const double e = std::atan(std::sqrt(h * h - r * r) / r);
-            const double g = cx < c1x ? std::atan((H - c1y) / (c1x - cx)) - e
-                                      : (kPi - std::atan((H - c1y) / (cx - c1x))) - e;
-            t2x = cx + R * std::cos(g);
-            t2y = H - R * std::sin(g);
-            t1x = c1x - r * std::cos(g);
-            t1y = c1y + r * std::sin(g);
-            bendFrom = kPi - g;
-            bendTo = kHalfPi + w;
-            seamFrom = kTwoPi - g;
-        } else {
-            kind = Kind::SameTurn;
-            c1x = x0 - r * std::sin(w);
-            c1y = y0 + r * std::cos(w);
-            // A bend circle widened by a tenth must not reach past the seam.
-            if (B < c1x + 1.1 * r) {
-                r = (B - x0) / (1.1 - std::sin(w));
-                c1x = x0 - r * std::sin(w);
-                c1y = y0 + r * std::cos(w);
-            }
-            const double g = std::atan((B - c1x - r) / (H - c1y));
-            t2x = cx + R * std::cos(g);
-            t2y = H - R * std::sin(g);
-            t1x = c1x + r * std::cos(g);
-            t1y = c1y - r * std::sin(g);
-            bendFrom = kPi + kHalfPi + w;
-            bendTo = kTwoPi - g;
-            seamFrom = kTwoPi - g;
-        }
-        // A side too low or too narrow for its arcs (radius below zero, bend
-        // centre at or above the seam, no common tangent) is the plain chord
-        // from P0 to the seam point.
-        const bool degenerate = R < 0 || r < 0 || (kind == Kind::SameTurn && c1y >= H)
-                                || !finite({R, r, c1x, c1y, t1x, t1y, t2x, t2y, seamFrom, bendFrom, bendTo});
-        if (degenerate) {
-            kind = Kind::Flank;
-            R = r = 0;
-            cx = B;
-            t1x = x0;
-            t1y = y0;
-            t2x = B;
-            t2y = H;
-            seamFrom = kTwoPi;
-        }
-    }
-
-    // Height at a half-breadth strictly inside the side.
-    double y_x(double x) const
-    {
-        if (x > t2x)
-            return H - OutlineGeometry::otherLeg(R, x - cx);
-        if (kind == Kind::Reverse && x < t1x)
-            return c1y + OutlineGeometry::otherLeg(r, c1x - x);
-        if (kind == Kind::SameTurn && x < t1x)
-            return c1y - OutlineGeometry::otherLeg(r, c1x - x);
-        return t1y + (x - t1x) / (t2x - t1x) * (t2y - t1y);
-    }
-
-    // Half-breadth at a height strictly inside the side.
-    double x_y(double y) const
-    {
-        if (y > t2y)
-            return cx + OutlineGeometry::otherLeg(R, H - y);
-        if (kind == Kind::Reverse && y < t1y)
-            return c1x - OutlineGeometry::otherLeg(r, y - c1y);
-        if (kind == Kind::SameTurn && y < t1y)
-            return c1x + OutlineGeometry::otherLeg(r, c1y - y);
-        return t1x + (y - t1y) / (t2y - t1y) * (t2x - t1x);
-    }
-};
 
 double orNoPoint(double v)
 {
@@ -197,14 +70,15 @@ double CrossSection::rStraightSideY_X(double x) const
         return std::fabs(x) < kTol ? storeValue(DesignStore::iSeamHtBow) : outside();
     if (iPoint == storeValue(DesignStore::iLength))
         return std::fabs(x) < kTol ? storeValue(DesignStore::iSeamHtStern) : outside();
-    const StraightSide c(*this);
-    if (std::fabs(x - c.x0) < kTol)
-        return c.y0;
-    if (std::fabs(x - c.B) < kTol)
-        return c.H;
-    if (x > c.B || x < c.x0)
-        return outside();
-    return orNoPoint(c.y_x(x));
+    return HeldOutline::withStraightSide(*this, [x](const StraightSide& c) {
+        if (std::fabs(x - c.x0) < kTol)
+            return c.y0;
+        if (std::fabs(x - c.B) < kTol)
+            return c.H;
+        if (x > c.B || x < c.x0)
+            return outside();
+        return orNoPoint(c.y_x(x));
+    });
 }
 
 double CrossSection::rStraightSideX_Y(double y) const
@@ -213,14 +87,15 @@ double CrossSection::rStraightSideX_Y(double y) const
         return std::fabs(y - storeValue(DesignStore::iSeamHtBow)) < kTol ? 0 : kNoPoint;
     if (iPoint == storeValue(DesignStore::iLength))
         return std::fabs(y - storeValue(DesignStore::iSeamHtStern)) < kTol ? 0 : kNoPoint;
-    const StraightSide c(*this);
-    if (std::fabs(y - c.y0) < kTol)
-        return c.x0;
-    if (std::fabs(y - c.H) < kTol)
-        return c.B;
-    if (y < c.y0 || y > c.H)
-        return kNoPoint;
-    return orNoPoint(c.x_y(y));
+    return HeldOutline::withStraightSide(*this, [y](const StraightSide& c) {
+        if (std::fabs(y - c.y0) < kTol)
+            return c.x0;
+        if (std::fabs(y - c.H) < kTol)
+            return c.B;
+        if (y < c.y0 || y > c.H)
+            return kNoPoint;
+        return orNoPoint(c.x_y(y));
+    });
 }
 
 void CrossSection::ProvideSideArrayStraight(cnIsotropic& canvas) const

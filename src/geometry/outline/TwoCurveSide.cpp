@@ -6,8 +6,11 @@
 #include "core/math/Angles.h"
 #include "core/math/BezierMath.h"
 #include "geometry/CrossSection.h"
+#include "geometry/outline/HeldOutline.h"
 #include "geometry/outline/OutlineGeometry.h"
 #include "geometry/outline/OutlineReport.h"
+
+#include <QString>
 
 #include <cmath>
 
@@ -48,6 +51,7 @@ double TwoCurveSide::sponsonFactor(const CrossSection& s)
 }
 
 TwoCurveSide::TwoCurveSide(const CrossSection& s, double tangentFactor)
+    : tangentFactor(tangentFactor)
 {
     const double a = s.rActualWatAng;
     if (s.rDraft > 0) {
@@ -82,6 +86,15 @@ TwoCurveSide::TwoCurveSide(const CrossSection& s, double tangentFactor)
                 s.rSeamHalfWth, s.rSeamHt);
 }
 
+bool TwoCurveSide::find(bool lowerPiece, bool byHeight, double target, double& t) const
+{
+    std::optional<PowerCubic::Walk>& walk = walks[(lowerPiece ? 0 : 2) + (byHeight ? 1 : 0)];
+    if (!walk)
+        walk.emplace(lowerPiece ? lower : upper, byHeight ? PowerCubic::Axis::Y : PowerCubic::Axis::X, true, kTol,
+                     kMaxSteps);
+    return walk->parameterAt(target, t);
+}
+
 void TwoCurveSide::fillCanvas(Dou2Array& list) const
 {
     list.myRedim(19);
@@ -112,7 +125,7 @@ void TwoCurveSide::fillList(Dou2Array& list) const
     }
 }
 
-double TwoCurveSide::halfBreadthAt(const CrossSection& s, double tangentFactor, double y, const QString& method)
+double TwoCurveSide::halfBreadthAt(const CrossSection& s, double tangentFactor, double y, const char* method)
 {
     double x0 = 0, y0 = 0;
     OutlineGeometry::sideStart(s, x0, y0);
@@ -126,20 +139,20 @@ double TwoCurveSide::halfBreadthAt(const CrossSection& s, double tangentFactor, 
         return s.rSeamHalfWth;
     if (y < y0 || y > s.rSeamHt)
         return kNoPoint;
-    const TwoCurveSide side(s, tangentFactor);
-    if (std::fabs(y - side.ym) < kTol)
-        return side.xm;
-    const bool lower = y < side.ym;
-    const Piece& piece = lower ? side.lower : side.upper;
-    double t = 0;
-    if (piece.parameterAt(PowerCubic::Axis::Y, y, true, kTol, kMaxSteps, t))
-        return piece.x(t);
-    OutlineReport::failure("Could not get out of loop: " + method +
-                           (lower ? " water to third point" : " third point to seam"));
-    return kNoPoint;
+    return HeldOutline::withTwoCurveSide(s, tangentFactor, [y, method](const TwoCurveSide& side) {
+        if (std::fabs(y - side.ym) < kTol)
+            return side.xm;
+        const bool lower = y < side.ym;
+        double t = 0;
+        if (side.find(lower, true, y, t))
+            return (lower ? side.lower : side.upper).x(t);
+        OutlineReport::failure("Could not get out of loop: " + QString::fromLatin1(method) +
+                               (lower ? " water to third point" : " third point to seam"));
+        return kNoPoint;
+    });
 }
 
-double TwoCurveSide::heightAt(const CrossSection& s, double tangentFactor, double x, const QString& method,
+double TwoCurveSide::heightAt(const CrossSection& s, double tangentFactor, double x, const char* method,
                               bool beepOnMiss)
 {
     const auto miss = [beepOnMiss] {
@@ -159,15 +172,15 @@ double TwoCurveSide::heightAt(const CrossSection& s, double tangentFactor, doubl
         return s.rSeamHt;
     if (x > s.rSeamHalfWth || x < x0)
         return miss();
-    const TwoCurveSide side(s, tangentFactor);
-    if (std::fabs(x - side.xm) < kTol)
-        return side.ym;
-    const bool lower = x < side.xm;
-    const Piece& piece = lower ? side.lower : side.upper;
-    double t = 0;
-    if (piece.parameterAt(PowerCubic::Axis::X, x, true, kTol, kMaxSteps, t))
-        return piece.y(t);
-    OutlineReport::failure("Could not get out of loop: " + method +
-                           (lower ? " water to third point" : " thirdpoint to seam"));
-    return kNoPoint;
+    return HeldOutline::withTwoCurveSide(s, tangentFactor, [x, method](const TwoCurveSide& side) {
+        if (std::fabs(x - side.xm) < kTol)
+            return side.ym;
+        const bool lower = x < side.xm;
+        double t = 0;
+        if (side.find(lower, false, x, t))
+            return (lower ? side.lower : side.upper).y(t);
+        OutlineReport::failure("Could not get out of loop: " + QString::fromLatin1(method) +
+                               (lower ? " water to third point" : " thirdpoint to seam"));
+        return kNoPoint;
+    });
 }

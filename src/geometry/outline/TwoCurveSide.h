@@ -2,7 +2,8 @@
 
 #include "core/math/PowerCubic.h"
 
-#include <QString>
+#include <array>
+#include <optional>
 
 class CrossSection;
 class Dou2Array;
@@ -25,6 +26,8 @@ struct TwoCurveSide {
 
     TwoCurveSide(const CrossSection& s, double tangentFactor);
 
+    double tangentFactor = 0;
+
     // Base point, run and rise the construction measures from.
     double xa = 0, ya = 0, dx = 0, dy = 0;
     // Third point, tangent rise over half the run, and the waterline handle.
@@ -35,13 +38,24 @@ struct TwoCurveSide {
     // the end stations, the exact end and third points and the range tests
     // before any search; -99999 where the side has no point (after a beep
     // when beepOnMiss), a failed search reported under the method's name.
-    static double halfBreadthAt(const CrossSection& s, double tangentFactor, double y, const QString& method);
-    static double heightAt(const CrossSection& s, double tangentFactor, double x, const QString& method,
+    static double halfBreadthAt(const CrossSection& s, double tangentFactor, double y, const char* method);
+    static double heightAt(const CrossSection& s, double tangentFactor, double x, const char* method,
                            bool beepOnMiss);
+
+    // The parameter at which a piece's coordinate (y when byHeight, else x)
+    // meets the target, as PowerCubic::parameterAt finds it with the side's
+    // tolerance and steps; false once the search has run past its limit. A
+    // station polygon looks up one height after another: each search walks
+    // on from where the last along that piece and coordinate ended.
+    bool find(bool lowerPiece, bool byHeight, double target, double& t) const;
 
     // The canvas form: 20 points, ten per piece.
     void fillCanvas(Dou2Array& list) const;
     // The list form: every row of the caller's list, half of them (the
     // smaller half) on the lower piece.
     void fillList(Dou2Array& list) const;
+
+private:
+    // The searches along each piece and coordinate, from the first on.
+    mutable std::array<std::optional<PowerCubic::Walk>, 4> walks;
 };
