@@ -6,10 +6,14 @@
 #include "core/RecordColumnCopy.h"
 #include "core/RecordDisplay.h"
 #include "core/RecordDump.h"
-
-#include <functional>
 #include "core/RecordFailure.h"
 #include "core/RecordListWindows.h"
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -85,6 +89,20 @@ void Sing4Array::reverse()
     const int u = uBound();
     for (int k = 0; k <= u / 2 && u >= 0; ++k)
         swap(k, u - k);
+}
+
+bool Sing4Array::allFinite() const
+{
+    // A float is not finite when its exponent bits are all set: only then
+    // does one more in the exponent carry into the sign bit. The test runs
+    // over every cell without a branch: the design gate tests every vertex
+    // of every station polygon.
+    std::uint32_t carried = 0;
+    for (const std::vector<float>* column : {&values1(), &values2(), &values3(), &values4()}) {
+        for (const float v : *column)
+            carried |= (std::bit_cast<std::uint32_t>(v) & 0x7f800000u) + 0x00800000u;
+    }
+    return (carried & 0x80000000u) == 0;
 }
 
 void Sing4Array::set(int i, float v1, float v2, float v3, float v4)

@@ -54,6 +54,8 @@ public:
     {
         rows.setColumnFrom<2, 0, 1>(value);
     }
+    // Whether every cell of every row is a finite number.
+    bool allFinite() const;
     // Each column whole, rows 0 to uBound.
     const std::vector<float>& values1() const { return rows.column<0>(); }
     const std::vector<float>& values2() const { return rows.column<1>(); }

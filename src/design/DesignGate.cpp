@@ -23,10 +23,7 @@
 #include "geometry/XsecGroup.h"
 #include "persistence/DesignFileValues.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <exception>
 #include <initializer_list>
 #include <vector>
@@ -127,17 +124,7 @@ QString sectionFault(Kayak& design)
 
 bool rowsFinite(const PolyXS& polygon)
 {
-    if (!polygon.rFlat)
-        return false;
-    const Sing4Array& rows = *polygon.rFlat;
-    // A float is not finite when its exponent bits are all set; the test
-    // runs over every cell without a branch.
-    std::uint32_t notFinite = 0;
-    for (const std::vector<float>* column : {&rows.values1(), &rows.values2(), &rows.values3(), &rows.values4()}) {
-        for (const float v : *column)
-            notFinite |= ~std::bit_cast<std::uint32_t>(v) & 0x7f800000u ? 0u : 1u;
-    }
-    return notFinite == 0;
+    return polygon.rFlat && polygon.rFlat->allFinite();
 }
 
 // The station polygons and the hull's totals, as the analysis windows build

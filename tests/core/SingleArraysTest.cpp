@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
+
 namespace {
 
 Sing3Array keys(std::initializer_list<float> column1)
@@ -181,3 +184,43 @@ TEST(SingleArrays, CopiesCheckSizesAndColumns)
 }
 
 }  // namespace
+
+// Each value a float can hold, finite or not, in each column and each row of
+// a few rows: only infinities and NaNs, of either sign and any payload, are
+// not finite.
+TEST(SingleArrays, AllFiniteFindsEveryValueThatIsNoNumberInAnyCell)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float value;
+        bool finite;
+    } values[] = {
+        {0.0f, true},
+        {-0.0f, true},
+        {std::numeric_limits<float>::max(), true},
+        {std::numeric_limits<float>::lowest(), true},
+        {std::numeric_limits<float>::denorm_min(), true},
+        {-std::numeric_limits<float>::min(), true},
+        {inf, false},
+        {-inf, false},
+        {nan, false},
+        {-nan, false},
+        {std::bit_cast<float>(0x7f800001u), false},
+        {std::bit_cast<float>(0xffffffffu), false},
+    };
+    EXPECT_TRUE(Sing4Array().allFinite());
+    for (const auto& [value, finite] : values) {
+        for (int column = 1; column <= 4; ++column) {
+            for (int row = 0; row < 3; ++row) {
+                Sing4Array rows(2);
+                for (int r = 0; r <= 2; ++r)
+                    rows.set(r, 1.5f, -2.0f, 1e30f, -1e-30f);
+                float cells[4] = {1.5f, -2.0f, 1e30f, -1e-30f};
+                cells[column - 1] = value;
+                rows.set(row, cells[0], cells[1], cells[2], cells[3]);
+                EXPECT_EQ(rows.allFinite(), finite) << value << " in column " << column << ", row " << row;
+            }
+        }
+    }
+}
