@@ -10,7 +10,9 @@
 #include "core/RecordListWindows.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -94,15 +96,26 @@ void Sing4Array::reverse()
 bool Sing4Array::allFinite() const
 {
     // A float is not finite when its exponent bits are all set: only then
-    // does one more in the exponent carry into the sign bit. The test runs
-    // over every cell without a branch: the design gate tests every vertex
-    // of every station polygon.
-    std::uint32_t carried = 0;
+    // does one more in the exponent carry into its sign bit. Two cells are
+    // tested in one 64-bit word, whose halves carry no further than their
+    // own sign bits, and the test runs over every cell without a branch:
+    // the design gate tests every vertex of every station polygon.
+    constexpr std::uint64_t exponents = 0x7f8000007f800000u;
+    constexpr std::uint64_t oneMore = 0x0080000000800000u;
+    std::uint64_t carried = 0;
     for (const std::vector<float>* column : {&values1(), &values2(), &values3(), &values4()}) {
-        for (const float v : *column)
-            carried |= (std::bit_cast<std::uint32_t>(v) & 0x7f800000u) + 0x00800000u;
+        const float* cell = column->data();
+        const std::size_t cells = column->size();
+        std::size_t i = 0;
+        for (; i + 2 <= cells; i += 2) {
+            std::uint64_t pair = 0;
+            std::memcpy(&pair, cell + i, sizeof pair);
+            carried |= (pair & exponents) + oneMore;
+        }
+        if (i < cells)
+            carried |= (std::bit_cast<std::uint32_t>(cell[i]) & 0x7f800000u) + 0x00800000u;
     }
-    return (carried & 0x80000000u) == 0;
+    return (carried & 0x8000000080000000u) == 0;
 }
 
 void Sing4Array::set(int i, float v1, float v2, float v3, float v4)
