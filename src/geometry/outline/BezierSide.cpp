@@ -4,11 +4,13 @@
 #include "core/math/Angles.h"
 #include "core/math/NumericPrimitives.h"
 #include "geometry/CrossSection.h"
+#include "geometry/outline/OutlineReport.h"
 
 #include <cmath>
 
 namespace {
 using Angles::kHalfPi;
+const double kNoPoint = -99999;
 }  // namespace
 
 BezierSide::BezierSide(const CrossSection& s)
@@ -41,4 +43,14 @@ BezierSide::BezierSide(const CrossSection& s)
 
     curve = PowerCubic(s.rWatHalfWth, y0, waterControlX, waterControlY, s.rSeamHalfWth, seamControlY, s.rSeamHalfWth,
                        s.rSeamHt);
+}
+
+double BezierSide::otherAt(double target, bool byHeight, const char* failure) const
+{
+    double t = 0;
+    if (!find(target, byHeight, t)) {
+        OutlineReport::failure(failure);
+        return kNoPoint;
+    }
+    return byHeight ? x(t) : y(t);
 }

@@ -35,6 +35,11 @@ struct BezierSide {
         return walk->parameterAt(target, t);
     }
 
+    // The other coordinate where the one given (y when byHeight, else x)
+    // meets the target, by find; where the search runs past its limit, the
+    // failure is reported and the answer is no point (-99999).
+    double otherAt(double target, bool byHeight, const char* failure) const;
+
     double y0 = 0;
     PowerCubic curve;
 

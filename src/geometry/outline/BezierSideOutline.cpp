@@ -46,12 +46,7 @@ double CrossSection::rBezierSideX_Y(double y) const
                 return kNoPoint;
         }
         return HeldOutline::withBezierSide(*this, [y](const BezierSide& c) {
-            double t = 0;
-            if (!c.find(y, true, t)) {
-                OutlineReport::failure("Could not get out of loop: rBezierSideX_Y");
-                return kNoPoint;
-            }
-            return c.x(t);
+            return c.otherAt(y, true, "Could not get out of loop: rBezierSideX_Y");
         });
     } catch (const std::exception&) {
         // No half-breadth could be found: answer "no point", never a
@@ -70,12 +65,7 @@ double CrossSection::rBezierSideY_X(double x) const
     if (x > rSeamHalfWth - kTol)
         return rSeamHt;
     return HeldOutline::withBezierSide(*this, [x](const BezierSide& c) {
-        double t = 0;
-        if (!c.find(x, false, t)) {
-            OutlineReport::failure("Could not get out of loop: rBezierSideY_X");
-            return kNoPoint;
-        }
-        return c.y(t);
+        return c.otherAt(x, false, "Could not get out of loop: rBezierSideY_X");
     });
 }
 

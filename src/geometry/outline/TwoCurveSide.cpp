@@ -33,6 +33,26 @@ double rowParameter(int i, int rows, bool upperPiece)
     return static_cast<double>(i) / (rows - 1);
 }
 
+// The other coordinate where the one given (y when byHeight, else x) meets
+// the target: the third point's own at it, else read on the piece it falls
+// on; where the search runs past its limit, the failure is reported under
+// the method's name with the piece's words, and the answer is no point.
+double otherAt(const TwoCurveSide& side, bool byHeight, double target, const char* method, const char* upperWords)
+{
+    const double third = byHeight ? side.ym : side.xm;
+    if (std::fabs(target - third) < kTol)
+        return byHeight ? side.xm : side.ym;
+    const bool lower = target < third;
+    double t = 0;
+    if (side.find(lower, byHeight, target, t)) {
+        const TwoCurveSide::Piece& piece = lower ? side.lower : side.upper;
+        return byHeight ? piece.x(t) : piece.y(t);
+    }
+    OutlineReport::failure("Could not get out of loop: " + QString::fromLatin1(method) +
+                           (lower ? " water to third point" : upperWords));
+    return kNoPoint;
+}
+
 }  // namespace
 
 double TwoCurveSide::sponsonFactor(const CrossSection& s)
@@ -140,15 +160,7 @@ double TwoCurveSide::halfBreadthAt(const CrossSection& s, double tangentFactor, 
     if (y < y0 || y > s.rSeamHt)
         return kNoPoint;
     return HeldOutline::withTwoCurveSide(s, tangentFactor, [y, method](const TwoCurveSide& side) {
-        if (std::fabs(y - side.ym) < kTol)
-            return side.xm;
-        const bool lower = y < side.ym;
-        double t = 0;
-        if (side.find(lower, true, y, t))
-            return (lower ? side.lower : side.upper).x(t);
-        OutlineReport::failure("Could not get out of loop: " + QString::fromLatin1(method) +
-                               (lower ? " water to third point" : " third point to seam"));
-        return kNoPoint;
+        return otherAt(side, true, y, method, " third point to seam");
     });
 }
 
@@ -173,14 +185,6 @@ double TwoCurveSide::heightAt(const CrossSection& s, double tangentFactor, doubl
     if (x > s.rSeamHalfWth || x < x0)
         return miss();
     return HeldOutline::withTwoCurveSide(s, tangentFactor, [x, method](const TwoCurveSide& side) {
-        if (std::fabs(x - side.xm) < kTol)
-            return side.ym;
-        const bool lower = x < side.xm;
-        double t = 0;
-        if (side.find(lower, false, x, t))
-            return (lower ? side.lower : side.upper).y(t);
-        OutlineReport::failure("Could not get out of loop: " + QString::fromLatin1(method) +
-                               (lower ? " water to third point" : " thirdpoint to seam"));
-        return kNoPoint;
+        return otherAt(side, false, x, method, " thirdpoint to seam");
     });
 }
