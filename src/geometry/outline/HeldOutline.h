@@ -20,9 +20,9 @@ class CrossSection;
 // from what is built once: its hull shape, its side (Bezier, straight or of
 // two curves) and the design store values the outline reads, each on first
 // use. A station polygon reads the outline every 5 mm of height, and
-// building these again at every height was most of its work. Neither the section nor its design may change while
-// it is held. Each thread holds its own sections; a section held twice is
-// read from the innermost hold.
+// building these again at every height was most of its work. Neither the
+// section nor its design may change while it is held. Each thread holds its
+// own sections; a section held twice is read from the innermost hold.
 class HeldOutline {
 public:
     explicit HeldOutline(const CrossSection& section);
@@ -94,6 +94,8 @@ private:
     }
     static HeldOutline* outerHoldOf(const CrossSection& s);
 
+    // What `read` makes of the held shape, built on first use, or of one
+    // built for this read alone.
     template <typename Shape, typename Read>
     static auto with(HeldOutline* held, std::optional<Shape> HeldOutline::*kept, const CrossSection& s, Read& read)
     {
