@@ -12,6 +12,7 @@
 #include "geometry/BottomSolvers.h"
 #include "geometry/CurveArea.h"
 #include "geometry/DesignParts.h"
+#include "geometry/SectionSolveMemo.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 
@@ -260,7 +261,7 @@ int CrossSection::iWhichBottom(double keelTest, double keelAngle, double waterAn
 void CrossSection::UpdateProperties()
 {
     UpdateHexPoints();
-    SolveFromHexPoints();
+    SectionSolveMemo::solve(*this);
 }
 
 void CrossSection::SolveFromHexPoints()

@@ -211,4 +211,6 @@ private:
 
     // Its key names every field of the section, this one too.
     friend class StationPolygonCache;
+    // A kept solve's outcome taken keeps the section's own design.
+    friend class SectionSolveMemo;
 };

@@ -49,6 +49,9 @@ public:
     // Every number and mark of a section, as the bits of its value.
     using SectionBits = std::array<std::uint64_t, 34>;
     static SectionBits bitsOf(const CrossSection& section);
+    // The bits of the section with its deck height, seam height and seam
+    // half-breadth left out (as 0).
+    static SectionBits belowWaterBitsOf(const CrossSection& section);
 
 private:
     // A station's last build: its polygon held here, out in a pass (the key
@@ -66,9 +69,6 @@ private:
     };
     static bool stillHolds(const Kept& kept, const CrossSection& section);
     static bool valuesStillRead(const Kept& kept, const CrossSection& section);
-    // The bits of the section with its deck height, seam height and seam
-    // half-breadth left out (as 0).
-    static SectionBits belowWaterBitsOf(const CrossSection& section);
 
     std::vector<Kept> kept;
     int built = 0;

@@ -1,0 +1,91 @@
+#include "geometry/SectionSolveMemo.h"
+
+#include "core/ToldCounter.h"
+#include "geometry/CrossSection.h"
+#include "geometry/StationPolygonCache.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The too-big bottom, whose note reads the seam half-breadth.
+constexpr int kTooBig = 13;
+// Stations are 10 mm apart; a station beyond the last slot is not kept.
+constexpr int kSlots = 4096;
+
+struct Kept {
+    StationPolygonCache::SectionBits before{};
+    std::uint64_t seamHalfBreadth = 0;
+    CrossSection after;
+    // Which of a station's two was kept last.
+    bool newer = false;
+};
+
+using Slot = std::array<std::optional<Kept>, 2>;
+
+std::vector<Slot>& keptSolves()
+{
+    thread_local std::vector<Slot> kept(kSlots);
+    return kept;
+}
+
+thread_local int solves = 0;
+
+std::uint64_t bits(double v)
+{
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+}  // namespace
+
+void SectionSolveMemo::take(CrossSection& section, const CrossSection& after)
+{
+    const double deck = section.rDeckHt;
+    const double seam = section.rSeamHt;
+    const double seamHalf = section.rSeamHalfWth;
+    DesignParts* design = section.design;
+    section = after;
+    section.rDeckHt = deck;
+    section.rSeamHt = seam;
+    section.rSeamHalfWth = seamHalf;
+    section.design = design;
+}
+
+void SectionSolveMemo::solve(CrossSection& section)
+{
+    const int station = section.iPoint / 10;
+    if (station < 0 || station >= kSlots || section.iPoint % 10 != 0) {
+        section.SolveFromHexPoints();
+        return;
+    }
+    Slot& slot = keptSolves()[static_cast<std::size_t>(station)];
+    const StationPolygonCache::SectionBits before = StationPolygonCache::belowWaterBitsOf(section);
+    for (std::optional<Kept>& kept : slot) {
+        if (kept && kept->before == before
+            && (kept->after.iTypeBottom != kTooBig || kept->seamHalfBreadth == bits(section.rSeamHalfWth))) {
+            take(section, kept->after);
+            return;
+        }
+    }
+    const ToldCounter told;
+    ++solves;
+    section.SolveFromHexPoints();
+    if (told.told() > 0)
+        return;
+    // The older of the two makes room.
+    std::optional<Kept>& room = !slot[0] ? slot[0] : !slot[1] ? slot[1] : slot[0]->newer ? slot[1] : slot[0];
+    std::optional<Kept>& other = &room == &slot[0] ? slot[1] : slot[0];
+    room = Kept{before, bits(section.rSeamHalfWth), section, true};
+    if (other)
+        other->newer = false;
+}
+
+int SectionSolveMemo::solvesRun()
+{
+    return solves;
+}

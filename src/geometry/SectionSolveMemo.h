@@ -1,0 +1,31 @@
+#pragma once
+
+class CrossSection;
+
+// The bottom solves of this thread's sections done last, two for each
+// station, each kept with every number and mark its section held before the
+// solve but the three the solve neither reads nor writes: the deck height,
+// the seam height and the seam half-breadth. A solve of a section whose
+// other values are those of a kept one, bit for bit, would give its outcome
+// bit for bit, and the kept outcome is taken in its place. An edit of the
+// seam or the deck leaves every bottom as it was, and the judgement of an
+// edit solves every section of a fresh copy of the design. The too-big
+// bottom's note names a corner beyond the seam half-breadth: its outcome is
+// taken only for the same half-breadth. A solve that failed or told anything
+// is not kept, so that a solve of it again tells the same.
+//
+// Memory: two sections and their keys for each station up to 4,096, about
+// 1 KB a station while used: under 1 MB for the longest hull's 801.
+class SectionSolveMemo {
+public:
+    // section.SolveFromHexPoints(), or the outcome a kept solve of the same
+    // section gave.
+    static void solve(CrossSection& section);
+    // How many solves this thread ran so far, for want of a kept one.
+    static int solvesRun();
+
+private:
+    // The kept outcome taken by the section: what the solve does not write
+    // stays the section's own.
+    static void take(CrossSection& section, const CrossSection& after);
+};
