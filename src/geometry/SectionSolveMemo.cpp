@@ -28,9 +28,10 @@ struct Kept {
 
 using Slot = std::array<std::optional<Kept>, 2>;
 
+// The slots of this thread, as many as the stations solved so far need.
 std::vector<Slot>& keptSolves()
 {
-    thread_local std::vector<Slot> kept(kSlots);
+    thread_local std::vector<Slot> kept;
     return kept;
 }
 
@@ -63,12 +64,15 @@ void SectionSolveMemo::solve(CrossSection& section)
         section.SolveFromHexPoints();
         return;
     }
-    Slot& slot = keptSolves()[static_cast<std::size_t>(station)];
+    std::vector<Slot>& kept = keptSolves();
+    if (kept.size() <= static_cast<std::size_t>(station))
+        kept.resize(static_cast<std::size_t>(station) + 1);
+    Slot& slot = kept[static_cast<std::size_t>(station)];
     const StationPolygonCache::SectionBits before = StationPolygonCache::belowWaterBitsOf(section);
-    for (std::optional<Kept>& kept : slot) {
-        if (kept && kept->before == before
-            && (kept->after.iTypeBottom != kTooBig || kept->seamHalfBreadth == bits(section.rSeamHalfWth))) {
-            take(section, kept->after);
+    for (const std::optional<Kept>& solved : slot) {
+        if (solved && solved->before == before
+            && (solved->after.iTypeBottom != kTooBig || solved->seamHalfBreadth == bits(section.rSeamHalfWth))) {
+            take(section, solved->after);
             return;
         }
     }

@@ -14,8 +14,10 @@ class CrossSection;
 // taken only for the same half-breadth. A solve that failed or told anything
 // is not kept, so that a solve of it again tells the same.
 //
-// Memory: two sections and their keys for each station up to 4,096, about
-// 1 KB a station while used: under 1 MB for the longest hull's 801.
+// Memory: two sections and their keys for each station solved on the
+// thread, 1.2 KB a station: under 1 MB for Create's longest hull (801
+// stations), 1.2 MB for a hull of the longest a design file holds; stations
+// beyond 4,096 are not kept.
 class SectionSolveMemo {
 public:
     // section.SolveFromHexPoints(), or the outcome a kept solve of the same
