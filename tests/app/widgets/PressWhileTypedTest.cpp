@@ -38,6 +38,14 @@
 
 namespace {
 
+// A value typed into a field of the plan view or else the curve of areas,
+// before an arrow is pressed.
+struct TypedCase {
+    const char* name;
+    bool planView;
+    const char* typed;
+};
+
 using W = WriteReadCore;
 
 const QString Undone = QStringLiteral("The change was undone.");
@@ -85,16 +93,11 @@ protected:
 // with Tab first.
 TEST_F(PressWhileTyped, OneClickOnAnArrowIsOneStep)
 {
-    struct Case {
-        const char* name;
-        bool planView;
-        const char* typed;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"plan view, Stern 36 typed, Mid-Stern down", true, "36"},
         {"curve of areas, Length 999 typed, Mid-Stern down", false, "999"},
     };
-    for (const Case& c : cases) {
+    for (const TypedCase& c : cases) {
         QStringList shownWithTab;
         for (const bool tabFirst : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (tabFirst ? ", Tab first" : ", no Tab"));
@@ -206,17 +209,12 @@ TEST_F(PressWhileTyped, APressOnAnArrowLeavesTheFocusInTheTypedField)
         {"clicked", [](QAbstractButton* b) { ProgramBoxes::click(b); }},
         {"accessibility press", WindowDrive::accessibilityPress},
     };
-    struct Case {
-        const char* name;
-        bool planView;
-        const char* typed;
-    };
-    const Case cases[] = {
+    const TypedCase cases[] = {
         {"plan view, Stern 54 typed, Mid-Stern down", true, "54"},
         {"curve of areas, Mid-Stern 87 typed, Stern down", false, "87"},
     };
     for (const auto& way : ways) {
-        for (const Case& c : cases) {
+        for (const TypedCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", " + way.name);
             DesignRoundTrip::makeTutorStart(k);
             QWidget* window = nullptr;
