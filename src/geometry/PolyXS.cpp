@@ -87,7 +87,13 @@ void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int
     const HeldOutline held(section);
     circumference = 0.0;
     centerOfGravity = 0.0;
-    rFlat.emplace(count - 1);
+    // A polygon built again keeps its rows' storage, its rows 0 as a fresh
+    // polygon's: a pass over every station allocates nothing.
+    if (rFlat)
+        rFlat->myRedim(-1);
+    else
+        rFlat.emplace();
+    rFlat->myRedim(count - 1);
     Sing4Array& rows = *rFlat;
     int filled = 0;
     const auto put = [&](double x, double y, double runningArea) {

@@ -98,6 +98,9 @@ void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& sect
         below = std::move(station.held);
         readBefore = std::move(station.valuesRead);
         ++builtOnUnderwater;
+    } else if (station.polygon == Polygon::Held && !polygon.rFlat) {
+        // The stale polygon lends the build its rows' storage.
+        polygon.rFlat = std::move(station.held.rFlat);
     }
     station.polygon = Polygon::None;
     const ToldCounter told;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +141,30 @@ TEST(PolyXS, DistanceToThePolygonWaterlineFillsColumnThree)
     EXPECT_FLOAT_EQ(p.rFlat->get3(0), 140.0f);
     EXPECT_FLOAT_EQ(p.rFlat->get3(p.rFlat->uBound()), 350.0f);
     EXPECT_FLOAT_EQ(p.rFlat->get3(p.seamElement), static_cast<float>(std::hypot(250.0, 302.4)));
+}
+
+// A polygon built again over another's rows, fewer or more of them, ends as a
+// fresh build does, every cell bit for bit.
+TEST(PolyXS, ABuildOverAnotherPolygonsRowsGivesAFreshBuildsRows)
+{
+    const HeightsSection tall(140, 302.4, 350, 30);
+    const HeightsSection low(60, 120.2, 180);
+    for (const auto& [first, second] : std::vector<std::pair<const CrossSection*, const CrossSection*>>{
+             {&tall, &low}, {&low, &tall}}) {
+        PolyXS fresh;
+        fresh.build(2, *second);
+        PolyXS again;
+        again.build(1, *first);
+        again.CalcVertexToZeroPolyWaterline(10);
+        again.build(2, *second);
+        ASSERT_EQ(again.rFlat->uBound(), fresh.rFlat->uBound());
+        EXPECT_EQ(again.rFlat->values1(), fresh.rFlat->values1());
+        EXPECT_EQ(again.rFlat->values2(), fresh.rFlat->values2());
+        EXPECT_EQ(again.rFlat->values3(), fresh.rFlat->values3());
+        EXPECT_EQ(again.rFlat->values4(), fresh.rFlat->values4());
+        EXPECT_EQ(again.seamElement, fresh.seamElement);
+        EXPECT_EQ(again.area, fresh.area);
+    }
 }
 
 TEST(PolyXS, FailuresAreShownAndLeaveAnUnbuiltPolygonAlone)
