@@ -1,5 +1,6 @@
 #include "core/Sing4Array.h"
 
+#include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
@@ -118,9 +119,9 @@ bool Sing4Array::allFinite() const
     return (carried & 0x8000000080000000u) == 0;
 }
 
-void Sing4Array::set(int i, float v1, float v2, float v3, float v4)
+void Sing4Array::failedSet(int i)
 {
-    RecordFailure::attempt(setFailure, [&] { rows.setRow(i, v1, v2, v3, v4); });
+    RecordFailure::attempt(setFailure, [&] { CheckedFailure::rowOutside(i, rows.lastIndex()); });
 }
 
 void Sing4Array::set1(int i, float value)

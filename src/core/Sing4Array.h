@@ -41,7 +41,14 @@ public:
     virtual void insert(int i, float v1, float v2, float v3, float v4);
     virtual void myRedim(int n);
     virtual void reverse();
-    virtual void set(int i, float v1, float v2, float v3, float v4);
+    // Inline for a row that exists: a station polygon sets every row it builds.
+    virtual void set(int i, float v1, float v2, float v3, float v4)
+    {
+        if (rows.hasRow(i))
+            rows.setRow(i, v1, v2, v3, v4);
+        else
+            failedSet(i);
+    }
     virtual void set1(int i, float value);
     virtual void set2(int i, float value);
     virtual void set3(int i, float value);
@@ -93,6 +100,7 @@ protected:
 private:
     // The failing reads, which report as the class says.
     static float failedGet1();
+    void failedSet(int i);
     float failedGet2(int i) const;
     QStringList wholeCells(int r) const;
     void dump(const RecordFailure::Policy& failure, bool withMessage, const QString& heading,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/outline/HeldOutline.h"
+
 #include <QString>
 
 class DesignParts;
@@ -138,8 +140,13 @@ public:
     // The design this section reads its family choices from; sections of a
     // group know theirs, others read the open design.
     void attachDesign(DesignParts* owner) { design = owner; }
-    // A value of the design store of that design.
-    int storeValue(int index) const;
+    // A value of the design store of that design; a held section's outline
+    // (HeldOutline) reads each value once. Inline: an outline reads its
+    // family and length at every height of a station polygon.
+    int storeValue(int index) const
+    {
+        return HeldOutline::storeValue(*this, index, [this, index] { return storedInDesign(index); });
+    }
     // True at station 0 and at the station of the hull's length.
     bool atTip() const;
 
@@ -207,6 +214,9 @@ public:
     QString sSolveNote;
 
 private:
+    // The value as the design store holds it now.
+    int storedInDesign(int index) const;
+
     DesignParts* design = nullptr;
 
     // Its key names every field of the section, this one too.

@@ -49,12 +49,14 @@ TEST(SingleArrays, FailuresSpeakInEachClassesWords)
     EXPECT_EQ(four.get1(3), 0.0f);
     EXPECT_EQ(four.get2(-1), 0.0f);
     four.insert(4, 1, 2, 3, 4);
+    four.set(3, 1, 2, 3, 4);
+    four.set(-1, 1, 2, 3, 4);
     TwoSingleArray two(2);
     EXPECT_EQ(two.get1(3), 0.0f);
     EXPECT_EQ(dialogs.messages,
               QStringList({"Exception: Sing3Array insert", "Exception: Sing3Array remove", "Error: Sing4Array@Get1",
-                           "Exception: Sing4Array get2", "Exception:Sing4Array:insert",
-                           "Exception:TwoSingleArray:get1"}));
+                           "Exception: Sing4Array get2", "Exception:Sing4Array:insert", "Exception:Sing4Array:set",
+                           "Exception:Sing4Array:set", "Exception:TwoSingleArray:get1"}));
     EXPECT_EQ(three.uBound(), 2);
     EXPECT_EQ(four.uBound(), 2);
     EXPECT_THROW(four.get3(3), std::exception);
@@ -62,7 +64,7 @@ TEST(SingleArrays, FailuresSpeakInEachClassesWords)
     // Column numbers outside the class give 0 without a word.
     EXPECT_EQ(three.get(4, 0), 0.0f);
     EXPECT_EQ(four.get(0, 0), 0.0f);
-    EXPECT_EQ(dialogs.messages.size(), 6);
+    EXPECT_EQ(dialogs.messages.size(), 8);
 }
 
 TEST(SingleArrays, ReverseTurnsTheRowsRound)

@@ -25,10 +25,9 @@ const double kNoPoint = -99999;
 
 }  // namespace
 
-int CrossSection::storeValue(int index) const
+int CrossSection::storedInDesign(int index) const
 {
-    return HeldOutline::storeValue(*this, index,
-                                   [this, index] { return DesignParts::ownerOrOpen(design).storedNow(index); });
+    return DesignParts::ownerOrOpen(design).storedNow(index);
 }
 
 bool CrossSection::atTip() const
