@@ -310,6 +310,8 @@ void Birdview::HalfAngleAutoCalc()
 
 void Birdview::drawIso(cnIsotropic& canvas, const Line& line, const QColor& curve, const QColor& ends)
 {
+    // Its 400 segments change the canvas once.
+    const CanvasSurface::Batch batch(canvas);
     if (line.endHalf != 0) {
         canvas.setForeColor(ends);
         canvas.DrawRealLineXM(line.bowEnd, line.endHalf, line.bowEnd, 0);
