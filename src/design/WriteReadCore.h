@@ -146,7 +146,6 @@ public:
     // loaded, so "start" and "snap" take them too and the design does not
     // count as changed before the user has changed anything.
     void keepRepairedDeckAsLoaded(const DesignWrite& write);
-
     // Shows the three deck point lists side by side (a developer aid).
     virtual void displayCoreDeck();
     // Writes "now" as a design file into the designs folder under the

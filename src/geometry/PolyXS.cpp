@@ -89,10 +89,9 @@ void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int
     centerOfGravity = 0.0;
     // A polygon built again keeps its rows' storage, its rows 0 as a fresh
     // polygon's: a pass over every station allocates nothing.
-    if (rFlat)
-        rFlat->myRedim(-1);
-    else
+    if (!rFlat)
         rFlat.emplace();
+    rFlat->myRedim(-1);
     rFlat->myRedim(count - 1);
     Sing4Array& rows = *rFlat;
     int filled = 0;

@@ -185,8 +185,6 @@ TEST(SingleArrays, CopiesCheckSizesAndColumns)
     EXPECT_EQ(dialogs.messages.size(), 4);
 }
 
-}  // namespace
-
 // Each value a float can hold, finite or not, in each column and each row of
 // a few rows: only infinities and NaNs, of either sign and any payload, are
 // not finite.
@@ -226,3 +224,5 @@ TEST(SingleArrays, AllFiniteFindsEveryValueThatIsNoNumberInAnyCell)
         }
     }
 }
+
+}  // namespace

@@ -223,9 +223,9 @@ TEST_F(EnteredDesignStays, FilesWithStationsDrawnAtRandomStayAsTheyEntered)
             if (anywhere(0, 1) == 1)
                 d.values[static_cast<size_t>(row)] = anywhere(0, 5000);
         }
-        const qsizetype from_ = dialogs.boxes.size();
+        const qsizetype shownBefore = dialogs.boxes.size();
         open(from, fileOf(d));
-        const QStringList told = dialogs.messages.mid(from_);
+        const QStringList told = dialogs.texts(shownBefore);
         if (app.designName() != QStringLiteral("Petrel")) {
             ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
             EXPECT_TRUE(told[0].endsWith(QStringLiteral(" The file was not opened."))) << told[0].toStdString();
