@@ -158,6 +158,92 @@ TEST_F(ParticularsReportOfTutor, ParameterAndSectionBlocks)
                            ""}));
 }
 
+// Every row of the three parameter blocks reads its own store value: each
+// value the rows read is made unlike every other, so a row that read its
+// neighbour's (the plan view's seam factor for the profile's, the keel width
+// for the seam's, the stern seam for the bow's) shows a number of the other.
+TEST_F(ParticularsReportOfTutor, EachParameterRowReadsItsOwnValue)
+{
+    using W = WriteReadCore;
+    enum class Cell { Integer, Tenths };
+    const struct {
+        const char* block;
+        const char* name;
+        int index;
+        Cell cell;
+    } rows[] = {
+        {"Curve of Areas", "Bow Parameter", W::iCA_B, Cell::Integer},
+        {"Curve of Areas", "Mid-Bow Parameter", W::iCA_mB, Cell::Integer},
+        {"Curve of Areas", "Mid-Stern Parameter", W::iCA_mS, Cell::Integer},
+        {"Curve of Areas", "Stern Parameter", W::iCA_S, Cell::Integer},
+        {"Curve of Areas", "Length", W::iLength, Cell::Tenths},
+        {"Curve of Areas", "Enter", W::iEnter, Cell::Tenths},
+        {"Curve of Areas", "Leave", W::iLeave, Cell::Tenths},
+        {"Curve of Areas", "Location Maximum Area", W::iCA_LocMaxArea, Cell::Tenths},
+        {"Birdview", "Seam Bow Parameter", W::iSeamWth_B, Cell::Integer},
+        {"Birdview", "Seam Mid-Bow Parameter", W::iSeamWth_mB, Cell::Integer},
+        {"Birdview", "Seam Mid-Stern Parameter", W::iSeamWth_mS, Cell::Integer},
+        {"Birdview", "Seam Stern Parameter", W::iSeamWth_S, Cell::Integer},
+        {"Birdview", "Waterline Bow Parameter", W::iWtrLnWth_B, Cell::Integer},
+        {"Birdview", "Waterline Mid-Bow Parameter", W::iWtrLnWth_mB, Cell::Integer},
+        {"Birdview", "Waterline Mid-Stern Parameter", W::iWtrLnWth_mS, Cell::Integer},
+        {"Birdview", "Waterline Stern Parameter", W::iWtrLnWth_S, Cell::Integer},
+        {"Birdview", "Location Maximum Seam Width", W::iSeamLocMaxWth, Cell::Tenths},
+        {"Birdview", "Maximum Seam Width", W::iSeamMaxWth, Cell::Tenths},
+        {"Birdview", "Location Maximum Waterline Width", W::iWtrLnLocMaxWth, Cell::Tenths},
+        {"Birdview", "Maximum Waterline Width", W::iWtrLnMaxWth, Cell::Tenths},
+        {"Birdview", "Minimum Seam Width", W::iMinSeamHalf, Cell::Tenths},
+        {"Birdview", "Minimum Keel Width", W::iMinKeelHalf, Cell::Tenths},
+        {"Sideview", "Seam Bow Parameter", W::iSeamHt_B, Cell::Integer},
+        {"Sideview", "Seam Mid-Bow Parameter", W::iSeamHt_mB, Cell::Integer},
+        {"Sideview", "Seam Mid-Stern Parameter", W::iSeamHt_mS, Cell::Integer},
+        {"Sideview", "Seam Stern Parameter", W::iSeamHt_S, Cell::Integer},
+        {"Sideview", "Rocker Bow Parameter", W::iRock_B, Cell::Integer},
+        {"Sideview", "Rocker Mid-Bow Parameter", W::iRock_mB, Cell::Integer},
+        {"Sideview", "Rocker Mid-Stern Parameter", W::iRock_mS, Cell::Integer},
+        {"Sideview", "Rocker Stern Parameter", W::iRock_S, Cell::Integer},
+        {"Sideview", "Location Lowest Seam", W::iSeamLocHtLow, Cell::Tenths},
+        {"Sideview", "Lowest Seam Height", W::iSeamHtLow, Cell::Tenths},
+        {"Sideview", "Bow Seam Height", W::iSeamHtBow, Cell::Tenths},
+        {"Sideview", "Stern Seam Height", W::iSeamHtStern, Cell::Tenths},
+        {"Sideview", "Location Deepest Draft", W::iRockLocMaxDrft, Cell::Tenths},
+        {"Sideview", "Deepest Draft", W::iRockMaxDrft, Cell::Tenths},
+    };
+    // Values 1001, 1014, 1027, ...: no two alike, none a tenth of another's
+    // text, each with a tenth that is not 0.
+    int next = 1001;
+    QList<int> values;
+    for (const auto& r : rows) {
+        store(r.index, next);
+        values << next;
+        next += 13;
+    }
+    // The greatest area, 1234.56 cm² in the store's hundredths, is written
+    // rounded to whole square centimetres: 1235, not the truncated 1234.
+    store(W::iCA_MaxArea, 123456);
+    const QStringList lines = report();
+
+    const auto blockOf = [&lines](const char* block) {
+        const int first = lines.indexOf(QLatin1String(block));
+        EXPECT_NE(first, -1) << block;
+        QStringList out;
+        // A block ends at two empty lines; one empty line parts its groups.
+        for (int i = first + 1; i < lines.size() && !(lines[i].isEmpty() && lines.value(i + 1).isEmpty()); ++i)
+            out << lines[i];
+        return out;
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto& r = rows[i];
+        const int v = values[static_cast<qsizetype>(i)];
+        // 1001 mm is "100.1" cm.
+        const QString text = r.cell == Cell::Integer ? QString::number(v)
+                                                     : QStringLiteral("%1.%2").arg(v / 10).arg(v % 10);
+        const QString line = QStringLiteral("\t%1\t%2").arg(QLatin1String(r.name), text);
+        EXPECT_TRUE(blockOf(r.block).contains(line)) << r.block << " / " << r.name << ": expected " << text.toStdString();
+    }
+    EXPECT_TRUE(blockOf("Curve of Areas").contains(QStringLiteral("\tMaximum Area (cm^2)\t1235")));
+}
+
 TEST_F(ParticularsReportOfTutor, MeasurementsAtRepresentativePositions)
 {
     kayak.SV = std::make_unique<DecklessAt>(kayak, 250);

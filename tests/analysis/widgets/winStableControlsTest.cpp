@@ -256,3 +256,87 @@ TEST_F(StableFixture, PriorRowsAreRenamedAndDeleted)
     EXPECT_FALSE(w->cnC[2]->isVisible());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
+
+// Each way a range value can come pushes the other end by its own rule: a
+// typed start drags the end to it, a stepped start one beyond it; a typed end
+// drags the start one below it, a stepped end to it. The limits are those of
+// a 5000 mm hull: start 5 to 499 (the last station polygon), end 40 to 500,
+// interval 10 in the field but 20 in its stepper, up to 100.
+TEST_F(StableFixture, EachRangePushAndLimitFollowsItsOwnRule)
+{
+    ASSERT_EQ(app.Vorn->storedNow(WriteReadCore::iLength), 5000);
+    openReady();
+    const auto typeAndLeave = [this](EditField_PosInteger* field, int typed) {
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(typed));
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
+    };
+    // Sets both ends as typed, start first from a wide range so neither pushes.
+    const auto range = [&](int start, int end) {
+        typeAndLeave(w->efStop, 500);
+        typeAndLeave(w->efStart, start);
+        typeAndLeave(w->efStop, end);
+        ASSERT_EQ(w->laStart->value(), start);
+        ASSERT_EQ(w->laStop->value(), end);
+    };
+    const auto expectRange = [this](int start, int end, const char* how) {
+        EXPECT_EQ(w->efStart->value, start) << how;
+        EXPECT_EQ(w->laStart->value(), start) << how;
+        EXPECT_EQ(w->efStart->text(), QString::number(start)) << how;
+        EXPECT_EQ(w->efStop->value, end) << how;
+        EXPECT_EQ(w->laStop->value(), end) << how;
+        EXPECT_EQ(w->efStop->text(), QString::number(end)) << how;
+    };
+
+    range(100, 120);
+    typeAndLeave(w->efStart, 150);
+    expectRange(150, 150, "start typed past the end");
+
+    range(120, 120);
+    press(w->laStart, true);
+    expectRange(121, 122, "start stepped past the end");
+
+    range(100, 120);
+    typeAndLeave(w->efStop, 90);
+    expectRange(89, 90, "end typed below the start");
+
+    range(100, 100);
+    press(w->laStop, false);
+    expectRange(99, 99, "end stepped below the start");
+
+    // The start's greatest is the last station polygon, the end's the length.
+    range(100, 500);
+    typeAndLeave(w->efStart, 999);
+    EXPECT_EQ(w->efStart->value, 499);
+    EXPECT_EQ(w->laStart->value(), 499);
+    press(w->laStart, true);
+    EXPECT_EQ(w->laStart->value(), 499) << "the up arrow stops at the last station polygon";
+    EXPECT_EQ(w->laStop->value(), 500);
+    typeAndLeave(w->efStop, 999);
+    EXPECT_EQ(w->laStop->value(), 500);
+    typeAndLeave(w->efStart, 1);
+    EXPECT_EQ(w->laStart->value(), 5);
+
+    // The interval's field takes 10, its stepper steps down to 20 at least.
+    typeAndLeave(w->efInterval, 10);
+    EXPECT_EQ(w->laInterval->value(), 10);
+    press(w->laInterval, false);
+    EXPECT_EQ(w->laInterval->value(), 10) << "the down arrow leaves a value of 20 or less";
+    press(w->laInterval, true);
+    EXPECT_EQ(w->laInterval->value(), 11);
+    EXPECT_EQ(w->efInterval->value, 11);
+    typeAndLeave(w->efInterval, 21);
+    press(w->laInterval, false);
+    EXPECT_EQ(w->laInterval->value(), 20);
+    press(w->laInterval, false);
+    EXPECT_EQ(w->laInterval->value(), 20);
+    EXPECT_EQ(w->efInterval->text(), QStringLiteral("20"));
+    typeAndLeave(w->efInterval, 500);
+    EXPECT_EQ(w->laInterval->value(), 100);
+    typeAndLeave(w->efInterval, 3);
+    EXPECT_EQ(w->laInterval->value(), 10);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
