@@ -4,63 +4,49 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
+// The ticks being delivered, none within a user's action.
 int ticking = 0;
 
-// The field being typed in, if the focus is in one.
-EntryLineEdit* typedField()
-{
-    auto* field = qobject_cast<EntryLineEdit*>(QApplication::focusWidget());
-    return field && field->holdsTypedText() ? field : nullptr;
-}
-
-// The typed text of the field being typed in as a tick begins, put back as
-// it ends if the tick showed another text in the field and left it the
-// focus.
-class TypedTextKept {
+// The count of ticks for the time the scope lives, put back as it ends,
+// also when the delivery throws.
+class Ticking {
 public:
-    TypedTextKept()
-        : field(typedField())
+    explicit Ticking(int count)
+        : before(ticking)
     {
-        if (field) {
-            text = field->text();
-            cursor = field->cursorPosition();
-        }
-        ++ticking;
+        ticking = count;
     }
-    ~TypedTextKept()
-    {
-        --ticking;
-        if (!field || !field->hasFocus() || field->text() == text)
-            return;
-        field->setText(text);
-        field->setModified(true);
-        field->setCursorPosition(cursor);
-    }
-    TypedTextKept(const TypedTextKept&) = delete;
-    TypedTextKept& operator=(const TypedTextKept&) = delete;
+    ~Ticking() { ticking = before; }
+    Ticking(const Ticking&) = delete;
+    Ticking& operator=(const Ticking&) = delete;
 
 private:
-    QPointer<EntryLineEdit> field;
-    QString text;
-    int cursor = 0;
+    int before;
 };
 
 }  // namespace
 
-bool TimerTick::deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver)
+bool TimerTick::deliver(const QEvent* event, bool byUser, const std::function<bool()>& deliver)
 {
-    if (event->type() != QEvent::Timer || !qobject_cast<QTimer*>(receiver))
+    if (byUser) {
+        const Ticking none(0);
         return deliver();
-    const TypedTextKept kept;
+    }
+    // Every timer's tick: a window's own timers and the single shots.
+    if (event->type() == QEvent::Timer) {
+        const Ticking one(ticking + 1);
+        return deliver();
+    }
     return deliver();
 }
 
 bool TimerTick::keepsTypedField()
 {
-    return ticking > 0 && typedField();
+    if (ticking == 0)
+        return false;
+    const auto* field = qobject_cast<const EntryLineEdit*>(QApplication::focusWidget());
+    return field && field->holdsTypedText();
 }

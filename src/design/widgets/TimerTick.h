@@ -3,22 +3,20 @@
 #include <functional>
 
 class QEvent;
-class QObject;
 
 // A tick of a timer is no user's action: only the user's own key, click or
-// press commits a field. While a tick is delivered, a window's redraw that
-// would take the focus to itself (as its user's actions do, to have the
-// field being typed in commit) leaves it in a field still being typed in,
-// and a field the redraw showed its stored value in again has its typed
-// text back as the tick ends, with the cursor where it stood.
+// press commits a field. A window takes the focus to itself to have the
+// field being typed in commit, as its user's actions do before they read
+// the design; a redraw a timer runs leaves the focus where it is.
 namespace TimerTick {
 
-// Delivers the event by `deliver`, every event the application delivers:
-// a timer's tick is delivered as above. What `deliver` returned.
-bool deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver);
+// Delivers the event by `deliver`, every event the application delivers,
+// noting while a timer's tick is delivered; a user's action (`byUser`),
+// also one in a box a tick opened, is no tick. What `deliver` returned.
+bool deliver(const QEvent* event, bool byUser, const std::function<bool()>& deliver);
 
-// True while a tick is delivered and the focus is in a field holding typed
-// text: a window's redraw leaves the focus where it is.
+// True while a timer's tick is delivered and the focus is in a field
+// holding typed text: a window's redraw then leaves the focus in it.
 bool keepsTypedField();
 
 }  // namespace TimerTick

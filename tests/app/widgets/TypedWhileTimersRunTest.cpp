@@ -145,8 +145,13 @@ const TimedWindow timedWindows[] = {
     {{"DesignCrossX", WindowManager::CrossX}, firstNumberField},
     {{"ToolConstrainCrossSection", WindowManager::Constraint},
      [](QWidget* w) -> QLineEdit* { return static_cast<winConstraint*>(w)->efAreaTooSmall; }},
+    // The tweak windows' station, which the redraw at leisure shows from
+    // the design again.
     {{"TweakRocker", WindowManager::TweakRocker}, firstNumberField},
     {{"TweakBirdSeamline", WindowManager::TweakSmWth}, firstNumberField},
+    {{"VisualizeThreeD", WindowManager::ThreeD}, firstNumberField},
+    {{"FileOutput", WindowManager::Output}, firstNumberField},
+    {{"AnalysisStable", WindowManager::Stable}, firstNumberField},
 };
 
 class TypedWhileTimersRun : public ::testing::TestWithParam<TimedWindow> {
