@@ -12,8 +12,6 @@
 #include "windows/widgets/winSideview.h"
 
 #include <QMenu>
-#include <QStyle>
-#include <QDebug>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -47,13 +45,13 @@ const TypedField typedFields[] = {
 };
 
 // Alt pressed and released with no other key, as the platform tells it: the
-// press and the release both hold Alt.
+// modifiers held before each, Alt only at the release (a key event tells a
+// modifier key's own modifier as it stands after the key).
 void loneAlt(QWidget* window)
 {
     QWindow* handle = window->windowHandle();
     ASSERT_NE(handle, nullptr);
-    qDebug() << "DBG style" << QApplication::style()->name() << QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation) << QApplication::focusWidget();
-    qt_handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    qt_handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
     qt_handleKeyEvent(handle, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
     QApplication::processEvents();
 }
