@@ -1,8 +1,8 @@
 // The Edit keys in every number field of every window the menus open: cut,
 // copy, paste, select all and undo act on the text being typed, as in any
 // line edit, and the field goes on being typed in; a key held with Meta
-// types nothing. None of them is a command on the design: nothing is committed, the design is as it was and
-// no box comes.
+// types nothing. None of them is a command on the design: nothing is
+// committed, the design is as it was and no box comes.
 
 #include "MenuWindows.h"
 

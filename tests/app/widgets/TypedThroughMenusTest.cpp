@@ -63,7 +63,8 @@ void editMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed)
     ASSERT_NE(bar, nullptr);
     auto* edit = bar->findChild<QMenu*>(QStringLiteral("UntitledMenu3"));
     ASSERT_NE(edit, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(edit->menuAction()).center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      bar->mapTo(window, bar->actionGeometry(edit->menuAction()).center()));
     ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }, 1000)) << "the Edit menu did not open";
     // What showing the menu brought is handled while it is up, as in the
     // moment a user takes to read it.
@@ -73,6 +74,19 @@ void editMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed)
     QTest::keyClick(edit->windowHandle(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([edit] { return !edit->isVisible(); }, 1000)) << "the Edit menu stayed open";
     EXPECT_TRUE(WindowDrive::menuGone(window));
+}
+
+// A click at the end of the field's text, its text taken back key by key
+// and the value typed, every key sent to the window.
+void typeOver(QWidget* window, QLineEdit* field, const QString& typed)
+{
+    WindowDrive::activate(window);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      field->mapTo(window, QPoint(field->width() - 3, field->height() / 2)));
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000)) << "the click gave the field no focus";
+    for (qsizetype i = field->text().size(); i > 0; --i)
+        WindowDrive::key(field, Qt::Key_Backspace);
+    WindowDrive::keys(field, typed);
 }
 
 struct Leaving {
@@ -105,9 +119,9 @@ TEST_P(TypedThroughMenus, AMenuClosedWithoutAChoiceOrALoneAltLeavesTheFieldAsTyp
         ASSERT_TRUE(field && shown(field));
         const QString shownFirst = field->text();
         const WriteReadCore::CopyParts before = shell.k.kayakCore->keepNow();
-        shell.log.run(QStringLiteral("typed ") + typed, [&] {
-            WindowDrive::typeAndStay(window, field, typed);
-        });
+        shell.log.run(QStringLiteral("typed ") + typed, [&] { typeOver(window, field, typed); });
+        ASSERT_TRUE(field);
+        ASSERT_EQ(field->text().toStdString(), typed.toStdString());
         const qsizetype boxes = shell.dialogs.boxes.size();
         shell.log.run(QLatin1String(leaving.name), [&] { leaving.act(window, field, typed); });
         ASSERT_TRUE(field);
