@@ -3,10 +3,10 @@
 #include <QProxyStyle>
 
 // The style of the windows' menu bars: the application's own, but for the
-// keyboard. A bar never takes the keyboard focus, as a platform's own menu
-// bar does not: Alt pressed alone does nothing, and a menu closed by Escape
-// leaves no title chosen. The focus stays in the field being typed in,
-// which goes on being typed in and commits nothing.
+// keyboard. A bar never takes the keyboard focus: Alt pressed alone does
+// nothing, and a menu closed by Escape leaves no title chosen. The focus
+// stays in the field being typed in, which goes on being typed in and
+// commits nothing.
 class MenuBarStyle : public QProxyStyle {
     Q_OBJECT
 public:
