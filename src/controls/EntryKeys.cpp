@@ -22,6 +22,11 @@ bool EntryKeys::bypassesFilter(int key, Qt::KeyboardModifiers modifiers)
     return modifiers.testAnyFlags(Qt::ControlModifier | Qt::MetaModifier);
 }
 
+bool EntryKeys::typesText(Qt::KeyboardModifiers modifiers)
+{
+    return !modifiers.testFlag(Qt::MetaModifier);
+}
+
 bool EntryKeys::isEditingKey(int key)
 {
     return key == Qt::Key_Backspace || key == Qt::Key_Left || key == Qt::Key_Right || endsEdit(key);

@@ -13,6 +13,11 @@ public:
     // commands belong to the Edit menu, not to typing.
     static bool bypassesFilter(int key, Qt::KeyboardModifiers modifiers);
 
+    // False for a key held with Meta: a command or nothing, never typing,
+    // though the platform gives it the text of the key alone. (Held with
+    // Control, a key types nothing already.)
+    static bool typesText(Qt::KeyboardModifiers modifiers);
+
     // Backspace, the left and right arrows, Enter of the numeric keypad and
     // Tab: the keys a number field lets through besides the characters.
     static bool isEditingKey(int key);

@@ -2,6 +2,7 @@
 
 #include "app/widgets/MenuBarClick.h"
 #include "core/FailureReporter.h"
+#include "design/widgets/TimerTick.h"
 #include "design/widgets/TypedFieldCommit.h"
 
 #include <QEvent>
@@ -57,9 +58,13 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     QString what;
     try {
         // A field still being typed in commits before a button is pressed,
-        // and keeps the focus through a click on the menu bar.
-        const bool done = MenuBarClick::deliver(receiver, event, [&] {
-            return TypedFieldCommit::deliver(receiver, event, [&] { return QApplication::notify(receiver, event); });
+        // and keeps the focus through a click on the menu bar and a timer's
+        // tick.
+        const bool done = TimerTick::deliver(event, byUser, [&] {
+            return MenuBarClick::deliver(receiver, event, [&] {
+                return TypedFieldCommit::deliver(receiver, event,
+                                                 [&] { return QApplication::notify(receiver, event); });
+            });
         });
         if (byUser)
             --actionDepth;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MenuTable.h"
+#include "app/widgets/MenuBarStyle.h"
 #include "app/widgets/WindowList.h"
 #include "core/FailureReporter.h"
 #include "design/widgets/ShellWindow.h"
@@ -28,6 +29,9 @@ Menu::Menu(QWidget* parent)
     // Each window shows its bar inside the window, also where the platform
     // has a bar of its own for the whole application.
     setNativeMenuBar(false);
+    // Neither Alt alone nor a menu closed by Escape leaves the bar holding
+    // the keyboard.
+    setStyle(MenuBarStyle::instance());
     Constructor();
 }
 

@@ -20,6 +20,15 @@ void EntryLineEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // A key held with Meta goes to the line edit's own keys with no text.
+    if (!EntryKeys::typesText(event->modifiers()) && !event->text().isEmpty()) {
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+                          static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -19,6 +19,7 @@
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/EditedDesign.h"
+#include "design/widgets/TimerTick.h"
 #include "windows/TweakPointChoice.h"
 
 #include <QCheckBox>
@@ -208,6 +209,9 @@ void TweakWindow::setTabChain(const std::vector<QWidget*>& chain)
 
 void TweakWindow::takeFocus()
 {
+    // A redraw a timer runs leaves the field being typed in as it is.
+    if (TimerTick::keepsTypedField())
+        return;
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -14,6 +14,7 @@
 #include "core/Palette.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "design/widgets/TimerTick.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/StationSection.h"
@@ -103,8 +104,12 @@ void TweakWindow::locationSync()
     handlers.method(QStringLiteral("locationSync"), [this] {
         const int s = design().iLocation;
         updateOnlyShowingXS_Values();
-        tfLocation->Value = s;
-        tfLocation->OK_Promulgate();
+        // The station field still being typed in keeps its text through a
+        // redraw a timer runs.
+        if (!tfLocation->hasFocus() || !TimerTick::keepsTypedField()) {
+            tfLocation->Value = s;
+            tfLocation->OK_Promulgate();
+        }
         laLocation->setValue(s);
         slLocation->setValue(s / 10);
         showStationValues(s);

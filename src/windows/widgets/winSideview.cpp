@@ -12,6 +12,7 @@
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/EditedDesign.h"
+#include "design/widgets/TimerTick.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
@@ -135,6 +136,9 @@ void winSideview::bindControls()
 
 void winSideview::takeFocus()
 {
+    // A redraw a timer runs leaves the field being typed in as it is.
+    if (TimerTick::keepsTypedField())
+        return;
     setFocus(Qt::OtherFocusReason);
 }
 

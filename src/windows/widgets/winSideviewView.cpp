@@ -1,6 +1,7 @@
 #include "windows/widgets/winSideview.h"
 
 #include "design/widgets/DesignCommand.h"
+#include "design/widgets/TimerTick.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -52,10 +53,13 @@ void winSideview::ClearMainGraphicIso()
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam})
         s->showing = true;
     // The rocker's end factors may have been set elsewhere (its tweak
-    // window): their arrows and fields show the store again.
+    // window): their arrows and fields show the store again, but for the
+    // field still being typed in (a redraw a timer runs leaves it so).
     const Str1Int1Array& store = k.kayakCore->coreNow_Int;
     for (const auto& [arrows, field, index] : {std::tuple{laRb, tfRb, WriteReadCore::iRock_B},
                                                std::tuple{laRs, tfRs, WriteReadCore::iRock_S}}) {
+        if (field->hasFocus() && TimerTick::keepsTypedField())
+            continue;
         ShapeFactorControls::openArrows(*arrows, 500, store.get2(index));
         field->value = store.get2(index);
         field->value2Text();

@@ -1,8 +1,8 @@
 // The Edit keys in every number field of every window the menus open: cut,
 // copy, paste, select all and undo act on the text being typed, as in any
-// line edit, and the field goes on being typed in. None of them is a
-// command on the design: nothing is committed, the design is as it was and
-// no box comes.
+// line edit, and the field goes on being typed in; a key held with Meta
+// types nothing. None of them is a command on the design: nothing is
+// committed, the design is as it was and no box comes.
 
 #include "MenuWindows.h"
 
@@ -73,6 +73,11 @@ const EditKeys editKeys[] = {
     {"all selected, cut", [](QLineEdit* f) { ctrl(f, Qt::Key_A); ctrl(f, Qt::Key_X); },
      [](const QString&, int) { return QString(); }, clipboardCopied},
     {"1 typed, undone", [](QLineEdit* f) { WindowDrive::keys(f, QStringLiteral("1")); ctrl(f, Qt::Key_Z); },
+     [](const QString& shown, int) { return shown; }, clipboardKept},
+    // A key held with Meta is no typing: it types nothing, a digit neither.
+    {"Meta+S", [](QLineEdit* f) { WindowDrive::key(f, Qt::Key_S, Qt::MetaModifier); },
+     [](const QString& shown, int) { return shown; }, clipboardKept},
+    {"Meta+4", [](QLineEdit* f) { WindowDrive::key(f, Qt::Key_4, Qt::MetaModifier); },
      [](const QString& shown, int) { return shown; }, clipboardKept},
 };
 
