@@ -203,7 +203,7 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 // from an action that can still refuse the command it waited for, whose
 // refusal would undo it once kept. It is a fault of the program, refused at
 // once, before it makes a write or changes anything.
-void refuseNested(const Kayak& design)
+void refuseNested(const Kayak& design, const char* method)
 {
     const char* why = refusing ? "from an action that can still refuse the command it waited for"
         : depth > 0 && current.design != &design ? "on another design inside a running command"
@@ -211,8 +211,8 @@ void refuseNested(const Kayak& design)
     if (!why)
         return;
     const QString text =
-        QStringLiteral("Logical Error - CLASS: DesignDoor * METHOD: run -- a command was set off %1")
-            .arg(QLatin1String(why));
+        QStringLiteral("Logical Error - CLASS: DesignDoor * METHOD: %1 -- a command was set off %2")
+            .arg(QLatin1String(method), QLatin1String(why));
     FailureReporter::log(text);
     throw CheckedFailure(text.toStdString());
 }
@@ -245,7 +245,7 @@ private:
 
 DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
 {
-    refuseNested(design);
+    refuseNested(design, "run");
     const DesignWrite::Held write(design);
     if (depth > 0) {
         // A command the running one sets off before it has changed anything
@@ -286,7 +286,7 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
 
 DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notices notices)
 {
-    refuseNested(design);
+    refuseNested(design, "enter");
     if (depth > 0 && current.wholeBefore) {
         // Part of the design entering now, judged whole with it.
         const DesignWrite::Held write(design);

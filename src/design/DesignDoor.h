@@ -25,8 +25,9 @@ class Kayak;
 // the entry, whole. A command on another design than the running one's, or
 // one set off by an action that can still refuse its command (whenKept), is
 // a fault of the program, refused at once (it throws a CheckedFailure, told
-// in the debug log) before it changes anything: the running command is
-// judged whole, as its own change leaves it.
+// in the debug log) before it makes a write or changes anything: the
+// running command meets no change but its own, and fails whole as any
+// change that throws does unless it catches the failure.
 class DesignDoor {
 public:
     struct Outcome {
