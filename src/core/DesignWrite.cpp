@@ -7,23 +7,43 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The numbers of the live writes: the running command's, those of commands
-// it set off, the gate's while it computes, the fixtures'. A handful at most.
-std::vector<std::uint64_t>& live()
+// A live write: the running command's, one of a command it set off, the
+// gate's while it computes, the fixtures'. A handful at most.
+struct Live {
+    const DesignWrite* place;
+    std::uint64_t number;
+    // The design it changes; nullptr for every design.
+    const WritableDesign* design;
+};
+
+std::vector<Live>& live()
 {
-    static std::vector<std::uint64_t> numbers;
-    return numbers;
+    static std::vector<Live> writes;
+    return writes;
 }
 
-bool isLive(std::uint64_t number)
+const Live* liveAt(const DesignWrite* place)
 {
-    const std::vector<std::uint64_t>& numbers = live();
-    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    for (const Live& write : live()) {
+        if (write.place == place)
+            return &write;
+    }
+    return nullptr;
+}
+
+const Live* liveNumbered(std::uint64_t number)
+{
+    for (const Live& write : live()) {
+        if (write.number == number)
+            return &write;
+    }
+    return nullptr;
 }
 
 std::uint64_t lastNumber = 0;
@@ -32,11 +52,11 @@ std::uint64_t lastNumber = 0;
 // for a command it judged.
 std::uint64_t deadUpTo = 0;
 
-// The places writes are made in: a handful are live at once (the running
-// command's, those of commands it set off, the gate's), so the places are
-// taken in turn, each once its write has ended, and a reference to an ended
-// write finds it ended for as many writes as there are places.
-constexpr std::size_t placeCount = 256;
+// The places writes are made in, each taken once: a block is made when the
+// last is full, so a command's write is made with no allocation but once in
+// a block's worth of writes, and a reference to an ended write never finds a
+// later one in its place.
+constexpr std::size_t placesInABlock = 64 * 1024;
 
 [[noreturn]] void refused(const char* method, const char* why)
 {
@@ -47,21 +67,29 @@ constexpr std::size_t placeCount = 256;
     throw CheckedFailure(text.toStdString());
 }
 
+// Refuses unless the write is live and not yet judged.
+const Live& mustBeLiveAndUnjudged(const Live* write, const char* method)
+{
+    if (!write)
+        refused(method, "a command that has ended");
+    if (write->number <= deadUpTo)
+        refused(method, "a command already judged");
+    return *write;
+}
+
 }  // namespace
 
 // Never runs: a making that reaches it is refused as it compiles.
 void DesignWrite::MadeIn::aWriteIsMadeOnlyInTheDesignDoorOrTheDesignGate() {}
 
 DesignWrite::DesignWrite()
-    : number(++lastNumber), design(nullptr)
 {
-    live().push_back(number);
+    live().push_back(Live{this, ++lastNumber, nullptr});
 }
 
 DesignWrite::DesignWrite(const WritableDesign& design, MadeIn)
-    : number(++lastNumber), design(&design)
 {
-    live().push_back(number);
+    live().push_back(Live{this, ++lastNumber, &design});
 }
 
 DesignWrite::~DesignWrite()
@@ -71,50 +99,41 @@ DesignWrite::~DesignWrite()
 
 const DesignWrite& DesignWrite::make(const WritableDesign& design, MadeIn made)
 {
-    static std::vector<std::unique_ptr<DesignWrite>> places;
-    static std::size_t next = 0;
-    if (places.size() < placeCount) {
-        places.push_back(std::unique_ptr<DesignWrite>(new DesignWrite(design, made)));
-        return *places.back();
+    static_assert(sizeof(DesignWrite) == 1, "a write's place is a byte that holds nothing");
+    // The places stay while the program runs: what a write left in one (an
+    // empty object, never ended as an object) needs no ending.
+    static std::vector<std::unique_ptr<unsigned char[]>> blocks;
+    static std::size_t taken = placesInABlock;
+    if (taken == placesInABlock) {
+        blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(placesInABlock));
+        taken = 0;
     }
-    for (std::size_t tried = 0; tried < placeCount; ++tried) {
-        DesignWrite& place = *places[next];
-        next = (next + 1) % placeCount;
-        if (isLive(place.number))
-            continue;
-        place.number = ++lastNumber;
-        place.design = &design;
-        live().push_back(place.number);
-        return place;
-    }
-    refused("make", "a command nested deeper than the writes have places");
+    return *new (&blocks.back()[taken++]) DesignWrite(design, made);
 }
 
 void DesignWrite::end() const
 {
-    std::vector<std::uint64_t>& numbers = live();
-    numbers.erase(std::remove(numbers.begin(), numbers.end(), number), numbers.end());
+    std::vector<Live>& writes = live();
+    writes.erase(std::remove_if(writes.begin(), writes.end(), [this](const Live& write) { return write.place == this; }),
+                 writes.end());
 }
 
 void DesignWrite::mustBeLiveIn(std::uint64_t serial, const char* method)
 {
-    if (!isLive(serial))
-        refused(method, "a command that has ended");
-    if (serial <= deadUpTo)
-        refused(method, "a command already judged");
+    mustBeLiveAndUnjudged(liveNumbered(serial), method);
 }
 
 void DesignWrite::mustWrite(const WritableDesign* target) const
 {
-    mustBeLiveIn(number, "mustWrite");
-    if (design && design != target)
-        refused("mustWrite", "a command on another design");
+    serialFor(target);
 }
 
 std::uint64_t DesignWrite::serialFor(const WritableDesign* target) const
 {
-    mustWrite(target);
-    return number;
+    const Live& write = mustBeLiveAndUnjudged(liveAt(this), "mustWrite");
+    if (write.design && write.design != target)
+        refused("mustWrite", "a command on another design");
+    return write.number;
 }
 
 void DesignWrite::mustBeLive(std::uint64_t serial)

@@ -33,12 +33,13 @@ class WritableDesign;
 // so that nothing changes a design unjudged after its judgement. The
 // writers ask for the write at every call and fail at once when it is dead,
 // so a writer kept past its command changes nothing. A writer keeps the
-// write's number, which no later write takes: it stays refused for good.
-// The writes are made in a fixed set of places, taken in turn, so that a
-// program that runs for ever holds no more of them than a short one: a
-// reference to a write kept past its command finds it ended until its place
-// is taken again, many writes later, by the write of a command then
-// running, whose change of its own design it then makes, judged with it.
+// write's number, which no later write takes: it stays refused for good. A
+// reference to a write kept past its command does too: every write stands
+// in a place of its own, which no later write takes, and is known there by
+// its number alone, so the reference finds it ended in whatever command
+// uses it. A place is a byte that holds nothing, taken from blocks of some
+// sixty thousand made as they fill: a session holds a byte for each write
+// it made.
 // Writes are made and ended on the one thread that changes designs, as the
 // door runs.
 class DesignWrite {
@@ -108,15 +109,14 @@ private:
     DesignWrite(const WritableDesign& design, MadeIn made);
 
     // A new live write for the design, with a number no write had before,
-    // in the next place whose write has ended.
+    // in a place no write stood in before.
     static const DesignWrite& make(const WritableDesign& design, MadeIn made);
     void end() const;
     // Refuses unless the write of that number is live and not yet judged.
     static void mustBeLiveIn(std::uint64_t number, const char* method);
 
-    std::uint64_t number;
-    // The design it changes; nullptr for every design.
-    const WritableDesign* design;
+    // A write holds nothing: its number and the design it changes are with
+    // the live writes while it lives, found by its place, which is its own.
 
 #ifdef HALVOREN_TEST_FIXTURES
     friend struct DesignWriteFixture;
@@ -149,8 +149,9 @@ private:
 // While it lives, every write made before it is dead, as an ended one is:
 // the design door holds one while what waited for a command it has judged
 // runs, so that no action changes a design with the write of that command,
-// or of one around it. A command such an action runs through the door is
-// handed a write of its own, made after, and judged itself.
+// or of one around it. A command that an action following the keeping runs
+// through the door is handed a write of its own, made after, and judged
+// itself.
 class DesignWrite::Judged {
 public:
     Judged(const Judged&) = delete;

@@ -1,5 +1,6 @@
 #include "design/DesignDoor.h"
 
+#include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/HeldNotices.h"
@@ -40,6 +41,8 @@ struct Running {
 int depth = 0;
 Running current;
 DesignDoor::Told told;
+// An action that can still refuse the command it waited for runs.
+bool refusing = false;
 
 // The notices of the commands running, each held to be told with its own
 // outcome: the innermost holds what comes now, and what the door tells goes
@@ -194,34 +197,55 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
     }
 }
 
-// A command on another design than the one running is a command of its own,
-// judged as it ends: the running one, which it does not change, goes on
-// after it as it was.
-DesignDoor::Outcome aside(const std::function<DesignDoor::Outcome()>& command)
+// A command the door cannot judge whole, set off where it can be judged
+// neither with the running command nor as a command of its own: on another
+// design than the running one's, whose half-made change it would meet, or
+// from an action that can still refuse the command it waited for, whose
+// refusal would undo it once kept. It is a fault of the program, refused at
+// once, before it makes a write or changes anything.
+void refuseNested(const Kayak& design, const char* method)
 {
-    const int outerDepth = std::exchange(depth, 0);
-    Running outer = std::exchange(current, Running{});
-    const auto resume = [&] {
-        depth = outerDepth;
-        current = std::move(outer);
-    };
-    DesignDoor::Outcome outcome;
-    try {
-        outcome = command();
-    } catch (...) {
-        resume();
-        throw;
-    }
-    resume();
-    return outcome;
+    const char* why = refusing ? "from an action that can still refuse the command it waited for"
+        : depth > 0 && current.design != &design ? "on another design inside a running command"
+                                                  : nullptr;
+    if (!why)
+        return;
+    const QString text =
+        QStringLiteral("Logical Error - CLASS: DesignDoor * METHOD: %1 -- a command was set off %2")
+            .arg(QLatin1String(method), QLatin1String(why));
+    FailureReporter::log(text);
+    throw CheckedFailure(text.toStdString());
 }
+
+// While it lives, what waited for a judged command runs: outside any
+// command, so that a command it sets off stands alone, refused while the
+// action running can still refuse the command it waited for.
+class RunningHeldActions {
+public:
+    RunningHeldActions()
+        : outerDepth(std::exchange(depth, 0)), outerRefusing(refusing)
+    {
+    }
+    ~RunningHeldActions()
+    {
+        depth = outerDepth;
+        refusing = outerRefusing;
+    }
+    RunningHeldActions(const RunningHeldActions&) = delete;
+    RunningHeldActions& operator=(const RunningHeldActions&) = delete;
+
+    void canRefuse(bool can) { refusing = can; }
+
+private:
+    int outerDepth;
+    bool outerRefusing;
+};
 
 }  // namespace
 
 DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
 {
-    if (depth > 0 && current.design != &design)
-        return aside([&] { return run(design, change); });
+    refuseNested(design, "run");
     const DesignWrite::Held write(design);
     if (depth > 0) {
         // A command the running one sets off before it has changed anything
@@ -262,7 +286,8 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
 
 DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notices notices)
 {
-    if (depth > 0 && current.wholeBefore && current.design == &design) {
+    refuseNested(design, "enter");
+    if (depth > 0 && current.wholeBefore) {
         // Part of the design entering now, judged whole with it.
         const DesignWrite::Held write(design);
         change(write);
@@ -270,20 +295,14 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notic
     }
     if (depth == 0)
         return enterAlone(design, change, notices);
-    // Another design entering while one enters is judged as an entry of its
-    // own.
-    if (current.wholeBefore)
-        return aside([&] { return enterAlone(design, change, notices); });
-    // Inside an edit: what the edit changed so far stands or falls first, the
-    // entry is judged as an entry, and the rest of the edit is a command of
-    // its own from the design that entered.
-    Kayak* outer = current.design;
+    // Inside an edit of the design: what the edit changed so far stands or
+    // falls first, the entry is judged as an entry, and the rest of the edit
+    // is a command of its own from the design that entered.
     settle();
     const int outerDepth = std::exchange(depth, 0);
     const auto resume = [&] {
         depth = outerDepth;
-        if (outer)
-            begin(*outer, false);
+        begin(design, false);
     };
     Outcome outcome;
     try {
@@ -442,17 +461,22 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
 // none has failed those that follow. A refusal so leaves nothing done but
 // what the actions before the failing one wrote. The command is judged: no
 // write made before the actions can change a design while they run (one
-// they captured fails at once), and a command they run through the door is
-// one of its own. An action that follows and fails is a fault of the
-// program, told; the command it cannot refuse stays kept, and the actions
-// after it still run, each a step of its own.
+// they captured fails at once). A command an action that can refuse runs
+// through the door is refused at once, so that a refusal after it undoes
+// nothing kept; one an action that follows runs is a command of its own. An
+// action that follows and fails is a fault of the program, told; the
+// command it cannot refuse stays kept, and the actions after it still run,
+// each a step of its own.
 QString DesignDoor::runKept(const std::vector<Kept>& kept, const std::vector<Follows>& follows)
 {
     const DesignWrite::Judged judged;
+    RunningHeldActions running;
+    running.canRefuse(true);
     for (const Kept& action : kept) {
         if (QString failure = action(); !failure.isEmpty())
             return failure;
     }
+    running.canRefuse(false);
     for (const Follows& action : follows) {
         try {
             action();
@@ -485,9 +509,13 @@ void DesignDoor::settle()
     // it told so far is told with it.
     rest.kept.clear();
     rest.follows.clear();
+    // While this part is judged and told no command runs: one set off
+    // meanwhile (by a box's own events) stands alone, on whichever design.
+    const int outerDepth = std::exchange(depth, 0);
     // What the command changes from here on is a command of its own, this
     // part kept, refused or failed.
     const auto resume = [&] {
+        depth = outerDepth;
         rest.before = design.kayakCore->keepNow();
         current = rest;
         design.UM->beginCommand();

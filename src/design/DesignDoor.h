@@ -20,11 +20,14 @@ class Kayak;
 // holds a write, so no change of the design can be made beside it.
 //
 // A command run while another runs (a handler that another handler's step
-// sets off) is part of that one, judged with it. A command on another design
-// than the running one's, or another design entering, is judged as a
-// command of its own, and the running one goes on after it. A design
-// entering while an edit runs stands alone: what the edit changed so far is
-// judged first, then the entry, whole.
+// sets off) is part of that one, judged with it. A design entering while an
+// edit runs stands alone: what the edit changed so far is judged first, then
+// the entry, whole. A command on another design than the running one's, or
+// one set off by an action that can still refuse its command (whenKept), is
+// a fault of the program, refused at once (it throws a CheckedFailure, told
+// in the debug log) before it makes a write or changes anything: the
+// running command meets no change but its own, and fails whole as any
+// change that throws does unless it catches the failure.
 class DesignDoor {
 public:
     struct Outcome {
@@ -91,17 +94,21 @@ public:
     // reason; the command is then refused with it, and the actions after it
     // do not run. The command is judged by then: its write is dead while the
     // action runs, so one the action captured changes nothing (it throws,
-    // and the command fails), and a change the action makes of a design is
-    // a command of its own through the door. Outside a command the action
-    // runs at once.
+    // and the command fails), and a command the action sets off through the
+    // door is refused at once, a fault of the program: a later action's
+    // failure would undo it once kept. Outside a command the action runs at
+    // once.
     using Kept = std::function<QString()>;
     static QString whenKept(Kept action);
     // What follows a kept command and cannot refuse it (the record of an
     // opening): it runs once every action that can refuse the command has
     // run, so that a command refused by one of them leaves it undone, and
-    // with the command's write dead, as those do. An action that fails (it
-    // throws) is told as a fault of the program; the command stays kept and
-    // the actions after it still run. Outside a command it runs at once.
+    // with the command's write dead, as those do. Nothing can refuse the
+    // command then, so a command the action sets off through the door (a
+    // window closed, whose rules run) is one of its own. An action that
+    // fails (it throws) is told as a fault of the program; the command stays
+    // kept and the actions after it still run. Outside a command it runs at
+    // once.
     using Follows = std::function<void()>;
     static void afterKept(Follows action);
 

@@ -220,6 +220,44 @@ TEST_F(DesignDoorTest, ASettleInsideACommandJudgesWhatItHasChangedSoFar)
     EXPECT_NE(before.values.value(W::iLeave), 4900);
 }
 
+// While a settle inside a command judges and tells the part changed so far,
+// no command runs: one set off as it is told (a box's own events running a
+// handler) stands alone and is judged as a command of its own, on the open
+// design or on another, and the rest of the command around it goes on.
+TEST_F(DesignDoorTest, ACommandSetOffAsASettleTellsItsPartStandsAlone)
+{
+    for (const bool onAnother : {false, true}) {
+        SCOPED_TRACE(onAnother ? "on another design" : "on the open design");
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        const qsizetype from = dialogs.boxes.size();
+        Kayak scratch(Kayak::Memory::None);
+        DesignSet::apply(scratch, {QStringLiteral("tutor"), {}, {}});
+        Kayak& target = onAnother ? scratch : kayak;
+        std::optional<DesignDoor::Outcome> setOff;
+        DesignDoor::installTold([&](const DesignDoor::Outcome& o) {
+            told.push_back(o);
+            if (setOff)
+                return;
+            setOff = DesignDoor::run(
+                target, [&](const DesignWrite& w) { target.kayakCore->nowInts(w).set2(W::iEnter, 210); });
+        });
+        const DesignDoor::Outcome rest = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+            core.nowInts(write).set2(W::iSeamWth_S, 1);
+            DesignDoor::settle();
+            core.nowInts(write).set2(W::iLeave, 4900);
+        });
+        DesignDoor::installTold([this](const DesignDoor::Outcome& o) { told.push_back(o); });
+        ASSERT_TRUE(setOff.has_value());
+        EXPECT_FALSE(setOff->refused()) << setOff->refusal.toStdString();
+        EXPECT_EQ(target.storedNow(W::iEnter), 210);
+        EXPECT_FALSE(rest.refused()) << rest.refusal.toStdString();
+        EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), 55);
+        EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+        EXPECT_FALSE(DesignDoor::running());
+        EXPECT_TRUE(dialogs.failures(from).isEmpty()) << dialogs.failures(from).join('\n').toStdString();
+    }
+}
+
 // A design entering whole that the judgement refuses brings back the design
 // held before, with its saved and snapshot copies.
 TEST_F(DesignDoorTest, ARefusedEntryBringsBackTheWholeDesign)
@@ -350,9 +388,9 @@ TEST_F(DesignDoorTest, AnActionHeldBeforeACommandThatStandsAloneStaysWithItsComm
 // ---- no write outlives its command --------------------------------------------------
 
 // A writer an object made in the command keeps past it: in the command it
-// writes, after it it fails at once, in a later command too (whose write may
-// well stand where the first one stood), and the design stays as its command
-// left it.
+// writes, after it it fails at once, in a later command too (whose write is
+// made just as the first one was), and the design stays as its command left
+// it.
 struct KeptStoreWriter {
     KeptStoreWriter(W& core, const DesignWrite& write) : store(core.nowInts(write)) {}
     TableWrite<Str1Int1Array> store;
@@ -475,12 +513,14 @@ TEST_F(DesignWriters, ACommandOnAnotherDesignChangesNoneOfThisOne)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 
-// A command on the open design set off inside one on another design (a
-// scratch design's command, or its entry) is judged as a command of its
-// own: the stern seam factor 1 that no hull takes is refused and leaves the
-// open design as it was, a change a hull takes is kept, and the command on
-// the other design goes on and is kept as well.
-TEST_F(DesignDoorTest, ACommandOnTheOpenDesignInsideOneOnAnotherIsJudgedAsItsOwn)
+// A command on another design set off inside a command (a scratch design's
+// command inside the open design's, or the open design's inside a scratch
+// design's; an edit or an entry, either way round) is a fault of the
+// program: it is refused at once, before it makes a write or runs its
+// change, so nothing it would set off in turn (a command on the open design
+// again) is judged on the half-made change around it. The command around it
+// goes on and is judged whole, as its own change leaves it.
+TEST_F(DesignDoorTest, ACommandOnAnotherDesignInsideACommandIsRefusedAtOnce)
 {
     using Command = std::function<DesignDoor::Outcome(Kayak&, const DesignDoor::Change&)>;
     const Command edit = [](Kayak& k, const DesignDoor::Change& c) { return DesignDoor::run(k, c); };
@@ -489,33 +529,141 @@ TEST_F(DesignDoorTest, ACommandOnTheOpenDesignInsideOneOnAnotherIsJudgedAsItsOwn
         const char* name;
         Command outer;
         Command inner;
-        int stern;
-        bool refused;
+        bool outerOnTheOpenDesign;
     } cases[] = {
-        {"an edit inside an edit, refused", edit, edit, 1, true},
-        {"an edit inside an edit, kept", edit, edit, 50, false},
-        {"an edit inside an entry, refused", entry, edit, 1, true},
-        {"an edit inside an entry, kept", entry, edit, 50, false},
-        {"an entry inside an entry, refused", entry, entry, 1, true},
-        {"an entry inside an entry, kept", entry, entry, 50, false},
+        {"a scratch edit inside an edit", edit, edit, true},
+        {"a scratch entry inside an edit", edit, entry, true},
+        {"a scratch edit inside an entry", entry, edit, true},
+        {"a scratch entry inside an entry", entry, entry, true},
+        {"an edit inside a scratch edit", edit, edit, false},
+        {"an edit inside a scratch entry", entry, edit, false},
+        {"an entry inside a scratch edit", edit, entry, false},
+        {"an entry inside a scratch entry", entry, entry, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        told.clear();
+        const qsizetype from = dialogs.boxes.size();
+        Kayak scratch(Kayak::Memory::None);
+        DesignSet::apply(scratch, {QStringLiteral("tutor"), {}, {}});
+        const W::CopyParts openBefore = core.keepNow();
+        const W::CopyParts scratchBefore = scratch.kayakCore->keepNow();
+        const int enter = core.coreNow_Int.get2(W::iEnter);
+        bool innerRan = false;
+        bool innermostRan = false;
+        int innermostKept = 0;
+        DesignDoor::Outcome outer;
+        if (c.outerOnTheOpenDesign) {
+            // The open design's edit is half made (a stern seam factor no
+            // hull takes) when the scratch command is set off, and whole (a
+            // factor a hull takes) when it ends.
+            outer = c.outer(kayak, [&](const DesignWrite& write) {
+                core.nowInts(write).set2(W::iSeamWth_S, 1);
+                EXPECT_THROW(c.inner(scratch,
+                                     [&](const DesignWrite& w) {
+                                         innerRan = true;
+                                         DesignDoor::run(kayak, [&](const DesignWrite& innermost) {
+                                             innermostRan = true;
+                                             DesignDoor::whenKept([&innermostKept] {
+                                                 ++innermostKept;
+                                                 return QString();
+                                             });
+                                             core.nowInts(innermost).set2(W::iEnter, 210);
+                                         });
+                                         scratch.kayakCore->nowInts(w).set2(W::iLeave, 4900);
+                                     }),
+                             CheckedFailure);
+                core.nowInts(write).set2(W::iSeamWth_S, 50);
+                core.nowInts(write).set2(W::iLeave, 4900);
+            });
+            EXPECT_FALSE(outer.refused()) << outer.refusal.toStdString();
+            EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), 50);
+            EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+            EXPECT_EQ(core.coreNow_Int.get2(W::iEnter), enter);
+            EXPECT_TRUE(scratch.kayakCore->nowEquals(scratchBefore));
+        } else {
+            outer = c.outer(scratch, [&](const DesignWrite& write) {
+                EXPECT_THROW(c.inner(kayak,
+                                     [&](const DesignWrite& w) {
+                                         innerRan = true;
+                                         core.nowInts(w).set2(W::iLeave, 4900);
+                                     }),
+                             CheckedFailure);
+                scratch.kayakCore->nowInts(write).set2(W::iLeave, 4900);
+            });
+            EXPECT_FALSE(outer.refused()) << outer.refusal.toStdString();
+            EXPECT_EQ(scratch.storedNow(W::iLeave), 4900);
+            EXPECT_TRUE(core.nowEquals(openBefore));
+        }
+        EXPECT_FALSE(innerRan);
+        EXPECT_FALSE(innermostRan);
+        EXPECT_EQ(innermostKept, 0);
+        for (const DesignDoor::Outcome& outcome : told)
+            EXPECT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+        EXPECT_FALSE(DesignDoor::running());
+        EXPECT_TRUE(dialogs.failures(from).isEmpty()) << dialogs.failures(from).join('\n').toStdString();
+    }
+}
+
+// An action that waits for its command to be kept can still refuse it, so a
+// command it sets off through the door is a fault of the program, refused
+// at once: no later action's failure can undo a command that was kept and
+// told. What follows a kept command runs once nothing can refuse it, and a
+// command it sets off (a window closed, whose rules run) is one of its own,
+// kept.
+TEST_F(DesignDoorTest, ACommandFromAnActionThatCanStillRefuseItsCommandIsRefusedAtOnce)
+{
+    const struct {
+        const char* name;
+        bool entry;
+        bool follows;          // the action that sets the command off follows the keeping
+        QString laterFailure;  // what a later action that can refuse the command gives
+    } cases[] = {
+        {"an edit's action, a later one failing", false, false, QStringLiteral("The disk is full.")},
+        {"an edit's action, none failing", false, false, QString()},
+        {"an entry's action, a later one failing", true, false, QStringLiteral("The disk is full.")},
+        {"an entry's action, none failing", true, false, QString()},
+        {"an edit's action that follows", false, true, QString()},
+        {"an entry's action that follows", true, true, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
         const qsizetype from = dialogs.boxes.size();
-        Kayak scratch(Kayak::Memory::None);
-        DesignSet::apply(scratch, {QStringLiteral("tutor"), {}, {}});
-        const int stern = core.coreNow_Int.get2(W::iSeamWth_S);
-        DesignDoor::Outcome inner;
-        const DesignDoor::Outcome outer = c.outer(scratch, [&](const DesignWrite& write) {
-            inner = c.inner(kayak, [&](const DesignWrite& w) { core.nowInts(w).set2(W::iSeamWth_S, c.stern); });
-            scratch.kayakCore->nowInts(write).set2(W::iLeave, 4900);
-        });
-        EXPECT_EQ(inner.refused(), c.refused) << inner.refusal.toStdString();
-        EXPECT_TRUE(inner.changed);
-        EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), c.refused ? stern : c.stern);
-        EXPECT_FALSE(outer.refused()) << outer.refusal.toStdString();
-        EXPECT_EQ(scratch.storedNow(W::iLeave), 4900);
+        const W::CopyParts before = core.keepNow();
+        const int enter = core.coreNow_Int.get2(W::iEnter);
+        bool innerRan = false;
+        const auto inner = [&] {
+            return DesignDoor::run(kayak, [&](const DesignWrite& w) {
+                innerRan = true;
+                core.nowInts(w).set2(W::iEnter, 210);
+            });
+        };
+        const DesignDoor::Change change = [&](const DesignWrite& write) {
+            if (c.follows) {
+                DesignDoor::afterKept([&] {
+                    const DesignDoor::Outcome kept = inner();
+                    EXPECT_FALSE(kept.refused()) << kept.refusal.toStdString();
+                });
+            } else {
+                DesignDoor::whenKept([&] {
+                    EXPECT_THROW(inner(), CheckedFailure);
+                    return QString();
+                });
+            }
+            DesignDoor::whenKept([&c] { return c.laterFailure; });
+            core.nowInts(write).set2(W::iLeave, 4900);
+        };
+        const DesignDoor::Outcome outcome = c.entry ? DesignDoor::enter(kayak, change) : DesignDoor::run(kayak, change);
+        EXPECT_EQ(outcome.refusal, c.laterFailure);
+        EXPECT_EQ(innerRan, c.follows);
+        if (c.laterFailure.isEmpty()) {
+            EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), 4900);
+            EXPECT_EQ(core.coreNow_Int.get2(W::iEnter), c.follows ? 210 : enter);
+        } else {
+            EXPECT_TRUE(core.nowEquals(before));
+        }
         EXPECT_FALSE(DesignDoor::running());
         EXPECT_TRUE(dialogs.failures(from).isEmpty()) << dialogs.failures(from).join('\n').toStdString();
     }
@@ -595,11 +743,11 @@ TEST_F(DesignDoorTest, AnActionThatFollowsAKeptCommandAndFailsIsToldAndTakesNoth
     }
 }
 
-// The writes of commands hold no memory past their commands: many thousand
-// commands leave the heap as it was, and a writer kept from the first of
-// them stays refused after them all, as does the write itself once its
-// command has ended.
-TEST_F(DesignDoorTest, ManyCommandsHoldNoMemoryOfTheirWritesAndAStaleWriteStaysRefused)
+// The writes of commands hold next to nothing past their commands: many
+// thousand commands leave the heap a byte a command larger, the place each
+// write stood in, and a writer kept from the first of them stays refused
+// after them all, as does the write itself once its command has ended.
+TEST_F(DesignDoorTest, ManyCommandsHoldAByteForEachWriteAndAStaleWriteStaysRefused)
 {
     std::optional<KeptStoreWriter> stale;
     const DesignWrite* staleWrite = nullptr;
@@ -618,8 +766,9 @@ TEST_F(DesignDoorTest, ManyCommandsHoldNoMemoryOfTheirWritesAndAStaleWriteStaysR
     constexpr int count = 100000;
     commands(count);
     const std::size_t heapAfter = mallinfo2().uordblks;
-    // A write kept for every command would hold more than 16 bytes each.
-    EXPECT_LT(heapAfter, heapBefore + 4 * count) << heapAfter - heapBefore << " bytes more";
+    // A byte a write, in blocks of 64 KiB: a write that kept its number or
+    // its design would hold 8 bytes or more.
+    EXPECT_LT(heapAfter, heapBefore + 2 * count) << heapAfter - heapBefore << " bytes more";
 
     const W::CopyParts after = core.keepNow();
     EXPECT_THROW(stale->store.set2(W::iLeave, 4800), CheckedFailure);
@@ -627,6 +776,31 @@ TEST_F(DesignDoorTest, ManyCommandsHoldNoMemoryOfTheirWritesAndAStaleWriteStaysR
     EXPECT_THROW(DesignDoor::run(kayak, [&](const DesignWrite&) { stale->store.set2(W::iLeave, 4800); }),
                  CheckedFailure);
     EXPECT_TRUE(core.nowEquals(after));
+}
+
+// A write kept past its command stays refused in every command after it,
+// however many commands run between (the 256th and the 512th after it too):
+// no later command's write takes its number or stands where it stood. Each
+// later command uses it once, and nothing it would write is written.
+TEST_F(DesignDoorTest, AWriteKeptPastItsCommandStaysRefusedInEveryLaterCommand)
+{
+    const DesignWrite* kept = nullptr;
+    DesignDoor::run(kayak, [&](const DesignWrite& write) { kept = &write; });
+    const int leave = core.coreNow_Int.get2(W::iLeave);
+    constexpr int later = 1100;
+    std::vector<int> liveAgain;
+    for (int command = 1; command <= later; ++command) {
+        DesignDoor::run(kayak, [&](const DesignWrite&) {
+            try {
+                core.nowInts(*kept).set2(W::iLeave, 4900);
+                liveAgain.push_back(command);
+            } catch (const CheckedFailure&) {
+            }
+        });
+    }
+    EXPECT_TRUE(liveAgain.empty()) << liveAgain.size() << " commands took it, the first of them the "
+                                   << liveAgain.front() << "th after it";
+    EXPECT_EQ(core.coreNow_Int.get2(W::iLeave), leave);
 }
 
 // ---- a failure is as whole as a refusal ---------------------------------------------
