@@ -16,6 +16,7 @@
 #include "support/DesignWriteFixture.h"
 
 #include <QDir>
+#include <iostream>
 
 #include <string>
 
@@ -272,3 +273,17 @@ TEST_F(TweakPointsAtEntry, FilesSavedBeforeTheRuleOpen)
 }
 
 }  // namespace
+namespace {
+TEST_F(TweakPointsAtEntry, ProbeChanged)
+{
+    for (const Station& s : stationCases) {
+        for (const Tweaks& t : tweakCases) {
+            const Design d = designWith(s, t);
+            dialogs.messages.clear();
+            open(fileOf(d, Reader::DesignFile), Reader::DesignFile);
+            if (countsAsChanged())
+                std::cout << s.name << ", " << t.name << ": " << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString() << "\n  " << dialogs.messages.join("|").toStdString() << "\n";
+        }
+    }
+}
+}
