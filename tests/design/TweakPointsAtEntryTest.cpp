@@ -16,7 +16,6 @@
 #include "support/DesignWriteFixture.h"
 
 #include <QDir>
-#include <iostream>
 
 #include <string>
 
@@ -112,23 +111,6 @@ Design designWith(const Station& s, const Tweaks& t)
     return designWith(d, s.row, s.value, t);
 }
 
-// Create's design of that length.
-Design created(int length)
-{
-    Kayak maker(Kayak::Memory::None);
-    maker.kayakCore->beginCore(fixtureWrite(), QStringLiteral("Tern"), QString(), length, 2, 5000);
-    maker.SV->BezDeckUpdate(fixtureWrite());
-    maker.kayakCore->keepCountsWithPoints(fixtureWrite());
-    const W& core = *maker.kayakCore;
-    Design d;
-    for (int row = 0; row <= W::iLastParameter; ++row)
-        d.values[static_cast<size_t>(row)] = core.coreNow_Int.get2(row);
-    d.name = QStringLiteral("Tern");
-    for (int i = 0; i <= core.coreNowDeck.UBound(); ++i)
-        d.deck.append(QPoint(core.coreNowDeck.get1(i), core.coreNowDeck.get2(i)));
-    return d;
-}
-
 // The points as read, the one on the station moved from `from` to `to`
 // standing on `to`.
 QList<QPoint> following(QList<QPoint> points, int from, int to)
@@ -171,6 +153,11 @@ protected:
         if (!opened)
             return first;
         EXPECT_LE(first.size(), 1) << first.join('|').toStdString();
+        // Opened with nothing to tell, it is the design the file holds.
+        if (first.isEmpty()) {
+            EXPECT_FALSE(countsAsChanged())
+                << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+        }
         // The store counts the tweak points the curves hold.
         EXPECT_EQ(stored(W::iTotRockPoint), core().rockerCurve()->rockPoints().uBound() + 1);
         EXPECT_EQ(stored(W::iTotSmWthPoint), core().seamWidthCurve()->seamWidthPoints().uBound() + 1);
@@ -258,6 +245,37 @@ TEST_F(TweakPointsAtEntry, PointsOnAMovedStationFollowIt)
     }
 }
 
+// A tweak switched off keeps its points: where the rule moves the station a
+// rocker point stands on, the point follows it (or, where it cannot, the
+// points are left out, told), and the design opens as loaded, not as an
+// unsaved change that would have quit ask to save a design nobody edited.
+TEST_F(TweakPointsAtEntry, PointsOfATweakSwitchedOffFollowTheirStationAsOpened)
+{
+    const Tweaks off[] = {tweakCases[2], tweakCases[4]};
+    const Station moved[] = {stationCases[0], stationCases[1], stationCases[4], stationCases[5]};
+    for (const Station& s : moved) {
+        for (const Tweaks& t : off) {
+            SCOPED_TRACE(std::string(s.name) + ", " + t.name);
+            const Design d = designWith(s, t);
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+            EXPECT_NE(stored(s.row), s.value);
+            // Where the points cannot follow (the greatest draft moved past
+            // other points), they are left out in the reader's words.
+            const QList<QPoint> held = dialogs.messages.join('|').contains(
+                                           QStringLiteral("The rocker tweak points of this design cannot be used: "))
+                ? QList<QPoint>()
+                : following(d.rocker, s.value, stored(s.row));
+            EXPECT_EQ(DesignState::of(core()).rocker, held);
+            EXPECT_EQ(stored(W::iTotRockPoint), held.size());
+            EXPECT_EQ(stored(W::iTwkRockInUse), 0);
+            EXPECT_FALSE(countsAsChanged())
+                << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+            expectOpensAndReopensEqual(fileOf(d, Reader::DesignFile));
+        }
+    }
+}
+
 // Files as the program saved them before it kept the stations inside the
 // hull and the waterline as a design enters: each opens, and opens again as
 // it is held.
@@ -273,17 +291,3 @@ TEST_F(TweakPointsAtEntry, FilesSavedBeforeTheRuleOpen)
 }
 
 }  // namespace
-namespace {
-TEST_F(TweakPointsAtEntry, ProbeChanged)
-{
-    for (const Station& s : stationCases) {
-        for (const Tweaks& t : tweakCases) {
-            const Design d = designWith(s, t);
-            dialogs.messages.clear();
-            open(fileOf(d, Reader::DesignFile), Reader::DesignFile);
-            if (countsAsChanged())
-                std::cout << s.name << ", " << t.name << ": " << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString() << "\n  " << dialogs.messages.join("|").toStdString() << "\n";
-        }
-    }
-}
-}
