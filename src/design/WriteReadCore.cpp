@@ -696,7 +696,7 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
     design.LOC->iLocation = shownStation;
     if (nowEquals(read))
         return;
-    tweakPointsFollowStations(write, read);
+    const QString followed = tweakPointsFollowStations(write, read);
     for (int row = 0; row < read.values.size(); ++row)
         keepRuleAsLoaded(row, read.values[row]);
     const QString moved = DesignEditJudge::valuesChangedFrom(design, read);
@@ -704,16 +704,27 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
         DialogService::instance().showMessage(
             QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so "
                            "it opens with %1.")
-                .arg(moved));
+                .arg(moved)
+            + followed);
 }
 
-void WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read)
+QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read)
 {
     write.mustWrite(storeOf);
     TwkRckBez* rocker = rockerCurve();
     TwkSmWthBez* seamWidth = seamWidthCurve();
     if (!rocker || !seamWidth || !read.hasTweaks)
-        return;
+        return QString();
+    // The points that followed their station, in the designer's words.
+    QStringList told;
+    const auto tell = [&](const QString& tweak, const Int2Array& before, const Int2Array& after) {
+        for (int i = 0; i <= after.uBound(); ++i) {
+            if (after.get1(i) != before.get1(i))
+                told.append(QStringLiteral("the %1 tweak point at station %2 to station %3")
+                                .arg(tweak, MeasureText::centimetres(before.get1(i)),
+                                     MeasureText::centimetres(after.get1(i))));
+        }
+    };
     const auto moved = [&](std::initializer_list<int> rows) {
         return std::any_of(rows.begin(), rows.end(), [&](int row) { return nowInt.get2(row) != read.values.value(row); });
     };
@@ -745,6 +756,7 @@ void WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const Co
         if (const QString fault = rocker->rsPointsFault(); !fault.isEmpty()) {
             leaveOut(*rocker, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
         } else {
+            tell(QStringLiteral("rocker"), read.rocker.points, points);
             rocker->fixEntryIndex = points.findValue(1, nowInt.get2(iEnter));
             rocker->fixLowIndex = points.findValue(1, nowInt.get2(iRockLocMaxDrft));
             rocker->fixLeaveIndex = points.findValue(1, nowInt.get2(iLeave));
@@ -762,6 +774,7 @@ void WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const Co
         if (const QString fault = seamWidth->rsPointsFault(); !fault.isEmpty()) {
             leaveOut(*seamWidth, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
         } else {
+            tell(QStringLiteral("seam-width"), read.seamWidth.points, points);
             seamWidth->fixWideIndex = points.findValue(1, nowInt.get2(iSeamLocMaxWth));
             seamWidth->setNeedToRecalcCP(true);
             seamWidth->calcAllControlPointsSmoothKnife();
@@ -780,6 +793,11 @@ void WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const Co
         asLoaded(*kept, read.rocker, rocker->copy());
     for (TweakBezierCurve::Copy* kept : {&coreStartTwkSmWth, &coreSnapTwkSmWth})
         asLoaded(*kept, read.seamWidth, seamWidth->copy());
+    if (told.isEmpty())
+        return QString();
+    const QString last = told.takeLast();
+    return QStringLiteral(" The tweak points standing on the stations moved follow them: %1.")
+        .arg(told.isEmpty() ? last : told.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
 void WriteReadCore::readyDesignObject(const DesignWrite& write)

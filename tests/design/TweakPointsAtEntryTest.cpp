@@ -216,6 +216,14 @@ TEST_F(TweakPointsAtEntry, FilesWithStationsWhereTheRuleActsOpenAndReopenEqual)
                 // standing where the station was moved.
                 EXPECT_EQ(held, following(read, s.value, kept)) << tweak;
                 EXPECT_EQ(stored(flag), on ? 1 : 0) << tweak;
+                // The box tells a point that followed its station.
+                const QString followed = QStringLiteral("the %1 tweak point at station %2 cm to station %3 cm")
+                                             .arg(QLatin1String(tweak) == QLatin1String("rocker")
+                                                      ? QStringLiteral("rocker")
+                                                      : QStringLiteral("seam-width"))
+                                             .arg(s.value / 10.0)
+                                             .arg(kept / 10.0);
+                EXPECT_EQ(box.contains(followed), held != read) << tweak << ": " << box.toStdString();
             };
             const DesignState state = DesignState::of(core());
             expectFollowed("rocker", state.rocker, d.rocker, t.rockerOn, W::iTwkRockInUse);
@@ -236,8 +244,13 @@ TEST_F(TweakPointsAtEntry, PointsOnAMovedStationFollowIt)
     } cases[] = {{stationCases[0], 4990}, {stationCases[1], 4990}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.station.name);
-        expectOpensAndReopensEqual(fileOf(designWith(c.station, both), Reader::DesignFile));
+        const QStringList told = expectOpensAndReopensEqual(fileOf(designWith(c.station, both), Reader::DesignFile));
         EXPECT_EQ(stored(c.station.row), c.kept);
+        EXPECT_TRUE(told.join('|').contains(
+            QStringLiteral("The tweak points standing on the stations moved follow them: the rocker tweak point at "
+                           "station %1 cm to station 499 cm.")
+                .arg(c.station.value / 10.0)))
+            << told.join('|').toStdString();
         EXPECT_EQ(stored(W::iTwkRockInUse), 1);
         EXPECT_EQ(stored(W::iTwkSmWthInUse), 1);
         EXPECT_EQ(core().rockerCurve()->rsPointsFault(), QString());
