@@ -726,7 +726,8 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
         }
     };
     const auto moved = [&](std::initializer_list<int> rows) {
-        return std::any_of(rows.begin(), rows.end(), [&](int row) { return nowInt.get2(row) != read.values.value(row); });
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](int row) { return nowInt.get2(row) != read.values.value(row); });
     };
     // Each inner point found at its station as read before any point moves,
     // so a point moved onto another station is not taken for that one's.

@@ -183,7 +183,8 @@ protected:
         EXPECT_EQ(reread.seamWidth, read.seamWidth);
         EXPECT_EQ(reread.rockerCount, read.rockerCount);
         EXPECT_EQ(reread.seamWidthCount, read.seamWidthCount);
-        EXPECT_FALSE(countsAsChanged()) << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+        EXPECT_FALSE(countsAsChanged())
+            << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
         return first;
     }
 };
@@ -271,7 +272,8 @@ TEST_F(TweakPointsAtEntry, PointsOfATweakSwitchedOffFollowTheirStationAsOpened)
             SCOPED_TRACE(std::string(s.name) + ", " + t.name);
             const Design d = designWith(s, t);
             dialogs.messages.clear();
-            ASSERT_TRUE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+            ASSERT_TRUE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile))
+                << dialogs.messages.join('|').toStdString();
             EXPECT_NE(stored(s.row), s.value);
             // Where the points cannot follow (the greatest draft moved past
             // other points), they are left out in the reader's words.
