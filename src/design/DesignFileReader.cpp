@@ -351,10 +351,7 @@ void refuseTweak(const DesignWrite& write, WriteReadCore& core, const QString& t
 {
     core.nowInts(write).set2(countRow, 0);
     core.nowInts(write).set2(flagRow, 0);
-    DialogService::instance().showMessage(
-        QStringLiteral("The %1 tweak points of this design cannot be used: %2. They have been left "
-                       "out and the %1 tweak is off.")
-            .arg(tweak, fault));
+    DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak, fault));
 }
 
 // Notes in the memory database that the design was opened: only for a file
@@ -531,6 +528,13 @@ void DesignFileReader::showFailure(const Outcome& outcome)
         DialogService::instance().showMessage(outcome.failure + QStringLiteral(" The file was not opened."));
     else
         FailureReporter::show(failureMessage(outcome.failure));
+}
+
+QString DesignFileReader::tweakPointsLeftOut(const QString& tweak, const QString& fault)
+{
+    return QStringLiteral("The %1 tweak points of this design cannot be used: %2. They have been left out and the "
+                          "%1 tweak is off.")
+        .arg(tweak, fault);
 }
 
 QString DesignFileReader::failureMessage(const QString& reason)

@@ -50,6 +50,10 @@ public:
     static bool openSP(const DesignWrite& write, WriteReadCore& core, const QString& fileName);
     // The message of a failed read.
     static QString failureMessage(const QString& reason);
+    // What the designer is told of a tweak ("rocker", "seam width") whose
+    // points cannot carry its curve, for the fault named: they are left out
+    // and the tweak is off.
+    static QString tweakPointsLeftOut(const QString& tweak, const QString& fault);
     // Tells why an outcome opens nothing: a refusal of the file as the
     // message it is, any other failure as the reader's failure.
     static void showFailure(const Outcome& outcome);

@@ -696,6 +696,7 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
     design.LOC->iLocation = shownStation;
     if (nowEquals(read))
         return;
+    const QString followed = tweakPointsFollowStations(write, read);
     for (int row = 0; row < read.values.size(); ++row)
         keepRuleAsLoaded(row, read.values[row]);
     const QString moved = DesignEditJudge::valuesChangedFrom(design, read);
@@ -703,7 +704,101 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
         DialogService::instance().showMessage(
             QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so "
                            "it opens with %1.")
-                .arg(moved));
+                .arg(moved)
+            + followed);
+}
+
+QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read)
+{
+    write.mustWrite(storeOf);
+    TwkRckBez* rocker = rockerCurve();
+    TwkSmWthBez* seamWidth = seamWidthCurve();
+    if (!rocker || !seamWidth || !read.hasTweaks)
+        return QString();
+    // The points that followed their station, in the designer's words.
+    QStringList told;
+    const auto tell = [&](const QString& tweak, const Int2Array& before, const Int2Array& after) {
+        for (int i = 0; i <= after.uBound(); ++i) {
+            if (after.get1(i) != before.get1(i))
+                told.append(QStringLiteral("the %1 tweak point at station %2 to station %3")
+                                .arg(tweak, MeasureText::centimetres(before.get1(i)),
+                                     MeasureText::centimetres(after.get1(i))));
+        }
+    };
+    const auto moved = [&](std::initializer_list<int> rows) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](int row) { return nowInt.get2(row) != read.values.value(row); });
+    };
+    // Each inner point found at its station as read before any point moves,
+    // so a point moved onto another station is not taken for that one's.
+    const auto follow = [&](Int2Array points, std::initializer_list<int> rows) {
+        std::vector<std::pair<int, int>> moves;
+        for (const int row : rows) {
+            const int at = points.findValue(1, read.values.value(row));
+            if (nowInt.get2(row) != read.values.value(row) && at > 0 && at < points.uBound())
+                moves.emplace_back(at, nowInt.get2(row));
+        }
+        for (const auto& [at, station] : moves)
+            points.set1(at, station);
+        return points;
+    };
+    const auto leaveOut = [&](TweakBezierCurve& curve, const QString& tweak, const QString& fault, int count,
+                              int flag) {
+        nowInt.set2(count, 0);
+        nowInt.set2(flag, 0);
+        curve.clearPoints(write);
+        DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak, fault));
+    };
+    const std::initializer_list<int> rockerStations{iEnter, iRockLocMaxDrft, iLeave};
+    if (rocker->rockPoints().uBound() >= 0 && moved(rockerStations)) {
+        const Int2Array points = follow(rocker->rockPoints(), rockerStations);
+        rocker->takePoints(write, points);
+        rocker->setChosenRockIndex(-1);
+        if (const QString fault = rocker->rsPointsFault(); !fault.isEmpty()) {
+            leaveOut(*rocker, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
+        } else {
+            tell(QStringLiteral("rocker"), read.rocker.points, points);
+            rocker->fixEntryIndex = points.findValue(1, nowInt.get2(iEnter));
+            rocker->fixLowIndex = points.findValue(1, nowInt.get2(iRockLocMaxDrft));
+            rocker->fixLeaveIndex = points.findValue(1, nowInt.get2(iLeave));
+            rocker->setNeedToRecalcCP(true);
+            rocker->calcAllControlPointsSmooth();
+            rocker->setNearPointBoundaries();
+        }
+        owner->UM->ItemChanged(QStringLiteral("twkRock"));
+    }
+    const std::initializer_list<int> seamStations{iSeamLocMaxWth};
+    if (seamWidth->seamWidthPoints().uBound() >= 0 && moved(seamStations)) {
+        const Int2Array points = follow(seamWidth->seamWidthPoints(), seamStations);
+        seamWidth->takePoints(write, points);
+        seamWidth->setChosenSmWthIndex(-1);
+        if (const QString fault = seamWidth->rsPointsFault(); !fault.isEmpty()) {
+            leaveOut(*seamWidth, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
+        } else {
+            tell(QStringLiteral("seam-width"), read.seamWidth.points, points);
+            seamWidth->fixWideIndex = points.findValue(1, nowInt.get2(iSeamLocMaxWth));
+            seamWidth->setNeedToRecalcCP(true);
+            seamWidth->calcAllControlPointsSmoothKnife();
+            seamWidth->setNearPointBoundaries();
+        }
+        owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+    }
+    // The points as they follow are the design as loaded, as the stations
+    // they stand on are: the copies that held the points read take them.
+    const auto asLoaded = [](TweakBezierCurve::Copy& kept, const TweakBezierCurve::Copy& wasRead,
+                             const TweakBezierCurve::Copy& now) {
+        if (kept.points.rfSameAsAnother(wasRead.points))
+            kept = now;
+    };
+    for (TweakBezierCurve::Copy* kept : {&coreStartTwkRck, &coreSnapTwkRck})
+        asLoaded(*kept, read.rocker, rocker->copy());
+    for (TweakBezierCurve::Copy* kept : {&coreStartTwkSmWth, &coreSnapTwkSmWth})
+        asLoaded(*kept, read.seamWidth, seamWidth->copy());
+    if (told.isEmpty())
+        return QString();
+    const QString last = told.takeLast();
+    return QStringLiteral(" The tweak points standing on the stations moved follow them: %1.")
+        .arg(told.isEmpty() ? last : told.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
 void WriteReadCore::readyDesignObject(const DesignWrite& write)

@@ -284,6 +284,13 @@ private:
     // deck is: the rule is no unsaved change, and the file opens the same
     // way again.
     void keepStationsAsWindowsKeepThem(const DesignWrite& write);
+    // The tweak points that stood on a station the rule moved from where it
+    // was read (the rocker's at the waterline's entry and leave and at the
+    // greatest draft, the seam width's at its widest) move with it, as
+    // loaded. A tweak whose points cannot follow is left out and switched
+    // off, told in the reader's words. The sentence that tells the points
+    // that followed, for the entry's box; empty when none did.
+    QString tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read);
     // The row, moved by such a rule from the value read, as loaded: the
     // copies ("start", "snap") that held the value read take the one kept.
     void keepRuleAsLoaded(int row, int read);

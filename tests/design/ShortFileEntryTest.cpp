@@ -115,6 +115,7 @@ protected:
         EXPECT_EQ(box.contains(QStringLiteral("switched off")), t.rockerOn || t.seamWidthOn) << box.toStdString();
 
         // What opened saves and opens again as held, and is raised no more.
+        const QStringList toldFirst = box.split(QStringLiteral("\n\n"));
         const DesignState read = DesignState::of(core());
         const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
         ASSERT_TRUE(core().saveCurrentKayakData(saved));
@@ -122,6 +123,11 @@ protected:
         ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
         EXPECT_LE(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("it opens 40 cm long")).isEmpty());
+        // What the saved file's opening tells of the hull, the first told.
+        for (const QString& reopened : dialogs.messages) {
+            for (const QString& p : reopened.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+                EXPECT_TRUE(toldFirst.contains(p)) << "told only when opened again: " << p.toStdString();
+        }
         const DesignState again = DesignState::of(core());
         for (int row = 1; row <= W::iLastParameter; ++row) {
             if (row != W::iDaysSince2010) {

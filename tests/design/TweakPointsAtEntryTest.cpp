@@ -1,0 +1,308 @@
+// Design files whose key stations stand within 10 mm of the ends of the hull
+// or of its waterline, where the design windows' station rule moves them as
+// the design enters, with and without each tweak in use and its points on
+// those stations. Read through the design door as the windows read a file,
+// each opens with one box at most; the tweak points that stood on a moved
+// station move with it, or the tweak is left out in the reader's words; the
+// design does not count as changed; saved, it opens again equal, tweak
+// points included, with no box its first opening did not give. Files as the
+// program saved them before the rule came are kept beside this test, and
+// each opens.
+
+#include "ReadDesignCheck.h"
+
+#include "geometry/Birdview.h"
+#include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
+
+#include <QDir>
+
+#include <string>
+
+#ifndef HALVOREN_SAVED_DESIGNS
+#error "The folder of the saved design files is given by the build"
+#endif
+
+namespace {
+
+using W = WriteReadCore;
+using namespace ReadCheck;
+
+struct Tweaks {
+    const char* name;
+    bool rocker;
+    bool rockerOn;
+    bool seamWidth;
+    bool seamWidthOn;
+};
+
+constexpr Tweaks tweakCases[] = {
+    {"no tweak", false, false, false, false},
+    {"both tweaks on", true, true, true, true},
+    {"both tweaks' points, both off", true, false, true, false},
+    {"rocker tweak on, no seam-width points", true, true, false, false},
+    {"rocker points, tweak off, no seam-width points", true, false, false, false},
+    {"seam-width tweak on, no rocker points", false, false, true, true},
+};
+
+// Where the station rule acts: a station within 10 mm of an end of the hull
+// or of the waterline, and one on the edge of the rule, which stays.
+struct Station {
+    const char* name;
+    int row;
+    int value;
+};
+
+constexpr Station stationCases[] = {
+    {"leave 5 mm before the stern", W::iLeave, 4995},
+    {"leave 1 mm before the stern", W::iLeave, 4999},
+    {"leave 10 mm before the stern", W::iLeave, 4990},
+    {"entry 5 mm behind the bow", W::iEnter, 5},
+    {"greatest draft 5 mm behind the entry", W::iRockLocMaxDrft, 205},
+    {"greatest draft 5 mm before the leave", W::iRockLocMaxDrft, 4945},
+    {"greatest draft 10 mm before the leave", W::iRockLocMaxDrft, 4940},
+    {"seam's widest 5 mm before the stern", W::iSeamLocMaxWth, 4995},
+    {"seam's widest 5 mm behind the bow", W::iSeamLocMaxWth, 5},
+    {"waterline's widest 5 mm behind the entry", W::iWtrLnLocMaxWth, 205},
+    {"lowest seam 5 mm before the stern", W::iSeamLocHtLow, 4995},
+    {"greatest section 5 mm before the leave", W::iCA_LocMaxArea, 4945},
+};
+
+// The points as a list.
+QList<QPoint> pointsOf(const Int2Array& points)
+{
+    QList<QPoint> out;
+    for (int i = 0; i <= points.uBound(); ++i)
+        out.append(QPoint(points.get1(i), points.get2(i)));
+    return out;
+}
+
+// The tutor with the station set, and the tweak points its tweak windows
+// propose for it, which stand on the stations a tweak keeps: the rocker's on
+// the hull's ends, the waterline's entry and leave and the greatest draft;
+// the seam width's on the hull's ends and the seam's widest.
+Design designWith(Design d, int row, int value, const Tweaks& t)
+{
+    d.values[static_cast<size_t>(row)] = value;
+    Kayak proposer(Kayak::Memory::None);
+    W& core = *proposer.kayakCore;
+    for (int row = 0; row <= W::iLastParameter; ++row)
+        core.nowInts(fixtureWrite()).set2(row, d.values[static_cast<size_t>(row)]);
+    proposer.redundantUpdate();
+    if (t.rocker) {
+        proposer.SV->rockerTwk->initialValuesProposed(fixtureWrite());
+        d.rocker = pointsOf(proposer.SV->rockerTwk->rockPoints());
+        d.values[W::iTotRockPoint] = static_cast<int>(d.rocker.size());
+        d.values[W::iTwkRockInUse] = t.rockerOn ? 1 : 0;
+    }
+    if (t.seamWidth) {
+        proposer.BV->smWthTwk->initialValuesProposed(fixtureWrite());
+        d.seamWidth = pointsOf(proposer.BV->smWthTwk->seamWidthPoints());
+        d.values[W::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
+        d.values[W::iTwkSmWthInUse] = t.seamWidthOn ? 1 : 0;
+    }
+    return d;
+}
+
+Design designWith(const Station& s, const Tweaks& t)
+{
+    Design d = DesignFixtures::tutor();
+    d.name = QStringLiteral("Petrel");
+    return designWith(d, s.row, s.value, t);
+}
+
+// The points as read, the one on the station moved from `from` to `to`
+// standing on `to`.
+QList<QPoint> following(QList<QPoint> points, int from, int to)
+{
+    for (QPoint& p : points) {
+        if (p.x() == from)
+            p.setX(to);
+    }
+    return points;
+}
+
+// The paragraphs of the boxes, each once.
+QStringList paragraphs(const QStringList& boxes)
+{
+    QStringList out;
+    for (const QString& box : boxes) {
+        for (const QString& p : box.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
+            if (!out.contains(p))
+                out.append(p);
+        }
+    }
+    return out;
+}
+
+class TweakPointsAtEntry : public ReadDesignCheck {
+protected:
+    int stored(int row) { return core().coreNow_Int.get2(row); }
+    bool countsAsChanged() { return !core().rfDesignChange(); }
+
+    // The file opens with one box at most and does not count as changed;
+    // saved, it opens again equal with no box its first opening did not
+    // give, and still does not count as changed. The boxes of the first
+    // opening, for the caller's own checks.
+    QStringList expectOpensAndReopensEqual(const QString& path)
+    {
+        dialogs.messages.clear();
+        const bool opened = open(path, Reader::DesignFile);
+        const QStringList first = dialogs.messages;
+        EXPECT_TRUE(opened) << first.join('|').toStdString();
+        if (!opened)
+            return first;
+        EXPECT_LE(first.size(), 1) << first.join('|').toStdString();
+        // Opened with nothing to tell, it is the design the file holds.
+        if (first.isEmpty()) {
+            EXPECT_FALSE(countsAsChanged())
+                << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+        }
+        // The store counts the tweak points the curves hold.
+        EXPECT_EQ(stored(W::iTotRockPoint), core().rockerCurve()->rockPoints().uBound() + 1);
+        EXPECT_EQ(stored(W::iTotSmWthPoint), core().seamWidthCurve()->seamWidthPoints().uBound() + 1);
+        const DesignState read = DesignState::of(core());
+
+        const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
+        EXPECT_TRUE(core().saveCurrentKayakData(saved));
+        dialogs.messages.clear();
+        const bool again = open(saved, Reader::DesignFile);
+        const QStringList second = dialogs.messages;
+        EXPECT_TRUE(again) << second.join('|').toStdString();
+        const QStringList toldFirst = paragraphs(first);
+        for (const QString& p : paragraphs(second))
+            EXPECT_TRUE(toldFirst.contains(p)) << "told only when opened again: " << p.toStdString();
+        const DesignState reread = DesignState::of(core());
+        for (int row = 1; row <= W::iLastParameter; ++row) {
+            if (row != W::iDaysSince2010) {
+                EXPECT_EQ(reread.values.value(row), read.values.value(row)) << W::parameterName(row).toStdString();
+            }
+        }
+        EXPECT_EQ(reread.deck, read.deck);
+        EXPECT_EQ(reread.rocker, read.rocker);
+        EXPECT_EQ(reread.seamWidth, read.seamWidth);
+        EXPECT_EQ(reread.rockerCount, read.rockerCount);
+        EXPECT_EQ(reread.seamWidthCount, read.seamWidthCount);
+        EXPECT_FALSE(countsAsChanged())
+            << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+        return first;
+    }
+};
+
+// Every station where the rule acts, with and without each tweak: the file
+// opens, a tweak's point on a moved station moves with it (or the tweak is
+// left out, told in the reader's words), and it opens again as it was held.
+TEST_F(TweakPointsAtEntry, FilesWithStationsWhereTheRuleActsOpenAndReopenEqual)
+{
+    for (const Station& s : stationCases) {
+        for (const Tweaks& t : tweakCases) {
+            SCOPED_TRACE(std::string(s.name) + ", " + t.name);
+            const Design d = designWith(s, t);
+            const QStringList told = expectOpensAndReopensEqual(fileOf(d, Reader::DesignFile));
+            if (HasFailure())
+                return;
+            const QString box = told.join('|');
+            const int kept = stored(s.row);
+            const auto expectFollowed = [&](const char* tweak, const QList<QPoint>& held, const QList<QPoint>& read,
+                                            bool on, int flag) {
+                if (read.isEmpty())
+                    return;
+                if (box.contains(QStringLiteral("The %1 tweak points of this design cannot be used: ")
+                                     .arg(QLatin1String(tweak)))) {
+                    EXPECT_EQ(held, QList<QPoint>()) << tweak;
+                    EXPECT_EQ(stored(flag), 0) << tweak;
+                    return;
+                }
+                // Each point the file held, the one on a moved station
+                // standing where the station was moved.
+                EXPECT_EQ(held, following(read, s.value, kept)) << tweak;
+                EXPECT_EQ(stored(flag), on ? 1 : 0) << tweak;
+                // The box tells a point that followed its station.
+                const QString followed = QStringLiteral("the %1 tweak point at station %2 cm to station %3 cm")
+                                             .arg(QLatin1String(tweak) == QLatin1String("rocker")
+                                                      ? QStringLiteral("rocker")
+                                                      : QStringLiteral("seam-width"))
+                                             .arg(s.value / 10.0)
+                                             .arg(kept / 10.0);
+                EXPECT_EQ(box.contains(followed), held != read) << tweak << ": " << box.toStdString();
+            };
+            const DesignState state = DesignState::of(core());
+            expectFollowed("rocker", state.rocker, d.rocker, t.rockerOn, W::iTwkRockInUse);
+            expectFollowed("seam width", state.seamWidth, d.seamWidth, t.seamWidthOn, W::iTwkSmWthInUse);
+        }
+    }
+}
+
+// A point that can follow its station does: the leave 5 mm or 1 mm before
+// the stern moves to 10 mm before it, and the rocker tweak, in use, keeps
+// its point there. Neither tweak is left out.
+TEST_F(TweakPointsAtEntry, PointsOnAMovedStationFollowIt)
+{
+    const Tweaks both = tweakCases[1];
+    const struct {
+        Station station;
+        int kept;
+    } cases[] = {{stationCases[0], 4990}, {stationCases[1], 4990}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.station.name);
+        const QStringList told = expectOpensAndReopensEqual(fileOf(designWith(c.station, both), Reader::DesignFile));
+        EXPECT_EQ(stored(c.station.row), c.kept);
+        EXPECT_TRUE(told.join('|').contains(
+            QStringLiteral("The tweak points standing on the stations moved follow them: the rocker tweak point at "
+                           "station %1 cm to station 499 cm.")
+                .arg(c.station.value / 10.0)))
+            << told.join('|').toStdString();
+        EXPECT_EQ(stored(W::iTwkRockInUse), 1);
+        EXPECT_EQ(stored(W::iTwkSmWthInUse), 1);
+        EXPECT_EQ(core().rockerCurve()->rsPointsFault(), QString());
+        EXPECT_EQ(core().seamWidthCurve()->rsPointsFault(), QString());
+    }
+}
+
+// A tweak switched off keeps its points: where the rule moves the station a
+// rocker point stands on, the point follows it (or, where it cannot, the
+// points are left out, told), and the design opens as loaded, not as an
+// unsaved change that would have quit ask to save a design nobody edited.
+TEST_F(TweakPointsAtEntry, PointsOfATweakSwitchedOffFollowTheirStationAsOpened)
+{
+    const Tweaks off[] = {tweakCases[2], tweakCases[4]};
+    const Station moved[] = {stationCases[0], stationCases[1], stationCases[4], stationCases[5]};
+    for (const Station& s : moved) {
+        for (const Tweaks& t : off) {
+            SCOPED_TRACE(std::string(s.name) + ", " + t.name);
+            const Design d = designWith(s, t);
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile))
+                << dialogs.messages.join('|').toStdString();
+            EXPECT_NE(stored(s.row), s.value);
+            // Where the points cannot follow (the greatest draft moved past
+            // other points), they are left out in the reader's words.
+            const QList<QPoint> held = dialogs.messages.join('|').contains(
+                                           QStringLiteral("The rocker tweak points of this design cannot be used: "))
+                ? QList<QPoint>()
+                : following(d.rocker, s.value, stored(s.row));
+            EXPECT_EQ(DesignState::of(core()).rocker, held);
+            EXPECT_EQ(stored(W::iTotRockPoint), held.size());
+            EXPECT_EQ(stored(W::iTwkRockInUse), 0);
+            EXPECT_FALSE(countsAsChanged())
+                << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+            expectOpensAndReopensEqual(fileOf(d, Reader::DesignFile));
+        }
+    }
+}
+
+// Files as the program saved them before it kept the stations inside the
+// hull and the waterline as a design enters: each opens, and opens again as
+// it is held.
+TEST_F(TweakPointsAtEntry, FilesSavedBeforeTheRuleOpen)
+{
+    const QDir saved(QStringLiteral(HALVOREN_SAVED_DESIGNS));
+    const QStringList files = saved.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty()) << saved.path().toStdString();
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        expectOpensAndReopensEqual(saved.filePath(name));
+    }
+}
+
+}  // namespace
