@@ -125,9 +125,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000)) << "Escape left the menu up";
     }
 
-    // The item chosen by a click in its menu; false (a test failure) when
-    // it is not offered.
-    bool choose(const QString& item)
+    // The item chosen by a click in its menu, the windows settled after it
+    // unless told not to; false (a test failure) when it is not offered.
+    bool choose(const QString& item, bool settleAfter = true)
     {
         QMenu* menu = openMenuHolding(item);
         if (!menu)
@@ -139,7 +139,8 @@ protected:
             return false;
         }
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        settle();
+        if (settleAfter)
+            settle();
         return true;
     }
 
@@ -247,11 +248,12 @@ TEST_P(OpenFromEveryWindow, TheFileOpensAloneAndTheWindowLeftIsTheOneTheMenusAct
     const MenuWindow& from = *c.from;
     ASSERT_NO_FATAL_FAILURE(changedDesignIn(from));
 
-    // An entry less than 1 cm from the bow is moved to 1 cm and told.
+    // A lowest seam height less than 1 cm from the bow is moved to the
+    // hull's middle and told.
     Design petrel = DesignFixtures::tutor();
     petrel.name = QStringLiteral("Petrel");
     if (c.fileTells)
-        petrel.values[DesignStore::iEnter] = 5;
+        petrel.values[DesignStore::iSeamLocHtLow] = 5;
     const qsizetype before = dialogs.boxes.size();
     const qsizetype asked = dialogs.questions.size();
     dialogs.answerNextConfirmation(2);
@@ -281,8 +283,6 @@ TEST_P(OpenFromEveryWindow, TheFileOpensAloneAndTheWindowLeftIsTheOneTheMenusAct
     for (const MenuWindow* next : {other, &from}) {
         SCOPED_TRACE(next->item.toStdString());
         ASSERT_NE(showFromMenu(*next), nullptr);
-        for (QWidget* w : WindowList::windows()) fprintf(stderr, "DBG window %s\n", w->metaObject()->className());
-        fprintf(stderr, "DBG current %d\n", app.WM->getCurrentWindow());
         // A user's time passes: what the window deferred draws.
         WindowDrive::passTime(15000);
         EXPECT_EQ(app.WM->getCurrentWindow(), next->code);
@@ -327,12 +327,13 @@ std::string dropCaseName(const ::testing::TestParamInfo<DropCase>& info)
 class DontSaveByEveryRoute : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<DropCase> {
 protected:
     // File > Quit chosen by mouse, as the platform runs it: through the
-    // event loop, which ends once the quit goes on. True when it went on.
+    // event loop, which ends once the quit goes on, so nothing settles the
+    // windows within the loop after the click. True when it went on.
     bool quitByMouse()
     {
         bool chosen = false;
         QObject thisRun;
-        QTimer::singleShot(20, &thisRun, [&] { chosen = choose(QStringLiteral("FileQuit")); });
+        QTimer::singleShot(20, &thisRun, [&] { chosen = choose(QStringLiteral("FileQuit"), false); });
         QTimer::singleShot(8000, &thisRun, [] { QCoreApplication::exit(3); });
         const int result = QApplication::exec();
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
@@ -393,7 +394,7 @@ TEST_F(OpenFromEveryWindowBase, TheLoopIsToldOnceWhenTheDesignStays)
         dialogs.answerNextConfirmation(0);
         if (quit) {
             QObject thisRun;
-            QTimer::singleShot(20, &thisRun, [&] { choose(QStringLiteral("FileQuit")); });
+            QTimer::singleShot(20, &thisRun, [&] { choose(QStringLiteral("FileQuit"), false); });
             QTimer::singleShot(1500, &thisRun, [] { QCoreApplication::exit(3); });
             EXPECT_EQ(QApplication::exec(), 3) << "the quit went on";
             QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
@@ -411,19 +412,3 @@ TEST_F(OpenFromEveryWindowBase, TheLoopIsToldOnceWhenTheDesignStays)
 }
 
 }  // namespace
-namespace {
-TEST_F(OpenFromEveryWindowBase, DbgTutorRoute)
-{
-    winBegin* start = startWindow();
-    QTest::mouseClick(start->pbTutor, Qt::LeftButton);
-    settle();
-    for (QWidget* w : WindowList::windows()) fprintf(stderr, "DBG A window %s\n", w->metaObject()->className());
-    showFromMenu(menuWindows()[3]);
-    for (QWidget* w : WindowList::windows()) fprintf(stderr, "DBG B window %s\n", w->metaObject()->className());
-    Design petrel = DesignFixtures::tutor();
-    petrel.name = QStringLiteral("Petrel");
-    fileOpenByMouse(fileOf(petrel));
-    for (QWidget* w : WindowList::windows()) fprintf(stderr, "DBG C window %s\n", w->metaObject()->className());
-    fprintf(stderr, "DBG current %d\n", app.WM->getCurrentWindow());
-}
-}
