@@ -16,6 +16,8 @@
 #include "core/DesignStoreIndex.h"
 #include "core/WindowManager.h"
 #include "design/widgets/ShellWindow.h"
+#include "persistence/DesignFileChooser.h"
+#include "persistence/widgets/WidgetDesignFileChooser.h"
 #include "windows/widgets/winSideview.h"
 
 #include <QMenu>
@@ -79,6 +81,31 @@ Design loopingRocker()
     d.name = QStringLiteral("Gannet");
     return d;
 }
+
+// The program's own dialogs, the window the file was chosen from left open
+// by the design's entry, behind the profile, as a real display with a window
+// manager was seen to leave it: what the entry closes is the window in front
+// as the platform knows it then.
+class ChooserLeavingTheWindowOpen final : public DesignFileChooser {
+public:
+    QString chooseDesignFile(const QString& folder, const QString& title) override
+    {
+        return dialogs.chooseDesignFile(folder, title);
+    }
+    QString chooseAnyFile() override { return dialogs.chooseAnyFile(); }
+    QString chooseSaveFile(const QString& folder, const QString& prompt, const QString& suggestedName,
+                           const QString& title) override
+    {
+        return dialogs.chooseSaveFile(folder, prompt, suggestedName, title);
+    }
+    void closeFrontWindow() override {}
+
+private:
+    WidgetDesignFileChooser dialogs;
+};
+
+// Outlives every case: the fixture puts its own chooser back as it ends.
+ChooserLeavingTheWindowOpen leavingTheWindowOpen;
 
 const QString loopNotice = QStringLiteral("Rocker tweak not in use: a loop was present -- Location: ");
 
@@ -218,26 +245,32 @@ protected:
 struct OpenCase {
     const MenuWindow* from;
     bool fileTells;
+    // The window the file was chosen from stays open behind the profile.
+    bool leftOpen;
 };
 
 void PrintTo(const OpenCase& c, std::ostream* out)
 {
-    *out << c.from->item.toStdString() << (c.fileTells ? ", a file that tells" : ", a file that tells nothing");
+    *out << c.from->item.toStdString() << (c.fileTells ? ", a file that tells" : ", a file that tells nothing")
+         << (c.leftOpen ? ", the window left open" : "");
 }
 
 std::vector<OpenCase> openCases()
 {
     std::vector<OpenCase> all;
     for (const MenuWindow& w : menuWindows()) {
-        all.push_back({&w, true});
-        all.push_back({&w, false});
+        for (const bool leftOpen : {false, true}) {
+            all.push_back({&w, true, leftOpen});
+            all.push_back({&w, false, leftOpen});
+        }
     }
     return all;
 }
 
 std::string openCaseName(const ::testing::TestParamInfo<OpenCase>& info)
 {
-    return info.param.from->item.toStdString() + (info.param.fileTells ? "__tells" : "__tells_nothing");
+    return info.param.from->item.toStdString() + (info.param.fileTells ? "__tells" : "__tells_nothing")
+        + (info.param.leftOpen ? "__left_open" : "");
 }
 
 class OpenFromEveryWindow : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<OpenCase> {};
@@ -257,6 +290,8 @@ TEST_P(OpenFromEveryWindow, TheFileOpensAloneAndTheWindowLeftIsTheOneTheMenusAct
     const qsizetype before = dialogs.boxes.size();
     const qsizetype asked = dialogs.questions.size();
     dialogs.answerNextConfirmation(2);
+    if (c.leftOpen)
+        DesignFileChooser::install(&leavingTheWindowOpen);
     fileOpenByMouse(fileOf(petrel));
     ASSERT_EQ(app.designName(), QStringLiteral("Petrel")) << dialogs.texts(before).join('|').toStdString();
     EXPECT_EQ(dialogs.questions.size(), asked + 1) << "the change was not asked about";
