@@ -692,6 +692,10 @@ bool AppShell::commitFrontWindowEdits()
 void AppShell::openKayakDesign()
 {
     clearKeyboardFocus();
+    // The window the open came from goes with the design it showed, once the
+    // design read is kept, whichever window the platform then takes as the
+    // front one.
+    const QPointer<QWidget> cameFrom = WindowList::front();
     bool handedOver = false;
     const QList<DialogService::Message> handedOverTold = heldWhile([&] { handedOver = commitFrontWindowEdits(); });
     const auto tellHandedOver = [&handedOverTold] { tellHeld(handedOverTold); };
@@ -713,10 +717,13 @@ void AppShell::openKayakDesign()
     const QString file = core.chooseFileToOpen();
     if (file.isEmpty())
         return;
+    const int openedBefore = core.designsOpened;
     DesignCommand::open([&core, &file](const DesignWrite& write) {
         if (core.openKayakFromDisk(write, file) == DesignOpener::Opened)
             core.GetNewKayakReady(write);
     });
+    if (core.designsOpened != openedBefore && cameFrom && cameFrom->isVisible() && cameFrom != WindowList::front())
+        cameFrom->close();
 }
 
 void AppShell::newKayakDesign()

@@ -317,7 +317,11 @@ TEST_P(OpenFromEveryWindow, TheFileOpensAloneAndTheWindowLeftIsTheOneTheMenusAct
     ASSERT_NE(other, nullptr);
     for (const MenuWindow* next : {other, &from}) {
         SCOPED_TRACE(next->item.toStdString());
-        ASSERT_NE(showFromMenu(*next), nullptr);
+        ShellWindow* shown = showFromMenu(*next);
+        ASSERT_NE(shown, nullptr);
+        // A window shows the design just entered, however it came to the
+        // front: its title names no other.
+        EXPECT_FALSE(shown->windowTitle().contains(QStringLiteral("Gannet"))) << shown->windowTitle().toStdString();
         // A user's time passes: what the window deferred draws.
         WindowDrive::passTime(15000);
         EXPECT_EQ(app.WM->getCurrentWindow(), next->code);
