@@ -2,10 +2,12 @@
 // changed in the profile and answered "Don't Save": the file opens in the
 // profile and tells what its own opening found, nothing of the design
 // dropped and no failure; the window the open came from, shown again from
-// the menus, is the one the menus act for, as on its first showing. And
-// "Don't Save" tells nothing by any route that drops the design. The windows
-// are the ones the Design, Tool and Tweak menus open, as the program lists
-// them; menus are opened by a click on their title and closed by Escape.
+// the menus, is the one the menus act for, as on its first showing, and no
+// window shown names the design dropped -- also when the entry leaves that
+// window open behind the profile. And "Don't Save" tells nothing by any
+// route that drops the design. The windows are the ones the Design, Tool
+// and Tweak menus open, as the program lists them; menus are opened by a
+// click on their title and closed by Escape.
 
 #include "FileOpeningFixture.h"
 #include "WindowDrive.h"
