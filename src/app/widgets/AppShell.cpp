@@ -92,6 +92,23 @@ void showWindow(QWidget* window)
     window->activateWindow();
 }
 
+// Runs the step holding what it tells. The closing rules of the window left,
+// run before the question about unsaved changes, tell of the design the
+// answer may drop: what they told is told once the design is known to stay,
+// and a design dropped tells nothing of itself.
+QList<DialogService::Message> heldWhile(const std::function<void()>& step)
+{
+    const HeldNotices held;
+    step();
+    return held.messages();
+}
+
+void tellHeld(const QList<DialogService::Message>& told)
+{
+    for (const DialogService::Message& message : told)
+        DialogService::instance().showMessage(message.text, message.kind);
+}
+
 }  // namespace
 
 AppShell::AppShell(App& app)
@@ -675,12 +692,22 @@ bool AppShell::commitFrontWindowEdits()
 void AppShell::openKayakDesign()
 {
     clearKeyboardFocus();
+    // The window the open came from goes with the design it showed, once the
+    // design read is kept, whichever window the platform then takes as the
+    // front one.
+    const QPointer<QWidget> cameFrom = WindowList::front();
+    bool handedOver = false;
+    const QList<DialogService::Message> handedOverTold = heldWhile([&] { handedOver = commitFrontWindowEdits(); });
+    const auto tellHandedOver = [&handedOverTold] { tellHeld(handedOverTold); };
     // A deck that could not be handed over would be lost with the design.
-    if (!commitFrontWindowEdits())
+    if (!handedOver) {
+        tellHandedOver();
         return;
+    }
     const Answer answer = askAboutUnsavedChanges(
         DialogService::Question::ConfirmOpen,
-        QStringLiteral(" - which will be lost if you open a new kayak before saving the current one."));
+        QStringLiteral(" - which will be lost if you open a new kayak before saving the current one."),
+        tellHandedOver);
     if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
         return;
     // The changes are dropped only by reading the other design: a cancelled
@@ -690,10 +717,13 @@ void AppShell::openKayakDesign()
     const QString file = core.chooseFileToOpen();
     if (file.isEmpty())
         return;
+    const int openedBefore = core.designsOpened;
     DesignCommand::open([&core, &file](const DesignWrite& write) {
         if (core.openKayakFromDisk(write, file) == DesignOpener::Opened)
             core.GetNewKayakReady(write);
     });
+    if (core.designsOpened != openedBefore && cameFrom && cameFrom->isVisible() && cameFrom != WindowList::front())
+        cameFrom->close();
 }
 
 void AppShell::newKayakDesign()
@@ -701,20 +731,11 @@ void AppShell::newKayakDesign()
     try {
         clearKeyboardFocus();
         // What the front window's closing rules tell as its edits are handed
-        // over is of the design the answer may drop: it is told once the
-        // design is known to stay, before a save, and a design dropped tells
-        // nothing of itself.
-        QList<DialogService::Message> handedOverTold;
+        // over is told once the design is known to stay, before a save.
         bool handedOver = false;
-        {
-            const HeldNotices held;
-            handedOver = commitFrontWindowEdits();
-            handedOverTold = held.messages();
-        }
-        const auto tellHandedOver = [&handedOverTold] {
-            for (const DialogService::Message& told : handedOverTold)
-                DialogService::instance().showMessage(told.text, told.kind);
-        };
+        const QList<DialogService::Message> handedOverTold =
+            heldWhile([&] { handedOver = commitFrontWindowEdits(); });
+        const auto tellHandedOver = [&handedOverTold] { tellHeld(handedOverTold); };
         if (!handedOver) {
             tellHandedOver();
             return;
@@ -787,10 +808,12 @@ bool AppShell::QuitRequestedByUser()
 {
     try {
         clearKeyboardFocus();
-        // Its own closing work commits what the front window holds.
-        closeFrontWindow();
+        // Its own closing work commits what the front window holds; what it
+        // tells is told once the design is known to stay, before a save.
+        const QList<DialogService::Message> closingTold = heldWhile([this] { closeFrontWindow(); });
         const Answer answer = askAboutUnsavedChanges(
-            DialogService::Question::ConfirmQuit, QStringLiteral(" - which will be lost if you quit without saving."));
+            DialogService::Question::ConfirmQuit, QStringLiteral(" - which will be lost if you quit without saving."),
+            [&closingTold] { tellHeld(closingTold); });
         if (answer == Answer::Cancelled || answer == Answer::SaveFailed) {
             showCurveAreaInstead();
             return true;

@@ -6,6 +6,7 @@
 #include "design/WriteReadCore.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -71,6 +72,24 @@ void ShellWindow::focusInEvent(QFocusEvent* event)
 void ShellWindow::focusOutEvent(QFocusEvent* event)
 {
     event->accept();
+}
+
+bool ShellWindow::event(QEvent* event)
+{
+    // A window that comes to the front again -- shown again from a menu
+    // while it was left open behind another, or in front once the window
+    // over it went -- is the one the menus act for, as on its first showing.
+    if (event->type() == QEvent::WindowActivate && opened && !closing) {
+        try {
+            App& app = App::instance();
+            if (app.WM->getCurrentWindow() != code)
+                app.WM->NewWindowIs(code);
+        } catch (const std::exception&) {
+            FailureReporter::report(
+                FailureReporter::exceptionText(QLatin1String(metaObject()->className()), QStringLiteral("Activate")));
+        }
+    }
+    return QWidget::event(event);
 }
 
 void ShellWindow::showEvent(QShowEvent* event)

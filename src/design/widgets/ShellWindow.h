@@ -45,6 +45,7 @@ protected:
     // the fixed title.
     QString titleText() const;
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The window draws nothing of its own that shows whether it has the

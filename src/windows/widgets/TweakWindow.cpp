@@ -355,6 +355,8 @@ void TweakWindow::Event_Open()
         resize(saved.width(), saved.height() + extra);
         move(1, 44);
         k.LOC->iLocation = k.iLocation;
+        openedCore_ = k.kayakCore.get();
+        openedAfter_ = k.kayakCore->designsOpened;
         setWindowTitle(titleText());
         app.WM->NewWindowIs(windowCode());
         // Once, not at every redraw: the drawing goes on all the same.
@@ -377,7 +379,11 @@ void TweakWindow::Event_Close()
     try {
         for (QTimer* t : {tiRefresh, tiShortlyAfterOpen, tiTurnOnLocation})
             t->stop();
-        DesignCommand::run([this](const DesignWrite& write) { commitCurve(write); });
+        // The points of a design replaced while the window was open (a file
+        // opened from it) were handed over before that design went; they are
+        // not the design's now open.
+        if (showsTheDesignItOpenedWith())
+            DesignCommand::run([this](const DesignWrite& write) { commitCurve(write); });
         const QSize available = QGuiApplication::primaryScreen()
                                     ? QGuiApplication::primaryScreen()->availableSize()
                                     : body->size();
@@ -497,8 +503,21 @@ void TweakWindow::tiShortlyAfterOpen_Action()
     chosenChangeRedrawControls();
 }
 
+bool TweakWindow::showsTheDesignItOpenedWith() const
+{
+    const WriteReadCore& core = *EditedDesign::design().kayakCore;
+    return &core == openedCore_ && core.designsOpened == openedAfter_;
+}
+
 void TweakWindow::showDesignAgain()
 {
+    // A design read from a file since the window opened has none of the
+    // window's points: the window goes, as the design's entry closes the
+    // window it came from.
+    if (!showsTheDesignItOpenedWith()) {
+        close();
+        return;
+    }
     showSharedValues();
     showCurve();
     // A design put back takes no point as chosen; the point chosen before the

@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class WriteReadCore;
 class UpDownArrows;
 class cnIsotropic;
 class squColor;
@@ -242,6 +243,14 @@ private:
     void stationFromCaption();
     void cbShowLocation_Action();
     void cnLocation_MouseUp();
+    // Whether the design open is the one the window opened with: a design
+    // read from a file since then is not the one its points belong to.
+    bool showsTheDesignItOpenedWith() const;
+
+    // The design the window opened with: its core and how many designs that
+    // core had read then.
+    const WriteReadCore* openedCore_ = nullptr;
+    int openedAfter_ = 0;
 
     // The point whose read-outs and arrows the window shows, -1 for none.
     int shownChosen_ = -1;
