@@ -64,7 +64,7 @@ bool plus3(int dx, int dy)
 // of the line that shows, not a failure. Nearer lines keep their pixels.
 constexpr double kFarPixels = 16777216.0;
 
-bool near(double scaled)
+bool withinReach(double scaled)
 {
     return std::fabs(scaled) < kFarPixels;
 }
@@ -210,7 +210,7 @@ void cnIsotropic::DrawRealLine(double x1, double y1, double x2, double y2)
     double sx2 = x2 * xToPixel;
     double sy2 = y2 * yToPixel;
     const bool finite = std::isfinite(sx1) && std::isfinite(sy1) && std::isfinite(sx2) && std::isfinite(sy2);
-    if (!finite || (near(sx1) && near(sy1) && near(sx2) && near(sy2))) {
+    if (!finite || (withinReach(sx1) && withinReach(sy1) && withinReach(sx2) && withinReach(sy2))) {
         // A value that is no number at all stays a failure.
         pixLine(column(x1), row(y1), column(x2), row(y2));
         return;
@@ -234,7 +234,7 @@ void cnIsotropic::DrawRealPolyline(const QList<QPointF>& points)
     for (const QPointF& p : points) {
         const double sx = p.x() * xToPixel;
         const double sy = p.y() * yToPixel;
-        if (std::isfinite(sx) && std::isfinite(sy) && !(near(sx) && near(sy))) {
+        if (std::isfinite(sx) && std::isfinite(sy) && !(withinReach(sx) && withinReach(sy))) {
             // A far point: each line is clipped on its own.
             for (qsizetype i = 0; i + 1 < points.size(); ++i)
                 DrawRealLine(points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y());

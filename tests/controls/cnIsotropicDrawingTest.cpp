@@ -368,8 +368,8 @@ TEST_F(IsoCanvas, AFarEndDrawsThePartOfTheLineThatShows)
 {
     struct Case {
         const char* what;
-        QList<QPointF> far;
-        QList<QPointF> near;
+        QList<QPointF> farOff;
+        QList<QPointF> nearer;
     };
     const Case cases[] = {
         {"level, off the right", {{10, 10}, {5e9, 10}}, {{10, 10}, {300, 10}}},
@@ -382,27 +382,27 @@ TEST_F(IsoCanvas, AFarEndDrawsThePartOfTheLineThatShows)
          {{10, 10}, {300, 10}, {300, 30}, {10, 30}}},
         {"wholly outside", {{-5e9, 300}, {5e9, 300}}, {}},
     };
-    cnIsotropic near;
-    near.setImageSize(QSize(101, 51));
-    near.xMin = 0;
-    near.xMax = 100;
-    near.yMin = 0;
-    near.yMax = 50;
-    near.InitialDimension();
+    cnIsotropic nearer;
+    nearer.setImageSize(QSize(101, 51));
+    nearer.xMin = 0;
+    nearer.xMax = 100;
+    nearer.yMin = 0;
+    nearer.yMax = 50;
+    nearer.InitialDimension();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         c.WhiteBackground();
-        near.WhiteBackground();
+        nearer.WhiteBackground();
         c.setForeColor(red);
-        near.setForeColor(red);
-        EXPECT_NO_THROW(c.DrawRealPolyline(k.far));
-        near.DrawRealPolyline(k.near);
-        EXPECT_EQ(c.image(), near.image());
+        nearer.setForeColor(red);
+        EXPECT_NO_THROW(c.DrawRealPolyline(k.farOff));
+        nearer.DrawRealPolyline(k.nearer);
+        EXPECT_EQ(c.image(), nearer.image());
         c.WhiteBackground();
         c.setForeColor(red);
-        for (qsizetype i = 0; i + 1 < k.far.size(); ++i)
-            EXPECT_NO_THROW(c.DrawRealLine(k.far[i].x(), k.far[i].y(), k.far[i + 1].x(), k.far[i + 1].y()));
-        EXPECT_EQ(c.image(), near.image());
+        for (qsizetype i = 0; i + 1 < k.farOff.size(); ++i)
+            EXPECT_NO_THROW(c.DrawRealLine(k.farOff[i].x(), k.farOff[i].y(), k.farOff[i + 1].x(), k.farOff[i + 1].y()));
+        EXPECT_EQ(c.image(), nearer.image());
     }
     EXPECT_EQ(countNotWhite(), 0) << "the last case is wholly outside";
 
