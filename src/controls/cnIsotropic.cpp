@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -55,6 +56,51 @@ bool single(int dx, int dy)
 bool plus3(int dx, int dy)
 {
     return std::abs(dx) + std::abs(dy) <= 1;
+}
+
+// A line whose ends lie this many pixels or more from the zero point is
+// clipped to the canvas, with a margin, before its ends are made whole
+// pixels: a far end (an outline point a fault put miles away) draws the part
+// of the line that shows, not a failure. Nearer lines keep their pixels.
+constexpr double kFarPixels = 16777216.0;
+
+bool withinReach(double scaled)
+{
+    return std::fabs(scaled) < kFarPixels;
+}
+
+// Cuts the segment from (x1, y1) to (x2, y2) to the box; false when none of
+// it lies inside.
+bool clipToBox(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
+               double bottom)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const double ax = x1 + t0 * dx;
+    const double ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
 }
 
 bool diamond5(int dx, int dy)
@@ -159,15 +205,43 @@ int cnIsotropic::yPixelFromY(int y)
 
 void cnIsotropic::DrawRealLine(double x1, double y1, double x2, double y2)
 {
-    pixLine(column(x1), row(y1), column(x2), row(y2));
+    double sx1 = x1 * xToPixel;
+    double sy1 = y1 * yToPixel;
+    double sx2 = x2 * xToPixel;
+    double sy2 = y2 * yToPixel;
+    const bool finite = std::isfinite(sx1) && std::isfinite(sy1) && std::isfinite(sx2) && std::isfinite(sy2);
+    if (!finite || (withinReach(sx1) && withinReach(sy1) && withinReach(sx2) && withinReach(sy2))) {
+        // A value that is no number at all stays a failure.
+        pixLine(column(x1), row(y1), column(x2), row(y2));
+        return;
+    }
+    // The box, relative to the zero point, reaches a canvas's size beyond
+    // each edge, so the clipped ends lie outside what shows.
+    const double margin = double(width()) + double(height()) + 2.0;
+    if (!clipToBox(sx1, sy1, sx2, sy2, -xZeroPix - margin, -yZeroPix - margin, width() - xZeroPix + margin,
+                   height() - yZeroPix + margin))
+        return;
+    pixLine(RealToInt::round(sx1, QStringLiteral("pixel column")) + xZeroPix,
+            RealToInt::round(sy1, QStringLiteral("pixel row")) + yZeroPix,
+            RealToInt::round(sx2, QStringLiteral("pixel column")) + xZeroPix,
+            RealToInt::round(sy2, QStringLiteral("pixel row")) + yZeroPix);
 }
 
 void cnIsotropic::DrawRealPolyline(const QList<QPointF>& points)
 {
     QPolygon pixels;
     pixels.reserve(points.size());
-    for (const QPointF& p : points)
+    for (const QPointF& p : points) {
+        const double sx = p.x() * xToPixel;
+        const double sy = p.y() * yToPixel;
+        if (std::isfinite(sx) && std::isfinite(sy) && !(withinReach(sx) && withinReach(sy))) {
+            // A far point: each line is clipped on its own.
+            for (qsizetype i = 0; i + 1 < points.size(); ++i)
+                DrawRealLine(points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y());
+            return;
+        }
         pixels.append(QPoint(column(p.x()), row(p.y())));
+    }
     pixPolyline(pixels);
 }
 

@@ -290,6 +290,9 @@ public:
     // as reading keeps it: 10 mm above the seam there (whole mm) and, for the
     // first and last deck points, 10 mm above the seam at their end.
     virtual int rDeckPointFloor(int index);
+    // True when reading the deck line's points would drop none of them for
+    // standing too near a neighbour (the first two and the last always stay).
+    virtual bool rfDeckSpacingKept();
     // The least height the deck point at the index keeps where it stands
     // through a command: its floor, and above the seam mark there (the seam
     // and 10 mm, whole mm), which the deck repair keeps the deck above.

@@ -274,6 +274,18 @@ void Sideview::BezDeckUpdate(const DesignWrite& write)
     }
 }
 
+bool Sideview::rfDeckSpacingKept()
+{
+    // The points the spacing rule of BezDeckUpdate looks at, as the line
+    // holds them: the store's point k is the line's k + 1.
+    const BezierStartEndY0& line = *deckBL;
+    for (int j = line.GetNumBez() - 3; j >= 3; --j) {
+        if (line.GetBezX(j + 1) < line.GetBezX(j) + kDeckSpacing || line.GetBezX(j) - kDeckSpacing < line.GetBezX(j - 1))
+            return false;
+    }
+    return true;
+}
+
 void Sideview::DeckLineFromDesign()
 {
     BezierStartEndY0& line = *deckBL;

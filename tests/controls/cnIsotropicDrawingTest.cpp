@@ -359,3 +359,63 @@ TEST(TwoSingleArray, ReadsAndReportsOutsideRows)
     EXPECT_EQ(dialogs.messages, QStringList({"Exception:TwoSingleArray:get1", "Exception:TwoSingleArray:get2"}));
     EXPECT_EQ(TwoSingleArray().uBound(), -1);
 }
+
+// A point far beyond the canvas, where a faulty outline may put one, draws
+// the part of its line that shows, as the same line to a nearer point on it
+// does; a line that passes wholly outside draws nothing. Neither is a
+// failure, and a chain through far points draws as its lines one by one.
+TEST_F(IsoCanvas, AFarEndDrawsThePartOfTheLineThatShows)
+{
+    struct Case {
+        const char* what;
+        QList<QPointF> farOff;
+        QList<QPointF> nearer;
+    };
+    const Case cases[] = {
+        {"level, off the right", {{10, 10}, {5e9, 10}}, {{10, 10}, {300, 10}}},
+        {"rising at 45 degrees", {{10, 10}, {10 + 5e9, 10 + 5e9}}, {{10, 10}, {310, 310}}},
+        {"level, off the left", {{60, 40}, {60 - 5e9, 40}}, {{60, 40}, {-300, 40}}},
+        {"upright, off the bottom", {{60, 40}, {60, 40 - 4e9}}, {{60, 40}, {60, -300}}},
+        {"from far to far across", {{-5e9, 20}, {5e9, 20}}, {{-300, 20}, {300, 20}}},
+        {"a chain out and back",
+         {{10, 10}, {5e9, 10}, {5e9, 30}, {10, 30}},
+         {{10, 10}, {300, 10}, {300, 30}, {10, 30}}},
+        {"wholly outside", {{-5e9, 300}, {5e9, 300}}, {}},
+    };
+    cnIsotropic nearer;
+    nearer.setImageSize(QSize(101, 51));
+    nearer.xMin = 0;
+    nearer.xMax = 100;
+    nearer.yMin = 0;
+    nearer.yMax = 50;
+    nearer.InitialDimension();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c.WhiteBackground();
+        nearer.WhiteBackground();
+        c.setForeColor(red);
+        nearer.setForeColor(red);
+        EXPECT_NO_THROW(c.DrawRealPolyline(k.farOff));
+        nearer.DrawRealPolyline(k.nearer);
+        EXPECT_EQ(c.image(), nearer.image());
+        c.WhiteBackground();
+        c.setForeColor(red);
+        for (qsizetype i = 0; i + 1 < k.farOff.size(); ++i)
+            EXPECT_NO_THROW(c.DrawRealLine(k.farOff[i].x(), k.farOff[i].y(), k.farOff[i + 1].x(), k.farOff[i + 1].y()));
+        EXPECT_EQ(c.image(), nearer.image());
+    }
+    EXPECT_EQ(countNotWhite(), 0) << "the last case is wholly outside";
+
+    // A section's outline through a far point, drawn with its mirror.
+    centred();
+    c.D2A.myRedim(1);
+    c.D2A.set1(0, 0);
+    c.D2A.set2(0, -10);
+    c.D2A.set1(1, 5e9);
+    c.D2A.set2(1, -10);
+    EXPECT_NO_THROW(c.DrawD2A_AndMirror());
+    for (int x = 0; x < c.width(); ++x)
+        EXPECT_EQ(at(x, 35), black) << x;
+    EXPECT_EQ(countNotWhite(), c.width());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}

@@ -21,6 +21,7 @@
 #include "visual/SliceStack.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -148,13 +149,13 @@ winSlice::winSlice()
 void winSlice::createPlane(Plane& p, int index)
 {
     struct Place {
-        int canvasTop, swatchTop, gradTop, sliderTop, sliderHeight, labelTop, legendTop, popUpTop;
+        int canvasTop, swatchTop, gradTop, sliderTop, sliderHeight, labelTop, legendTop, popUpTop, nameTop;
         const char* name;
         const char* thickness;
     };
-    static const Place places[3] = {{20, 214, 206, 226, 25, 201, 216, 212, "Deck", "10"},
-                                    {254, 447, 439, 462, 25, 439, 450, 446, "Hull", "20"},
-                                    {491, 684, 676, 699, 30, 676, 687, 682, "Side", "20"}};
+    static const Place places[3] = {{20, 214, 206, 226, 25, 201, 216, 212, 202, "Deck", "10"},
+                                    {254, 447, 439, 462, 25, 439, 450, 446, 439, "Hull", "20"},
+                                    {491, 684, 676, 699, 30, 676, 687, 682, 676, "Side", "20"}};
     const Place& at = places[index];
     QWidget* w = body;
     const bool side = index == Side;
@@ -184,7 +185,10 @@ void winSlice::createPlane(Plane& p, int index)
     p.legend = new CanvasSurface(this);
     p.legendHost = new CanvasHost(p.legend, w);
     WindowLayout::place(p.legendHost, nullptr, 175, at.legendTop, 180, 15);
-    p.name = WindowLayout::label(w, nullptr, QLatin1String(at.name), 13, 877, at.labelTop, 55, 20);
+    p.name = WindowLayout::label(w, nullptr, QLatin1String(at.name), 13, 877, at.nameTop, 55, 20);
+    QFont bold = p.name->font();
+    bold.setBold(true);
+    p.name->setFont(bold);
     layout_->lock(p.name, WindowLayout::Right | (side ? WindowLayout::Bottom : WindowLayout::Top));
     p.colours = WindowLayout::make<NoChangePopUp>(w, nullptr, 13, 33, at.popUpTop, 130, 20);
     p.colours->addItems({QStringLiteral("Monochrome"), QStringLiteral("Contour"), QStringLiteral("Rainbow"),

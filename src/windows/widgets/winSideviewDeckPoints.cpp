@@ -132,11 +132,20 @@ void winSideview::udaDeckLocation_Step(const DesignWrite& write, bool up)
         return;
     Sideview& sv = *design().SV;
     const int from = line.GetChosenBezX();
+    const bool spacedBefore = sv.rfDeckSpacingKept();
     line.ChosenBezLocationChange(up ? stepSize() : -stepSize());
     sv.LimitBezX_Rules(c);
-    // No station where the point would stand below its floor: reading would
-    // raise it there.
-    while (line.GetChosenBezX() != from && line.GetChosenBezY() < sv.rDeckPointFloor(c))
+    // A point standing beyond its limits (one that became the second when the
+    // opening added a bow point before it, say) is brought within them by a
+    // press towards them only: a press never moves it against its arrow.
+    if (up ? line.GetChosenBezX() < from : line.GetChosenBezX() > from)
+        line.SetChosenBezX(from);
+    // No station where the point would stand below its floor (reading would
+    // raise it there), nor one so near a neighbour that reading would drop a
+    // point the line kept until now (the last deck point coming down on a
+    // second-last that stands beyond its own limits).
+    while (line.GetChosenBezX() != from
+           && (line.GetChosenBezY() < sv.rDeckPointFloor(c) || (spacedBefore && !sv.rfDeckSpacingKept())))
         line.SetChosenBezX(line.GetChosenBezX() + (from > line.GetChosenBezX() ? 1 : -1));
     deckToStore(write);
     showChosenPointReadOuts();
@@ -244,11 +253,13 @@ void winSideview::ChosenChangeRedrawControls()
 {
     try {
         const int c = deck().GetChosenBezIndex();
+        // The panel shows with the point the strip marks chosen.
+        const bool chosen = 1 <= c && c <= deck().GetNumBez() - 2;
         for (QWidget* control : std::initializer_list<QWidget*>{stLocChosenBez, stLocChosenBezImp, stHtChosenBez,
                                                                 stHtChosenBezImp, pbDeletePoint, stLocation,
                                                                 stHeight, udaDeckLocation, udaDeckHeight})
-            control->setVisible(c != -1);
-        if (c != -1)
+            control->setVisible(chosen);
+        if (chosen)
             showChosenPointReadOuts();
         DrawWhereSelectedBez();
     } catch (const std::exception&) {

@@ -198,7 +198,9 @@ void winSideview::tiShortlyAfterOpen_Action()
         DesignCommand::run([this](const DesignWrite& write) { repairDeckLine(write); });
         ClearAndDrawXS();
         DrawCurrentLocationLine();
-        DrawWhereSelectedBez();
+        // A point chosen before the window opened is still chosen: the panel
+        // shows it as the strip marks it.
+        ChosenChangeRedrawControls();
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception: winSideview tiShortlyAfterOpen Action"));
         FailureReporter::show(QStringLiteral("Exception -  CLASS: winSideview * CONTROL: tiShortlyAfterOpen * EVENT: Action"));

@@ -354,7 +354,12 @@ protected:
             {"deck point 4 pressed to the bottom", chosen(4, [this] { pressToLimit(w->udaDeckHeight, false, false); })},
             {"deck point 3 10 mm sternward",
              chosen(3, [this, shift] { QTest::mouseClick(w->udaDeckLocation->upButton(), Qt::LeftButton, shift); })},
-            {"deck point 2 pressed bowward to its end", chosen(2, [this] { pressToLimit(w->udaDeckLocation, false, true); })},
+            // The second point may open bowward of its reach (a bow point
+            // added before it): a sternward press brings it in first.
+            {"deck point 2 pressed bowward to its end", chosen(2, [this] {
+                 QTest::mouseClick(w->udaDeckLocation->upButton(), Qt::LeftButton);
+                 pressToLimit(w->udaDeckLocation, false, true);
+             })},
             {"deck point 3 deleted",
              chosen(3, [this] { QTest::mouseClick(w->pbDeletePoint, Qt::LeftButton); })},
             {"a deck point inserted with Shift on the strip",

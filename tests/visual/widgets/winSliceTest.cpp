@@ -16,6 +16,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "support/ScriptedDialogService.h"
+#include "support/PlacedControls.h"
 #include "support/TextFit.h"
 
 #include <QLabel>
@@ -155,6 +156,28 @@ TEST_F(SliceWindow, PickedSwatchColoursStayInTheWindow)
     EXPECT_EQ(w->planes[0].mono->myColor, QColor(255, 0, 0));
     EXPECT_EQ(w->planes[1].gradStart->myColor, QColor(0, 255, 0));
     EXPECT_EQ(w->cnPaleWater->myColor, QColor(223, 255, 255));
+}
+
+// Each plane's name stands bold at the window's right, the deck's a pixel
+// below its thickness read-out; the read-outs keep their places.
+TEST_F(SliceWindow, PlaneNamesStandBoldWhereTheLayoutPutsThem)
+{
+    open();
+    const auto& p = w->planes;
+    expectPlaced(w->body, {
+        {p[0].name, {877, 202, 55, 20}, "Deck", 13},
+        {p[1].name, {877, 439, 55, 20}, "Hull", 13},
+        {p[2].name, {877, 676, 55, 20}, "Side", 13},
+        {p[0].thickness, {624, 201, 22, 20}, "10", 13},
+        {p[0].unit, {649, 201, 26, 20}, "mm", 13},
+    });
+    for (const winSlice::Plane& plane : p) {
+        EXPECT_TRUE(plane.name->font().bold()) << plane.name->text().toStdString();
+        EXPECT_TRUE(plane.name->alignment() & Qt::AlignLeft) << plane.name->text().toStdString();
+        EXPECT_FALSE(plane.thickness->font().bold());
+        EXPECT_FALSE(plane.unit->font().bold());
+    }
+    EXPECT_EQ(textsWiderThanControls(w), QStringList());
 }
 
 TEST_F(SliceWindow, ItsOwnMenuCommandIsOffWhileItIsInFront)

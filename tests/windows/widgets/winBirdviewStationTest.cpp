@@ -15,6 +15,7 @@
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"
+#include "support/CanvasColumn.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -273,4 +274,22 @@ TEST_F(BirdviewWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
     open();
     const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(k.iLocation / 10)];
     EXPECT_EQ(sideHeightsMissed(*w->cnBirdXS, section, w->cnLocation->myColor), QStringList());
+}
+
+// An outline reaching far beyond the canvas (a faulty section's half
+// breadth of 5e9 mm) draws the part of it that shows, with no failure box,
+// when a location arrow brings its station into the panel.
+TEST_F(BirdviewWindow, AStationWhoseOutlineReachesFarOutDrawsWhatShows)
+{
+    k.iLocation = 2500;
+    open();
+    for (const int j : {249, 250, 251})
+        k.XG->axXS[static_cast<std::size_t>(j)].rSeamHalfWth = 5e9;
+    QTest::mouseClick(w->laLocation->downButton(), Qt::LeftButton);
+    ASSERT_EQ(k.iLocation, 2490);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->tiDrawXS->isActive(); }, 2000));
+    ASSERT_EQ(k.XG->axXS[249].rSeamHalfWth, 5e9) << "the section was solved again";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+    const cnIsotropic& xs = *w->cnBirdXS;
+    EXPECT_GT(columnPixels(xs, xs.width() / 2, w->cnLocation->myColor), 0);
 }

@@ -231,12 +231,24 @@ TEST_P(SideviewDeckLimits, EveryPlaceTheDeckArrowsReachIsKept)
                 const int limit = pressToLimit(arrows, station, up, where);
                 expectNearEndLimit(point, points, station, up, limit, where);
                 expectReadAgainTheSame(where + " at the limit " + std::to_string(limit));
-                // A step back inside and to the limit again.
+                // A step back inside and to the limit again. A point that
+                // opened beyond its reach (the second, with a bow point added
+                // before it) stays where it stands at the limit; the step
+                // back brings it to its reach, where it then stays.
+                int inside = limit + (up ? -1 : 1);
+                int back = limit;
+                if (station) {
+                    const Sideview::StationRange reach = k.SV->rDeckPointRange(point);
+                    if (reach.lower <= reach.upper && (up ? limit > reach.upper : limit < reach.lower)) {
+                        inside = up ? reach.upper : reach.lower;
+                        back = inside;
+                    }
+                }
                 press(arrows, !up, Qt::NoModifier, where + " inside");
-                EXPECT_EQ(coordinate(station), limit + (up ? -1 : 1)) << where;
+                EXPECT_EQ(coordinate(station), inside) << where;
                 expectReadAgainTheSame(where + " inside the limit");
                 press(arrows, up, Qt::NoModifier, where + " back");
-                EXPECT_EQ(coordinate(station), limit) << where;
+                EXPECT_EQ(coordinate(station), back) << where;
                 // The deferred clean-up finds the deck repaired.
                 const W::CopyParts held = k.kayakCore->keepNow();
                 settle();
