@@ -24,8 +24,8 @@
 
 namespace {
 
-// Counts the colour's pixels in one column of the plan canvas.
-int columnPixels(const cnIsotropic& canvas, double station, const QColor& colour)
+// Counts the colour's pixels in the plan canvas's column of a station.
+int stationPixels(const cnIsotropic& canvas, double station, const QColor& colour)
 {
     const int column = static_cast<int>(std::floor(station * canvas.xToPixel)) + canvas.xZeroPix;
     int count = 0;
@@ -71,7 +71,7 @@ TEST_F(BirdviewWindow, TheStationControlsSpanTheHull)
     EXPECT_EQ(w->tiCleanUp->interval(), 10000);
     // The slider keeps quiet while the station is set by code.
     EXPECT_FALSE(w->slLocation->respondToChange);
-    EXPECT_EQ(columnPixels(*w->cnMainBirdIso, 1234, w->cnLocation->myColor), w->cnMainBirdIso->height());
+    EXPECT_EQ(stationPixels(*w->cnMainBirdIso, 1234, w->cnLocation->myColor), w->cnMainBirdIso->height());
 }
 
 TEST_F(BirdviewWindow, APressTakesItsStationThroughTheCanvasMapping)
@@ -115,16 +115,16 @@ TEST_F(BirdviewWindow, TheRulerStandsAtItsDistanceInsideTheHull)
     EXPECT_TRUE(w->cbShowLocation->isChecked());
     EXPECT_TRUE(w->tfRuler->isVisible());
     const cnIsotropic& c = *w->cnMainBirdIso;
-    EXPECT_EQ(columnPixels(c, 2600, w->cnRuler->myColor), c.height());
+    EXPECT_EQ(stationPixels(c, 2600, w->cnRuler->myColor), c.height());
     k.iLocation = 4950;
     w->drawCurrentRulerLine();
-    EXPECT_EQ(columnPixels(c, 4850, w->cnRuler->myColor), c.height());
+    EXPECT_EQ(stationPixels(c, 4850, w->cnRuler->myColor), c.height());
 
     // Stepping erases the old line, arms the clean-up and draws the new one.
     k.iLocation = 2500;
     QTest::mouseClick(w->udaRuler->upButton(), Qt::LeftButton);
     EXPECT_EQ(w->tfRuler->Value, 110);
-    EXPECT_EQ(columnPixels(c, 2610, w->cnRuler->myColor), c.height());
+    EXPECT_EQ(stationPixels(c, 2610, w->cnRuler->myColor), c.height());
     EXPECT_TRUE(w->tiCleanUp->isActive());
 
     w->cbShowLocation->setChecked(false);
