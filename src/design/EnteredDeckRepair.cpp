@@ -8,7 +8,11 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -16,7 +20,10 @@ namespace {
 // settle. Most settle within a few; a deck whose points each round moves a
 // little further (the rules raise a point past the bow seam's cap, the
 // reading lowers it, and a point beside it moves on) takes some dozens,
-// until the reading takes back all the rules move.
+// until the reading takes back all the rules move. A round that comes back
+// to a deck an earlier round started from goes round the same decks for
+// ever, and ends the rounds at once; this many is for a deck that moves on
+// without ever coming back.
 constexpr int rounds = 200;
 
 constexpr int cap = Sideview::deckHeightCap;
@@ -161,8 +168,13 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
     design.UM->UpdateIfNecessary(QStringLiteral("deck"));
     Outcome outcome;
     TwoIntArray firstRead;
+    // The decks the rounds started from: the rules and the reading read the
+    // deck and the stored values alone, which the rounds do not change, so a
+    // deck met again is met again each time after.
+    QList<TwoIntArray> started;
     for (int round = 1;; ++round) {
         const TwoIntArray start = core.coreNowDeck;
+        started.append(start);
         profile.DeckLineFromDesign();
         if (!profile.RepairDeckLine()) {
             // Half a repair is no deck: the design keeps the deck of the
@@ -177,8 +189,10 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
         const TwoIntArray repaired = core.coreNowDeck;
         profile.BezDeckUpdate(write);
         design.storeProfileDeck(write);
-        if (repaired.samePoints(start) && core.coreNowDeck.samePoints(start))
+        if (repaired.samePoints(start) && core.coreNowDeck.samePoints(start)) {
+            if (qEnvironmentVariableIsSet("PROBE_ROUNDS") && round > 20) fprintf(stderr, "PROBEROUNDS settled %d\n", round);
             break;
+        }
         // Reading takes back what the rules moved: every round would.
         if (core.coreNowDeck.samePoints(start)) {
             outcome.notice = deckKeptAsRead(repaired, start, entered, design.storedNow(WriteReadCore::iSeamHtBow));
@@ -186,7 +200,12 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
         }
         if (round == 1)
             firstRead = core.coreNowDeck;
-        if (round == rounds)
+        const bool comesBack = std::any_of(started.cbegin(), started.cend(), [&core](const TwoIntArray& deck) {
+            return deck.samePoints(core.coreNowDeck);
+        });
+        if (qEnvironmentVariableIsSet("PROBE_ROUNDS") && (comesBack || round == rounds))
+            fprintf(stderr, "PROBEROUNDS refused %d comesBack %d\n", round, int(comesBack));
+        if (comesBack || round == rounds)
             return {neverSettles(entered, firstRead), QString()};
     }
     if (!outcome.notice.isEmpty()) {
