@@ -88,10 +88,16 @@ QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& b
     const WriteReadCore::CopyParts now = core.keepNow();
     if (now.values.size() != before.values.size() || now.texts != before.texts)
         return QString();
+    bool seamMoved = false;
     for (int row = 0; row < now.values.size(); ++row) {
-        if (!isSeamHeight(row) && now.values[row] != before.values[row])
+        if (now.values[row] == before.values[row] || row == WriteReadCore::iTotDeckPoint)
+            continue;
+        if (!isSeamHeight(row))
             return QString();
+        seamMoved = true;
     }
+    if (!seamMoved)
+        return QString();
     const TwoIntArray& held = before.deck;
     const TwoIntArray& kept = now.deck;
     if (kept.samePoints(held))
@@ -109,6 +115,7 @@ QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& b
     if (kept.samePoints(asked))
         return QString();
     QStringList moves;
+    QString verb = QStringLiteral("move");
     if (kept.UBound() == held.UBound()) {
         for (int i = 0; i <= kept.UBound(); ++i) {
             const bool asAsked = kept.get1(i) == asked.get1(i) && kept.get2(i) == asked.get2(i);
@@ -117,26 +124,29 @@ QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& b
                 moves << QStringLiteral("from %1, to %2").arg(at(held.get1(i), held.get2(i)), at(kept.get1(i), kept.get2(i)));
         }
     } else {
+        // The points no longer pair up one for one: each set point that no
+        // longer stands, and each point that stands where none was set.
+        verb = QStringLiteral("change");
         for (int i = 0; i <= held.UBound(); ++i) {
             if (!holds(kept, held.get1(i), held.get2(i)) && !holds(kept, asked.get1(i), asked.get2(i)))
-                moves << QStringLiteral("they leave out the deck point at %1").arg(at(held.get1(i), held.get2(i)));
+                moves << QStringLiteral("they leave out the point at %1").arg(at(held.get1(i), held.get2(i)));
         }
         for (int i = 0; i <= kept.UBound(); ++i) {
             if (!holds(held, kept.get1(i), kept.get2(i)) && !holds(asked, kept.get1(i), kept.get2(i)))
-                moves << QStringLiteral("they add a deck point at %1").arg(at(kept.get1(i), kept.get2(i)));
+                moves << QStringLiteral("they add a point at %1").arg(at(kept.get1(i), kept.get2(i)));
         }
     }
     if (moves.isEmpty())
         return QString();
-    const WriteReadCore::Index edited = now.values[WriteReadCore::iSeamHtBow] != before.values[WriteReadCore::iSeamHtBow]
-        ? WriteReadCore::iSeamHtBow
-        : now.values[WriteReadCore::iSeamHtStern] != before.values[WriteReadCore::iSeamHtStern] ? WriteReadCore::iSeamHtStern
-                                                                                            : WriteReadCore::iSeamHtLow;
+    const auto changed = [&](WriteReadCore::Index row) { return now.values[row] != before.values[row]; };
+    const WriteReadCore::Index edited = changed(WriteReadCore::iSeamHtBow) ? WriteReadCore::iSeamHtBow
+        : changed(WriteReadCore::iSeamHtStern)                            ? WriteReadCore::iSeamHtStern
+                                                                           : WriteReadCore::iSeamHtLow;
     const QString seam = edited == WriteReadCore::iSeamHtBow ? QStringLiteral("bow seam")
         : edited == WriteReadCore::iSeamHtStern             ? QStringLiteral("stern seam")
                                                              : QStringLiteral("lowest seam");
-    return QStringLiteral("With the %1 %2 high, the profile's deck rules move deck points you set: %3.")
-        .arg(seam, MeasureText::centimetres(now.values[edited]), moves.join(QStringLiteral("; ")));
+    return QStringLiteral("With the %1 %2 high, the profile's deck rules %3 deck points you set: %4.")
+        .arg(seam, MeasureText::centimetres(now.values[edited]), verb, moves.join(QStringLiteral("; ")));
 }
 
 }  // namespace

@@ -134,13 +134,15 @@ TEST_P(BowSeamUnderTheDeck, IsRefusedNamingThePointAndTheLeastHeightThatIsKept)
     EXPECT_EQ(shownDeck(), deckBefore);
     EXPECT_EQ(w->tfSeamHtBow->text(), fieldBefore);
 
-    // The least height named is one the profile keeps.
+    // The least height named is one the profile keeps: no box refuses it
+    // (one may name the deck points its repair moves).
     dialogs.messages.clear();
     log.run(QStringLiteral("the least bow seam height typed"),
             [&] { WindowDrive::typeAndTab(w, w->tfSeamHtBow, QLatin1String(c.leastTyped)); });
     WindowDrive::settle(w);
     expectNoFailure();
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    for (const QString& told : dialogs.messages)
+        EXPECT_FALSE(told.contains(QStringLiteral("was undone"))) << told.toStdString();
     EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iSeamHtBow),
               static_cast<int>(std::lround(QString::fromLatin1(c.leastTyped).toDouble() * 10)));
 }
