@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -121,14 +120,19 @@ QString deckKeptAsRead(const TwoIntArray& repaired, const TwoIntArray& read, con
         + capitalised(kept) + raiseNearest;
 }
 
-// A deck the rounds move a little further each time, refused by what the
-// first round did to it.
-QString neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead)
+// A deck the rounds never settle, refused by what the first round did to
+// it: one the rounds bring back to a deck they met before, or one they move
+// a little further each time.
+QString neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead, bool comesBack)
 {
     const QString opening = QStringLiteral("The design's deck cannot be kept as the profile shows it: the deck's "
                                            "rules and its reading ");
-    const QString further = QStringLiteral(", in one round, and move its points a little further in each round after. "
-                                           "Raise the deck points that stand nearest the seam.");
+    const QString further = comesBack
+        ? QStringLiteral(", in one round, and bring the deck back to where an earlier round found it, so that the "
+                         "rounds go round the same decks without end. Raise the deck points that stand nearest the "
+                         "seam.")
+        : QStringLiteral(", in one round, and move its points a little further in each round after. "
+                         "Raise the deck points that stand nearest the seam.");
     if (entered.UBound() == firstRead.UBound()) {
         for (int i = 0; i <= entered.UBound(); ++i) {
             if (!samePoint(entered, i, firstRead, i))
@@ -189,10 +193,8 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
         const TwoIntArray repaired = core.coreNowDeck;
         profile.BezDeckUpdate(write);
         design.storeProfileDeck(write);
-        if (repaired.samePoints(start) && core.coreNowDeck.samePoints(start)) {
-            if (qEnvironmentVariableIsSet("PROBE_ROUNDS") && round > 20) fprintf(stderr, "PROBEROUNDS settled %d\n", round);
+        if (repaired.samePoints(start) && core.coreNowDeck.samePoints(start))
             break;
-        }
         // Reading takes back what the rules moved: every round would.
         if (core.coreNowDeck.samePoints(start)) {
             outcome.notice = deckKeptAsRead(repaired, start, entered, design.storedNow(WriteReadCore::iSeamHtBow));
@@ -203,10 +205,8 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
         const bool comesBack = std::any_of(started.cbegin(), started.cend(), [&core](const TwoIntArray& deck) {
             return deck.samePoints(core.coreNowDeck);
         });
-        if (qEnvironmentVariableIsSet("PROBE_ROUNDS") && (comesBack || round == rounds))
-            fprintf(stderr, "PROBEROUNDS refused %d comesBack %d\n", round, int(comesBack));
         if (comesBack || round == rounds)
-            return {neverSettles(entered, firstRead), QString()};
+            return {neverSettles(entered, firstRead, comesBack), QString()};
     }
     if (!outcome.notice.isEmpty()) {
         profile.DeckLineFromDesign();
