@@ -15,15 +15,17 @@
 
 namespace {
 
-// Rounds of the deck's rules and its reading an entering deck may take to
-// settle. Most settle within a few; a deck whose points each round moves a
-// little further (the rules raise a point past the bow seam's cap, the
-// reading lowers it, and a point beside it moves on) takes some dozens,
-// until the reading takes back all the rules move. A round that comes back
-// to a deck an earlier round started from goes round the same decks for
-// ever, and ends the rounds at once; this many is for a deck that moves on
-// without ever coming back.
-constexpr int rounds = 200;
+// The rounds of the deck's rules and its reading are bounded by what
+// settles: they end when a round moves nothing, when the reading takes back
+// all the rules move, or when a round comes back to a deck an earlier round
+// started from, which the rounds go round for ever. Most decks settle within
+// a few rounds; a deck whose points each round moves a little further (the
+// rules raise a point past the bow seam's cap, the reading lowers it, and a
+// point beside it moves on) may take some hundreds. The decks a design may
+// hold are finitely many, so a deck that never settles comes back; this many
+// rounds only guards against one that would move on far past any that
+// settles.
+constexpr int guardRounds = 1000;
 
 constexpr int cap = Sideview::deckHeightCap;
 
@@ -205,7 +207,7 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
         const bool comesBack = std::any_of(started.cbegin(), started.cend(), [&core](const TwoIntArray& deck) {
             return deck.samePoints(core.coreNowDeck);
         });
-        if (comesBack || round == rounds)
+        if (comesBack || round == guardRounds)
             return {neverSettles(entered, firstRead, comesBack), QString()};
     }
     if (!outcome.notice.isEmpty()) {
