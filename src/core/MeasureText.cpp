@@ -2,7 +2,6 @@
 
 #include "core/NumberFormat.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,10 +9,6 @@ namespace {
 // The finest place a figure is given to: a measure smaller than a
 // millionth of its unit is no measure of a hull.
 constexpr int finestPlace = 6;
-// The finest place a gap is given to, where ten to its power is still a
-// number.
-constexpr int finestGapPlace = 300;
-
 QString grouped(double value, int places)
 {
     return NumberFormat::format(value, QStringLiteral("#,##0") + (places > 0 ? QStringLiteral(".") : QString())
@@ -39,12 +34,11 @@ QString MeasureText::centimetres(double mm)
 QString MeasureText::gapCentimetres(double mm)
 {
     const double cm = mm / 10;
-    QString text = figure(cm, 1);
-    if (text == QLatin1String("0") && cm != 0 && std::isfinite(cm)) {
-        const int places = std::min(finestGapPlace, static_cast<int>(std::ceil(-std::log10(std::abs(cm)))));
-        text = grouped(cm, places);
-    }
-    return text + QStringLiteral(" cm");
+    // A designer reads a gap to the field's tenth, or to the hundredth below
+    // it; one finer than that is there all the same, and is named so.
+    if (cm != 0 && std::abs(cm) < 0.01)
+        return QStringLiteral("less than 0.01 cm");
+    return grouped(cm, std::abs(cm) < 0.05 ? 2 : 1) + QStringLiteral(" cm");
 }
 
 QString MeasureText::squareCentimetres(double mm2)

@@ -11,9 +11,11 @@ class MeasureText {
 public:
     // "496.5 cm" for 4965 mm, "500 cm" for 5000 mm, "0.04 cm" for 0.4 mm.
     static QString centimetres(double mm);
-    // The same for a gap that is there however fine, to the first place
-    // that shows it past the millionth of a centimetre too: a waterline
-    // outside the seam by a trace still lies outside it. "0.0000000003 cm"
+    // The same for a gap that is there however fine, to the places a
+    // designer reads: the field's tenth, the hundredth where the tenth
+    // would read 0, and "less than 0.01 cm" for a trace, so that a waterline
+    // outside the seam by a trace still lies outside it and is never named
+    // by a rounding's places. "0.04 cm" for 0.4 mm, "less than 0.01 cm"
     // for 0.000000003 mm.
     static QString gapCentimetres(double mm);
     // "42,619.29 cm²" for 4261929 mm², "520 cm²" for 52000 mm².

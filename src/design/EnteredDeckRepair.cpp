@@ -8,16 +8,24 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
-// Rounds of the deck's rules and its reading an entering deck may take to
-// settle. Most settle within a few; a deck whose points each round moves a
-// little further (the rules raise a point past the bow seam's cap, the
-// reading lowers it, and a point beside it moves on) takes some dozens,
-// until the reading takes back all the rules move.
-constexpr int rounds = 200;
+// The rounds of the deck's rules and its reading are bounded by what
+// settles: they end when a round moves nothing, when the reading takes back
+// all the rules move, or when a round comes back to a deck an earlier round
+// started from, which the rounds go round for ever. Most decks settle within
+// a few rounds; a deck whose points each round moves a little further (the
+// rules raise a point past the bow seam's cap, the reading lowers it, and a
+// point beside it moves on) may take some hundreds. The decks a design may
+// hold are finitely many, so a deck that never settles comes back; this many
+// rounds only guards against one that would move on far past any that
+// settles.
+constexpr int guardRounds = 1000;
 
 constexpr int cap = Sideview::deckHeightCap;
 
@@ -114,14 +122,19 @@ QString deckKeptAsRead(const TwoIntArray& repaired, const TwoIntArray& read, con
         + capitalised(kept) + raiseNearest;
 }
 
-// A deck the rounds move a little further each time, refused by what the
-// first round did to it.
-QString neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead)
+// A deck the rounds never settle, refused by what the first round did to
+// it: one the rounds bring back to a deck they met before, or one they move
+// a little further each time.
+QString neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead, bool comesBack)
 {
     const QString opening = QStringLiteral("The design's deck cannot be kept as the profile shows it: the deck's "
                                            "rules and its reading ");
-    const QString further = QStringLiteral(", in one round, and move its points a little further in each round after. "
-                                           "Raise the deck points that stand nearest the seam.");
+    const QString further = comesBack
+        ? QStringLiteral(", in one round, and bring the deck back to where an earlier round found it, so that the "
+                         "rounds go round the same decks without end. Raise the deck points that stand nearest the "
+                         "seam.")
+        : QStringLiteral(", in one round, and move its points a little further in each round after. "
+                         "Raise the deck points that stand nearest the seam.");
     if (entered.UBound() == firstRead.UBound()) {
         for (int i = 0; i <= entered.UBound(); ++i) {
             if (!samePoint(entered, i, firstRead, i))
@@ -161,8 +174,13 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
     design.UM->UpdateIfNecessary(QStringLiteral("deck"));
     Outcome outcome;
     TwoIntArray firstRead;
+    // The decks the rounds started from: the rules and the reading read the
+    // deck and the stored values alone, which the rounds do not change, so a
+    // deck met again is met again each time after.
+    QList<TwoIntArray> started;
     for (int round = 1;; ++round) {
         const TwoIntArray start = core.coreNowDeck;
+        started.append(start);
         profile.DeckLineFromDesign();
         if (!profile.RepairDeckLine()) {
             // Half a repair is no deck: the design keeps the deck of the
@@ -186,8 +204,11 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
         }
         if (round == 1)
             firstRead = core.coreNowDeck;
-        if (round == rounds)
-            return {neverSettles(entered, firstRead), QString()};
+        const bool comesBack = std::any_of(started.cbegin(), started.cend(), [&core](const TwoIntArray& deck) {
+            return deck.samePoints(core.coreNowDeck);
+        });
+        if (comesBack || round == guardRounds)
+            return {neverSettles(entered, firstRead, comesBack), QString()};
     }
     if (!outcome.notice.isEmpty()) {
         profile.DeckLineFromDesign();

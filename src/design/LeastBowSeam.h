@@ -8,4 +8,9 @@ class LeastBowSeam {
 public:
     // In whole millimetres, for a deck point of the height in millimetres.
     static int under(int deckHeight);
+    // The same for the deck point beside the bow, which the bow seam's
+    // field moves with the seam: for the height in millimetres it stands
+    // above the seam, the least seam under which it stays within the cap
+    // as it follows.
+    static int besideTheBow(int aboveTheSeam);
 };

@@ -38,22 +38,35 @@ QString moved(const QPoint& from, const QPoint& to)
 
 }  // namespace
 
-QString ReopenedDeck::aboveTheCap(int bowSeam, const QList<QPoint>& deck)
+QString ReopenedDeck::aboveTheCap(int bowSeam, const QList<QPoint>& deck, BesideTheBow beside)
 {
+    // Of the points above the cap, the one that asks the highest seam, and
+    // of those the highest point.
+    const QPoint* blocking = nullptr;
+    int least = 0;
     const QPoint* highest = nullptr;
-    for (const QPoint& p : deck) {
+    for (qsizetype i = 0; i < deck.size(); ++i) {
+        const QPoint& p = deck[i];
         if (!highest || p.y() > highest->y())
             highest = &p;
+        if (p.y() <= heightCap * bowSeam)
+            continue;
+        const int asks = i == 0 && beside == BesideTheBow::FollowsTheSeam ? LeastBowSeam::besideTheBow(p.y() - bowSeam)
+                                                                           : LeastBowSeam::under(p.y());
+        if (!blocking || asks > least || (asks == least && p.y() > blocking->y())) {
+            blocking = &p;
+            least = asks;
+        }
     }
-    if (!highest || highest->y() <= heightCap * bowSeam)
+    if (!blocking)
         return QString();
-    const QString cause = QStringLiteral("A bow seam height of %1 is less than a third of the highest deck point "
-                                         "(%2): a design keeps no deck point higher than three times its bow seam "
-                                         "height.")
-                              .arg(MeasureText::centimetres(bowSeam), point(*highest));
+    const QString which = blocking->y() == highest->y() ? QStringLiteral("the highest deck point")
+                                                         : QStringLiteral("the deck point");
+    const QString cause = QStringLiteral("A bow seam height of %1 is less than a third of %2 (%3): a design keeps no "
+                                         "deck point higher than three times its bow seam height.")
+                              .arg(MeasureText::centimetres(bowSeam), which, point(*blocking));
     // The way out is a height the bow seam's field takes, in centimetres as
     // it shows it.
-    const int least = LeastBowSeam::under(highest->y());
     if (least > DesignRanges::typed(DesignStore::iSeamHtBow).greatest)
         return cause + QStringLiteral(" Lower that deck point in the profile first.");
     return cause

@@ -18,9 +18,15 @@ public:
     // the least bow seam height where the height cap is the cause); empty
     // when the two are the same.
     static QString change(const DesignFileContent& held, const QList<QPoint>& reopened);
+    // Whether the first deck point, the one beside the bow, stands where it
+    // stands or moves with the bow seam, as the bow seam's field moves it.
+    enum class BesideTheBow { Stands, FollowsTheSeam };
     // Why a deck point stands higher than three times the bow seam height,
-    // which the reading cuts it down to: the highest such point, its station
-    // and height, and the least bow seam height its field takes that keeps
-    // it; empty when none stands so high.
-    static QString aboveTheCap(int bowSeam, const QList<QPoint>& deck);
+    // which the reading cuts it down to: the point that asks the highest
+    // bow seam to stand within the cap (the highest such point, unless the
+    // one beside the bow follows the seam and asks more), its station and
+    // height, and the least bow seam height its field takes that keeps
+    // every point; empty when none stands so high.
+    static QString aboveTheCap(int bowSeam, const QList<QPoint>& deck,
+                               BesideTheBow beside = BesideTheBow::Stands);
 };

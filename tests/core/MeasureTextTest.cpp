@@ -45,19 +45,27 @@ TEST(MeasureText, AMeasureIsNamedToItsUnitsPlacesAndOneBelowThemToThePlaceThatSh
     }
 }
 
-// A gap that is there is named however fine it is; every other gap as any
-// measure is.
-TEST(MeasureText, AGapIsNamedToThePlaceThatShowsItHoweverFine)
+// A gap that is there is named however fine it is, to the places a designer
+// reads: the field's tenth, the hundredth where the tenth reads 0, and a
+// trace finer than that as less than a hundredth, never as 0 and never by a
+// rounding's places.
+TEST(MeasureText, AGapIsNamedToThePlacesADesignerReadsHoweverFine)
 {
     const Named cases[] = {
         {"a gap at the unit's places", [] { return MeasureText::gapCentimetres(4965); }, "496.5 cm"},
-        {"0.04 mm", [] { return MeasureText::gapCentimetres(0.04); }, "0.004 cm"},
+        {"a gap at the field's tenth", [] { return MeasureText::gapCentimetres(1); }, "0.1 cm"},
+        {"0.6 mm to the tenth", [] { return MeasureText::gapCentimetres(0.6); }, "0.1 cm"},
         {"no gap", [] { return MeasureText::gapCentimetres(0); }, "0 cm"},
-        // 0.000000003 mm is 0.0000000003 cm, the tenth place.
-        {"a trace", [] { return MeasureText::gapCentimetres(3e-9); }, "0.0000000003 cm"},
-        {"a trace below", [] { return MeasureText::gapCentimetres(-3e-9); }, "-0.0000000003 cm"},
-        // 0.0000037 mm is 0.00000037 cm, to its first place 0.0000004 cm.
-        {"a trace to its first place", [] { return MeasureText::gapCentimetres(3.7e-6); }, "0.0000004 cm"},
+        // 0.4 mm is 0.04 cm, which the tenth would name as 0.
+        {"0.4 mm to the hundredth", [] { return MeasureText::gapCentimetres(0.4); }, "0.04 cm"},
+        {"0.1 mm to the hundredth", [] { return MeasureText::gapCentimetres(0.1); }, "0.01 cm"},
+        // 0.04 mm is 0.004 cm, finer than a hundredth.
+        {"0.04 mm", [] { return MeasureText::gapCentimetres(0.04); }, "less than 0.01 cm"},
+        {"a trace", [] { return MeasureText::gapCentimetres(3e-9); }, "less than 0.01 cm"},
+        {"a trace below", [] { return MeasureText::gapCentimetres(-3e-9); }, "less than 0.01 cm"},
+        {"a trace 53 places down", [] { return MeasureText::gapCentimetres(3e-53); },
+         "less than 0.01 cm"},
+        {"just under a hundredth", [] { return MeasureText::gapCentimetres(0.0999); }, "less than 0.01 cm"},
     };
     for (const Named& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1079,4 +1079,58 @@ TEST_F(DesignDoorTest, AnEntryWhoseDeckNeverSettlesIsRefusedByItsPoint)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 
+// A profile whose repair, once set swaying, moves the second deck point
+// after the bow 1 mm aft and, the round after, 1 mm forward again, moves the
+// reading keeps: the rules and the reading bring the deck back to where they
+// found it two rounds before, and would for ever. It counts its repairs.
+class SwayingRepair : public Sideview {
+public:
+    using Sideview::Sideview;
+    bool RepairDeckLine() override
+    {
+        const bool settled = Sideview::RepairDeckLine();
+        if (swaying) {
+            ++repairs;
+            deckBL->SetBezX(3, deckBL->GetBezX(3) + (repairs % 2 == 1 ? 1 : -1));
+        }
+        return settled;
+    }
+    bool swaying = false;
+    int repairs = 0;
+};
+
+// A design entering with a deck the rules and the reading take round the
+// same decks is refused as soon as a deck comes back, not after as many
+// rounds as a deck that moves a little further each time may take to
+// settle: by its point, where it stands and where a round moves it, and
+// that the rounds come back to a deck; the design stays as it was.
+TEST_F(DesignDoorTest, AnEntryWhoseDeckComesBackIsRefusedWhenItComesBack)
+{
+    auto profile = std::make_unique<SwayingRepair>(kayak);
+    SwayingRepair& swaying = *profile;
+    kayak.SV = std::move(profile);
+    DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+    swaying.swaying = true;
+    dialogs.messages.clear();
+    const int station = core.coreNowDeck.get1(2);
+    const int height = core.coreNowDeck.get2(2);
+    const W::CopyParts before = core.keepNow();
+    const DesignDoor::Outcome entry = DesignDoor::enter(
+        kayak, [&](const DesignWrite& write) { core.nowTexts(write).set2(1, QStringLiteral("a note")); });
+    ASSERT_TRUE(entry.refused());
+    // The second round's deck is the first round's start.
+    EXPECT_EQ(swaying.repairs, 2);
+    const QString point = QStringLiteral("its deck point at station %1 cm, %2 cm high, to station %3 cm, %2 cm high, in one round")
+                              .arg(station / 10.0)
+                              .arg(height / 10.0)
+                              .arg((station + 1) / 10.0);
+    EXPECT_TRUE(entry.refusal.contains(point)) << entry.refusal.toStdString();
+    EXPECT_TRUE(entry.refusal.contains(QStringLiteral("bring the deck back"))) << entry.refusal.toStdString();
+    EXPECT_FALSE(entry.refusal.contains(QStringLiteral("a little further"))) << entry.refusal.toStdString();
+    const QString told = entry.refusal + QStringLiteral(" The file was not opened.");
+    EXPECT_EQ(broken(RefusalWording::faults(told, RefusalWording::Of::File)), "");
+    EXPECT_TRUE(core.nowEquals(before));
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
 }  // namespace

@@ -69,6 +69,22 @@ Design shortHull(int length, int sideType, int bowSeam, int sternSeam, int lowSe
     return d;
 }
 
+// A 400 mm hull of a 364 mm tutor's stations, its lowest seam far above a
+// bow seam of 8.3 cm, with the seam's station and shape factors given: its
+// rounds move the deck a little further for over two hundred rounds before
+// the reading takes back all the rules move.
+Design lowBowUnderAHighSeam()
+{
+    Design d = shortHull(364, 2, 83, 23, 432, {{4, 454}, {50, 35}, {100, 342}, {199, 278}, {233, 222}, {326, 557}, {344, 470}});
+    d.values[W::iLength] = 400;
+    d.values[W::iSeamLocHtLow] = 326;
+    d.values[W::iSeamHt_B] = 427;
+    d.values[W::iSeamHt_mB] = 320;
+    d.values[W::iSeamHt_mS] = 21;
+    d.values[W::iSeamHt_S] = 53;
+    return d;
+}
+
 // "38.5 cm" for 385 mm, as the design windows show a station or height.
 QString cm(int mm)
 {
@@ -349,6 +365,32 @@ TEST_F(EnteredDeck, ADeckTheRoundsMoveALittleFurtherEachTimeOpensAndSaysWhereItS
             EXPECT_EQ(app.Vorn->SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::BeyondTheCap);
             EXPECT_TRUE(expectAFixedPoint(path, reader));
         }
+    }
+}
+
+// A deck the rounds move a little further for over two hundred rounds
+// before the reading takes back all the rules move: the rounds end where the
+// deck settles, not at a count, so the file opens, with one box naming the
+// point, the bow seam that keeps it and the deck the design keeps, and it is
+// a fixed point.
+TEST_F(EnteredDeck, ADeckThatSettlesOnlyAfterHundredsOfRoundsOpens)
+{
+    const Design d = lowBowUnderAHighSeam();
+    for (const Reader reader : bothReaders) {
+        SCOPED_TRACE(nameOf(reader));
+        const QString path = fileOf(d, reader);
+        dialogs.messages.clear();
+        ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+        const QString told = dialogs.messages.first();
+        EXPECT_TRUE(told.contains(QStringLiteral("higher than three times the bow seam height of 8.3 cm")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("The design keeps its deck points as the profile's rules and the "
+                                                 "reading moved them")))
+            << told.toStdString();
+        expectAWayOutTheFieldTakes(told);
+        EXPECT_EQ(app.Vorn->SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::BeyondTheCap);
+        EXPECT_TRUE(expectAFixedPoint(path, reader));
     }
 }
 

@@ -154,18 +154,19 @@ TEST_F(OverlapRule, AnOvershootThatNarrowingDoesNotReduceEndsTheRuleWithTheWidth
 
 // A waterline outside the seam by a trace, 0.000000003 mm, that narrowing
 // does not reduce: the design is refused as any other, and the words name
-// the gap with the places that show it, 0.0000000003 cm, never as 0 cm.
-TEST_F(OverlapRule, AGapOfATraceIsNamedWithThePlacesThatShowIt)
+// the gap as a designer reads it, less than 0.01 cm: never as 0 cm, nor to
+// the tenth place that shows the trace.
+TEST_F(OverlapRule, AGapOfATraceIsNamedAsLessThanAHundredth)
 {
     script({-3e-9, -3e-9});
     const Birdview::SeamWaterOutcome outcome = kayak.BV->KeepWaterlineInsideSeam(fixtureWrite());
     EXPECT_FALSE(outcome.inside);
     EXPECT_EQ(width(), 530);
     EXPECT_EQ(outcome.refusal.toStdString(),
-              "The design's waterline lies outside its seam line by 0.0000000003 cm at station 0 cm, and narrowing "
-              "the waterline cannot mend this. Widen the seam line there.");
+              "The design's waterline lies outside its seam line by less than 0.01 cm at station 0 cm, and "
+              "narrowing the waterline cannot mend this. Widen the seam line there.");
     EXPECT_EQ(outcome.message.toStdString(),
-              "The waterline lies outside the seam line by 0.0000000003 cm at station 0 cm, and narrowing the "
+              "The waterline lies outside the seam line by less than 0.01 cm at station 0 cm, and narrowing the "
               "waterline cannot mend this. Please widen the seam line there or lower the minimum keel half-width.");
 }
 

@@ -84,8 +84,10 @@ void winSideview::endSeamLostFocus(const DesignWrite& write, TfPosDotOneCmMm* fi
         deck.SetBezY(neighbour, v + deck.GetBezY(neighbour) - p);
         if (bow && aboveTheCap(deck, v)) {
             // The reading's cap would cut down a deck point the user set:
-            // the design keeps its deck points as they were, and the edit's
-            // judgement refuses the height by name.
+            // the edit's judgement refuses the height by name, on the deck
+            // the edit asks for (the point beside the bow moved with the
+            // seam), and the design keeps its deck points as they were.
+            deckToStore(write);
             k.UM->ItemChanged(QStringLiteral("iSeamHtBow"));
             field->OK_Promulgate();
             return;

@@ -10,17 +10,21 @@
 #include "TutorShell.h"
 
 #include "controls/widgets/TfPosDotOneCmMm.h"
+#include "core/DesignRanges.h"
 #include "core/WindowManager.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "support/RefusalWording.h"
+#include "windows/StartDesign.h"
 #include "windows/widgets/winSideview.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -130,13 +134,15 @@ TEST_P(BowSeamUnderTheDeck, IsRefusedNamingThePointAndTheLeastHeightThatIsKept)
     EXPECT_EQ(shownDeck(), deckBefore);
     EXPECT_EQ(w->tfSeamHtBow->text(), fieldBefore);
 
-    // The least height named is one the profile keeps.
+    // The least height named is one the profile keeps: no box refuses it
+    // (one may name the deck points its repair moves).
     dialogs.messages.clear();
     log.run(QStringLiteral("the least bow seam height typed"),
             [&] { WindowDrive::typeAndTab(w, w->tfSeamHtBow, QLatin1String(c.leastTyped)); });
     WindowDrive::settle(w);
     expectNoFailure();
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    for (const QString& told : dialogs.messages)
+        EXPECT_FALSE(told.contains(QStringLiteral("was undone"))) << told.toStdString();
     EXPECT_EQ(k.kayakCore->coreNow_Int.get2(W::iSeamHtBow),
               static_cast<int>(std::lround(QString::fromLatin1(c.leastTyped).toDouble() * 10)));
 }
@@ -161,5 +167,128 @@ INSTANTIATE_TEST_SUITE_P(
         TypedHeight{"tall_bow_seam_20_cm", tallBowSeam, "20", "5 cm, 61.2 cm high", "20.4 cm", "20.4"},
         TypedHeight{"tall_bow_seam_20_3_cm", tallBowSeam, "20.3", "5 cm, 61.2 cm high", "20.4 cm", "20.4"}),
     [](const ::testing::TestParamInfo<TypedHeight>& info) { return std::string(info.param.name); });
+
+// What a design looks like to the seam-height field: the design made, then
+// the profile open over it.
+struct MadeDesign {
+    const char* name;
+    std::function<void(Kayak&)> make;
+};
+
+void startOf(Kayak& k, const DesignVariant& variant)
+{
+    DesignRoundTrip::makeStart(k, variant);
+}
+
+// A design as the start window's Create makes it, entered through the door.
+void created(Kayak& k, int length, int widthClass)
+{
+    // 10 kg, as the start window passes it.
+    ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), length, widthClass, 10000).toStdString(), "");
+    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+}
+
+class BowSeamLeastKept : public ::testing::Test, protected TutorShell {
+protected:
+    winSideview* w = nullptr;
+
+    void openProfile()
+    {
+        app.WM->NewWindowIs(WindowManager::CurveArea);
+        w = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
+        ASSERT_NE(w, nullptr);
+        WindowDrive::settle(w);
+    }
+
+    int bowSeam() const { return k.kayakCore->coreNow_Int.get2(W::iSeamHtBow); }
+
+    // The height typed, in millimetres; the boxes it showed.
+    QStringList type(int mm)
+    {
+        dialogs.messages.clear();
+        const QString text = QString::number(mm / 10.0);
+        log.run(QStringLiteral("bow seam height %1 typed").arg(text),
+                [&] { WindowDrive::typeAndTab(w, w->tfSeamHtBow, text); });
+        WindowDrive::settle(w);
+        expectNoFailure();
+        return dialogs.messages;
+    }
+
+    // The deck an edit of the bow seam to `mm` asks for: the design's deck
+    // points, the one beside the bow moving with the seam.
+    QList<QPoint> askedDeck(int mm) const
+    {
+        const TwoIntArray& deck = k.kayakCore->coreNowDeck;
+        QList<QPoint> points;
+        for (int i = 0; i <= deck.UBound(); ++i)
+            points.append(QPoint(deck.get1(i), deck.get2(i) + (i == 0 ? mm - bowSeam() : 0)));
+        return points;
+    }
+};
+
+// Over designs whose deck stands high over a low bow seam: the refusal of a
+// bow seam too low names a deck point the edit would leave, and the least
+// height it names is one the profile keeps, while a height one step of the
+// field (0.1 cm) below it is refused. Create's 400 mm design (deck points
+// (15,340) and (385,190), a 33 cm bow seam) is blocked by its point at
+// station 38.5 cm, 19 cm high: the point beside the bow moves with the seam,
+// and 190 / 3 = 63.3, 6.4 cm to the field's millimetre.
+TEST_F(BowSeamLeastKept, TheLeastHeightNamedIsKeptAndOneStepBelowItIsRefused)
+{
+    const MadeDesign designs[] = {
+        {"Create 400 mm, average width", [](Kayak& k) { created(k, 400, StartDesign::Average); }},
+        {"Create 400 mm, narrow", [](Kayak& k) { created(k, 400, StartDesign::Narrow); }},
+        {"Create 650 mm, wide", [](Kayak& k) { created(k, 650, StartDesign::Wide); }},
+        {"Create 900 mm, average width", [](Kayak& k) { created(k, 900, StartDesign::Average); }},
+        {"tutor", [](Kayak& k) { startOf(k, tutor()); }},
+        {"deck near three times the bow seam", [](Kayak& k) { startOf(k, deckNearThreeTimesTheBowSeam()); }},
+        {"deck high behind the cockpit", [](Kayak& k) { startOf(k, deckHighBehindTheCockpit()); }},
+        {"tall bow seam", [](Kayak& k) { startOf(k, tallBowSeam()); }},
+        {"short 4000", [](Kayak& k) { startOf(k, DesignSet::named("short 4000, Bezier side, Bezier deck")); }},
+        {"straight side, arch deck",
+         [](Kayak& k) { startOf(k, DesignSet::named("straight side, arch deck, ends off the grid")); }},
+    };
+    static const QRegularExpression named(QStringLiteral(
+        "less than a third of the (?:highest )?deck point \\(at station ([0-9.]+) cm, ([0-9.]+) cm high\\).* Raise "
+        "the bow seam to at least ([0-9.]+) cm,"));
+    const int least = DesignRanges::typed(W::iSeamHtBow).least;
+    for (const MadeDesign& d : designs) {
+        SCOPED_TRACE(d.name);
+        DesignRoundTrip::closeAllWindows();
+        d.make(k);
+        ASSERT_FALSE(HasFatalFailure());
+        openProfile();
+        ASSERT_FALSE(HasFatalFailure());
+        const W::CopyParts before = k.kayakCore->keepNow();
+        const int typed = d.name == std::string("Create 400 mm, average width") ? 63 : least;
+        const QList<QPoint> asked = askedDeck(typed);
+        const QStringList told = type(typed);
+        ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+        const QRegularExpressionMatch m = named.match(told.first());
+        ASSERT_TRUE(m.hasMatch()) << told.first().toStdString();
+        EXPECT_TRUE(k.kayakCore->nowEquals(before));
+        const QPoint point(static_cast<int>(std::lround(m.captured(1).toDouble() * 10)),
+                           static_cast<int>(std::lround(m.captured(2).toDouble() * 10)));
+        const int leastKept = static_cast<int>(std::lround(m.captured(3).toDouble() * 10));
+        // The point named is one the edit would leave, and it stands above
+        // three times the height typed.
+        EXPECT_TRUE(asked.contains(point)) << told.first().toStdString();
+        EXPECT_GT(point.y(), Sideview::deckHeightCap * typed) << told.first().toStdString();
+        if (d.name == std::string("Create 400 mm, average width")) {
+            EXPECT_TRUE(told.first().contains(QStringLiteral("(at station 38.5 cm, 19 cm high)"))) << told.first().toStdString();
+            EXPECT_EQ(leastKept, 64) << told.first().toStdString();
+        }
+        if (leastKept - 1 > typed) {
+            const QStringList below = type(leastKept - 1);
+            EXPECT_EQ(below.size(), 1) << "one step below the least named";
+            EXPECT_TRUE(k.kayakCore->nowEquals(before)) << "one step below the least named was kept";
+        }
+        const QStringList atLeast = type(leastKept);
+        EXPECT_EQ(bowSeam(), leastKept) << "the least named was not kept: " << atLeast.join('\n').toStdString();
+        for (const QString& box : atLeast)
+            EXPECT_FALSE(box.contains(QStringLiteral("was undone"))) << box.toStdString();
+    }
+}
 
 }  // namespace

@@ -203,8 +203,8 @@ TEST_F(KeptProfileCommands, StationArrowsPressedToTheirLimitLeaveNothingForLeavi
 
 // A stern seam typed low on a short hull brings the near-stern point down
 // with it, steeply below its neighbour 45 mm away: the deck is repaired
-// within the edit, which tells only the report of the hull it kept, and the
-// profile's timers that follow find it so.
+// within the edit, which tells the report of the hull it kept and the deck
+// points the repair moved, and the profile's timers that follow find it so.
 TEST_F(KeptProfileCommands, ASeamHeightTypedStaysWhileTheProfilesTimersRun)
 {
     makeStart(k, shortHighSternDeck());
@@ -212,10 +212,14 @@ TEST_F(KeptProfileCommands, ASeamHeightTypedStaysWhileTheProfilesTimersRun)
     log.forget();
     log.run(QStringLiteral("seam height stern 2.1 cm, Tab"), [&] { typeAndTab(w->tfSeamHtStern, QStringLiteral("2.1")); });
     ASSERT_EQ(stored(W::iSeamHtStern), 21) << log.all().join('\n').toStdString();
-    // Kept: the one box it shows is the solver's report of the hull it kept.
+    // Kept: the one box it shows is the solver's report of the hull it kept,
+    // with the deck points the repair moved beyond where the seam took the
+    // near-stern point.
     const QList<CommandLog::Filed> told = log.boxes();
     ASSERT_EQ(told.size(), 1) << log.all().join('\n').toStdString();
-    EXPECT_EQ(told.front().kind, DialogService::MessageKind::SolverReport) << told.front().line.toStdString();
+    EXPECT_TRUE(told.front().line.contains(QStringLiteral("the bottom runs flat out"))) << told.front().line.toStdString();
+    EXPECT_TRUE(told.front().line.contains(QStringLiteral("the profile's deck rules move deck points you set: from ")))
+        << told.front().line.toStdString();
     const W::CopyParts held = k.kayakCore->keepNow();
     log.run(QStringLiteral("a second and a half"), [&] {
         QTest::qWait(1500);

@@ -90,6 +90,12 @@ struct SideviewDeckLimits : SideviewWindow, ::testing::WithParamInterface<StartC
         if (GetParam().start == Start::BowSeam600) {
             ASSERT_TRUE(typeAndLeave(w->tfSeamHtBow, QStringLiteral("60.0")));
             ASSERT_EQ(k.kayakCore->coreNow_Int.get2(W::iSeamHtBow), 600);
+            // The height kept tells the deck points the deck's rules moved
+            // with it, and nothing else.
+            for (const QString& told : dialogs.messages)
+                EXPECT_TRUE(told.contains(QStringLiteral("the profile's deck rules move deck points you set")))
+                    << told.toStdString();
+            dialogs.messages.clear();
         }
         settle();
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();

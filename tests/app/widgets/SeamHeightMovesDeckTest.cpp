@@ -1,0 +1,194 @@
+// A bow or stern seam height typed in the profile and kept moves the deck
+// point beside its end with it, as its field does; the profile's deck rules
+// (a point kept clear of the seam, one point in each end zone, the points
+// kept apart) may then move other deck points the user set, or the one
+// beside the end further. The edit's one box says which points they moved,
+// from where to where, as the entry's box does; a height whose rules move
+// nothing shows no such box. Typed through real key events from Design >
+// Sideview, over designs whose deck stands near the seam.
+
+#include "TutorShell.h"
+
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "core/WindowManager.h"
+#include "support/RefusalWording.h"
+#include "windows/StartDesign.h"
+#include "windows/widgets/winSideview.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using W = WriteReadCore;
+
+// "38.5 cm" for 385 mm, as the profile names a station or a height.
+QString cm(int mm)
+{
+    return QString::number(mm / 10.0) + QStringLiteral(" cm");
+}
+
+QString pointText(const QPoint& p)
+{
+    return QStringLiteral("station %1, %2 high").arg(cm(p.x()), cm(p.y()));
+}
+
+QList<QPoint> deckOf(const TwoIntArray& deck)
+{
+    QList<QPoint> points;
+    for (int i = 0; i <= deck.UBound(); ++i)
+        points.append(QPoint(deck.get1(i), deck.get2(i)));
+    return points;
+}
+
+// The tutor with its bow seam at 30 cm and its first deck point 3 cm above
+// it, at station 5 cm.
+DesignVariant deckJustAboveTheBowSeam()
+{
+    return {QStringLiteral("tutor, 30 cm bow seam, deck 33 cm high at 5 cm"),
+            {{W::iSeamHtBow, 300}},
+            {{50, 330}, {400, 340}, {1800, 220}, {2350, 260}, {2800, 190}, {3000, 270}, {4980, 200}}};
+}
+
+// The tutor with its stern seam at 19 cm and deck points low over it near
+// the stern.
+DesignVariant deckLowOverTheSternSeam()
+{
+    return {QStringLiteral("tutor, 19 cm stern seam, deck 21 cm high near the stern"),
+            {{W::iSeamHtStern, 190}},
+            {{50, 390}, {1800, 220}, {2350, 260}, {2800, 190}, {3000, 270}, {4600, 212}, {4980, 210}}};
+}
+
+struct Design {
+    const char* name;
+    std::function<void(Kayak&)> make;
+};
+
+void startOf(Kayak& k, const DesignVariant& variant)
+{
+    DesignRoundTrip::makeStart(k, variant);
+}
+
+// A design as the start window's Create makes it, 10 kg, held as made.
+void created(Kayak& k, int length)
+{
+    ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), length, StartDesign::Average, 10000)
+                  .toStdString(),
+              "");
+    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+}
+
+struct SeamField {
+    const char* name;
+    W::Index row;
+    TfPosDotOneCmMm* winSideview::*field;
+};
+
+class SeamHeightMovesDeck : public ::testing::Test, protected TutorShell {
+protected:
+    winSideview* w = nullptr;
+
+    void openProfile()
+    {
+        app.WM->NewWindowIs(WindowManager::CurveArea);
+        w = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
+        ASSERT_NE(w, nullptr);
+        WindowDrive::settle(w);
+    }
+
+    QStringList type(QLineEdit* field, int mm)
+    {
+        dialogs.messages.clear();
+        const QString text = QString::number(mm / 10.0);
+        log.run(QStringLiteral("seam height %1 typed").arg(text), [&] { WindowDrive::typeAndTab(w, field, text); });
+        WindowDrive::settle(w);
+        expectNoFailure();
+        return dialogs.messages;
+    }
+};
+
+// Each height kept: every deck point that stands neither where the user set
+// it nor where the field moved it with the seam is named in the edit's box,
+// where it stood and where it stands; when every point stands so, the box
+// names no move. The table reaches heights whose rules move a point.
+TEST_F(SeamHeightMovesDeck, TheEditsBoxNamesEachDeckPointTheRulesMoved)
+{
+    const Design designs[] = {
+        {"tutor", [](Kayak& k) { startOf(k, {QStringLiteral("tutor"), {}, {}}); }},
+        {"deck just above the bow seam", [](Kayak& k) { startOf(k, deckJustAboveTheBowSeam()); }},
+        {"deck low over the stern seam", [](Kayak& k) { startOf(k, deckLowOverTheSternSeam()); }},
+        {"short 4000", [](Kayak& k) { startOf(k, DesignSet::named("short 4000, Bezier side, Bezier deck")); }},
+        {"straight side, arch deck",
+         [](Kayak& k) { startOf(k, DesignSet::named("straight side, arch deck, ends off the grid")); }},
+        {"Create 400 mm", [](Kayak& k) { created(k, 400); }},
+        {"Create 900 mm", [](Kayak& k) { created(k, 900); }},
+    };
+    const SeamField fields[] = {{"bow seam", W::iSeamHtBow, &winSideview::tfSeamHtBow},
+                                {"stern seam", W::iSeamHtStern, &winSideview::tfSeamHtStern}};
+    // Heights of each end seam in millimetres, each typed over the one
+    // before: from low under the deck to the field's greatest, high over
+    // the point beside the end.
+    const int heights[] = {130, 200, 290, 360, 420, 600};
+    int movedByTheRules = 0;
+    for (const Design& d : designs) {
+        DesignRoundTrip::closeAllWindows();
+        d.make(k);
+        ASSERT_FALSE(HasFatalFailure());
+        openProfile();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const SeamField& f : fields) {
+            for (const int height : heights) {
+                SCOPED_TRACE(std::string(d.name) + ", " + f.name + " " + std::to_string(height) + " mm");
+                const int seamBefore = k.kayakCore->coreNow_Int.get2(f.row);
+                if (seamBefore == height)
+                    continue;
+                const QList<QPoint> held = deckOf(k.kayakCore->coreNowDeck);
+                ASSERT_FALSE(held.isEmpty());
+                QList<QPoint> asked = held;
+                QPoint& beside = f.row == W::iSeamHtBow ? asked.first() : asked.last();
+                beside.ry() += height - seamBefore;
+                const QStringList told = type(w->*(f.field), height);
+                if (told.join('\n').contains(QStringLiteral("was undone"))) {
+                    // Refused: the design keeps its deck as it was.
+                    EXPECT_EQ(deckOf(k.kayakCore->coreNowDeck), held) << told.join('\n').toStdString();
+                    continue;
+                }
+                ASSERT_EQ(k.kayakCore->coreNow_Int.get2(f.row), height) << told.join('\n').toStdString();
+                const QList<QPoint> kept = deckOf(k.kayakCore->coreNowDeck);
+                const QString box = told.join('\n');
+                for (const QString& one : told)
+                    EXPECT_EQ(RefusalWording::faults(one, RefusalWording::Of::Notice), QStringList()) << one.toStdString();
+                QStringList moved;
+                if (kept.size() == held.size()) {
+                    for (qsizetype i = 0; i < kept.size(); ++i) {
+                        if (kept[i] != held[i] && kept[i] != asked[i])
+                            moved << QStringLiteral("from %1, to %2").arg(pointText(held[i]), pointText(kept[i]));
+                    }
+                } else {
+                    for (const QPoint& p : held) {
+                        if (!kept.contains(p) && !asked.contains(p))
+                            moved << pointText(p);
+                    }
+                    for (const QPoint& p : kept) {
+                        if (!held.contains(p) && !asked.contains(p))
+                            moved << pointText(p);
+                    }
+                }
+                for (const QString& m : moved)
+                    EXPECT_TRUE(box.contains(m)) << m.toStdString() << " not in: " << box.toStdString();
+                if (moved.isEmpty())
+                    EXPECT_FALSE(box.contains(QStringLiteral("deck rules move"))) << box.toStdString();
+                else
+                    ++movedByTheRules;
+            }
+        }
+    }
+    EXPECT_GT(movedByTheRules, 0);
+}
+
+}  // namespace
