@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -698,12 +699,28 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
         return;
     for (int row = 0; row < read.values.size(); ++row)
         keepRuleAsLoaded(row, read.values[row]);
-    const QString moved = DesignEditJudge::valuesChangedFrom(design, read);
-    if (!moved.isEmpty())
-        DialogService::instance().showMessage(
-            QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so "
-                           "it opens with %1.")
-                .arg(moved));
+    // Told once the entry is judged, with what the move did there.
+    movedByStationRule = read;
+}
+
+QString WriteReadCore::toldOfStationRule(int widthRead)
+{
+    if (!owner || !movedByStationRule)
+        return QString();
+    CopyParts read = *std::exchange(movedByStationRule, std::nullopt);
+    if (const int width = nowInt.get2(iWtrLnMaxWth); width != widthRead) {
+        keepRuleAsLoaded(iWtrLnMaxWth, widthRead);
+        read.values[iWtrLnMaxWth] = width;
+    }
+    const QString moved = DesignEditJudge::valuesChangedFrom(*owner, read);
+    { QString a, b; for (int i=0;i<=read.deck.UBound();++i) a+=QStringLiteral(" (%1,%2)").arg(read.deck.get1(i)).arg(read.deck.get2(i));
+      for (int i=0;i<=coreNowDeck.UBound();++i) b+=QStringLiteral(" (%1,%2)").arg(coreNowDeck.get1(i)).arg(coreNowDeck.get2(i));
+      qWarning("DBGTOLD read%s now%s", qPrintable(a), qPrintable(b)); }
+    if (moved.isEmpty())
+        return QString();
+    return QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so it "
+                          "opens with %1.")
+        .arg(moved);
 }
 
 void WriteReadCore::readyDesignObject(const DesignWrite& write)
