@@ -708,14 +708,11 @@ QString WriteReadCore::toldOfStationRule(int widthRead)
     if (!owner || !movedByStationRule)
         return QString();
     CopyParts read = *std::exchange(movedByStationRule, std::nullopt);
-    if (const int width = nowInt.get2(iWtrLnMaxWth); width != widthRead) {
+    // A waterline the judge narrowed to stay inside the seam the stations
+    // now give opens so every time: it is the design as loaded, named.
+    if (nowInt.get2(iWtrLnMaxWth) != widthRead)
         keepRuleAsLoaded(iWtrLnMaxWth, widthRead);
-        read.values[iWtrLnMaxWth] = width;
-    }
     const QString moved = DesignEditJudge::valuesChangedFrom(*owner, read);
-    { QString a, b; for (int i=0;i<=read.deck.UBound();++i) a+=QStringLiteral(" (%1,%2)").arg(read.deck.get1(i)).arg(read.deck.get2(i));
-      for (int i=0;i<=coreNowDeck.UBound();++i) b+=QStringLiteral(" (%1,%2)").arg(coreNowDeck.get1(i)).arg(coreNowDeck.get2(i));
-      qWarning("DBGTOLD read%s now%s", qPrintable(a), qPrintable(b)); }
     if (moved.isEmpty())
         return QString();
     return QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so it "
@@ -730,10 +727,25 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     design.readyForKayak();
     design.SideConstraintFromStore();
     design.redundantUpdate();
+    // The deck as its file holds it: the build below raises points to clear
+    // the seam as read, before the rule of the stations moves one.
+    const TwoIntArray deckAsRead = coreNowDeck;
     design.SV->BezDeckUpdate(write);
     const bool raised = nowInt.get2(iLength) < Kayak::leastLength;
-    if (!raised)
+    if (!raised) {
         keepStationsAsWindowsKeepThem(write);
+        // Where the rule moved a station, its box names each point so
+        // raised from the height its file gives it.
+        if (movedByStationRule) {
+            TwoIntArray& deck = movedByStationRule->deck;
+            for (int i = 0; i <= deck.UBound(); ++i) {
+                for (int j = 0; j <= deckAsRead.UBound(); ++j) {
+                    if (deckAsRead.get1(j) == deck.get1(i))
+                        deck.set2(i, deckAsRead.get2(j));
+                }
+            }
+        }
+    }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window
     // would make it, and says so: what the windows show is what it holds,

@@ -207,7 +207,6 @@ TEST_F(EntryTellsAll, TheEntrysBoxNamesEveryValueTheStationsMoveChanged)
         // named by its station, as it is now and as it was.
         const TwoIntArray& deck = core().coreNowDeck;
         ASSERT_EQ(deck.UBound(), opened.UBound()) << DesignRoundTrip::deckText(deck) << "\n" << box.toStdString();
-        ADD_FAILURE() << "DBG now" << DesignRoundTrip::deckText(deck) << " opened" << DesignRoundTrip::deckText(opened);
         for (int i = 0; i <= deck.UBound(); ++i) {
             if (deck.get1(i) == opened.get1(i) && deck.get2(i) == opened.get2(i))
                 continue;
