@@ -237,8 +237,9 @@ TEST_F(EntryTellsAll, TheEntrysBoxNamesEveryValueTheStationsMoveChanged)
     EXPECT_TRUE(raised);
 }
 
-// A file whose own waterline stands outside its seam opens narrowed, told,
-// and counts as changed: the file as it is held does not open so.
+// A file whose own waterline stands outside its seam, no station moved,
+// opens narrowed and told as before, and counts as changed as before: only a
+// narrowing that follows a station the entry moved is the design as loaded.
 TEST_F(EntryTellsAll, AFileNarrowedForItsOwnWaterlineCountsAsChanged)
 {
     startWindow();
