@@ -399,12 +399,12 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         outcome.notice = oneBox(told);
     } else if (judged) {
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);
+    } else if (entry) {
+        // A design entering as the one it replaces was (the same file read
+        // again) is not judged again, and tells its stations' move all the
+        // same.
+        outcome.notice = design.kayakCore->toldOfStationRule(design.storedNow(WriteReadCore::iWtrLnMaxWth));
     }
-    // A design entering as the one it replaces was (the same file read
-    // again) is not judged again, and tells its stations' move all the same.
-    if (entry && !judged && unsettled.isEmpty())
-        outcome.notice = oneBox({design.kayakCore->toldOfStationRule(design.storedNow(WriteReadCore::iWtrLnMaxWth)),
-                                 outcome.notice});
     // What waited for the command is written only once the command stands.
     if (!outcome.refused())
         outcome.refusal = runKept();
