@@ -214,10 +214,11 @@ public:
     int lengthRaisedFrom = 0;
     // Once the entry is judged: the box of the rule of the stations, naming
     // every value the entry changed from the design as read (the stations it
-    // moved, the deck points the profile's repair then raised); empty when
-    // the rule moved nothing. A waterline the judge narrowed from
-    // `widthRead` once the stations moved is the design as loaded too, the
-    // file opening so every time, and is named in the judge's own notice.
+    // moved, the deck points the profile's build raised for the seam as
+    // read, the waterline the judge narrowed); empty when the rule moved
+    // nothing. A waterline the judge narrowed from `widthRead` once the
+    // stations moved is the design as loaded too: the file opens so every
+    // time.
     QString toldOfStationRule(int widthRead);
     // A design made anew enters by the rule of the stations a design read
     // enters by.
