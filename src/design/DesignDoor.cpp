@@ -80,8 +80,10 @@ void begin(Kayak& design, bool entry)
 {
     current = Running{&design, design.kayakCore->keepNow(),
                       entry ? std::optional(design.kayakCore->keepWhole()) : std::nullopt, {}, {}};
-    if (entry)
+    if (entry) {
         design.kayakCore->lengthRaisedFrom = 0;
+        design.kayakCore->movedByStationRule.reset();
+    }
     design.UM->beginCommand();
 }
 
@@ -405,12 +407,22 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         outcome.refusal = namingTheRaise(unsettled, design.kayakCore->lengthRaisedFrom);
     } else if (judged && entry) {
         QStringList told;
+        const int widthRead = design.storedNow(WriteReadCore::iWtrLnMaxWth);
         outcome.refusal = namingTheRaise(DesignEditJudge::judgeEntry(design, write, &told),
                                          design.kayakCore->lengthRaisedFrom);
         told.append(enteredDeck.notice);
+        // The stations the entry moved are told first, with what the entry
+        // changed after them; a waterline narrowed for them is as loaded.
+        if (outcome.refusal.isEmpty())
+            told.prepend(design.kayakCore->toldOfStationRule(widthRead));
         outcome.notice = oneBox(told);
     } else if (judged) {
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);
+    } else if (entry) {
+        // A design entering as the one it replaces was (the same file read
+        // again) is not judged again, and tells its stations' move all the
+        // same.
+        outcome.notice = design.kayakCore->toldOfStationRule(design.storedNow(WriteReadCore::iWtrLnMaxWth));
     }
     // What waited for the command is written only once the command stands.
     if (!outcome.refused())

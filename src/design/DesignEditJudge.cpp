@@ -321,10 +321,10 @@ QList<int> valuesOf(const DesignFileContent& content)
     return QList<int>(content.values.begin(), content.values.end());
 }
 
-// The first point of the list that moved, with where it was; a list that
-// gained or lost points is named by its count.
+// The first point of the list that moved (each, for `every`), with where
+// it was; a list that gained or lost points is named by its count.
 void pointsChanged(std::vector<Changed>& out, const QString& what, const QString& measure,
-                   const QList<QPoint>& was, const QList<QPoint>& now)
+                   const QList<QPoint>& was, const QList<QPoint>& now, bool every = false)
 {
     if (was == now)
         return;
@@ -345,7 +345,8 @@ void pointsChanged(std::vector<Changed>& out, const QString& what, const QString
                                MeasureText::centimetres(now[i].x())),
                            MeasureText::centimetres(now[i].y()) + measure,
                            MeasureText::centimetres(was[i].y()) + measure});
-        return;
+        if (!every)
+            return;
     }
 }
 
@@ -367,8 +368,10 @@ QList<QPoint> pointsOf(const Int2Array& points)
 
 // What the edit changed, in the units the windows show: the named values,
 // the displacement a changed greatest section area holds, the shape
-// factors, and the first deck or tweak point it moved.
-std::vector<Changed> changes(const WriteReadCore::CopyParts& before, const DesignFileContent& after)
+// factors, and the first deck or tweak point it moved (each, for
+// `everyPoint`).
+std::vector<Changed> changes(const WriteReadCore::CopyParts& before, const DesignFileContent& after,
+                             bool everyPoint = false)
 {
     std::vector<Changed> out;
     const QList<int>& was = before.values;
@@ -396,14 +399,15 @@ std::vector<Changed> changes(const WriteReadCore::CopyParts& before, const Desig
                                shown(Shown::Number, to), shown(Shown::Number, from)});
         }
     }
-    pointsChanged(out, QStringLiteral("deck point"), QStringLiteral(" high"), pointsOf(before.deck), after.deck);
+    pointsChanged(out, QStringLiteral("deck point"), QStringLiteral(" high"), pointsOf(before.deck), after.deck,
+                  everyPoint);
     if (before.hasTweaks) {
         if (!after.rocker.isEmpty())
             pointsChanged(out, QStringLiteral("rocker tweak point"), QStringLiteral(" high"),
-                          pointsOf(before.rocker.points), after.rocker);
+                          pointsOf(before.rocker.points), after.rocker, everyPoint);
         if (!after.seamWidth.isEmpty())
             pointsChanged(out, QStringLiteral("seam-width tweak point"), QStringLiteral(" wide on each side"),
-                          pointsOf(before.seamWidth.points), after.seamWidth);
+                          pointsOf(before.seamWidth.points), after.seamWidth, everyPoint);
     }
     return out;
 }
@@ -576,7 +580,7 @@ QString DesignEditJudge::refusalNamingTheEdit(const Kayak& design, const WriteRe
 
 QString DesignEditJudge::valuesChangedFrom(const Kayak& design, const WriteReadCore::CopyParts& before)
 {
-    return valuesNamed(changes(before, DesignFileWriter::contentToSave(*design.kayakCore)));
+    return valuesNamed(changes(before, DesignFileWriter::contentToSave(*design.kayakCore), true));
 }
 
 void DesignEditJudge::takeNarrowedWaterline(Kayak& design, const DesignGate::Verdict& verdict,

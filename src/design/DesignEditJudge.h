@@ -40,7 +40,8 @@ public:
                                         const QString& cause, Cause says = Cause::NamesNoWayOut);
     // The values the design holds that differ from `before`, as its windows
     // show them: "the waterline's leave at 499 cm (it was 499.5 cm)", joined
-    // with "and"; empty when none that the windows name differs.
+    // with "and", every deck and tweak point moved among them; empty when
+    // none that the windows name differs.
     static QString valuesChangedFrom(const Kayak& design, const WriteReadCore::CopyParts& before);
     // The design whole as it was kept, every result computed for it again.
     static void putBackWhole(Kayak& design, const WriteReadCore::Whole& whole, const DesignWrite& write);

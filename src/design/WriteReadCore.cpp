@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -699,13 +700,31 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
     const QString followed = tweakPointsFollowStations(write, read);
     for (int row = 0; row < read.values.size(); ++row)
         keepRuleAsLoaded(row, read.values[row]);
-    const QString moved = DesignEditJudge::valuesChangedFrom(design, read);
-    if (!moved.isEmpty())
-        DialogService::instance().showMessage(
-            QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so "
-                           "it opens with %1.")
-                .arg(moved)
-            + followed);
+    // Told once the entry is judged, with what the move did there.
+    movedByStationRule = read;
+    // The tweak points that followed their stations are told in their own
+    // words, once.
+    movedByStationRule->hasTweaks = false;
+    tweakPointsFollowed = followed;
+}
+
+QString WriteReadCore::toldOfStationRule(int widthRead)
+{
+    if (!owner || !movedByStationRule)
+        return QString();
+    CopyParts read = *std::exchange(movedByStationRule, std::nullopt);
+    // A waterline the judge narrowed to stay inside the seam the stations
+    // now give opens so every time: it is the design as loaded, named.
+    if (nowInt.get2(iWtrLnMaxWth) != widthRead)
+        keepRuleAsLoaded(iWtrLnMaxWth, widthRead);
+    const QString followed = std::exchange(tweakPointsFollowed, QString());
+    const QString moved = DesignEditJudge::valuesChangedFrom(*owner, read);
+    if (moved.isEmpty())
+        return followed.trimmed();
+    return QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so it "
+                          "opens with %1.")
+               .arg(moved)
+        + followed;
 }
 
 QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read)
@@ -808,10 +827,25 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     design.readyForKayak();
     design.SideConstraintFromStore();
     design.redundantUpdate();
+    // The deck as its file holds it: the build below raises points to clear
+    // the seam as read, before the rule of the stations moves one.
+    const TwoIntArray deckAsRead = coreNowDeck;
     design.SV->BezDeckUpdate(write);
     const bool raised = nowInt.get2(iLength) < Kayak::leastLength;
-    if (!raised)
+    if (!raised) {
         keepStationsAsWindowsKeepThem(write);
+        // Where the rule moved a station, its box names each point so
+        // raised from the height its file gives it.
+        if (movedByStationRule) {
+            TwoIntArray& deck = movedByStationRule->deck;
+            for (int i = 0; i <= deck.UBound(); ++i) {
+                for (int j = 0; j <= deckAsRead.UBound(); ++j) {
+                    if (deckAsRead.get1(j) == deck.get1(i))
+                        deck.set2(i, deckAsRead.get2(j));
+                }
+            }
+        }
+    }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window
     // would make it, and says so: what the windows show is what it holds,

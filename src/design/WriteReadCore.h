@@ -212,6 +212,17 @@ public:
     // The length, mm, of a design readied shorter than a design keeps and
     // raised to the least length; 0 when the design entering was not raised.
     int lengthRaisedFrom = 0;
+    // Once the entry is judged: the box of the rule of the stations, naming
+    // every value the entry changed from the design as read (the stations it
+    // moved, the deck points the profile's build raised for the seam as
+    // read, the waterline the judge narrowed); empty when the rule moved
+    // nothing. A waterline the judge narrowed from `widthRead` once the
+    // stations moved is the design as loaded too: the file opens so every
+    // time.
+    QString toldOfStationRule(int widthRead);
+    // A design made anew enters by the rule of the stations a design read
+    // enters by.
+    void keepStationsOfNewDesign(const DesignWrite& write) { keepStationsAsWindowsKeepThem(write); }
     // How many designs chosen in the open dialog have been kept. Each closes
     // the window it was chosen from once it is kept: what that window
     // recorded of the design it opened over is no edit of the design read.
@@ -263,8 +274,14 @@ public:
     // read from its file counts them.
     void keepCountsWithPoints(const DesignWrite& write);
     void putBackWhole(const DesignWrite& write, const Whole& whole);
+    // The design as read, when the rule of the stations moved it as it
+    // entered; empty when it moved none. Each entry starts without it.
+    std::optional<CopyParts> movedByStationRule;
 
 private:
+    // The words for the tweak points that followed the stations the rule
+    // moved, told with its box.
+    QString tweakPointsFollowed;
     friend class CoreDifference;
 
     enum class Copy { None, Now, Start, Snap };

@@ -25,8 +25,9 @@
 namespace {
 
 // The shared end of both: the displacement, the sections, the deck line and
-// then everything else derived from the design.
-void bringUpToDate(const DesignWrite& write, Kayak& design, bool deckAsLoaded)
+// then everything else derived from the design. A design made anew keeps its
+// stations where a design read keeps them.
+void bringUpToDate(const DesignWrite& write, Kayak& design, bool deckAsLoaded, bool madeAnew = false)
 {
     design.SideConstraintFromStore();
     // Nothing built from the design open before stays: its polygons and
@@ -39,6 +40,8 @@ void bringUpToDate(const DesignWrite& write, Kayak& design, bool deckAsLoaded)
     // keeps, and a save writes that count beside them.
     WriteReadCore& core = *design.kayakCore;
     core.nowInts(write).set2(DesignStore::iTotDeckPoint, core.coreNowDeck.UBound() + 1);
+    if (madeAnew)
+        core.keepStationsOfNewDesign(write);
     if (deckAsLoaded)
         core.keepRepairedDeckAsLoaded(write);
     design.UM->UpdateEverything();
@@ -148,7 +151,7 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
             core.nowInts(write).set2(DesignStore::iWtrLnMaxWth, verdict.waterlineWidth);
             core.UpdateSnapAndStartAfterSave();
         }
-        bringUpToDate(write, design, true);
+        bringUpToDate(write, design, true, true);
         for (const QString& notice : verdict.notices)
             DialogService::instance().showMessage(notice);
     });

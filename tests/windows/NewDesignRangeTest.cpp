@@ -2,8 +2,10 @@
 #include "support/DesignWriteFixture.h"
 
 #include "design/DesignFileReader.h"
+#include "design/DesignOpener.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "support/DoorEntry.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QTemporaryDir>
@@ -197,6 +199,47 @@ TEST_F(NewDesignRange, AShortHullsDeckPointCountFollowsItsDeckLine)
     EXPECT_TRUE(core.saveCurrentKayakData(folder.filePath(QStringLiteral("Tiny"))));
     EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("METHOD")).isEmpty())
         << dialogs.messages.join(QStringLiteral("|")).toStdString();
+}
+
+// Lengths off the whole centimetre under 90 cm, in each width: the
+// waterline's leave Create sets (the length less a third of the entry, to
+// the nearest 10 mm) often stands less than the 10 mm before the stern that
+// every design window keeps. The design is made with its stations where the
+// windows keep them, in at most one box; saved, its file opens again through
+// the door to the values it was made with, with no box.
+TEST_F(NewDesignRange, ShortDesignsAreMadeAsTheWindowsKeepThemAndOpenAgainAsMade)
+{
+    int leftBeforeTheStern = 0;
+    for (int length = 401; length < 900; length += 7) {
+        for (const int width : {StartDesign::Narrow, StartDesign::Average, StartDesign::Wide}) {
+            const Inputs in{length, width, 10};
+            SCOPED_TRACE(describe(in));
+            dialogs.messages.clear();
+            ASSERT_EQ(StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), length, width, 10000),
+                      QString());
+            EXPECT_LE(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            const int leave = core.coreNow_Int.get2(WriteReadCore::iLeave);
+            EXPECT_LE(leave, length - 10);
+            leftBeforeTheStern += leave == length - 10 ? 1 : 0;
+            const Stored made = storedOf(core);
+            const QString file = folder.filePath(QString::fromStdString(describe(in)));
+            ASSERT_TRUE(core.saveCurrentKayakData(file));
+            dialogs.messages.clear();
+            EXPECT_TRUE(readThroughDoor(kayak, [&](const DesignWrite& write) {
+                return core.openKayakFromDisk(write, file) == DesignOpener::Opened;
+            }));
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QStringLiteral("|")).toStdString();
+            const Stored opened = storedOf(core);
+            for (int row = 0; row <= WriteReadCore::iLastParameter; ++row) {
+                if (row != WriteReadCore::iDaysSince2010) {
+                    EXPECT_EQ(opened.values.value(row), made.values.value(row))
+                        << WriteReadCore::parameterName(row).toStdString();
+                }
+            }
+        }
+    }
+    // The table reaches the rule: some leaves stand where the windows keep them.
+    EXPECT_GT(leftBeforeTheStern, 0);
 }
 
 }  // namespace

@@ -1,0 +1,259 @@
+// A design enters by one set of rules, however it comes: Create's design is
+// made with its stations where the design windows keep them, as a file's
+// are, told in at most one box, and saved it opens again as it was made; the
+// entry's one box names every value the entry changed, not only the station
+// it moved; and a design counts as changed after its entry exactly when its
+// file would not open as the design is held.
+
+#include "DesignRoundTrip.h"
+#include "FileOpeningFixture.h"
+
+#include "core/DesignStoreIndex.h"
+#include "core/WindowManager.h"
+#include "design/DesignState.h"
+#include "windows/StartDesign.h"
+#include "controls/widgets/Ef_KayakName.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/Ef_PosIntKgMmCubed.h"
+#include "windows/widgets/winBegin.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace ReadCheck;
+
+class EntryTellsAll : public FileOpeningFixture {
+protected:
+    void show(const char* item)
+    {
+        Menu::EnableMenuItems();
+        QAction* action = app.menuItem(QLatin1String(item));
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        settle();
+    }
+
+    bool saveOffered()
+    {
+        Menu::EnableMenuItems();
+        return app.menuItem(QStringLiteral("FileSave"))->isEnabled();
+    }
+
+    // Quitting asks about unsaved changes, or does not; an asked question is
+    // cancelled, so the program goes on.
+    bool quitAsks()
+    {
+        const qsizetype asked = dialogs.questions.size();
+        dialogs.answerNextConfirmation(0);
+        shell.QuitRequestedByUser();
+        settle();
+        return dialogs.questions.size() > asked;
+    }
+
+    WriteReadCore& core() { return *app.Vorn->kayakCore; }
+
+    // The design written as File > Save writes it, then read by File > Open
+    // from the window in front: no question (the design counts as
+    // unchanged), no box, and the design as it was.
+    void expectSavedCopyOpensAsItIs(const std::string& what)
+    {
+        const WriteReadCore::CopyParts held = core().keepNow();
+        const QString saved = folder.filePath(core().coreNow_Str.get2(0) + QStringLiteral("Saved"));
+        ASSERT_TRUE(core().saveCurrentKayakData(saved));
+        const qsizetype boxes = dialogs.boxes.size();
+        const qsizetype asked = dialogs.questions.size();
+        fileOpen(saved);
+        EXPECT_EQ(dialogs.questions.size(), asked) << what << ": opening asked about unsaved changes";
+        EXPECT_EQ(dialogs.texts(boxes), QStringList()) << what << ": its saved copy opens with a box";
+        DesignRoundTrip::expectSame(core().keepNow(), held, what + ", opened again");
+    }
+};
+
+// ---- Create ---------------------------------------------------------------
+
+struct Made {
+    const char* length;
+    // 1 narrow, 2 average, 3 wide, as the start window's buttons.
+    int width;
+    const char* kg;
+};
+
+// Lengths off the whole centimetre under 90 cm: the waterline's leave Create
+// sets (the length less a third of the entry, to the nearest 10 mm) stands
+// less than 10 mm before the stern on most of them.
+const Made made[] = {
+    {"40.1", 2, "10"}, {"40.1", 1, "10"}, {"40.1", 3, "10"}, {"40.5", 2, "10"}, {"40.9", 2, "8"},
+    {"41.3", 3, "12"}, {"44.6", 1, "10"}, {"50.7", 2, "15"}, {"55.5", 3, "20"}, {"62.4", 1, "12"},
+    {"68.9", 2, "25"}, {"73.6", 3, "30"}, {"81.2", 2, "20"}, {"89.9", 1, "30"}, {"89.7", 3, "40"},
+};
+
+TEST_F(EntryTellsAll, CreatesShortDesignsAsTheWindowsKeepThemAndTheyOpenAgainAsMade)
+{
+    for (const Made& m : made) {
+        const std::string what = std::string(m.length) + " cm, width " + std::to_string(m.width) + ", " + m.kg + " kg";
+        SCOPED_TRACE(what);
+        winBegin* start = startWindow();
+        WindowDrive::activate(start);
+        QRadioButton* width[] = {start->rbThin, start->rbAve, start->rbFat};
+        QTest::mouseClick(width[m.width - 1], Qt::LeftButton);
+        WindowDrive::type(start, start->efName, QStringLiteral("Tiny"));
+        // The length field takes digits from the keys; a length in tenths
+        // of a centimetre comes pasted.
+        QGuiApplication::clipboard()->setText(QLatin1String(m.length));
+        WindowDrive::activate(start);
+        start->tfLength->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([start] { return start->tfLength->hasFocus(); }, 1000));
+        QTest::keyClick(start->tfLength, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(start->tfLength, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(start->tfLength->text(), QLatin1String(m.length));
+        QTest::keyClick(start->tfLength, Qt::Key_Tab);
+        WindowDrive::type(start, start->tfDisplacement, QLatin1String(m.kg));
+        const qsizetype boxes = dialogs.boxes.size();
+        QTest::mouseClick(start->pbNew, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(app.designName(), QStringLiteral("Tiny")) << dialogs.texts(boxes).join('|').toStdString();
+        EXPECT_EQ(dialogs.failures(boxes), QStringList());
+        EXPECT_LE(dialogs.texts(boxes).size(), 1) << dialogs.texts(boxes).join('|').toStdString();
+        // Every design window keeps the leave at least 1 cm before the stern.
+        const int length = stored(DesignStore::iLength);
+        EXPECT_EQ(length, qRound(QString::fromLatin1(m.length).toDouble() * 10));
+        EXPECT_LE(stored(DesignStore::iLeave), length - 10);
+        EXPECT_FALSE(saveOffered());
+
+        // The plan view shown and left moves nothing and tells nothing.
+        const DesignState madeState = DesignState::of(core());
+        const qsizetype afterMade = dialogs.boxes.size();
+        show("DesignBirdview");
+        show("DesignCurveOfAreas");
+        EXPECT_TRUE(DesignState::of(core()) == madeState) << "leaving the plan view changed the design";
+        EXPECT_EQ(dialogs.texts(afterMade), QStringList());
+
+        expectSavedCopyOpensAsItIs(what);
+        closeEveryWindow();
+    }
+}
+
+// ---- the entry's box --------------------------------------------------------
+
+struct MovedFile {
+    const char* what;
+    int row;
+    int inFile;
+    // The station the windows keep it at: the middle of the tutor's 500 cm
+    // hull, rounded down to 1 cm.
+    int kept;
+    const char* station;
+};
+
+const MovedFile movedFiles[] = {
+    {"the seam's greatest width 5 mm before the stern", DesignStore::iSeamLocMaxWth, 4995, 2500,
+     "the station of the seam's greatest width at 250 cm (it was 499.5 cm)"},
+    {"the seam's lowest station 5 mm before the stern", DesignStore::iSeamLocHtLow, 4995, 2500,
+     "the station of the lowest seam height at 250 cm (it was 499.5 cm)"},
+};
+
+QString centimetres(int mm)
+{
+    return QString::number(mm / 10.0) + QStringLiteral(" cm");
+}
+
+TEST_F(EntryTellsAll, TheEntrysBoxNamesEveryValueTheStationsMoveChanged)
+{
+    bool narrowed = false;
+    bool raised = false;
+    for (const MovedFile& file : movedFiles) {
+        SCOPED_TRACE(file.what);
+        startWindow();
+        Design tern = DesignFixtures::tutor();
+        tern.name = QStringLiteral("Tern");
+        openDesignFromTheStartWindow(fileOf(tern));
+        ASSERT_EQ(app.designName(), QStringLiteral("Tern"));
+        // The deck the tutor's file opens with, its stations where the
+        // windows keep them.
+        const TwoIntArray opened = core().coreNowDeck;
+        show("DesignBirdview");
+
+        Design d = DesignFixtures::tutor();
+        d.name = QStringLiteral("Petrel");
+        d.values[static_cast<size_t>(file.row)] = file.inFile;
+        const QString path = fileOf(d);
+        const qsizetype boxes = dialogs.boxes.size();
+        fileOpen(path);
+        ASSERT_EQ(app.designName(), QStringLiteral("Petrel")) << dialogs.texts(boxes).join('|').toStdString();
+        EXPECT_EQ(stored(file.row), file.kept);
+        const QStringList told = dialogs.texts(boxes);
+        ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+        const QString box = told[0];
+        EXPECT_TRUE(box.contains(QLatin1String(file.station))) << box.toStdString();
+
+        // The waterline narrowed to stay inside the seam, named.
+        const int width = stored(DesignStore::iWtrLnMaxWth);
+        const int widthInFile = d.values[DesignStore::iWtrLnMaxWth];
+        EXPECT_LE(width, widthInFile);
+        if (width != widthInFile) {
+            narrowed = true;
+            EXPECT_TRUE(box.contains(QStringLiteral("the waterline's greatest width at %1 (it was %2)")
+                                         .arg(centimetres(width), centimetres(widthInFile))))
+                << box.toStdString();
+        }
+        // Each deck point moved from where the tutor's file opens with it,
+        // named by its station, as it is now and as it was.
+        const TwoIntArray& deck = core().coreNowDeck;
+        ASSERT_EQ(deck.UBound(), opened.UBound()) << DesignRoundTrip::deckText(deck) << "\n" << box.toStdString();
+        for (int i = 0; i <= deck.UBound(); ++i) {
+            if (deck.get1(i) == opened.get1(i) && deck.get2(i) == opened.get2(i))
+                continue;
+            raised = raised || deck.get2(i) > opened.get2(i);
+            EXPECT_EQ(deck.get1(i), opened.get1(i)) << "deck point " << i + 1 << " moved along the hull";
+            EXPECT_TRUE(box.contains(QStringLiteral("deck point %1, at station %2, at %3 high (it was %4 high)")
+                                         .arg(i + 1)
+                                         .arg(centimetres(deck.get1(i)), centimetres(deck.get2(i)),
+                                              centimetres(opened.get2(i)))))
+                << "deck point " << i + 1 << ": " << box.toStdString();
+        }
+
+        // The file opens as the design is held: nothing to save, and the
+        // same file opened again gives the same design, with the same box.
+        EXPECT_FALSE(saveOffered());
+        const WriteReadCore::CopyParts entered = core().keepNow();
+        const qsizetype again = dialogs.boxes.size();
+        const qsizetype asked = dialogs.questions.size();
+        fileOpen(path);
+        EXPECT_EQ(dialogs.questions.size(), asked) << "opening asked about unsaved changes";
+        EXPECT_EQ(dialogs.texts(again), told);
+        DesignRoundTrip::expectSame(core().keepNow(), entered, "the file opened again");
+        EXPECT_FALSE(quitAsks());
+        closeEveryWindow();
+    }
+    // The table reaches what it is about.
+    EXPECT_TRUE(narrowed);
+    EXPECT_TRUE(raised);
+}
+
+// A file whose own waterline stands outside its seam, no station moved,
+// opens narrowed and told as before, and counts as changed as before: only a
+// narrowing that follows a station the entry moved is the design as loaded.
+TEST_F(EntryTellsAll, AFileNarrowedForItsOwnWaterlineCountsAsChanged)
+{
+    startWindow();
+    Design d = DesignFixtures::tutor();
+    d.name = QStringLiteral("Petrel");
+    d.values[DesignStore::iSeamMaxWth] = 450;
+    const qsizetype boxes = dialogs.boxes.size();
+    openDesignFromTheStartWindow(fileOf(d));
+    ASSERT_EQ(app.designName(), QStringLiteral("Petrel")) << dialogs.texts(boxes).join('|').toStdString();
+    ASSERT_LT(stored(DesignStore::iWtrLnMaxWth), 530);
+    EXPECT_EQ(dialogs.texts(boxes).filter(QStringLiteral("narrowed from 53 cm")).size(), 1)
+        << dialogs.texts(boxes).join('|').toStdString();
+    EXPECT_TRUE(saveOffered());
+    EXPECT_TRUE(quitAsks());
+}
+
+}  // namespace
