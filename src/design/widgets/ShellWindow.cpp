@@ -73,6 +73,11 @@ void ShellWindow::focusOutEvent(QFocusEvent* event)
     event->accept();
 }
 
+bool ShellWindow::typedValueChangesDesign(const EntryLineEdit&) const
+{
+    return false;
+}
+
 void ShellWindow::showEvent(QShowEvent* event)
 {
     if (!opened) {
