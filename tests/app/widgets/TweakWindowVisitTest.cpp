@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WindowList.h"
+#include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
