@@ -89,9 +89,9 @@ public:
     // Has every open window show the design again, after the consistency
     // rule changed its length behind them. The shell fills it.
     std::function<void()> showDesignAgain;
-    // True while a field holds a value typed and not yet committed: saving
-    // commits it first, so it counts as a change Save is offered for. The
-    // shell fills it.
+    // True while a field holds a value typed and not yet committed that
+    // would change the design: saving commits it first, so it counts as a
+    // change Save is offered for. The shell fills it.
     std::function<bool()> valueBeingTyped;
 
 private:

@@ -685,6 +685,27 @@ void WriteReadCore::keepRuleAsLoaded(int row, int read)
     }
 }
 
+void WriteReadCore::keepProposedPointsAsLoaded(TweakCurve which)
+{
+    if (!tweakCurvesExist())
+        return;
+    const bool rocker = which == TweakCurve::Rocker;
+    const TweakBezierCurve::Copy proposed = rocker ? rockerCurve()->copy() : seamWidthCurve()->copy();
+    const int countRow = rocker ? DesignStore::iTotRockPoint : DesignStore::iTotSmWthPoint;
+    const int count = coreNow_Int.get2(countRow);
+    const struct {
+        TweakBezierCurve::Copy* curve;
+        QList<int>* values;
+    } copies[] = {{rocker ? &coreStartTwkRck : &coreStartTwkSmWth, &coreStart_Int},
+                  {rocker ? &coreSnapTwkRck : &coreSnapTwkSmWth, &coreSnap_Int}};
+    for (const auto& copy : copies) {
+        if (copy.curve->points.uBound() != -1 || countRow >= copy.values->size() || (*copy.values)[countRow] != 0)
+            continue;
+        *copy.curve = proposed;
+        (*copy.values)[countRow] = count;
+    }
+}
+
 void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
 {
     Kayak& design = *owner;

@@ -273,6 +273,12 @@ public:
     // The store counts the deck and tweak points there are, as a design
     // read from its file counts them.
     void keepCountsWithPoints(const DesignWrite& write);
+    // The points a tweak window proposes for a curve that had none, with the
+    // count the store then holds, are no change the user made: the copies
+    // ("start", "snap") that hold no points of that curve take them, so the
+    // design counts as changed only once the user edits them.
+    enum class TweakCurve { Rocker, SeamWidth };
+    void keepProposedPointsAsLoaded(TweakCurve which);
     void putBackWhole(const DesignWrite& write, const Whole& whole);
     // The design as read, when the rule of the stations moved it as it
     // entered; empty when it moved none. Each entry starts without it.

@@ -130,8 +130,10 @@ AppShell::AppShell(App& app)
         }
     };
     app.valueBeingTyped = [] {
+        // The field's own window knows whether its value is the design's.
         const auto* field = qobject_cast<const EntryLineEdit*>(QApplication::focusWidget());
-        return field && field->holdsTypedText();
+        const auto* window = field ? qobject_cast<const ShellWindow*>(field->window()) : nullptr;
+        return window && window->typedValueChangesDesign(*field);
     };
 
     winPref::showWindowOfCode = [this](int code) {
@@ -261,12 +263,20 @@ void AppShell::_ApplicationAddMenuHandlers()
         QAction* action = app.menuItem(QLatin1String(binding.item));
         const auto handler = binding.handler;
         connect(action, &QAction::triggered, this, [this, handler] {
+            // Save leaves the keyboard focus where the user had it: the
+            // field commits and is given the focus back, once the menus
+            // offer what the save left.
+            const QPointer<QWidget> keepsFocus =
+                handler == &AppShell::_FileSave_Action ? QApplication::focusWidget() : nullptr;
             // A field still being typed in commits first, as a command of
             // its own, judged before the menu command runs.
             clearKeyboardFocus();
             (this->*handler)();
             // A command changes what the menus offer.
             Menu::EnableMenuItems();
+            if (keepsFocus && keepsFocus->isVisible() && keepsFocus->isEnabled() && !QApplication::activeModalWidget()
+                && !QApplication::activePopupWidget())
+                keepsFocus->setFocus(Qt::OtherFocusReason);
         });
     }
     // The quit item is the platform's: after its handler the platform asks

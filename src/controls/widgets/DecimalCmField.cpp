@@ -34,6 +34,18 @@ void DecimalCmField::commit()
     value2Text();
 }
 
+bool DecimalCmField::typedValueDiffers() const
+{
+    // An emptied text goes back to the committed value.
+    if (textShowsValue || text().isEmpty())
+        return false;
+    int typed = typedValue(EntryText::tenthsFromText(EntryText::keepOneAfterPoint(text())));
+    if (typed < 0)
+        typed = maxAllow;
+    typed = qMax(qMin(typed, maxAllow), qMin(minAllow, maxAllow));
+    return typed != value;
+}
+
 bool DecimalCmField::Event_KeyDown(const QKeyEvent& event)
 {
     if (!EntryKeys::numberKeyPasses(event.key(), event.text(), true)) {

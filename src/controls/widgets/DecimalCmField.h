@@ -23,6 +23,7 @@ public:
     // The limits as the window last set them, for reading only.
     int leastAllowed() const { return minAllow; }
     int greatestAllowed() const { return maxAllow; }
+    bool typedValueDiffers() const override;
 
 signals:
     void TellWindowLostFocus();

@@ -18,9 +18,7 @@ int EditField_PosIntDotHalf::valueFromText(const QString& text) const
     return EntryText::halfWidthFromText(text);
 }
 
-void EditField_PosIntDotHalf::tidyEditedText()
+QString EditField_PosIntDotHalf::tidiedText(const QString& edited) const
 {
-    const QString cleaned = EntryText::keepOneAfterPoint(text());
-    if (cleaned != text())
-        setText(cleaned);
+    return EntryText::keepOneAfterPoint(edited);
 }

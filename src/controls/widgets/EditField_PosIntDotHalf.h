@@ -22,5 +22,5 @@ public:
 protected:
     QString textForValue(int amount) const override;
     int valueFromText(const QString& text) const override;
-    void tidyEditedText() override;
+    QString tidiedText(const QString& edited) const override;
 };

@@ -18,6 +18,9 @@ public:
     // True while the field holds text typed since it last showed its value
     // (as every commit ends by showing it): a value not committed yet.
     bool holdsTypedText() const { return isModified(); }
+    // True while the text typed would commit a value other than the one the
+    // field holds: a value retyped as it stands commits nothing new.
+    virtual bool typedValueDiffers() const { return holdsTypedText(); }
 
 protected:
     // True when the key was dealt with and goes no further.

@@ -26,6 +26,12 @@ int WholeNumberField::reading() const
     return value != -1 ? value : 0;
 }
 
+bool WholeNumberField::typedValueDiffers() const
+{
+    // An emptied text is one left as it was.
+    return !textShowsValue() && !text().isEmpty() && clampedReading() != value;
+}
+
 int WholeNumberField::clampedReading() const
 {
     return ArrowStep::clamp(reading(), minAllow, maxAllow);

@@ -17,6 +17,7 @@ public:
     void value2Text();
     // value -1 and empty text.
     void blankOut();
+    bool typedValueDiffers() const override;
 
 protected:
     explicit WholeNumberField(QWidget* parent);

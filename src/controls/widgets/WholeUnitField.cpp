@@ -62,6 +62,9 @@ int WholeUnitField::valueFromText(const QString& text) const
 
 void WholeUnitField::tidyEditedText()
 {
+    const QString tidied = tidiedText(text());
+    if (tidied != text())
+        setText(tidied);
 }
 
 void WholeUnitField::value2Text()
@@ -86,6 +89,15 @@ void WholeUnitField::OK_Promulgate()
 {
     lastValue = number;
     value2Text();
+}
+
+bool WholeUnitField::typedValueDiffers() const
+{
+    // An emptied text is one left as it was.
+    if (textShowsValue || text().isEmpty())
+        return false;
+    const int typed = valueFromText(tidiedText(text()));
+    return qMax(qMin(typed, maxAllow), minAllow) != number;
 }
 
 bool WholeUnitField::Event_KeyDown(const QKeyEvent& event)

@@ -31,6 +31,7 @@ public:
     void text2Value();
     // Commits: lastValue = the value, then value2Text.
     void OK_Promulgate();
+    bool typedValueDiffers() const override;
 
 signals:
     void TellWindowLostFocus();
@@ -56,8 +57,10 @@ protected:
     // The number the field shows for the value.
     double shownNumber(int value) const;
     virtual int valueFromText(const QString& text) const;
-    // Called on a focus loss before an edited text is read.
-    virtual void tidyEditedText();
+    // Called on a focus loss before an edited text is read: the text as the
+    // field tidies it.
+    virtual QString tidiedText(const QString& edited) const { return edited; }
+    void tidyEditedText();
 
     // True swallows the key.
     bool Event_KeyDown(const QKeyEvent& event) override;

@@ -92,6 +92,11 @@ bool ShellWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool ShellWindow::typedValueChangesDesign(const EntryLineEdit&) const
+{
+    return false;
+}
+
 void ShellWindow::showEvent(QShowEvent* event)
 {
     if (!opened) {

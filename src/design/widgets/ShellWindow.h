@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class EntryLineEdit;
+
 // What every window of the one-window-at-a-time flow does when it opens and
 // closes: on opening it announces its window code to the window manager,
 // takes its remembered size (where its kind has one) and its title; on
@@ -29,6 +31,11 @@ public:
     // was before a refused edit, or made longer by the consistency rule):
     // the window shows it again.
     virtual void showDesignAgain() {}
+    // Whether the text typed into the field, one of this window's, would
+    // change the design once committed: a value of the design typed other
+    // than it stands. What a window shows of its own (the station, a range
+    // of sections, a name for an analysis) changes nothing.
+    virtual bool typedValueChangesDesign(const EntryLineEdit& field) const;
 
 protected:
     enum class Title { AfterDesignName, Fixed };

@@ -487,6 +487,14 @@ void winBirdview::Dirty()
     }
 }
 
+bool winBirdview::typedValueChangesDesign(const EntryLineEdit& field) const
+{
+    // The station shown and the ruler are the window's own.
+    if (&field == tfLocation || &field == tfRuler)
+        return false;
+    return field.window() == this && field.typedValueDiffers();
+}
+
 void winBirdview::showDesignAgain()
 {
     showDesignValues();

@@ -180,6 +180,7 @@ public:
     // The window's menu-enabling event.
     void EnableMenuItems() override;
     void showDesignAgain() override;
+    bool typedValueChangesDesign(const EntryLineEdit& field) const override;
 
     // Drawing on the plan canvas.
     void DrawElement(squColor* square);

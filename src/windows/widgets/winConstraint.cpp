@@ -380,6 +380,11 @@ void winConstraint::showDesignValues()
     });
 }
 
+bool winConstraint::typedValueChangesDesign(const EntryLineEdit& field) const
+{
+    return field.window() == this && field.typedValueDiffers();
+}
+
 void winConstraint::showDesignAgain()
 {
     showDesignValues();

@@ -104,6 +104,7 @@ public:
     // The window's menu-enabling event.
     void EnableMenuItems() override;
     void showDesignAgain() override;
+    bool typedValueChangesDesign(const EntryLineEdit& field) const override;
 
     // The strip's world box for plan or profile.
     void RedimLocVw();

@@ -1607,6 +1607,14 @@ void winCurveArea::LocationSync()
     ShowNewLocationValues();
 }
 
+bool winCurveArea::typedValueChangesDesign(const EntryLineEdit& field) const
+{
+    // The station shown is the window's own.
+    if (&field == tfLocation)
+        return false;
+    return field.window() == this && field.typedValueDiffers();
+}
+
 void winCurveArea::showDesignAgain()
 {
     showDesignValues();

@@ -162,6 +162,7 @@ public:
     // made consistent and the total volume marked stale.
     void EnableMenuItems() override;
     void showDesignAgain() override;
+    bool typedValueChangesDesign(const EntryLineEdit& field) const override;
     // Sets LocalChange and the design's dirty mark at the first difference
     // between design store values 1 to 9 and their values at opening.
     void Dirty();

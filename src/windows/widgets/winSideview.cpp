@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/FailureReporter.h"
 #include "core/Location.h"
@@ -281,6 +282,14 @@ bool winSideview::deckProfileTransferToNowCoreDeck(const DesignWrite& write)
     if (!LocalChange)
         return true;
     return design().SV->DeckHandOver(write);
+}
+
+bool winSideview::typedValueChangesDesign(const EntryLineEdit& field) const
+{
+    // The station shown and the ruler are the window's own.
+    if (&field == tfLocation || &field == tfRuler)
+        return false;
+    return field.window() == this && field.typedValueDiffers();
 }
 
 void winSideview::showDesignAgain()

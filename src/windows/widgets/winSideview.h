@@ -283,6 +283,7 @@ public:
 protected:
     void Event_Open() override;
     void showDesignAgain() override;
+    bool typedValueChangesDesign(const EntryLineEdit& field) const override;
     void Event_Close() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,6 +8,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/WindowManager.h"
+#include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
@@ -162,6 +163,10 @@ void winTweakRocker::openCurve(const DesignWrite& write)
         // The proposal is handed over with the repairs a close applies, so
         // the window reads the points the design keeps and opens again with.
         commitCurve(write);
+        // A window only looked at leaves nothing to save or ask about.
+        WriteReadCore* core = design().kayakCore.get();
+        DesignDoor::afterKept(
+            [core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::Rocker); });
     }
     twk.reDoControlPoints();
 }

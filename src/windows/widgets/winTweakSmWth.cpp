@@ -7,6 +7,7 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "core/DialogService.h"
 #include "core/WindowManager.h"
+#include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
@@ -164,7 +165,18 @@ void winTweakSmWth::openCurve(const DesignWrite& write)
         startOver(write);
     } else {
         twk.reDoControlPoints();
+        return;
     }
+    // A proposal the seam's rules take is handed over with the repairs a
+    // close applies, so the window shows the points the design keeps, and a
+    // window only looked at leaves nothing to save or ask about. One they
+    // refuse stays in view, as the close would drop it.
+    double station = 0.0;
+    if (design().BV->smWthRuleBroken(twk, station) != Birdview::noSmWthRuleBroken)
+        return;
+    commitCurve(write);
+    WriteReadCore* core = design().kayakCore.get();
+    DesignDoor::afterKept([core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::SeamWidth); });
 }
 
 void winTweakSmWth::showCurve()

@@ -87,6 +87,27 @@ inline std::vector<std::string> differences(const W::CopyParts& a, const W::Copy
     return found;
 }
 
+// The kept copy as the design now counts it loaded: a tweak window opened on
+// a curve the copy held no points of proposes points, and the start copy
+// takes them as no change of the user's. The kept copy takes them too, so
+// that what it is compared with is what the user changed.
+inline W::CopyParts withProposalsHeldAsLoaded(const W& core, W::CopyParts kept)
+{
+    if (!kept.hasTweaks)
+        return kept;
+    const W::CopyParts start = core.startCopy();
+    const auto adopt = [&](TweakBezierCurve::Copy& curve, const TweakBezierCurve::Copy& started, int countRow) {
+        if (curve.points.uBound() != -1 || kept.values.value(countRow) != 0 || started.points.uBound() == -1
+            || countRow >= kept.values.size())
+            return;
+        curve = started;
+        kept.values[countRow] = start.values.value(countRow);
+    };
+    adopt(kept.rocker, start.rocker, W::iTotRockPoint);
+    adopt(kept.seamWidth, start.seamWidth, W::iTotSmWthPoint);
+    return kept;
+}
+
 // The two copies the same; each difference is a test failure naming `what`.
 inline bool expectSame(const W::CopyParts& a, const W::CopyParts& b, const std::string& what)
 {

@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "support/DesignWriteFixture.h"
 
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/UpDownArrows.h"
 #include "core/DesignClock.h"
 #include "geometry/Sideview.h"
 #include "persistence/DesignFolders.h"
@@ -13,6 +15,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <vector>
@@ -182,23 +185,56 @@ TEST_F(FileCommands, AReadDesignIsReadiedAndShownInTheProfile)
 }
 
 // Open from a tweak window commits the tweak before the comparison, as New
-// does: the committed point count is a change the question lists.
-TEST_F(FileCommands, OpenFromTheRockerTweakCommitsTheTweakFirst)
-{
-    loadDesign();
-    open(winTweakRocker::instance());
-    ASSERT_EQ(app.WM->getCurrentWindow(), 60);
-    // The window's proposal is a command of its own: the design holds the
-    // points and counts them.
-    const int proposed = app.Vorn->SV->rockerTwk->rockPointCount();
-    ASSERT_GT(proposed, 0);
-    EXPECT_EQ(core->coreNow_Int.get2(51), proposed);
-    dialogs.answerNextConfirmation(0);
+// does. The window's proposal is a command of its own: the design holds the
+// points and counts them, and a window only looked at leaves nothing to ask
+// about. A proposed point moved by its arrow is a change the question lists.
+class OpenFromTheRockerTweak : public ShellFixture {
+protected:
+    void openWith(bool pointMoved)
+    {
+        loadDesign();
+        winTweakRocker* window = winTweakRocker::instance();
+        open(window);
+        ASSERT_EQ(app.WM->getCurrentWindow(), 60);
+        const int proposed = app.Vorn->SV->rockerTwk->rockPointCount();
+        ASSERT_GT(proposed, 0);
+        EXPECT_EQ(core->coreNow_Int.get2(51), proposed);
+        EXPECT_FALSE(unsaved()) << "the proposal counts as a change";
+        if (pointMoved) {
+            // A point chosen by a click on the strip below the curve, its
+            // height's arrow pressed down once.
+            QWidget* strip = window->cnWhereSelectedBezHost;
+            QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(strip->width() * 2 / 5, strip->height() / 2));
+            QApplication::processEvents();
+            ASSERT_TRUE(window->udaRockHeight->isEnabled());
+            QTest::mouseClick(window->udaRockHeight->downButton(), Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_TRUE(unsaved()) << "the arrow moved no point";
+        }
+        dialogs.answerNextConfirmation(0);
 
-    shell._FileOpen_Action();
-    EXPECT_EQ(core->coreNow_Int.get2(51), proposed);
-    ASSERT_EQ(dialogs.questions.size(), 1) << "the committed tweak counts as a change";
-    closeAllWindows();
+        shell._FileOpen_Action();
+        QApplication::processEvents();
+        if (pointMoved) {
+            ASSERT_EQ(dialogs.questions.size(), 1) << "the moved point counts as no change";
+            EXPECT_EQ(core->coreNow_Int.get2(51), proposed);
+            EXPECT_EQ(app.designName(), QStringLiteral("Tern")) << "Cancel opened another design";
+        } else {
+            EXPECT_TRUE(dialogs.questions.isEmpty()) << "a proposal only looked at was asked about";
+        }
+        closeAllWindows();
+    }
+};
+
+TEST_F(OpenFromTheRockerTweak, AProposalOnlyLookedAtAsksNothing)
+{
+    openWith(false);
+}
+
+TEST_F(OpenFromTheRockerTweak, APointMovedIsAskedAbout)
+{
+    openWith(true);
 }
 
 // ---- new -------------------------------------------------------------------

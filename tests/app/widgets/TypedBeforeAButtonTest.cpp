@@ -351,7 +351,9 @@ TEST(TypedBeforeAButtonRefused, ARefusedCommitTakesThePressOfADesignButtonOnly)
 
 // A field of each design window typed (no Tab) and the File menu opened by a
 // click on its title: Save is offered exactly when the design then differs
-// from the one last saved, or the field still holds the value typed.
+// from the one last saved, or the field still holds a value typed that
+// changes the design once it commits (the station shown, the sections drawn
+// and a value retyped as it stands change nothing).
 class TypedBeforeAMenu : public ::testing::TestWithParam<WindowItem> {};
 
 TEST_P(TypedBeforeAMenu, SaveIsOfferedForWhatTheDesignHoldsOnceTheFieldCommits)
@@ -394,18 +396,27 @@ TEST_P(TypedBeforeAMenu, SaveIsOfferedForWhatTheDesignHoldsOnceTheFieldCommits)
         });
         ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 1000)) << "the File menu did not open";
         const bool changed = !core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
-        // A value still typed counts as a change: Save commits it first.
         const bool stillTyped = field->hasFocus() && field->text() == typed;
-        EXPECT_EQ(shell.app.menuItem(QStringLiteral("FileSave"))->isEnabled(), changed || stillTyped)
-            << (changed       ? "the design changed and Save is not offered"
-                : stillTyped ? "Save is not offered for the value still typed"
-                             : "Save is offered for an unchanged design");
+        const bool offered = shell.app.menuItem(QStringLiteral("FileSave"))->isEnabled();
+        const qsizetype logged = shell.log.all().size();
         shell.log.run(QStringLiteral("Escape"), [&] { QTest::keyClick(file, Qt::Key_Escape); });
         EXPECT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, 1000)) << "the File menu stayed open";
-        // A field the menu left uncommitted commits now.
+        // A field the menu left uncommitted commits now: the design tells
+        // whether the value still typed changes it, as Save would commit it.
         if (field && field->hasFocus())
             shell.log.run(QStringLiteral("Tab"), [&] { QTest::keyClick(field, Qt::Key_Tab); });
         WindowDrive::settle(window);
+        const bool refused = !shell.log.all().mid(logged).filter(QStringLiteral("The change was undone.")).isEmpty();
+        const bool changesOnCommit =
+            stillTyped && !core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
+        // A value the design refuses as it commits is judged only then.
+        if (!(stillTyped && refused)) {
+            EXPECT_EQ(offered, changed || changesOnCommit)
+                << (changed             ? "the design changed and Save is not offered"
+                    : changesOnCommit   ? "Save is not offered for the value still typed"
+                    : stillTyped        ? "Save is offered for a value typed that changes nothing"
+                                        : "Save is offered for an unchanged design");
+        }
     }
 }
 

@@ -923,7 +923,9 @@ std::string Session::judge(const W::CopyParts& before, qsizetype refusalsFrom, c
     }
     std::string outcome = refused.isEmpty() ? "unchanged" : "refused";
     {
-        if (!DesignRoundTrip::same(c, before))
+        // A tweak window's proposal, shown as the window opened and not
+        // touched, is no change: it leaves nothing to save.
+        if (!DesignRoundTrip::same(c, DesignRoundTrip::withProposalsHeldAsLoaded(c, before)))
             outcome = refused.isEmpty() ? "kept" : "kept in part";
         if (outcome == "kept" || outcome == "kept in part") {
             const std::vector<Readout> held = readouts(k);

@@ -6,8 +6,12 @@
 // Each acts on the text being typed, as in any line edit, and is no command
 // on the design: the field keeps the focus, the design is as it was and no
 // box comes. Save, by its key or chosen in the File menu, counts the typed
-// value as a change: it commits the value and saves the design, or the
-// commit is refused by its box and nothing is written.
+// value as a change when it would change the design: it is offered then,
+// and chosen it commits the value and saves the design (or the commit is
+// refused by its box and nothing is written), leaving the focus where it
+// was. A value retyped as it stands, or one the window keeps for itself (the
+// station shown, the sections drawn), is no change: Save is not offered for
+// it and writes nothing.
 //
 // One session holds the cases of every field: each case leaves its field
 // showing its value again and the window in front.
@@ -15,7 +19,11 @@
 #include "WindowEditCases.h"
 
 #include "app/widgets/Menu.h"
+#include "analysis/widgets/winKaper.h"
 #include "app/widgets/WindowList.h"
+#include "controls/widgets/EntryLineEdit.h"
+#include "controls/widgets/Ef_KayakName.h"
+#include "core/WindowManager.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,12 +98,17 @@ const EditWay editWays[] = {
 
 enum class SaveWay { Key, FileMenu };
 
+// What a save case types: one step from the value shown, or the text shown,
+// typed again as it stands.
+enum class SaveTyped { OneStep, AsItStands };
+
 struct KeyCase {
     std::string name;
     Control control;
     // An index into editWays, or -1 for a save.
     int edit = -1;
     SaveWay save = SaveWay::Key;
+    SaveTyped saveTyped = SaveTyped::OneStep;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out)
@@ -114,6 +128,8 @@ std::vector<KeyCase> keyCases()
             out.push_back({at + editWays[way].name, control, way});
         out.push_back({at + "key_save", control, -1, SaveWay::Key});
         out.push_back({at + "menu_save", control, -1, SaveWay::FileMenu});
+        out.push_back({at + "key_save_retyped", control, -1, SaveWay::Key, SaveTyped::AsItStands});
+        out.push_back({at + "menu_save_retyped", control, -1, SaveWay::FileMenu, SaveTyped::AsItStands});
     }
     return out;
 }
@@ -238,7 +254,11 @@ protected:
             return nullptr;
         }
         shownBefore = field->text();
-        typed = oneStepFrom(field);
+        typed = c.edit < 0 && c.saveTyped == SaveTyped::AsItStands ? shownBefore : oneStepFrom(field);
+        if (typed.isEmpty()) {
+            notOffered = QStringLiteral("no value shown to type again");
+            return nullptr;
+        }
         if (c.edit < 0) {
             // Nothing unsaved as the field is typed into: only the typed
             // value is left to save.
@@ -246,11 +266,24 @@ protected:
             s.core().copyCore(QStringLiteral("now"), QStringLiteral("snap"));
             Menu::EnableMenuItems();
         }
+        const auto clickAtEnd = [field] {
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 3, field->height() / 2));
+        };
+        if (c.edit < 0) {
+            // Whether the menus' pass, which runs as a menu opens and as a
+            // shortcut is pressed, leaves the field its focus: asked with
+            // nothing typed, so that it commits nothing.
+            s.log.run(QStringLiteral("menus' pass, nothing typed"), [&] {
+                clickAtEnd();
+                Menu::EnableMenuItems();
+            });
+            passKeepsFocus = field->hasFocus();
+        }
         s.log.forget();
         // A click at the end of the text puts the cursor there; the text is
         // then selected and typed over.
         s.log.run(QStringLiteral("typed ") + typed, [&] {
-            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 3, field->height() / 2));
+            clickAtEnd();
             WindowDrive::key(field, Qt::Key_A, Qt::ControlModifier);
             WindowDrive::keys(field, typed);
         });
@@ -286,6 +319,8 @@ protected:
     QPointer<QWidget> window;
     QString shownBefore;
     QString typed;
+    // Save cases: the menus' pass leaves the field being typed its focus.
+    bool passKeepsFocus = true;
 };
 
 std::unique_ptr<Session> WindowEditKeys::session;
@@ -351,18 +386,24 @@ TEST_P(WindowEditKeys, EditCommandsActOnTheTypedTextAndSaveCommitsIt)
         const auto unsaved = [&s] {
             return !s.core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"));
         };
-        const bool unsavedBefore = unsaved();
+        ASSERT_FALSE(unsaved());
+        QAction* save = s.app.menuItem(QStringLiteral("FileSave"));
+        // Whether the field held the focus as Save came to act, and whether
+        // Save was offered then (the File menu shows it).
+        bool heldAsSaveActs = passKeepsFocus;
+        std::optional<bool> offered;
         s.log.run(QStringLiteral("Save"), [&] {
             if (c.save == SaveWay::Key) {
                 WindowDrive::key(field, Qt::Key_S, Qt::ControlModifier);
             } else if (QMenu* fileMenu = openMenu(window, "UntitledMenu0")) {
                 // The menu's opening may have committed the field (the
                 // window's pass): Save is then offered for what is unsaved.
-                QAction* save = s.app.menuItem(QStringLiteral("FileSave"));
-                if ((field && field->hasFocus()) || unsaved())
-                    choose(fileMenu, save, "File > Save with the value typed");
+                heldAsSaveActs = field && field->hasFocus();
+                offered = save->isEnabled();
+                if (*offered)
+                    choose(fileMenu, save, "File > Save");
                 else
-                    EXPECT_FALSE(save->isEnabled()) << "Save is offered with nothing to save";
+                    closeMenu(window, fileMenu);
             } else {
                 ADD_FAILURE() << "the File menu did not open";
             }
@@ -370,23 +411,72 @@ TEST_P(WindowEditKeys, EditCommandsActOnTheTypedTextAndSaveCommitsIt)
         });
         closePopups();
         WindowDrive::menuGone(window);
+        ASSERT_TRUE(field);
+        // Where the focus stands as Save has acted, before the redraws the
+        // commit armed.
+        const bool heldAfterSave = field->hasFocus();
         WindowDrive::settle(window);
         ASSERT_TRUE(field);
-        EXPECT_FALSE(field->hasFocus()) << "the typed value was not committed";
-        if (!DesignRoundTrip::refusals(s.log).isEmpty()) {
-            EXPECT_TRUE(DesignRoundTrip::same(s.core().keepNow(), before)) << "a refused value was kept";
-            EXPECT_FALSE(QFile::exists(file)) << "the refused value was saved";
-        } else if (unsavedBefore || !DesignRoundTrip::same(s.core().keepNow(), before)) {
-            EXPECT_TRUE(QFile::exists(file)) << "no file was written";
+        const bool written = QFile::exists(file);
+        if (written) {
+            EXPECT_EQ(heldAfterSave, heldAsSaveActs) << "Save moved the keyboard focus";
+            const auto* entry = qobject_cast<const EntryLineEdit*>(field.data());
+            EXPECT_TRUE(entry && !entry->holdsTypedText()) << "the typed value was not committed";
             EXPECT_FALSE(unsaved()) << "the design does not count as saved";
+        }
+        // What was typed and not saved is committed now, by Tab: the design
+        // tells whether the typed value changes it.
+        if (field->hasFocus())
+            s.log.run(QStringLiteral("Tab"), [&] { WindowDrive::key(field, Qt::Key_Tab); });
+        WindowDrive::settle(window);
+        const bool changed = !DesignRoundTrip::same(s.core().keepNow(), before);
+        if (!DesignRoundTrip::refusals(s.log).isEmpty()) {
+            EXPECT_FALSE(changed) << "a refused value was kept";
+            EXPECT_FALSE(written) << "the refused value was saved";
         } else {
-            // A value that is no part of the design (the station shown, the
-            // sections drawn) leaves nothing to save.
-            EXPECT_FALSE(QFile::exists(file)) << "an unchanged design was written";
+            EXPECT_EQ(written, changed) << (written ? "an unchanged design was written" : "no file was written");
+            if (offered) {
+                EXPECT_EQ(*offered, changed) << (*offered ? "Save is offered with nothing to save"
+                                                          : "Save is not offered for a change");
+            }
         }
     }
     expectNoFailure();
     putBack(field);
+}
+
+// A field outside the design windows: the name of a result in the KAPER
+// window, typed and not left, is no change of the design. Save is not
+// offered for it, by the File menu or its key, and writes nothing.
+TEST(SaveOffered, NotForANameTypedInTheKaperWindow)
+{
+    Session s;
+    s.start(0);
+    QWidget* window = s.drive.openFromMenu(s.app, "AnalysisKAPER", WindowManager::Kaper);
+    ASSERT_NE(window, nullptr);
+    auto* name = static_cast<winKaper*>(window)->efName;
+    ASSERT_TRUE(name && name->isVisible() && name->isEnabled());
+    // Nothing unsaved as the name is typed.
+    s.core().copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    const QString file = s.savedFile();
+    QFile::remove(file);
+    s.log.run(QStringLiteral("a name typed"), [&] {
+        QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(name->width() - 3, name->height() / 2));
+        WindowDrive::keys(name, QStringLiteral("Calm"));
+    });
+    ASSERT_TRUE(name->hasFocus());
+    QAction* save = s.app.menuItem(QStringLiteral("FileSave"));
+    QMenu* fileMenu = openMenu(window, "UntitledMenu0");
+    ASSERT_NE(fileMenu, nullptr) << "the File menu did not open";
+    EXPECT_FALSE(save->isEnabled()) << "Save is offered with nothing to save";
+    closeMenu(window, fileMenu);
+    ASSERT_TRUE(WindowDrive::menuGone(window));
+    s.log.run(QStringLiteral("Save by its key"), [&] { WindowDrive::key(name, Qt::Key_S, Qt::ControlModifier); });
+    WindowDrive::settle(window);
+    EXPECT_FALSE(QFile::exists(file)) << "an unchanged design was written";
+    EXPECT_TRUE(name->hasFocus()) << "the name was left";
+    EXPECT_TRUE(s.log.failures().isEmpty()) << s.log.failures().join(QLatin1Char('\n')).toStdString();
+    DesignRoundTrip::closeAllWindows();
 }
 
 std::string caseName(const ::testing::TestParamInfo<KeyCase>& info)
