@@ -79,10 +79,14 @@ bool ShellWindow::event(QEvent* event)
     // A window that comes to the front again -- shown again from a menu
     // while it was left open behind another, or in front once the window
     // over it went -- is the one the menus act for, as on its first showing.
+    // A window whose opening failed before it named itself current said so
+    // then, and does not try again.
     if (event->type() == QEvent::WindowActivate && opened && !closing) {
         try {
             App& app = App::instance();
-            if (app.WM->getCurrentWindow() != code)
+            if (app.WM->getCurrentWindow() == code)
+                namedCurrent = true;
+            else if (namedCurrent)
                 app.WM->NewWindowIs(code);
         } catch (const std::exception&) {
             FailureReporter::report(

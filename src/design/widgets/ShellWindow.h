@@ -66,4 +66,7 @@ private:
     Title kind;
     bool opened = false;
     bool closing = false;
+    // True once the window's opening named it current: only such a window
+    // takes the menus back as it comes to the front again.
+    bool namedCurrent = false;
 };
