@@ -115,7 +115,8 @@ protected:
     // The file opened: the figures the windows hold are the entered
     // design's, the profile's repair changes nothing and its hand-over on
     // leaving keeps the deck, and the design saved and opened again is the
-    // design held. False when the file was refused.
+    // design held and tells nothing its opening did not. False when the file
+    // was refused.
     bool expectAFixedPoint(const QString& path, Reader reader)
     {
         dialogs.messages.clear();
@@ -129,6 +130,7 @@ protected:
         const W::CopyParts entered = core().keepNow();
         const std::vector<double> figuresHeld = figures(k);
         const std::vector<double> outlinesHeld = outlines(k);
+        const QStringList toldFirst = dialogs.messages.join(QStringLiteral("\n\n")).split(QStringLiteral("\n\n"));
         const double waterplane = k.BV->rWaterPlaneArea;
         k.BV->CalcWaterplane();
         EXPECT_EQ(k.BV->rWaterPlaneArea, waterplane) << "the plan view holds another design's waterplane";
@@ -143,7 +145,13 @@ protected:
         EXPECT_TRUE(k.SV->DeckHandOver(fixtureWrite()));
         EXPECT_EQ(DesignState::of(core()).deck, held.deck) << "leaving the profile moved the deck";
 
+        dialogs.messages.clear();
         EXPECT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+        // What the saved design's opening tells of the hull, the first told.
+        for (const QString& reopened : dialogs.messages) {
+            for (const QString& p : reopened.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+                EXPECT_TRUE(toldFirst.contains(p)) << "told only when opened again: " << p.toStdString();
+        }
         const DesignState again = DesignState::of(core());
         for (int row = 1; row <= W::iLastParameter; ++row) {
             if (row != W::iDaysSince2010)
