@@ -154,10 +154,11 @@ TEST_F(ShortFileEntry, EachOpensRaisedWithOneBoxOrIsRefusedByName)
 
 // Decks whose bow point stands above three times a low bow seam: the deck's
 // rules and the reading move a point as the design enters, raised to the
-// least length, and keep it there. Saved and opened again, the
-// design tells of its hull nothing its first opening did not tell.
+// least length, and keep it there. Saved and opened again, the design tells
+// of its hull nothing its first opening did not tell.
 TEST_F(ShortFileEntry, ADeckMovedAsItEnteredTellsNothingNewWhenOpenedAgain)
 {
+    // Seam heights in mm; 0 keeps Create's.
     const struct {
         int length;
         int bowSeam;
@@ -188,6 +189,9 @@ TEST_F(ShortFileEntry, ADeckMovedAsItEnteredTellsNothingNewWhenOpenedAgain)
         // Each of these decks moves as it enters, and the box says so.
         EXPECT_NE(DesignState::of(core()).deck, c.deck);
         EXPECT_TRUE(first.contains(QStringLiteral("Raise the bow seam to at least"))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("\n\nAs the design entered, the profile's rules and the reading "
+                                                  "moved its deck points (from station ")))
+            << first.toStdString();
         const QStringList toldFirst = first.split(QStringLiteral("\n\n"));
         const DesignState read = DesignState::of(core());
         const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
