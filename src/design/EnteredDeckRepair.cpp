@@ -55,12 +55,17 @@ QString capitalised(QString text)
     return text;
 }
 
-// What the design keeps of the deck it entered with: its points as they
-// came, or where the rounds of the rules and the reading moved them.
-QString keptClause(const TwoIntArray& kept, const TwoIntArray& entered)
+// What the design keeps of its deck, in words that depend on the deck kept
+// alone: a saved design opened again keeps the same deck and says the same.
+const QString keptAsRead = QStringLiteral("the design keeps its deck points where the reading leaves them");
+
+// Where the rounds of the rules and the reading moved the deck the design
+// entered with, told once, as it enters: a paragraph of its own, which the
+// same design opened again, its deck as kept, has no cause to tell.
+QString movedAsItEntered(const TwoIntArray& kept, const TwoIntArray& entered)
 {
     if (kept.samePoints(entered))
-        return QStringLiteral("the design keeps its deck points as they came");
+        return QString();
     QStringList points;
     if (kept.UBound() == entered.UBound()) {
         for (int i = 0; i <= kept.UBound(); ++i) {
@@ -70,12 +75,14 @@ QString keptClause(const TwoIntArray& kept, const TwoIntArray& entered)
                           .arg(MeasureText::centimetres(entered.get1(i)), MeasureText::centimetres(entered.get2(i)),
                                MeasureText::centimetres(kept.get1(i)), MeasureText::centimetres(kept.get2(i)));
         }
-        return QStringLiteral("the design keeps its deck points as the profile's rules and the reading moved them (%1)")
+        return QStringLiteral("\n\nAs the design entered, the profile's rules and the reading moved its deck points "
+                              "(%1).")
             .arg(points.join(QStringLiteral("; ")));
     }
     for (int i = 0; i <= kept.UBound(); ++i)
         points << at(kept.get1(i), kept.get2(i));
-    return QStringLiteral("the design keeps the deck points the profile's rules and the reading leave (%1)")
+    return QStringLiteral("\n\nAs the design entered, the profile's rules and the reading left its deck with the "
+                          "points %1.")
         .arg(points.join(QStringLiteral("; ")));
 }
 
@@ -86,13 +93,13 @@ QString cannotStand()
 
 // The rules raise a deck point clear of the seam past the bow seam's cap on
 // deck points, which the reading takes back.
-QString beyondTheCap(int station, int height, int bowSeam, const QString& kept)
+QString beyondTheCap(int station, int height, int bowSeam)
 {
     return cannotStand()
         + QStringLiteral("to stand clear of the seam, its deck point at station %1 would stand %2 high, higher than "
                          "three times the bow seam height of %3, and a design keeps no deck point higher. ")
               .arg(MeasureText::centimetres(station), MeasureText::centimetres(height), MeasureText::centimetres(bowSeam))
-        + capitalised(kept)
+        + capitalised(keptAsRead)
         + QStringLiteral(". Raise the bow seam to at least %1 in the profile.")
               .arg(MeasureText::centimetres(LeastBowSeam::under(height)));
 }
@@ -101,9 +108,9 @@ QString beyondTheCap(int station, int height, int bowSeam, const QString& kept)
 // its first point the reading moves back: a raise clear of the seam past
 // the bow seam's cap on deck points, or a point the rules and the reading
 // move by turns. The design keeps the deck read.
-QString deckKeptAsRead(const TwoIntArray& repaired, const TwoIntArray& read, const TwoIntArray& entered, int bowSeam)
+QString deckKeptAsRead(const TwoIntArray& repaired, const TwoIntArray& read, int bowSeam)
 {
-    const QString kept = keptClause(read, entered);
+    const QString kept = capitalised(keptAsRead);
     const QString raiseNearest = QStringLiteral(". Raise the deck points that stand nearest the seam in the profile.");
     for (int i = 0; i <= repaired.UBound() && i <= read.UBound(); ++i) {
         const int station = repaired.get1(i);
@@ -111,15 +118,15 @@ QString deckKeptAsRead(const TwoIntArray& repaired, const TwoIntArray& read, con
         if (samePoint(repaired, i, read, i))
             continue;
         if (height > cap * bowSeam && read.get2(i) < height)
-            return beyondTheCap(station, height, bowSeam, kept);
+            return beyondTheCap(station, height, bowSeam);
         return cannotStand()
             + QStringLiteral("its rules and the reading move its deck point at station %1, %2 high, to one place "
                              "and back. ")
                   .arg(MeasureText::centimetres(station), MeasureText::centimetres(height))
-            + capitalised(kept) + raiseNearest;
+            + kept + raiseNearest;
     }
     return cannotStand() + QStringLiteral("its rules and the reading add and leave out its points by turns. ")
-        + capitalised(kept) + raiseNearest;
+        + kept + raiseNearest;
 }
 
 // A deck the rounds never settle, refused by what the first round did to
@@ -187,8 +194,8 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
             // round before, which the reading keeps.
             outcome.notice = QStringLiteral("The deck does not stand 1 cm above the seam all along, and the "
                                             "profile's repair cannot raise it so without folding it back: ")
-                + keptClause(start, entered)
-                + QStringLiteral(". Raise the deck points that stand nearest the seam in the profile.");
+                + keptAsRead + QStringLiteral(". Raise the deck points that stand nearest the seam in the profile.")
+                + movedAsItEntered(start, entered);
             break;
         }
         design.storeProfileDeck(write);
@@ -199,7 +206,8 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
             break;
         // Reading takes back what the rules moved: every round would.
         if (core.coreNowDeck.samePoints(start)) {
-            outcome.notice = deckKeptAsRead(repaired, start, entered, design.storedNow(WriteReadCore::iSeamHtBow));
+            outcome.notice = deckKeptAsRead(repaired, start, design.storedNow(WriteReadCore::iSeamHtBow))
+                + movedAsItEntered(start, entered);
             break;
         }
         if (round == 1)

@@ -16,9 +16,10 @@ public:
     // A refusal naming a point when the rounds never settle the deck; a
     // notice when the design keeps a deck the profile's rules cannot keep
     // (they raise it past the bow seam's cap on deck points, which the
-    // reading takes back, or their repair cannot finish): why, what it
-    // keeps (its deck points as they came, or where the rounds moved them)
-    // and what to change.
+    // reading takes back, or their repair cannot finish): why, that it
+    // keeps its deck points where the reading leaves them, and what to
+    // change, in words the design saved and opened again gives again; where
+    // the rounds moved its points, a paragraph of its own names them.
     struct Outcome {
         QString refusal;
         QString notice;

@@ -1027,8 +1027,10 @@ TEST_F(DesignDoorTest, WhatTheRepairCannotSettleIsNeverKept)
     ASSERT_FALSE(entry.refused()) << entry.refusal.toStdString();
     EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHt_B), factor + 5);
     EXPECT_TRUE(core.coreNowDeck.samePoints(deck));
-    EXPECT_EQ(entry.notice.count(QStringLiteral("the design keeps its deck points as they came")), 1)
+    // Its deck as it came: the box names no point moved.
+    EXPECT_EQ(entry.notice.count(QStringLiteral("the design keeps its deck points where the reading leaves them")), 1)
         << entry.notice.toStdString();
+    EXPECT_FALSE(entry.notice.contains(QStringLiteral("As the design entered"))) << entry.notice.toStdString();
     EXPECT_EQ(broken(RefusalWording::faults(entry.notice, RefusalWording::Of::Notice)), "");
     expectProfileShowsTheDeck();
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();

@@ -115,8 +115,11 @@ protected:
     // The file opened: the figures the windows hold are the entered
     // design's, the profile's repair changes nothing and its hand-over on
     // leaving keeps the deck, and the design saved and opened again is the
-    // design held. False when the file was refused.
-    bool expectAFixedPoint(const QString& path, Reader reader)
+    // design held and tells nothing its opening did not. False when the file
+    // was refused.
+    // `toldBefore` is what the file's first opening told, when the design
+    // held came of it already.
+    bool expectAFixedPoint(const QString& path, Reader reader, const QStringList& toldBefore = {})
     {
         dialogs.messages.clear();
         const qsizetype from = dialogs.boxes.size();
@@ -129,6 +132,8 @@ protected:
         const W::CopyParts entered = core().keepNow();
         const std::vector<double> figuresHeld = figures(k);
         const std::vector<double> outlinesHeld = outlines(k);
+        const QStringList toldFirst =
+            (toldBefore + dialogs.messages).join(QStringLiteral("\n\n")).split(QStringLiteral("\n\n"));
         const double waterplane = k.BV->rWaterPlaneArea;
         k.BV->CalcWaterplane();
         EXPECT_EQ(k.BV->rWaterPlaneArea, waterplane) << "the plan view holds another design's waterplane";
@@ -143,7 +148,14 @@ protected:
         EXPECT_TRUE(k.SV->DeckHandOver(fixtureWrite()));
         EXPECT_EQ(DesignState::of(core()).deck, held.deck) << "leaving the profile moved the deck";
 
+        dialogs.messages.clear();
         EXPECT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+        // What the saved design's opening tells of the hull, the first told.
+        for (const QString& reopened : dialogs.messages) {
+            for (const QString& p : reopened.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+                EXPECT_TRUE(toldFirst.contains(p)) << "told only when opened again: " << p.toStdString()
+                                                   << "\nfirst told: " << toldFirst.join('|').toStdString();
+        }
         const DesignState again = DesignState::of(core());
         for (int row = 1; row <= W::iLastParameter; ++row) {
             if (row != W::iDaysSince2010)
@@ -290,6 +302,7 @@ TEST_F(EnteredDeck, ADeckTheRulesAndTheReadingMoveByTurnsOpensAsReadAndSaysSo)
             const QString path = fileOf(c.design, reader);
             dialogs.messages.clear();
             ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
+            const QStringList toldFirst = dialogs.messages;
             ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
             const QString told = dialogs.messages.first();
             EXPECT_TRUE(told.contains(QStringLiteral("The deck cannot stand 1 cm above the seam all along as the "
@@ -301,16 +314,17 @@ TEST_F(EnteredDeck, ADeckTheRulesAndTheReadingMoveByTurnsOpensAsReadAndSaysSo)
             // The profile's repair leaves the deck as read: what it would
             // raise, the reading takes back.
             EXPECT_EQ(app.Vorn->SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::BeyondTheCap);
-            EXPECT_TRUE(expectAFixedPoint(path, reader));
+            EXPECT_TRUE(expectAFixedPoint(path, reader, toldFirst));
         }
     }
 }
 
 // The box of a design whose deck moved as it entered names where each point
-// that moved stands, and says no deck point stayed as it came.
+// that moved stands, in a paragraph that says the entry moved them.
 void expectTheBoxTellsTheDeckKept(const QString& told, const QList<QPoint>& kept, const QList<QPoint>& came)
 {
-    EXPECT_FALSE(told.contains(QStringLiteral("as they came"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\n\nAs the design entered, the profile's rules and the reading ")))
+        << told.toStdString();
     for (const QPoint& p : kept) {
         if (!came.contains(p)) {
             const QString named = QStringLiteral("station %1, %2 high").arg(cm(p.x()), cm(p.y()));
@@ -349,9 +363,10 @@ TEST_F(EnteredDeck, ADeckTheRoundsMoveALittleFurtherEachTimeOpensAndSaysWhereItS
             const QString path = fileOf(c.design, reader);
             dialogs.messages.clear();
             ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
+            const QStringList toldFirst = dialogs.messages;
             if (!c.told) {
                 EXPECT_EQ(dialogs.messages, QStringList()) << dialogs.messages.join('|').toStdString();
-                EXPECT_TRUE(expectAFixedPoint(path, reader));
+                EXPECT_TRUE(expectAFixedPoint(path, reader, toldFirst));
                 continue;
             }
             ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
@@ -363,7 +378,7 @@ TEST_F(EnteredDeck, ADeckTheRoundsMoveALittleFurtherEachTimeOpensAndSaysWhereItS
             expectAWayOutTheFieldTakes(told);
             EXPECT_EQ(RefusalWording::faults(told, RefusalWording::Of::Notice), QStringList()) << told.toStdString();
             EXPECT_EQ(app.Vorn->SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::BeyondTheCap);
-            EXPECT_TRUE(expectAFixedPoint(path, reader));
+            EXPECT_TRUE(expectAFixedPoint(path, reader, toldFirst));
         }
     }
 }
@@ -381,16 +396,17 @@ TEST_F(EnteredDeck, ADeckThatSettlesOnlyAfterHundredsOfRoundsOpens)
         const QString path = fileOf(d, reader);
         dialogs.messages.clear();
         ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
+        const QStringList toldFirst = dialogs.messages;
         ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
         const QString told = dialogs.messages.first();
         EXPECT_TRUE(told.contains(QStringLiteral("higher than three times the bow seam height of 8.3 cm")))
             << told.toStdString();
-        EXPECT_TRUE(told.contains(QStringLiteral("The design keeps its deck points as the profile's rules and the "
-                                                 "reading moved them")))
+        EXPECT_TRUE(told.contains(QStringLiteral("\n\nAs the design entered, the profile's rules and the reading "
+                                                 "moved its deck points")))
             << told.toStdString();
         expectAWayOutTheFieldTakes(told);
         EXPECT_EQ(app.Vorn->SV->KeepDeckRepaired(fixtureWrite()), Sideview::DeckKept::BeyondTheCap);
-        EXPECT_TRUE(expectAFixedPoint(path, reader));
+        EXPECT_TRUE(expectAFixedPoint(path, reader, toldFirst));
     }
 }
 
@@ -419,13 +435,14 @@ TEST_F(EnteredDeck, TheBoxTellsTheDeckTheDesignKeeps)
             const QString path = fileOf(c.design, reader);
             dialogs.messages.clear();
             ASSERT_TRUE(open(path, reader)) << dialogs.messages.join('|').toStdString();
+            const QStringList toldFirst = dialogs.messages;
             const QList<QPoint> kept = DesignState::of(core()).deck;
             // Each of these decks moves as it enters.
             EXPECT_NE(kept, c.design.deck);
             expectTheBoxTellsTheDeckKept(dialogs.messages.join('|'), kept, c.design.deck);
             EXPECT_EQ(RefusalWording::faults(dialogs.messages.last(), RefusalWording::Of::Notice), QStringList())
                 << dialogs.messages.last().toStdString();
-            EXPECT_TRUE(expectAFixedPoint(path, reader));
+            EXPECT_TRUE(expectAFixedPoint(path, reader, toldFirst));
         }
     }
 }

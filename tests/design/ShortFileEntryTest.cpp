@@ -152,6 +152,64 @@ TEST_F(ShortFileEntry, EachOpensRaisedWithOneBoxOrIsRefusedByName)
     }
 }
 
+// Decks whose bow point stands above three times a low bow seam: the deck's
+// rules and the reading move a point as the design enters, raised to the
+// least length, and keep it there. Saved and opened again, the design tells
+// of its hull nothing its first opening did not tell.
+TEST_F(ShortFileEntry, ADeckMovedAsItEnteredTellsNothingNewWhenOpenedAgain)
+{
+    // Seam heights in mm; 0 keeps Create's.
+    const struct {
+        int length;
+        int bowSeam;
+        int sternSeam;
+        int lowSeam;
+        QList<QPoint> deck;
+    } cases[] = {
+        {290, 25, 0, 152, {{15, 340}, {275, 31}}},
+        {263, 38, 26, 0, {{15, 340}, {248, 82}}},
+        {355, 30, 0, 153, {{15, 45}, {340, 190}}},
+        {343, 22, 67, 151, {{15, 100}, {328, 157}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + " mm, bow seam " + std::to_string(c.bowSeam) + " mm");
+        Design d = shortDesign(c.length, tweakCases[0]);
+        d.values[W::iSeamHtBow] = c.bowSeam;
+        if (c.sternSeam > 0)
+            d.values[W::iSeamHtStern] = c.sternSeam;
+        if (c.lowSeam > 0)
+            d.values[W::iSeamHtLow] = c.lowSeam;
+        d.deck = c.deck;
+        d.values[W::iTotDeckPoint] = static_cast<int>(c.deck.size());
+        dialogs.messages.clear();
+        ASSERT_TRUE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile))
+            << dialogs.messages.join('|').toStdString();
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+        const QString first = dialogs.messages[0];
+        // Each of these decks moves as it enters, and the box says so.
+        EXPECT_NE(DesignState::of(core()).deck, c.deck);
+        EXPECT_TRUE(first.contains(QStringLiteral("Raise the bow seam to at least"))) << first.toStdString();
+        EXPECT_TRUE(first.contains(QStringLiteral("\n\nAs the design entered, the profile's rules and the reading "
+                                                  "moved its deck points (from station ")))
+            << first.toStdString();
+        const QStringList toldFirst = first.split(QStringLiteral("\n\n"));
+        const DesignState read = DesignState::of(core());
+        const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
+        ASSERT_TRUE(core().saveCurrentKayakData(saved));
+        dialogs.messages.clear();
+        ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+        EXPECT_LE(dialogs.messages.size(), 1);
+        for (const QString& reopened : dialogs.messages) {
+            EXPECT_EQ(RefusalWording::faults(reopened, RefusalWording::Of::Notice), QStringList())
+                << reopened.toStdString();
+            for (const QString& p : reopened.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+                EXPECT_TRUE(toldFirst.contains(p))
+                    << "told only when opened again: " << p.toStdString() << "\nfirst told: " << first.toStdString();
+        }
+        EXPECT_EQ(DesignState::of(core()).deck, read.deck);
+    }
+}
+
 // Short files damaged at random in the values the windows edit: whatever is
 // refused says so once, naming the raise where the refusal comes from the
 // raised hull, and changes nothing on disk or in the design; whatever opens
