@@ -1036,6 +1036,35 @@ TEST_F(DesignDoorTest, WhatTheRepairCannotSettleIsNeverKept)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 
+// The tutor entering with a note while `startMoving` has the profile's
+// repair move the second deck point after the bow 1 mm aft in its first
+// round: refused by that point, where it stands and where the round moves
+// it, in words a user can act on, the design staying as it was and no
+// failure box coming. The refusal, for the caller's own checks.
+void expectEntryRefusedByTheMovedPoint(DesignDoorTest& t, const std::function<void()>& startMoving, QString& refusal)
+{
+    W& core = t.core;
+    DesignSet::apply(t.kayak, {QStringLiteral("tutor"), {}, {}});
+    startMoving();
+    t.dialogs.messages.clear();
+    const int station = core.coreNowDeck.get1(2);
+    const int height = core.coreNowDeck.get2(2);
+    const W::CopyParts before = core.keepNow();
+    const DesignDoor::Outcome entry = DesignDoor::enter(
+        t.kayak, [&](const DesignWrite& write) { core.nowTexts(write).set2(1, QStringLiteral("a note")); });
+    ASSERT_TRUE(entry.refused());
+    refusal = entry.refusal;
+    const QString point = QStringLiteral("its deck point at station %1 cm, %2 cm high, to station %3 cm, %2 cm high, in one round")
+                              .arg(station / 10.0)
+                              .arg(height / 10.0)
+                              .arg((station + 1) / 10.0);
+    EXPECT_TRUE(entry.refusal.contains(point)) << entry.refusal.toStdString();
+    const QString told = entry.refusal + QStringLiteral(" The file was not opened.");
+    EXPECT_EQ(broken(RefusalWording::faults(told, RefusalWording::Of::File)), "");
+    EXPECT_TRUE(core.nowEquals(before));
+    EXPECT_TRUE(t.dialogs.failures().isEmpty()) << t.dialogs.failures().join('\n').toStdString();
+}
+
 // A profile whose repair, once set drifting, moves the second deck point
 // after the bow's 1 mm aft each time, a move the reading keeps: the rules
 // and the reading never settle such a deck.
@@ -1061,24 +1090,8 @@ TEST_F(DesignDoorTest, AnEntryWhoseDeckNeverSettlesIsRefusedByItsPoint)
     auto profile = std::make_unique<DriftingRepair>(kayak);
     DriftingRepair& drifting = *profile;
     kayak.SV = std::move(profile);
-    DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
-    drifting.drifting = true;
-    dialogs.messages.clear();
-    const int station = core.coreNowDeck.get1(2);
-    const int height = core.coreNowDeck.get2(2);
-    const W::CopyParts before = core.keepNow();
-    const DesignDoor::Outcome entry = DesignDoor::enter(
-        kayak, [&](const DesignWrite& write) { core.nowTexts(write).set2(1, QStringLiteral("a note")); });
-    ASSERT_TRUE(entry.refused());
-    const QString point = QStringLiteral("its deck point at station %1 cm, %2 cm high, to station %3 cm, %2 cm high, in one round")
-                              .arg(station / 10.0)
-                              .arg(height / 10.0)
-                              .arg((station + 1) / 10.0);
-    EXPECT_TRUE(entry.refusal.contains(point)) << entry.refusal.toStdString();
-    const QString told = entry.refusal + QStringLiteral(" The file was not opened.");
-    EXPECT_EQ(broken(RefusalWording::faults(told, RefusalWording::Of::File)), "");
-    EXPECT_TRUE(core.nowEquals(before));
-    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+    QString refusal;
+    expectEntryRefusedByTheMovedPoint(*this, [&drifting] { drifting.drifting = true; }, refusal);
 }
 
 // A profile whose repair, once set swaying, moves the second deck point
@@ -1111,28 +1124,13 @@ TEST_F(DesignDoorTest, AnEntryWhoseDeckComesBackIsRefusedWhenItComesBack)
     auto profile = std::make_unique<SwayingRepair>(kayak);
     SwayingRepair& swaying = *profile;
     kayak.SV = std::move(profile);
-    DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
-    swaying.swaying = true;
-    dialogs.messages.clear();
-    const int station = core.coreNowDeck.get1(2);
-    const int height = core.coreNowDeck.get2(2);
-    const W::CopyParts before = core.keepNow();
-    const DesignDoor::Outcome entry = DesignDoor::enter(
-        kayak, [&](const DesignWrite& write) { core.nowTexts(write).set2(1, QStringLiteral("a note")); });
-    ASSERT_TRUE(entry.refused());
+    QString refusal;
+    expectEntryRefusedByTheMovedPoint(*this, [&swaying] { swaying.swaying = true; }, refusal);
+    ASSERT_FALSE(HasFatalFailure());
     // The second round's deck is the first round's start.
     EXPECT_EQ(swaying.repairs, 2);
-    const QString point = QStringLiteral("its deck point at station %1 cm, %2 cm high, to station %3 cm, %2 cm high, in one round")
-                              .arg(station / 10.0)
-                              .arg(height / 10.0)
-                              .arg((station + 1) / 10.0);
-    EXPECT_TRUE(entry.refusal.contains(point)) << entry.refusal.toStdString();
-    EXPECT_TRUE(entry.refusal.contains(QStringLiteral("bring the deck back"))) << entry.refusal.toStdString();
-    EXPECT_FALSE(entry.refusal.contains(QStringLiteral("a little further"))) << entry.refusal.toStdString();
-    const QString told = entry.refusal + QStringLiteral(" The file was not opened.");
-    EXPECT_EQ(broken(RefusalWording::faults(told, RefusalWording::Of::File)), "");
-    EXPECT_TRUE(core.nowEquals(before));
-    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("bring the deck back"))) << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QStringLiteral("a little further"))) << refusal.toStdString();
 }
 
 }  // namespace

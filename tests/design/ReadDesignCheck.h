@@ -85,6 +85,27 @@ inline int firstNotFinite(const std::vector<double>& values)
 
 enum class Reader { DesignFile, OlderFile };
 
+// Which tweaks a design file holds points for, and which of them it has in
+// use.
+struct Tweaks {
+    const char* name;
+    bool rocker;
+    bool rockerOn;
+    bool seamWidth;
+    bool seamWidthOn;
+};
+
+// Every value of the store but the day it was saved, as read the first time
+// and as read again.
+inline void expectSameValues(const DesignState& again, const DesignState& read)
+{
+    for (int row = 1; row <= WriteReadCore::iLastParameter; ++row) {
+        if (row != WriteReadCore::iDaysSince2010) {
+            EXPECT_EQ(again.values.value(row), read.values.value(row)) << WriteReadCore::parameterName(row).toStdString();
+        }
+    }
+}
+
 class ReadDesignCheck : public SavingFixture {
 protected:
     // The design held before a file is read is readied, as the program
@@ -159,11 +180,7 @@ protected:
         ASSERT_TRUE(core().saveCurrentKayakData(saved));
         ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join(QStringLiteral("|")).toStdString();
         const DesignState again = DesignState::of(core());
-        for (int row = 1; row <= WriteReadCore::iLastParameter; ++row) {
-            if (row != WriteReadCore::iDaysSince2010) {
-                EXPECT_EQ(again.values.value(row), read.values.value(row)) << WriteReadCore::parameterName(row).toStdString();
-            }
-        }
+        expectSameValues(again, read);
         EXPECT_EQ(again.texts, read.texts);
         EXPECT_EQ(again.deck, read.deck);
         const std::vector<double> second = figures(*app.Vorn);

@@ -23,14 +23,6 @@ namespace {
 using W = WriteReadCore;
 using namespace ReadCheck;
 
-struct Tweaks {
-    const char* name;
-    bool rocker;
-    bool rockerOn;
-    bool seamWidth;
-    bool seamWidthOn;
-};
-
 constexpr Tweaks tweakCases[] = {
     {"no tweak", false, false, false, false},
     {"rocker points, tweak off", true, false, false, false},
@@ -129,11 +121,7 @@ protected:
                 EXPECT_TRUE(toldFirst.contains(p)) << "told only when opened again: " << p.toStdString();
         }
         const DesignState again = DesignState::of(core());
-        for (int row = 1; row <= W::iLastParameter; ++row) {
-            if (row != W::iDaysSince2010) {
-                EXPECT_EQ(again.values.value(row), read.values.value(row)) << W::parameterName(row).toStdString();
-            }
-        }
+        expectSameValues(again, read);
         EXPECT_EQ(again.deck, read.deck);
     }
 };

@@ -28,14 +28,6 @@ namespace {
 using W = WriteReadCore;
 using namespace ReadCheck;
 
-struct Tweaks {
-    const char* name;
-    bool rocker;
-    bool rockerOn;
-    bool seamWidth;
-    bool seamWidthOn;
-};
-
 constexpr Tweaks tweakCases[] = {
     {"no tweak", false, false, false, false},
     {"both tweaks on", true, true, true, true},
@@ -173,11 +165,7 @@ protected:
         for (const QString& p : paragraphs(second))
             EXPECT_TRUE(toldFirst.contains(p)) << "told only when opened again: " << p.toStdString();
         const DesignState reread = DesignState::of(core());
-        for (int row = 1; row <= W::iLastParameter; ++row) {
-            if (row != W::iDaysSince2010) {
-                EXPECT_EQ(reread.values.value(row), read.values.value(row)) << W::parameterName(row).toStdString();
-            }
-        }
+        expectSameValues(reread, read);
         EXPECT_EQ(reread.deck, read.deck);
         EXPECT_EQ(reread.rocker, read.rocker);
         EXPECT_EQ(reread.seamWidth, read.seamWidth);

@@ -7,7 +7,7 @@
 // named is kept when typed. Typed through real key events from Design >
 // Sideview, over designs whose deck stands near three times the bow seam.
 
-#include "TutorShell.h"
+#include "ProfileShell.h"
 
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "core/DesignRanges.h"
@@ -80,17 +80,8 @@ DesignVariant tutor()
     return {QStringLiteral("tutor"), {}, {}};
 }
 
-class BowSeamUnderTheDeck : public ::testing::TestWithParam<TypedHeight>, protected TutorShell {
+class BowSeamUnderTheDeck : public ::testing::TestWithParam<TypedHeight>, protected ProfileShell {
 protected:
-    winSideview* w = nullptr;
-
-    void openProfile()
-    {
-        app.WM->NewWindowIs(WindowManager::CurveArea);
-        w = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
-        ASSERT_NE(w, nullptr);
-        WindowDrive::settle(w);
-    }
 
     // The profile's deck line, between its ends.
     std::vector<QPoint> shownDeck()
@@ -175,45 +166,13 @@ struct MadeDesign {
     std::function<void(Kayak&)> make;
 };
 
-void startOf(Kayak& k, const DesignVariant& variant)
-{
-    DesignRoundTrip::makeStart(k, variant);
-}
-
-// A design as the start window's Create makes it, entered through the door.
-void created(Kayak& k, int length, int widthClass)
-{
-    // 10 kg, as the start window passes it.
-    ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), length, widthClass, 10000).toStdString(), "");
-    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
-    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-}
-
-class BowSeamLeastKept : public ::testing::Test, protected TutorShell {
+class BowSeamLeastKept : public ::testing::Test, protected ProfileShell {
 protected:
-    winSideview* w = nullptr;
-
-    void openProfile()
-    {
-        app.WM->NewWindowIs(WindowManager::CurveArea);
-        w = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
-        ASSERT_NE(w, nullptr);
-        WindowDrive::settle(w);
-    }
 
     int bowSeam() const { return k.kayakCore->coreNow_Int.get2(W::iSeamHtBow); }
 
     // The height typed, in millimetres; the boxes it showed.
-    QStringList type(int mm)
-    {
-        dialogs.messages.clear();
-        const QString text = QString::number(mm / 10.0);
-        log.run(QStringLiteral("bow seam height %1 typed").arg(text),
-                [&] { WindowDrive::typeAndTab(w, w->tfSeamHtBow, text); });
-        WindowDrive::settle(w);
-        expectNoFailure();
-        return dialogs.messages;
-    }
+    QStringList type(int mm) { return typeHeight(w->tfSeamHtBow, mm, "bow seam height"); }
 
     // The deck an edit of the bow seam to `mm` asks for: the design's deck
     // points, the one beside the bow moving with the seam.
@@ -237,17 +196,17 @@ protected:
 TEST_F(BowSeamLeastKept, TheLeastHeightNamedIsKeptAndOneStepBelowItIsRefused)
 {
     const MadeDesign designs[] = {
-        {"Create 400 mm, average width", [](Kayak& k) { created(k, 400, StartDesign::Average); }},
-        {"Create 400 mm, narrow", [](Kayak& k) { created(k, 400, StartDesign::Narrow); }},
-        {"Create 650 mm, wide", [](Kayak& k) { created(k, 650, StartDesign::Wide); }},
-        {"Create 900 mm, average width", [](Kayak& k) { created(k, 900, StartDesign::Average); }},
-        {"tutor", [](Kayak& k) { startOf(k, tutor()); }},
-        {"deck near three times the bow seam", [](Kayak& k) { startOf(k, deckNearThreeTimesTheBowSeam()); }},
-        {"deck high behind the cockpit", [](Kayak& k) { startOf(k, deckHighBehindTheCockpit()); }},
-        {"tall bow seam", [](Kayak& k) { startOf(k, tallBowSeam()); }},
-        {"short 4000", [](Kayak& k) { startOf(k, DesignSet::named("short 4000, Bezier side, Bezier deck")); }},
+        {"Create 400 mm, average width", [](Kayak& k) { DesignRoundTrip::makeCreated(k, 400, StartDesign::Average); }},
+        {"Create 400 mm, narrow", [](Kayak& k) { DesignRoundTrip::makeCreated(k, 400, StartDesign::Narrow); }},
+        {"Create 650 mm, wide", [](Kayak& k) { DesignRoundTrip::makeCreated(k, 650, StartDesign::Wide); }},
+        {"Create 900 mm, average width", [](Kayak& k) { DesignRoundTrip::makeCreated(k, 900, StartDesign::Average); }},
+        {"tutor", [](Kayak& k) { DesignRoundTrip::makeStart(k, tutor()); }},
+        {"deck near three times the bow seam", [](Kayak& k) { DesignRoundTrip::makeStart(k, deckNearThreeTimesTheBowSeam()); }},
+        {"deck high behind the cockpit", [](Kayak& k) { DesignRoundTrip::makeStart(k, deckHighBehindTheCockpit()); }},
+        {"tall bow seam", [](Kayak& k) { DesignRoundTrip::makeStart(k, tallBowSeam()); }},
+        {"short 4000", [](Kayak& k) { DesignRoundTrip::makeStart(k, DesignSet::named("short 4000, Bezier side, Bezier deck")); }},
         {"straight side, arch deck",
-         [](Kayak& k) { startOf(k, DesignSet::named("straight side, arch deck, ends off the grid")); }},
+         [](Kayak& k) { DesignRoundTrip::makeStart(k, DesignSet::named("straight side, arch deck, ends off the grid")); }},
     };
     static const QRegularExpression named(QStringLiteral(
         "less than a third of the (?:highest )?deck point \\(at station ([0-9.]+) cm, ([0-9.]+) cm high\\).* Raise "

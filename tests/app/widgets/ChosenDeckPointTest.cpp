@@ -4,7 +4,7 @@
 // point only the way they point, for every inner point of several start
 // designs. No failure box may come.
 
-#include "TutorShell.h"
+#include "ProfileShell.h"
 
 #include "app/widgets/Menu.h"
 #include "controls/widgets/UpDownArrows.h"
@@ -31,28 +31,9 @@ namespace {
 
 using W = WriteReadCore;
 
-class ChosenDeckPoint : public ::testing::Test, protected TutorShell {
+class ChosenDeckPoint : public ::testing::Test, protected ProfileShell {
 protected:
-    winSideview* w = nullptr;
-
     BezierStartEndY0& line() { return *k.SV->deckBL; }
-
-    void makeStart(const DesignVariant& variant)
-    {
-        DesignRoundTrip::closeAllWindows();
-        DesignRoundTrip::makeStart(k, variant);
-    }
-
-    // The profile from the Design menu of the curve of areas, its opening's
-    // timers run out.
-    void openProfile()
-    {
-        if (app.WM->getCurrentWindow() != WindowManager::CurveArea)
-            app.WM->NewWindowIs(WindowManager::CurveArea);
-        w = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
-        ASSERT_NE(w, nullptr);
-        WindowDrive::settle(w);
-    }
 
     void press(QToolButton* arrow, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {

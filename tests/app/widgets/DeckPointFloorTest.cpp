@@ -5,7 +5,7 @@
 // start designs, driven through the profile with real events; no failure
 // box may come.
 
-#include "TutorShell.h"
+#include "ProfileShell.h"
 
 #include "app/widgets/Menu.h"
 #include "controls/widgets/UpDownArrows.h"
@@ -45,32 +45,9 @@ std::vector<DesignVariant> starts()
     };
 }
 
-class DeckPointFloor : public ::testing::Test, protected TutorShell {
+class DeckPointFloor : public ::testing::Test, protected ProfileShell {
 protected:
-    winSideview* w = nullptr;
-
     BezierStartEndY0& line() { return *k.SV->deckBL; }
-
-    // The variant as the open design, under a name of its own, its copies
-    // agreeing.
-    void makeStart(const DesignVariant& variant)
-    {
-        DesignRoundTrip::closeAllWindows();
-        DesignRoundTrip::makeStart(k, variant);
-    }
-
-    // The profile from the menu, as a user comes to it from the curve of
-    // areas, its opening's timers run out.
-    void openProfile()
-    {
-        // The items of the design windows are offered from another design
-        // window.
-        if (app.WM->getCurrentWindow() != WindowManager::CurveArea)
-            app.WM->NewWindowIs(WindowManager::CurveArea);
-        w = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
-        ASSERT_NE(w, nullptr);
-        WindowDrive::settle(w);
-    }
 
     void choosePoint(int point)
     {

@@ -9,6 +9,7 @@
 #include "geometry/CurveArea.h"
 #include "persistence/DesignFolders.h"
 #include "support/DesignSet.h"
+#include "windows/StartDesign.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,6 +44,15 @@ inline void makeStart(Kayak& k, const DesignVariant& variant)
     core.nowTexts(fixtureWrite()).set2(0, QStringLiteral("Tern"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("start"));
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
+}
+
+// A design as the start window's Create makes it, 10 kg as the start window
+// passes it, held as made.
+inline void makeCreated(Kayak& k, int length, int widthClass)
+{
+    ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), length, widthClass, 10000).toStdString(), "");
+    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
+    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
 }
 
 inline void makeTutorStart(Kayak& k)

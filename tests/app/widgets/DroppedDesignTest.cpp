@@ -7,10 +7,9 @@
 // Save. Driven through the windows with real events, the program's boxes
 // blocking in their own loop; any failure box fails.
 
-#include "CommandLog.h"
 #include "ProgramBoxes.h"
+#include "StartWindowOpening.h"
 #include "WindowDrive.h"
-#include "support/ScriptedOpenChooser.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -38,42 +37,10 @@ namespace {
 
 using namespace ReadCheck;
 
-class DroppedDesign : public ::testing::Test {
+class DroppedDesign : public StartWindowOpening {
 protected:
-    DroppedDesign() { DesignFileChooser::install(&files); }
-    ~DroppedDesign() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DesignFileChooser::install(nullptr);
-    }
-
     int stored(int row) const { return app.Vorn->kayakCore->coreNow_Int.get2(row); }
 
-    // The design written as a file and opened from the start window, as a
-    // user opens it; it opens in the profile.
-    void openFromStart(const Design& d)
-    {
-        files.file = folder.filePath(d.name);
-        QFile file(files.file);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(DesignFixtures::document(d, Form::Version1));
-        file.close();
-        shell.createDefaultWindow();
-        winBegin* start = winBegin::instance();
-        ASSERT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 6000));
-        log.run(QStringLiteral("Open Design"), [start] { QTest::mouseClick(start->pbOpenDesign, Qt::LeftButton); });
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(app.designName(), d.name) << log.all().join('\n').toStdString();
-    }
-
-    ScriptedDialogService dialogs;
-    App app;
-    AppShell shell{app};
-    ScriptedOpenChooser files;
-    QTemporaryDir folder;
-    CommandLog log{dialogs};
     WindowDrive drive{log};
 };
 
@@ -139,9 +106,7 @@ TEST_F(DroppedDesign, WhatTheFrontTweakWindowFindsIsToldUnlessTheDesignIsDropped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DesignRoundTrip::closeAllWindows();
         if (c.fromFile) {
             openFromStart(loopsBehindTheBow);
             ASSERT_FALSE(HasFatalFailure());

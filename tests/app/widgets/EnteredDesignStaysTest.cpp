@@ -64,15 +64,6 @@ const StartWindow designWindows[] = {
 
 class EnteredDesignStays : public FileOpeningFixture {
 protected:
-    void show(const char* item)
-    {
-        Menu::EnableMenuItems();
-        QAction* action = app.menuItem(QLatin1String(item));
-        ASSERT_TRUE(action->isEnabled()) << item;
-        action->trigger();
-        settle();
-    }
-
     // The design "Tern" open in the window, as a user comes to it.
     void startIn(const StartWindow& window)
     {

@@ -31,15 +31,6 @@ using namespace ReadCheck;
 
 class EntryTellsAll : public FileOpeningFixture {
 protected:
-    void show(const char* item)
-    {
-        Menu::EnableMenuItems();
-        QAction* action = app.menuItem(QLatin1String(item));
-        ASSERT_TRUE(action->isEnabled()) << item;
-        action->trigger();
-        settle();
-    }
-
     bool saveOffered()
     {
         Menu::EnableMenuItems();

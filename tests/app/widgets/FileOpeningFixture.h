@@ -148,6 +148,16 @@ protected:
         settle();
     }
 
+    // The window of the menu item, as its menu offers it.
+    void show(const char* item)
+    {
+        Menu::EnableMenuItems();
+        QAction* action = app.menuItem(QLatin1String(item));
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        settle();
+    }
+
     // The design window's File > Open, as its menu bar offers it.
     void fileOpen(const QString& path, std::function<void()> meanwhile = {})
     {

@@ -7,7 +7,7 @@
 // nothing shows no such box. Typed through real key events from Design >
 // Sideview, over designs whose deck stands near the seam.
 
-#include "TutorShell.h"
+#include "ProfileShell.h"
 
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "core/WindowManager.h"
@@ -68,49 +68,13 @@ struct Design {
     std::function<void(Kayak&)> make;
 };
 
-void startOf(Kayak& k, const DesignVariant& variant)
-{
-    DesignRoundTrip::makeStart(k, variant);
-}
-
-// A design as the start window's Create makes it, 10 kg, held as made.
-void created(Kayak& k, int length)
-{
-    ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), length, StartDesign::Average, 10000)
-                  .toStdString(),
-              "");
-    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
-    k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
-}
-
 struct SeamField {
     const char* name;
     W::Index row;
     TfPosDotOneCmMm* winSideview::*field;
 };
 
-class SeamHeightMovesDeck : public ::testing::Test, protected TutorShell {
-protected:
-    winSideview* w = nullptr;
-
-    void openProfile()
-    {
-        app.WM->NewWindowIs(WindowManager::CurveArea);
-        w = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
-        ASSERT_NE(w, nullptr);
-        WindowDrive::settle(w);
-    }
-
-    QStringList type(QLineEdit* field, int mm)
-    {
-        dialogs.messages.clear();
-        const QString text = QString::number(mm / 10.0);
-        log.run(QStringLiteral("seam height %1 typed").arg(text), [&] { WindowDrive::typeAndTab(w, field, text); });
-        WindowDrive::settle(w);
-        expectNoFailure();
-        return dialogs.messages;
-    }
-};
+class SeamHeightMovesDeck : public ::testing::Test, protected ProfileShell {};
 
 // Each height kept: every deck point that stands neither where the user set
 // it nor where the field moved it with the seam is named in the edit's box,
@@ -119,14 +83,14 @@ protected:
 TEST_F(SeamHeightMovesDeck, TheEditsBoxNamesEachDeckPointTheRulesMoved)
 {
     const Design designs[] = {
-        {"tutor", [](Kayak& k) { startOf(k, {QStringLiteral("tutor"), {}, {}}); }},
-        {"deck just above the bow seam", [](Kayak& k) { startOf(k, deckJustAboveTheBowSeam()); }},
-        {"deck low over the stern seam", [](Kayak& k) { startOf(k, deckLowOverTheSternSeam()); }},
-        {"short 4000", [](Kayak& k) { startOf(k, DesignSet::named("short 4000, Bezier side, Bezier deck")); }},
+        {"tutor", [](Kayak& k) { DesignRoundTrip::makeStart(k, {QStringLiteral("tutor"), {}, {}}); }},
+        {"deck just above the bow seam", [](Kayak& k) { DesignRoundTrip::makeStart(k, deckJustAboveTheBowSeam()); }},
+        {"deck low over the stern seam", [](Kayak& k) { DesignRoundTrip::makeStart(k, deckLowOverTheSternSeam()); }},
+        {"short 4000", [](Kayak& k) { DesignRoundTrip::makeStart(k, DesignSet::named("short 4000, Bezier side, Bezier deck")); }},
         {"straight side, arch deck",
-         [](Kayak& k) { startOf(k, DesignSet::named("straight side, arch deck, ends off the grid")); }},
-        {"Create 400 mm", [](Kayak& k) { created(k, 400); }},
-        {"Create 900 mm", [](Kayak& k) { created(k, 900); }},
+         [](Kayak& k) { DesignRoundTrip::makeStart(k, DesignSet::named("straight side, arch deck, ends off the grid")); }},
+        {"Create 400 mm", [](Kayak& k) { DesignRoundTrip::makeCreated(k, 400, StartDesign::Average); }},
+        {"Create 900 mm", [](Kayak& k) { DesignRoundTrip::makeCreated(k, 900, StartDesign::Average); }},
     };
     const SeamField fields[] = {{"bow seam", W::iSeamHtBow, &winSideview::tfSeamHtBow},
                                 {"stern seam", W::iSeamHtStern, &winSideview::tfSeamHtStern}};
@@ -152,7 +116,7 @@ TEST_F(SeamHeightMovesDeck, TheEditsBoxNamesEachDeckPointTheRulesMoved)
                 QList<QPoint> asked = held;
                 QPoint& beside = f.row == W::iSeamHtBow ? asked.first() : asked.last();
                 beside.ry() += height - seamBefore;
-                const QStringList told = type(w->*(f.field), height);
+                const QStringList told = typeHeight(w->*(f.field), height, "seam height");
                 if (told.join('\n').contains(QStringLiteral("was undone"))) {
                     // Refused: the design keeps its deck as it was.
                     EXPECT_EQ(deckOf(k.kayakCore->coreNowDeck), held) << told.join('\n').toStdString();

@@ -6,9 +6,8 @@
 // with the rest of the proposal. Driven with real events; any failure box
 // fails.
 
-#include "CommandLog.h"
+#include "StartWindowOpening.h"
 #include "WindowDrive.h"
-#include "support/ScriptedOpenChooser.h"
 
 #include "design/DesignFixtures.h"
 
@@ -44,17 +43,8 @@ namespace {
 
 using namespace DesignFixtures;
 
-class TweakWindowVisit : public ::testing::Test {
+class TweakWindowVisit : public StartWindowOpening {
 protected:
-    TweakWindowVisit() { DesignFileChooser::install(&files); }
-    ~TweakWindowVisit() override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DesignFileChooser::install(nullptr);
-    }
-
     WriteReadCore& core() { return *app.Vorn->kayakCore; }
 
     // The tutor's values under a name of its own, with no tweak points,
@@ -64,17 +54,9 @@ protected:
         Design d = tutor();
         d.name = QStringLiteral("Tern");
         ASSERT_TRUE(d.rocker.isEmpty() && d.seamWidth.isEmpty());
-        files.file = folder.filePath(d.name);
-        QFile file(files.file);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(document(d, Form::Version1));
-        file.close();
-        shell.createDefaultWindow();
-        winBegin* start = winBegin::instance();
-        ASSERT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 6000));
-        log.run(QStringLiteral("Open Design"), [start] { QTest::mouseClick(start->pbOpenDesign, Qt::LeftButton); });
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(app.designName(), d.name) << log.all().join('\n').toStdString();
+        openFromStart(d);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
     }
 
@@ -128,13 +110,6 @@ protected:
         WindowDrive::settle(window);
         return window;
     }
-
-    ScriptedDialogService dialogs;
-    App app;
-    AppShell shell{app};
-    ScriptedOpenChooser files;
-    QTemporaryDir folder;
-    CommandLog log{dialogs};
 };
 
 struct Tweak {
@@ -163,9 +138,7 @@ TEST_F(TweakWindowVisit, AWindowOnlyLookedAtLeavesNothingToAskAbout)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DesignRoundTrip::closeAllWindows();
         openWithoutTweakPoints();
         ASSERT_FALSE(HasFatalFailure());
         for (const Tweak& t : c.visits) {
@@ -189,9 +162,7 @@ TEST_F(TweakWindowVisit, AProposedPointMovedIsAChangeKeptOnCancel)
 {
     for (const Tweak& t : {rocker, seamWidth}) {
         SCOPED_TRACE(t.item);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DesignRoundTrip::closeAllWindows();
         openWithoutTweakPoints();
         ASSERT_FALSE(HasFatalFailure());
         TweakWindow* window = visit(t.item, t.code);

@@ -45,25 +45,8 @@ public:
         const qint64 end = now + ms;
         for (int round = 0; round < 1000; ++round) {
             QApplication::processEvents();
-            // Only the timers armed now: a gone timer's place may be a new one's.
-            std::map<std::pair<QTimer*, int>, qint64> armed;
-            QTimer* next = nullptr;
             qint64 nextDue = 0;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                for (QTimer* timer : window->findChildren<QTimer*>()) {
-                    if (!timer->isActive())
-                        continue;
-                    const std::pair<QTimer*, int> key{timer, timer->timerId()};
-                    const auto known = due.find(key);
-                    const qint64 at = known != due.end() ? known->second : now + timer->remainingTime();
-                    armed[key] = at;
-                    if (!next || at < nextDue) {
-                        next = timer;
-                        nextDue = at;
-                    }
-                }
-            }
-            due = std::move(armed);
+            QTimer* const next = WindowDrive::firstDue(due, now, nextDue);
             if (!next || nextDue > end) {
                 now = end;
                 return;
@@ -82,7 +65,7 @@ public:
 
 private:
     // When each arming of a timer falls due.
-    std::map<std::pair<QTimer*, int>, qint64> due;
+    WindowDrive::Armings due;
     qint64 now = 0;
 };
 

@@ -172,6 +172,39 @@ public:
         ADD_FAILURE() << window->metaObject()->className() << " keeps arming its timers";
     }
 
+    // When each arming of a timer (the timer and its id) falls due, in ms
+    // from a start the caller counts from.
+    using Armings = std::map<std::pair<QTimer*, int>, qint64>;
+
+    // The timers armed now in the open windows: `due` comes to hold when
+    // each of their armings falls due (as it held it for an arming seen
+    // before, else `now` plus the time the timer has left) and nothing else.
+    // The timer due first, when in `at`; nullptr when none is armed.
+    static QTimer* firstDue(Armings& due, qint64 now, qint64& at)
+    {
+        // Only the timers armed now: a gone timer's place may be a new one's.
+        Armings armed;
+        QTimer* next = nullptr;
+        qint64 nextDue = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (QTimer* timer : window->findChildren<QTimer*>()) {
+                if (!timer->isActive())
+                    continue;
+                const std::pair<QTimer*, int> key{timer, timer->timerId()};
+                const auto known = due.find(key);
+                const qint64 when = known != due.end() ? known->second : now + timer->remainingTime();
+                armed[key] = when;
+                if (!next || when < nextDue) {
+                    next = timer;
+                    nextDue = when;
+                }
+            }
+        }
+        due = std::move(armed);
+        at = nextDue;
+        return next;
+    }
+
     // Lets `ms` of a user's time pass without waiting for it: the timers
     // armed in the open windows fire in the order they fall due within that
     // time, each at once, as the clock would bring them; a timer falling due
@@ -182,7 +215,7 @@ public:
     static void passTime(int ms, const std::function<bool()>& again = {}, int longest = 0)
     {
         // When each arming of a timer falls due, counted from the start.
-        std::map<std::pair<QTimer*, int>, qint64> due;
+        Armings due;
         qint64 now = 0;
         qint64 end = ms;
         for (int round = 0; round < 1000; ++round) {
@@ -190,25 +223,8 @@ public:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (again && again())
                 end = std::min<qint64>(now + ms, std::max(longest, ms));
-            // Only the timers armed now: a gone timer's place may be a new one's.
-            std::map<std::pair<QTimer*, int>, qint64> armed;
-            QTimer* next = nullptr;
             qint64 nextDue = 0;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                for (QTimer* timer : window->findChildren<QTimer*>()) {
-                    if (!timer->isActive())
-                        continue;
-                    const std::pair<QTimer*, int> key{timer, timer->timerId()};
-                    const auto known = due.find(key);
-                    const qint64 at = known != due.end() ? known->second : now + timer->remainingTime();
-                    armed[key] = at;
-                    if (!next || at < nextDue) {
-                        next = timer;
-                        nextDue = at;
-                    }
-                }
-            }
-            due = std::move(armed);
+            QTimer* const next = firstDue(due, now, nextDue);
             if (!next || nextDue > end)
                 return;
             now = nextDue;
