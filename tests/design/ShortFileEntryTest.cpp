@@ -107,18 +107,28 @@ protected:
         EXPECT_EQ(box.contains(QStringLiteral("switched off")), t.rockerOn || t.seamWidthOn) << box.toStdString();
 
         // What opened saves and opens again as held, and is raised no more.
-        const QStringList toldFirst = box.split(QStringLiteral("\n\n"));
+        savedCopyOpensAsHeldTellingNothingNew(box);
+        EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("it opens 40 cm long")).isEmpty());
+    }
+
+    // Saves the design held, opened with the box `first`, and opens the
+    // saved copy: it opens as held, with one box at most, and what it tells
+    // of the hull the first opening told.
+    void savedCopyOpensAsHeldTellingNothingNew(const QString& first)
+    {
+        const QStringList toldFirst = first.split(QStringLiteral("\n\n"));
         const DesignState read = DesignState::of(core());
         const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
         ASSERT_TRUE(core().saveCurrentKayakData(saved));
         dialogs.messages.clear();
         ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
         EXPECT_LE(dialogs.messages.size(), 1);
-        EXPECT_TRUE(dialogs.messages.filter(QStringLiteral("it opens 40 cm long")).isEmpty());
-        // What the saved file's opening tells of the hull, the first told.
         for (const QString& reopened : dialogs.messages) {
+            EXPECT_EQ(RefusalWording::faults(reopened, RefusalWording::Of::Notice), QStringList())
+                << reopened.toStdString();
             for (const QString& p : reopened.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
-                EXPECT_TRUE(toldFirst.contains(p)) << "told only when opened again: " << p.toStdString();
+                EXPECT_TRUE(toldFirst.contains(p))
+                    << "told only when opened again: " << p.toStdString() << "\nfirst told: " << first.toStdString();
         }
         const DesignState again = DesignState::of(core());
         expectSameValues(again, read);
@@ -180,21 +190,7 @@ TEST_F(ShortFileEntry, ADeckMovedAsItEnteredTellsNothingNewWhenOpenedAgain)
         EXPECT_TRUE(first.contains(QStringLiteral("\n\nAs the design entered, the profile's rules and the reading "
                                                   "moved its deck points (from station ")))
             << first.toStdString();
-        const QStringList toldFirst = first.split(QStringLiteral("\n\n"));
-        const DesignState read = DesignState::of(core());
-        const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
-        ASSERT_TRUE(core().saveCurrentKayakData(saved));
-        dialogs.messages.clear();
-        ASSERT_TRUE(open(saved, Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
-        EXPECT_LE(dialogs.messages.size(), 1);
-        for (const QString& reopened : dialogs.messages) {
-            EXPECT_EQ(RefusalWording::faults(reopened, RefusalWording::Of::Notice), QStringList())
-                << reopened.toStdString();
-            for (const QString& p : reopened.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
-                EXPECT_TRUE(toldFirst.contains(p))
-                    << "told only when opened again: " << p.toStdString() << "\nfirst told: " << first.toStdString();
-        }
-        EXPECT_EQ(DesignState::of(core()).deck, read.deck);
+        savedCopyOpensAsHeldTellingNothingNew(first);
     }
 }
 
