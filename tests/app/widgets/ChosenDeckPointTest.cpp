@@ -7,6 +7,7 @@
 #include "ProfileShell.h"
 
 #include "app/widgets/Menu.h"
+#include "app/widgets/WindowList.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "core/WindowManager.h"
 #include "geometry/BezierStartEndY0.h"
@@ -95,6 +96,11 @@ TEST_F(ChosenDeckPoint, ThePanelShowsForThePointChosenBeforeTheProfileClosed)
         ASSERT_EQ(line().GetBezX(TutorPointAt1800), 1800);
         ASSERT_TRUE(panelShown());
 
+        // The user's hand is on the profile as the menu is chosen: the
+        // window the menu closes is the one in front, whatever activation
+        // the platform has still to deliver.
+        ASSERT_TRUE(WindowDrive::activate(w));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return WindowList::front() == w; }, 2000));
         winBirdview& plan = openPlanView();
         ASSERT_FALSE(winSideview::isLive(w)) << "the profile stays open";
         reopen(plan);
