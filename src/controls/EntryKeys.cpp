@@ -53,5 +53,5 @@ bool EntryKeys::numberKeyPasses(int key, const QString& keyText, bool pointAllow
 
 bool EntryKeys::focusLossCommits(Qt::FocusReason reason)
 {
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason;
 }

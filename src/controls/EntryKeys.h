@@ -34,7 +34,7 @@ public:
     static bool numberKeyPasses(int key, const QString& keyText, bool pointAllowed);
 
     // Whether a loss of focus ends an edit. A context menu opening over the
-    // control, or another window coming to the front, hands the focus back
-    // afterwards, so neither commits.
+    // control, the menu bar taking the keyboard, or another window coming to
+    // the front hands the focus back afterwards, so none of them commits.
     static bool focusLossCommits(Qt::FocusReason reason);
 };

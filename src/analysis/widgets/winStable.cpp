@@ -13,6 +13,7 @@
 #include "controls/widgets/st_Real.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
+#include "core/widgets/PanelClickFocus.h"
 #include "core/widgets/WindowLayout.h"
 #include "design/Kayak.h"
 #include "geometry/HeelSection.h"
@@ -95,7 +96,7 @@ void winStable::Layout()
     setWindowTitle(QStringLiteral("Stable"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    setFocusPolicy(Qt::ClickFocus);
+    PanelClickFocus::watch(body);
     layout_ = std::make_unique<WindowLayout>(body);
     body->installEventFilter(this);
     const int bar = WindowLayout::menuBarHeight(this);

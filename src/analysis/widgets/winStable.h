@@ -226,7 +226,6 @@ private:
     void openSquares();
     void openRange();
     void findSeatHeight();
-    void takeFocus();
     void squareClicked(squColor* square, QColor& paletteColour, bool redraw);
 
     // The worker's reports, on the GUI thread.

@@ -207,7 +207,6 @@ void winStable::DrawStabilityGraph(int count)
 
 void winStable::RedrawGraph()
 {
-    takeFocus();
     cnStableGraph->InitialDimension(-2, 90, laLowGZ->value(), laHighGZ->value());
     if (StabilityGraphInfoKnown)
         DrawStabilityGraph(90);

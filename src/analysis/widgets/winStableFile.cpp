@@ -19,7 +19,6 @@
 
 void winStable::pbStableFile_Action()
 {
-    takeFocus();
     try {
         Kayak& k = *App::instance().Vorn;
         const QString suggested =

@@ -71,8 +71,6 @@ void winStable::bindControls()
     connect(efStop, &EditField_PosInteger::TellWindowLostFocus, this, [this] { efStop_TellWindowLostFocus(); });
     connect(efInterval, &EditField_PosInteger::TellWindowLostFocus, this,
             [this] { efInterval_TellWindowLostFocus(); });
-    for (ArrowLimited* a : {laStart, laStop, laInterval})
-        connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laStart, &ArrowLimited::click, this, [this] { laStart_click(); });
     connect(laStop, &ArrowLimited::click, this, [this] { laStop_click(); });
     connect(laInterval, &ArrowLimited::click, this, [this] { laInterval_click(); });
@@ -316,7 +314,6 @@ void winStable::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || isClosing())
         return;
     try {
-        takeFocus();
         PriorStability& prior = *App::instance().OldStable;
         // A sweep's own recording archives the pending result.
         if (sweepActive)
@@ -371,12 +368,6 @@ void winStable::Event_Close()
 
 void winStable::EnableMenuItems()
 {
-    takeFocus();
-}
-
-void winStable::takeFocus()
-{
-    setFocus(Qt::OtherFocusReason);
 }
 
 // ---- hull polygons ----------------------------------------------------------------
@@ -690,7 +681,6 @@ void winStable::efInterval_TellWindowLostFocus()
 
 void winStable::laStart_click()
 {
-    takeFocus();
     if (efStop->value < laStart->value()) {
         efStop->value = laStart->value() + 1;
         laStop->setValue(laStart->value() + 1);
@@ -702,7 +692,6 @@ void winStable::laStart_click()
 
 void winStable::laStop_click()
 {
-    takeFocus();
     if (laStop->value() < efStart->value) {
         efStart->value = laStop->value();
         laStart->setValue(laStop->value());
@@ -714,14 +703,12 @@ void winStable::laStop_click()
 
 void winStable::laInterval_click()
 {
-    takeFocus();
     efInterval->value = laInterval->value();
     efInterval->value2Text();
 }
 
 void winStable::pbDrawRange_Action()
 {
-    takeFocus();
     DrawAllLevelPolys();
 }
 

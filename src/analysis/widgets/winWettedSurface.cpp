@@ -9,6 +9,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
+#include "core/widgets/PanelClickFocus.h"
 #include "core/widgets/WindowLayout.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -74,8 +75,7 @@ void winWettedSurface::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     body = WindowLayout::contentArea(this);
     setFixedSize(ContentWidth, ContentHeight + WindowLayout::menuBarHeight(this));
-    // The window itself takes the focus away from the controls.
-    setFocusPolicy(Qt::ClickFocus);
+    PanelClickFocus::watch(body);
 }
 
 void winWettedSurface::CreateControls()

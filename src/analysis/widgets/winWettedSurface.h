@@ -110,7 +110,6 @@ private:
     void cnLocate_MouseDown(QPoint pixel, bool shift);
     void tiLocatorGraphic_Action();
     void squareMouseUp(squColor* square, QColor* entry, bool birdview);
-    void takeFocus();
 
     // Every handler of the window runs through here, where a failure stops.
     WindowHandlers handlers{QStringLiteral("winWettedSurface")};

@@ -71,7 +71,6 @@ void winWettedSurface::bindControls()
     connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
         handlers.shown(QStringLiteral("slLocation TellWindowValueChanged"), [this] { slLocation_TellWindowValueChanged(); });
     });
-    connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laLocation, &ArrowLimited::click, this,
             [this] { handlers.shown(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
     connect(cnLocateHost, &CanvasHost::mouseDown, this, [this](QPoint pixel) {
@@ -111,11 +110,6 @@ void winWettedSurface::bindControls()
             handlers.shown(QStringLiteral("MouseUp"), [this, s] { squareMouseUp(s.square, s.entry, s.birdview); });
         });
     connect(cnLocation, &squColor::mouseUp, this, [this, &pal] { pal.colorLocation = cnLocation->myColor; });
-}
-
-void winWettedSurface::takeFocus()
-{
-    setFocus(Qt::OtherFocusReason);
 }
 
 void winWettedSurface::Event_Open()
@@ -296,7 +290,6 @@ void winWettedSurface::moveStation(int station)
 
 void winWettedSurface::slLocation_TellWindowValueChanged()
 {
-    takeFocus();
     const int snapped = WettedStation::snappedDown(slLocation->value());
     if (snapped != slLocation->value()) {
         // The snap raises the change again, which moves the station.
@@ -308,7 +301,6 @@ void winWettedSurface::slLocation_TellWindowValueChanged()
 
 void winWettedSurface::laLocation_click()
 {
-    takeFocus();
     moveStation(laLocation->value());
 }
 
@@ -343,7 +335,6 @@ void winWettedSurface::RefreshSideDimension()
 
 void winWettedSurface::DrawGraphicThatShowsLocation()
 {
-    takeFocus();
     Kayak& k = design();
     CanvasSurface::Batch batch(*cnLocate);
     cnLocate->WhiteBackground();

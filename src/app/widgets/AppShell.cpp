@@ -16,6 +16,7 @@
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/EntryLineEdit.h"
+#include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/squColor.h"
 #include "core/DesignClock.h"
 #include "core/DialogService.h"
@@ -71,12 +72,11 @@ constexpr int snapshotSaved = 2;
 constexpr int twkRockInUse = 56;
 constexpr int twkSmWthInUse = 58;
 
-// The focused control loses the focus; a number field being edited thereby
-// finishes its edit and commits its value.
-void clearKeyboardFocus()
+// A number field or the note still being typed in commits what it holds,
+// keeping the focus.
+void commitTypedField()
 {
-    if (QWidget* focus = QApplication::focusWidget())
-        focus->clearFocus();
+    FieldCommit::commitTyped();
 }
 
 bool isModifierKey(int key)
@@ -130,8 +130,10 @@ AppShell::AppShell(App& app)
         }
     };
     app.valueBeingTyped = [] {
-        // The field's own window knows whether its value is the design's.
-        const auto* field = qobject_cast<const EntryLineEdit*>(QApplication::focusWidget());
+        // The field's own window knows whether its value is the design's;
+        // the field is the one being typed in also while a menu or the
+        // menu bar's keyboard holds the focus.
+        const auto* field = qobject_cast<const EntryLineEdit*>(FieldCommit::typedField());
         const auto* window = field ? qobject_cast<const ShellWindow*>(field->window()) : nullptr;
         return window && window->typedValueChangesDesign(*field);
     };
@@ -263,20 +265,12 @@ void AppShell::_ApplicationAddMenuHandlers()
         QAction* action = app.menuItem(QLatin1String(binding.item));
         const auto handler = binding.handler;
         connect(action, &QAction::triggered, this, [this, handler] {
-            // Save leaves the keyboard focus where the user had it: the
-            // field commits and is given the focus back, once the menus
-            // offer what the save left.
-            const QPointer<QWidget> keepsFocus =
-                handler == &AppShell::_FileSave_Action ? QApplication::focusWidget() : nullptr;
             // A field still being typed in commits first, as a command of
             // its own, judged before the menu command runs.
-            clearKeyboardFocus();
+            commitTypedField();
             (this->*handler)();
             // A command changes what the menus offer.
             Menu::EnableMenuItems();
-            if (keepsFocus && keepsFocus->isVisible() && keepsFocus->isEnabled() && !QApplication::activeModalWidget()
-                && !QApplication::activePopupWidget())
-                keepsFocus->setFocus(Qt::OtherFocusReason);
         });
     }
     // The quit item is the platform's: after its handler the platform asks
@@ -309,7 +303,11 @@ void AppShell::_ApplicationAddMenuHandlers()
 
 void AppShell::editCommand(const char* slot)
 {
-    if (QWidget* focus = QApplication::focusWidget())
+    // The field being typed in, also one the menu bar's keyboard holds.
+    QWidget* focus = FieldCommit::typedField();
+    if (!focus)
+        focus = QApplication::focusWidget();
+    if (focus)
         QMetaObject::invokeMethod(focus, slot);
 }
 
@@ -325,9 +323,8 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride: {
         // The shortcut keys must find the items in their current states. Every
         // shortcut of the menu bar holds Control, so plain typing, which also
-        // passes here, does not run the pass (whose window hooks may take the
-        // focus from the field being typed in), nor does Control pressed
-        // before the key it goes with.
+        // passes here, does not run the pass, nor does Control pressed before
+        // the key it goes with.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || isModifierKey(key->key()))
             break;
@@ -338,24 +335,7 @@ bool AppShell::eventFilter(QObject* watched, QEvent* event)
         // sends it, its window first.
         if (!isMenuShortcut(*key) || takesKeyItself(*key))
             break;
-        const int boxes = HeldLeaveRequests::boxesShown();
         Menu::EnableMenuItems();
-        // The pass committed the field being typed in, and its box took the
-        // activation from the window: the platform gives it back only later,
-        // so the shortcut would find no window of its own. The item runs once
-        // the key has been handled, as its shortcut would have run it.
-        if (HeldLeaveRequests::boxesShown() != boxes) {
-            if (QAction* item = menuItemOfKey(*key)) {
-                event->accept();
-                // The quit key pressed again while the box was up is this
-                // quit, already on its way.
-                const bool quitHeld = item == app.menuItem(QStringLiteral("FileQuit"))
-                                      && HeldLeaveRequests::quitOnItsWay();
-                if (!quitHeld)
-                    QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
-                return true;
-            }
-        }
         break;
     }
     default:
@@ -390,17 +370,6 @@ bool AppShell::takesKeyItself(const QKeyEvent& key)
     return asked.isAccepted();
 }
 
-QAction* AppShell::menuItemOfKey(const QKeyEvent& key)
-{
-    const QKeySequence pressed(key.keyCombination());
-    for (const MenuTable::Item& entry : MenuTable::items()) {
-        QAction* item = app.menuItem(entry.name);
-        if (item && item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed)
-            return item;
-    }
-    return nullptr;
-}
-
 void AppShell::runCommand(const QString& item, const std::function<void()>& command)
 {
     try {
@@ -424,7 +393,7 @@ void AppShell::updateAllSections()
 template <class Window>
 void AppShell::switchTo(Sections sections)
 {
-    clearKeyboardFocus();
+    commitTypedField();
     closeFrontWindow();
     if (sections == Sections::AfterClosing)
         updateAllSections();
@@ -484,7 +453,7 @@ bool AppShell::_ToolParticular_Action()
 bool AppShell::_ToolConstrainCrossSection_Action()
 {
     runCommand(QStringLiteral("ToolConstrainCrossSection"), [this] {
-        clearKeyboardFocus();
+        commitTypedField();
         closeFrontWindow();
         updateAllSections();
         app.WindowCompletelyOpen = false;
@@ -584,7 +553,7 @@ bool AppShell::_FileSave_Action()
     runCommand(QStringLiteral("FileSave"), [this] {
         // A field being edited commits its value first, so the save holds
         // what the user sees.
-        clearKeyboardFocus();
+        commitTypedField();
         WriteReadCore& core = *app.Vorn->kayakCore;
         const QString nameBefore = app.designName();
         const bool changed = !core.rfCoreOneEqualsCoreTwo(now, start);
@@ -617,7 +586,7 @@ bool AppShell::_FileSave_Action()
 bool AppShell::_FileSaveAs_Action()
 {
     runCommand(QStringLiteral("FileSaveAs"), [this] {
-        clearKeyboardFocus();
+        commitTypedField();
         QPointer<winSave> window = new winSave;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->exec();
@@ -701,7 +670,7 @@ bool AppShell::commitFrontWindowEdits()
 
 void AppShell::openKayakDesign()
 {
-    clearKeyboardFocus();
+    commitTypedField();
     // The window the open came from goes with the design it showed, once the
     // design read is kept, whichever window the platform then takes as the
     // front one.
@@ -739,7 +708,7 @@ void AppShell::openKayakDesign()
 void AppShell::newKayakDesign()
 {
     try {
-        clearKeyboardFocus();
+        commitTypedField();
         // What the front window's closing rules tell as its edits are handed
         // over is told once the design is known to stay, before a save.
         bool handedOver = false;
@@ -817,7 +786,7 @@ bool AppShell::Event_CancelClose()
 bool AppShell::QuitRequestedByUser()
 {
     try {
-        clearKeyboardFocus();
+        commitTypedField();
         // Its own closing work commits what the front window holds; what it
         // tells is told once the design is known to stay, before a save.
         const QList<DialogService::Message> closingTold = heldWhile([this] { closeFrontWindow(); });
@@ -886,7 +855,7 @@ bool AppShell::_ToolDefaultColor_Action()
 bool AppShell::_ToolRestoreTutor_Action()
 {
     runCommand(QStringLiteral("ToolRestoreTutor"), [this] {
-        clearKeyboardFocus();
+        commitTypedField();
         if (!GeneralMethods::fOKCancel(
                 QStringLiteral("Are you sure that you wish to restore the original Tutor Kayak values?"), 2,
                 QStringLiteral("Decide Whether to Restore Tutor Kayak parameters")))

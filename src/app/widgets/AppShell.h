@@ -96,8 +96,6 @@ private:
     // What became of the unsaved-changes question.
     enum class Answer { NotAsked, Cancelled, Saved, SaveFailed, NotSaved };
 
-    // The enabled menu item whose shortcut the key is, or nullptr.
-    QAction* menuItemOfKey(const QKeyEvent& key);
     // Whether the key is the shortcut of a menu item, enabled or not.
     bool isMenuShortcut(const QKeyEvent& key);
     // Whether the focused control, the one the key is delivered to, takes

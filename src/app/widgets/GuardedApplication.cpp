@@ -1,8 +1,6 @@
 #include "app/widgets/GuardedApplication.h"
 
-#include "app/widgets/MenuBarClick.h"
 #include "core/FailureReporter.h"
-#include "design/widgets/TimerTick.h"
 #include "design/widgets/TypedFieldCommit.h"
 
 #include <QEvent>
@@ -57,15 +55,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         ++actionDepth;
     QString what;
     try {
-        // A field still being typed in commits before a button is pressed,
-        // and keeps the focus through a click on the menu bar and a timer's
-        // tick.
-        const bool done = TimerTick::deliver(event, byUser, [&] {
-            return MenuBarClick::deliver(receiver, event, [&] {
-                return TypedFieldCommit::deliver(receiver, event,
-                                                 [&] { return QApplication::notify(receiver, event); });
-            });
-        });
+        // A field still being typed in commits before a press beside it acts.
+        const bool done = TypedFieldCommit::deliver(receiver, event,
+                                                    [&] { return QApplication::notify(receiver, event); });
         if (byUser)
             --actionDepth;
         return done;

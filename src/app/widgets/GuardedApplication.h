@@ -22,10 +22,9 @@
 // action, a failure that comes again from the same receiver, event and text
 // (the events the action sends on: focus changes, repaints) is shown once.
 //
-// Before a press reaches a button, the field still being typed in in its
-// window commits (TypedFieldCommit), so every window's buttons act on what
-// the user typed.
-// A click on a menu bar leaves the focus in that field (MenuBarClick).
+// Before a press reaches a control or a drawing, the field still being
+// typed in in its window commits where it stands (TypedFieldCommit), so
+// every window's controls act on what the user typed.
 //
 // A modal box that gets minimised comes back in front (ModalBoxInView).
 class GuardedApplication : public QApplication {

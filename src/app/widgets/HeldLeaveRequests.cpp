@@ -12,9 +12,6 @@
 
 namespace {
 
-int shown = 0;
-bool quitQueued = false;
-
 // The events by which a user acts on a window.
 bool isInput(QEvent::Type type)
 {
@@ -60,7 +57,6 @@ QAction* quitItem()
 HeldLeaveRequests::HeldLeaveRequests(QWidget& box)
     : box(box)
 {
-    ++shown;
     // Modal to no window: the box blocks nothing of Qt's, and the window
     // manager still keeps it in front as a modal box.
     box.setWindowModality(Qt::WindowModal);
@@ -84,10 +80,8 @@ HeldLeaveRequests::~HeldLeaveRequests()
     // Quitting closes every window itself.
     const QList<QPointer<QWidget>> windows = quit ? QList<QPointer<QWidget>>() : closes;
     const bool quitting = quit;
-    quitQueued = quitQueued || quitting;
     QTimer::singleShot(0, qApp, [windows, quitting] {
         if (quitting) {
-            quitQueued = false;
             if (QAction* item = quitItem())
                 item->trigger();
             return;
@@ -97,16 +91,6 @@ HeldLeaveRequests::~HeldLeaveRequests()
                 window->close();
         }
     });
-}
-
-int HeldLeaveRequests::boxesShown()
-{
-    return shown;
-}
-
-bool HeldLeaveRequests::quitOnItsWay()
-{
-    return quitQueued;
 }
 
 QList<HeldLeaveRequests*>& HeldLeaveRequests::holders()

@@ -26,11 +26,6 @@ public:
     HeldLeaveRequests(const HeldLeaveRequests&) = delete;
     HeldLeaveRequests& operator=(const HeldLeaveRequests&) = delete;
 
-    // How many boxes have come up since the program started.
-    static int boxesShown();
-    // Whether a quit asked while a box was up is on its way: a quit key
-    // whose own press brought the box is that quit, and asks no second time.
-    static bool quitOnItsWay();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

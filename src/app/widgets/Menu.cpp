@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/MenuTable.h"
-#include "app/widgets/MenuBarStyle.h"
 #include "app/widgets/WindowList.h"
+#include "controls/widgets/FieldCommit.h"
 #include "core/FailureReporter.h"
 #include "design/widgets/ShellWindow.h"
 
@@ -29,9 +29,6 @@ Menu::Menu(QWidget* parent)
     // Each window shows its bar inside the window, also where the platform
     // has a bar of its own for the whole application.
     setNativeMenuBar(false);
-    // Neither Alt alone nor a menu closed by Escape leaves the bar holding
-    // the keyboard.
-    setStyle(MenuBarStyle::instance());
     Constructor();
 }
 
@@ -99,9 +96,9 @@ void Menu::build(const QString& menuName)
         else
             menu->addAction(app.menuItem(item.name));
     }
-    // The Edit menu acts on the field being typed in: bringing it up leaves
-    // the field as it is, and offers only what that field can do. Every
-    // other menu runs the whole pass, which commits the field first.
+    // The Edit menu acts on the field being typed in and offers only what
+    // that field can do; every other menu runs the whole pass. Opening a
+    // menu commits nothing: the field is as typed until an item is chosen.
     if (menuName == editMenu)
         connect(menu, &QMenu::aboutToShow, this, &Menu::enableEditItems);
     else
@@ -115,9 +112,8 @@ void Menu::EnableMenuItems()
     App& app = App::instance();
     // Runs after every command and as a menu opens, outside any handler of
     // a window: a failure is shown here and the items are still set. The
-    // front window's pass comes first: it commits a field still being typed
-    // in and runs the window's rules, and the items then offer what the
-    // design holds after them.
+    // front window's pass comes first: it runs the window's rules, and the
+    // items then offer what the design holds after them.
     const auto guarded = [](const std::function<void()>& pass) {
         try {
             pass();
@@ -139,7 +135,11 @@ void Menu::enableEditItems()
     if (!App::exists())
         return;
     App& app = App::instance();
-    const QWidget* focus = QApplication::focusWidget();
+    // The field being typed in, also while the menu bar or a menu holds the
+    // keyboard.
+    const QWidget* focus = FieldCommit::typedField();
+    if (!focus)
+        focus = QApplication::focusWidget();
     const bool textField = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
                            || qobject_cast<const QPlainTextEdit*>(focus);
     for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) {

@@ -1,17 +1,28 @@
 #include "controls/widgets/EntryLineEdit.h"
 
 #include "controls/EntryKeys.h"
+#include "controls/widgets/FieldCommit.h"
+#include "controls/widgets/InputMethodKeys.h"
 
-#include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include <exception>
 
 EntryLineEdit::EntryLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+}
+
+void EntryLineEdit::commit()
+{
+    FieldCommit::settled(this);
+    try {
+        Event_LostFocus();
+    } catch (const std::exception&) {
+        reportLostFocusFailure();
+    }
 }
 
 void EntryLineEdit::keyPressEvent(QKeyEvent* event)
@@ -32,23 +43,24 @@ void EntryLineEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void EntryLineEdit::focusInEvent(QFocusEvent* event)
+{
+    FieldCommit::settled(this);
+    QLineEdit::focusInEvent(event);
+}
+
 void EntryLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
+    if (!EntryKeys::focusLossCommits(event->reason())) {
+        FieldCommit::leftUncommitted(this);
         return;
-    // The control the focus is going to, already the application's.
-    const QPointer<QWidget> goingTo = QApplication::focusWidget();
-    try {
-        Event_LostFocus();
-    } catch (const std::exception&) {
-        reportLostFocusFailure();
     }
-    // A window takes the focus to itself to have the field being typed in
-    // commit; taken during this commit, it would pull the focus from the
-    // control the user moved to, and the keys typed next would be lost.
-    QWidget* own = window();
-    if (goingTo && goingTo != own && goingTo->window() == own && QApplication::focusWidget() == own
-        && goingTo->isVisible() && goingTo->isEnabled())
-        goingTo->setFocus(event->reason());
+    commit();
+}
+
+void EntryLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    InputMethodKeys::deliver(*this, *event, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
+                             [this](QKeyEvent* key) { keyPressEvent(key); });
 }

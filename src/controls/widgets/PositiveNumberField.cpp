@@ -25,7 +25,11 @@ bool PositiveNumberField::Event_KeyDown(const QKeyEvent& event)
         DialogService::instance().beep();
         return true;
     }
-    if (EntryKeys::endsEdit(event.key()))
+    // Enter commits where the field stands; Tab with nowhere to go ends the
+    // edit by leaving the field.
+    if (event.key() == Qt::Key_Enter)
+        commit();
+    else if (EntryKeys::endsEdit(event.key()))
         clearFocus();
     return false;
 }

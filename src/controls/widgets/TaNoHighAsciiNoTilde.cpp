@@ -2,10 +2,13 @@
 
 #include "controls/EntryKeys.h"
 #include "controls/NoteText.h"
+#include "controls/widgets/FieldCommit.h"
+#include "controls/widgets/InputMethodKeys.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
 
@@ -101,11 +104,25 @@ void TaNoHighAsciiNoTilde::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+void TaNoHighAsciiNoTilde::focusInEvent(QFocusEvent* event)
+{
+    FieldCommit::settled(this);
+    QPlainTextEdit::focusInEvent(event);
+}
+
 void TaNoHighAsciiNoTilde::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (!EntryKeys::focusLossCommits(event->reason()))
+    if (!EntryKeys::focusLossCommits(event->reason())) {
+        FieldCommit::leftUncommitted(this);
         return;
+    }
+    commit();
+}
+
+void TaNoHighAsciiNoTilde::commit()
+{
+    FieldCommit::settled(this);
     try {
         Event_LostFocus();
     } catch (const std::exception&) {
@@ -113,4 +130,11 @@ void TaNoHighAsciiNoTilde::focusOutEvent(QFocusEvent* event)
         FailureReporter::show(FailureReporter::controlBlock(className, className, QStringLiteral("LostFocus"),
                                                             className + QStringLiteral(".LostFocus")));
     }
+}
+
+void TaNoHighAsciiNoTilde::inputMethodEvent(QInputMethodEvent* event)
+{
+    InputMethodKeys::deliver(
+        *this, *event, [this](QInputMethodEvent* rest) { QPlainTextEdit::inputMethodEvent(rest); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
 }

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 // The note area: a multi-line text area that keeps the note to printable ASCII
@@ -28,9 +29,16 @@ public:
     // goes to the end.
     void killNotAllowed();
 
+    // Runs the leaving rules on the note as it stands, the focus left where
+    // it is.
+    void commit();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Text sent by the input method is screened as the keys are.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void Event_LostFocus();
     // True refuses the key.
     bool Event_KeyDown(const QKeyEvent& event);

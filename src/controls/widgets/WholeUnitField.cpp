@@ -106,7 +106,11 @@ bool WholeUnitField::Event_KeyDown(const QKeyEvent& event)
         DialogService::instance().beep();
         return true;
     }
-    if (EntryKeys::endsEdit(event.key()))
+    // Enter commits where the field stands; Tab with nowhere to go ends the
+    // edit by leaving the field.
+    if (event.key() == Qt::Key_Enter)
+        commit();
+    else if (EntryKeys::endsEdit(event.key()))
         clearFocus();
     return false;
 }

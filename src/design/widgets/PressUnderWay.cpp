@@ -21,18 +21,6 @@ bool mouse = false;
 bool refusal = false;
 int delivering = 0;
 QPointer<const QAbstractButton> pressed;
-QPointer<QWidget> focusBack;
-
-// The field has the focus again, unless another control of its window has
-// taken it meanwhile.
-void focusAgain(QWidget* field)
-{
-    if (!field || !field->isVisible() || !field->isEnabled())
-        return;
-    const QWidget* now = field->window()->focusWidget();
-    if (!now || now == field->window())
-        field->setFocus(Qt::OtherFocusReason);
-}
 
 }  // namespace
 
@@ -55,11 +43,6 @@ const QAbstractButton* PressUnderWay::button()
     return pressed;
 }
 
-void PressUnderWay::giveFocusBack(QWidget* field)
-{
-    focusBack = field;
-}
-
 void PressUnderWay::refused()
 {
     refusal = true;
@@ -77,7 +60,6 @@ void PressUnderWay::end()
     active = false;
     refusal = false;
     pressed = nullptr;
-    focusAgain(std::exchange(focusBack, nullptr));
     heldBoxes().tell();
 }
 

@@ -22,11 +22,6 @@ void begin(const QAbstractButton* button, bool byMouse);
 bool underWay();
 // The button a press under way was made on.
 const QAbstractButton* button();
-// The field typed in as the press began, whose commit took the focus from
-// it: once the press has acted the field has the focus again, committed,
-// unless something other than its window itself has it by then (the
-// window's own handlers take the focus to have a field commit).
-void giveFocusBack(QWidget* field);
 // The field's commit the press made was refused.
 void refused();
 bool wasRefused();

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/widgets/Menu.h"
+#include "controls/widgets/FieldCommit.h"
 #include "core/FailureReporter.h"
 #include "design/WriteReadCore.h"
 
@@ -120,8 +121,7 @@ void ShellWindow::closeEvent(QCloseEvent* event)
     try {
         // A field still holding typed text commits it first, as a command
         // of its own, so the close writes what the design then holds.
-        if (QWidget* field = focusWidget())
-            field->clearFocus();
+        FieldCommit::commitTyped(this);
         Event_Close();
     } catch (const std::exception&) {
         FailureReporter::report(

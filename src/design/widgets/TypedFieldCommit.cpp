@@ -1,6 +1,6 @@
 #include "design/widgets/TypedFieldCommit.h"
 
-#include "controls/widgets/EntryLineEdit.h"
+#include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/PressUnderWay.h"
@@ -17,37 +17,52 @@ namespace {
 
 const char* const Watched = "typedFieldCommitWatched";
 
-// The field being typed in of the button's window, if any.
-EntryLineEdit* typedField(const QAbstractButton* button)
+// The field being typed in of the widget's window, if any.
+QWidget* typedField(const QWidget* widget)
 {
-    auto* field = qobject_cast<EntryLineEdit*>(QApplication::focusWidget());
-    return field && field->window() == button->window() ? field : nullptr;
-}
-
-// True when the press gives the button the focus: a mouse's press on a
-// button that takes the focus by a click. Any other press leaves the focus
-// where it was.
-bool takesFocus(const QAbstractButton* button, bool byMouse)
-{
-    return byMouse && (button->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+    QWidget* field = FieldCommit::typedField();
+    return field && field->window() == widget->window() ? field : nullptr;
 }
 
 // A press of the button begins while a field of its window is typed in:
-// the field commits, its boxes held until the button has acted. A press
-// that takes no focus leaves it in the field once it has acted.
+// the field commits where it stands, its boxes held until the button has
+// acted.
 void pressWithTypedField(const QAbstractButton* button, bool byMouse)
 {
-    EntryLineEdit* field = typedField(button);
-    if (!field)
+    if (!typedField(button))
         return;
     PressUnderWay::begin(button, byMouse);
-    if (!takesFocus(button, byMouse))
-        PressUnderWay::giveFocusBack(field);
     DesignCommand::showOutcomes();
     const quint64 refusedBefore = DesignCommand::refusalsSoFar();
-    field->clearFocus();
-    if (field->hasFocus() || DesignCommand::refusalsSoFar() != refusedBefore)
+    FieldCommit::commitTyped(button->window());
+    if (DesignCommand::refusalsSoFar() != refusedBefore)
         PressUnderWay::refused();
+}
+
+// A press of the mouse or a turn of its wheel on a control or a drawing of
+// the window of the field being typed in, not on the field itself nor on
+// the menu bar (a menu opened is no choice made).
+bool actsBesideTypedField(QObject* receiver, const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget)
+        return false;
+    const QWidget* field = typedField(widget);
+    if (!field || widget == field || field->isAncestorOf(widget))
+        return false;
+    for (const QWidget* up = widget; up && !up->isWindow(); up = up->parentWidget()) {
+        if (up->inherits("QMenuBar"))
+            return false;
+    }
+    return true;
 }
 
 // The button's press, also one that comes with no event of its own (a
@@ -108,10 +123,11 @@ bool TypedFieldCommit::deliver(QObject* receiver, QEvent* event, const std::func
             watch(button);
         return deliver();
     }
+    if (actsBesideTypedField(receiver, event) && !pressedBy(receiver, event))
+        FieldCommit::commitTyped(static_cast<QWidget*>(receiver)->window());
     if (QAbstractButton* button = pressedBy(receiver, event)) {
-        // Before the press is delivered: a button that takes the focus would
-        // take it only after its press has begun, with the field's box
-        // inside the press.
+        // Before the press is delivered, so that the field's box waits for
+        // the press to end.
         const bool byMouse = type != QEvent::Shortcut;
         pressWithTypedField(button, byMouse);
         if (!PressUnderWay::underWay() || PressUnderWay::button() != button)

@@ -3,7 +3,6 @@
 #include "core/FailureReporter.h"
 #include "design/widgets/DesignCommand.h"
 
-#include <QScopedValueRollback>
 
 #include <exception>
 #include <utility>
@@ -62,7 +61,6 @@ void WindowHandlers::method(const QString& method, const Work& work) const
 
 void WindowHandlers::commit(const QString& field, const Work& work)
 {
-    const QScopedValueRollback<bool> running(inCommit, true);
     reported(field + QStringLiteral(" TellWindowLostFocus"), work);
 }
 

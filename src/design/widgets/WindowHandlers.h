@@ -33,13 +33,9 @@ public:
     // "Exception - CLASS: CLASS * METHOD: METHOD", written to the debug log
     // first.
     void method(const QString& method, const Work& work) const;
-    // A field's lost-focus commit, reported as for
-    // reported("FIELD TellWindowLostFocus"). While it runs committing()
-    // holds: the field has already given the focus to the control the user
-    // moved to, and the window's own focus moves must not take it back.
+    // A field's commit, reported as for reported("FIELD TellWindowLostFocus").
     void commit(const QString& field, const Work& work);
     void commit(const QString& field, const DesignDoor::Change& change);
-    bool committing() const { return inCommit; }
 
     // The failure text given whole: in a failure box, or written to the
     // debug log first.
@@ -61,5 +57,4 @@ private:
     QString className;
     Work beforeCommand;
     AfterCommand afterCommand;
-    bool inCommit = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "controls/widgets/Ef_KayakName.h"
+#include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
@@ -110,8 +111,7 @@ void winSave::save()
     // The name field's and the note area's leaving rules run on what was
     // typed before anything is read; the name's also when it holds text put
     // there while it had no focus.
-    if (QWidget* focus = focusWidget())
-        focus->clearFocus();
+    FieldCommit::commitTyped(this);
     m_efName->cleanUp();
     App& app = App::instance();
     WriteReadCore& core = *app.Vorn->kayakCore;

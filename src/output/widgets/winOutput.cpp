@@ -11,6 +11,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/PixelFont.h"
 #include "core/WindowManager.h"
+#include "core/widgets/PanelClickFocus.h"
 #include "core/widgets/WindowLayout.h"
 #include "output/DXF.h"
 
@@ -157,8 +158,7 @@ void winOutput::Layout()
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    // The window itself takes the focus away from a field being edited.
-    setFocusPolicy(Qt::ClickFocus);
+    PanelClickFocus::watch(body);
 }
 
 void winOutput::CreateControls()

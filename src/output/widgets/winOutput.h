@@ -213,8 +213,6 @@ private:
     void bindControls();
     void openControls();
 
-    // The window takes the keyboard focus, so a field being edited commits.
-    void takeFocus();
     // The range refresh: count, locator, preview, and the skin timer while
     // the print skin is ticked.
     void rangeRefresh();

@@ -146,7 +146,6 @@ void winOutput::pbGridFile_Action()
 {
     whileBusy([this] {
         try {
-            takeFocus();
             design().UM->UpdateIfNecessary(QStringLiteral("allXS"));
             if (rbXY_Pair->isChecked())
                 FileXY_Pair();
@@ -163,7 +162,6 @@ void winOutput::pbGridFile_Action()
 void winOutput::FileXY_Pair()
 {
     try {
-        takeFocus();
         const QString path = chooseSavePath(
             QStringLiteral("Save the XY Pairs File, XYP_KayakName, to Location of your Choice"),
             OutputFileName::suggested(DesignClock::now(), QString::fromLatin1(GridXYPairs::prefix), designName(), 15),
@@ -183,7 +181,6 @@ void winOutput::FileXY_Pair()
 void winOutput::FileY_XColumn()
 {
     try {
-        takeFocus();
         const QString path = chooseSavePath(
             QStringLiteral("Save the YXColumn File, XYCo_KayakName, to Location of your Choice"),
             OutputFileName::suggested(DesignClock::now(), QString::fromLatin1(GridYXColumns::prefix), designName(),
@@ -204,7 +201,6 @@ void winOutput::FileY_XColumn()
 void winOutput::FileXYZ()
 {
     try {
-        takeFocus();
         const QString path = chooseSavePath(
             QStringLiteral("Save the XYZ File, XYZ_KayakName, to Location of your Choice"),
             OutputFileName::suggested(DesignClock::now(), QString::fromLatin1(GridXYZ::prefix), designName(), 15),
@@ -307,7 +303,6 @@ void winOutput::pbPrintFile_Action()
 void winOutput::FilePrintXS()
 {
     try {
-        takeFocus();
         const QString path = chooseSavePath(
             QStringLiteral("Save the Halvoren Print File (HVPF) to Location of your Choice"),
             OutputFileName::suggested(DesignClock::now(), QString(), designName(), 13,
@@ -328,7 +323,6 @@ void winOutput::FilePrintXS_Skin_()
 {
     try {
         const int skin = laPaperSkin->value();
-        takeFocus();
         PrintSettings settings = printSettings(QString());
         settings.skin = skin;
         const QString name = PrintSectionsFolder::fileName(settings.created, designName());
@@ -362,7 +356,6 @@ void winOutput::pbPrintProfile_Action()
 void winOutput::FilePrintProfile()
 {
     try {
-        takeFocus();
         const QString path = chooseSavePath(
             QStringLiteral("Save the Profile Halvoren Print File (pfHVPF) to Location of your Choice"),
             OutputFileName::suggested(DesignClock::now(), QString(), designName(), 13,

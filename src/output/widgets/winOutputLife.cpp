@@ -53,11 +53,6 @@ int lengthMM()
 
 }  // namespace
 
-void winOutput::takeFocus()
-{
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winOutput::bindControls()
 {
     connect(efStart, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
@@ -67,8 +62,6 @@ void winOutput::bindControls()
     connect(efInterval, &EditField_PosIntegerMemory::TellWindowLostFocus, this, [this] {
         handlers.shown(QStringLiteral("efInterval TellWindowLostFocus"), [this] { efInterval_TellWindowLostFocus(); });
     });
-    for (ArrowLimitedMod* a : {laStart, laEnd, laInterval})
-        connect(a, &ArrowLimitedMod::preClick, this, [this] { takeFocus(); });
     connect(laStart, &ArrowLimitedMod::click, this,
             [this] { handlers.shown(QStringLiteral("laStart click"), [this] { laStart_click(); }); });
     connect(laEnd, &ArrowLimitedMod::click, this,
@@ -114,8 +107,6 @@ void winOutput::bindControls()
         if (on)
             DL = QStringLiteral(",");
     });
-    for (ArrowLimited* a : {laGridX, laGridSkin, laPaperSkin, laScale, laProfileLength})
-        connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laGridX, &ArrowLimited::click, this,
             [this] { handlers.shown(QStringLiteral("laGridX click"), [this] { laGridX_click(); }); });
     connect(cbGridSkin, &QCheckBox::clicked, this,
@@ -294,7 +285,6 @@ void winOutput::tiShortlyAfterOpen_Action()
 {
     try {
         DialogService::instance().beep();
-        takeFocus();
         locationXS = efStart->value * 10;
         DrawLocationCrossSection();
         TurnOffScrollXS();

@@ -90,7 +90,6 @@ void winOutput::efStart_TellWindowLostFocus()
 {
     const int start = efStart->value;
     laStart->setValue(start);
-    takeFocus();
     if (efEnd->value < start) {
         showValue(efEnd, start);
         laEnd->setValue(start);
@@ -108,7 +107,6 @@ void winOutput::efEnd_TellWindowLostFocus()
         return;
     laEnd->setValue(end);
     efEnd->lastValue = end;
-    takeFocus();
     if (end < efStart->value) {
         showValue(efStart, end);
         laStart->setValue(end);
@@ -119,7 +117,6 @@ void winOutput::efEnd_TellWindowLostFocus()
 void winOutput::efInterval_TellWindowLostFocus()
 {
     laInterval->setValue(efInterval->value);
-    takeFocus();
     rangeRefresh();
 }
 

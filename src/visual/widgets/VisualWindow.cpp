@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "core/FailureReporter.h"
 #include "core/WindowManager.h"
+#include "core/widgets/PanelClickFocus.h"
 #include "core/widgets/WindowLayout.h"
 
 #include <QEvent>
@@ -13,7 +14,7 @@ VisualWindow::VisualWindow(int code, const QString& suffix, const QString& capti
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    setFocusPolicy(Qt::ClickFocus);
+    PanelClickFocus::watch(body);
     layout_ = std::make_unique<WindowLayout>(body);
     body->installEventFilter(this);
 }

@@ -338,6 +338,5 @@ void win3D::bodyResized()
 
 void win3D::activated()
 {
-    setFocus();
     armDraw();
 }

@@ -159,7 +159,6 @@ void win3D::bindColourPage(ColourPage& p, bool isFill)
 
 void win3D::modeChanged(ColourPage& p, bool isFill)
 {
-    setFocus();
     isFill ? FillNothingToSee() : EdgeNothingToSee();
     const int row = p.puColors->currentIndex();
     p.cnMonocolor->setVisible(row == 0);

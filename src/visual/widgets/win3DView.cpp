@@ -117,7 +117,6 @@ void win3D::bindViewControls()
     connect(tiWaitUntilWindow, &QTimer::timeout, this, [this] { tiWaitUntilWindow_Action(); });
     connect(tiTemporaryNote, &QTimer::timeout, this, [this] { setWindowTitle(titleText()); });
     for (ArrowLimited* a : {laTilt, laLongitude_X, laLatitude_Y}) {
-        connect(a, &ArrowLimited::preClick, this, [this] { setFocus(); });
         connect(a, &ArrowLimited::click, this, [this](ArrowLimited* s) { angleClicked(s); });
     }
     connect(laLatitude_Y, &ArrowLimited::preClick, this, [this] { holdUpDown(laLatitude_Y->value()); });
@@ -187,7 +186,6 @@ void win3D::viewChanged()
 
 void win3D::angleClicked(ArrowLimited* stepper)
 {
-    setFocus();
     if (stepper == laLongitude_X) {
         stLongitude_->setText(angleText(laLongitude_X->value()));
         viewChanged();
@@ -313,12 +311,9 @@ void win3D::bindRangeControls()
         laInterval->setValue(efInterval->value);
         rangeApplied(2000);
     });
-    for (ArrowLimited* a : {laStart, laStop, laInterval})
-        connect(a, &ArrowLimited::preClick, this, [this] { setFocus(); });
     connect(laStart, &ArrowLimited::click, this, [this] { startStepped(); });
     connect(laStop, &ArrowLimited::click, this, [this] { stopStepped(); });
     connect(laInterval, &ArrowLimited::click, this, [this] {
-        setFocus();
         efInterval->value = laInterval->value();
         efInterval->value2Text();
         rangeApplied(0);
@@ -353,7 +348,6 @@ void win3D::stopTyped()
 
 void win3D::startStepped()
 {
-    setFocus();
     if (efStop->value < laStart->value()) {
         // The end never passes the last built station.
         const int end = std::min(laStart->value() + 1, laStop->maxAllow());
@@ -370,14 +364,12 @@ void win3D::startStepped()
 
 void win3D::stopStepped()
 {
-    setFocus();
     StationRangeEnds(*efStart, *laStart, *efStop, *laStop).stopStepped();
     rangeApplied(0);
 }
 
 void win3D::preset(int start, int stop)
 {
-    setFocus();
     efStart->value = start;
     efStop->value = stop;
     laStart->setValue(start);

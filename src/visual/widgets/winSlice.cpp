@@ -264,7 +264,6 @@ void winSlice::drawPlane(int index)
 
 void winSlice::DrawDeckSlabs()
 {
-    setFocus();
     HeldMessages held;
     Kayak& k = *App::instance().Vorn;
     DesignSliceSections sections(k);
@@ -273,7 +272,6 @@ void winSlice::DrawDeckSlabs()
 
 void winSlice::DrawHullSlabs()
 {
-    setFocus();
     HeldMessages held;
     Kayak& k = *App::instance().Vorn;
     DesignSliceSections sections(k);
@@ -283,7 +281,6 @@ void winSlice::DrawHullSlabs()
 
 void winSlice::DrawSagittalSlabs()
 {
-    setFocus();
     HeldMessages held;
     Kayak& k = *App::instance().Vorn;
     DesignSliceSections sections(k);

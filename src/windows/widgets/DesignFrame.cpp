@@ -1,5 +1,6 @@
 #include "windows/widgets/DesignFrame.h"
 
+#include "core/widgets/PanelClickFocus.h"
 #include "core/widgets/WindowLayout.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@ QWidget* DesignFrame::frame(QWidget& window, const QString& title, const QSize& 
     window.setWindowTitle(title);
     window.setWindowFlag(Qt::WindowCloseButtonHint, false);
     QWidget* body = WindowLayout::designBody(&window, designSize);
-    window.setFocusPolicy(Qt::ClickFocus);
+    PanelClickFocus::watch(body);
     body->installEventFilter(&window);
     return body;
 }

@@ -15,11 +15,11 @@
 #include "core/Location.h"
 #include "core/Palette.h"
 #include "core/WindowManager.h"
+#include "core/widgets/PanelClickFocus.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/EditedDesign.h"
-#include "design/widgets/TimerTick.h"
 #include "windows/TweakPointChoice.h"
 
 #include <QCheckBox>
@@ -82,7 +82,7 @@ void TweakWindow::layOut(const QString& title)
     setWindowTitle(title);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     body = WindowLayout::designBody(this, QSize(DesignWidth, DesignHeight));
-    setFocusPolicy(Qt::ClickFocus);
+    PanelClickFocus::watch(body);
     layout_ = std::make_unique<WindowLayout>(body);
     body->installEventFilter(this);
 }
@@ -205,14 +205,6 @@ void TweakWindow::setTabChain(const std::vector<QWidget*>& chain)
 {
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-}
-
-void TweakWindow::takeFocus()
-{
-    // A redraw a timer runs leaves the field being typed in as it is.
-    if (TimerTick::keepsTypedField())
-        return;
-    setFocus(Qt::OtherFocusReason);
 }
 
 void TweakWindow::bindArrows(UpDownArrows* control, const QString& name, const std::function<void(bool)>& step)

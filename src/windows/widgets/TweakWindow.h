@@ -103,8 +103,6 @@ public:
         int inUseIndex = 0;
         // Whether a station typed into the field arms the 10 s redraw.
         bool fieldRefreshes = false;
-        // Whether a click on a caption takes the focus.
-        bool captionTakesFocus = false;
         // Whether a failure of the station arrows is reported as a method's.
         bool arrowsFailAsMethod = false;
     };
@@ -164,7 +162,6 @@ protected:
 
     // Every handler of the window runs through here, where a failure stops.
     WindowHandlers handlers;
-    void takeFocus();
     static Kayak& design();
     static bool held(Qt::KeyboardModifier key);
 

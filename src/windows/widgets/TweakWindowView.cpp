@@ -14,7 +14,6 @@
 #include "core/Palette.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
-#include "design/widgets/TimerTick.h"
 #include "geometry/CrossSection.h"
 #include "geometry/Sideview.h"
 #include "geometry/StationSection.h"
@@ -52,7 +51,6 @@ void TweakWindow::refreshButtonClick()
 void TweakWindow::drawElement(squColor* square)
 {
     handlers.method(QStringLiteral("drawElement"), [this, square] {
-        takeFocus();
         if (square == cnNonTwk)
             refreshButtonClick();
     });
@@ -104,9 +102,9 @@ void TweakWindow::locationSync()
     handlers.method(QStringLiteral("locationSync"), [this] {
         const int s = design().iLocation;
         updateOnlyShowingXS_Values();
-        // The station field still being typed in keeps its text through a
-        // redraw a timer runs.
-        if (!tfLocation->hasFocus() || !TimerTick::keepsTypedField()) {
+        // The station field still being typed in keeps its text: a redraw
+        // only draws.
+        if (!tfLocation->holdsTypedText()) {
             tfLocation->Value = s;
             tfLocation->OK_Promulgate();
         }
@@ -194,7 +192,6 @@ void TweakWindow::bindStation()
         handlers.control(names_.sliderFailure, QStringLiteral("TellWindowValueChanged"), [this] {
             if (!slLocation->respondToChange)
                 return;
-            takeFocus();
             moveStation(slLocation->value() * 10, false, true);
         });
     });
@@ -202,10 +199,8 @@ void TweakWindow::bindStation()
         handlers.control(QStringLiteral("tfLocation"), QStringLiteral("TellWindowLostFocus"),
                          [this] { moveStation(tfLocation->Value, true, names_.fieldRefreshes); });
     });
-    connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laLocation, &ArrowLimited::click, this, [this] {
         const auto click = [this] {
-            takeFocus();
             moveStation(laLocation->value(), true, true);
         };
         if (names_.arrowsFailAsMethod)
@@ -257,8 +252,6 @@ void TweakWindow::stationFromCaption()
         DialogService::instance().beep();
         return;
     }
-    if (names_.captionTakesFocus)
-        takeFocus();
     moveStation(chosenX(), true, false);
 }
 

@@ -7,6 +7,7 @@
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
+#include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/AppFolders.h"
 #include "core/BundlePictures.h"
@@ -15,6 +16,7 @@
 #include "core/PixelFont.h"
 #include "core/WindowManager.h"
 #include "core/general/UnitText.h"
+#include "core/widgets/PanelClickFocus.h"
 #include "core/widgets/WindowLayout.h"
 #include "design/DesignOpener.h"
 #include "design/WriteReadCore.h"
@@ -96,10 +98,9 @@ void showInFront(QWidget* window)
     window->raise();
 }
 
-void clearKeyboardFocus()
+void commitTypedField()
 {
-    if (QWidget* focus = QApplication::focusWidget())
-        focus->clearFocus();
+    FieldCommit::commitTyped();
 }
 
 }  // namespace
@@ -125,8 +126,8 @@ void winBegin::Layout()
 {
     setWindowTitle(QStringLiteral("Start Kayak Design"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-    setFocusPolicy(Qt::ClickFocus);
     area = WindowLayout::contentArea(this);
+    PanelClickFocus::watch(area);
     setFixedSize(ContentWidth, ContentHeight + WindowLayout::menuBarHeight(this));
 }
 
@@ -303,9 +304,7 @@ void winBegin::bindHandlers()
     onPress(pbDesignFolder, &winBegin::pbDesignFolder_Action);
 
     connect(tfLength, &Ef_PosIntCmMm::TellWindowLostFocus, this, &winBegin::tfLength_TellWindowLostFocus);
-    connect(udaLen, &ArrowLimited::preClick, this, &winBegin::takeFocus);
     connect(udaLen, &ArrowLimited::click, this, &winBegin::udaLen_click);
-    connect(udaDisplace, &ArrowLimited::preClick, this, &winBegin::takeFocus);
     connect(udaDisplace, &ArrowLimited::click, this, &winBegin::udaDisplace_click);
     connect(tfDisplacement, &Ef_PosIntKgMmCubed::TellWindowLostFocus, this,
             &winBegin::tfDisplacement_TellWindowLostFocus);
@@ -314,7 +313,6 @@ void winBegin::bindHandlers()
     for (const auto& [field, stepper] : weights) {
         connect(field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
                 [this, field, stepper] { weight_TellWindowLostFocus(field, stepper); });
-        connect(stepper, &ArrowCustomLimited::preClick, this, &winBegin::takeFocus);
         connect(stepper, &ArrowCustomLimited::click, this, [this, field, stepper] { weight_click(field, stepper); });
     }
 
@@ -371,11 +369,6 @@ void winBegin::openControls()
         imperial(field);
 }
 
-void winBegin::takeFocus()
-{
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winBegin::imperial(QWidget* field)
 {
     WindowHandlers::shownAs(QStringLiteral("Exception: winBegin imperial"), [this, field] {
@@ -413,13 +406,11 @@ void winBegin::tfLength_TellWindowLostFocus()
         udaLen->setValue(tfLength->Value);
         tfLength->OK_Promulgate();
         imperial(tfLength);
-        takeFocus();
     });
 }
 
 void winBegin::udaLen_click()
 {
-    takeFocus();
     tfLength->Value = udaLen->value();
     tfLength->MaxMin();
     tfLength->OK_Promulgate();
@@ -455,7 +446,6 @@ void winBegin::tfDisplacement_TellWindowLostFocus()
     tfDisplacement->OK_Promulgate();
     imperial(tfDisplacement);
     udaDisplace->setValue(tfDisplacement->value / 1000);
-    takeFocus();
 }
 
 void winBegin::udaDisplace_click()
@@ -486,7 +476,6 @@ void winBegin::efName_TextChange()
 void winBegin::pbNew_Action()
 {
     WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbNew: Action"), [this] {
-        takeFocus();
         if (efName->text().isEmpty()) {
             DialogService::instance().showMessage(QStringLiteral("Need to provide a name for your design"));
             efName->setFocus(Qt::OtherFocusReason);
@@ -522,7 +511,7 @@ void winBegin::pbTutor_Action()
 void winBegin::pbOpenDesign_Action()
 {
     WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbOpenDesign: Action"), [this] {
-        clearKeyboardFocus();
+        commitTypedField();
         // The file is chosen before the design's entry begins. A file refused
         // or unread is told, and the start window stays for another try.
         const QString file = core().chooseFileToOpen();
@@ -540,7 +529,7 @@ void winBegin::pbOpenDesign_Action()
 void winBegin::pbSnapshot_Action()
 {
     WindowHandlers::reportedAs(controlFailure("pbSnapshot", "action", "pbSnapshot.Action"), [this] {
-        clearKeyboardFocus();
+        commitTypedField();
         close();
         winSnapshot::instance()->show();
     });
@@ -549,7 +538,7 @@ void winBegin::pbSnapshot_Action()
 void winBegin::pbDesignFolder_Action()
 {
     WindowHandlers::reportedAs(controlFailure("pbDesignFolder", "Action", "pbDesignFolder.Action"), [this] {
-        clearKeyboardFocus();
+        commitTypedField();
         close();
         winDesignFolder::instance()->show();
     });
@@ -569,7 +558,7 @@ bool winBegin::readAndReady(const QString& file, bool fromDesignsFolder)
         if (!c.openSP(write, file))
             return;
         c.designCameFromHalvorenDesigns = fromDesignsFolder;
-        clearKeyboardFocus();
+        commitTypedField();
         ready = c.GetNewKayakReady(write);
     });
     return entered && ready;
@@ -581,7 +570,7 @@ void winBegin::tiSnapshotKayakOpen_Action()
         App& app = App::instance();
         if (app.fiKayakReadyToGo.isEmpty())
             return;
-        clearKeyboardFocus();
+        commitTypedField();
         const QString file = app.fiKayakReadyToGo;
         // Taken once: a file that cannot be read is not tried again by
         // the next start window.

@@ -148,8 +148,6 @@ private:
     void tiSnapshotKayakOpen_Action();
     void pbDesignFolder_Action();
 
-    // The window takes the keyboard focus: a field being edited commits.
-    void takeFocus();
     // Fills the recent list from the memory database, pruning the designs
     // whose file has gone; false when that failed (shown).
     bool fillRecentList();

@@ -84,7 +84,6 @@ squColor* square(QWidget* parent, QWidget* group, int left, int top, bool tagged
     return s;
 }
 
-
 }  // namespace
 
 winBirdview* winBirdview::instance()
@@ -351,15 +350,9 @@ void winBirdview::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     handlers.shown(QStringLiteral("Activate"), [this] {
-        takeFocus();
         ClearAndDrawXS();
         DrawCurrentLocationLine();
     });
-}
-
-void winBirdview::takeFocus()
-{
-    setFocus(Qt::OtherFocusReason);
 }
 
 void winBirdview::armDrawXS()
@@ -446,7 +439,6 @@ void winBirdview::Event_Close()
 void winBirdview::EnableMenuItems()
 {
     // A field being typed in commits first, as a command of its own.
-    handlers.shown(QStringLiteral("EnableMenuItems"), [this] { takeFocus(); });
     handlers.shown(QStringLiteral("EnableMenuItems"), [this](const DesignWrite& write) {
         Dirty();
         if (!LocalChange)
@@ -468,7 +460,6 @@ void winBirdview::EnableMenuItems()
 
 void winBirdview::Dirty()
 {
-    takeFocus();
     Kayak& k = *App::instance().Vorn;
     const Str1Int1Array& s = k.kayakCore->coreNow_Int;
     const std::pair<int, int> pairs[] = {

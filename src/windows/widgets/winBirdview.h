@@ -247,8 +247,6 @@ private:
     // The design's values in the controls; the picked colours stay.
     void showDesignValues();
 
-    // The window takes the keyboard focus, so a field being edited commits.
-    void takeFocus();
     void armDrawXS();
     void drawSeam();
     void drawWater();

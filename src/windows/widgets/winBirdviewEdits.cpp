@@ -67,7 +67,6 @@ std::vector<winBirdview::Factor> winBirdview::factors() const
 void winBirdview::bindControls()
 {
     for (const Factor& f : factors()) {
-        connect(f.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(f.arrows, &ArrowLimited::click, this,
                 [this, f] { handlers.shown(QStringLiteral("click"), [&](const DesignWrite& write) { factorClick(write, f); }); });
         connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
@@ -123,9 +122,6 @@ void winBirdview::bindControls()
                          [this](const DesignWrite& write) { minWidthLostFocus(write, false); });
     });
 
-    for (QObject* arrows : std::initializer_list<QObject*>{laMaxWL_Wth, laLocation, udaRuler})
-        connect(static_cast<ArrowLimited*>(arrows), &ArrowLimited::preClick, this, [this] { takeFocus(); });
-    connect(laMaxSeamWth, &ArrowLimitedEven::preClick, this, [this] { takeFocus(); });
     connect(laMaxSeamWth, &ArrowLimitedEven::click, this, [this] {
         handlers.control(QStringLiteral("laMaxSeamWth"), QStringLiteral("click"), [this](const DesignWrite& write) { laMaxSeamWth_click(write); });
     });
@@ -274,7 +270,6 @@ void winBirdview::factorOpen(const Factor& f)
 
 void winBirdview::factorClick(const DesignWrite& write, const Factor& f)
 {
-    takeFocus();
     const int v = f.arrows->value();
     store(write, f.index, v);
     f.field->value = v;
@@ -305,7 +300,6 @@ void winBirdview::factorLostFocus(const DesignWrite& write, const Factor& f)
         f.field->OK_Promulgate();
         CalcAndShowNewLocationValues();
     }
-    takeFocus();
     armDrawXS();
 }
 
@@ -366,7 +360,6 @@ void winBirdview::tfLength_TellWindowLostFocus(const DesignWrite& write)
         armDrawXS();
     }
     tfLength->OK_Promulgate();
-    takeFocus();
 }
 
 void winBirdview::reloadAfterLength()
@@ -390,7 +383,6 @@ void winBirdview::tfEnter_TellWindowLostFocus(const DesignWrite& write)
         applyWaterlineEnd(write, tfEnter, iEnter, std::min(tfEnter->Value, limit), "iEnter");
         tfEnter->OK_Promulgate();
     }
-    takeFocus();
 }
 
 void winBirdview::tfLeave_TellWindowLostFocus(const DesignWrite& write)
@@ -460,7 +452,6 @@ void winBirdview::locMaxLostFocus(const DesignWrite& write, Ef_PosIntCmMm* field
         RefreshAfterChange();
     }
     field->OK_Promulgate();
-    takeFocus();
     armDrawXS();
 }
 
@@ -549,13 +540,11 @@ void winBirdview::tfMaxSeamWth_TellWindowLostFocus(const DesignWrite& write)
         laMaxSeamWth->setValue(tfMaxSeamWth->getValue());
     }
     tfMaxSeamWth->ok_Promulgate();
-    takeFocus();
     armDrawXS();
 }
 
 void winBirdview::laMaxSeamWth_click(const DesignWrite& write)
 {
-    takeFocus();
     tfMaxSeamWth->setValue(laMaxSeamWth->getValue());
     if (tfMaxSeamWth->getValue() != tfMaxSeamWth->getLastValue())
         applySeamWidth(write, tfMaxSeamWth->getValue());
@@ -581,13 +570,11 @@ void winBirdview::tfMaxWL_Wth_TellWindowLostFocus(const DesignWrite& write)
     if (tfMaxWL_Wth->value != tfMaxWL_Wth->lastValue)
         applyWaterlineWidth(write, tfMaxWL_Wth->value);
     tfMaxWL_Wth->OK_Promulgate();
-    takeFocus();
     armDrawXS();
 }
 
 void winBirdview::laMaxWL_Wth_click(const DesignWrite& write)
 {
-    takeFocus();
     tfMaxWL_Wth->value = laMaxWL_Wth->value();
     applyWaterlineWidth(write, tfMaxWL_Wth->value);
     tfMaxWL_Wth->OK_Promulgate();
@@ -625,7 +612,6 @@ void winBirdview::minWidthLostFocus(const DesignWrite& write, bool seamEdited)
         store(write, seamEdited ? iMinKeelHalf : iMinSeamHalf, other->value);
     }
     store(write, seamEdited ? iMinSeamHalf : iMinKeelHalf, edited->value);
-    takeFocus();
     announce(seamEdited ? "iMinSeamHalf" : "iMinKeelHalf");
     armDrawXS();
 }

@@ -106,7 +106,6 @@ void winBirdview::squareMouseUp(squColor* square)
 void winBirdview::DrawElement(squColor* square)
 {
     Kayak& k = design();
-    takeFocus();
     const int keel = stored(iMinKeelHalf);
     const auto drawMark = [this](const PlanViewRules::HalfAngleMark& mark, const QColor& colour) {
         cnMainBirdIso->setForeColor(colour);
@@ -156,7 +155,6 @@ void winBirdview::RedimensionMainBird()
 
 void winBirdview::ClearIsoGraphic()
 {
-    takeFocus();
     cnMainBirdIso->WhiteBackground();
     drawSeam();
     drawWater();
@@ -328,7 +326,6 @@ void winBirdview::laLocation_Open()
 
 void winBirdview::slLocation_TellWindowValueChanged()
 {
-    takeFocus();
     if (cbShowLocation->isChecked()) {
         EraseCurrentLocationLine();
         eraseCurrentRulerLine();
@@ -353,7 +350,6 @@ void winBirdview::tfLocation_TellWindowLostFocus()
 
 void winBirdview::laLocation_click()
 {
-    takeFocus();
     EraseCurrentLocationLine();
     eraseCurrentRulerLine();
     design().iLocation = laLocation->value();

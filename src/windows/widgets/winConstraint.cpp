@@ -57,7 +57,6 @@ squColor* square(QWidget* parent, QWidget* group, int left, int top)
     return WindowLayout::make<squColor>(parent, group, 0, left, top, 15, 15);
 }
 
-
 QRadioButton* radio(QWidget* parent, const char* text, int left, int top, int width, int height)
 {
     auto* r = new QRadioButton(QLatin1String(text), parent);
@@ -193,11 +192,6 @@ void winConstraint::_CreateControls1()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void winConstraint::takeFocus()
-{
-    setFocus(Qt::OtherFocusReason);
-}
-
 bool winConstraint::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == body && event->type() == QEvent::Resize)
@@ -213,7 +207,6 @@ void winConstraint::changeEvent(QEvent* event)
     handlers.shown(QStringLiteral("Activate"), [this] {
         DrawLocationXS(slLocation->value());
         MarkLocation();
-        takeFocus();
     });
 }
 
@@ -276,7 +269,6 @@ void winConstraint::Event_Close()
 void winConstraint::EnableMenuItems()
 {
     handlers.shown(QStringLiteral("EnableMenuItems"), [this] {
-        takeFocus();
         if (LocalChange)
             App::instance().Vorn->UM->UpdateIfNecessary(QStringLiteral("allXS"));
     });
@@ -294,7 +286,6 @@ void winConstraint::EnableDisableApply()
 void winConstraint::bindControls()
 {
     for (const Angle& a : {water(), keel(), additional()}) {
-        connect(a.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(a.arrows, &ArrowLimited::click, this,
                 [this, a] { handlers.shown(QStringLiteral("click"), [&](const DesignWrite& write) { angleClick(write, a); }); });
         connect(a.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,

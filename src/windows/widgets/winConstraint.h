@@ -150,8 +150,6 @@ private:
     // stay.
     void showDesignValues();
 
-    // The window takes the keyboard focus, so a field being edited commits.
-    void takeFocus();
 
     // Entries (angles, additional angle, area), the switch and Apply.
     void angleOpen(const Angle& a, int least, int most, int shiftControlJump);

@@ -75,12 +75,10 @@ void winConstraint::angleLostFocus(const DesignWrite& write, const Angle& a)
         design().fDirty = true;
         LocalChange = true;
     }
-    takeFocus();
 }
 
 void winConstraint::angleClick(const DesignWrite& write, const Angle& a)
 {
-    takeFocus();
     a.field->value = a.arrows->value();
     a.field->OK_Promulgate();
     announce(a.key);
@@ -113,7 +111,6 @@ void winConstraint::efAreaTooSmall_TellWindowLostFocus(const DesignWrite& write)
         design().fDirty = true;
         LocalChange = true;
     }
-    takeFocus();
 }
 
 void winConstraint::cbUnderwaterAng_Open()
@@ -174,7 +171,6 @@ void winConstraint::tiAngle_Action()
 
 void winConstraint::pbApply_Action()
 {
-    takeFocus();
     design().UM->UpdateIfNecessary(QStringLiteral("allXS"));
     oldMaxWatAng = efMaxWatAng->value;
     oldMaxKeelAng = efMaxKeelAng->value;

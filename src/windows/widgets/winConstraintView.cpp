@@ -103,7 +103,6 @@ void winConstraint::RedimLocVw()
 
 void winConstraint::MarkLocation()
 {
-    takeFocus();
     Kayak& k = design();
     cnSection->WhiteBackground();
     if (rbBirdLoc->isChecked()) {
@@ -129,7 +128,6 @@ void winConstraint::UpperLowerLocation()
 
 void winConstraint::cnSection_MouseDown(int x, int y)
 {
-    takeFocus();
     cnSection->PixelToXY(x, y);
     const int station = ConstraintStations::picked(cnSection->PixelToX, stored(WriteReadCore::iLength),
                                                    {bowLimitCM, sternLimitCM});
@@ -142,7 +140,6 @@ void winConstraint::cnSection_MouseDown(int x, int y)
 
 void winConstraint::slLocation_TellWindowValueChanged()
 {
-    takeFocus();
     moveStation(slLocation->value());
 }
 

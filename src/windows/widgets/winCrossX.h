@@ -237,8 +237,6 @@ private:
     // The range's fields and steppers, their limits from the hull's length.
     void showRange(RangeFrom from);
 
-    // The window takes the keyboard focus, so a field being edited commits.
-    void takeFocus();
     void Event_Activate();
 
     // The section index of the current station, within the section group.

@@ -93,7 +93,6 @@ void winCrossX::shapeEdited()
 
 void winCrossX::sideSliderChanged(const DesignWrite& write, QSlider* slider, QLabel* readOut, int index, int scale)
 {
-    takeFocus();
     readOut->setText(QString::number(slider->value()));
     if (stored(index) != slider->value() * scale) {
         store(write, index, slider->value() * scale);
@@ -104,7 +103,6 @@ void winCrossX::sideSliderChanged(const DesignWrite& write, QSlider* slider, QLa
 
 void winCrossX::deckSliderChanged(const DesignWrite& write, QSlider* slider, QLabel* readOut, int index)
 {
-    takeFocus();
     readOut->setText(QString::number(slider->value()));
     if (stored(index) != slider->value()) {
         store(write, index, slider->value());
@@ -115,7 +113,6 @@ void winCrossX::deckSliderChanged(const DesignWrite& write, QSlider* slider, QLa
 
 void winCrossX::puSide_TellWindowChange(const DesignWrite& write)
 {
-    takeFocus();
     store(write, WriteReadCore::iSideType, puSide->currentIndex());
     ShowHideSliders();
     DrawSideAtLocation();
@@ -124,7 +121,6 @@ void winCrossX::puSide_TellWindowChange(const DesignWrite& write)
 
 void winCrossX::puDeck_TellWindowChange(const DesignWrite& write)
 {
-    takeFocus();
     store(write, WriteReadCore::iDeckType, puDeck->currentIndex());
     ShowHideSliders();
     DrawDeckAtLocation();
@@ -133,7 +129,6 @@ void winCrossX::puDeck_TellWindowChange(const DesignWrite& write)
 
 void winCrossX::slArchFairCircle_TellWindowValueChanged(const DesignWrite& write)
 {
-    takeFocus();
     stArchFairCircle->setText(QString::number(slArchFairCircle->value()));
     store(write, WriteReadCore::iFairArchDeck, slArchFairCircle->value() * 5);
     DrawDeckAtLocation();
@@ -164,7 +159,6 @@ void winCrossX::bindStationControls()
     connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
         handlers.shown(QStringLiteral("tfLocation TellWindowLostFocus"), [this] { tfLocation_TellWindowLostFocus(); });
     });
-    connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laLocation, &ArrowLimited::click, this,
             [this] { handlers.shown(QStringLiteral("laLocation click"), [this] { laLocation_click(); }); });
     connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this, [this] {
@@ -225,14 +219,12 @@ void winCrossX::tfLocation_TellWindowLostFocus()
 
 void winCrossX::laLocation_click()
 {
-    takeFocus();
     changeStation(laLocation->value(), White, WhenHidden::TickBox);
     HexSeam();
 }
 
 void winCrossX::slLocation_TellWindowValueChanged()
 {
-    takeFocus();
     const int station = slLocation->value() / 10 * 10;
     New_slLocationValue(station);
     changeStation(station, White, WhenHidden::KeepPicture);
@@ -292,7 +284,6 @@ void winCrossX::cbShowLocation_Action()
 void winCrossX::cnLocation_MouseUp()
 {
     design().PAL->colorLocation = cnLocation->myColor;
-    takeFocus();
     if (cbShowLocation->isChecked()) {
         WhatColor(stationIndex(), CrossXRules::Current);
         DrawLocationX(cnMainXS, stationIndex());
@@ -312,7 +303,6 @@ void winCrossX::bindColourControls()
     }
     connect(cbWater, &QCheckBox::toggled, this, [this] {
         handlers.shown(QStringLiteral("cbWater Action"), [this] {
-            takeFocus();
             RefreshLocationDraw();
             HexSeam();
         });
@@ -395,7 +385,6 @@ void winCrossX::cbHex_Action()
 
 void winCrossX::displayModeChanged(QComboBox* popUp, int& mode)
 {
-    takeFocus();
     if (mode == popUp->currentIndex())
         return;
     mode = popUp->currentIndex();
@@ -435,14 +424,11 @@ void winCrossX::bindRangeControls()
     });
     connect(efInterval, &EditField_PosInteger::TellWindowLostFocus, this,
             [this] { laInterval->setValue(efInterval->value); });
-    for (ArrowLimited* a : {laStart, laStop, laInterval})
-        connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laStart, &ArrowLimited::click, this,
             [this] { handlers.shown(QStringLiteral("laStart click"), [this] { laStart_click(); }); });
     connect(laStop, &ArrowLimited::click, this,
             [this] { handlers.shown(QStringLiteral("laStop click"), [this] { laStop_click(); }); });
     connect(laInterval, &ArrowLimited::click, this, [this] {
-        takeFocus();
         efInterval->value = laInterval->value();
         efInterval->value2Text();
     });
@@ -450,31 +436,26 @@ void winCrossX::bindRangeControls()
         connect(box, &QCheckBox::toggled, this, [this] { outlineBoxAction(); });
     connect(pbBowOnly, &QPushButton::clicked, this, [this] {
         handlers.shown(QStringLiteral("pbBowOnly Action"), [this] {
-            takeFocus();
             setRange(efInterval->value, stored(WriteReadCore::iSeamLocMaxWth) / 10);
         });
     });
     connect(pbSternOnly, &QPushButton::clicked, this, [this] {
         handlers.shown(QStringLiteral("pbSternOnly Action"), [this] {
-            takeFocus();
             setRange(stored(WriteReadCore::iSeamLocMaxWth) / 10, stored(WriteReadCore::iLength) / 10);
         });
     });
     connect(pbEntire, &QPushButton::clicked, this, [this] {
         handlers.shown(QStringLiteral("pbEntire Action"), [this] {
-            takeFocus();
             setRange(efInterval->value, stored(WriteReadCore::iLength) / 10);
         });
     });
     connect(pbDrawRange, &QPushButton::clicked, this, [this] {
         handlers.shown(QStringLiteral("pbDrawRange Action"), [this] {
-            takeFocus();
             drawRangeByPresentation();
         });
     });
     connect(pbClearDraw, &QPushButton::clicked, this, [this] {
         handlers.shown(QStringLiteral("pbClearDraw Action"), [this] {
-            takeFocus();
             ClearMainGraphic();
             drawRangeByPresentation();
         });
@@ -533,7 +514,6 @@ void winCrossX::efStop_TellWindowLostFocus()
 
 void winCrossX::laStart_click()
 {
-    takeFocus();
     if (efStop->value < laStart->value()) {
         efStop->value = laStart->value() + 1;
         laStop->setValue(efStop->value);
@@ -545,7 +525,6 @@ void winCrossX::laStart_click()
 
 void winCrossX::laStop_click()
 {
-    takeFocus();
     StationRangeEnds(*efStart, *laStart, *efStop, *laStop).stopStepped();
 }
 

@@ -274,7 +274,6 @@ void winCrossX::drawRangeByPresentation()
 
 void winCrossX::DrawSpecifiedSection()
 {
-    takeFocus();
     QElapsedTimer clock;
     clock.start();
     painter().drawRange(CrossXPainter::Transparent, efStart->value, efStop->value, efInterval->value,
@@ -284,7 +283,6 @@ void winCrossX::DrawSpecifiedSection()
 
 void winCrossX::DrawOpaqueSection()
 {
-    takeFocus();
     const int presentation = puTransparent->currentIndex();
     if (presentation != CrossXPainter::OpaqueBow && presentation != CrossXPainter::OpaqueStern)
         return;
@@ -294,7 +292,6 @@ void winCrossX::DrawOpaqueSection()
 
 void winCrossX::DrawFogSection()
 {
-    takeFocus();
     const int presentation = puTransparent->currentIndex();
     if (presentation != CrossXPainter::FogBow && presentation != CrossXPainter::FogStern)
         return;
@@ -304,7 +301,6 @@ void winCrossX::DrawFogSection()
 
 void winCrossX::DrawContourSection()
 {
-    takeFocus();
     painter().drawRange(CrossXPainter::Contour, efStart->value, efStop->value, efInterval->value, true, true, true);
 }
 
@@ -359,7 +355,6 @@ void winCrossX::RefreshDimensionLocation()
 
 void winCrossX::DrawGraphicThatShowsLocation()
 {
-    takeFocus();
     Kayak& k = design();
     cnLocateXS->WhiteBackground();
     if (ArbBirdLoc->isChecked()) {
@@ -376,7 +371,6 @@ void winCrossX::DrawGraphicThatShowsLocation()
 
 void winCrossX::DrawElement(squColor* square)
 {
-    takeFocus();
     Kayak& k = design();
     if (square == cnBirdSeam)
         k.BV->DrawBirdSeamIso(*cnLocateXS, square->myColor, square->myColor);

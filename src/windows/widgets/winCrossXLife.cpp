@@ -47,11 +47,6 @@ using EditedDesign::design;
 
 }  // namespace
 
-void winCrossX::takeFocus()
-{
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winCrossX::Event_Open()
 {
     handlers.shown(QStringLiteral("Open"), [this] {
@@ -85,7 +80,6 @@ void winCrossX::Event_Activate()
         if (haveActivated)
             return;
         haveActivated = true;
-        takeFocus();
         design().XG->UpdateAllXS();
         // The opening read the station from sections that may have been
         // solved before the last edit (a tweak switched on): the read-outs

@@ -71,7 +71,6 @@ const QColor OriginalParameterBrown(128, 64, 0);
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 
-
 constexpr int L = WindowLayout::Left;
 constexpr int T = WindowLayout::Top;
 constexpr int R = WindowLayout::Right;
@@ -467,7 +466,6 @@ void winCurveArea::bindHandlers()
     onClick(cbShowLocation, "cbShowLocation", &winCurveArea::cbShowLocation_Action);
     connect(pbStraightLine, &QPushButton::clicked, this, [this] {
         handlers.reported("pbStraightLine Action", [this] {
-            takeFocus();
             DrawElement(cnStraightLine);
         });
     });
@@ -526,8 +524,6 @@ void winCurveArea::bindHandlers()
             [this] { handlers.commit("tfLocation", [this] { tfLocation_TellWindowLostFocus(); }); });
 
     // Every arrow press first lets a field being edited commit.
-    for (ArrowLimited* a : {laDisplacement, laLocation, laAb, laAmb, laAms, laAs})
-        connect(a, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laDisplacement, &ArrowLimited::click, this,
             [this] { handlers.reported("laDisplacement click", [this](const DesignWrite& write) { laDisplacement_click(write); }); });
     connect(laLocation, &ArrowLimited::click, this,
@@ -553,15 +549,6 @@ void winCurveArea::bindHandlers()
 }
 
 // ---- focus ------------------------------------------------------------------
-
-void winCurveArea::takeFocus()
-{
-    // The field that is committing has already given the focus up: taking it
-    // again would pull it from the control the user moved to.
-    if (handlers.committing())
-        return;
-    setFocus(Qt::OtherFocusReason);
-}
 
 Kayak& winCurveArea::design() const
 {
@@ -707,22 +694,9 @@ void winCurveArea::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !isVisible())
         return;
     handlers.reported("winCurveArea Activate", [this] {
-        takeFocus();
         UpdateOnlyShowingXS_Values();
         DrawLocationCrossSection();
     });
-}
-
-bool winCurveArea::event(QEvent* event)
-{
-    // Tab moves the focus before a key handler would see it: the window takes
-    // the focus first, so a field being edited commits.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            takeFocus();
-    }
-    return ShellWindow::event(event);
 }
 
 void winCurveArea::keyPressEvent(QKeyEvent* event)
@@ -744,7 +718,6 @@ bool winCurveArea::eventFilter(QObject* watched, QEvent* event)
 void winCurveArea::EnableMenuItems()
 {
     // A field being typed in commits first, as a command of its own.
-    handlers.reported("winCurveArea EnableMenuItems", [this] { takeFocus(); });
     const int shownStation = design().iLocation;
     handlers.reported("winCurveArea EnableMenuItems", [this](const DesignWrite& write) {
         Dirty();
@@ -775,7 +748,6 @@ void winCurveArea::showHeldStation(int shownStation)
 
 void winCurveArea::Dirty()
 {
-    takeFocus();
     const int now[] = {stored(iCA_B), stored(iCA_mB), stored(iCA_mS),  stored(iCA_S), stored(iLength),
                        stored(iEnter), stored(iLeave), stored(iCA_LocMaxArea), stored(iCA_MaxArea)};
     const int atOpening[] = {orig_iAb,    orig_iAmb,   orig_iAms,        orig_iAs,      orig_iLength,
@@ -996,7 +968,6 @@ void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
             QStringLiteral("If you want the kayak to be that short, you have to first make the "
                            "location of the maximum area a smaller value."));
         tfLength->Value = stored(iCA_LocMaxArea) + 40;
-        takeFocus();
     }
     if (tfLength->maxMinChange > 0)
         DialogService::instance().showMessage(QStringLiteral("Program does not accept kayaks that are that long"));
@@ -1307,7 +1278,6 @@ void winCurveArea::drawBase()
 void winCurveArea::ClearMainGraphic()
 {
     try {
-        takeFocus();
         for (squColor* s : {cnLocMaxArea, cnCB, cnFaintBirdSeam, cnFaintBirdWaterline, cnFaintDeck, cnFaintRocker,
                             cnFaintSideSeam, cnOrig, cnStraightLine})
             s->showing = false;
@@ -1322,7 +1292,6 @@ void winCurveArea::ClearMainGraphic()
 void winCurveArea::DrawElement(QWidget* canvas)
 {
     const bool wholeGraph = canvas == cnMainCurveArea;
-    takeFocus();
     if (wholeGraph && cbLimit->isChecked())
         DrawLimitArea();
     for (squColor* s : {cnLocMaxArea, cnCB, cnStraightLine, cnOrig, cnFaintRocker, cnFaintSideSeam, cnFaintDeck,
@@ -1369,7 +1338,6 @@ void winCurveArea::drawOverlay(squColor* square)
 
 void winCurveArea::DrawOldCurve()
 {
-    takeFocus();
     CanvasSurface& g = graph();
     const int length = stored(iLength);
     if (length == 0)
@@ -1400,7 +1368,6 @@ void winCurveArea::DrawOldCurve()
 
 void winCurveArea::DrawVerticalLine(int station, const QColor& colour)
 {
-    takeFocus();
     CanvasSurface& g = graph();
     const std::optional<int> x = CurveAreaGraph::column(station, g.width(), stored(iLength));
     if (!x)
@@ -1485,7 +1452,6 @@ void winCurveArea::laLocation_Open()
 
 void winCurveArea::laLocation_click()
 {
-    takeFocus();
     moveStation(laLocation->value());
 }
 

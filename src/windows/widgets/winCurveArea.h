@@ -216,7 +216,6 @@ public:
 protected:
     void Event_Open() override;
     void Event_Close() override;
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -250,8 +249,6 @@ private:
     // its group box).
     void lockAll();
 
-    // The window takes the keyboard focus, so a field being edited commits.
-    void takeFocus();
 
     // Handlers.
     void cnMainCurveArea_MouseDown(int x);

@@ -1,5 +1,6 @@
 #include "windows/widgets/winPref.h"
 
+#include "controls/widgets/FieldCommit.h"
 #include "core/widgets/WindowLayout.h"
 
 #include "app/App.h"
@@ -402,9 +403,8 @@ void winPref::Event_Open()
 
 void winPref::Event_Close()
 {
-    // A distance field being edited stores its value as it loses the focus.
-    if (QWidget* focused = QApplication::focusWidget())
-        focused->clearFocus();
+    // A distance field being edited stores its value first.
+    FieldCommit::commitTyped();
 
     App& app = App::instance();
     app.Prefer->SavePref();

@@ -13,7 +13,6 @@
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/EditedDesign.h"
-#include "design/widgets/TimerTick.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
@@ -135,14 +134,6 @@ void winSideview::bindControls()
         });
 }
 
-void winSideview::takeFocus()
-{
-    // A redraw a timer runs leaves the field being typed in as it is.
-    if (TimerTick::keepsTypedField())
-        return;
-    setFocus(Qt::OtherFocusReason);
-}
-
 bool winSideview::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == body && event->type() == QEvent::Resize) {
@@ -230,7 +221,6 @@ void winSideview::Event_Close()
         Kayak& k = design();
         // A field being edited commits its value before the design is
         // compared and its snapshot taken.
-        takeFocus();
         const QSize available =
             QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize() : body->size();
         const QSize kept = WindowManager::clampedToScreen(body->size(), available);

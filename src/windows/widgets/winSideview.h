@@ -348,7 +348,6 @@ private:
     void storeFactor(const DesignWrite& write, const Factor& f, int value);
     void drawFactorLine(const Factor& f);
     void bindControls();
-    void takeFocus();
     void tiShortlyAfterOpen_Action();
     // A press on the main canvas: the window counts the profile as touched;
     // with Alt or Ctrl it magnifies around the pressed station, or shows the

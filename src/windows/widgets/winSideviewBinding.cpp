@@ -38,7 +38,6 @@ void winSideview::bindView()
     connect(tfLocation, &Ef_PosIntCmMm::TellWindowLostFocus, this, [this] {
         handlers.control("tfLocation", "TellWindowLostFocus", [this] { tfLocation_TellWindowLostFocus(); });
     });
-    connect(laLocation, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laLocation, &ArrowLimited::click, this,
             [this] { handlers.control("laLocation", "click", [this] { laLocation_click(); }); });
     connect(cbShowLocation, &QCheckBox::toggled, this,
@@ -73,7 +72,6 @@ void winSideview::bindView()
     });
 
     connect(cnRuler, &squColor::mouseUp, this, [this] { drawCurrentRulerLine(); });
-    connect(udaRuler, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(udaRuler, &ArrowLimited::click, this,
             [this] { handlers.control("udaRuler", "click", [this] { udaRuler_click(); }); });
     connect(cbRuler, &QCheckBox::toggled, this,

@@ -108,7 +108,6 @@ void winSideview::bindDimensionFields()
     connect(tfDraft, &TfPosDotOneCmMm::TellWindowLostFocus, this, [this] {
         handlers.shown(QStringLiteral("tfDraft TellWindowLostFocus"), [this](const DesignWrite& write) { tfDraft_TellWindowLostFocus(write); });
     });
-    connect(laDraft, &ArrowLimited::preClick, this, [this] { takeFocus(); });
     connect(laDraft, &ArrowLimited::click, this,
             [this] { handlers.shown(QStringLiteral("laDraft click"), [this](const DesignWrite& write) { laDraft_click(write); }); });
     onCommit(tfLocLowRk, "tfLocLowRk",
@@ -157,7 +156,6 @@ void winSideview::tfLength_TellWindowLostFocus(const DesignWrite& write)
         tiDrawXS->start();
     }
     tfLength->OK_Promulgate();
-    takeFocus();
 }
 
 void winSideview::tfEnter_TellWindowLostFocus(const DesignWrite& write)
@@ -177,7 +175,6 @@ void winSideview::tfEnter_TellWindowLostFocus(const DesignWrite& write)
         tiDrawXS->start();
     }
     tfEnter->OK_Promulgate();
-    takeFocus();
 }
 
 void winSideview::tfLeave_TellWindowLostFocus(const DesignWrite& write)

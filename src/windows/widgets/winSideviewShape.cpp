@@ -38,7 +38,6 @@ void winSideview::openFactors()
 void winSideview::bindFactors()
 {
     for (const Factor& f : factors()) {
-        connect(f.arrows, &ArrowLimited::preClick, this, [this] { takeFocus(); });
         connect(f.arrows, &ArrowLimited::click, this,
                 [this, f] { handlers.shown(QStringLiteral("click"), [&](const DesignWrite& write) { factorClick(write, f); }); });
         connect(f.field, &EditField_PosIntegerMemory::TellWindowLostFocus, this,

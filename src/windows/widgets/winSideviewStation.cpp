@@ -67,7 +67,6 @@ void winSideview::laLocation_Open()
 
 void winSideview::slLocation_TellWindowValueChanged()
 {
-    takeFocus();
     if (cbShowLocation->isChecked()) {
         EraseCurrentLocationLine();
         eraseCurrentRulerLine();
@@ -92,7 +91,6 @@ void winSideview::tfLocation_TellWindowLostFocus()
 
 void winSideview::laLocation_click()
 {
-    takeFocus();
     EraseCurrentLocationLine();
     eraseCurrentRulerLine();
     design().iLocation = insideHull(laLocation->value());

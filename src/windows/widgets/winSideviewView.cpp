@@ -1,7 +1,6 @@
 #include "windows/widgets/winSideview.h"
 
 #include "design/widgets/DesignCommand.h"
-#include "design/widgets/TimerTick.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
@@ -47,18 +46,17 @@ void winSideview::MainCanvasResize()
 
 void winSideview::ClearMainGraphicIso()
 {
-    takeFocus();
     Kayak& k = design();
     cnMainSideIso->WhiteBackground();
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam})
         s->showing = true;
     // The rocker's end factors may have been set elsewhere (its tweak
     // window): their arrows and fields show the store again, but for the
-    // field still being typed in (a redraw a timer runs leaves it so).
+    // field still being typed in (a redraw only draws).
     const Str1Int1Array& store = k.kayakCore->coreNow_Int;
     for (const auto& [arrows, field, index] : {std::tuple{laRb, tfRb, WriteReadCore::iRock_B},
                                                std::tuple{laRs, tfRs, WriteReadCore::iRock_S}}) {
-        if (field->hasFocus() && TimerTick::keepsTypedField())
+        if (field->holdsTypedText())
             continue;
         ShapeFactorControls::openArrows(*arrows, 500, store.get2(index));
         field->value = store.get2(index);
@@ -80,7 +78,6 @@ void winSideview::DrawWater()
 
 void winSideview::DrawElement(QObject* element)
 {
-    takeFocus();
     Kayak& k = design();
     Sideview& sv = *k.SV;
     const bool all = element == cnMainSideIso;
@@ -194,7 +191,6 @@ void winSideview::NameSay()
 void winSideview::tiShortlyAfterOpen_Action()
 {
     try {
-        takeFocus();
         DesignCommand::run([this](const DesignWrite& write) { repairDeckLine(write); });
         ClearAndDrawXS();
         DrawCurrentLocationLine();

@@ -34,7 +34,6 @@ TweakWindow::Names rockerNames()
     n.sliderFailure = QStringLiteral("refreshAtYourLeisure");
     n.inUseIndex = WriteReadCore::iTwkRockInUse;
     n.fieldRefreshes = true;
-    n.captionTakesFocus = true;
     n.arrowsFailAsMethod = true;
     return n;
 }

@@ -51,7 +51,6 @@ void winTweakRocker::clearMainGraphicIso()
 {
     handlers.method(QStringLiteral("clearMainGraphicIso"), [this] {
         Kayak& k = design();
-        takeFocus();
         cnIsotropic& c = *cnMainTweakRockerIso;
         c.WhiteBackground();
         if (cbWater->isChecked())

@@ -39,7 +39,6 @@ void winTweakSmWth::clearMainGraphicIso()
 {
     handlers.method(QStringLiteral("clearMainGraphicIso"), [this] {
         Kayak& k = design();
-        takeFocus();
         cnIsotropic& c = *cnMainTweakSeamWthIso;
         c.WhiteBackground();
         k.BV->DrawBirdWaterIso(c, Grey179, Red);

@@ -2,6 +2,7 @@
 #include "support/DesignWriteFixture.h"
 
 #include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/EntryLineEdit.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "core/DesignClock.h"
 #include "geometry/Sideview.h"
@@ -18,6 +19,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -322,27 +324,52 @@ TEST_F(FileCommands, AFailedSaveLeavesTheDesignChanged)
     EXPECT_EQ(core->secondKayakSnap, loadedAt);
 }
 
-// Save finishes the edit of the focused field first and retitles the window
-// when saving gave the design a new name.
+// An entry field whose commit is one edit of the design, made only for text
+// typed since it last committed.
+class EditingField : public EntryLineEdit {
+public:
+    EditingField(QWidget* parent, std::function<void()> edit)
+        : EntryLineEdit(parent)
+        , edit(std::move(edit))
+    {
+    }
+
+protected:
+    bool Event_KeyDown(const QKeyEvent&) override { return false; }
+    void Event_LostFocus() override
+    {
+        if (!holdsTypedText())
+            return;
+        setModified(false);
+        edit();
+    }
+    void reportLostFocusFailure() override {}
+
+private:
+    std::function<void()> edit;
+};
+
+// Save finishes the edit of the field being typed in first, where it stands
+// (the field keeps the focus), and retitles the window when saving gave the
+// design a new name.
 TEST_F(FileCommands, SaveCommitsTheFieldAndRefreshesTheTitle)
 {
     loadDesign();
     winCurveArea* window = winCurveArea::instance();
-    auto* field = new QLineEdit(window);
+    auto* field = new EditingField(window, [this] { edit(); });
     open(window);
     QApplication::setActiveWindow(window);
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("5"));
     QApplication::processEvents();
     ASSERT_EQ(window->windowTitle(), QStringLiteral("Tern: Curve of Areas"));
-    // The field's edit reaches the design only when the field loses focus.
-    QObject::connect(field, &QLineEdit::editingFinished, [this] { edit(); });
     core->uniqueName = QStringLiteral("Tern_1");
 
     shell._FileSave_Action();
     EXPECT_EQ(edits, 1);
     EXPECT_EQ(core->calls.value(0), QStringLiteral("saveDesign"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tern_1: Curve of Areas"));
+    EXPECT_TRUE(field->hasFocus()) << "Save took the focus from the field";
 }
 
 // Each answer and save writes its one snapshot file, named by the design

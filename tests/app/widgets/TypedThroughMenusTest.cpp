@@ -1,7 +1,10 @@
-// A value half typed, then a menu opened by a click on its title and closed
-// by Escape with no choice, or Alt pressed alone: the field keeps the focus
-// and the text typed, the next key lands in it, no box comes and the design
-// is as it was. Only the user's own Tab commits it.
+// A value half typed, then a menu reached and closed with no choice: each
+// menu's title clicked and closed by Escape or by a click on the panel, the
+// bar's keyboard taken by Alt and given back by Escape, a menu opened from
+// the keyboard (Alt, then Down or Return) and closed by Escape. The field
+// keeps the focus and the text typed, the next key lands in it, no box
+// comes and the design is as it was. Only the user's own Tab commits it; a
+// menu item chosen from the keyboard commits it as the item runs.
 
 #include "MenuWindows.h"
 
@@ -56,24 +59,94 @@ void loneAlt(QWidget* window)
     QApplication::processEvents();
 }
 
-// The Edit menu opened by a click on its title, and closed by Escape.
-void editMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed)
+// The bar's menus, as the menu table names them.
+const char* const menuNames[] = {"UntitledMenu0", "UntitledMenu3", "mbTool", "mbDesign", "mbVisualize", "mbAnalysis", "mbTweak"};
+
+QMenu* barMenu(QWidget* window, const char* name)
+{
+    auto* bar = window->findChild<Menu*>();
+    return bar ? bar->findChild<QMenu*>(QLatin1String(name)) : nullptr;
+}
+
+// The menu opened by a click on its title in the window's bar; what showing
+// it brought is handled while it is up, as in the moment a user takes to
+// read it.
+void openByClick(QWidget* window, QMenu* menu, QLineEdit* field, const QString& typed)
 {
     auto* bar = window->findChild<Menu*>();
     ASSERT_NE(bar, nullptr);
-    auto* edit = bar->findChild<QMenu*>(QStringLiteral("UntitledMenu3"));
-    ASSERT_NE(edit, nullptr);
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      bar->mapTo(window, bar->actionGeometry(edit->menuAction()).center()));
-    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }, 1000)) << "the Edit menu did not open";
-    // What showing the menu brought is handled while it is up, as in the
-    // moment a user takes to read it.
+                      bar->mapTo(window, bar->actionGeometry(menu->menuAction()).center()));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000))
+        << menu->objectName().toStdString() << " did not open";
     QApplication::processEvents();
-    EXPECT_EQ(field->text(), typed) << "the Edit menu's opening changed the field";
-    ASSERT_NE(edit->windowHandle(), nullptr);
-    QTest::keyClick(edit->windowHandle(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([edit] { return !edit->isVisible(); }, 1000)) << "the Edit menu stayed open";
-    EXPECT_TRUE(WindowDrive::menuGone(window));
+    EXPECT_EQ(field->text(), typed) << menu->objectName().toStdString() << "'s opening changed the field";
+}
+
+// Each menu opened by a click on its title, and closed by Escape.
+void everyMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed)
+{
+    for (const char* name : menuNames) {
+        SCOPED_TRACE(name);
+        QMenu* menu = barMenu(window, name);
+        ASSERT_NE(menu, nullptr);
+        openByClick(window, menu, field, typed);
+        ASSERT_NE(menu->windowHandle(), nullptr);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000)) << "the menu stayed open";
+        EXPECT_TRUE(WindowDrive::menuGone(window));
+        // Escape leaves the title chosen on some platforms: a second one lets
+        // the bar go.
+        if (QApplication::focusWidget() != field)
+            WindowDrive::key(window, Qt::Key_Escape);
+    }
+}
+
+// Each menu opened by a click on its title, and closed by a click on the
+// window's panel beside the field.
+void everyMenuClickedAway(QWidget* window, QLineEdit* field, const QString& typed)
+{
+    for (const char* name : menuNames) {
+        SCOPED_TRACE(name);
+        QMenu* menu = barMenu(window, name);
+        ASSERT_NE(menu, nullptr);
+        openByClick(window, menu, field, typed);
+        ASSERT_NE(menu->windowHandle(), nullptr);
+        // The press goes to the menu, which closes, as a popup takes every
+        // press while it is up.
+        const QPoint onPanel = menu->mapFromGlobal(window->mapToGlobal(QPoint(window->width() - 4, window->height() - 4)));
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, onPanel);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000)) << "the menu stayed open";
+        EXPECT_TRUE(WindowDrive::menuGone(window));
+    }
+}
+
+// The bar's keyboard taken by a lone Alt: the menus are a key away, and
+// Escape gives the keyboard back to the field.
+void altThenEscape(QWidget* window, QLineEdit* field, const QString& typed)
+{
+    loneAlt(window);
+    EXPECT_EQ(field->text(), typed);
+    WindowDrive::key(window, Qt::Key_Escape);
+    QApplication::processEvents();
+}
+
+// The first menu opened from the keyboard (Alt, then `opens`), closed by
+// Escape, and the bar left by Escape again.
+void keyboardMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed, Qt::Key opens)
+{
+    loneAlt(window);
+    WindowDrive::key(window, opens);
+    QMenu* file = barMenu(window, "UntitledMenu0");
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }, 1000)) << "the File menu did not open from the keyboard";
+    QApplication::processEvents();
+    EXPECT_EQ(field->text(), typed) << "the File menu's opening changed the field";
+    QTest::keyClick(file->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, 1000)) << "the File menu stayed open";
+    if (QApplication::focusWidget() != field)
+        WindowDrive::key(window, Qt::Key_Escape);
+    QApplication::processEvents();
 }
 
 // A click at the end of the field's text, its text taken back key by key
@@ -95,11 +168,18 @@ struct Leaving {
 };
 
 const Leaving leavings[] = {
-    {"the Edit menu opened by a click and closed by Escape", editMenuEscaped},
-    {"Alt alone", [](QWidget* window, QLineEdit*, const QString&) { loneAlt(window); }},
+    {"every menu opened by a click and closed by Escape", everyMenuEscaped},
+    {"every menu opened by a click and closed by a click on the panel", everyMenuClickedAway},
+    {"Alt alone, then Escape", altThenEscape},
     {"Alt alone twice", [](QWidget* window, QLineEdit*, const QString&) {
          loneAlt(window);
          loneAlt(window);
+     }},
+    {"Alt and Down, then Escape", [](QWidget* window, QLineEdit* field, const QString& typed) {
+         keyboardMenuEscaped(window, field, typed, Qt::Key_Down);
+     }},
+    {"Alt and Return, then Escape", [](QWidget* window, QLineEdit* field, const QString& typed) {
+         keyboardMenuEscaped(window, field, typed, Qt::Key_Return);
      }},
 };
 
@@ -153,5 +233,49 @@ std::string typedFieldName(const ::testing::TestParamInfo<TypedField>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlanProfileAndCurve, TypedThroughMenus, ::testing::ValuesIn(typedFields), typedFieldName);
+
+// Every menu item reached from the keyboard alone: Alt, the arrows to its
+// menu and down to the item, Return. From the plan view with a value still
+// typed, Design > Sideview by the keyboard: the value typed commits as the
+// item runs, and the profile comes in front.
+TEST(TypedThroughMenusByKeyboard, AnItemChosenFromTheKeyboardCommitsTheFieldAndRuns)
+{
+    TutorShell shell;
+    QWidget* window = front(shell, {"DesignBirdview", WindowManager::Birdview});
+    ASSERT_NE(window, nullptr);
+    QPointer<QLineEdit> field = static_cast<winBirdview*>(window)->tfWs;
+    const WriteReadCore::CopyParts before = shell.k.kayakCore->keepNow();
+    // A value one less than shown, which the design takes.
+    const QString typed = QString::number(field->text().toInt() - 1);
+    shell.log.run(QStringLiteral("typed ") + typed, [&] { typeOver(window, field, typed); });
+    ASSERT_EQ(field->text(), typed);
+
+    loneAlt(window);
+    WindowDrive::key(window, Qt::Key_Down);
+    QMenu* design = barMenu(window, "mbDesign");
+    ASSERT_NE(design, nullptr);
+    // Right from the File menu to the Design menu.
+    for (int i = 0; i < 8 && !design->isVisible(); ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "no menu is open";
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Right);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(design->isVisible()) << "the Design menu was not reached by the arrows";
+    EXPECT_EQ(field->text(), typed) << "reaching the menu changed the field";
+    EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), before).empty())
+        << "reaching the menu committed the field";
+    QAction* sideview = shell.app.menuItem(QStringLiteral("DesignSideview"));
+    for (int i = 0; i < 30 && design->activeAction() != sideview; ++i)
+        QTest::keyClick(design->windowHandle(), Qt::Key_Down);
+    ASSERT_EQ(design->activeAction(), sideview) << "the arrows did not reach Design > Sideview";
+    shell.log.run(QStringLiteral("Return"), [&] { QTest::keyClick(design->windowHandle(), Qt::Key_Return); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.app.WM->getCurrentWindow() == WindowManager::Sideview; }, 2000))
+        << "Design > Sideview did not run";
+    EXPECT_FALSE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), before).empty())
+        << "the value typed was not committed";
+    const QStringList failures = shell.log.failures();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
 
 }  // namespace

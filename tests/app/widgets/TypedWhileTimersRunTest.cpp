@@ -1,8 +1,10 @@
-// A field typed slowly after the pointer crossed the window's drawings, in
-// every design window and tweak window: the timers the pointer and the
-// window armed (the clean-up after the pointer leaves a drawing, the redraw
-// at leisure, the deferred drawings) fire while the user types, and each
-// only redraws. The field keeps the focus and the text typed, every key
+// A field typed slowly after the pointer crossed the window's drawings and
+// the window was made larger, in every design window and tweak window: the
+// timers the pointer, the resize and the window armed (the clean-up after
+// the pointer leaves a drawing, the redraw at leisure, the deferred
+// drawings, the refresh after a resize) fire while the user types, and each
+// only redraws. Every field of every window, clicked into and left untyped
+// for 15 s while they fire, keeps the focus and takes the next key. The field keeps the focus and the text typed, every key
 // lands, no box comes and the design is as it was until the user's Tab
 // commits the field.
 
@@ -86,6 +88,14 @@ void crossTheDrawings(QWidget* window, QLineEdit* field)
     }
 }
 
+// The window made larger by a user's drag of its corner, as far as it
+// grows.
+void enlarge(QWidget* window)
+{
+    window->resize(window->size() + QSize(40, 30));
+    QApplication::processEvents();
+}
+
 // A digit other than the text's last, one less where it can be (a field at
 // its greatest value takes no more).
 QChar anotherDigit(const QString& text)
@@ -163,6 +173,9 @@ TEST_P(TypedWhileTimersRun, TheFieldKeepsTheFocusAndTheTextTypedUntilTab)
     ASSERT_TRUE(QTest::qWaitFor([field] { return field && field->hasFocus(); }, 1000));
     const QString shownFirst = field->text();
     const QString typed = shownFirst.left(shownFirst.size() - 1) + anotherDigit(shownFirst);
+    // The window made larger as the typing begins: its refresh after a
+    // resize falls due while the user types.
+    shell.log.run(QStringLiteral("the window made larger"), [&] { enlarge(window); });
     const struct {
         Qt::Key key;
         QString text;
@@ -278,5 +291,68 @@ std::string realTimerName(const ::testing::TestParamInfo<RealTimer>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockTimers, TypedWhileARealTimerFires, ::testing::ValuesIn(realTimers), realTimerName);
+
+// Every number field of every window a menu opens, clicked into at the end
+// of its text and left untyped while 15 s pass (the window made larger
+// first, so its refresh after a resize falls due too, and the timers its
+// opening armed): the field keeps the focus, its next keys land, no box
+// comes and the time changes nothing of the design.
+class ClickedIntoAndLeftUntyped : public ::testing::TestWithParam<WindowItem> {
+protected:
+    TutorShell shell;
+};
+
+TEST_P(ClickedIntoAndLeftUntyped, EveryFieldKeepsTheFocusAndTakesTheNextKey)
+{
+    QWidget* window = front(shell, GetParam());
+    ASSERT_NE(window, nullptr);
+    WindowDrive::activate(window);
+    const qsizetype boxes = shell.dialogs.boxes.size();
+    const QList<QLineEdit*> fields = numberFields(window);
+    Clock clock;
+    for (const QPointer<QLineEdit> field : fields) {
+        if (!field || !shown(field))
+            continue;
+        SCOPED_TRACE(where(field).toStdString());
+        shell.log.run(QStringLiteral("clicked into ") + where(field), [&] {
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              field->mapTo(window, QPoint(field->width() - 3, field->height() / 2)));
+        });
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field && field->hasFocus(); }, 1000)) << "the click gave no focus";
+        const QString shownFirst = field->text();
+        // The click itself ended the edit of the field clicked before.
+        const WriteReadCore::CopyParts clicked = shell.k.kayakCore->keepNow();
+        shell.log.run(QStringLiteral("the window made larger"), [&] { enlarge(window); });
+        shell.log.run(QStringLiteral("15 s"), [&clock] { clock.pass(15000); });
+        ASSERT_TRUE(field);
+        EXPECT_TRUE(field->hasFocus()) << "the field lost the focus while nothing was typed";
+        EXPECT_EQ(field->text().toStdString(), shownFirst.toStdString()) << "the redraw changed the field";
+        EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), clicked).empty())
+            << "the design changed while the time passed";
+        // A key taken back and typed again: each lands, and the text is the
+        // value shown, so leaving it changes nothing.
+        const QString last = shownFirst.isEmpty() ? QStringLiteral("1") : shownFirst.right(1);
+        const Qt::Key first = shownFirst.isEmpty() ? Qt::Key_1 : Qt::Key_Backspace;
+        const Qt::Key second = shownFirst.isEmpty() ? Qt::Key_Backspace : Qt::Key(last[0].unicode());
+        shell.log.run(QStringLiteral("a key"), [&] { WindowDrive::key(field, first); });
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text().toStdString(),
+                  (shownFirst.isEmpty() ? last : shownFirst.left(shownFirst.size() - 1)).toStdString())
+            << "the first key typed after 15 s was lost";
+        shell.log.run(QStringLiteral("another key"), [&] { WindowDrive::key(field, second); });
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text().toStdString(), shownFirst.toStdString()) << "the second key was lost";
+    }
+    EXPECT_EQ(shell.dialogs.boxes.size(), boxes) << "a box came";
+    const QStringList failures = shell.log.failures();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string windowItemName(const ::testing::TestParamInfo<WindowItem>& info)
+{
+    return info.param.item;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, ClickedIntoAndLeftUntyped, ::testing::ValuesIn(windowItems()), windowItemName);
 
 }  // namespace

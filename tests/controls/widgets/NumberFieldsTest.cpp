@@ -100,12 +100,14 @@ TEST_F(LengthField, KeyFilter)
     EXPECT_EQ(f.text(), QStringLiteral("13"));
     EXPECT_EQ(dialogs.beeps, 6);
 
-    // Keypad Enter ends the edit at once.
+    // Keypad Enter ends the edit at once, where the field stands: it keeps
+    // the focus, and the next key edits the value committed.
     QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_FALSE(f.hasFocus());
+    EXPECT_TRUE(f.hasFocus());
     EXPECT_EQ(lostFocus.count(), 1);
     EXPECT_EQ(f.Value, 130);
     EXPECT_EQ(dialogs.beeps, 6);
+    EXPECT_FALSE(f.holdsTypedText());
 }
 
 TEST_F(LengthField, OutOfRangeTextIsClampedBeforeItBecomesAnInteger)

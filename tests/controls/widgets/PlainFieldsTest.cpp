@@ -87,8 +87,9 @@ TEST(IntegerField, TabAndKeypadEnterCommitReturnBeeps)
     QTest::keyClick(&f, Qt::Key_Return);
     EXPECT_EQ(dialogs.beeps, 3);
     EXPECT_TRUE(f.hasFocus());
+    // Keypad Enter commits where the field stands, keeping the focus.
     QTest::keyClick(&f, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_FALSE(f.hasFocus());
+    EXPECT_TRUE(f.hasFocus());
     EXPECT_EQ(f.value, 1000);
     EXPECT_EQ(lostFocus.count(), 1);
 }

@@ -129,28 +129,4 @@ TEST_F(DesignCommands, AChangeThatFailsIsToldInTheFormItRanUnder)
     EXPECT_FALSE(DesignDoor::running());
 }
 
-// While a field commits, the window's own focus moves wait; a commit set
-// off inside another leaves the outer one still running, and a failed one
-// ends too.
-TEST_F(DesignCommands, CommittingHoldsWhileAFieldCommits)
-{
-    WindowHandlers handlers{QStringLiteral("winCurveArea")};
-    EXPECT_FALSE(handlers.committing());
-    QList<bool> seen;
-    handlers.commit(QStringLiteral("tfLength"), [&](const DesignWrite&) {
-        seen << handlers.committing();
-        handlers.commit(QStringLiteral("tfEnter"), [&] { seen << handlers.committing(); });
-        seen << handlers.committing();
-    });
-    EXPECT_EQ(seen, (QList<bool>{true, true, true}));
-    EXPECT_FALSE(handlers.committing());
-    {
-        const ExpectedFailureBoxes expected;
-        handlers.commit(QStringLiteral("tfLeave"), failing);
-    }
-    EXPECT_FALSE(handlers.committing());
-    handlers.reported(QStringLiteral("laLocation click"), [&] { seen << handlers.committing(); });
-    EXPECT_FALSE(seen.back()) << "only a commit holds it";
-}
-
 }  // namespace

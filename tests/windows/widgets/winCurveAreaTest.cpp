@@ -1,4 +1,5 @@
 #include "windows/widgets/CurveAreaWindowFixture.h"
+#include "controls/widgets/FieldCommit.h"
 #include "windows/widgets/DrawnSideOutline.h"
 #include "windows/widgets/ShapeFactorSteps.h"
 
@@ -628,11 +629,20 @@ TEST_F(CurveAreaWindow, AnEditFoundAtTheMenuMarksTheDesignChanged)
     EXPECT_FALSE(w->LocalChange);
     EXPECT_FALSE(app.Vorn->fDirty);
     ASSERT_TRUE(focus(w->efAmb));
+    const int before = stored(7);
+    ASSERT_NE(before, 90);
     w->efAmb->selectAll();
     QTest::keyClicks(w->efAmb, QStringLiteral("90"));
-    // The menu commits the field before the change test.
+    // A menu opening commits nothing: the field is as typed.
+    Menu::EnableMenuItems();
+    EXPECT_EQ(stored(7), before);
+    EXPECT_TRUE(w->efAmb->hasFocus());
+    EXPECT_EQ(w->efAmb->text(), QStringLiteral("90"));
+    // An item chosen commits the field before its command and the pass.
+    FieldCommit::commitTyped();
     Menu::EnableMenuItems();
     EXPECT_EQ(stored(7), 90);
+    EXPECT_TRUE(w->efAmb->hasFocus());
     EXPECT_TRUE(w->LocalChange);
     EXPECT_TRUE(app.Vorn->fDirty);
     EXPECT_FALSE(app.Vorn->UM->totalVolumeUp2D);

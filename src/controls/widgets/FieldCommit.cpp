@@ -1,0 +1,60 @@
+#include "controls/widgets/FieldCommit.h"
+
+#include "controls/widgets/EntryLineEdit.h"
+#include "controls/widgets/TaNoHighAsciiNoTilde.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+QPointer<QWidget>& waiting()
+{
+    static QPointer<QWidget> field;
+    return field;
+}
+
+bool isEntry(const QWidget* widget)
+{
+    return qobject_cast<const EntryLineEdit*>(widget) || qobject_cast<const TaNoHighAsciiNoTilde*>(widget);
+}
+
+}  // namespace
+
+QWidget* FieldCommit::typedField()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (isEntry(focus))
+        return focus;
+    QWidget* field = waiting();
+    // A field hidden or disabled since has no edit going on.
+    if (!field || !field->isVisible() || !field->isEnabled())
+        return nullptr;
+    // Another control of its own window has the focus: the field's edit
+    // ended as that control took it. Its menu bar holds it only for now.
+    if (focus && focus->window() == field->window() && !focus->inherits("QMenuBar"))
+        return nullptr;
+    return field;
+}
+
+void FieldCommit::commitTyped(const QWidget* window)
+{
+    QWidget* field = typedField();
+    if (!field || (window && field->window() != window))
+        return;
+    if (auto* line = qobject_cast<EntryLineEdit*>(field))
+        line->commit();
+    else if (auto* note = qobject_cast<TaNoHighAsciiNoTilde*>(field))
+        note->commit();
+}
+
+void FieldCommit::leftUncommitted(QWidget* field)
+{
+    waiting() = field;
+}
+
+void FieldCommit::settled(const QWidget* field)
+{
+    if (waiting() == field)
+        waiting() = nullptr;
+}
