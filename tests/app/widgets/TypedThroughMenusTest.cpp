@@ -83,8 +83,9 @@ void openByClick(QWidget* window, QMenu* menu, QLineEdit* field, const QString& 
     EXPECT_EQ(field->text(), typed) << menu->objectName().toStdString() << "'s opening changed the field";
 }
 
-// Each menu opened by a click on its title, and closed by Escape.
-void everyMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed)
+// Each menu opened by a click on its title, and closed without a choice by
+// `close`.
+void everyMenuClosed(QWidget* window, QLineEdit* field, const QString& typed, void (*close)(QWidget*, QMenu*))
 {
     for (const char* name : menuNames) {
         SCOPED_TRACE(name);
@@ -92,7 +93,7 @@ void everyMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed)
         ASSERT_NE(menu, nullptr);
         openByClick(window, menu, field, typed);
         ASSERT_NE(menu->windowHandle(), nullptr);
-        QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        close(window, menu);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000)) << "the menu stayed open";
         EXPECT_TRUE(WindowDrive::menuGone(window));
         // Escape leaves the title chosen on some platforms: a second one lets
@@ -102,23 +103,17 @@ void everyMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed)
     }
 }
 
-// Each menu opened by a click on its title, and closed by a click on the
-// window's panel beside the field.
-void everyMenuClickedAway(QWidget* window, QLineEdit* field, const QString& typed)
+void escape(QWidget*, QMenu* menu)
 {
-    for (const char* name : menuNames) {
-        SCOPED_TRACE(name);
-        QMenu* menu = barMenu(window, name);
-        ASSERT_NE(menu, nullptr);
-        openByClick(window, menu, field, typed);
-        ASSERT_NE(menu->windowHandle(), nullptr);
-        // The press goes to the menu, which closes, as a popup takes every
-        // press while it is up.
-        const QPoint onPanel = menu->mapFromGlobal(window->mapToGlobal(QPoint(window->width() - 4, window->height() - 4)));
-        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, onPanel);
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000)) << "the menu stayed open";
-        EXPECT_TRUE(WindowDrive::menuGone(window));
-    }
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+}
+
+// A click on the window's panel beside the field: the press goes to the
+// menu, which closes, as a popup takes every press while it is up.
+void clickOnPanel(QWidget* window, QMenu* menu)
+{
+    const QPoint onPanel = menu->mapFromGlobal(window->mapToGlobal(QPoint(window->width() - 4, window->height() - 4)));
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, onPanel);
 }
 
 // The bar's keyboard taken by a lone Alt: the menus are a key away, and
@@ -168,8 +163,10 @@ struct Leaving {
 };
 
 const Leaving leavings[] = {
-    {"every menu opened by a click and closed by Escape", everyMenuEscaped},
-    {"every menu opened by a click and closed by a click on the panel", everyMenuClickedAway},
+    {"every menu opened by a click and closed by Escape",
+     [](QWidget* window, QLineEdit* field, const QString& typed) { everyMenuClosed(window, field, typed, escape); }},
+    {"every menu opened by a click and closed by a click on the panel",
+     [](QWidget* window, QLineEdit* field, const QString& typed) { everyMenuClosed(window, field, typed, clickOnPanel); }},
     {"Alt alone, then Escape", altThenEscape},
     {"Alt alone twice", [](QWidget* window, QLineEdit*, const QString&) {
          loneAlt(window);
