@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -103,6 +105,28 @@ void Menu::build(const QString& menuName)
         connect(menu, &QMenu::aboutToShow, this, &Menu::enableEditItems);
     else
         connect(menu, &QMenu::aboutToShow, this, &Menu::EnableMenuItems);
+    connect(menu, &QMenu::aboutToShow, this, [this] { openedFromKeyboard = hasFocus(); });
+    menu->installEventFilter(this);
+}
+
+bool Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape closes the menu and leaves its title chosen, the bar holding
+    // the keyboard; after a menu the mouse opened, the bar lets it go once
+    // the menu has closed.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && !openedFromKeyboard && qobject_cast<QMenu*>(watched)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!hasFocus() || QApplication::activePopupWidget())
+                    return;
+                QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(this, &leave);
+            },
+            Qt::QueuedConnection);
+    }
+    return QMenuBar::eventFilter(watched, event);
 }
 
 void Menu::EnableMenuItems()

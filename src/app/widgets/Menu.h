@@ -29,4 +29,14 @@ private:
     void build(const QString& menuName);
     // The Edit items offered while a text field has the keyboard focus.
     static void enableEditItems();
+
+protected:
+    // A menu opened by a click and closed by Escape leaves the bar: the
+    // keyboard goes back to where it was, as no title is chosen from it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Whether the menu up now was opened while the bar held the keyboard
+    // (Alt, then the arrows or Return).
+    bool openedFromKeyboard = false;
 };

@@ -96,10 +96,9 @@ void everyMenuClosed(QWidget* window, QLineEdit* field, const QString& typed, vo
         close(window, menu);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000)) << "the menu stayed open";
         EXPECT_TRUE(WindowDrive::menuGone(window));
-        // Escape leaves the title chosen on some platforms: a second one lets
-        // the bar go.
-        if (QApplication::focusWidget() != field)
-            WindowDrive::key(window, Qt::Key_Escape);
+        // The bar lets the keyboard go: the next key is the field's.
+        EXPECT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000))
+            << "the bar kept the keyboard after the menu closed";
     }
 }
 
@@ -139,8 +138,11 @@ void keyboardMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed
     EXPECT_EQ(field->text(), typed) << "the File menu's opening changed the field";
     QTest::keyClick(file->windowHandle(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([file] { return !file->isVisible(); }, 1000)) << "the File menu stayed open";
-    if (QApplication::focusWidget() != field)
-        WindowDrive::key(window, Qt::Key_Escape);
+    // The bar still holds the keyboard, its title chosen; Escape again lets
+    // it go.
+    QApplication::processEvents();
+    EXPECT_FALSE(field->hasFocus());
+    WindowDrive::key(window, Qt::Key_Escape);
     QApplication::processEvents();
 }
 
