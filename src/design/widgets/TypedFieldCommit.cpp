@@ -103,6 +103,21 @@ QAbstractButton* pressedBy(QObject* receiver, const QEvent* event)
     }
 }
 
+// Another window of the program comes to the front while a field of the
+// window left is being typed in: the user left that window for it. A box or
+// a menu over it is no window left.
+bool leavesTypedFieldsWindow(QObject* receiver, const QEvent* event)
+{
+    if (event->type() != QEvent::WindowActivate)
+        return false;
+    auto* window = qobject_cast<QWidget*>(receiver);
+    if (!window || !window->isWindow() || window->isModal() || window->windowType() == Qt::Popup
+        || QApplication::activeModalWidget())
+        return false;
+    const QWidget* field = FieldCommit::typedField();
+    return field && field->window() != window;
+}
+
 }  // namespace
 
 void TypedFieldCommit::watchArrows()
@@ -123,6 +138,8 @@ bool TypedFieldCommit::deliver(QObject* receiver, QEvent* event, const std::func
             watch(button);
         return deliver();
     }
+    if (leavesTypedFieldsWindow(receiver, event))
+        FieldCommit::commitTyped();
     if (actsBesideTypedField(receiver, event) && !pressedBy(receiver, event))
         FieldCommit::commitTyped(static_cast<QWidget*>(receiver)->window());
     if (QAbstractButton* button = pressedBy(receiver, event)) {

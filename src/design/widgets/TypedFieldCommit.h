@@ -15,7 +15,9 @@ class QObject;
 // commit told wait until the button has acted (PressUnderWay). After a
 // commit that is refused the button still acts, but acts on the design no
 // more. No focus moves but as the press alone moves it: a menu opened on
-// the menu bar is no press and commits nothing.
+// the menu bar is no press and commits nothing. The field commits too as
+// its window is left for another window of the program (not a box or a
+// menu over it).
 namespace TypedFieldCommit {
 
 // Delivers the event by `deliver`, every event the application delivers:

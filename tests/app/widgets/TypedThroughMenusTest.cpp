@@ -277,4 +277,40 @@ TEST(TypedThroughMenusByKeyboard, AnItemChosenFromTheKeyboardCommitsTheFieldAndR
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
+// The window left for another window of the program with a value still
+// typed: the value commits as the other window comes to the front, and the
+// field shows it committed; a box coming up over the window commits
+// nothing.
+TEST(TypedAndLeft, AnotherWindowComingToTheFrontCommitsTheFieldABoxDoesNot)
+{
+    TutorShell shell;
+    QWidget* window = front(shell, {"DesignBirdview", WindowManager::Birdview});
+    ASSERT_NE(window, nullptr);
+    QPointer<QLineEdit> field = static_cast<winBirdview*>(window)->tfWs;
+    const WriteReadCore::CopyParts before = shell.k.kayakCore->keepNow();
+    const QString typed = QString::number(field->text().toInt() - 1);
+    shell.log.run(QStringLiteral("typed ") + typed, [&] { typeOver(window, field, typed); });
+
+    QWidget box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    WindowDrive::activate(&box);
+    EXPECT_TRUE(field->isModified()) << "a box over the window committed the field";
+    EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), before).empty());
+    box.close();
+    WindowDrive::activate(window);
+
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    shell.log.run(QStringLiteral("another window"), [&] { WindowDrive::activate(&other); });
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(field->isModified()) << "the field was left uncommitted";
+    EXPECT_FALSE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), before).empty())
+        << "the value typed was not committed";
+    other.close();
+    const QStringList failures = shell.log.failures();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
