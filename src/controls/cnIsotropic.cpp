@@ -103,6 +103,87 @@ bool clipToBox(double& x1, double& y1, double& x2, double& y2, double left, doub
     return true;
 }
 
+// The box a shape that reaches far is cut to, in pixels from the zero point.
+struct PixelBox {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
+// A fill is cut this many pixels beyond each edge of the canvas: its sides
+// keep their slope across the canvas to far below a pixel, the cut ends
+// being made whole pixels there, far outside what shows.
+constexpr double kFillMargin = 1048576.0;
+
+bool finitePoints(const QList<QPointF>& points)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
+}
+
+bool pointsWithinReach(const QList<QPointF>& points)
+{
+    return std::all_of(points.begin(), points.end(),
+                       [](const QPointF& p) { return withinReach(p.x()) && withinReach(p.y()); });
+}
+
+// Cuts the polygon to the box a side at a time: what it covers inside the box
+// it still covers, its new sides lying on the box's edges.
+QList<QPointF> clipPolygonToBox(QList<QPointF> polygon, const PixelBox& box)
+{
+    const auto cut = [&polygon](const auto& inside, const auto& crossing) {
+        QList<QPointF> kept;
+        const qsizetype n = polygon.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPointF& a = polygon[(i + n - 1) % n];
+            const QPointF& b = polygon[i];
+            if (inside(b)) {
+                if (!inside(a))
+                    kept.append(crossing(a, b));
+                kept.append(b);
+            } else if (inside(a)) {
+                kept.append(crossing(a, b));
+            }
+        }
+        polygon = kept;
+    };
+    const auto atX = [](double x) {
+        return [x](const QPointF& a, const QPointF& b) {
+            return QPointF(x, a.y() + (x - a.x()) / (b.x() - a.x()) * (b.y() - a.y()));
+        };
+    };
+    const auto atY = [](double y) {
+        return [y](const QPointF& a, const QPointF& b) {
+            return QPointF(a.x() + (y - a.y()) / (b.y() - a.y()) * (b.x() - a.x()), y);
+        };
+    };
+    cut([&box](const QPointF& p) { return p.x() >= box.left; }, atX(box.left));
+    cut([&box](const QPointF& p) { return p.x() <= box.right; }, atX(box.right));
+    cut([&box](const QPointF& p) { return p.y() >= box.top; }, atY(box.top));
+    cut([&box](const QPointF& p) { return p.y() <= box.bottom; }, atY(box.bottom));
+    return polygon;
+}
+
+// The canvas and the margin round it, in pixels from its zero point.
+PixelBox canvasBox(const cnIsotropic& canvas, double margin)
+{
+    return {-canvas.xZeroPix - margin, -canvas.yZeroPix - margin, canvas.width() - canvas.xZeroPix + margin,
+            canvas.height() - canvas.yZeroPix + margin};
+}
+
+// The margin of a line's cut: a canvas's size beyond each edge, so the cut
+// ends lie outside what shows.
+double lineMargin(const cnIsotropic& canvas)
+{
+    return double(canvas.width()) + double(canvas.height()) + 2.0;
+}
+
+bool outsideBox(double sx, double sy, const PixelBox& box)
+{
+    return sx < box.left || sx > box.right || sy < box.top || sy > box.bottom;
+}
+
 bool diamond5(int dx, int dy)
 {
     return std::abs(dx) + std::abs(dy) <= 2;
@@ -215,11 +296,13 @@ void cnIsotropic::DrawRealLine(double x1, double y1, double x2, double y2)
         pixLine(column(x1), row(y1), column(x2), row(y2));
         return;
     }
-    // The box, relative to the zero point, reaches a canvas's size beyond
-    // each edge, so the clipped ends lie outside what shows.
-    const double margin = double(width()) + double(height()) + 2.0;
-    if (!clipToBox(sx1, sy1, sx2, sy2, -xZeroPix - margin, -yZeroPix - margin, width() - xZeroPix + margin,
-                   height() - yZeroPix + margin))
+    drawScaledLine(sx1, sy1, sx2, sy2);
+}
+
+void cnIsotropic::drawScaledLine(double sx1, double sy1, double sx2, double sy2)
+{
+    const PixelBox box = canvasBox(*this, lineMargin(*this));
+    if (!clipToBox(sx1, sy1, sx2, sy2, box.left, box.top, box.right, box.bottom))
         return;
     pixLine(RealToInt::round(sx1, QStringLiteral("pixel column")) + xZeroPix,
             RealToInt::round(sy1, QStringLiteral("pixel row")) + yZeroPix,
@@ -283,8 +366,75 @@ void cnIsotropic::DrawHorizontalLine(double y, const QColor& colour)
     pixLine(0, r, width(), r);
 }
 
+bool cnIsotropic::farCircle(double left, double top, double size, double x, double y, double r, bool fill)
+{
+    const double sLeft = left * xToPixel;
+    const double sTop = top * yToPixel;
+    const double sSize = size * xToPixel;
+    const double cx = x * xToPixel;
+    const double cy = y * yToPixel;
+    const double radius = r * xToPixel;
+    const bool finite = std::isfinite(sLeft) && std::isfinite(sTop) && std::isfinite(sSize) && std::isfinite(cx)
+                        && std::isfinite(cy) && std::isfinite(radius);
+    // A value that is no number at all stays a failure; a circle within
+    // reach keeps its pixels.
+    if (!finite || (withinReach(sLeft) && withinReach(sTop) && withinReach(sSize)))
+        return false;
+    if (!(radius > 0.0))
+        return true;
+    const PixelBox box = canvasBox(*this, lineMargin(*this));
+    const double dx = std::max({box.left - cx, 0.0, cx - box.right});
+    const double dy = std::max({box.top - cy, 0.0, cy - box.bottom});
+    const double corners[4][2] = {
+        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    double farthest = 0.0;
+    for (const auto& corner : corners)
+        farthest = std::max(farthest, std::hypot(corner[0] - cx, corner[1] - cy));
+    // Wholly outside the box, or holding it inside.
+    if (radius < std::hypot(dx, dy))
+        return true;
+    if (radius > farthest) {
+        if (fill)
+            pixFillRect(0, 0, width(), height());
+        return true;
+    }
+    // The arc across the box, from the angles its corners stand at from the
+    // centre: a great circle's arc there is straight to far below a pixel
+    // between the points it is drawn through.
+    double low = 0.0;
+    double high = 2.0 * Angles::kPi;
+    double towards = 0.0;
+    if (dx > 0.0 || dy > 0.0) {
+        towards = std::atan2((box.top + box.bottom) / 2.0 - cy, (box.left + box.right) / 2.0 - cx);
+        low = Angles::kPi;
+        high = -Angles::kPi;
+        for (const auto& corner : corners) {
+            const double off = std::remainder(std::atan2(corner[1] - cy, corner[0] - cx) - towards, 2.0 * Angles::kPi);
+            low = std::min(low, off);
+            high = std::max(high, off);
+        }
+    }
+    constexpr int steps = 128;
+    QList<QPointF> arc;
+    arc.reserve(steps + 2);
+    for (int i = 0; i <= steps; ++i) {
+        const double a = towards + low + (high - low) * i / steps;
+        arc.append(QPointF(cx + radius * std::cos(a), cy + radius * std::sin(a)));
+    }
+    if (fill) {
+        arc.append(QPointF(cx, cy));
+        fillScaledPolygon(arc, foreColor());
+        return true;
+    }
+    for (int i = 1; i <= steps; ++i)
+        drawScaledLine(arc[i - 1].x(), arc[i - 1].y(), arc[i].x(), arc[i].y());
+    return true;
+}
+
 void cnIsotropic::DrawCircleCenterRadius(double x, double y, double r)
 {
+    if (farCircle(x - r, y + r, 2 * r, x, y, r, false))
+        return;
     const int left = column(x - r);
     const int top = row(y + r);
     const int size = pixels(2 * r);
@@ -294,15 +444,14 @@ void cnIsotropic::DrawCircleCenterRadius(double x, double y, double r)
 void cnIsotropic::DrawCircleCenterRadiusYM(double x, double y, double r)
 {
     DrawCircleCenterRadius(x, y, r);
-    const int left = column(-x - r);
-    const int top = row(y + r);
-    const int size = pixels(2 * r);
-    pixOval(left, top, size, size);
+    DrawCircleCenterRadius(-x, y, r);
 }
 
 void cnIsotropic::DrawFillCircleCenterRadius(double x, double y, double r)
 {
     // One millimetre left and up of the outline of the same circle.
+    if (farCircle(x - r - 1, y + r + 1, 2 * r, x - 1, y + 1, r, true))
+        return;
     const int left = column(x - r - 1);
     const int top = row(y + r + 1);
     const int size = pixels(2 * r);
@@ -311,6 +460,22 @@ void cnIsotropic::DrawFillCircleCenterRadius(double x, double y, double r)
 
 void cnIsotropic::DrawSquareCenterSide(double x, double y, double side)
 {
+    const double sLeft = (x - side / 2) * xToPixel;
+    const double sTop = (y + side / 2) * yToPixel;
+    const double sSize = side * xToPixel;
+    if (std::isfinite(sLeft) && std::isfinite(sTop) && std::isfinite(sSize)
+        && !(withinReach(sLeft) && withinReach(sTop) && withinReach(sSize))) {
+        // Its four sides, each cut to the canvas.
+        if (!(sSize >= 1.0))
+            return;
+        const double sRight = sLeft + (sSize - 1.0);
+        const double sBottom = sTop + (sSize - 1.0);
+        drawScaledLine(sLeft, sTop, sRight, sTop);
+        drawScaledLine(sRight, sTop, sRight, sBottom);
+        drawScaledLine(sRight, sBottom, sLeft, sBottom);
+        drawScaledLine(sLeft, sBottom, sLeft, sTop);
+        return;
+    }
     const int left = column(x - side / 2);
     const int top = row(y + side / 2);
     const int size = pixels(side);
@@ -404,11 +569,32 @@ void cnIsotropic::fillWorldPolygon(const QList<int>& pixelPolygon, const QColor&
     pixFillPolygon(pixelPolygon);
 }
 
+QPointF cnIsotropic::scaled(double x, double y) const
+{
+    return QPointF(x * xToPixel, y * yToPixel);
+}
+
+void cnIsotropic::fillScaledPolygon(const QList<QPointF>& points, const QColor& colour)
+{
+    // A fill reaching far is cut to the canvas, with a margin, before its
+    // points are made whole pixels: what shows of it is drawn, not a
+    // failure. A value that is no number at all stays a failure, and a fill
+    // within reach keeps its pixels.
+    const QList<QPointF> cut = finitePoints(points) && !pointsWithinReach(points)
+                                   ? clipPolygonToBox(points, canvasBox(*this, kFillMargin))
+                                   : points;
+    QList<int> polygon(2 * cut.size() + 1, 0);
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        polygon[2 * i + 1] = RealToInt::round(cut[i].x(), QStringLiteral("pixel column")) + xZeroPix;
+        polygon[2 * i + 2] = RealToInt::round(cut[i].y(), QStringLiteral("pixel row")) + yZeroPix;
+    }
+    fillWorldPolygon(polygon, colour);
+}
+
 void cnIsotropic::DrawFill4VertexPoly(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                       double y4, const QColor& colour)
 {
-    fillWorldPolygon({0, column(x1), row(y1), column(x2), row(y2), column(x3), row(y3), column(x4), row(y4)},
-                     colour);
+    fillScaledPolygon({scaled(x1, y1), scaled(x2, y2), scaled(x3, y3), scaled(x4, y4)}, colour);
 }
 
 void cnIsotropic::DrawFill4VertexPolyEdge(const QString& x1, const QString& y1, const QString& x2,
@@ -416,31 +602,37 @@ void cnIsotropic::DrawFill4VertexPolyEdge(const QString& x1, const QString& y1, 
                                           const QString& x4, const QString& y4, const QColor& colour)
 {
     const QString texts[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
-    QList<int> polygon(9, 0);
+    // Each value in pixels from the zero point: a border's pixel less the
+    // zero pixel, a world value scaled.
+    double values[8];
     for (int slot = 1; slot <= 8; ++slot) {
         const QString& text = texts[slot - 1];
-        int value;
+        const bool across = slot % 2 == 1;
+        const int zero = across ? xZeroPix : yZeroPix;
+        double value;
         if (text == QLatin1String("L") || text == QLatin1String("T"))
-            value = 0;
+            value = -double(zero);
         else if (text == QLatin1String("R"))
-            value = width();
+            value = double(width()) - zero;
         else if (text == QLatin1String("B"))
-            value = height();
+            value = double(height()) - zero;
         else {
             // Like the number conversion of the callers' texts: what is no
             // number reads as 0.
             const double v = text.trimmed().toDouble();
-            value = slot % 2 == 1 ? column(v) : row(v);
+            value = v * (across ? xToPixel : yToPixel);
         }
-        polygon[slot] = value;
+        values[slot - 1] = value;
     }
-    fillWorldPolygon(polygon, colour);
+    fillScaledPolygon({QPointF(values[0], values[1]), QPointF(values[2], values[3]), QPointF(values[4], values[5]),
+                       QPointF(values[6], values[7])},
+                      colour);
 }
 
 void cnIsotropic::DrawFillTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
                                    const QColor& colour)
 {
-    fillWorldPolygon({0, column(x1), row(y1), column(x2), row(y2), column(x3), row(y3)}, colour);
+    fillScaledPolygon({scaled(x1, y1), scaled(x2, y2), scaled(x3, y3)}, colour);
 }
 
 void cnIsotropic::drawOpaque(Side side, double apexX, double apexY)
@@ -452,22 +644,58 @@ void cnIsotropic::drawOpaque(Side side, double apexX, double apexY)
     // and back, is edged in white as each triangle's own edge would be.
     QList<QPolygon> triangles;
     QList<QPolygon> rims;
-    const QPoint apex(column(apexX), row(apexY));
-    const auto fan = [&](double sign) {
-        QPolygon rim({apex});
+    // The fans in pixels from the zero point: one that reaches far is cut
+    // to the canvas, its triangles with a margin and its rim as lines are.
+    QList<QList<QPointF>> scaledRims;
+    const QPointF scaledApex = scaled(apexX, apexY);
+    const auto scaledFan = [&](double sign) {
+        QList<QPointF> rim({scaledApex});
         for (int i = 0; i <= n; ++i)
-            rim << QPoint(column(sign * D2A.get1(i)), row(D2A.get2(i)));
-        rim << apex;
-        for (int i = 1; i <= n; ++i)
-            triangles.append(QPolygon({apex, rim[i], rim[i + 1]}));
-        rims.append(rim);
+            rim << scaled(sign * D2A.get1(i), D2A.get2(i));
+        rim << scaledApex;
+        scaledRims.append(rim);
     };
+    const auto pixel = [this](const QPointF& p) {
+        return QPoint(RealToInt::round(p.x(), QStringLiteral("pixel column")) + xZeroPix,
+                      RealToInt::round(p.y(), QStringLiteral("pixel row")) + yZeroPix);
+    };
+    QList<QLine> rimLines;
     if (n >= 1) {
         if (side != Side::Mirror)
-            fan(1.0);
+            scaledFan(1.0);
         // The apex itself is not mirrored.
         if (side != Side::Plain)
-            fan(-1.0);
+            scaledFan(-1.0);
+        const bool far = std::all_of(scaledRims.begin(), scaledRims.end(), finitePoints)
+                         && !std::all_of(scaledRims.begin(), scaledRims.end(), pointsWithinReach);
+        for (const QList<QPointF>& scaledRim : scaledRims) {
+            if (!far) {
+                QPolygon rim;
+                for (const QPointF& p : scaledRim)
+                    rim << pixel(p);
+                for (int i = 1; i <= n; ++i)
+                    triangles.append(QPolygon({rim[0], rim[i], rim[i + 1]}));
+                rims.append(rim);
+                continue;
+            }
+            const PixelBox fillBox = canvasBox(*this, kFillMargin);
+            for (int i = 1; i <= n; ++i) {
+                QPolygon triangle;
+                for (const QPointF& p : clipPolygonToBox({scaledRim[0], scaledRim[i], scaledRim[i + 1]}, fillBox))
+                    triangle << pixel(p);
+                if (!triangle.isEmpty())
+                    triangles.append(triangle);
+            }
+            const PixelBox lineBox = canvasBox(*this, lineMargin(*this));
+            for (qsizetype i = 1; i < scaledRim.size(); ++i) {
+                double x1 = scaledRim[i - 1].x();
+                double y1 = scaledRim[i - 1].y();
+                double x2 = scaledRim[i].x();
+                double y2 = scaledRim[i].y();
+                if (clipToBox(x1, y1, x2, y2, lineBox.left, lineBox.top, lineBox.right, lineBox.bottom))
+                    rimLines.append(QLine(pixel(QPointF(x1, y1)), pixel(QPointF(x2, y2))));
+            }
+        }
         setForeColor(white);
         paint([&](QPainter& p) {
             p.setPen(Qt::NoPen);
@@ -478,6 +706,7 @@ void cnIsotropic::drawOpaque(Side side, double apexX, double apexY)
             p.setBrush(Qt::NoBrush);
             for (const QPolygon& rim : rims)
                 p.drawPolyline(rim);
+            p.drawLines(rimLines);
         });
     }
     setForeColor(black);
@@ -502,12 +731,11 @@ void cnIsotropic::DrawD2A_OnlyMirrorOpaque(double apexX, double apexY)
 void cnIsotropic::DrawFillPoly(const TwoSingleArray& points, const QColor& colour)
 {
     const int n = points.uBound();
-    QList<int> polygon(2 * n + 3, 0);
-    for (int i = 0; i <= n; ++i) {
-        polygon[2 * i + 1] = column(double(points.get1(i)));
-        polygon[2 * i + 2] = row(double(points.get2(i)));
-    }
-    fillWorldPolygon(polygon, colour);
+    QList<QPointF> polygon;
+    polygon.reserve(n + 1);
+    for (int i = 0; i <= n; ++i)
+        polygon.append(scaled(double(points.get1(i)), double(points.get2(i))));
+    fillScaledPolygon(polygon, colour);
 }
 
 void cnIsotropic::DrawFillPolyOneArray(const QList<double>& values, const QColor& colour)
@@ -515,16 +743,36 @@ void cnIsotropic::DrawFillPolyOneArray(const QList<double>& values, const QColor
     const qsizetype m = values.size() - 1;
     if (m >= 1 && m % 2 == 1)
         throw CheckedFailure("polygon array with an unpaired last value");
-    QList<int> polygon(m + 1 > 0 ? m + 1 : 1, 0);
-    for (qsizetype i = 1; i <= m; i += 2) {
-        polygon[i] = column(values[i]);
-        polygon[i + 1] = row(values[i + 1]);
-    }
-    fillWorldPolygon(polygon, colour);
+    QList<QPointF> polygon;
+    for (qsizetype i = 1; i <= m; i += 2)
+        polygon.append(scaled(values[i], values[i + 1]));
+    fillScaledPolygon(polygon, colour);
 }
 
 void cnIsotropic::hemiCircle(double x, double y, double radius, bool fill)
 {
+    {
+        const QPointF centre = scaled(x, y);
+        const double r = radius * xToPixel;
+        const bool finite = std::isfinite(centre.x()) && std::isfinite(centre.y()) && std::isfinite(r);
+        if (finite && !(withinReach(centre.x()) && withinReach(centre.y()) && withinReach(r))) {
+            // The lower half, drawn through its arc's points in pixels from
+            // the zero point and cut to the canvas.
+            constexpr int segments = 20;
+            QList<QPointF> arc;
+            for (int i = 0; i <= segments; ++i) {
+                const double a = i * Angles::kPi / segments;
+                arc.append(QPointF(centre.x() - r * std::cos(a), centre.y() + r * std::sin(a)));
+            }
+            if (fill) {
+                fillScaledPolygon(arc, foreColor());
+                return;
+            }
+            for (int i = 1; i <= segments; ++i)
+                drawScaledLine(arc[i - 1].x(), arc[i - 1].y(), arc[i].x(), arc[i].y());
+            return;
+        }
+    }
     const int cx = column(x);
     const int cy = row(y);
     const double r = radius * xToPixel;
@@ -592,6 +840,12 @@ void cnIsotropic::DrawTextLeftUpperCorner(const QString& fontName, int size, con
 
 void cnIsotropic::DrawFillCircleCenterPixel(double x, double y, int pixelRadius)
 {
+    // A disc whose centre lies beyond its radius outside the canvas shows
+    // nothing, however far.
+    const QPointF centre = scaled(x, y);
+    if (std::isfinite(centre.x()) && std::isfinite(centre.y())
+        && outsideBox(centre.x(), centre.y(), canvasBox(*this, 1.0 + std::abs(double(pixelRadius)))))
+        return;
     const int cx = column(x);
     const int cy = row(y);
     pixFillOval(cx - pixelRadius, cy - pixelRadius, 2 * pixelRadius, 2 * pixelRadius);
@@ -617,6 +871,12 @@ void cnIsotropic::drawFillCircleCenterPixelColor(double x, double y, int pixelRa
 void cnIsotropic::setGlyph(double x, double y, const QColor& colour, bool (*inGlyph)(int, int), int reach,
                            bool floorColumn)
 {
+    // A marker whose centre lies beyond its reach outside the canvas shows
+    // nothing, however far.
+    const QPointF centre = scaled(x, y);
+    if (std::isfinite(centre.x()) && std::isfinite(centre.y())
+        && outsideBox(centre.x(), centre.y(), canvasBox(*this, 2.0 + reach)))
+        return;
     const int cx = floorColumn
                        ? RealToInt::truncate(std::floor(x * xToPixel), QStringLiteral("pixel column")) + xZeroPix
                        : column(x);

@@ -18,7 +18,9 @@ class TwoSingleArray;
 // classes then draw in world coordinates. A world point becomes the pixel
 // (Round(x * xToPixel) + xZeroPix, Round(y * yToPixel) + yZeroPix), Round
 // taking halves away from zero. A world value that gives no whole pixel
-// (not finite, out of range) is a CheckedFailure.
+// (not finite, out of range) is a CheckedFailure, but for lines, fills,
+// circles and markers that reach far: those are cut to the canvas and draw
+// what shows of them; a value that is not finite stays a failure there too.
 //
 // Mirror names: YM and Mirror mirror about world x = 0 (a section's
 // centreline), XM and Reflection about world y = 0 (the plan's centreline).
@@ -123,6 +125,18 @@ private:
     void drawPolyline(Side side, bool reflect);
     void drawOpaque(Side side, double apexX, double apexY);
     void fillWorldPolygon(const QList<int>& pixelPolygon, const QColor& colour);
+    // A world point in pixels from the zero point, not yet made whole.
+    QPointF scaled(double x, double y) const;
+    // A line between points in pixels from the zero point, cut to the canvas
+    // with a margin.
+    void drawScaledLine(double sx1, double sy1, double sx2, double sy2);
+    // A polygon of points in pixels from the zero point, filled; cut to the
+    // canvas with a margin when it reaches far.
+    void fillScaledPolygon(const QList<QPointF>& points, const QColor& colour);
+    // A circle, or its disc, whose box (left, top, size in world values)
+    // reaches far: drawn as the arc that crosses the canvas, nothing when
+    // none of it shows. False when it is drawn as a near circle is.
+    bool farCircle(double left, double top, double size, double x, double y, double r, bool fill);
     void hemiCircle(double x, double y, double r, bool fill);
     void setGlyph(double x, double y, const QColor& colour, bool (*inGlyph)(int, int), int reach, bool floorColumn);
 };

@@ -6,10 +6,21 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -52,11 +63,61 @@ std::uint64_t lastNumber = 0;
 // for a command it judged.
 std::uint64_t deadUpTo = 0;
 
-// The places writes are made in, each taken once: a block is made when the
-// last is full, so a command's write is made with no allocation but once in
-// a block's worth of writes, and a reference to an ended write never finds a
-// later one in its place.
-constexpr std::size_t placesInABlock = 64 * 1024;
+// The places writes are made in, each taken once, so a reference to an
+// ended write never finds a later one in its place. A write is known at its
+// place by its address alone and never reads or writes the byte there, so
+// the places are taken from a span of address space reserved for them that
+// holds no memory: no page of it is ever touched, and a session holds the
+// same few bytes however many writes it makes. A span of a terabyte lasts a
+// million commands a second for twelve days; another is reserved when it is
+// used up. Where the system reserves no span, places come from blocks of
+// memory instead, a byte for each write.
+class Places {
+public:
+    void* take()
+    {
+        if (next == end)
+            more();
+        return next++;
+    }
+
+private:
+    void more()
+    {
+        for (std::size_t size = std::size_t(1) << (sizeof(void*) >= 8 ? 40 : 28); size >= minimumSpan; size /= 16) {
+            if (unsigned char* span = reserve(size)) {
+                next = span;
+                end = span + size;
+                return;
+            }
+        }
+        blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(placesInABlock));
+        next = blocks.back().get();
+        end = next + placesInABlock;
+    }
+
+    // Address space that no other allocation takes and that holds no
+    // memory, or nullptr. It stays reserved while the program runs.
+    static unsigned char* reserve(std::size_t size)
+    {
+#ifdef _WIN32
+        return static_cast<unsigned char*>(VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS));
+#else
+        int flags = MAP_PRIVATE | MAP_ANONYMOUS;
+#ifdef MAP_NORESERVE
+        flags |= MAP_NORESERVE;
+#endif
+        void* span = mmap(nullptr, size, PROT_NONE, flags, -1, 0);
+        return span == MAP_FAILED ? nullptr : static_cast<unsigned char*>(span);
+#endif
+    }
+
+    static constexpr std::size_t minimumSpan = std::size_t(1) << 20;
+    static constexpr std::size_t placesInABlock = 64 * 1024;
+    unsigned char* next = nullptr;
+    unsigned char* end = nullptr;
+    std::vector<std::unique_ptr<unsigned char[]>> blocks;
+};
 
 [[noreturn]] void refused(const char* method, const char* why)
 {
@@ -99,16 +160,11 @@ DesignWrite::~DesignWrite()
 
 const DesignWrite& DesignWrite::make(const WritableDesign& design, MadeIn made)
 {
-    static_assert(sizeof(DesignWrite) == 1, "a write's place is a byte that holds nothing");
+    static_assert(std::is_empty_v<DesignWrite>, "a write holds nothing, so its making touches no byte of its place");
     // The places stay while the program runs: what a write left in one (an
     // empty object, never ended as an object) needs no ending.
-    static std::vector<std::unique_ptr<unsigned char[]>> blocks;
-    static std::size_t taken = placesInABlock;
-    if (taken == placesInABlock) {
-        blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(placesInABlock));
-        taken = 0;
-    }
-    return *new (&blocks.back()[taken++]) DesignWrite(design, made);
+    static Places places;
+    return *new (places.take()) DesignWrite(design, made);
 }
 
 void DesignWrite::end() const

@@ -37,9 +37,9 @@ class WritableDesign;
 // reference to a write kept past its command does too: every write stands
 // in a place of its own, which no later write takes, and is known there by
 // its number alone, so the reference finds it ended in whatever command
-// uses it. A place is a byte that holds nothing, taken from blocks of some
-// sixty thousand made as they fill: a session holds a byte for each write
-// it made.
+// uses it. A place is an address that holds nothing, taken from a span of
+// address space reserved for the places, whose pages are never touched: a
+// session holds no memory for the writes it made, however many.
 // Writes are made and ended on the one thread that changes designs, as the
 // door runs.
 class DesignWrite {

@@ -194,6 +194,49 @@ TEST_F(KaperModel, ResiduaryResistanceMultipliesItsTermsByTheTableWormAndBand)
     EXPECT_NEAR(model.rdResidualResistance(6.5), 5.50952 * model.rdInfoFromTable3(6.5), 5e-5);
 }
 
+// The speed band factor at and about its bounds: 1 up to a speed-length
+// ratio of 1.4 inclusive, 0.85 strictly between 1.4 and 1.6, 0.75 from 1.6 up
+// to 3 exclusive, 1 again from 3. The residuary resistance is formed here by
+// its own steps, each term from the hull's inputs and the worm factor from
+// its formula, and only the table multiplier is the model's; over a 4 ft
+// waterline (square root 2) a ratio is half the speed, exactly, so 2.8 knots
+// gives the double nearest 1.4 itself.
+TEST_F(KaperModel, TheSpeedBandFactorHoldsAtItsBounds)
+{
+    fill(4.0, 250.0);
+    const auto byTheSteps = [this](double v, double f) {
+        const double s = v / 2.0;
+        const double a = 3.65 * s + 0.07;
+        const double worm = s < 1.5 ? 0.8 * std::cos(a) + 1.2 : 0.5599999999999999 * std::cos(a) + 1.152;
+        // LCB 0.5: the centre-of-buoyancy factor is 1.
+        const double d = (4.0 * (250.0 * 0.00044642857)) * std::pow(v, 4.0) / 16.0;
+        const double b = (0.002 * std::sqrt(1.8 / 4.0)) * std::pow(4.0 * s, 4.0);
+        const double e = (0.005 * std::sin(10.0 * 0.017453293)) * std::pow(4.0 * s, 2.0);
+        return (d + b + e) * worm * model.rdInfoFromTable3(v) * f;
+    };
+    const struct {
+        const char* ratio;
+        double knots;
+        double band;
+    } cases[] = {
+        {"1.4 itself", 2.8, 1.0},
+        {"just below 1.4", std::nextafter(2.8, 0.0), 1.0},
+        {"just above 1.4", std::nextafter(2.8, 9.0), 0.85},
+        {"1.5", 3.0, 0.85},
+        {"just below 1.6", std::nextafter(3.2, 0.0), 0.85},
+        {"1.6 itself", 3.2, 0.75},
+        {"2.5", 5.0, 0.75},
+        {"just below 3", std::nextafter(6.0, 0.0), 0.75},
+        {"3 itself", 6.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        const double expected = byTheSteps(c.knots, c.band);
+        ASSERT_GT(expected, 0.0) << c.ratio;
+        EXPECT_NEAR(model.rdResidualResistance(c.knots), expected, 1e-12 * expected) << c.ratio;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
 TEST_F(KaperModel, TheResistanceArrayHoldsThousandthsAtElevenSpeeds)
 {
     fill(16.0, 250.0);

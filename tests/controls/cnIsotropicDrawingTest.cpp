@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -417,5 +418,201 @@ TEST_F(IsoCanvas, AFarEndDrawsThePartOfTheLineThatShows)
     for (int x = 0; x < c.width(); ++x)
         EXPECT_EQ(at(x, 35), black) << x;
     EXPECT_EQ(countNotWhite(), c.width());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Circles, squares, dots and markers whose centre lies far off, where a
+// faulty point may put one, draw nothing and are no failure; so are fills
+// whose points lie far off wholly outside. A fill reaching far off draws
+// the part that shows, as the same fill to nearer points along its sides
+// does. None of them tells anything.
+TEST_F(IsoCanvas, AFarShapeOrFillDrawsWhatShowsAndIsNoFailure)
+{
+    constexpr double far = 5e9;
+    struct Case {
+        const char* what;
+        std::function<void(cnIsotropic&, double)> draw;
+        double nearer;  // the stand-in for the far value; NaN: nothing shows
+    };
+    const double nothing = std::nan("");
+    const TwoSingleArray strip = [] {
+        TwoSingleArray a;
+        a.myRedim(3);
+        return a;
+    }();
+    const Case cases[] = {
+        {"circle", [](cnIsotropic& k, double f) { k.DrawCircleCenterRadius(f, 20, 4); }, nothing},
+        {"circle and mirror", [](cnIsotropic& k, double f) { k.DrawCircleCenterRadiusYM(f, 20, 4); }, nothing},
+        {"circle far up", [](cnIsotropic& k, double f) { k.DrawCircleCenterRadius(50, f, 4); }, nothing},
+        {"filled circle", [](cnIsotropic& k, double f) { k.DrawFillCircleCenterRadius(f, 20, 4); }, nothing},
+        {"filled circle far down", [](cnIsotropic& k, double f) { k.DrawFillCircleCenterRadius(50, -f, 4); },
+         nothing},
+        {"square", [](cnIsotropic& k, double f) { k.DrawSquareCenterSide(-f, 20, 6); }, nothing},
+        {"pixel disc", [](cnIsotropic& k, double f) { k.drawFillCircleCenterPixelColor(f, 20, 3, red); }, nothing},
+        {"dot", [](cnIsotropic& k, double f) { k.DrawDot(f, 20, red); }, nothing},
+        {"square marker", [](cnIsotropic& k, double f) { k.DrawID_SquareNine(20, f, red); }, nothing},
+        {"star", [](cnIsotropic& k, double f) { k.DrawID_Star(-f, 20, red); }, nothing},
+        {"small dots", [](cnIsotropic& k, double f) {
+             for (int d : {1, 3, 5, 7})
+                 k.drawDotSmallSize(f, 20, d, red);
+         }, nothing},
+        {"down half circle", [](cnIsotropic& k, double f) { k.DrawDownHemiCircleCenterRadius(f, 20, 4); }, nothing},
+        {"filled down half circle", [](cnIsotropic& k, double f) { k.DrawFillDownHemiCircleCenterRadius(20, f, 4); },
+         nothing},
+        {"quad wholly outside", [](cnIsotropic& k, double f) {
+             k.DrawFill4VertexPoly(-f, 300, f, 300, f, f, -f, f, red);
+         }, nothing},
+        {"quad off the right", [](cnIsotropic& k, double f) {
+             k.DrawFill4VertexPoly(10, 10, f, 10, f, 40, 10, 40, red);
+         }, 300},
+        {"quad across, far both ways", [](cnIsotropic& k, double f) {
+             k.DrawFill4VertexPoly(-f, 12, f, 12, f, 30, -f, 30, red);
+         }, 300},
+        {"quad off the top at 45 degrees", [](cnIsotropic& k, double f) {
+             k.DrawFill4VertexPoly(10, 10, 30, 10, 30 + f, 10 + f, 10 + f, 10 + f, red);
+         }, 300},
+        {"quad with its borders", [](cnIsotropic& k, double f) {
+             k.DrawFill4VertexPolyEdge("L", "20", QString::number(f, 'f', 0), "20", QString::number(f, 'f', 0), "B",
+                                       "L", "B", red);
+         }, 300},
+        {"triangle off the right", [](cnIsotropic& k, double f) {
+             k.DrawFillTriangle(10, 10, 10 + f, 10 + f, 10 + f, 10, red);
+         }, 300},
+        {"point list", [](cnIsotropic& k, double f) {
+             k.DrawFillPolyOneArray({0, 20, 5, f, 5, f, 45, 20, 45}, red);
+         }, 300},
+        {"single point list", [&strip](cnIsotropic& k, double f) {
+             TwoSingleArray a = strip;
+             const float x[] = {60, 60, float(-f), float(-f)};
+             const float y[] = {5, 45, 45, 5};
+             for (int i = 0; i <= 3; ++i) {
+                 a.set1(i, x[i]);
+                 a.set2(i, y[i]);
+             }
+             k.DrawFillPoly(a, red);
+         }, 300},
+    };
+    cnIsotropic nearer;
+    nearer.setImageSize(QSize(101, 51));
+    nearer.xMin = 0;
+    nearer.xMax = 100;
+    nearer.yMin = 0;
+    nearer.yMax = 50;
+    nearer.InitialDimension();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c.WhiteBackground();
+        nearer.WhiteBackground();
+        c.setForeColor(red);
+        nearer.setForeColor(red);
+        EXPECT_NO_THROW(k.draw(c, far));
+        if (std::isnan(k.nearer)) {
+            EXPECT_EQ(countNotWhite(), 0);
+        } else {
+            k.draw(nearer, k.nearer);
+            EXPECT_GT(countNotWhite(), 0);
+            EXPECT_EQ(c.image(), nearer.image());
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        dialogs.messages.clear();
+    }
+
+    // A section's opaque halves through a far point cover what the nearer
+    // ones cover, bar the edge of the far side, and keep their outline.
+    centred();
+    nearer.xMin = -50;
+    nearer.xMax = 50;
+    nearer.yMin = -25;
+    nearer.yMax = 25;
+    nearer.InitialDimension();
+    for (cnIsotropic* k : {&c, &nearer}) {
+        k->ColorBackground(blue);
+        k->D2A.myRedim(2);
+        k->D2A.set1(0, 0);
+        k->D2A.set2(0, -20);
+        k->D2A.set1(1, 20);
+        k->D2A.set2(1, -20);
+        k->D2A.set1(2, k == &c ? far : 300);
+        k->D2A.set2(2, 10);
+    }
+    EXPECT_NO_THROW(c.DrawD2A_AndMirrorOpaque(0, 10));
+    nearer.DrawD2A_AndMirrorOpaque(0, 10);
+    int differ = 0;
+    int covered = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            differ += c.pixel(x, y) != nearer.pixel(x, y) ? 1 : 0;
+            covered += c.pixel(x, y) != blue ? 1 : 0;
+        }
+    EXPECT_GT(covered, 1000);
+    EXPECT_LT(differ, 2 * c.width()) << "the nearer far side runs off at another slope";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// A circle of a great radius, as a nearly straight curve's circumcircle is,
+// draws the part of it that crosses the canvas, as its tangent there; one
+// that holds the canvas inside it fills it whole or draws nothing of its
+// outline.
+TEST_F(IsoCanvas, AGreatCircleDrawsThePartThatCrossesTheCanvas)
+{
+    constexpr double great = 1e10;
+    cnIsotropic expected;
+    expected.setImageSize(QSize(101, 51));
+    expected.xMin = 0;
+    expected.xMax = 100;
+    expected.yMin = 0;
+    expected.yMax = 50;
+    expected.InitialDimension();
+    const auto same = [&](const std::function<void(cnIsotropic&)>& draw, const std::function<void(cnIsotropic&)>& as) {
+        for (cnIsotropic* k : {&c, &expected}) {
+            k->WhiteBackground();
+            k->setForeColor(red);
+        }
+        EXPECT_NO_THROW(draw(c));
+        as(expected);
+        EXPECT_EQ(c.image(), expected.image());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        dialogs.messages.clear();
+    };
+    {
+        SCOPED_TRACE("its top across the canvas");
+        same([&](cnIsotropic& k) { k.DrawCircleCenterRadius(50, 25 - great, great); },
+             [](cnIsotropic& k) { k.DrawRealLine(-1000, 25, 1000, 25); });
+    }
+    {
+        SCOPED_TRACE("its left side up the canvas");
+        same([&](cnIsotropic& k) { k.DrawCircleCenterRadius(30 + great, 25, great); },
+             [](cnIsotropic& k) { k.DrawRealLine(30, -1000, 30, 1000); });
+    }
+    {
+        SCOPED_TRACE("filled, its top across the canvas, a millimetre up");
+        same([&](cnIsotropic& k) { k.DrawFillCircleCenterRadius(51, 24 - great, great); },
+             [](cnIsotropic& k) { k.DrawFill4VertexPoly(-1000, -1000, 1000, -1000, 1000, 25, -1000, 25, red); });
+    }
+    {
+        SCOPED_TRACE("the canvas inside it");
+        same([&](cnIsotropic& k) { k.DrawCircleCenterRadius(50, 25, great); }, [](cnIsotropic&) {});
+        same([&](cnIsotropic& k) { k.DrawFillCircleCenterRadius(50, 25, great); },
+             [](cnIsotropic& k) { k.ColorBackground(red); });
+    }
+    {
+        SCOPED_TRACE("wholly outside it");
+        same([&](cnIsotropic& k) { k.DrawCircleCenterRadius(50, 25 + 2 * great, great); }, [](cnIsotropic&) {});
+        same([&](cnIsotropic& k) { k.DrawFillCircleCenterRadius(50, 25 + 2 * great, great); }, [](cnIsotropic&) {});
+    }
+    // Crossing at a slant, it draws its tangent's pixels, within a pixel.
+    c.WhiteBackground();
+    c.setForeColor(red);
+    const double d = great / std::sqrt(2.0);
+    EXPECT_NO_THROW(c.DrawCircleCenterRadius(50 - d, 25 - d, great));
+    int drawn = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (at(x, y) != white) {
+                ++drawn;
+                // The tangent through (50, 25), falling at 45 degrees: row 50 - y = 75 - x.
+                EXPECT_LE(std::abs((50 - y) - (75 - x)), 1) << x << ", " << y;
+            }
+    EXPECT_GE(drawn, 51);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

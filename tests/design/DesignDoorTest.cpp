@@ -743,11 +743,11 @@ TEST_F(DesignDoorTest, AnActionThatFollowsAKeptCommandAndFailsIsToldAndTakesNoth
     }
 }
 
-// The writes of commands hold next to nothing past their commands: many
-// thousand commands leave the heap a byte a command larger, the place each
-// write stood in, and a writer kept from the first of them stays refused
-// after them all, as does the write itself once its command has ended.
-TEST_F(DesignDoorTest, ManyCommandsHoldAByteForEachWriteAndAStaleWriteStaysRefused)
+// The writes of commands hold nothing past their commands: a million
+// commands leave the heap as they found it (a byte a write would be a
+// megabyte), and a writer kept from the first of them stays refused after
+// them all, as does the write itself once its command has ended.
+TEST_F(DesignDoorTest, AMillionCommandsHoldNoMemoryForTheirWritesAndAStaleWriteStaysRefused)
 {
     std::optional<KeptStoreWriter> stale;
     const DesignWrite* staleWrite = nullptr;
@@ -755,25 +755,31 @@ TEST_F(DesignDoorTest, ManyCommandsHoldAByteForEachWriteAndAStaleWriteStaysRefus
         stale.emplace(core, write);
         staleWrite = &write;
     });
+    // Commands on a design that holds nothing yet, which the door judges
+    // soonest.
+    Kayak empty(Kayak::Memory::None);
     const auto commands = [&](int count) {
         for (int i = 0; i < count; ++i)
-            DesignDoor::run(kayak, [](const DesignWrite&) {});
+            DesignDoor::run(empty, [](const DesignWrite&) {});
     };
-    // The places a run of commands takes, and what first runs allocate,
-    // are taken before the heap is measured.
+    const auto heap = [] {
+        const struct mallinfo2 now = mallinfo2();
+        return now.uordblks + now.hblkhd;
+    };
+    // What first runs allocate is taken before the heap is measured.
     commands(1000);
-    const std::size_t heapBefore = mallinfo2().uordblks;
-    constexpr int count = 100000;
+    const std::size_t heapBefore = heap();
+    constexpr int count = 1000000;
     commands(count);
-    const std::size_t heapAfter = mallinfo2().uordblks;
-    // A byte a write, in blocks of 64 KiB: a write that kept its number or
-    // its design would hold 8 bytes or more.
-    EXPECT_LT(heapAfter, heapBefore + 2 * count) << heapAfter - heapBefore << " bytes more";
+    const std::size_t heapAfter = heap();
+    EXPECT_LT(heapAfter, heapBefore + 16 * 1024) << heapAfter - heapBefore << " bytes more";
 
     const W::CopyParts after = core.keepNow();
     EXPECT_THROW(stale->store.set2(W::iLeave, 4800), CheckedFailure);
     EXPECT_THROW(core.nowInts(*staleWrite).set2(W::iLeave, 4800), CheckedFailure);
     EXPECT_THROW(DesignDoor::run(kayak, [&](const DesignWrite&) { stale->store.set2(W::iLeave, 4800); }),
+                 CheckedFailure);
+    EXPECT_THROW(DesignDoor::run(kayak, [&](const DesignWrite&) { core.nowInts(*staleWrite).set2(W::iLeave, 4800); }),
                  CheckedFailure);
     EXPECT_TRUE(core.nowEquals(after));
 }

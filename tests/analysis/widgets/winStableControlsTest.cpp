@@ -257,6 +257,48 @@ TEST_F(StableFixture, PriorRowsAreRenamedAndDeleted)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// The righting-arm range: the upper limit runs from 1 to 20 cm, the lower
+// from -30 to -1, each from the remembered 3 and -2; the quickest step
+// (Shift and Control, 5) stops at each end, the label with it, and the
+// window manager keeps the limits left.
+TEST_F(StableFixture, TheRightingArmRangeStopsAtItsLimits)
+{
+    openReady();
+    ASSERT_EQ(w->puUnit->currentIndex(), 0);
+    const Qt::KeyboardModifiers quickest = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        const char* name;
+        ArrowLimited* arrows;
+        QLabel* label;
+        int opening;
+        int least;
+        int greatest;
+    } steppers[] = {
+        {"upper limit", w->laHighGZ, w->stHighGZ, 3, 1, 20},
+        {"lower limit", w->laLowGZ, w->stLowGZ, -2, -30, -1},
+    };
+    for (const auto& s : steppers) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(s.arrows->value(), s.opening);
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(s.arrows->upButton(), Qt::LeftButton, quickest);
+        EXPECT_EQ(s.arrows->value(), s.greatest);
+        EXPECT_EQ(s.label->text(), QString::number(s.greatest));
+        QTest::mouseClick(s.arrows->upButton(), Qt::LeftButton);
+        EXPECT_EQ(s.arrows->value(), s.greatest) << "a plain step stops there too";
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(s.arrows->downButton(), Qt::LeftButton, quickest);
+        EXPECT_EQ(s.arrows->value(), s.least);
+        EXPECT_EQ(s.label->text(), QString::number(s.least));
+    }
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(w->laHighGZ->upButton(), Qt::LeftButton, quickest);
+    closeAllWindows();
+    EXPECT_EQ(app.WM->StablePlusX, 20);
+    EXPECT_EQ(app.WM->StableMinusX, -30);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 // Each way a range value can come pushes the other end by its own rule: a
 // typed start drags the end to it, a stepped start one beyond it; a typed end
 // drags the start one below it, a stepped end to it. The limits are those of

@@ -1,4 +1,5 @@
 #include "StableFixture.h"
+#include "support/DesignWriteFixture.h"
 
 #include "analysis/StabilityCalc.h"
 #include "analysis/StabilityRows.h"
@@ -15,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -68,6 +70,26 @@ TEST_F(StableFixture, ASweepStoresOneRowPerTableAndARepeatNone)
     // The first result joined the archive when the second was recorded.
     EXPECT_EQ(app.OldStable->numPrior, 1);
     EXPECT_TRUE(w->pbStableNote->isEnabled());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// A sweep of a design named with 18 characters: the row stored for it
+// carries the whole name, the result it leaves for the prior list only the
+// first 12, as the list shows it once the result is archived.
+TEST_F(StableFixture, ASweepsResultIsNamedByTheFirstTwelveCharactersOfTheDesignsName)
+{
+    const QString name = QStringLiteral("ABCDEFGHIJKLMNOPQR");
+    core->nowTexts(fixtureWrite()).set2(0, name);
+    openReady();
+    ASSERT_TRUE(sweep());
+    EXPECT_EQ(newest(memory(), "Stable", "Name", "stID").toString(), name);
+    ASSERT_TRUE(app.OldStable->hasCurrent());
+    app.OldStable->ArchiveCurrent();
+    ASSERT_EQ(app.OldStable->numPrior, 1);
+    EXPECT_EQ(app.OldStable->GetNm(0), QStringLiteral("ABCDEFGHIJKL"));
+    w->FillPriorListBox();
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lbPrior->topLevelItem(0)->text(1), QStringLiteral("ABCDEFGHIJKL"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 

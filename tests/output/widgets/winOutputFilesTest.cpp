@@ -76,6 +76,41 @@ TEST_F(OutputWindow, ImperialLabelsShowForAMomentThenAllHide)
     EXPECT_FALSE(w->stProfileLengthImp->isVisible());
 }
 
+// The grid steppers run from 1 mm to their greatest, the X interval's 20 and
+// the skin thickness's 35, from the opening values 10 and 1: the quickest
+// step (Shift and Control, 5 mm) stops there and at 1 mm, the label with it.
+TEST_F(OutputWindow, TheGridSteppersStopAtTheirLimits)
+{
+    open();
+    w->cbGridSkin->click();
+    dialogs.messages.clear();
+    const struct {
+        const char* name;
+        ArrowLimited* arrows;
+        QLabel* label;
+        int opening;
+        int greatest;
+    } steppers[] = {
+        {"X interval", w->laGridX, w->stGridX_, 10, 20},
+        {"skin thickness", w->laGridSkin, w->stGridSkin_, 1, 35},
+    };
+    const Qt::KeyboardModifiers quickest = Qt::ShiftModifier | Qt::ControlModifier;
+    for (const auto& s : steppers) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.arrows->isVisible());
+        EXPECT_EQ(s.arrows->value(), s.opening);
+        press(s.arrows, true, 10, quickest);
+        EXPECT_EQ(s.arrows->value(), s.greatest);
+        EXPECT_EQ(s.label->text(), QStringLiteral("%1 mm").arg(s.greatest));
+        press(s.arrows, true, 1);
+        EXPECT_EQ(s.arrows->value(), s.greatest) << "a plain step stops there too";
+        press(s.arrows, false, 10, quickest);
+        EXPECT_EQ(s.arrows->value(), 1);
+        EXPECT_EQ(s.label->text(), QStringLiteral("1 mm"));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 TEST_F(OutputWindow, GridSkinWarnsAndHidesTheXYZChoice)
 {
     open();

@@ -424,6 +424,61 @@ TEST_F(ThreeDWindow, AColourPickedInTheDialogRedrawsTheWaterLine)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
+// Ticking "Fade Far Half" on either tab with the boat facing straight on
+// (left/right angle 0) puts the note in the title, where it stays through
+// the redraw until the note's eight seconds are up and the title comes
+// back; clearing the box, or ticking it with the boat turned, tells
+// nothing.
+TEST_F(ThreeDWindow, FadeFarHalfFacingStraightOnNotesThereIsNoFarSide)
+{
+    open();
+    waitForLoad();
+    const QString title = QStringLiteral("RazivEvoza: 3D");
+    const QString note = QStringLiteral("Boat is facing straight on, so there is no far side.");
+    ASSERT_EQ(w->windowTitle(), title);
+    ASSERT_EQ(w->laLongitude_X->value(), 0);
+    const auto noteRunsOut = [this, &title] {
+        // The note's timer, brought due, as eight seconds bring it.
+        w->tiTemporaryNote->setInterval(1);
+        w->tiTemporaryNote->start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->windowTitle() == title; }, 1000)) << qPrintable(w->windowTitle());
+        w->tiTemporaryNote->setInterval(8000);
+    };
+    for (win3D::ColourPage* page : {&w->edge, &w->fill}) {
+        SCOPED_TRACE(page == &w->edge ? "Edge" : "Fill");
+        w->tpEdgeFill->setCurrentWidget(page->page);
+        QCheckBox* box = page->cbFadeFarSide;
+        ASSERT_TRUE(QTest::qWaitFor([box] { return box->isVisible(); }, 1000));
+        ASSERT_FALSE(box->isChecked());
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->isChecked());
+        EXPECT_EQ(w->windowTitle(), note);
+        EXPECT_TRUE(w->tiTemporaryNote->isActive());
+        EXPECT_EQ(w->tiTemporaryNote->interval(), 8000);
+        waitForLoad();
+        EXPECT_EQ(w->windowTitle(), note) << "the redraw keeps the note";
+        noteRunsOut();
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_FALSE(box->isChecked());
+        EXPECT_EQ(w->windowTitle(), title);
+        EXPECT_FALSE(w->tiTemporaryNote->isActive());
+
+        w->laLongitude_X->setValue(30);
+        emit w->laLongitude_X->click(w->laLongitude_X);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->isChecked());
+        EXPECT_EQ(w->windowTitle(), title) << "turned, the boat has a far side";
+        EXPECT_FALSE(w->tiTemporaryNote->isActive());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::mouseClick(w->stLongitude, Qt::LeftButton);
+        ASSERT_EQ(w->laLongitude_X->value(), 0);
+        waitForLoad();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
 // The junction colours follow the square at each pick and each tick of
 // "Seam"; clearing the box leaves them as they are. Turned with "Fade Far
 // Half" ticked, the far side takes the faded colour.
