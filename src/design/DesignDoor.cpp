@@ -510,6 +510,11 @@ bool DesignDoor::running()
     return depth > 0;
 }
 
+bool DesignDoor::entering(const Kayak& design)
+{
+    return depth > 0 && current.design == &design && current.wholeBefore.has_value();
+}
+
 void DesignDoor::settle()
 {
     if (depth == 0 || !current.design || current.wholeBefore)

@@ -706,6 +706,82 @@ void WriteReadCore::keepProposedPointsAsLoaded(TweakCurve which)
     }
 }
 
+void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
+{
+    write.mustWrite(storeOf);
+    TwkRckBez* rocker = rockerCurve();
+    TwkSmWthBez* seamWidth = seamWidthCurve();
+    if (!owner || !owner->SV || !owner->BV || !rocker || !seamWidth)
+        return;
+    const CopyParts read = keepNow();
+    const auto tellMisfit = [](const QString& tweak, const QString& line, const QString& misfit, bool wasOn) {
+        DialogService::instance().showMessage(
+            QStringLiteral("The %1 tweak's points no longer fit the design's %2: %3. ").arg(tweak, line, misfit)
+            + (wasOn ? QStringLiteral("The tweak is switched off, and its points are proposed anew.")
+                     : QStringLiteral("Its points are proposed anew; the tweak stays off.")));
+    };
+    // The rocker window starts over from points whose fixed points stand
+    // where the design's rocker no longer puts them, and hands its proposal
+    // over with the repairs a close applies.
+    if (rocker->rockPoints().uBound() >= 0 && rocker->rockPointCount() > 0) {
+        if (const QString misfit = rocker->fixedPointsMisfit(); !misfit.isEmpty()) {
+            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, owner->SV->isTweakActive());
+            owner->SV->setTweakActive(write, false);
+            rocker->clearPoints(write);
+            rocker->setNearPointBoundaries();
+            rocker->initialValuesProposed(write);
+            owner->SV->rockerProfileTransferToNowCore(write);
+            if (rocker->rockPointCount() > 0)
+                rocker->reDoControlPoints();
+        }
+    }
+    // The seam-width window starts over in the same way, and hands over a
+    // proposal the seam's rules take; one they refuse is not kept.
+    Birdview& plan = *owner->BV;
+    const auto proposeSeamWidth = [&] {
+        plan.setTweakSmWthActive(write, false);
+        seamWidth->clearPoints(write);
+        seamWidth->setNearPointBoundaries();
+        seamWidth->initialValuesProposed(write);
+        double station = 0.0;
+        if (plan.smWthRuleBroken(*seamWidth, station) == Birdview::noSmWthRuleBroken)
+            plan.seamProfileTransferToNowCore(write);
+        else
+            seamWidth->clearPoints(write);
+        nowInt.set2(iTotSmWthPoint, seamWidth->seamWidthPointCount());
+    };
+    if (seamWidth->seamWidthPoints().uBound() >= 0) {
+        if (const QString misfit = seamWidth->fixedPointsMisfit(); !misfit.isEmpty()) {
+            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit, plan.isTweakSmWthActive());
+            proposeSeamWidth();
+        } else {
+            // The plan view hands the points over as it opens: points the
+            // seam's rules refuse are reverted to the first ones proposed,
+            // told in the rules' words.
+            plan.seamProfileTransferToNowCore(write);
+            if (seamWidth->seamWidthPoints().uBound() < 0)
+                proposeSeamWidth();
+        }
+    }
+    if (nowEquals(read))
+        return;
+    for (const int row : {iTotRockPoint, iTwkRockInUse, iTotSmWthPoint, iTwkSmWthInUse}) {
+        keepRuleAsLoaded(row, read.values.value(row));
+        // Told here in its own words, not among the station rule's moves.
+        if (movedByStationRule && row < movedByStationRule->values.size())
+            movedByStationRule->values[row] = nowInt.get2(row);
+    }
+    const auto asLoaded = [](TweakBezierCurve::Copy& kept, const TweakBezierCurve::Copy& wasRead,
+                             const TweakBezierCurve::Copy& now) {
+        if (kept.points.rfSameAsAnother(wasRead.points))
+            kept = now;
+    };
+    for (TweakBezierCurve::Copy* kept : {&coreStartTwkRck, &coreSnapTwkRck})
+        asLoaded(*kept, read.rocker, rocker->copy());
+    for (TweakBezierCurve::Copy* kept : {&coreStartTwkSmWth, &coreSnapTwkSmWth})
+        asLoaded(*kept, read.seamWidth, seamWidth->copy());
+}
+
 void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
 {
     Kayak& design = *owner;
@@ -880,6 +956,8 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
                 .arg(MeasureText::centimetres(read), MeasureText::centimetres(Kayak::leastLength))
             + tweaksLeftForTheRaise(write));
     }
+    if (DesignDoor::entering(design))
+        keepTweaksAsTheirWindowsOpenThem(write);
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
     UpToDateManager& flags = *design.UM;

@@ -1,0 +1,245 @@
+// Files whose tweak points a window's opening would make something else of:
+// points whose fixed points no longer stand where the design's lines put
+// them (the tweak's window starts over) and seam-width points the seam's
+// rules refuse (reverted to the first points proposed), each with its tweak
+// on and off. Each is opened by File > Open from every window the menus open,
+// over a design that changed nothing: the entry tells what it made of the
+// points once, in its one box, and the design does not count as changed;
+// then every window is looked at in turn, and none changes the design, the
+// tweak points it holds included, or tells anything; File > New asks nothing and
+// tells nothing. Driven by mouse through the menus and the program's own open
+// dialog; any failure box fails.
+
+#include "OpenRoutes.h"
+
+#include "core/DesignStoreIndex.h"
+#include "core/WindowManager.h"
+#include "design/DesignFixtures.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Birdview.h"
+#include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
+#include "support/DesignWriteFixture.h"
+#include "windows/widgets/winBegin.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace OpenRoutes;
+using ReadCheck::Design;
+using W = WriteReadCore;
+
+enum class Kind { RockerMisfit, SeamWidthMisfit, SeamWidthNearTheMidline };
+
+struct TweakFile {
+    const char* name;
+    Kind kind;
+    bool on;
+    // What the entry tells of the points, once.
+    const char* told;
+};
+
+const TweakFile tweakFiles[] = {
+    {"rocker_bow_end_off_the_seam__off", Kind::RockerMisfit, false,
+     "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 32 cm, where the "
+     "design's rocker puts it at height 33 cm. Its points are proposed anew; the tweak stays off."},
+    {"rocker_bow_end_off_the_seam__on", Kind::RockerMisfit, true,
+     "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 32 cm, where the "
+     "design's rocker puts it at height 33 cm. The tweak is switched off, and its points are proposed anew."},
+    {"seam_widest_narrower__off", Kind::SeamWidthMisfit, false,
+     "The seam-width tweak's points no longer fit the design's seam: its widest point is 28 cm wide on each side, "
+     "where the design's seam is 29 cm wide on each side. Its points are proposed anew; the tweak stays off."},
+    {"seam_widest_narrower__on", Kind::SeamWidthMisfit, true,
+     "The seam-width tweak's points no longer fit the design's seam: its widest point is 28 cm wide on each side, "
+     "where the design's seam is 29 cm wide on each side. The tweak is switched off, and its points are proposed "
+     "anew."},
+    {"seam_near_the_midline__off", Kind::SeamWidthNearTheMidline, false,
+     "A location was too close to the midline, reverted to initial points -- Location: "},
+    {"seam_near_the_midline__on", Kind::SeamWidthNearTheMidline, true,
+     "A location was too close to the midline, reverted to initial points -- Location: "},
+};
+
+QList<QPoint> pointsOf(const Int2Array& points)
+{
+    QList<QPoint> out;
+    for (int i = 0; i <= points.uBound(); ++i)
+        out.append(QPoint(points.get1(i), points.get2(i)));
+    return out;
+}
+
+// The tutor as Petrel, with the points its tweak windows propose for it,
+// changed as the kind has it: the rocker's bow end 1 cm under the bow seam;
+// the seam width's widest point 1 cm narrower than half the seam's widest;
+// the second seam-width point ahead of the widest drawn in to a tenth of its
+// half width, near the midline.
+Design fileOfKind(const TweakFile& f)
+{
+    Design d = DesignFixtures::tutor();
+    d.name = QStringLiteral("Petrel");
+    Kayak proposer(Kayak::Memory::None);
+    W& core = *proposer.kayakCore;
+    for (int row = 0; row <= W::iLastParameter; ++row)
+        core.nowInts(fixtureWrite()).set2(row, d.values[static_cast<size_t>(row)]);
+    proposer.redundantUpdate();
+    if (f.kind == Kind::RockerMisfit) {
+        TwkRckBez& rocker = *proposer.SV->rockerTwk;
+        rocker.initialValuesProposed(fixtureWrite());
+        d.rocker = pointsOf(rocker.rockPoints());
+        d.rocker[0].setY(d.rocker[0].y() - 10);
+        d.values[W::iTotRockPoint] = static_cast<int>(d.rocker.size());
+        d.values[W::iTwkRockInUse] = f.on ? 1 : 0;
+    } else {
+        TwkSmWthBez& seamWidth = *proposer.BV->smWthTwk;
+        seamWidth.initialValuesProposed(fixtureWrite());
+        d.seamWidth = pointsOf(seamWidth.seamWidthPoints());
+        if (f.kind == Kind::SeamWidthMisfit) {
+            QPoint& widest = d.seamWidth[seamWidth.fixWideIndex];
+            widest.setY(widest.y() - 10);
+        } else {
+            QPoint& ahead = d.seamWidth[seamWidth.fixWideIndex - 2];
+            ahead.setY(ahead.y() / 10);
+        }
+        d.values[W::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
+        d.values[W::iTwkSmWthInUse] = f.on ? 1 : 0;
+    }
+    return d;
+}
+
+struct EntryCase {
+    const TweakFile* file;
+    const MenuWindow* from;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* out)
+{
+    *out << c.file->name << ", from " << c.from->item.toStdString();
+}
+
+std::string entryCaseName(const ::testing::TestParamInfo<EntryCase>& info)
+{
+    return std::string(info.param.file->name) + "__" + info.param.from->item.toStdString();
+}
+
+std::vector<EntryCase> entryCases()
+{
+    std::vector<EntryCase> all;
+    for (const TweakFile& f : tweakFiles) {
+        for (const MenuWindow& w : menuWindows())
+            all.push_back({&f, &w});
+    }
+    return all;
+}
+
+// What a window could change: the values, both tweaks' points, and whether
+// the design counts as changed.
+struct Held {
+    QList<int> values;
+    QList<QPoint> rocker;
+    QList<QPoint> seamWidth;
+    bool unchanged = false;
+
+    static Held of(W& core)
+    {
+        QList<int> values;
+        for (int row = 0; row <= W::iLastParameter; ++row)
+            values.append(core.coreNow_Int.get2(row));
+        return {values, pointsOf(core.rockerCurve()->rockPoints()),
+                pointsOf(core.seamWidthCurve()->seamWidthPoints()),
+                core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"))};
+    }
+};
+
+class WindowsLookedAtAfterEntry : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    W& core() { return *app.Vorn->kayakCore; }
+};
+
+TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeNothing)
+{
+    const EntryCase& c = GetParam();
+    // The tutor's values as Tern, which tells nothing and holds no tweak
+    // points, in the window the file is chosen from.
+    Design tern = DesignFixtures::tutor();
+    tern.name = QStringLiteral("Tern");
+    startWindow();
+    openDesignFromTheStartWindow(fileOf(tern));
+    ASSERT_EQ(app.designName(), QStringLiteral("Tern")) << dialogs.texts().join('|').toStdString();
+    if (c.from->code != WindowManager::Sideview)
+        ASSERT_NE(showFromMenu(*c.from), nullptr);
+    ASSERT_EQ(app.WM->getCurrentWindow(), c.from->code);
+
+    const Design file = fileOfKind(*c.file);
+    const qsizetype before = dialogs.boxes.size();
+    const qsizetype asked = dialogs.questions.size();
+    fileOpenByMouse(fileOf(file));
+    ASSERT_EQ(app.designName(), QStringLiteral("Petrel")) << dialogs.texts(before).join('|').toStdString();
+    EXPECT_EQ(dialogs.questions.size(), asked) << "a design that changed nothing was asked about";
+    const QStringList told = dialogs.texts(before);
+    ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n||\n")).toStdString();
+    EXPECT_EQ(told[0].count(QLatin1String(c.file->told)), 1) << told[0].toStdString();
+    // The points held are the ones the tweak's window shows as it opens.
+    const bool rocker = c.file->kind == Kind::RockerMisfit;
+    EXPECT_EQ(stored(rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse), 0);
+    if (rocker) {
+        EXPECT_GT(core().rockerCurve()->rockPointCount(), 1);
+        EXPECT_EQ(core().rockerCurve()->fixedPointsMisfit(), QString());
+    } else {
+        EXPECT_GT(core().seamWidthCurve()->seamWidthPointCount(), 1);
+        EXPECT_EQ(core().seamWidthCurve()->fixedPointsMisfit(), QString());
+    }
+    const Held entered = Held::of(core());
+    EXPECT_TRUE(entered.unchanged) << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+
+    // Every window in turn, the one the file was chosen from last.
+    std::vector<const MenuWindow*> visits;
+    for (const MenuWindow& w : menuWindows()) {
+        if (w.code != c.from->code)
+            visits.push_back(&w);
+    }
+    visits.push_back(c.from);
+    for (const MenuWindow* w : visits) {
+        SCOPED_TRACE(w->item.toStdString());
+        const qsizetype shownBefore = dialogs.boxes.size();
+        if (app.WM->getCurrentWindow() != w->code)
+            ASSERT_NE(showFromMenu(*w), nullptr);
+        WindowDrive::passTime(1000);
+        EXPECT_EQ(dialogs.texts(shownBefore), QStringList());
+        Held now = Held::of(core());
+        // A tweak the file held no points for gets the points its window
+        // proposes for the user to edit, as loaded: they are no points a
+        // file held.
+        if (entered.rocker.isEmpty()) {
+            now.rocker.clear();
+            now.values[W::iTotRockPoint] = 0;
+        }
+        if (entered.seamWidth.isEmpty()) {
+            now.seamWidth.clear();
+            now.values[W::iTotSmWthPoint] = 0;
+        }
+        EXPECT_EQ(now.values, entered.values);
+        EXPECT_EQ(now.rocker, entered.rocker);
+        EXPECT_EQ(now.seamWidth, entered.seamWidth);
+        EXPECT_TRUE(now.unchanged);
+        if (HasFailure())
+            break;
+    }
+
+    // Leaving the design asks nothing and tells nothing.
+    const qsizetype leaving = dialogs.boxes.size();
+    choose(QStringLiteral("FileNew"));
+    EXPECT_EQ(WindowList::front(), winBegin::instance());
+    EXPECT_EQ(dialogs.questions.size(), asked);
+    EXPECT_EQ(dialogs.texts(leaving), QStringList());
+    EXPECT_EQ(dialogs.failures(before), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(TweakFiles, WindowsLookedAtAfterEntry, ::testing::ValuesIn(entryCases()), entryCaseName);
+
+}  // namespace
