@@ -714,23 +714,27 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
     if (!owner || !owner->SV || !owner->BV || !rocker || !seamWidth)
         return;
     const CopyParts read = keepNow();
-    const auto tellMisfit = [](const QString& tweak, const QString& line, const QString& misfit, bool wasOn) {
+    const auto tellMisfit = [](const QString& tweak, const QString& line, const QString& misfit) {
         DialogService::instance().showMessage(
-            QStringLiteral("The %1 tweak's points no longer fit the design's %2: %3. ").arg(tweak, line, misfit)
-            + (wasOn ? QStringLiteral("The tweak is switched off, and its points are proposed anew.")
-                     : QStringLiteral("Its points are proposed anew; the tweak stays off.")));
+            QStringLiteral("The %1 tweak's points no longer fit the design's %2: %3. The tweak is off, and its "
+                           "points are proposed anew.")
+                .arg(tweak, line, misfit));
     };
+    // Only the points of a tweak switched off: they shape no hull, so the
+    // design is judged as it would be without them. A tweak in use shapes
+    // the hull the file is judged by, and is left to its window.
+    //
     // The rocker window starts over from points whose fixed points stand
     // where the design's rocker no longer puts them, and hands its proposal
     // over with the repairs a close applies.
-    if (rocker->rockPoints().uBound() >= 0 && rocker->rockPointCount() > 0) {
+    Sideview& profile = *owner->SV;
+    if (!profile.isTweakActive() && rocker->rockPoints().uBound() >= 0 && rocker->rockPointCount() > 0) {
         if (const QString misfit = rocker->fixedPointsMisfit(); !misfit.isEmpty()) {
-            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, owner->SV->isTweakActive());
-            owner->SV->setTweakActive(write, false);
+            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit);
             rocker->clearPoints(write);
             rocker->setNearPointBoundaries();
             rocker->initialValuesProposed(write);
-            owner->SV->rockerProfileTransferToNowCore(write);
+            profile.rockerProfileTransferToNowCore(write);
             if (rocker->rockPointCount() > 0)
                 rocker->reDoControlPoints();
         }
@@ -739,7 +743,6 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
     // proposal the seam's rules take; one they refuse is not kept.
     Birdview& plan = *owner->BV;
     const auto proposeSeamWidth = [&] {
-        plan.setTweakSmWthActive(write, false);
         seamWidth->clearPoints(write);
         seamWidth->setNearPointBoundaries();
         seamWidth->initialValuesProposed(write);
@@ -750,17 +753,24 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
             seamWidth->clearPoints(write);
         nowInt.set2(iTotSmWthPoint, seamWidth->seamWidthPointCount());
     };
-    if (seamWidth->seamWidthPoints().uBound() >= 0) {
+    if (!plan.isTweakSmWthActive() && seamWidth->seamWidthPoints().uBound() >= 0) {
         if (const QString misfit = seamWidth->fixedPointsMisfit(); !misfit.isEmpty()) {
-            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit, plan.isTweakSmWthActive());
+            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit);
             proposeSeamWidth();
         } else {
-            // The plan view hands the points over as it opens: points the
-            // seam's rules refuse are reverted to the first ones proposed,
-            // told in the rules' words.
+            // Leaving the seam-width window hands its points over: points
+            // the seam's rules refuse are reverted to the first ones
+            // proposed, told in the rules' words, and a curve wider than the
+            // seam's widest is lowered under it.
+            const Int2Array held = seamWidth->seamWidthPoints();
             plan.seamProfileTransferToNowCore(write);
             if (seamWidth->seamWidthPoints().uBound() < 0)
                 proposeSeamWidth();
+            else if (!held.rfSameAsAnother(seamWidth->seamWidthPoints()))
+                DialogService::instance().showMessage(
+                    QStringLiteral("The seam-width tweak's curve stood wider than half the seam's greatest width "
+                                   "(%1): its points are lowered under it.")
+                        .arg(MeasureText::centimetres(nowInt.get2(iSeamMaxWth) / 2)));
         }
     }
     if (nowEquals(read))

@@ -1,8 +1,9 @@
-// Files whose tweak points a window's opening would make something else of:
-// points whose fixed points no longer stand where the design's lines put
-// them (the tweak's window starts over) and seam-width points the seam's
-// rules refuse (reverted to the first points proposed), each with its tweak
-// on and off. Each is opened by File > Open from every window the menus open,
+// Files whose tweak points, the tweak switched off, a window would make
+// something else of as it is looked at: points whose fixed points no longer
+// stand where the design's lines put them (the tweak's window starts over as
+// it opens), seam-width points the seam's rules refuse (reverted to the
+// first points proposed as the window is left) and a seam-width curve wider
+// than the seam's widest (lowered under it as the window is left). Each is opened by File > Open from every window the menus open,
 // over a design that changed nothing: the entry tells what it made of the
 // points once, in its one box, and the design does not count as changed;
 // then every window is looked at in turn, and none changes the design, the
@@ -36,34 +37,32 @@ using namespace OpenRoutes;
 using ReadCheck::Design;
 using W = WriteReadCore;
 
-enum class Kind { RockerMisfit, SeamWidthMisfit, SeamWidthNearTheMidline };
+enum class Kind { RockerBowEndOff, RockerLowPointOff, SeamWidthWidestOff, SeamWidthNearTheMidline, SeamWidthTooWide };
 
 struct TweakFile {
     const char* name;
     Kind kind;
-    bool on;
     // What the entry tells of the points, once.
     const char* told;
 };
 
+// Points of a tweak switched off: those of a tweak in use shape the hull the
+// file is judged by, and stay the tweak window's to start over.
 const TweakFile tweakFiles[] = {
-    {"rocker_bow_end_off_the_seam__off", Kind::RockerMisfit, false,
+    {"rocker_bow_end_under_the_seam", Kind::RockerBowEndOff,
      "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 32 cm, where the "
-     "design's rocker puts it at height 33 cm. Its points are proposed anew; the tweak stays off."},
-    {"rocker_bow_end_off_the_seam__on", Kind::RockerMisfit, true,
-     "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 32 cm, where the "
-     "design's rocker puts it at height 33 cm. The tweak is switched off, and its points are proposed anew."},
-    {"seam_widest_narrower__off", Kind::SeamWidthMisfit, false,
+     "design's rocker puts it at height 33 cm. The tweak is off, and its points are proposed anew."},
+    {"rocker_low_point_above_the_draft", Kind::RockerLowPointOff,
+     "The rocker tweak's points no longer fit the design's rocker: its low point is at height -13 cm, where the "
+     "design's rocker puts it at height -14 cm. The tweak is off, and its points are proposed anew."},
+    {"seam_widest_narrower", Kind::SeamWidthWidestOff,
      "The seam-width tweak's points no longer fit the design's seam: its widest point is 28 cm wide on each side, "
-     "where the design's seam is 29 cm wide on each side. Its points are proposed anew; the tweak stays off."},
-    {"seam_widest_narrower__on", Kind::SeamWidthMisfit, true,
-     "The seam-width tweak's points no longer fit the design's seam: its widest point is 28 cm wide on each side, "
-     "where the design's seam is 29 cm wide on each side. The tweak is switched off, and its points are proposed "
-     "anew."},
-    {"seam_near_the_midline__off", Kind::SeamWidthNearTheMidline, false,
+     "where the design's seam is 29 cm wide on each side. The tweak is off, and its points are proposed anew."},
+    {"seam_near_the_midline", Kind::SeamWidthNearTheMidline,
      "A location was too close to the midline, reverted to initial points -- Location: "},
-    {"seam_near_the_midline__on", Kind::SeamWidthNearTheMidline, true,
-     "A location was too close to the midline, reverted to initial points -- Location: "},
+    {"seam_wider_than_its_widest", Kind::SeamWidthTooWide,
+     "The seam-width tweak's curve stood wider than half the seam's greatest width (29 cm): its points are lowered "
+     "under it."},
 };
 
 QList<QPoint> pointsOf(const Int2Array& points)
@@ -75,10 +74,11 @@ QList<QPoint> pointsOf(const Int2Array& points)
 }
 
 // The tutor as Petrel, with the points its tweak windows propose for it,
-// changed as the kind has it: the rocker's bow end 1 cm under the bow seam;
-// the seam width's widest point 1 cm narrower than half the seam's widest;
-// the second seam-width point ahead of the widest drawn in to a tenth of its
-// half width, near the midline.
+// changed as the kind has it, the tweak switched off: the rocker's bow end
+// 1 cm under the bow seam, or its low point 1 cm above the greatest draft;
+// the seam width's widest point 1 cm narrower than half the seam's widest,
+// the second point ahead of it drawn in to a tenth of its half width (near
+// the midline), or the point behind it made 2 cm wider than the widest.
 Design fileOfKind(const TweakFile& f)
 {
     Design d = DesignFixtures::tutor();
@@ -88,26 +88,29 @@ Design fileOfKind(const TweakFile& f)
     for (int row = 0; row <= W::iLastParameter; ++row)
         core.nowInts(fixtureWrite()).set2(row, d.values[static_cast<size_t>(row)]);
     proposer.redundantUpdate();
-    if (f.kind == Kind::RockerMisfit) {
+    if (f.kind == Kind::RockerBowEndOff || f.kind == Kind::RockerLowPointOff) {
         TwkRckBez& rocker = *proposer.SV->rockerTwk;
         rocker.initialValuesProposed(fixtureWrite());
         d.rocker = pointsOf(rocker.rockPoints());
-        d.rocker[0].setY(d.rocker[0].y() - 10);
+        QPoint& moved = d.rocker[f.kind == Kind::RockerBowEndOff ? 0 : rocker.fixLowIndex];
+        moved.setY(moved.y() + (f.kind == Kind::RockerBowEndOff ? -10 : 10));
         d.values[W::iTotRockPoint] = static_cast<int>(d.rocker.size());
-        d.values[W::iTwkRockInUse] = f.on ? 1 : 0;
+        d.values[W::iTwkRockInUse] = 0;
     } else {
         TwkSmWthBez& seamWidth = *proposer.BV->smWthTwk;
         seamWidth.initialValuesProposed(fixtureWrite());
         d.seamWidth = pointsOf(seamWidth.seamWidthPoints());
-        if (f.kind == Kind::SeamWidthMisfit) {
-            QPoint& widest = d.seamWidth[seamWidth.fixWideIndex];
-            widest.setY(widest.y() - 10);
-        } else {
-            QPoint& ahead = d.seamWidth[seamWidth.fixWideIndex - 2];
+        const int widest = seamWidth.fixWideIndex;
+        if (f.kind == Kind::SeamWidthWidestOff) {
+            d.seamWidth[widest].setY(d.seamWidth[widest].y() - 10);
+        } else if (f.kind == Kind::SeamWidthNearTheMidline) {
+            QPoint& ahead = d.seamWidth[widest - 2];
             ahead.setY(ahead.y() / 10);
+        } else {
+            d.seamWidth[widest + 1].setY(d.seamWidth[widest].y() + 20);
         }
         d.values[W::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
-        d.values[W::iTwkSmWthInUse] = f.on ? 1 : 0;
+        d.values[W::iTwkSmWthInUse] = 0;
     }
     return d;
 }
@@ -185,7 +188,7 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
     ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n||\n")).toStdString();
     EXPECT_EQ(told[0].count(QLatin1String(c.file->told)), 1) << told[0].toStdString();
     // The points held are the ones the tweak's window shows as it opens.
-    const bool rocker = c.file->kind == Kind::RockerMisfit;
+    const bool rocker = c.file->kind == Kind::RockerBowEndOff || c.file->kind == Kind::RockerLowPointOff;
     EXPECT_EQ(stored(rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse), 0);
     if (rocker) {
         EXPECT_GT(core().rockerCurve()->rockPointCount(), 1);
