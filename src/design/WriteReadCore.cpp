@@ -759,18 +759,17 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
             proposeSeamWidth();
         } else {
             // Leaving the seam-width window hands its points over: points
-            // the seam's rules refuse are reverted to the first ones
-            // proposed, told in the rules' words, and a curve wider than the
-            // seam's widest is lowered under it.
-            const Int2Array held = seamWidth->seamWidthPoints();
-            plan.seamProfileTransferToNowCore(write);
-            if (seamWidth->seamWidthPoints().uBound() < 0)
-                proposeSeamWidth();
-            else if (!held.rfSameAsAnother(seamWidth->seamWidthPoints()))
-                DialogService::instance().showMessage(
-                    QStringLiteral("The seam-width tweak's curve stood wider than half the seam's greatest width "
-                                   "(%1): its points are lowered under it.")
-                        .arg(MeasureText::centimetres(nowInt.get2(iSeamMaxWth) / 2)));
+            // the seam's rules refuse, once lowered under the seam's widest,
+            // are reverted to the first ones proposed, told in the rules'
+            // words. Points the rules take are kept as the file holds them.
+            TwkSmWthBez trial(*seamWidth);
+            plan.lowerSeamTweakUnderMaxWidth(write, trial);
+            double station = 0.0;
+            if (plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken) {
+                plan.seamProfileTransferToNowCore(write);
+                if (seamWidth->seamWidthPoints().uBound() < 0)
+                    proposeSeamWidth();
+            }
         }
     }
     if (nowEquals(read))

@@ -317,9 +317,9 @@ private:
     // A design entering holds the points of a tweak switched off as the
     // tweak's window would leave them: points whose fixed points no longer
     // fit the design are proposed anew (the window would start over), and
-    // seam-width points are handed over as leaving the window hands them
-    // over (those the seam's rules refuse reverted to the first points
-    // proposed), each told once, with the entry. As loaded, as the station
+    // seam-width points the seam's rules refuse are reverted to the first
+    // points proposed (as leaving the window reverts them), each told once,
+    // with the entry. As loaded, as the station
     // rule's moves are: looking at a window later changes nothing and tells
     // nothing.
     void keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write);

@@ -2,8 +2,7 @@
 // something else of as it is looked at: points whose fixed points no longer
 // stand where the design's lines put them (the tweak's window starts over as
 // it opens), seam-width points the seam's rules refuse (reverted to the
-// first points proposed as the window is left) and a seam-width curve wider
-// than the seam's widest (lowered under it as the window is left). Each is opened by File > Open from every window the menus open,
+// first points proposed as the window is left). Each is opened by File > Open from every window the menus open,
 // over a design that changed nothing: the entry tells what it made of the
 // points once, in its one box, and the design does not count as changed;
 // then every window is looked at in turn, and none changes the design, the
@@ -13,6 +12,8 @@
 
 #include "OpenRoutes.h"
 
+#include "app/widgets/Menu.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
 #include "core/DesignStoreIndex.h"
 #include "core/WindowManager.h"
 #include "design/DesignFixtures.h"
@@ -22,8 +23,14 @@
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
+#include "persistence/DesignFolders.h"
 #include "support/DesignWriteFixture.h"
 #include "windows/widgets/winBegin.h"
+#include "windows/widgets/winSideview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +44,7 @@ using namespace OpenRoutes;
 using ReadCheck::Design;
 using W = WriteReadCore;
 
-enum class Kind { RockerBowEndOff, RockerLowPointOff, SeamWidthWidestOff, SeamWidthNearTheMidline, SeamWidthTooWide };
+enum class Kind { RockerBowEndOff, RockerLowPointOff, SeamWidthWidestOff, SeamWidthNearTheMidline };
 
 struct TweakFile {
     const char* name;
@@ -60,9 +67,6 @@ const TweakFile tweakFiles[] = {
      "where the design's seam is 29 cm wide on each side. The tweak is off, and its points are proposed anew."},
     {"seam_near_the_midline", Kind::SeamWidthNearTheMidline,
      "A location was too close to the midline, reverted to initial points -- Location: "},
-    {"seam_wider_than_its_widest", Kind::SeamWidthTooWide,
-     "The seam-width tweak's curve stood wider than half the seam's greatest width (29 cm): its points are lowered "
-     "under it."},
 };
 
 QList<QPoint> pointsOf(const Int2Array& points)
@@ -77,8 +81,8 @@ QList<QPoint> pointsOf(const Int2Array& points)
 // changed as the kind has it, the tweak switched off: the rocker's bow end
 // 1 cm under the bow seam, or its low point 1 cm above the greatest draft;
 // the seam width's widest point 1 cm narrower than half the seam's widest,
-// the second point ahead of it drawn in to a tenth of its half width (near
-// the midline), or the point behind it made 2 cm wider than the widest.
+// or the second point ahead of it drawn in to a tenth of its half width,
+// near the midline.
 Design fileOfKind(const TweakFile& f)
 {
     Design d = DesignFixtures::tutor();
@@ -103,11 +107,9 @@ Design fileOfKind(const TweakFile& f)
         const int widest = seamWidth.fixWideIndex;
         if (f.kind == Kind::SeamWidthWidestOff) {
             d.seamWidth[widest].setY(d.seamWidth[widest].y() - 10);
-        } else if (f.kind == Kind::SeamWidthNearTheMidline) {
+        } else {
             QPoint& ahead = d.seamWidth[widest - 2];
             ahead.setY(ahead.y() / 10);
-        } else {
-            d.seamWidth[widest + 1].setY(d.seamWidth[widest].y() + 20);
         }
         d.values[W::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
         d.values[W::iTwkSmWthInUse] = 0;
@@ -244,5 +246,73 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
 }
 
 INSTANTIATE_TEST_SUITE_P(TweakFiles, WindowsLookedAtAfterEntry, ::testing::ValuesIn(entryCases()), entryCaseName);
+
+}  // namespace
+
+namespace {
+
+class ProposalLeftByAnEdit : public OpenFromEveryWindowBase {
+protected:
+    W& core() { return *app.Vorn->kayakCore; }
+};
+
+// The rocker window's proposal for a design with no tweak points, the tweak
+// off, then the profile's Bow Seam Height typed 1 cm lower: the proposal's
+// bow end no longer stands at the bow seam, so the edit leaves it out, as
+// the entry and the window would start over from it. Saved and opened again
+// by File > Open, the design is the one saved, told nothing; the rocker
+// window shows a proposal of its own and the design still counts as saved.
+TEST_F(ProposalLeftByAnEdit, ASavedDesignOpensAgainAsSavedAndItsWindowsChangeNothing)
+{
+    const MenuWindow* rockerWindow = nullptr;
+    for (const MenuWindow& w : menuWindows()) {
+        if (w.code == WindowManager::TweakRocker)
+            rockerWindow = &w;
+    }
+    ASSERT_NE(rockerWindow, nullptr);
+    Design tern = DesignFixtures::tutor();
+    tern.name = QStringLiteral("Tern");
+    startWindow();
+    openDesignFromTheStartWindow(fileOf(tern));
+    ASSERT_EQ(app.designName(), QStringLiteral("Tern"));
+    ASSERT_NE(showFromMenu(*rockerWindow), nullptr);
+    ASSERT_GT(core().rockerCurve()->rockPointCount(), 1) << "the rocker window proposed no points";
+    auto* profile = qobject_cast<winSideview*>(showFromMenu(profileWindow()));
+    ASSERT_NE(profile, nullptr);
+    WindowDrive::type(profile, profile->tfSeamHtBow, QStringLiteral("32"));
+    ASSERT_EQ(stored(W::iSeamHtBow), 320);
+    EXPECT_EQ(core().rockerCurve()->rockPoints().uBound(), -1);
+    EXPECT_EQ(stored(W::iTotRockPoint), 0);
+
+    const QString path = QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(QStringLiteral("Tern"));
+    inTheDesignsFolder << path;
+    Menu::EnableMenuItems();
+    QAction* save = app.menuItem(QStringLiteral("FileSave"));
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    settle();
+    ASSERT_TRUE(QFileInfo(path).size() > 0);
+    const Held saved = Held::of(core());
+
+    const qsizetype before = dialogs.boxes.size();
+    const qsizetype asked = dialogs.questions.size();
+    fileOpenByMouse(path);
+    EXPECT_EQ(dialogs.questions.size(), asked);
+    EXPECT_EQ(dialogs.texts(before), QStringList());
+    Held reopened = Held::of(core());
+    reopened.values[W::iDaysSince2010] = saved.values[W::iDaysSince2010];
+    EXPECT_EQ(reopened.values, saved.values);
+    EXPECT_EQ(reopened.rocker, saved.rocker);
+    EXPECT_EQ(reopened.seamWidth, saved.seamWidth);
+    EXPECT_TRUE(reopened.unchanged);
+
+    ASSERT_NE(showFromMenu(*rockerWindow), nullptr);
+    EXPECT_GT(core().rockerCurve()->rockPointCount(), 1);
+    EXPECT_EQ(core().rockerCurve()->fixedPointsMisfit(), QString());
+    ASSERT_NE(showFromMenu(profileWindow()), nullptr);
+    EXPECT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));
+    EXPECT_EQ(dialogs.texts(before), QStringList());
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
 
 }  // namespace
