@@ -4,9 +4,10 @@
 // a file the reader refuses, whatever was answered -- and never once another
 // design replaces it or the program ends: after Don't Save, and after no
 // question at all (nothing changed), the left design tells nothing. The
-// design is the looping rocker's, changed in the profile or left as read;
-// every window the menus open is left by every route, the rocker window, whose
-// closing rules find the loop, answered each way. Driven by mouse through the
+// design is the looping rocker's, changed in the profile or left as read.
+// The rocker window, whose closing rules find the loop, is left by every
+// route, answered each way; every other window by the open dialog cancelled
+// and by a refused file. Driven by mouse through the
 // menus and the program's own open dialog; any failure box fails.
 
 #include "OpenRoutes.h"

@@ -1,14 +1,15 @@
 // Files whose tweak points, the tweak switched off, a window would make
 // something else of as it is looked at: points whose fixed points no longer
 // stand where the design's lines put them (the tweak's window starts over as
-// it opens), seam-width points the seam's rules refuse (reverted to the
-// first points proposed as the window is left). Each is opened by File > Open from every window the menus open,
-// over a design that changed nothing: the entry tells what it made of the
-// points once, in its one box, and the design does not count as changed;
-// then every window is looked at in turn, and none changes the design, the
-// tweak points it holds included, or tells anything; File > New asks nothing and
-// tells nothing. Driven by mouse through the menus and the program's own open
-// dialog; any failure box fails.
+// it opens) and seam-width points the seam's rules refuse (reverted to the
+// first points proposed as the window is left). Each is opened by File >
+// Open from every window the menus open, over a design that changed
+// nothing: the entry tells what it made of the points once, in its one box,
+// and the design does not count as changed; then every window is looked at
+// in turn, and none changes the design, the tweak points it holds included,
+// or tells anything; File > New asks nothing and tells nothing. Driven by
+// mouse through the menus and the program's own open dialog; any failure
+// box fails.
 
 #include "OpenRoutes.h"
 
