@@ -16,6 +16,7 @@
 #include "core/WindowManager.h"
 #include "design/DesignFixtures.h"
 #include "persistence/DesignFolders.h"
+#include "windows/widgets/winBegin.h"
 
 #include <QDir>
 
@@ -206,5 +207,58 @@ TEST_P(NoticeWhenTheDesignStays, WhatTheClosingRulesFoundIsToldOnceWhenTheDesign
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignWindows, NoticeWhenTheDesignStays, ::testing::ValuesIn(stayCases()), stayCaseName);
+
+}  // namespace
+
+namespace {
+
+// The tutor with its waterline entering 1 cm behind the bow, as Skerry, no
+// tweak points: the rocker window's proposal for it loops, which its opening
+// tells. Leaving the design by any route then asks nothing (the proposal is
+// as loaded) and tells nothing; File > Open tells only what the file's own
+// entry found.
+TEST_F(OpenFromEveryWindowBase, AProposalToldAsTheRockerWindowOpensIsNotToldAgainAsTheDesignIsLeft)
+{
+    const MenuWindow* rockerWindow = nullptr;
+    for (const MenuWindow& w : menuWindows()) {
+        if (w.code == WindowManager::TweakRocker)
+            rockerWindow = &w;
+    }
+    ASSERT_NE(rockerWindow, nullptr);
+    for (Route route : {Route::Open, Route::New, Route::Recent, Route::Quit}) {
+        SCOPED_TRACE(routeNames[static_cast<int>(route)]);
+        Design skerry = DesignFixtures::tutor();
+        skerry.name = QStringLiteral("Skerry");
+        skerry.values[DesignStore::iEnter] = 10;
+        startWindow();
+        openDesignFromTheStartWindow(fileOf(skerry));
+        ASSERT_EQ(app.designName(), QStringLiteral("Skerry")) << dialogs.texts().join('|').toStdString();
+        const qsizetype opening = dialogs.boxes.size();
+        ASSERT_NE(showFromMenu(*rockerWindow), nullptr);
+        const QString toldOpening = dialogs.texts(opening).join(QStringLiteral("\n||\n"));
+        ASSERT_EQ(toldOpening.count(loopNotice), 1) << toldOpening.toStdString();
+
+        const qsizetype before = dialogs.boxes.size();
+        const qsizetype asked = dialogs.questions.size();
+        switch (route) {
+        case Route::Open:
+            fileOpenByMouse(fileOf(petrel()));
+            EXPECT_EQ(app.designName(), QStringLiteral("Petrel"));
+            break;
+        case Route::New:
+        case Route::Recent:
+            choose(QLatin1String(route == Route::New ? "FileNew" : "FileRecent"));
+            EXPECT_EQ(WindowList::front(), winBegin::instance());
+            break;
+        default:
+            EXPECT_TRUE(quitByMouse()) << "the quit did not go on";
+            break;
+        }
+        EXPECT_EQ(dialogs.questions.size(), asked) << "a design only looked at was asked about";
+        EXPECT_EQ(dialogs.texts(before), QStringList());
+        EXPECT_EQ(dialogs.failures(), QStringList());
+        closeEveryWindow();
+    }
+}
 
 }  // namespace
