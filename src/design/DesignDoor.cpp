@@ -181,20 +181,25 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
 // A tweak switched off does not hold the design: once the command leaves its
 // points without the stations the design names (its ends, the waterline's
 // entry and leave, the greatest draft, the seam's widest), a reader would
-// leave them out, so they go with the command, and the tweak's window
-// proposes new ones when it opens.
+// leave them out, and once it leaves its fixed points where the design's
+// lines no longer put them, the design's entry and the tweak's window would
+// start over from a proposal: so they go with the command, and the tweak's
+// window proposes new ones when it opens.
 void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 {
     // A design whose profile or plan is gone (a failure took it) has no
     // tweak to keep.
     if (design.SV && design.storedNow(WriteReadCore::iTwkRockInUse) == 0) {
         TwkRckBez& rocker = *design.SV->rockerTwk;
-        if (rocker.rockPoints().uBound() >= 0 && !rocker.rsPointsFault().isEmpty())
+        if (rocker.rockPoints().uBound() >= 0
+            && (!rocker.rsPointsFault().isEmpty()
+                || (rocker.rockPointCount() > 0 && !rocker.fixedPointsMisfit().isEmpty())))
             rocker.clearPoints(write);
     }
     if (design.BV && design.storedNow(WriteReadCore::iTwkSmWthInUse) == 0) {
         TwkSmWthBez& seamWidth = *design.BV->smWthTwk;
-        if (seamWidth.seamWidthPoints().uBound() >= 0 && !seamWidth.rsPointsFault().isEmpty())
+        if (seamWidth.seamWidthPoints().uBound() >= 0
+            && (!seamWidth.rsPointsFault().isEmpty() || !seamWidth.fixedPointsMisfit().isEmpty()))
             seamWidth.clearPoints(write);
     }
 }
@@ -508,6 +513,11 @@ QString DesignDoor::Outcome::boxWith(const QString& told) const
 bool DesignDoor::running()
 {
     return depth > 0;
+}
+
+bool DesignDoor::entering(const Kayak& design)
+{
+    return depth > 0 && current.design == &design && current.wholeBefore.has_value();
 }
 
 void DesignDoor::settle()

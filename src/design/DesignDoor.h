@@ -114,6 +114,8 @@ public:
 
     // True while a command runs.
     static bool running();
+    // True while a design entering is the running command of this design.
+    static bool entering(const Kayak& design);
     // Before a write of the design (a save, a snapshot) inside a running
     // command: what the command has changed so far is judged as a command of
     // its own, and the rest of it runs as another. Outside a command there

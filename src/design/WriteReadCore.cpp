@@ -706,6 +706,91 @@ void WriteReadCore::keepProposedPointsAsLoaded(TweakCurve which)
     }
 }
 
+void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
+{
+    write.mustWrite(storeOf);
+    TwkRckBez* rocker = rockerCurve();
+    TwkSmWthBez* seamWidth = seamWidthCurve();
+    if (!owner || !owner->SV || !owner->BV || !rocker || !seamWidth)
+        return;
+    const CopyParts read = keepNow();
+    const auto tellMisfit = [](const QString& tweak, const QString& line, const QString& misfit) {
+        DialogService::instance().showMessage(
+            QStringLiteral("The %1 tweak's points no longer fit the design's %2: %3. The tweak is off, and its "
+                           "points are proposed anew.")
+                .arg(tweak, line, misfit));
+    };
+    // Only the points of a tweak switched off: they shape no hull, so the
+    // design is judged as it would be without them. A tweak in use shapes
+    // the hull the file is judged by, and is left to its window.
+    //
+    // The rocker window starts over from points whose fixed points stand
+    // where the design's rocker no longer puts them, and hands its proposal
+    // over with the repairs a close applies.
+    Sideview& profile = *owner->SV;
+    if (!profile.isTweakActive() && rocker->rockPoints().uBound() >= 0 && rocker->rockPointCount() > 0) {
+        if (const QString misfit = rocker->fixedPointsMisfit(); !misfit.isEmpty()) {
+            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit);
+            rocker->clearPoints(write);
+            rocker->setNearPointBoundaries();
+            rocker->initialValuesProposed(write);
+            profile.rockerProfileTransferToNowCore(write);
+            if (rocker->rockPointCount() > 0)
+                rocker->reDoControlPoints();
+        }
+    }
+    // The seam-width window starts over in the same way, and hands over a
+    // proposal the seam's rules take; one they refuse is not kept.
+    Birdview& plan = *owner->BV;
+    const auto proposeSeamWidth = [&] {
+        seamWidth->clearPoints(write);
+        seamWidth->setNearPointBoundaries();
+        seamWidth->initialValuesProposed(write);
+        double station = 0.0;
+        if (plan.smWthRuleBroken(*seamWidth, station) == Birdview::noSmWthRuleBroken)
+            plan.seamProfileTransferToNowCore(write);
+        else
+            seamWidth->clearPoints(write);
+        nowInt.set2(iTotSmWthPoint, seamWidth->seamWidthPointCount());
+    };
+    if (!plan.isTweakSmWthActive() && seamWidth->seamWidthPoints().uBound() >= 0) {
+        if (const QString misfit = seamWidth->fixedPointsMisfit(); !misfit.isEmpty()) {
+            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit);
+            proposeSeamWidth();
+        } else {
+            // Leaving the seam-width window hands its points over: points
+            // the seam's rules refuse, once lowered under the seam's widest,
+            // are reverted to the first ones proposed, told in the rules'
+            // words. Points the rules take are kept as the file holds them.
+            TwkSmWthBez trial(*seamWidth);
+            plan.lowerSeamTweakUnderMaxWidth(write, trial);
+            double station = 0.0;
+            if (plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken) {
+                plan.seamProfileTransferToNowCore(write);
+                if (seamWidth->seamWidthPoints().uBound() < 0)
+                    proposeSeamWidth();
+            }
+        }
+    }
+    if (nowEquals(read))
+        return;
+    for (const int row : {iTotRockPoint, iTwkRockInUse, iTotSmWthPoint, iTwkSmWthInUse}) {
+        keepRuleAsLoaded(row, read.values.value(row));
+        // Told here in its own words, not among the station rule's moves.
+        if (movedByStationRule && row < movedByStationRule->values.size())
+            movedByStationRule->values[row] = nowInt.get2(row);
+    }
+    const auto asLoaded = [](TweakBezierCurve::Copy& kept, const TweakBezierCurve::Copy& wasRead,
+                             const TweakBezierCurve::Copy& now) {
+        if (kept.points.rfSameAsAnother(wasRead.points))
+            kept = now;
+    };
+    for (TweakBezierCurve::Copy* kept : {&coreStartTwkRck, &coreSnapTwkRck})
+        asLoaded(*kept, read.rocker, rocker->copy());
+    for (TweakBezierCurve::Copy* kept : {&coreStartTwkSmWth, &coreSnapTwkSmWth})
+        asLoaded(*kept, read.seamWidth, seamWidth->copy());
+}
+
 void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
 {
     Kayak& design = *owner;
@@ -880,6 +965,8 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
                 .arg(MeasureText::centimetres(read), MeasureText::centimetres(Kayak::leastLength))
             + tweaksLeftForTheRaise(write));
     }
+    if (DesignDoor::entering(design))
+        keepTweaksAsTheirWindowsOpenThem(write);
     design.CA->DisplacementFromMaxArea();
     design.XG->myRedim();
     UpToDateManager& flags = *design.UM;

@@ -314,6 +314,15 @@ private:
     // off, told in the reader's words. The sentence that tells the points
     // that followed, for the entry's box; empty when none did.
     QString tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read);
+    // A design entering holds the points of a tweak switched off as the
+    // tweak's window would leave them: points whose fixed points no longer
+    // fit the design are proposed anew (the window would start over), and
+    // seam-width points the seam's rules refuse are reverted to the first
+    // points proposed (as leaving the window reverts them), each told once,
+    // with the entry. As loaded, as the station
+    // rule's moves are: looking at a window later changes nothing and tells
+    // nothing.
+    void keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write);
     // The row, moved by such a rule from the value read, as loaded: the
     // copies ("start", "snap") that held the value read take the one kept.
     void keepRuleAsLoaded(int row, int read);

@@ -55,6 +55,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -611,10 +612,8 @@ AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window
         if (kept)
             kept();
     };
-    if (core.rfCoreOneEqualsCoreTwo(now, start) || App::isTutorName(name)) {
-        keeps();
+    if (core.rfCoreOneEqualsCoreTwo(now, start) || App::isTutorName(name))
         return Answer::NotAsked;
-    }
 
     ModalDialogChannel& channel = app.channel;
     channel.sGlobalMessage =
@@ -677,7 +676,14 @@ void AppShell::openKayakDesign()
     const QPointer<QWidget> cameFrom = WindowList::front();
     bool handedOver = false;
     const QList<DialogService::Message> handedOverTold = heldWhile([&] { handedOver = commitFrontWindowEdits(); });
-    const auto tellHandedOver = [&handedOverTold] { tellHeld(handedOverTold); };
+    // What the closing rules found is of the design they ran on: told once,
+    // as soon as that design is known to stay, and never once another design
+    // has replaced it.
+    bool toldHandedOver = false;
+    const auto tellHandedOver = [&handedOverTold, &toldHandedOver] {
+        if (!std::exchange(toldHandedOver, true))
+            tellHeld(handedOverTold);
+    };
     // A deck that could not be handed over would be lost with the design.
     if (!handedOver) {
         tellHandedOver();
@@ -690,18 +696,24 @@ void AppShell::openKayakDesign()
     if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
         return;
     // The changes are dropped only by reading the other design: a cancelled
-    // open dialog leaves them in place. The file is chosen before the
-    // design's entry begins.
+    // open dialog leaves them in place, as does a file the reader refuses.
+    // The file is chosen before the design's entry begins.
     WriteReadCore& core = *app.Vorn->kayakCore;
     const QString file = core.chooseFileToOpen();
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        tellHandedOver();
         return;
+    }
     const int openedBefore = core.designsOpened;
     DesignCommand::open([&core, &file](const DesignWrite& write) {
         if (core.openKayakFromDisk(write, file) == DesignOpener::Opened)
             core.GetNewKayakReady(write);
     });
-    if (core.designsOpened != openedBefore && cameFrom && cameFrom->isVisible() && cameFrom != WindowList::front())
+    if (core.designsOpened == openedBefore) {
+        tellHandedOver();
+        return;
+    }
+    if (cameFrom && cameFrom->isVisible() && cameFrom != WindowList::front())
         cameFrom->close();
 }
 

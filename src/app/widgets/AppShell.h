@@ -112,8 +112,8 @@ private:
     // false when the profile's deck could not be handed over (reported).
     bool commitFrontWindowEdits();
     // Asks whether to save the changes, when there are any. `kept` runs as
-    // soon as the design is known to stay (no question asked, Save before the
-    // save, Cancel), and not for Don't Save.
+    // soon as the design is known to stay (Save before the save, Cancel); not
+    // for Don't Save, nor when nothing was asked: the design may still go.
     Answer askAboutUnsavedChanges(DialogService::Question window, const QString& tail,
                                   const std::function<void()>& kept = {});
     // After a failure on the way out: the quit goes on only when nothing

@@ -9,8 +9,7 @@
 // and Tweak menus open, as the program lists them; menus are opened by a
 // click on their title and closed by Escape.
 
-#include "FileOpeningFixture.h"
-#include "WindowDrive.h"
+#include "OpenRoutes.h"
 
 #include "app/MenuTable.h"
 #include "app/widgets/WindowList.h"
@@ -34,55 +33,7 @@
 namespace {
 
 using namespace ReadCheck;
-
-struct MenuWindow {
-    QString item;
-    int code;
-};
-
-// Every window the Design, Tool and Tweak menus open, found through the
-// window manager's list of windows and the items that open them.
-const std::vector<MenuWindow>& menuWindows()
-{
-    static const std::vector<MenuWindow> all = [] {
-        std::vector<MenuWindow> found;
-        for (const char* menu : {"mbDesign", "mbTool", "mbTweak"}) {
-            for (const MenuTable::Item& item : MenuTable::itemsOf(QLatin1String(menu))) {
-                for (int code = WindowManager::CurveArea; code <= WindowManager::SnapshotOrDesignFolder; ++code) {
-                    if (WindowManager::menuItemOfWindow(code) == item.name)
-                        found.push_back({item.name, code});
-                }
-            }
-        }
-        return found;
-    }();
-    return all;
-}
-
-const MenuWindow& profileWindow()
-{
-    for (const MenuWindow& w : menuWindows()) {
-        if (w.code == WindowManager::Sideview)
-            return w;
-    }
-    static const MenuWindow none{};
-    ADD_FAILURE() << "no menu opens the profile";
-    return none;
-}
-
-// The tutor with a rocker point at station 19 cm, 10 cm up, ahead of the
-// entry's at 20 cm: the rocker curve loops just behind the bow, its tweak
-// switched off.
-Design loopingRocker()
-{
-    Design d = DesignFixtures::tutor();
-    d.rocker = {{0, 330},     {190, 100},   {200, 0},     {240, -6},    {480, -40},  {1090, -99}, {2700, -140},
-                {3820, -132}, {4280, -117}, {4910, -44},  {4950, 0},    {4975, 63},  {5000, 180}};
-    d.values[DesignStore::iTotRockPoint] = static_cast<int>(d.rocker.size());
-    d.values[DesignStore::iTwkRockInUse] = 0;
-    d.name = QStringLiteral("Gannet");
-    return d;
-}
+using namespace OpenRoutes;
 
 // The program's own dialogs, the window the file was chosen from left open
 // by the design's entry, behind the profile, as a real display with a window
@@ -108,141 +59,6 @@ private:
 
 // Outlives every case: the fixture puts its own chooser back as it ends.
 ChooserLeavingTheWindowOpen leavingTheWindowOpen;
-
-const QString loopNotice = QStringLiteral("Rocker tweak not in use: a loop was present -- Location: ");
-
-class OpenFromEveryWindowBase : public FileOpeningFixture {
-protected:
-    // The menu of the window's bar that holds the item.
-    QMenu* menuHolding(QWidget* window, const QString& item)
-    {
-        auto* bar = window ? window->findChild<QMenuBar*>() : nullptr;
-        if (!bar)
-            return nullptr;
-        for (QMenu* menu : bar->findChildren<QMenu*>()) {
-            if (menu->actions().contains(app.menuItem(item)))
-                return menu;
-        }
-        return nullptr;
-    }
-
-    // The menu holding the item, opened by a click on its title in the bar
-    // of the window in front; nullptr (a test failure) when it did not open.
-    QMenu* openMenuHolding(const QString& item)
-    {
-        QWidget* window = WindowList::front();
-        QMenu* menu = menuHolding(window, item);
-        if (!menu) {
-            ADD_FAILURE() << "the window in front has no menu holding " << item.toStdString();
-            return nullptr;
-        }
-        WindowDrive::activate(window);
-        auto* bar = window->findChild<QMenuBar*>();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000)) {
-            ADD_FAILURE() << "the menu holding " << item.toStdString() << " did not open";
-            return nullptr;
-        }
-        QApplication::processEvents();
-        return menu;
-    }
-
-    static void closeMenu(QMenu* menu)
-    {
-        if (QWindow* popup = menu->windowHandle())
-            QTest::keyClick(popup, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 1000)) << "Escape left the menu up";
-    }
-
-    // The item chosen by a click in its menu, the windows settled after it
-    // unless told not to; false (a test failure) when it is not offered.
-    bool choose(const QString& item, bool settleAfter = true)
-    {
-        QMenu* menu = openMenuHolding(item);
-        if (!menu)
-            return false;
-        QAction* action = app.menuItem(item);
-        if (!action->isEnabled()) {
-            closeMenu(menu);
-            ADD_FAILURE() << item.toStdString() << " is not offered";
-            return false;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-        if (settleAfter)
-            settle();
-        return true;
-    }
-
-    // The window's item chosen from the menus of the window in front; the
-    // window in front after it, settled.
-    ShellWindow* showFromMenu(const MenuWindow& window)
-    {
-        if (!choose(window.item))
-            return nullptr;
-        auto* front = qobject_cast<ShellWindow*>(WindowList::front());
-        EXPECT_TRUE(front && front->windowCode() == window.code) << window.item.toStdString() << " is not in front";
-        if (front) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(front));
-            WindowDrive::activate(front);
-            WindowDrive::settle(front);
-        }
-        return front;
-    }
-
-    // File > Open chosen by mouse, the file chosen in the open dialog.
-    void fileOpenByMouse(const QString& path)
-    {
-        whenTheDialogWaits(path);
-        choose(QStringLiteral("FileOpen"));
-        expectTheDialogCame();
-        settle();
-    }
-
-    // The looping design opened from the start window (it opens in the
-    // profile), its rocker bow factor typed to 60 there: a change a
-    // question asks about. Then the window from its menu.
-    void changedDesignIn(const MenuWindow& window)
-    {
-        startWindow();
-        openDesignFromTheStartWindow(fileOf(loopingRocker()));
-        ASSERT_EQ(app.designName(), QStringLiteral("Gannet")) << dialogs.texts().join('|').toStdString();
-        auto* profile = qobject_cast<winSideview*>(WindowList::front());
-        ASSERT_NE(profile, nullptr) << "the design did not open in the profile";
-        ASSERT_TRUE(WindowDrive::activate(profile));
-        WindowDrive::settle(profile);
-        WindowDrive::type(profile, profile->tfRb, QStringLiteral("60"));
-        ASSERT_EQ(stored(DesignStore::iRock_B), 60);
-        if (window.code != WindowManager::Sideview) {
-            ASSERT_NE(showFromMenu(window), nullptr);
-        }
-        ASSERT_EQ(app.WM->getCurrentWindow(), window.code);
-        ASSERT_FALSE(HasFatalFailure());
-    }
-
-    // The window items the menus show over the window in front: its own
-    // disabled, every other window's enabled.
-    void expectMenusActFor(const MenuWindow& front)
-    {
-        for (const char* menuName : {"mbDesign", "mbTool", "mbTweak"}) {
-            QString anItem;
-            for (const MenuWindow& w : menuWindows()) {
-                if (MenuTable::item(w.item)->menu == QLatin1String(menuName))
-                    anItem = w.item;
-            }
-            if (anItem.isEmpty())
-                continue;
-            QMenu* menu = openMenuHolding(anItem);
-            if (!menu)
-                continue;
-            for (const MenuWindow& w : menuWindows()) {
-                if (MenuTable::item(w.item)->menu == QLatin1String(menuName)) {
-                    EXPECT_EQ(app.menuItem(w.item)->isEnabled(), w.code != front.code) << w.item.toStdString();
-                }
-            }
-            closeMenu(menu);
-        }
-    }
-};
 
 struct OpenCase {
     const MenuWindow* from;
@@ -365,24 +181,7 @@ std::string dropCaseName(const ::testing::TestParamInfo<DropCase>& info)
     return info.param.from->item.toStdString() + "__" + names[static_cast<int>(info.param.route)];
 }
 
-class DontSaveByEveryRoute : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<DropCase> {
-protected:
-    // File > Quit chosen by mouse, as the platform runs it: through the
-    // event loop, which ends once the quit goes on, so nothing settles the
-    // windows within the loop after the click. True when it went on.
-    bool quitByMouse()
-    {
-        bool chosen = false;
-        QObject thisRun;
-        QTimer::singleShot(20, &thisRun, [&] { chosen = choose(QStringLiteral("FileQuit"), false); });
-        QTimer::singleShot(8000, &thisRun, [] { QCoreApplication::exit(3); });
-        const int result = QApplication::exec();
-        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
-        settle();
-        EXPECT_TRUE(chosen);
-        return result == 0;
-    }
-};
+class DontSaveByEveryRoute : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DontSaveByEveryRoute, TellsNothingOfTheDesignDropped)
 {
