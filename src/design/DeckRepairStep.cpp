@@ -114,18 +114,16 @@ QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& b
     // below it: a value the edit's rule moved, named as the deck's are.
     QString lowest;
     if (edited != WriteReadCore::iSeamHtLow && changed(WriteReadCore::iSeamHtLow))
-        lowest = QStringLiteral("the profile keeps the lowest seam at least 1 cm below the lower end seam: it goes "
-                                "from %1 to %2 high.")
+        lowest = QStringLiteral("the profile lowers the lowest seam from %1 to %2 high, to keep it at least 1 cm "
+                                "below the lower end seam")
                      .arg(MeasureText::centimetres(before.values[WriteReadCore::iSeamHtLow]),
                           MeasureText::centimetres(now.values[WriteReadCore::iSeamHtLow]));
     const QString deckMoves = seamEditMovedDeckPoints(before, now);
     if (lowest.isEmpty())
         return deckMoves.isEmpty() ? QString() : opening + deckMoves;
     if (deckMoves.isEmpty())
-        return opening + lowest;
-    QString then = deckMoves;
-    then[0] = then[0].toUpper();
-    return opening + lowest + QStringLiteral(" ") + then;
+        return opening + lowest + QStringLiteral(".");
+    return opening + lowest + QStringLiteral(", and ") + deckMoves;
 }
 
 // The deck points the deck's rules moved after a seam height kept, as a

@@ -158,7 +158,8 @@ TEST_F(SeamHeightMovesDeck, TheEditsBoxNamesEachDeckPointTheRulesMoved)
                 // where it stood to where it stands, once.
                 const int lowest = k.kayakCore->coreNow_Int.get2(W::iSeamHtLow);
                 const QString lowered =
-                    QStringLiteral("the lowest seam at least 1 cm below the lower end seam: it goes from %1 to %2 high")
+                    QStringLiteral("the profile lowers the lowest seam from %1 to %2 high, to keep it at least 1 cm "
+                                   "below the lower end seam")
                         .arg(cm(lowestBefore), cm(lowest));
                 if (lowest != lowestBefore) {
                     ++lowestLowered;
