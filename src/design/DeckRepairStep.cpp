@@ -77,11 +77,14 @@ bool holds(const TwoIntArray& deck, int station, int height)
     return false;
 }
 
-// What the deck's rules did to the deck points the user set, when the edit
-// changed seam heights alone: each point they moved, from where the design
-// held it to where it stands, and each point they added or left out. The
-// point beside an end seam that moved with it, as its field moves it, moved
-// by the edit, not by the rules. Empty when the rules moved nothing.
+QString seamEditMovedDeckPoints(const WriteReadCore::CopyParts& before, const WriteReadCore::CopyParts& now);
+
+// What the profile's rules did after an edit that changed seam heights
+// alone: the lowest seam an end seam lowered, and each deck point the deck's
+// rules moved, from where the design held it to where it stands, and each
+// point they added or left out. The point beside an end seam that moved with
+// it, as its field moves it, moved by the edit, not by the rules. Empty when
+// the rules moved nothing.
 QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& before)
 {
     const WriteReadCore& core = *design.kayakCore;
@@ -98,6 +101,36 @@ QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& b
     }
     if (!seamMoved)
         return QString();
+    const auto changed = [&](WriteReadCore::Index row) { return now.values[row] != before.values[row]; };
+    const WriteReadCore::Index edited = changed(WriteReadCore::iSeamHtBow) ? WriteReadCore::iSeamHtBow
+        : changed(WriteReadCore::iSeamHtStern)                            ? WriteReadCore::iSeamHtStern
+                                                                           : WriteReadCore::iSeamHtLow;
+    const QString seam = edited == WriteReadCore::iSeamHtBow ? QStringLiteral("bow seam")
+        : edited == WriteReadCore::iSeamHtStern             ? QStringLiteral("stern seam")
+                                                             : QStringLiteral("lowest seam");
+    const QString opening =
+        QStringLiteral("With the %1 %2 high, ").arg(seam, MeasureText::centimetres(now.values[edited]));
+    // An end seam kept lowers the lowest seam that stood less than 1 cm
+    // below it: a value the edit's rule moved, named as the deck's are.
+    QString lowest;
+    if (edited != WriteReadCore::iSeamHtLow && changed(WriteReadCore::iSeamHtLow))
+        lowest = QStringLiteral("the profile lowers the lowest seam from %1 to %2 high, to keep it at least 1 cm "
+                                "below the lower end seam")
+                     .arg(MeasureText::centimetres(before.values[WriteReadCore::iSeamHtLow]),
+                          MeasureText::centimetres(now.values[WriteReadCore::iSeamHtLow]));
+    const QString deckMoves = seamEditMovedDeckPoints(before, now);
+    if (lowest.isEmpty())
+        return deckMoves.isEmpty() ? QString() : opening + deckMoves;
+    if (deckMoves.isEmpty())
+        return opening + lowest + QStringLiteral(".");
+    return opening + lowest + QStringLiteral(", and ") + deckMoves;
+}
+
+// The deck points the deck's rules moved after a seam height kept, as a
+// sentence to follow "With the bow seam 30 cm high, ": "the profile's deck
+// rules move deck points you set: ...". Empty when they moved none.
+QString seamEditMovedDeckPoints(const WriteReadCore::CopyParts& before, const WriteReadCore::CopyParts& now)
+{
     const TwoIntArray& held = before.deck;
     const TwoIntArray& kept = now.deck;
     if (kept.samePoints(held))
@@ -138,15 +171,8 @@ QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& b
     }
     if (moves.isEmpty())
         return QString();
-    const auto changed = [&](WriteReadCore::Index row) { return now.values[row] != before.values[row]; };
-    const WriteReadCore::Index edited = changed(WriteReadCore::iSeamHtBow) ? WriteReadCore::iSeamHtBow
-        : changed(WriteReadCore::iSeamHtStern)                            ? WriteReadCore::iSeamHtStern
-                                                                           : WriteReadCore::iSeamHtLow;
-    const QString seam = edited == WriteReadCore::iSeamHtBow ? QStringLiteral("bow seam")
-        : edited == WriteReadCore::iSeamHtStern             ? QStringLiteral("stern seam")
-                                                             : QStringLiteral("lowest seam");
-    return QStringLiteral("With the %1 %2 high, the profile's deck rules %3 deck points you set: %4.")
-        .arg(seam, MeasureText::centimetres(now.values[edited]), verb, moves.join(QStringLiteral("; ")));
+    return QStringLiteral("the profile's deck rules %1 deck points you set: %2.")
+        .arg(verb, moves.join(QStringLiteral("; ")));
 }
 
 }  // namespace
@@ -187,8 +213,8 @@ QString DeckRepairStep::afterEdit(Kayak& design, const WriteReadCore::CopyParts&
     case Sideview::DeckKept::Repaired:
         break;
     }
-    // A seam height kept moves no deck point the user set untold: the edit's
-    // box says where the deck's rules moved each.
+    // A seam height kept moves no deck point the user set, nor the lowest
+    // seam, untold: the edit's box says where the profile's rules moved each.
     const QString moved = seamEditMovedDeck(design, before);
     if (!moved.isEmpty())
         DialogService::instance().showMessage(moved);

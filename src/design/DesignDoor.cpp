@@ -151,7 +151,8 @@ void showAlone(const DesignDoor::Outcome& outcome)
 void keepHeldWith(HeldNotices& held, DesignDoor::Outcome& outcome, bool entry)
 {
     if (!outcome.refused() && entry) {
-        outcome.notice = oneBox(held.texts() << outcome.notice);
+        outcome.notice = oneBox(QStringList{std::exchange(outcome.stationsMoved, QString())} + held.texts()
+                                << outcome.notice);
     } else if (!outcome.refused()) {
         outcome.stepsTold = oneBox(held.notices());
         outcome.solverReport = held.solverReport();
@@ -388,6 +389,8 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
                                   const std::function<QString()>& runKept)
 {
     using Outcome = DesignDoor::Outcome;
+    // The deck as the design entered it, before its repair.
+    const TwoIntArray deckEntered = design.kayakCore->coreNowDeck;
     const EnteredDeckRepair::Outcome enteredDeck = entry && !design.kayakCore->nowEquals(command.before)
         ? EnteredDeckRepair::run(design, write)
         : EnteredDeckRepair::Outcome{};
@@ -415,11 +418,20 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         const int widthRead = design.storedNow(WriteReadCore::iWtrLnMaxWth);
         outcome.refusal = namingTheRaise(DesignEditJudge::judgeEntry(design, write, &told),
                                          design.kayakCore->lengthRaisedFrom);
+        // The stations the entry moved are told first, before all that the
+        // rules after it told, each in its own words: where the deck's rules
+        // moved the deck points since (up to the repair, where that names its
+        // own moves), and the judge's; a waterline narrowed for them is as
+        // loaded.
+        if (outcome.refusal.isEmpty()) {
+            const WriteReadCore::StationRuleTold stations = design.kayakCore->toldOfStationRule(widthRead);
+            outcome.stationsMoved = stations.stations;
+            if (stations.deckAfterRule)
+                told.prepend(EnteredDeckRepair::movedAsItEntered(
+                    enteredDeck.notice.isEmpty() ? design.kayakCore->coreNowDeck : deckEntered,
+                    *stations.deckAfterRule));
+        }
         told.append(enteredDeck.notice);
-        // The stations the entry moved are told first, with what the entry
-        // changed after them; a waterline narrowed for them is as loaded.
-        if (outcome.refusal.isEmpty())
-            told.prepend(design.kayakCore->toldOfStationRule(widthRead));
         outcome.notice = oneBox(told);
     } else if (judged) {
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);
@@ -427,7 +439,11 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         // A design entering as the one it replaces was (the same file read
         // again) is not judged again, and tells its stations' move all the
         // same.
-        outcome.notice = design.kayakCore->toldOfStationRule(design.storedNow(WriteReadCore::iWtrLnMaxWth));
+        const WriteReadCore::StationRuleTold stations =
+            design.kayakCore->toldOfStationRule(design.storedNow(WriteReadCore::iWtrLnMaxWth));
+        outcome.stationsMoved = stations.stations;
+        if (stations.deckAfterRule)
+            outcome.notice = EnteredDeckRepair::movedAsItEntered(design.kayakCore->coreNowDeck, *stations.deckAfterRule);
     }
     // What waited for the command is written only once the command stands.
     if (!outcome.refused())
@@ -438,6 +454,7 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         else if (!design.kayakCore->nowEquals(command.before))
             DesignEditJudge::putBack(design, command.before, write);
         outcome.notice.clear();
+        outcome.stationsMoved.clear();
     } else if (!entry && outcome.changed) {
         announceChanges(design, command.before);
         // The judgement solved every section of the hull kept: what the

@@ -41,6 +41,10 @@ public:
         // for a design entering, all that its opening told, the solver's
         // report of the hull it keeps among it.
         QString notice;
+        // For a design entering: what the design windows' rule of the
+        // stations moved as it entered, told first in its box, before what
+        // the rules that came after it told.
+        QString stationsMoved;
         // What an edit's own steps told as they ran (a field's rule, a point
         // a window would not remove), told in the notice's box, before it.
         QString stepsTold;

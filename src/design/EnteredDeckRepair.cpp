@@ -62,28 +62,10 @@ const QString keptAsRead = QStringLiteral("the design keeps its deck points wher
 // Where the rounds of the rules and the reading moved the deck the design
 // entered with, told once, as it enters: a paragraph of its own, which the
 // same design opened again, its deck as kept, has no cause to tell.
-QString movedAsItEntered(const TwoIntArray& kept, const TwoIntArray& entered)
+QString asItsOwnParagraph(const TwoIntArray& kept, const TwoIntArray& entered)
 {
-    if (kept.samePoints(entered))
-        return QString();
-    QStringList points;
-    if (kept.UBound() == entered.UBound()) {
-        for (int i = 0; i <= kept.UBound(); ++i) {
-            if (samePoint(kept, i, entered, i))
-                continue;
-            points << QStringLiteral("from station %1, %2 high, to station %3, %4 high")
-                          .arg(MeasureText::centimetres(entered.get1(i)), MeasureText::centimetres(entered.get2(i)),
-                               MeasureText::centimetres(kept.get1(i)), MeasureText::centimetres(kept.get2(i)));
-        }
-        return QStringLiteral("\n\nAs the design entered, the profile's rules and the reading moved its deck points "
-                              "(%1).")
-            .arg(points.join(QStringLiteral("; ")));
-    }
-    for (int i = 0; i <= kept.UBound(); ++i)
-        points << at(kept.get1(i), kept.get2(i));
-    return QStringLiteral("\n\nAs the design entered, the profile's rules and the reading left its deck with the "
-                          "points %1.")
-        .arg(points.join(QStringLiteral("; ")));
+    const QString moved = EnteredDeckRepair::movedAsItEntered(kept, entered);
+    return moved.isEmpty() ? QString() : QStringLiteral("\n\n") + moved;
 }
 
 QString cannotStand()
@@ -195,7 +177,7 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
             outcome.notice = QStringLiteral("The deck does not stand 1 cm above the seam all along, and the "
                                             "profile's repair cannot raise it so without folding it back: ")
                 + keptAsRead + QStringLiteral(". Raise the deck points that stand nearest the seam in the profile.")
-                + movedAsItEntered(start, entered);
+                + asItsOwnParagraph(start, entered);
             break;
         }
         design.storeProfileDeck(write);
@@ -207,7 +189,7 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
         // Reading takes back what the rules moved: every round would.
         if (core.coreNowDeck.samePoints(start)) {
             outcome.notice = deckKeptAsRead(repaired, start, design.storedNow(WriteReadCore::iSeamHtBow))
-                + movedAsItEntered(start, entered);
+                + asItsOwnParagraph(start, entered);
             break;
         }
         if (round == 1)
@@ -229,4 +211,27 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
     if (asLoaded)
         core.keepRepairedDeckAsLoaded(write);
     return outcome;
+}
+
+QString EnteredDeckRepair::movedAsItEntered(const TwoIntArray& kept, const TwoIntArray& entered)
+{
+    if (kept.samePoints(entered))
+        return QString();
+    QStringList points;
+    if (kept.UBound() == entered.UBound()) {
+        for (int i = 0; i <= kept.UBound(); ++i) {
+            if (samePoint(kept, i, entered, i))
+                continue;
+            points << QStringLiteral("from station %1, %2 high, to station %3, %4 high")
+                          .arg(MeasureText::centimetres(entered.get1(i)), MeasureText::centimetres(entered.get2(i)),
+                               MeasureText::centimetres(kept.get1(i)), MeasureText::centimetres(kept.get2(i)));
+        }
+        return QStringLiteral("As the design entered, the profile's rules and the reading moved its deck points (%1).")
+            .arg(points.join(QStringLiteral("; ")));
+    }
+    for (int i = 0; i <= kept.UBound(); ++i)
+        points << at(kept.get1(i), kept.get2(i));
+    return QStringLiteral("As the design entered, the profile's rules and the reading left its deck with the points "
+                          "%1.")
+        .arg(points.join(QStringLiteral("; ")));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DesignWrite.h"
+#include "core/TwoIntArray.h"
 
 #include <QString>
 
@@ -29,4 +30,8 @@ public:
     // rules and the reading agree. A design that holds its saved copy keeps
     // the repaired deck as loaded: the repair is no unsaved change.
     static Outcome run(Kayak& design, const DesignWrite& write);
+    // The paragraph that names where the profile's rules and the reading
+    // moved the deck points of a design entering, from `entered` to `kept`;
+    // empty when they moved none.
+    static QString movedAsItEntered(const TwoIntArray& kept, const TwoIntArray& entered);
 };

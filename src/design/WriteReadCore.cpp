@@ -482,9 +482,17 @@ WriteReadCore::NewDesignSizes WriteReadCore::newDesignSizes(int length, int widt
     sizes.rockerDepth = 10 * RealToInt::truncate(3 * ratio, QStringLiteral("rocker depth"));
     const auto ten = [](int value) { return MathMethods::riEvenTen(value); };
     sizes.enter = ten(length / 20);
-    sizes.leave = ten(length - sizes.enter / 3);
+    const int laidOutLeave = ten(length - sizes.enter / 3);
+    sizes.laidOutWaterline = laidOutLeave - sizes.enter;
     sizes.locMaxArea =
-        ten(RealToInt::truncate(0.56 * (sizes.leave - sizes.enter) + sizes.enter, QStringLiteral("station")));
+        ten(RealToInt::truncate(0.56 * sizes.laidOutWaterline + sizes.enter, QStringLiteral("station")));
+    // Every design window keeps the leave of a hull it keeps (one of the
+    // least length or longer) at least 10 mm before the stern, which the
+    // leave laid out passes on a short hull whose length is off the whole
+    // centimetre. The design is made with its leave kept so: its largest
+    // area is found for the curve it keeps, so it holds what was typed, and
+    // nothing moves as it enters.
+    sizes.leave = length >= Kayak::leastLength ? std::min(laidOutLeave, length - 10) : laidOutLeave;
     const CurveArea::Inputs curve{length, sizes.enter, sizes.leave, sizes.locMaxArea, 0, 26, 91, 86, 38};
     sizes.referenceVolume = referenceVolume ? *referenceVolume
                                             : curveOfAreasReferenceVolume(length, curve.enter, curve.leave,
@@ -518,7 +526,7 @@ void WriteReadCore::beginCore(const DesignWrite& write, const QString& name, con
 
     const int enter = sizes.enter;
     const int leave = sizes.leave;
-    const int waterline = leave - enter;
+    const int waterline = sizes.laidOutWaterline;
     const auto stationAt = [&](double fraction) {
         return ten(RealToInt::truncate(fraction * waterline + enter, QStringLiteral("station")));
     };
@@ -795,6 +803,7 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
 {
     Kayak& design = *owner;
     const CopyParts read = keepNow();
+    keptByStationRule.reset();
     // The current station is the windows' own: they set it as they open.
     const int station = design.iLocation;
     const int shownStation = design.LOC->iLocation;
@@ -806,31 +815,49 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
     const QString followed = tweakPointsFollowStations(write, read);
     for (int row = 0; row < read.values.size(); ++row)
         keepRuleAsLoaded(row, read.values[row]);
-    // Told once the entry is judged, with what the move did there.
+    // Told once the entry is judged: what the rule itself moved.
     movedByStationRule = read;
-    // The tweak points that followed their stations are told in their own
-    // words, once.
-    movedByStationRule->hasTweaks = false;
+    keptByStationRule = keepNow();
     tweakPointsFollowed = followed;
 }
 
-QString WriteReadCore::toldOfStationRule(int widthRead)
+WriteReadCore::StationRuleTold WriteReadCore::toldOfStationRule(int widthRead)
 {
     if (!owner || !movedByStationRule)
-        return QString();
-    CopyParts read = *std::exchange(movedByStationRule, std::nullopt);
+        return {};
+    const CopyParts read = *std::exchange(movedByStationRule, std::nullopt);
+    const std::optional<CopyParts> kept = std::exchange(keptByStationRule, std::nullopt);
     // A waterline the judge narrowed to stay inside the seam the stations
-    // now give opens so every time: it is the design as loaded, named.
+    // now give opens so every time: it is the design as loaded, told in the
+    // waterline rule's own words.
     if (nowInt.get2(iWtrLnMaxWth) != widthRead)
         keepRuleAsLoaded(iWtrLnMaxWth, widthRead);
     const QString followed = std::exchange(tweakPointsFollowed, QString());
-    const QString moved = DesignEditJudge::valuesChangedFrom(*owner, read);
-    if (moved.isEmpty())
-        return followed.trimmed();
-    return QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so it "
-                          "opens with %1.")
-               .arg(moved)
-        + followed;
+    // The values the rule moved, each as the design now holds it and as it
+    // was read; what the entry's other rules changed (the waterline
+    // narrowed, the deck's points moved) each tells in its own words, and
+    // the tweak points that followed are told after.
+    CopyParts movedFrom = keepNow();
+    movedFrom.hasTweaks = false;
+    if (kept) {
+        for (int row = 0; row < movedFrom.values.size() && row < read.values.size(); ++row) {
+            if (kept->values.value(row) != read.values[row])
+                movedFrom.values[row] = read.values[row];
+        }
+        if (!kept->deck.samePoints(read.deck))
+            movedFrom.deck = read.deck;
+    }
+    const QString moved = DesignEditJudge::valuesChangedFrom(*owner, movedFrom);
+    StationRuleTold told;
+    if (kept)
+        told.deckAfterRule = kept->deck;
+    told.stations = moved.isEmpty()
+        ? followed.trimmed()
+        : QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so it "
+                         "opens with %1.")
+                  .arg(moved)
+            + followed;
+    return told;
 }
 
 QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read)
@@ -933,25 +960,10 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     design.readyForKayak();
     design.SideConstraintFromStore();
     design.redundantUpdate();
-    // The deck as its file holds it: the build below raises points to clear
-    // the seam as read, before the rule of the stations moves one.
-    const TwoIntArray deckAsRead = coreNowDeck;
     design.SV->BezDeckUpdate(write);
     const bool raised = nowInt.get2(iLength) < Kayak::leastLength;
-    if (!raised) {
+    if (!raised)
         keepStationsAsWindowsKeepThem(write);
-        // Where the rule moved a station, its box names each point so
-        // raised from the height its file gives it.
-        if (movedByStationRule) {
-            TwoIntArray& deck = movedByStationRule->deck;
-            for (int i = 0; i <= deck.UBound(); ++i) {
-                for (int j = 0; j <= deckAsRead.UBound(); ++j) {
-                    if (deckAsRead.get1(j) == deck.get1(i))
-                        deck.set2(i, deckAsRead.get2(j));
-                }
-            }
-        }
-    }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window
     // would make it, and says so: what the windows show is what it holds,

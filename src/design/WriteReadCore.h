@@ -112,6 +112,10 @@ public:
         int enter = 0;
         int leave = 0;
         int locMaxArea = 0;
+        // The length of waterline the design's other stations are laid out
+        // along: the leave as laid out, before it is kept where the design
+        // windows keep it.
+        int laidOutWaterline = 0;
         // The least that holds at least the displacement.
         int maxArea = 0;
         // The volume of the curve of areas with the reference largest area.
@@ -212,14 +216,19 @@ public:
     // The length, mm, of a design readied shorter than a design keeps and
     // raised to the least length; 0 when the design entering was not raised.
     int lengthRaisedFrom = 0;
-    // Once the entry is judged: the box of the rule of the stations, naming
-    // every value the entry changed from the design as read (the stations it
-    // moved, the deck points the profile's build raised for the seam as
-    // read, the waterline the judge narrowed); empty when the rule moved
-    // nothing. A waterline the judge narrowed from `widthRead` once the
-    // stations moved is the design as loaded too: the file opens so every
-    // time.
-    QString toldOfStationRule(int widthRead);
+    // Once the entry is judged: the sentence of the rule of the stations,
+    // naming each value the rule moved from the design as read, with the
+    // tweak points that followed them; empty when the rule moved nothing.
+    // What the entry's other rules changed after it each tells in its own
+    // words: the deck as the rule left it is handed back for the deck's
+    // rules to tell where they moved it since. A waterline the judge
+    // narrowed from `widthRead` once the stations moved is the design as
+    // loaded too: the file opens so every time.
+    struct StationRuleTold {
+        QString stations;
+        std::optional<TwoIntArray> deckAfterRule;
+    };
+    StationRuleTold toldOfStationRule(int widthRead);
     // A design made anew enters by the rule of the stations a design read
     // enters by.
     void keepStationsOfNewDesign(const DesignWrite& write) { keepStationsAsWindowsKeepThem(write); }
@@ -285,6 +294,10 @@ public:
     std::optional<CopyParts> movedByStationRule;
 
 private:
+    // The design as the rule of the stations left it, beside the design as
+    // read: the box names only what the rule moved, each other rule of the
+    // entry telling its own change.
+    std::optional<CopyParts> keptByStationRule;
     // The words for the tweak points that followed the stations the rule
     // moved, told with its box.
     QString tweakPointsFollowed;

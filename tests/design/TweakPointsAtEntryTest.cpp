@@ -279,6 +279,114 @@ TEST_F(TweakPointsAtEntry, PointsOfATweakSwitchedOffFollowTheirStationAsOpened)
     }
 }
 
+// The words the entry's box names a station by.
+QString wordsFor(int row)
+{
+    switch (row) {
+    case W::iEnter:
+        return QStringLiteral("the waterline's entry");
+    case W::iLeave:
+        return QStringLiteral("the waterline's leave");
+    case W::iRockLocMaxDrft:
+        return QStringLiteral("the station of the greatest draft");
+    case W::iSeamLocMaxWth:
+        return QStringLiteral("the station of the seam's greatest width");
+    case W::iWtrLnLocMaxWth:
+        return QStringLiteral("the station of the waterline's greatest width");
+    case W::iSeamLocHtLow:
+        return QStringLiteral("the station of the lowest seam height");
+    default:
+        return QStringLiteral("the station of the greatest section area");
+    }
+}
+
+QString cm(int mm)
+{
+    return QString::number(mm / 10.0) + QStringLiteral(" cm");
+}
+
+// Every station where the rule acts, the file's waterline as wide as the
+// tutor's seam allows or wider than its own seam (a seam of 45 cm under a
+// waterline of 53 cm: narrowed for its own sake, whether a station moves or
+// not), with no tweak, with both in use and with both switched off (the
+// rule leaves out the rocker's points where the greatest draft moves past
+// them). The box tells each change once, by the rule that made it: first
+// the station rule's sentence, naming only the station it moved (and the
+// tweak points that followed it), then a tweak left out in the reader's
+// words, the waterline narrowed in its own words.
+TEST_F(TweakPointsAtEntry, EachChangeIsToldOnceByTheRuleThatMadeItTheStationsFirst)
+{
+    const QString stationRule = QStringLiteral(
+        "The design windows keep the design's stations inside its hull and its waterline, so it opens with ");
+    const QString followed = QStringLiteral(" The tweak points standing on the stations moved follow them: ");
+    const QString leftOut = QStringLiteral(" tweak points of this design cannot be used: ");
+    int narrowedAndMoved = 0;
+    int leftOutAndMoved = 0;
+    for (const Station& s : stationCases) {
+        for (const bool narrowSeam : {false, true}) {
+            for (const Tweaks& t : {tweakCases[0], tweakCases[1], tweakCases[2]}) {
+                SCOPED_TRACE(std::string(s.name) + (narrowSeam ? ", a 45 cm seam, " : ", ") + t.name);
+                Design d = DesignFixtures::tutor();
+                d.name = QStringLiteral("Petrel");
+                if (narrowSeam)
+                    d.values[W::iSeamMaxWth] = 450;
+                d = designWith(d, s.row, s.value, t);
+                dialogs.messages.clear();
+                ASSERT_TRUE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile))
+                    << dialogs.messages.join('|').toStdString();
+                ASSERT_LE(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+                const QString box = dialogs.messages.value(0);
+                const QStringList said = box.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+                for (const QString& p : said)
+                    EXPECT_EQ(said.count(p), 1) << "told twice: " << p.toStdString();
+
+                // The station rule: its sentence first, naming the station
+                // it moved and nothing else, once; none where it moved none.
+                const int kept = stored(s.row);
+                const bool moved = kept != s.value;
+                EXPECT_EQ(box.count(stationRule), moved ? 1 : 0) << box.toStdString();
+                if (moved) {
+                    ASSERT_FALSE(said.isEmpty());
+                    const QString sentence =
+                        stationRule + QStringLiteral("%1 at %2 (it was %3).").arg(wordsFor(s.row), cm(kept), cm(s.value));
+                    EXPECT_TRUE(said.first().startsWith(sentence)) << box.toStdString();
+                    const QString rest = said.first().mid(sentence.size());
+                    EXPECT_TRUE(rest.isEmpty() || rest.startsWith(followed)) << box.toStdString();
+                }
+
+                // The waterline narrowed for the seam: told once, in its own
+                // words, and by no other rule.
+                const int width = stored(W::iWtrLnMaxWth);
+                const int widthInFile = d.values[W::iWtrLnMaxWth];
+                const QString narrowed =
+                    QStringLiteral("The waterline was wider than the seam line, so its greatest width was narrowed "
+                                   "from %1 to %2.")
+                        .arg(cm(widthInFile), cm(width));
+                EXPECT_EQ(box.count(narrowed), width != widthInFile ? 1 : 0) << box.toStdString();
+                EXPECT_FALSE(box.contains(QStringLiteral("the waterline's greatest width at %1 (it was %2)")
+                                              .arg(cm(width), cm(widthInFile))))
+                    << box.toStdString();
+                narrowedAndMoved += moved && width != widthInFile ? 1 : 0;
+
+                // A tweak left out: told once, in the reader's words, after
+                // the station rule that left it out.
+                for (const char* tweak : {"rocker", "seam width"}) {
+                    const QString words = QLatin1String(tweak) + leftOut;
+                    const qsizetype told = box.count(words);
+                    EXPECT_LE(told, 1) << tweak << ": " << box.toStdString();
+                    if (told == 1 && moved) {
+                        ++leftOutAndMoved;
+                        EXPECT_FALSE(said.first().contains(words)) << box.toStdString();
+                    }
+                }
+            }
+        }
+    }
+    // The table reaches what it is about.
+    EXPECT_GT(narrowedAndMoved, 0);
+    EXPECT_GT(leftOutAndMoved, 0);
+}
+
 // Files as the program saved them before it kept the stations inside the
 // hull and the waterline as a design enters: each opens, and opens again as
 // it is held.

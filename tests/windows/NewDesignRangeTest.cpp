@@ -5,13 +5,16 @@
 #include "design/DesignOpener.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/CurveArea.h"
 #include "support/DoorEntry.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -201,39 +204,74 @@ TEST_F(NewDesignRange, AShortHullsDeckPointCountFollowsItsDeckLine)
         << dialogs.messages.join(QStringLiteral("|")).toStdString();
 }
 
-// Lengths off the whole centimetre under 90 cm, in each width: the
-// waterline's leave Create sets (the length less a third of the entry, to
-// the nearest 10 mm) often stands less than the 10 mm before the stern that
-// every design window keeps. The design is made with its stations where the
-// windows keep them, in at most one box; saved, its file opens again through
-// the door to the values it was made with, with no box.
-TEST_F(NewDesignRange, ShortDesignsAreMadeAsTheWindowsKeepThemAndOpenAgainAsMade)
+// The lightest and the heaviest whole kilograms Create makes a design of
+// for a length and width, as its refusal of a displacement no short hull
+// carries names them ("... carries 5 to 12 and 19 to 40 kg.").
+std::pair<int, int> carriedEnds(Kayak& kayak, int length, int widthClass)
+{
+    const QString refusal = StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), length, widthClass,
+                                                   StartDesign::greatestDisplacement);
+    const qsizetype from = refusal.indexOf(QStringLiteral(" carries "));
+    if (from < 0 || !refusal.endsWith(QStringLiteral(" kg.")))
+        return {0, 0};
+    QList<int> named;
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    for (const QRegularExpressionMatch& m : number.globalMatch(refusal.mid(from)))
+        named.append(m.captured().toInt());
+    if (named.isEmpty())
+        return {0, 0};
+    return {named.first(), named.last()};
+}
+
+// Lengths off the whole centimetre under 90 cm, in each width, at the
+// lightest and the heaviest kilograms Create makes of them: the
+// waterline's leave Create lays out (the length less a third of the
+// entry, to the nearest 10 mm) often stands less than the 10 mm before the
+// stern that every design window keeps. The design is made with its leave
+// where the windows keep it and holds at least the kilograms typed; nothing
+// of it moves as it enters, so no box names a value the user never saw (the
+// section solver's report of a hull is the design's own); saved, its file
+// opens again through the door to the values it was made with, telling what
+// Create told.
+TEST_F(NewDesignRange, ShortDesignsAreMadeAsTheWindowsKeepThemHoldWhatWasTypedAndOpenAgainAsMade)
 {
     int leftBeforeTheStern = 0;
     for (int length = 401; length < 900; length += 7) {
         for (const int width : {StartDesign::Narrow, StartDesign::Average, StartDesign::Wide}) {
-            const Inputs in{length, width, 10};
-            SCOPED_TRACE(describe(in));
-            dialogs.messages.clear();
-            ASSERT_EQ(StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), length, width, 10000),
-                      QString());
-            EXPECT_LE(dialogs.messages.size(), 1) << dialogs.messages.join(QStringLiteral("|")).toStdString();
-            const int leave = core.coreNow_Int.get2(WriteReadCore::iLeave);
-            EXPECT_LE(leave, length - 10);
-            leftBeforeTheStern += leave == length - 10 ? 1 : 0;
-            const Stored made = storedOf(core);
-            const QString file = folder.filePath(QString::fromStdString(describe(in)));
-            ASSERT_TRUE(core.saveCurrentKayakData(file));
-            dialogs.messages.clear();
-            EXPECT_TRUE(readThroughDoor(kayak, [&](const DesignWrite& write) {
-                return core.openKayakFromDisk(write, file) == DesignOpener::Opened;
-            }));
-            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QStringLiteral("|")).toStdString();
-            const Stored opened = storedOf(core);
-            for (int row = 0; row <= WriteReadCore::iLastParameter; ++row) {
-                if (row != WriteReadCore::iDaysSince2010) {
-                    EXPECT_EQ(opened.values.value(row), made.values.value(row))
-                        << WriteReadCore::parameterName(row).toStdString();
+            const auto [lightest, heaviest] = carriedEnds(kayak, length, width);
+            ASSERT_GT(lightest, 0) << length << " mm, width " << width;
+            for (const int kg : {lightest, heaviest}) {
+                const Inputs in{length, width, kg};
+                SCOPED_TRACE(describe(in));
+                dialogs.messages.clear();
+                ASSERT_EQ(StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), length, width,
+                                                 kg * 1000),
+                          QString());
+                // What the section solver reports of the hull is the
+                // design's; no box names a value it was made with and
+                // moved from as it entered.
+                const QStringList toldAsMade = dialogs.messages;
+                EXPECT_FALSE(toldAsMade.join('|').contains(QStringLiteral("(it was ")))
+                    << toldAsMade.join('|').toStdString();
+                EXPECT_GE(kayak.CA->rDisplacement, kg * 1000.0);
+                const int leave = core.coreNow_Int.get2(WriteReadCore::iLeave);
+                EXPECT_LE(leave, length - 10);
+                leftBeforeTheStern += leave == length - 10 ? 1 : 0;
+                const Stored made = storedOf(core);
+                const QString file = folder.filePath(QString::fromStdString(describe(in)));
+                ASSERT_TRUE(core.saveCurrentKayakData(file));
+                dialogs.messages.clear();
+                EXPECT_TRUE(readThroughDoor(kayak, [&](const DesignWrite& write) {
+                    return core.openKayakFromDisk(write, file) == DesignOpener::Opened;
+                }));
+                EXPECT_EQ(dialogs.messages, toldAsMade) << "opened again";
+                EXPECT_GE(kayak.CA->rDisplacement, kg * 1000.0) << "opened again";
+                const Stored opened = storedOf(core);
+                for (int row = 0; row <= WriteReadCore::iLastParameter; ++row) {
+                    if (row != WriteReadCore::iDaysSince2010) {
+                        EXPECT_EQ(opened.values.value(row), made.values.value(row))
+                            << WriteReadCore::parameterName(row).toStdString();
+                    }
                 }
             }
         }

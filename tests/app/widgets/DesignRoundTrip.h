@@ -46,11 +46,12 @@ inline void makeStart(Kayak& k, const DesignVariant& variant)
     core.copyCore(QStringLiteral("now"), QStringLiteral("snap"));
 }
 
-// A design as the start window's Create makes it, 10 kg as the start window
-// passes it, held as made.
-inline void makeCreated(Kayak& k, int length, int widthClass)
+// A design as the start window's Create makes it, 10 kg (or the cm³ given)
+// as the start window passes it, held as made.
+inline void makeCreated(Kayak& k, int length, int widthClass, int displacement = 10000)
 {
-    ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), length, widthClass, 10000).toStdString(), "");
+    ASSERT_EQ(StartDesign::createNew(k, QStringLiteral("Tiny"), QString(), length, widthClass, displacement).toStdString(),
+              "");
     k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("start"));
     k.kayakCore->copyCore(QStringLiteral("now"), QStringLiteral("snap"));
 }

@@ -1,9 +1,10 @@
 // A design enters by one set of rules, however it comes: Create's design is
 // made with its stations where the design windows keep them, as a file's
-// are, told in at most one box, and saved it opens again as it was made; the
-// entry's one box names every value the entry changed, not only the station
-// it moved; and a design counts as changed after its entry exactly when its
-// file would not open as the design is held.
+// are, holds the kilograms typed, tells nothing, and saved it opens again as
+// it was made; the entry's one box tells the stations the rule moved first,
+// and each other change once, by the rule that made it; and a design counts
+// as changed after its entry exactly when its file would not open as the
+// design is held.
 
 #include "DesignRoundTrip.h"
 #include "FileOpeningFixture.h"
@@ -16,6 +17,8 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
 #include "windows/widgets/winBegin.h"
+#include "controls/widgets/ArrowLimited.h"
+#include "windows/widgets/winCurveArea.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -111,7 +114,9 @@ TEST_F(EntryTellsAll, CreatesShortDesignsAsTheWindowsKeepThemAndTheyOpenAgainAsM
         settle();
         ASSERT_EQ(app.designName(), QStringLiteral("Tiny")) << dialogs.texts(boxes).join('|').toStdString();
         EXPECT_EQ(dialogs.failures(boxes), QStringList());
-        EXPECT_LE(dialogs.texts(boxes).size(), 1) << dialogs.texts(boxes).join('|').toStdString();
+        // Made with its stations where the windows keep them, nothing of it
+        // moves as it enters: no box names a value of a design never shown.
+        EXPECT_EQ(dialogs.texts(boxes), QStringList());
         // Every design window keeps the leave at least 1 cm before the stern.
         const int length = stored(DesignStore::iLength);
         EXPECT_EQ(length, qRound(QString::fromLatin1(m.length).toDouble() * 10));
@@ -124,6 +129,11 @@ TEST_F(EntryTellsAll, CreatesShortDesignsAsTheWindowsKeepThemAndTheyOpenAgainAsM
         show("DesignBirdview");
         show("DesignCurveOfAreas");
         EXPECT_TRUE(DesignState::of(core()) == madeState) << "leaving the plan view changed the design";
+        // It holds at least the kilograms typed, as the curve of areas shows
+        // them.
+        const int kg = QString::fromLatin1(m.kg).toInt();
+        EXPECT_GE(winCurveArea::instance()->tfDisplacement->value, kg * 1000);
+        EXPECT_GE(winCurveArea::instance()->laDisplacement->value(), kg);
         EXPECT_EQ(dialogs.texts(afterMade), QStringList());
 
         expectSavedCopyOpensAsItIs(what);
@@ -155,7 +165,13 @@ QString centimetres(int mm)
     return QString::number(mm / 10.0) + QStringLiteral(" cm");
 }
 
-TEST_F(EntryTellsAll, TheEntrysBoxNamesEveryValueTheStationsMoveChanged)
+// The station rule's sentence comes first and names the station it moved;
+// what other rules changed as the design entered each tells in its own
+// words, once: the waterline narrowed to stay inside the seam the moved
+// station gives, by the waterline's rule. Points of the deck the profile's
+// build raised clear of the seam as the file holds it are the design as
+// loaded, as in any file, and no station's move.
+TEST_F(EntryTellsAll, TheEntrysBoxTellsEachChangeOnceByTheRuleThatMadeIt)
 {
     bool narrowed = false;
     bool raised = false;
@@ -182,32 +198,30 @@ TEST_F(EntryTellsAll, TheEntrysBoxNamesEveryValueTheStationsMoveChanged)
         const QStringList told = dialogs.texts(boxes);
         ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
         const QString box = told[0];
-        EXPECT_TRUE(box.contains(QLatin1String(file.station))) << box.toStdString();
+        const QStringList said = box.split(QStringLiteral("\n\n"));
+        EXPECT_EQ(said.first(), QStringLiteral("The design windows keep the design's stations inside its hull and its "
+                                               "waterline, so it opens with %1.")
+                                    .arg(QLatin1String(file.station)))
+            << box.toStdString();
 
-        // The waterline narrowed to stay inside the seam, named.
+        // The waterline narrowed to stay inside the seam, told once, by its
+        // own rule.
         const int width = stored(DesignStore::iWtrLnMaxWth);
         const int widthInFile = d.values[DesignStore::iWtrLnMaxWth];
         EXPECT_LE(width, widthInFile);
-        if (width != widthInFile) {
-            narrowed = true;
-            EXPECT_TRUE(box.contains(QStringLiteral("the waterline's greatest width at %1 (it was %2)")
-                                         .arg(centimetres(width), centimetres(widthInFile))))
-                << box.toStdString();
-        }
-        // Each deck point moved from where the tutor's file opens with it,
-        // named by its station, as it is now and as it was.
+        const QString narrowing = QStringLiteral("The waterline was wider than the seam line, so its greatest width "
+                                                 "was narrowed from %1 to %2.")
+                                      .arg(centimetres(widthInFile), centimetres(width));
+        EXPECT_EQ(box.count(narrowing), width != widthInFile ? 1 : 0) << box.toStdString();
+        narrowed = narrowed || width != widthInFile;
+        // No deck point is named by the station rule; the deck keeps every
+        // point along the hull where the tutor's file opens with it.
+        EXPECT_FALSE(said.first().contains(QStringLiteral("deck point"))) << box.toStdString();
         const TwoIntArray& deck = core().coreNowDeck;
         ASSERT_EQ(deck.UBound(), opened.UBound()) << DesignRoundTrip::deckText(deck) << "\n" << box.toStdString();
         for (int i = 0; i <= deck.UBound(); ++i) {
-            if (deck.get1(i) == opened.get1(i) && deck.get2(i) == opened.get2(i))
-                continue;
-            raised = raised || deck.get2(i) > opened.get2(i);
             EXPECT_EQ(deck.get1(i), opened.get1(i)) << "deck point " << i + 1 << " moved along the hull";
-            EXPECT_TRUE(box.contains(QStringLiteral("deck point %1, at station %2, at %3 high (it was %4 high)")
-                                         .arg(i + 1)
-                                         .arg(centimetres(deck.get1(i)), centimetres(deck.get2(i)),
-                                              centimetres(opened.get2(i)))))
-                << "deck point " << i + 1 << ": " << box.toStdString();
+            raised = raised || deck.get2(i) > opened.get2(i);
         }
 
         // The file opens as the design is held: nothing to save, and the

@@ -2,9 +2,10 @@
 // point beside its end with it, as its field does; the profile's deck rules
 // (a point kept clear of the seam, one point in each end zone, the points
 // kept apart) may then move other deck points the user set, or the one
-// beside the end further. The edit's one box says which points they moved,
-// from where to where, as the entry's box does; a height whose rules move
-// nothing shows no such box. Typed through real key events from Design >
+// beside the end further; and an end seam lowers the lowest seam that stands
+// less than 1 cm below it. The edit's one box says which points they moved,
+// from where to where, as the entry's box does, and where the lowest seam
+// went; a height whose rules move nothing shows no such box. Typed through real key events from Design >
 // Sideview, over designs whose deck stands near the seam.
 
 #include "ProfileShell.h"
@@ -91,6 +92,8 @@ TEST_F(SeamHeightMovesDeck, TheEditsBoxNamesEachDeckPointTheRulesMoved)
          [](Kayak& k) { DesignRoundTrip::makeStart(k, DesignSet::named("straight side, arch deck, ends off the grid")); }},
         {"Create 400 mm", [](Kayak& k) { DesignRoundTrip::makeCreated(k, 400, StartDesign::Average); }},
         {"Create 900 mm", [](Kayak& k) { DesignRoundTrip::makeCreated(k, 900, StartDesign::Average); }},
+        {"Create 8000 mm, 110 kg",
+         [](Kayak& k) { DesignRoundTrip::makeCreated(k, 8000, StartDesign::Average, 110000); }},
     };
     const SeamField fields[] = {{"bow seam", W::iSeamHtBow, &winSideview::tfSeamHtBow},
                                 {"stern seam", W::iSeamHtStern, &winSideview::tfSeamHtStern}};
@@ -99,6 +102,7 @@ TEST_F(SeamHeightMovesDeck, TheEditsBoxNamesEachDeckPointTheRulesMoved)
     // the point beside the end.
     const int heights[] = {130, 200, 290, 360, 420, 600};
     int movedByTheRules = 0;
+    int lowestLowered = 0;
     for (const Design& d : designs) {
         DesignRoundTrip::closeAllWindows();
         d.make(k);
@@ -109,6 +113,7 @@ TEST_F(SeamHeightMovesDeck, TheEditsBoxNamesEachDeckPointTheRulesMoved)
             for (const int height : heights) {
                 SCOPED_TRACE(std::string(d.name) + ", " + f.name + " " + std::to_string(height) + " mm");
                 const int seamBefore = k.kayakCore->coreNow_Int.get2(f.row);
+                const int lowestBefore = k.kayakCore->coreNow_Int.get2(W::iSeamHtLow);
                 if (seamBefore == height)
                     continue;
                 const QList<QPoint> held = deckOf(k.kayakCore->coreNowDeck);
@@ -149,10 +154,24 @@ TEST_F(SeamHeightMovesDeck, TheEditsBoxNamesEachDeckPointTheRulesMoved)
                     EXPECT_FALSE(box.contains(QStringLiteral("deck rules move"))) << box.toStdString();
                 else
                     ++movedByTheRules;
+                // The lowest seam the end seam held down is named too, from
+                // where it stood to where it stands, once.
+                const int lowest = k.kayakCore->coreNow_Int.get2(W::iSeamHtLow);
+                const QString lowered =
+                    QStringLiteral("the profile lowers the lowest seam from %1 to %2 high, to keep it at least 1 cm "
+                                   "below the lower end seam")
+                        .arg(cm(lowestBefore), cm(lowest));
+                if (lowest != lowestBefore) {
+                    ++lowestLowered;
+                    EXPECT_EQ(box.count(lowered), 1) << box.toStdString();
+                } else {
+                    EXPECT_FALSE(box.contains(QStringLiteral("the lowest seam"))) << box.toStdString();
+                }
             }
         }
     }
     EXPECT_GT(movedByTheRules, 0);
+    EXPECT_GT(lowestLowered, 0);
 }
 
 }  // namespace
