@@ -788,15 +788,20 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
         if (movedByStationRule && row < movedByStationRule->values.size())
             movedByStationRule->values[row] = nowInt.get2(row);
     }
+    tweakPointsAsLoaded(read);
+}
+
+void WriteReadCore::tweakPointsAsLoaded(const CopyParts& read)
+{
     const auto asLoaded = [](TweakBezierCurve::Copy& kept, const TweakBezierCurve::Copy& wasRead,
                              const TweakBezierCurve::Copy& now) {
         if (kept.points.rfSameAsAnother(wasRead.points))
             kept = now;
     };
     for (TweakBezierCurve::Copy* kept : {&coreStartTwkRck, &coreSnapTwkRck})
-        asLoaded(*kept, read.rocker, rocker->copy());
+        asLoaded(*kept, read.rocker, rockerCurve()->copy());
     for (TweakBezierCurve::Copy* kept : {&coreStartTwkSmWth, &coreSnapTwkSmWth})
-        asLoaded(*kept, read.seamWidth, seamWidth->copy());
+        asLoaded(*kept, read.seamWidth, seamWidthCurve()->copy());
 }
 
 void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
@@ -937,15 +942,7 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
     }
     // The points as they follow are the design as loaded, as the stations
     // they stand on are: the copies that held the points read take them.
-    const auto asLoaded = [](TweakBezierCurve::Copy& kept, const TweakBezierCurve::Copy& wasRead,
-                             const TweakBezierCurve::Copy& now) {
-        if (kept.points.rfSameAsAnother(wasRead.points))
-            kept = now;
-    };
-    for (TweakBezierCurve::Copy* kept : {&coreStartTwkRck, &coreSnapTwkRck})
-        asLoaded(*kept, read.rocker, rocker->copy());
-    for (TweakBezierCurve::Copy* kept : {&coreStartTwkSmWth, &coreSnapTwkSmWth})
-        asLoaded(*kept, read.seamWidth, seamWidth->copy());
+    tweakPointsAsLoaded(read);
     if (told.isEmpty())
         return QString();
     const QString last = told.takeLast();

@@ -339,6 +339,9 @@ private:
     // The row, moved by such a rule from the value read, as loaded: the
     // copies ("start", "snap") that held the value read take the one kept.
     void keepRuleAsLoaded(int row, int read);
+    // The saved and snapshot copies that held the tweak points as read take
+    // them as they now stand: the points are the design as loaded.
+    void tweakPointsAsLoaded(const CopyParts& read);
     // After the raise: the tweak points the longer hull cannot carry go,
     // with their tweak; the words that say so, empty when none went.
     QString tweaksLeftForTheRaise(const DesignWrite& write);

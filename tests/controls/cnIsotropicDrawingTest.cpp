@@ -24,13 +24,19 @@ protected:
 
     void box(int xMin, int xMax, int yMin, int yMax)
     {
-        c.setImageSize(QSize(101, 51));
-        c.xMin = xMin;
-        c.xMax = xMax;
-        c.yMin = yMin;
-        c.yMax = yMax;
-        c.InitialDimension();
+        boxOf(c, xMin, xMax, yMin, yMax);
         c.WhiteBackground();
+    }
+
+    // A canvas of the same size showing the box given.
+    static void boxOf(cnIsotropic& canvas, int xMin, int xMax, int yMin, int yMax)
+    {
+        canvas.setImageSize(QSize(101, 51));
+        canvas.xMin = xMin;
+        canvas.xMax = xMax;
+        canvas.yMin = yMin;
+        canvas.yMax = yMax;
+        canvas.InitialDimension();
     }
 
     void centred() { box(-50, 50, -25, 25); }
@@ -384,12 +390,7 @@ TEST_F(IsoCanvas, AFarEndDrawsThePartOfTheLineThatShows)
         {"wholly outside", {{-5e9, 300}, {5e9, 300}}, {}},
     };
     cnIsotropic nearer;
-    nearer.setImageSize(QSize(101, 51));
-    nearer.xMin = 0;
-    nearer.xMax = 100;
-    nearer.yMin = 0;
-    nearer.yMax = 50;
-    nearer.InitialDimension();
+    boxOf(nearer, 0, 100, 0, 50);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         c.WhiteBackground();
@@ -493,12 +494,7 @@ TEST_F(IsoCanvas, AFarShapeOrFillDrawsWhatShowsAndIsNoFailure)
          }, 300},
     };
     cnIsotropic nearer;
-    nearer.setImageSize(QSize(101, 51));
-    nearer.xMin = 0;
-    nearer.xMax = 100;
-    nearer.yMin = 0;
-    nearer.yMax = 50;
-    nearer.InitialDimension();
+    boxOf(nearer, 0, 100, 0, 50);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         c.WhiteBackground();
@@ -557,12 +553,7 @@ TEST_F(IsoCanvas, AGreatCircleDrawsThePartThatCrossesTheCanvas)
 {
     constexpr double great = 1e10;
     cnIsotropic expected;
-    expected.setImageSize(QSize(101, 51));
-    expected.xMin = 0;
-    expected.xMax = 100;
-    expected.yMin = 0;
-    expected.yMax = 50;
-    expected.InitialDimension();
+    boxOf(expected, 0, 100, 0, 50);
     const auto same = [&](const std::function<void(cnIsotropic&)>& draw, const std::function<void(cnIsotropic&)>& as) {
         for (cnIsotropic* k : {&c, &expected}) {
             k->WhiteBackground();

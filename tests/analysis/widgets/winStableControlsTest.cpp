@@ -1,3 +1,4 @@
+#include "RightingArmRange.h"
 #include "StableFixture.h"
 
 #include "controls/widgets/EditField_PosInteger.h"
@@ -265,34 +266,7 @@ TEST_F(StableFixture, TheRightingArmRangeStopsAtItsLimits)
 {
     openReady();
     ASSERT_EQ(w->puUnit->currentIndex(), 0);
-    const Qt::KeyboardModifiers quickest = Qt::ShiftModifier | Qt::ControlModifier;
-    const struct {
-        const char* name;
-        ArrowLimited* arrows;
-        QLabel* label;
-        int opening;
-        int least;
-        int greatest;
-    } steppers[] = {
-        {"upper limit", w->laHighGZ, w->stHighGZ, 3, 1, 20},
-        {"lower limit", w->laLowGZ, w->stLowGZ, -2, -30, -1},
-    };
-    for (const auto& s : steppers) {
-        SCOPED_TRACE(s.name);
-        ASSERT_EQ(s.arrows->value(), s.opening);
-        for (int i = 0; i < 10; ++i)
-            QTest::mouseClick(s.arrows->upButton(), Qt::LeftButton, quickest);
-        EXPECT_EQ(s.arrows->value(), s.greatest);
-        EXPECT_EQ(s.label->text(), QString::number(s.greatest));
-        QTest::mouseClick(s.arrows->upButton(), Qt::LeftButton);
-        EXPECT_EQ(s.arrows->value(), s.greatest) << "a plain step stops there too";
-        for (int i = 0; i < 10; ++i)
-            QTest::mouseClick(s.arrows->downButton(), Qt::LeftButton, quickest);
-        EXPECT_EQ(s.arrows->value(), s.least);
-        EXPECT_EQ(s.label->text(), QString::number(s.least));
-    }
-    for (int i = 0; i < 10; ++i)
-        QTest::mouseClick(w->laHighGZ->upButton(), Qt::LeftButton, quickest);
+    expectRightingArmRangeStops(w->laHighGZ, w->stHighGZ, w->laLowGZ, w->stLowGZ);
     closeAllWindows();
     EXPECT_EQ(app.WM->StablePlusX, 20);
     EXPECT_EQ(app.WM->StableMinusX, -30);

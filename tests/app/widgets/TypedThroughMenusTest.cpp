@@ -233,6 +233,29 @@ std::string typedFieldName(const ::testing::TestParamInfo<TypedField>& info)
 
 INSTANTIATE_TEST_SUITE_P(PlanProfileAndCurve, TypedThroughMenus, ::testing::ValuesIn(typedFields), typedFieldName);
 
+// The plan view's seam factor at the stern given a value one less than
+// shown, which the design takes, and left typed.
+struct TypedInPlanView {
+    QWidget* window = nullptr;
+    QPointer<QLineEdit> field;
+    WriteReadCore::CopyParts before;
+    QString typed;
+};
+
+TypedInPlanView typeIntoPlanView(TutorShell& shell)
+{
+    TypedInPlanView t;
+    t.window = front(shell, {"DesignBirdview", WindowManager::Birdview});
+    if (!t.window)
+        return t;
+    t.field = static_cast<winBirdview*>(t.window)->tfWs;
+    t.before = shell.k.kayakCore->keepNow();
+    t.typed = QString::number(t.field->text().toInt() - 1);
+    shell.log.run(QStringLiteral("typed ") + t.typed, [&] { typeOver(t.window, t.field, t.typed); });
+    EXPECT_EQ(t.field->text(), t.typed);
+    return t;
+}
+
 // Every menu item reached from the keyboard alone: Alt, the arrows to its
 // menu and down to the item, Return. From the plan view with a value still
 // typed, Design > Sideview by the keyboard: the value typed commits as the
@@ -240,18 +263,12 @@ INSTANTIATE_TEST_SUITE_P(PlanProfileAndCurve, TypedThroughMenus, ::testing::Valu
 TEST(TypedThroughMenusByKeyboard, AnItemChosenFromTheKeyboardCommitsTheFieldAndRuns)
 {
     TutorShell shell;
-    QWidget* window = front(shell, {"DesignBirdview", WindowManager::Birdview});
-    ASSERT_NE(window, nullptr);
-    QPointer<QLineEdit> field = static_cast<winBirdview*>(window)->tfWs;
-    const WriteReadCore::CopyParts before = shell.k.kayakCore->keepNow();
-    // A value one less than shown, which the design takes.
-    const QString typed = QString::number(field->text().toInt() - 1);
-    shell.log.run(QStringLiteral("typed ") + typed, [&] { typeOver(window, field, typed); });
-    ASSERT_EQ(field->text(), typed);
+    const TypedInPlanView t = typeIntoPlanView(shell);
+    ASSERT_TRUE(t.window && t.field);
 
-    loneAlt(window);
-    WindowDrive::key(window, Qt::Key_Down);
-    QMenu* design = barMenu(window, "mbDesign");
+    loneAlt(t.window);
+    WindowDrive::key(t.window, Qt::Key_Down);
+    QMenu* design = barMenu(t.window, "mbDesign");
     ASSERT_NE(design, nullptr);
     // Right from the File menu to the Design menu.
     for (int i = 0; i < 8 && !design->isVisible(); ++i) {
@@ -261,8 +278,8 @@ TEST(TypedThroughMenusByKeyboard, AnItemChosenFromTheKeyboardCommitsTheFieldAndR
         QApplication::processEvents();
     }
     ASSERT_TRUE(design->isVisible()) << "the Design menu was not reached by the arrows";
-    EXPECT_EQ(field->text(), typed) << "reaching the menu changed the field";
-    EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), before).empty())
+    EXPECT_EQ(t.field->text(), t.typed) << "reaching the menu changed the field";
+    EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), t.before).empty())
         << "reaching the menu committed the field";
     QAction* sideview = shell.app.menuItem(QStringLiteral("DesignSideview"));
     for (int i = 0; i < 30 && design->activeAction() != sideview; ++i)
@@ -271,7 +288,7 @@ TEST(TypedThroughMenusByKeyboard, AnItemChosenFromTheKeyboardCommitsTheFieldAndR
     shell.log.run(QStringLiteral("Return"), [&] { QTest::keyClick(design->windowHandle(), Qt::Key_Return); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return shell.app.WM->getCurrentWindow() == WindowManager::Sideview; }, 2000))
         << "Design > Sideview did not run";
-    EXPECT_FALSE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), before).empty())
+    EXPECT_FALSE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), t.before).empty())
         << "the value typed was not committed";
     const QStringList failures = shell.log.failures();
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
@@ -284,29 +301,25 @@ TEST(TypedThroughMenusByKeyboard, AnItemChosenFromTheKeyboardCommitsTheFieldAndR
 TEST(TypedAndLeft, AnotherWindowComingToTheFrontCommitsTheFieldABoxDoesNot)
 {
     TutorShell shell;
-    QWidget* window = front(shell, {"DesignBirdview", WindowManager::Birdview});
-    ASSERT_NE(window, nullptr);
-    QPointer<QLineEdit> field = static_cast<winBirdview*>(window)->tfWs;
-    const WriteReadCore::CopyParts before = shell.k.kayakCore->keepNow();
-    const QString typed = QString::number(field->text().toInt() - 1);
-    shell.log.run(QStringLiteral("typed ") + typed, [&] { typeOver(window, field, typed); });
+    const TypedInPlanView t = typeIntoPlanView(shell);
+    ASSERT_TRUE(t.window && t.field);
 
     QWidget box;
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     WindowDrive::activate(&box);
-    EXPECT_TRUE(field->isModified()) << "a box over the window committed the field";
-    EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), before).empty());
+    EXPECT_TRUE(t.field->isModified()) << "a box over the window committed the field";
+    EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), t.before).empty());
     box.close();
-    WindowDrive::activate(window);
+    WindowDrive::activate(t.window);
 
     QWidget other;
     other.resize(200, 100);
     other.show();
     shell.log.run(QStringLiteral("another window"), [&] { WindowDrive::activate(&other); });
-    ASSERT_TRUE(field);
-    EXPECT_FALSE(field->isModified()) << "the field was left uncommitted";
-    EXPECT_FALSE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), before).empty())
+    ASSERT_TRUE(t.field);
+    EXPECT_FALSE(t.field->isModified()) << "the field was left uncommitted";
+    EXPECT_FALSE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), t.before).empty())
         << "the value typed was not committed";
     other.close();
     const QStringList failures = shell.log.failures();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "controls/widgets/ArrowLimited.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+// The righting-arm range of a stability window: the upper limit runs from 1
+// to 20 cm, the lower from -30 to -1, each from the remembered 3 and -2; the
+// quickest step (Shift and Control, 5) stops at each end, the label with it.
+// The upper limit is left at its greatest and the lower at its least.
+inline void expectRightingArmRangeStops(ArrowLimited* high, QLabel* highLabel, ArrowLimited* low, QLabel* lowLabel)
+{
+    const Qt::KeyboardModifiers quickest = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        const char* name;
+        ArrowLimited* arrows;
+        QLabel* label;
+        int opening;
+        int least;
+        int greatest;
+    } steppers[] = {
+        {"upper limit", high, highLabel, 3, 1, 20},
+        {"lower limit", low, lowLabel, -2, -30, -1},
+    };
+    for (const auto& s : steppers) {
+        SCOPED_TRACE(s.name);
+        ASSERT_EQ(s.arrows->value(), s.opening);
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(s.arrows->upButton(), Qt::LeftButton, quickest);
+        EXPECT_EQ(s.arrows->value(), s.greatest);
+        EXPECT_EQ(s.label->text(), QString::number(s.greatest));
+        QTest::mouseClick(s.arrows->upButton(), Qt::LeftButton);
+        EXPECT_EQ(s.arrows->value(), s.greatest) << "a plain step stops there too";
+        for (int i = 0; i < 10; ++i)
+            QTest::mouseClick(s.arrows->downButton(), Qt::LeftButton, quickest);
+        EXPECT_EQ(s.arrows->value(), s.least);
+        EXPECT_EQ(s.label->text(), QString::number(s.least));
+    }
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(high->upButton(), Qt::LeftButton, quickest);
+}
