@@ -314,11 +314,13 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         VolWaterlineMM3.myRedim(count);
         // Station by station, so each station's rows are read for every
         // waterline at once; each waterline's volume still sums the stations
-        // in their order. The waterlines are shared out in bands, one band
-        // to each of the pool's threads, each band's volumes its own.
+        // in their order. The waterlines are shared out in bands, a few for
+        // each of the pool's threads (a thread that starts late still takes
+        // some), each band's volumes its own.
         std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
-            const int bands = std::min(count, StationPool::threads());
+            const int threads = StationPool::threads();
+            const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
             const int band = (count + bands - 1) / bands;
             StationPool::forEach(bands, [&](int b) {
                 const auto from = static_cast<std::size_t>(1 + b * band);

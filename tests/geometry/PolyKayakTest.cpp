@@ -332,8 +332,10 @@ BuiltAt buildAt(int threads)
         const PolyXS& p = hull.axPoly[static_cast<std::size_t>(j)];
         built.figures.push_back(p.area);
         built.figures.push_back(p.circumference);
-        for (const float v : p.rFlat->values3())
-            built.figures.push_back(v);
+        if (p.rFlat) {
+            for (const float v : p.rFlat->values3())
+                built.figures.push_back(v);
+        }
     }
     StationPool::setThreads(0);
     return built;
@@ -347,7 +349,11 @@ BuiltAt buildAt(int threads)
 TEST(PolyKayak, StationsBuiltSideBySideTellAsOneLoopInOneBox)
 {
     const BuiltAt alone = buildAt(1);
-    EXPECT_EQ(alone.told, (QStringList{"deck at 40", "deck at 88", "Exception: PolyXY CreatePoly -- stations: 17, 63"}));
+    // The two stations that failed have no rows to measure from the
+    // waterline: each tells so.
+    EXPECT_EQ(alone.told, (QStringList{"deck at 40", "deck at 88", "Exception: PolyXY CreatePoly -- stations: 17, 63",
+                                       "Exception: PolyXY CalcVertexToZeroPolyWaterline",
+                                       "Exception: PolyXY CalcVertexToZeroPolyWaterline"}));
     for (int threads : {2, 4}) {
         const BuiltAt spread = buildAt(threads);
         EXPECT_EQ(spread.told, alone.told) << threads << " threads";
