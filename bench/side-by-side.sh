@@ -19,7 +19,11 @@ for name in $names; do
         for side in base new; do
             dir=$base
             [ "$side" = new ] && dir=$new
-            taskset -c "$core" "$dir/bench/$program" --benchmark_filter="^$name\$" --benchmark_repetitions=3 \
+            # A benchmark timed by the wall clock carries "/real_time" in its
+            # name; the same benchmark of a build that timed it by the CPU
+            # does not.
+            taskset -c "$core" "$dir/bench/$program" --benchmark_filter="^${name%/real_time}(/real_time)?\$" \
+                --benchmark_repetitions=3 \
                 --benchmark_format=json >"$out/$side-${name//\//_}-$pass.json" 2>/dev/null
         done
     done

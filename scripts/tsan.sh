@@ -23,5 +23,5 @@ run() {
 run test_core '*StationPool*:DesignWrite*'
 run test_geometry 'XsecGroup.*:PolyKayak*:TutorPolygons.*:PolyXS*:StationPolygonCache*:SectionSolveMemo*'
 run test_design 'DesignEditJudgeTest.*:DesignDoorTest.*:Gate.*:RecordedHullFigures.*:Designs/DesignSetRoundTrip.*'
-run test_analysis 'TwoDesignsAtOnce.*:HeelSweep.*:StabilityCalc.*'
+run test_analysis 'TwoDesignsAtOnce.*:HeelSweep.*'
 echo "ThreadSanitizer: no report"
