@@ -73,14 +73,16 @@ void editThroughTheDoor(benchmark::State& state, Kayak& kayak)
 }  // namespace
 
 // The judgement of one edit of the open design, which runs at every change
-// of it. Goal: under 10 ms, on the tutor and on Create's longest hull.
+// of it. Goal: under 10 ms, on the tutor and on Create's longest hull. Each
+// is timed by the clock on the wall: the stations' work is spread over the
+// pool's threads, whose time the calling thread's CPU time leaves out.
 static void BM_JudgeOneEditOfTheTutor(benchmark::State& state)
 {
     Kayak kayak;
     StartDesign::loadTutor(kayak);
     judgeTheEdit(state, kayak);
 }
-BENCHMARK(BM_JudgeOneEditOfTheTutor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JudgeOneEditOfTheTutor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_JudgeOneEditOfCreate8000(benchmark::State& state)
 {
@@ -88,7 +90,7 @@ static void BM_JudgeOneEditOfCreate8000(benchmark::State& state)
     if (createLongest(state, kayak))
         judgeTheEdit(state, kayak);
 }
-BENCHMARK(BM_JudgeOneEditOfCreate8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JudgeOneEditOfCreate8000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_JudgeEditsInTurnOfTheTutor(benchmark::State& state)
 {
@@ -96,7 +98,7 @@ static void BM_JudgeEditsInTurnOfTheTutor(benchmark::State& state)
     StartDesign::loadTutor(kayak);
     judgeEditsInTurn(state, kayak);
 }
-BENCHMARK(BM_JudgeEditsInTurnOfTheTutor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JudgeEditsInTurnOfTheTutor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_JudgeEditsInTurnOfCreate8000(benchmark::State& state)
 {
@@ -104,7 +106,7 @@ static void BM_JudgeEditsInTurnOfCreate8000(benchmark::State& state)
     if (createLongest(state, kayak))
         judgeEditsInTurn(state, kayak);
 }
-BENCHMARK(BM_JudgeEditsInTurnOfCreate8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JudgeEditsInTurnOfCreate8000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One edit as a command, derivation and judgement together: what a window's
 // edit costs before it redraws. Goal: within a frame (16 ms).
@@ -114,7 +116,7 @@ static void BM_CommandOfOneEditOfTheTutor(benchmark::State& state)
     StartDesign::loadTutor(kayak);
     editThroughTheDoor(state, kayak);
 }
-BENCHMARK(BM_CommandOfOneEditOfTheTutor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandOfOneEditOfTheTutor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_CommandOfOneEditOfCreate8000(benchmark::State& state)
 {
@@ -122,7 +124,7 @@ static void BM_CommandOfOneEditOfCreate8000(benchmark::State& state)
     if (createLongest(state, kayak))
         editThroughTheDoor(state, kayak);
 }
-BENCHMARK(BM_CommandOfOneEditOfCreate8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandOfOneEditOfCreate8000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same on the tutor drawn with each side family (0 hollow, 1 straight,
 // 2 Bezier, 3 sponson) and deck family (0 ellipse, 1 arch, 2 Bezier):
@@ -142,4 +144,5 @@ static void BM_JudgeEditsInTurnOfTheTutorByFamily(benchmark::State& state)
 BENCHMARK(BM_JudgeEditsInTurnOfTheTutorByFamily)
     ->ArgNames({"side", "deck"})
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

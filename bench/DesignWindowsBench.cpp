@@ -3,7 +3,8 @@
 // deck point dragged on the profile (deck repair and redraw), a press on the
 // plan canvas (new station, its section and read-outs), and a typed Length
 // committed with the plan window open, on the tutor and on Create's longest
-// hull. Goal for each: under 4 ms.
+// hull. Goal for each: under 4 ms, by the clock on the wall (the stations'
+// work runs on the pool's threads too).
 
 #include "app/App.h"
 #include "support/DesignWriteFixture.h"
@@ -96,7 +97,7 @@ void profileDragRelease(benchmark::State& state)
     }
     w->close();
 }
-BENCHMARK(profileDragRelease)->Unit(benchmark::kMillisecond);
+BENCHMARK(profileDragRelease)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void planCanvasPress(benchmark::State& state)
 {
@@ -119,7 +120,7 @@ void planCanvasPress(benchmark::State& state)
     }
     w->close();
 }
-BENCHMARK(planCanvasPress)->Unit(benchmark::kMillisecond);
+BENCHMARK(planCanvasPress)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The two lengths typed in turn, in cm, into the plan window's field.
 void typeLengths(benchmark::State& state, const char* first, const char* second)
@@ -149,7 +150,7 @@ void typedLengthWithPlanOpen(benchmark::State& state)
 {
     typeLengths(state, "499", "500");
 }
-BENCHMARK(typedLengthWithPlanOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(typedLengthWithPlanOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same on Create's longest hull, 799 and 800 cm; the tutor comes back
 // after it.
@@ -160,7 +161,7 @@ void typedLengthOfCreate8000WithPlanOpen(benchmark::State& state)
         typeLengths(state, "799", "800");
     readyTutor(app);
 }
-BENCHMARK(typedLengthOfCreate8000WithPlanOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(typedLengthOfCreate8000WithPlanOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -39,29 +41,41 @@ std::vector<Live>& live()
     return writes;
 }
 
-const Live* liveAt(const DesignWrite* place)
+// The live writes, their numbers and their places are the program's, kept
+// under one lock: a thread that changes a design of its own (a test driving
+// two designs at once) makes and ends its writes beside the others'.
+std::mutex& registry()
 {
-    for (const Live& write : live()) {
-        if (write.place == place)
-            return &write;
-    }
-    return nullptr;
+    static std::mutex lock;
+    return lock;
 }
 
-const Live* liveNumbered(std::uint64_t number)
+// The live write at the place, or numbered so, as it stands now.
+std::optional<Live> liveAt(const DesignWrite* place)
 {
+    const std::lock_guard<std::mutex> lock(registry());
+    for (const Live& write : live()) {
+        if (write.place == place)
+            return write;
+    }
+    return std::nullopt;
+}
+
+std::optional<Live> liveNumbered(std::uint64_t number)
+{
+    const std::lock_guard<std::mutex> lock(registry());
     for (const Live& write : live()) {
         if (write.number == number)
-            return &write;
+            return write;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::uint64_t lastNumber = 0;
 
 // Writes numbered up to this one are dead while the door runs what waited
-// for a command it judged.
-std::uint64_t deadUpTo = 0;
+// for a command it judged, on the thread that runs it.
+thread_local std::uint64_t deadUpTo = 0;
 
 // The places writes are made in, each taken once, so a reference to an
 // ended write never finds a later one in its place. A write is known at its
@@ -129,7 +143,7 @@ private:
 }
 
 // Refuses unless the write is live and not yet judged.
-const Live& mustBeLiveAndUnjudged(const Live* write, const char* method)
+Live mustBeLiveAndUnjudged(const std::optional<Live>& write, const char* method)
 {
     if (!write)
         refused(method, "a command that has ended");
@@ -145,11 +159,13 @@ void DesignWrite::MadeIn::aWriteIsMadeOnlyInTheDesignDoorOrTheDesignGate() {}
 
 DesignWrite::DesignWrite()
 {
+    const std::lock_guard<std::mutex> lock(registry());
     live().push_back(Live{this, ++lastNumber, nullptr});
 }
 
 DesignWrite::DesignWrite(const WritableDesign& design, MadeIn)
 {
+    const std::lock_guard<std::mutex> lock(registry());
     live().push_back(Live{this, ++lastNumber, &design});
 }
 
@@ -164,11 +180,17 @@ const DesignWrite& DesignWrite::make(const WritableDesign& design, MadeIn made)
     // The places stay while the program runs: what a write left in one (an
     // empty object, never ended as an object) needs no ending.
     static Places places;
-    return *new (places.take()) DesignWrite(design, made);
+    void* place = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(registry());
+        place = places.take();
+    }
+    return *new (place) DesignWrite(design, made);
 }
 
 void DesignWrite::end() const
 {
+    const std::lock_guard<std::mutex> lock(registry());
     std::vector<Live>& writes = live();
     writes.erase(std::remove_if(writes.begin(), writes.end(), [this](const Live& write) { return write.place == this; }),
                  writes.end());
@@ -186,7 +208,7 @@ void DesignWrite::mustWrite(const WritableDesign* target) const
 
 std::uint64_t DesignWrite::serialFor(const WritableDesign* target) const
 {
-    const Live& write = mustBeLiveAndUnjudged(liveAt(this), "mustWrite");
+    const Live write = mustBeLiveAndUnjudged(liveAt(this), "mustWrite");
     if (write.design && write.design != target)
         refused("mustWrite", "a command on another design");
     return write.number;
@@ -198,8 +220,10 @@ void DesignWrite::mustBeLive(std::uint64_t serial)
 }
 
 DesignWrite::Judged::Judged()
-    : outerDeadUpTo(std::exchange(deadUpTo, lastNumber))
+    : outerDeadUpTo(deadUpTo)
 {
+    const std::lock_guard<std::mutex> lock(registry());
+    deadUpTo = lastNumber;
 }
 
 DesignWrite::Judged::~Judged()

@@ -1,6 +1,7 @@
 #include "core/FailureReporter.h"
 
 #include "core/DialogService.h"
+#include "core/StationPool.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -28,6 +29,9 @@ void FailureReporter::show(const QString& text)
 
 void FailureReporter::log(const QString& line)
 {
+    // A station's work spread over the pool logs in station order.
+    if (StationPool::holdsLogLine(line))
+        return;
     qWarning("%s", qUtf8Printable(line));
 }
 

@@ -38,17 +38,19 @@ struct Running {
     std::vector<DesignDoor::Follows> follows;
 };
 
-int depth = 0;
-Running current;
+// Each thread that changes a design runs its own commands: the program's
+// on the one thread of its windows, a test's beside it on its own.
+thread_local int depth = 0;
+thread_local Running current;
 DesignDoor::Told told;
 // An action that can still refuse the command it waited for runs.
-bool refusing = false;
+thread_local bool refusing = false;
 
 // The notices of the commands running, each held to be told with its own
 // outcome: the innermost holds what comes now, and what the door tells goes
 // past the outermost, shown at once.
-HeldNotices* innermost = nullptr;
-HeldNotices* outermost = nullptr;
+thread_local HeldNotices* innermost = nullptr;
+thread_local HeldNotices* outermost = nullptr;
 
 // While it lives, what the command it stands for tells is held.
 class Holding {

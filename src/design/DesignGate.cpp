@@ -6,6 +6,7 @@
 #include "core/HeldFailures.h"
 #include "core/MeasureText.h"
 #include "core/NumberFormat.h"
+#include "core/StationPool.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "design/Kayak.h"
@@ -23,6 +24,7 @@
 #include "geometry/XsecGroup.h"
 #include "persistence/DesignFileValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -133,10 +135,19 @@ QString hullFault(Kayak& design, StationPolygonCache* kept)
 {
     PolyKayak& hull = *design.PolyVorn;
     hull.BuildFor(design, kept);
+    // Each polygon's rows are read on the pool's threads; the first station
+    // that fails is named.
+    std::vector<char> rowsHold(static_cast<std::size_t>(std::max(hull.polyNum, 0)) + 1, 0);
+    StationPool::forEach(std::max(hull.polyNum, 0), [&](int k) {
+        const auto j = static_cast<std::size_t>(k) + 1;
+        if (j < hull.axPoly.size())
+            rowsHold[j] = rowsFinite(hull.axPoly[j]);
+    });
     for (int j = 1; j <= hull.polyNum; ++j) {
         const PolyXS& polygon = hull.axPoly[static_cast<size_t>(j)];
         const int station = design.XG->axXS.at(static_cast<size_t>(j)).iPoint;
-        if (!allFinite({polygon.area, polygon.circumference, polygon.centerOfGravity}) || !rowsFinite(polygon))
+        if (!allFinite({polygon.area, polygon.circumference, polygon.centerOfGravity})
+            || !rowsHold[static_cast<std::size_t>(j)])
             return withCause(QStringLiteral("The design's hull gives no number at station %1").arg(cm(station)),
                              design);
         if (polygon.area < 0)

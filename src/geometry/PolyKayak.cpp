@@ -4,6 +4,7 @@
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/MathMethods.h"
+#include "core/StationPool.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/DesignParts.h"
@@ -78,15 +79,18 @@ bool heightsNeverFall(const std::vector<float>& heights)
     return true;
 }
 
-// Adds ten times the station's area below each waterline to that
-// waterline's volume; volumes[i] belongs to the waterline 5 (i - 1) mm above
-// the first. Where the rows' heights never fall, the waterlines below the
-// first row, between it and the top row and at or above the top row follow
-// one another: those below add nothing (a volume summed from +0 is never -0,
-// so adding +0 leaves it as it is), those between meet in one walk up the
-// rows the one pair of rows that straddles each (the pair the halving of
-// areaBelow finds), and those above add the whole section.
-void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<double>& volumes)
+// Adds ten times the station's area below each waterline from..to - 1 to
+// that waterline's volume; volumes[i] belongs to the waterline 5 (i - 1) mm
+// above the first. Where the rows' heights never fall, the waterlines below
+// the first row, between it and the top row and at or above the top row
+// follow one another: those below add nothing (a volume summed from +0 is
+// never -0, so adding +0 leaves it as it is), those between meet in one walk
+// up the rows the one pair of rows that straddles each (the pair the halving
+// of areaBelow finds), and those above add the whole section. The walk
+// starts at the pair that straddles the first waterline between, the lowest
+// pair whose upper row lies above it, as a walk from the keel would find it.
+void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<double>& volumes, std::size_t from,
+                       std::size_t to)
 {
     const auto waterline = [firstWaterline](std::size_t i) -> double {
         return firstWaterline + 5 * (static_cast<int>(i) - 1);
@@ -94,7 +98,7 @@ void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<d
     const std::vector<float>& heights = rows.values2();
     const int n = rows.uBound();
     if (!heightsNeverFall(heights)) {
-        for (std::size_t i = 1; i < volumes.size(); ++i)
+        for (std::size_t i = from; i < to; ++i)
             volumes[i] += PolyKayak::areaBelow(rows, waterline(i)) * 10;
         return;
     }
@@ -102,18 +106,24 @@ void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<d
         return;
     const double bottom = heights[0];
     const double top = heights[static_cast<std::size_t>(n)];
-    std::size_t i = 1;
-    while (i < volumes.size() && waterline(i) < bottom)
+    std::size_t i = from;
+    while (i < to && waterline(i) < bottom)
         ++i;
     int lo = 0;
-    for (; i < volumes.size() && waterline(i) < top; ++i) {
+    if (i < to && waterline(i) < top) {
+        const double h = waterline(i);
+        const auto above = std::upper_bound(heights.begin(), heights.begin() + n + 1, h,
+                                            [](double v, float row) { return v < row; });
+        lo = static_cast<int>(above - heights.begin()) - 1;
+    }
+    for (; i < to && waterline(i) < top; ++i) {
         const double h = waterline(i);
         while (heights[static_cast<std::size_t>(lo) + 1] <= h)
             ++lo;
         volumes[i] += areaBetweenRows(rows, lo, lo + 1, h) * 10;
     }
     const double whole = rows.get4(n);
-    for (; i < volumes.size(); ++i)
+    for (; i < to; ++i)
         volumes[i] += whole * 10;
 }
 
@@ -159,9 +169,14 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
         if (static_cast<int>(axPoly.size()) <= polyNum)
             throw CheckedFailure("fewer polygons than polyNum");
         // A station that fails keeps the rows built so far; the pass goes on
-        // and names every such station in one report.
-        QStringList failed;
-        for (int i = 1; i <= polyNum; ++i) {
+        // and names every such station in one report. The stations are
+        // built side by side on the pool's threads, each from its own
+        // section into its own polygon.
+        if (kept)
+            kept->makeRoom(polyNum + 1);
+        std::vector<char> failedAt(static_cast<std::size_t>(polyNum) + 1, 0);
+        StationPool::forEach(polyNum, [&](int k) {
+            const int i = k + 1;
             try {
                 PolyXS& polygon = axPoly[static_cast<std::size_t>(i)];
                 if (kept)
@@ -169,8 +184,13 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
                 else
                     polygon.build(i, sectionAt(i));
             } catch (const std::exception&) {
-                failed.append(QString::number(i));
+                failedAt[static_cast<std::size_t>(i)] = 1;
             }
+        });
+        QStringList failed;
+        for (int i = 1; i <= polyNum; ++i) {
+            if (failedAt[static_cast<std::size_t>(i)])
+                failed.append(QString::number(i));
         }
         if (!failed.isEmpty())
             FailureReporter::show(QStringLiteral("Exception: PolyXY CreatePoly -- stations: ") + failed.join(", "));
@@ -294,15 +314,24 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         VolWaterlineMM3.myRedim(count);
         // Station by station, so each station's rows are read for every
         // waterline at once; each waterline's volume still sums the stations
-        // in their order.
+        // in their order. The waterlines are shared out in bands, a few for
+        // each of the pool's threads (a thread that starts late still takes
+        // some), each band's volumes its own.
         std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
-            for (int j = 1; j <= polyNum; ++j) {
-                const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
-                if (!station.rFlat)
-                    throw CheckedFailure("a station without rows");
-                addStationVolumes(*station.rFlat, h1, volumes);
-            }
+            const int threads = StationPool::threads();
+            const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
+            const int band = (count + bands - 1) / bands;
+            StationPool::forEach(bands, [&](int b) {
+                const auto from = static_cast<std::size_t>(1 + b * band);
+                const auto to = static_cast<std::size_t>(std::min(count + 1, 1 + (b + 1) * band));
+                for (int j = 1; j <= polyNum; ++j) {
+                    const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
+                    if (!station.rFlat)
+                        throw CheckedFailure("a station without rows");
+                    addStationVolumes(*station.rFlat, h1, volumes, from, to);
+                }
+            });
         }
         for (int i = 1; i <= count; ++i) {
             const int h = h1 + 5 * (i - 1);
@@ -357,8 +386,10 @@ double PolyKayak::rPolyWaterline(double displacementCM3, int rockMaxDrft, bool& 
 void PolyKayak::CalcVertexToZeroPolyWaterlineAllPoly()
 {
     guarded("CalcVertexToZeroPolyWaterlineAllPoly", [&] {
-        for (std::size_t i = 1; i < axPoly.size(); ++i)
-            axPoly[i].CalcVertexToZeroPolyWaterline(polyWaterline);
+        const int count = static_cast<int>(axPoly.size()) - 1;
+        StationPool::forEach(std::max(count, 0), [&](int k) {
+            axPoly[static_cast<std::size_t>(k) + 1].CalcVertexToZeroPolyWaterline(polyWaterline);
+        });
     });
 }
 

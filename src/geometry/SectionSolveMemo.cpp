@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -29,20 +31,55 @@ struct Kept {
 using Slot = std::array<std::optional<Kept>, 2>;
 
 // The slots of this thread, as many as the stations solved so far need.
-std::vector<Slot>& keptSolves()
+std::vector<Slot>& ownSolves()
 {
     thread_local std::vector<Slot> kept;
     return kept;
 }
 
 thread_local int solves = 0;
+// The slots another thread lent to the station this thread works on.
+thread_local SectionSolveMemo::Lent* borrowed = nullptr;
 
 std::uint64_t bits(double v)
 {
     return std::bit_cast<std::uint64_t>(v);
 }
 
+// The slots the calling thread solves with: those lent to it, or its own.
+std::vector<Slot>& keptSolves()
+{
+    return borrowed ? *static_cast<std::vector<Slot>*>(borrowed->lentSlots) : ownSolves();
+}
+
 }  // namespace
+
+SectionSolveMemo::Lent::Lent(int sections)
+    : lentSlots(&keptSolves())
+{
+    std::vector<Slot>& kept = *static_cast<std::vector<Slot>*>(lentSlots);
+    const auto room = static_cast<std::size_t>(std::clamp(sections, 0, kSlots));
+    if (kept.size() < room)
+        kept.resize(room);
+}
+
+SectionSolveMemo::Lent::~Lent()
+{
+    if (borrowed)
+        borrowed->solves += solves.load();
+    else
+        ::solves += solves.load();
+}
+
+SectionSolveMemo::Borrowed::Borrowed(Lent& lent)
+    : previous(std::exchange(borrowed, &lent))
+{
+}
+
+SectionSolveMemo::Borrowed::~Borrowed()
+{
+    borrowed = previous;
+}
 
 void SectionSolveMemo::take(CrossSection& section, const CrossSection& after)
 {
@@ -65,6 +102,7 @@ void SectionSolveMemo::solve(CrossSection& section)
         return;
     }
     std::vector<Slot>& kept = keptSolves();
+    // Lent slots have room made for every station of the pass.
     if (kept.size() <= static_cast<std::size_t>(station))
         kept.resize(static_cast<std::size_t>(station) + 1);
     Slot& slot = kept[static_cast<std::size_t>(station)];
@@ -77,7 +115,10 @@ void SectionSolveMemo::solve(CrossSection& section)
         }
     }
     const ToldCounter told;
-    ++solves;
+    if (borrowed)
+        ++borrowed->solves;
+    else
+        ++solves;
     section.SolveFromHexPoints();
     if (told.told() > 0)
         return;

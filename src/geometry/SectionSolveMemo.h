@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 class CrossSection;
 
 // The bottom solves of this thread's sections done last, two for each
@@ -23,8 +25,38 @@ public:
     // section.SolveFromHexPoints(), or the outcome a kept solve of the same
     // section gave.
     static void solve(CrossSection& section);
-    // How many solves this thread ran so far, for want of a kept one.
+    // How many solves this thread ran so far, for want of a kept one (those
+    // of the stations it lent its kept solves to among them).
     static int solvesRun();
+
+    // While it lives, the calling thread's kept solves are lent to the
+    // stations of one pass spread over the pool's threads: each station's
+    // work borrows them (Borrowed) and solves as the lending thread would,
+    // touching only its own station's slot, so no two threads touch one
+    // slot. Room is made now for the sections 0 to `sections` - 1.
+    class Lent {
+    public:
+        explicit Lent(int sections);
+        ~Lent();
+        Lent(const Lent&) = delete;
+        Lent& operator=(const Lent&) = delete;
+
+        // The lending thread's slots and the solves its stations ran, for
+        // the memo's own use.
+        void* const lentSlots;
+        std::atomic<int> solves{0};
+    };
+    // While it lives, the calling thread solves with the lent slots.
+    class Borrowed {
+    public:
+        explicit Borrowed(Lent& lent);
+        ~Borrowed();
+        Borrowed(const Borrowed&) = delete;
+        Borrowed& operator=(const Borrowed&) = delete;
+
+    private:
+        Lent* previous;
+    };
 
 private:
     // The kept outcome taken by the section: what the solve does not write

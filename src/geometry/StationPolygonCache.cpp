@@ -77,6 +77,12 @@ bool StationPolygonCache::valuesStillRead(const Kept& kept, const CrossSection& 
     }
 }
 
+void StationPolygonCache::makeRoom(int count)
+{
+    if (count > 0 && kept.size() < static_cast<std::size_t>(count))
+        kept.resize(static_cast<std::size_t>(count));
+}
+
 void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& section)
 {
     const auto at = static_cast<std::size_t>(i);

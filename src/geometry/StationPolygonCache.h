@@ -3,6 +3,7 @@
 #include "geometry/PolyXS.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ class CrossSection;
 // anything reads that column), not the 0 a build writes.
 class StationPolygonCache {
 public:
+    // Room for stations 0 to count - 1, so that a pass spread over threads
+    // builds them at once, each station on one thread and touching only
+    // what it keeps of that station.
+    void makeRoom(int count);
     // Station i's polygon (i from 0) from its solved section: the kept one,
     // or built anew (PolyXS::build, whose failure passes on).
     void build(PolyXS& polygon, int i, const CrossSection& section);
@@ -43,8 +48,8 @@ public:
     void keep(std::vector<PolyXS>& polygons);
     // How many builds ran so far, for want of a kept polygon; how many of
     // them took the rows below the waterline from the kept one.
-    int builds() const { return built; }
-    int buildsOnKeptUnderwater() const { return builtOnUnderwater; }
+    int builds() const { return built.load(); }
+    int buildsOnKeptUnderwater() const { return builtOnUnderwater.load(); }
 
     // Every number and mark of a section, as the bits of its value.
     using SectionBits = std::array<std::uint64_t, 34>;
@@ -71,6 +76,7 @@ private:
     static bool valuesStillRead(const Kept& kept, const CrossSection& section);
 
     std::vector<Kept> kept;
-    int built = 0;
-    int builtOnUnderwater = 0;
+    // Counted by the stations of a pass from the threads they run on.
+    std::atomic<int> built{0};
+    std::atomic<int> builtOnUnderwater{0};
 };

@@ -8,11 +8,13 @@
 #include "core/NowCopy.h"
 #include "core/NumberFormat.h"
 #include "core/RealToInt.h"
+#include "core/StationPool.h"
 #include "core/general/DateText.h"
 #include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
 #include "geometry/DesignParts.h"
+#include "geometry/SectionSolveMemo.h"
 #include "geometry/SectionSolveReport.h"
 #include "geometry/UpToDateManager.h"
 
@@ -85,13 +87,40 @@ void XsecGroup::UpdateAllXS()
         return;
 
     SectionSolveReport report;
-    for (CrossSection& section : axXS) {
-        ++solved;
-        try {
-            solveAfresh(section);
-        } catch (const std::exception&) {
+    // The curves are read at every station on this thread, in their order
+    // (the design's curves keep their readings for all stations); the
+    // sections are then solved side by side on the pool's threads, each
+    // section its own, with the kept solves of this thread, and reported in
+    // their order.
+    const int count = static_cast<int>(axXS.size());
+    std::vector<char> failedAt(static_cast<std::size_t>(count), 0);
+    SectionSolveMemo::Lent keptSolves(count);
+    StationPool::forEach(
+        count,
+        [&](int k) {
+            CrossSection& section = axXS[static_cast<std::size_t>(k)];
+            ++solved;
+            try {
+                forgetWaterAngle(section);
+                section.UpdateHexPoints();
+            } catch (const std::exception&) {
+                failedAt[static_cast<std::size_t>(k)] = 1;
+            }
+        },
+        [&](int k) {
+            if (failedAt[static_cast<std::size_t>(k)])
+                return;
+            const SectionSolveMemo::Borrowed borrowed(keptSolves);
+            try {
+                SectionSolveMemo::solve(axXS[static_cast<std::size_t>(k)]);
+            } catch (const std::exception&) {
+                failedAt[static_cast<std::size_t>(k)] = 1;
+            }
+        });
+    for (int k = 0; k < count; ++k) {
+        const CrossSection& section = axXS[static_cast<std::size_t>(k)];
+        if (failedAt[static_cast<std::size_t>(k)])
             report.addFailure(section.iPoint);
-        }
         report.add(section);
     }
     SetEndWaterAngles();
@@ -154,10 +183,15 @@ void XsecGroup::UpdateShownXS(int station)
     solveAfresh(axXS[static_cast<std::size_t>(j)]);
 }
 
-void XsecGroup::solveAfresh(CrossSection& section)
+void XsecGroup::forgetWaterAngle(CrossSection& section)
 {
     section.rActualWatAng = -1;
     section.rWetSurOneSec = -1;
+}
+
+void XsecGroup::solveAfresh(CrossSection& section)
+{
+    forgetWaterAngle(section);
     section.UpdateProperties();
 }
 

@@ -154,6 +154,7 @@ private:
     void blendSpecificSection();
     // Forgets the section's waterline angle and wetted surface and solves it.
     static void solveAfresh(CrossSection& section);
+    static void forgetWaterAngle(CrossSection& section);
 
     DesignParts& owner;
     // The trouble the last pass over the sections found: a pass naming the

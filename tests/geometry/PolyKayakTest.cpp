@@ -2,12 +2,15 @@
 #include "TutorDesign.h"
 #include "geometry/PolyKayak.h"
 
+#include "core/FailureReporter.h"
+#include "core/StationPool.h"
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <ostream>
@@ -280,3 +283,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, HighBowSeam,
                          });
 
 }  // namespace
+
+namespace {
+
+// Sections of heights that vary from station to station, whose deck tells
+// a failure at two stations and whose dimensions are no number at two
+// others, as a hull the pool builds side by side meets them.
+class TellingSection : public HeightsSection {
+public:
+    TellingSection(int station)
+        : HeightsSection(station == 17 || station == 63 ? std::nan("") : 100.0 + station % 7, 180.0 + station % 11,
+                         260.0 + station % 5)
+        , station(station)
+    {
+    }
+    double rChosenDeckX_Y(double y) const override
+    {
+        if ((station == 40 || station == 88) && y > rDeckHt - 5)
+            FailureReporter::show(QStringLiteral("deck at %1").arg(station));
+        return 100.0 - station % 3;
+    }
+    int station;
+};
+
+struct BuiltAt {
+    QStringList told;
+    std::vector<double> figures;
+};
+
+BuiltAt buildAt(int threads)
+{
+    StationPool::setThreads(threads);
+    ScriptedDialogService dialogs;
+    std::vector<TellingSection> sections;
+    for (int i = 0; i <= 120; ++i)
+        sections.emplace_back(i);
+    const PolyKayak::SectionAt sectionAt = [&](int i) -> const CrossSection& {
+        return sections.at(static_cast<std::size_t>(i));
+    };
+    PolyKayak hull;
+    hull.CalcPolyNum(1200);
+    hull.CreateThePolys(1200);
+    hull.PopulateThePolys(sectionAt, 1200);
+    hull.polyWaterline = 3;
+    hull.CalcVertexToZeroPolyWaterlineAllPoly();
+    BuiltAt built{dialogs.messages, {}};
+    for (int j = 1; j <= hull.polyNum; ++j) {
+        const PolyXS& p = hull.axPoly[static_cast<std::size_t>(j)];
+        built.figures.push_back(p.area);
+        built.figures.push_back(p.circumference);
+        if (p.rFlat) {
+            for (const float v : p.rFlat->values3())
+                built.figures.push_back(v);
+        }
+    }
+    StationPool::setThreads(0);
+    return built;
+}
+
+}  // namespace
+
+// A pass spread over the pool tells what a loop tells, in station order,
+// and the stations that failed in one box, and builds every polygon bit for
+// bit as the loop does.
+TEST(PolyKayak, StationsBuiltSideBySideTellAsOneLoopInOneBox)
+{
+    const BuiltAt alone = buildAt(1);
+    // The two stations that failed have no rows to measure from the
+    // waterline: each tells so.
+    EXPECT_EQ(alone.told, (QStringList{"deck at 40", "deck at 88", "Exception: PolyXY CreatePoly -- stations: 17, 63",
+                                       "Exception: PolyXY CalcVertexToZeroPolyWaterline",
+                                       "Exception: PolyXY CalcVertexToZeroPolyWaterline"}));
+    for (int threads : {2, 4}) {
+        const BuiltAt spread = buildAt(threads);
+        EXPECT_EQ(spread.told, alone.told) << threads << " threads";
+        ASSERT_EQ(spread.figures.size(), alone.figures.size());
+        EXPECT_EQ(std::memcmp(spread.figures.data(), alone.figures.data(), alone.figures.size() * sizeof(double)), 0)
+            << threads << " threads";
+    }
+}

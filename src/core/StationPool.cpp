@@ -1,0 +1,279 @@
+#include "core/StationPool.h"
+
+#include "core/DialogService.h"
+#include "core/FailureReporter.h"
+
+#include <QList>
+#include <QRunnable>
+#include <QString>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+namespace {
+
+// No machine this program meets has more cores than this worth a thread.
+constexpr int kMostThreads = 64;
+
+std::atomic<int> chosen{0};
+
+// The cores the program may run on: those of its affinity where the system
+// tells them (a program pinned to one core runs its passes on one thread).
+int cores()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0)
+            return count;
+    }
+#endif
+    return std::max(1, QThread::idealThreadCount());
+}
+
+int defaultThreads()
+{
+    static const int count = [] {
+        const QByteArray set = qgetenv("HALVOREN_STATION_THREADS");
+        bool ok = false;
+        const int asked = set.toInt(&ok);
+        return ok && asked > 0 ? asked : cores();
+    }();
+    return count;
+}
+
+QThreadPool& workers()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+// What one station told, in order.
+struct Told {
+    enum class Kind { Message, Question, Beep, Log };
+    Kind kind;
+    QString text;
+    DialogService::MessageKind messageKind = DialogService::MessageKind::Notice;
+    DialogService::Question question = DialogService::Question::YesNo;
+};
+
+struct Station {
+    QList<Told> told;
+    std::exception_ptr failure;
+};
+
+// Holds what the station a thread runs tells, in the station's own list.
+class Holder final : public DialogService {
+public:
+    Holder();
+    ~Holder() override;
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+
+    void showMessage(const QString& text, MessageKind kind) override
+    {
+        station->told.append(Told{Told::Kind::Message, text, kind});
+    }
+    void runQuestion(Question kind) override
+    {
+        Told told{Told::Kind::Question, QString()};
+        told.question = kind;
+        station->told.append(told);
+    }
+    void beep() override { station->told.append(Told{Told::Kind::Beep, QString()}); }
+    void log(const QString& line) { station->told.append(Told{Told::Kind::Log, line}); }
+
+    Station* station = nullptr;
+
+private:
+    DialogService* previous;
+};
+
+thread_local Holder* holding = nullptr;
+
+Holder::Holder()
+    : previous(DialogService::installedForThisThread())
+{
+    DialogService::installForThisThread(this);
+    holding = this;
+}
+
+Holder::~Holder()
+{
+    holding = nullptr;
+    DialogService::installForThisThread(previous);
+}
+
+// One spread pass: the stations, handed out in runs of neighbours from the
+// bow, and the workers that took part.
+struct Pass {
+    const std::function<void(int)>* work = nullptr;
+    std::vector<Station> stations;
+    int run = 1;
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable allDone;
+    int finished = 0;
+
+    void runStations()
+    {
+        Holder holder;
+        const int count = static_cast<int>(stations.size());
+        for (int first = next.fetch_add(run); first < count; first = next.fetch_add(run)) {
+            const int end = std::min(count, first + run);
+            for (int i = first; i < end; ++i) {
+                Station& station = stations[static_cast<std::size_t>(i)];
+                // A station whose first part failed has no second.
+                if (station.failure)
+                    continue;
+                holder.station = &station;
+                try {
+                    (*work)(i);
+                } catch (...) {
+                    station.failure = std::current_exception();
+                }
+            }
+        }
+    }
+};
+
+// A worker's part of a pass. The pass reaches it through an atomic, so
+// that what the calling thread made of the pass before starting it is seen
+// by the worker whatever the pool hands over with it.
+class Worker final : public QRunnable {
+public:
+    Worker() { setAutoDelete(false); }
+    void hand(Pass* pass) { handed.store(pass, std::memory_order_release); }
+    void run() override
+    {
+        Pass* pass = handed.load(std::memory_order_acquire);
+        pass->runStations();
+        const std::lock_guard<std::mutex> lock(pass->mutex);
+        ++pass->finished;
+        // Told under the lock: the pass may end as soon as it is released.
+        pass->allDone.notify_all();
+    }
+
+private:
+    std::atomic<Pass*> handed{nullptr};
+};
+
+void tell(const Told& told)
+{
+    DialogService& service = DialogService::instance();
+    switch (told.kind) {
+    case Told::Kind::Message: service.showMessage(told.text, told.messageKind); break;
+    case Told::Kind::Question: service.runQuestion(told.question); break;
+    case Told::Kind::Beep: service.beep(); break;
+    case Told::Kind::Log: FailureReporter::log(told.text); break;
+    }
+}
+
+}  // namespace
+
+int StationPool::threads()
+{
+    const int set = chosen.load();
+    return std::clamp(set > 0 ? set : defaultThreads(), 1, kMostThreads);
+}
+
+void StationPool::setThreads(int count)
+{
+    chosen.store(std::max(count, 0));
+}
+
+bool StationPool::inStation()
+{
+    return holding != nullptr;
+}
+
+bool StationPool::holdsLogLine(const QString& line)
+{
+    if (!holding)
+        return false;
+    holding->log(line);
+    return true;
+}
+
+void StationPool::forEach(int count, const std::function<void(int)>& work)
+{
+    forEach(count, {}, work);
+}
+
+void StationPool::forEach(int count, const std::function<void(int)>& first, const std::function<void(int)>& second)
+{
+    int spread = std::min(threads(), count);
+    if (spread <= 1 || holding) {
+        for (int i = 0; i < count; ++i) {
+            if (first)
+                first(i);
+            second(i);
+        }
+        return;
+    }
+    Pass pass;
+    pass.work = &second;
+    pass.stations.resize(static_cast<std::size_t>(count));
+    if (first) {
+        Holder holder;
+        for (int i = 0; i < count; ++i) {
+            Station& station = pass.stations[static_cast<std::size_t>(i)];
+            holder.station = &station;
+            try {
+                first(i);
+            } catch (...) {
+                // As in a loop, no station after it runs.
+                station.failure = std::current_exception();
+                pass.stations.resize(static_cast<std::size_t>(i) + 1);
+                break;
+            }
+        }
+    }
+    count = static_cast<int>(pass.stations.size());
+    spread = std::min(spread, count);
+    // Short runs of neighbours, many for each thread: a thread given the
+    // light stations at the ends takes more, and a thread the machine sets
+    // aside holds up the pass by no more than a few stations.
+    pass.run = std::max(1, count / (spread * 32));
+    QThreadPool& pool = workers();
+    if (pool.maxThreadCount() < spread - 1)
+        pool.setMaxThreadCount(spread - 1);
+    std::vector<std::unique_ptr<Worker>> helpers;
+    helpers.reserve(static_cast<std::size_t>(spread - 1));
+    for (int t = 1; t < spread; ++t) {
+        helpers.push_back(std::make_unique<Worker>());
+        helpers.back()->hand(&pass);
+        pool.start(helpers.back().get());
+    }
+    pass.runStations();
+    // A worker that has not started finds no station left: it is taken back.
+    int started = 0;
+    for (const std::unique_ptr<Worker>& helper : helpers) {
+        if (!pool.tryTake(helper.get()))
+            ++started;
+    }
+    {
+        std::unique_lock<std::mutex> lock(pass.mutex);
+        pass.allDone.wait(lock, [&] { return pass.finished == started; });
+    }
+    for (const Station& station : pass.stations) {
+        for (const Told& told : station.told)
+            tell(told);
+        if (station.failure)
+            std::rethrow_exception(station.failure);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+
+// The threads a pass over a hull's stations spreads its work over: the
+// calling thread and the workers of one pool, as many threads in all as the
+// cores the program may run on, unless HALVOREN_STATION_THREADS or
+// setThreads says otherwise.
+//
+// Each station's work runs whole on one thread and reads only what no other
+// station's work writes; it reaches no widget and asks for no design write.
+// What a station tells -- messages, questions, beeps, log lines -- is held
+// and told on the calling thread once every station is done, station by
+// station in their order, as a pass on one thread tells it; a question so
+// told is answered after the station's work, so a station's work asks none.
+// A failure thrown out of a station's work is thrown again on the calling
+// thread once what the stations before it told is told; what the stations
+// after it told is dropped, as a pass on one thread would never have run
+// them. With one thread, with one station, or inside a station's work, the
+// stations run in their order on the calling thread as a plain loop does.
+class StationPool {
+public:
+    // How many threads a pass uses, the calling thread among them.
+    static int threads();
+    // The count a pass uses from now on, 0 for the default: tests run the
+    // same figures at each count.
+    static void setThreads(int count);
+    // Runs work(i) for every station i from 0 to count - 1.
+    static void forEach(int count, const std::function<void(int)>& work);
+    // The same for work in two parts: first(i) for every station, in their
+    // order, on the calling thread (what the stations share and cannot read
+    // at once), then second(i) spread over the pool. What a station tells is
+    // told in station order, its first part's before its second's, as a
+    // loop running both parts station by station tells it; a failure thrown
+    // by first(i) leaves second(i) unrun.
+    static void forEach(int count, const std::function<void(int)>& first, const std::function<void(int)>& second);
+    // Whether the calling thread runs a station's work of a spread pass.
+    static bool inStation();
+    // Holds a log line of a station's work to be logged with what it
+    // tells; false outside a spread pass's station, where it is logged now.
+    static bool holdsLogLine(const QString& line);
+};
