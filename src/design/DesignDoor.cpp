@@ -259,7 +259,7 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
     const DesignWrite::Held write(design);
     if (depth > 0) {
         // A command the running one sets off before it has changed anything
-        // (a field that commits as a handler takes the focus) stands alone;
+        // (a field that commits as the press of a control begins) stands alone;
         // one set off in the middle of a change is part of it.
         if (current.wholeBefore || !design.kayakCore->nowEquals(current.before)) {
             change(write);

@@ -177,8 +177,8 @@ public:
     void tiRedrawSection_Action();
     void tiTitleMessage_Action();
 
-    // The file writers: each takes the focus, asks where through the save
-    // dialog and writes the whole file or nothing.
+    // The file writers: each asks where through the save dialog and writes
+    // the whole file or nothing.
     void FileXY_Pair();
     void FileY_XColumn();
     void FileXYZ();
