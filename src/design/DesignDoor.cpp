@@ -391,8 +391,9 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
                                   const std::function<QString()>& runKept)
 {
     using Outcome = DesignDoor::Outcome;
-    // The deck as the design entered it, before its repair.
-    const TwoIntArray deckEntered = design.kayakCore->coreNowDeck;
+    // The deck as the design entered it, before its repair: an entry's
+    // alone, an edit names none.
+    const TwoIntArray deckEntered = entry ? design.kayakCore->coreNowDeck : TwoIntArray();
     const EnteredDeckRepair::Outcome enteredDeck = entry && !design.kayakCore->nowEquals(command.before)
         ? EnteredDeckRepair::run(design, write)
         : EnteredDeckRepair::Outcome{};

@@ -73,13 +73,6 @@ constexpr int snapshotSaved = 2;
 constexpr int twkRockInUse = 56;
 constexpr int twkSmWthInUse = 58;
 
-// A number field or the note still being typed in commits what it holds,
-// keeping the focus.
-void commitTypedField()
-{
-    FieldCommit::commitTyped();
-}
-
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Shift || key == Qt::Key_Alt
@@ -268,7 +261,7 @@ void AppShell::_ApplicationAddMenuHandlers()
         connect(action, &QAction::triggered, this, [this, handler] {
             // A field still being typed in commits first, as a command of
             // its own, judged before the menu command runs.
-            commitTypedField();
+            FieldCommit::commitTyped();
             (this->*handler)();
             // A command changes what the menus offer.
             Menu::EnableMenuItems();
@@ -305,10 +298,7 @@ void AppShell::_ApplicationAddMenuHandlers()
 void AppShell::editCommand(const char* slot)
 {
     // The field being typed in, also one the menu bar's keyboard holds.
-    QWidget* focus = FieldCommit::typedField();
-    if (!focus)
-        focus = QApplication::focusWidget();
-    if (focus)
+    if (QWidget* focus = FieldCommit::editTarget())
         QMetaObject::invokeMethod(focus, slot);
 }
 
@@ -394,7 +384,7 @@ void AppShell::updateAllSections()
 template <class Window>
 void AppShell::switchTo(Sections sections)
 {
-    commitTypedField();
+    FieldCommit::commitTyped();
     closeFrontWindow();
     if (sections == Sections::AfterClosing)
         updateAllSections();
@@ -454,7 +444,7 @@ bool AppShell::_ToolParticular_Action()
 bool AppShell::_ToolConstrainCrossSection_Action()
 {
     runCommand(QStringLiteral("ToolConstrainCrossSection"), [this] {
-        commitTypedField();
+        FieldCommit::commitTyped();
         closeFrontWindow();
         updateAllSections();
         app.WindowCompletelyOpen = false;
@@ -554,7 +544,7 @@ bool AppShell::_FileSave_Action()
     runCommand(QStringLiteral("FileSave"), [this] {
         // A field being edited commits its value first, so the save holds
         // what the user sees.
-        commitTypedField();
+        FieldCommit::commitTyped();
         WriteReadCore& core = *app.Vorn->kayakCore;
         const QString nameBefore = app.designName();
         const bool changed = !core.rfCoreOneEqualsCoreTwo(now, start);
@@ -587,7 +577,7 @@ bool AppShell::_FileSave_Action()
 bool AppShell::_FileSaveAs_Action()
 {
     runCommand(QStringLiteral("FileSaveAs"), [this] {
-        commitTypedField();
+        FieldCommit::commitTyped();
         QPointer<winSave> window = new winSave;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->exec();
@@ -669,7 +659,7 @@ bool AppShell::commitFrontWindowEdits()
 
 void AppShell::openKayakDesign()
 {
-    commitTypedField();
+    FieldCommit::commitTyped();
     // The window the open came from goes with the design it showed, once the
     // design read is kept, whichever window the platform then takes as the
     // front one.
@@ -720,7 +710,7 @@ void AppShell::openKayakDesign()
 void AppShell::newKayakDesign()
 {
     try {
-        commitTypedField();
+        FieldCommit::commitTyped();
         // What the front window's closing rules tell as its edits are handed
         // over is told once the design is known to stay, before a save.
         bool handedOver = false;
@@ -798,7 +788,7 @@ bool AppShell::Event_CancelClose()
 bool AppShell::QuitRequestedByUser()
 {
     try {
-        commitTypedField();
+        FieldCommit::commitTyped();
         // Its own closing work commits what the front window holds; what it
         // tells is told once the design is known to stay, before a save.
         const QList<DialogService::Message> closingTold = heldWhile([this] { closeFrontWindow(); });
@@ -867,7 +857,7 @@ bool AppShell::_ToolDefaultColor_Action()
 bool AppShell::_ToolRestoreTutor_Action()
 {
     runCommand(QStringLiteral("ToolRestoreTutor"), [this] {
-        commitTypedField();
+        FieldCommit::commitTyped();
         if (!GeneralMethods::fOKCancel(
                 QStringLiteral("Are you sure that you wish to restore the original Tutor Kayak values?"), 2,
                 QStringLiteral("Decide Whether to Restore Tutor Kayak parameters")))

@@ -161,9 +161,7 @@ void Menu::enableEditItems()
     App& app = App::instance();
     // The field being typed in, also while the menu bar or a menu holds the
     // keyboard.
-    const QWidget* focus = FieldCommit::typedField();
-    if (!focus)
-        focus = QApplication::focusWidget();
+    const QWidget* focus = FieldCommit::editTarget();
     const bool textField = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
                            || qobject_cast<const QPlainTextEdit*>(focus);
     for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"}) {

@@ -37,11 +37,19 @@ QWidget* FieldCommit::typedField()
     return field;
 }
 
+QWidget* FieldCommit::editTarget()
+{
+    QWidget* field = typedField();
+    return field ? field : QApplication::focusWidget();
+}
+
 void FieldCommit::commitTyped(const QWidget* window)
 {
     QWidget* field = typedField();
     if (!field || (window && field->window() != window))
         return;
+    // As a loss of focus would: a field left as it showed its value reads
+    // it again and commits nothing new.
     if (auto* line = qobject_cast<EntryLineEdit*>(field))
         line->commit();
     else if (auto* note = qobject_cast<TaNoHighAsciiNoTilde*>(field))

@@ -15,6 +15,9 @@ namespace FieldCommit {
 
 // The field being typed in, or null.
 QWidget* typedField();
+// What the Edit items act on: the field being typed in, or else the control
+// that has the keyboard focus.
+QWidget* editTarget();
 // Commits the field being typed in, when it belongs to `window` (to any
 // window when null). Its boxes and failures are told by the field's own
 // commit.

@@ -98,11 +98,6 @@ void showInFront(QWidget* window)
     window->raise();
 }
 
-void commitTypedField()
-{
-    FieldCommit::commitTyped();
-}
-
 }  // namespace
 
 winBegin* winBegin::instance()
@@ -511,7 +506,7 @@ void winBegin::pbTutor_Action()
 void winBegin::pbOpenDesign_Action()
 {
     WindowHandlers::shownAs(QStringLiteral("Exception: winBegin pbOpenDesign: Action"), [this] {
-        commitTypedField();
+        FieldCommit::commitTyped();
         // The file is chosen before the design's entry begins. A file refused
         // or unread is told, and the start window stays for another try.
         const QString file = core().chooseFileToOpen();
@@ -529,7 +524,7 @@ void winBegin::pbOpenDesign_Action()
 void winBegin::pbSnapshot_Action()
 {
     WindowHandlers::reportedAs(controlFailure("pbSnapshot", "action", "pbSnapshot.Action"), [this] {
-        commitTypedField();
+        FieldCommit::commitTyped();
         close();
         winSnapshot::instance()->show();
     });
@@ -538,7 +533,7 @@ void winBegin::pbSnapshot_Action()
 void winBegin::pbDesignFolder_Action()
 {
     WindowHandlers::reportedAs(controlFailure("pbDesignFolder", "Action", "pbDesignFolder.Action"), [this] {
-        commitTypedField();
+        FieldCommit::commitTyped();
         close();
         winDesignFolder::instance()->show();
     });
@@ -558,7 +553,7 @@ bool winBegin::readAndReady(const QString& file, bool fromDesignsFolder)
         if (!c.openSP(write, file))
             return;
         c.designCameFromHalvorenDesigns = fromDesignsFolder;
-        commitTypedField();
+        FieldCommit::commitTyped();
         ready = c.GetNewKayakReady(write);
     });
     return entered && ready;
@@ -570,7 +565,7 @@ void winBegin::tiSnapshotKayakOpen_Action()
         App& app = App::instance();
         if (app.fiKayakReadyToGo.isEmpty())
             return;
-        commitTypedField();
+        FieldCommit::commitTyped();
         const QString file = app.fiKayakReadyToGo;
         // Taken once: a file that cannot be read is not tried again by
         // the next start window.
