@@ -207,6 +207,37 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
     }
 }
 
+// A file whose tweak in use no longer fits the design's lines opens as its
+// window would show it: switched off, its points proposed anew. The file's
+// hull, the tweak shaping it, was judged first, so a file refused as it came
+// is refused as before; the hull without the tweak is judged in turn, and
+// where it is refused the design opens as it came, the tweak's window left
+// to start over when it opens (a command of its own the door judges).
+void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write, QStringList& told)
+{
+    WriteReadCore& core = *design.kayakCore;
+    if (!core.holdsTweakInUseThatNoLongerFits())
+        return;
+    const WriteReadCore::CopyParts judged = core.keepNow();
+    const std::optional<WriteReadCore::CopyParts> stationsJudged = core.movedByStationRule;
+    QStringList startedOver;
+    {
+        HeldNotices held;
+        core.startOverTweaksInUseThatNoLongerFit(write);
+        startedOver = held.texts();
+    }
+    QStringList toldAfter;
+    if (DesignEditJudge::judgeEntry(design, write, &toldAfter).isEmpty()) {
+        told << startedOver << toldAfter;
+        return;
+    }
+    DesignEditJudge::putBack(design, judged, write);
+    core.movedByStationRule = stationsJudged;
+    // The hull as it was judged, its report held again.
+    QStringList again;
+    DesignEditJudge::judgeEntry(design, write, &again);
+}
+
 // A command the door cannot judge whole, set off where it can be judged
 // neither with the running command nor as a command of its own: on another
 // design than the running one's, whose half-made change it would meet, or
@@ -421,6 +452,8 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         const int widthRead = design.storedNow(WriteReadCore::iWtrLnMaxWth);
         outcome.refusal = namingTheRaise(DesignEditJudge::judgeEntry(design, write, &told),
                                          design.kayakCore->lengthRaisedFrom);
+        if (outcome.refusal.isEmpty())
+            startOverTweaksInUseThatNoLongerFit(design, write, told);
         // The stations the entry moved are told first, before all that the
         // rules after it told, each in its own words: where the deck's rules
         // moved the deck points since (up to the repair, where that names its

@@ -714,6 +714,47 @@ void WriteReadCore::keepProposedPointsAsLoaded(TweakCurve which)
     }
 }
 
+namespace {
+
+void tellMisfit(const QString& tweak, const QString& line, const QString& misfit, const QString& after)
+{
+    DialogService::instance().showMessage(
+        QStringLiteral("The %1 tweak's points no longer fit the design's %2: %3. %4").arg(tweak, line, misfit, after));
+}
+
+}  // namespace
+
+// The rocker window starts over from points whose fixed points stand where
+// the design's rocker no longer puts them, and hands its proposal over with
+// the repairs a close applies.
+void WriteReadCore::proposeRockerAnew(const DesignWrite& write)
+{
+    TwkRckBez& rocker = *rockerCurve();
+    rocker.clearPoints(write);
+    rocker.setNearPointBoundaries();
+    rocker.initialValuesProposed(write);
+    owner->SV->rockerProfileTransferToNowCore(write);
+    if (rocker.rockPointCount() > 0)
+        rocker.reDoControlPoints();
+}
+
+// The seam-width window starts over in the same way, and hands over a
+// proposal the seam's rules take; one they refuse is not kept.
+void WriteReadCore::proposeSeamWidthAnew(const DesignWrite& write)
+{
+    TwkSmWthBez& seamWidth = *seamWidthCurve();
+    Birdview& plan = *owner->BV;
+    seamWidth.clearPoints(write);
+    seamWidth.setNearPointBoundaries();
+    seamWidth.initialValuesProposed(write);
+    double station = 0.0;
+    if (plan.smWthRuleBroken(seamWidth, station) == Birdview::noSmWthRuleBroken)
+        plan.seamProfileTransferToNowCore(write);
+    else
+        seamWidth.clearPoints(write);
+    nowInt.set2(iTotSmWthPoint, seamWidth.seamWidthPointCount());
+}
+
 void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
 {
     write.mustWrite(storeOf);
@@ -722,49 +763,23 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
     if (!owner || !owner->SV || !owner->BV || !rocker || !seamWidth)
         return;
     const CopyParts read = keepNow();
-    const auto tellMisfit = [](const QString& tweak, const QString& line, const QString& misfit) {
-        DialogService::instance().showMessage(
-            QStringLiteral("The %1 tweak's points no longer fit the design's %2: %3. The tweak is off, and its "
-                           "points are proposed anew.")
-                .arg(tweak, line, misfit));
-    };
+    const QString proposed = QStringLiteral("The tweak is off, and its points are proposed anew.");
     // Only the points of a tweak switched off: they shape no hull, so the
     // design is judged as it would be without them. A tweak in use shapes
-    // the hull the file is judged by, and is left to its window.
-    //
-    // The rocker window starts over from points whose fixed points stand
-    // where the design's rocker no longer puts them, and hands its proposal
-    // over with the repairs a close applies.
+    // the hull the file is judged by: it is started over once that hull
+    // stands (startOverTweaksInUseThatNoLongerFit).
     Sideview& profile = *owner->SV;
     if (!profile.isTweakActive() && rocker->rockPoints().uBound() >= 0 && rocker->rockPointCount() > 0) {
         if (const QString misfit = rocker->fixedPointsMisfit(); !misfit.isEmpty()) {
-            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit);
-            rocker->clearPoints(write);
-            rocker->setNearPointBoundaries();
-            rocker->initialValuesProposed(write);
-            profile.rockerProfileTransferToNowCore(write);
-            if (rocker->rockPointCount() > 0)
-                rocker->reDoControlPoints();
+            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, proposed);
+            proposeRockerAnew(write);
         }
     }
-    // The seam-width window starts over in the same way, and hands over a
-    // proposal the seam's rules take; one they refuse is not kept.
     Birdview& plan = *owner->BV;
-    const auto proposeSeamWidth = [&] {
-        seamWidth->clearPoints(write);
-        seamWidth->setNearPointBoundaries();
-        seamWidth->initialValuesProposed(write);
-        double station = 0.0;
-        if (plan.smWthRuleBroken(*seamWidth, station) == Birdview::noSmWthRuleBroken)
-            plan.seamProfileTransferToNowCore(write);
-        else
-            seamWidth->clearPoints(write);
-        nowInt.set2(iTotSmWthPoint, seamWidth->seamWidthPointCount());
-    };
     if (!plan.isTweakSmWthActive() && seamWidth->seamWidthPoints().uBound() >= 0) {
         if (const QString misfit = seamWidth->fixedPointsMisfit(); !misfit.isEmpty()) {
-            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit);
-            proposeSeamWidth();
+            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit, proposed);
+            proposeSeamWidthAnew(write);
         } else {
             // Leaving the seam-width window hands its points over: points
             // the seam's rules refuse, once lowered under the seam's widest,
@@ -776,7 +791,7 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
             if (plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken) {
                 plan.seamProfileTransferToNowCore(write);
                 if (seamWidth->seamWidthPoints().uBound() < 0)
-                    proposeSeamWidth();
+                    proposeSeamWidthAnew(write);
             }
         }
     }
@@ -789,6 +804,47 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
             movedByStationRule->values[row] = nowInt.get2(row);
     }
     tweakPointsAsLoaded(read);
+}
+
+bool WriteReadCore::holdsTweakInUseThatNoLongerFits()
+{
+    if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
+        return false;
+    TwkRckBez& rocker = *rockerCurve();
+    TwkSmWthBez& seamWidth = *seamWidthCurve();
+    return (owner->SV->isTweakActive() && rocker.rockPointCount() > 0 && !rocker.fixedPointsMisfit().isEmpty())
+        || (owner->BV->isTweakSmWthActive() && seamWidth.seamWidthPoints().uBound() >= 0
+            && !seamWidth.fixedPointsMisfit().isEmpty());
+}
+
+void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write)
+{
+    write.mustWrite(storeOf);
+    if (!holdsTweakInUseThatNoLongerFits())
+        return;
+    const QString switchedOff = QStringLiteral("The tweak is switched off, and its points are proposed anew.");
+    TwkRckBez& rocker = *rockerCurve();
+    if (owner->SV->isTweakActive() && rocker.rockPointCount() > 0) {
+        if (const QString misfit = rocker.fixedPointsMisfit(); !misfit.isEmpty()) {
+            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, switchedOff);
+            owner->SV->setTweakActive(write, false);
+            proposeRockerAnew(write);
+        }
+    }
+    TwkSmWthBez& seamWidth = *seamWidthCurve();
+    if (owner->BV->isTweakSmWthActive() && seamWidth.seamWidthPoints().uBound() >= 0) {
+        if (const QString misfit = seamWidth.fixedPointsMisfit(); !misfit.isEmpty()) {
+            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit, switchedOff);
+            owner->BV->setTweakSmWthActive(write, false);
+            proposeSeamWidthAnew(write);
+        }
+    }
+    // Told in its own words, not among the station rule's moves; the design
+    // counts as changed from the file, whose hull the tweak shaped.
+    for (const int row : {iTotRockPoint, iTwkRockInUse, iTotSmWthPoint, iTwkSmWthInUse}) {
+        if (movedByStationRule && row < movedByStationRule->values.size())
+            movedByStationRule->values[row] = nowInt.get2(row);
+    }
 }
 
 void WriteReadCore::tweakPointsAsLoaded(const CopyParts& read)

@@ -292,6 +292,13 @@ public:
     // The design as read, when the rule of the stations moved it as it
     // entered; empty when it moved none. Each entry starts without it.
     std::optional<CopyParts> movedByStationRule;
+    // A tweak in use whose fixed points no longer stand where the design's
+    // lines put them (a file that came so): its window would switch it off
+    // and start over from a proposal as it opens. The entry does it once the
+    // hull the file's tweak shapes is judged, told once, and the design
+    // counts as changed from the file.
+    bool holdsTweakInUseThatNoLongerFits();
+    void startOverTweaksInUseThatNoLongerFit(const DesignWrite& write);
 
 private:
     // The design as the rule of the stations left it, beside the design as
@@ -339,6 +346,11 @@ private:
     // The row, moved by such a rule from the value read, as loaded: the
     // copies ("start", "snap") that held the value read take the one kept.
     void keepRuleAsLoaded(int row, int read);
+    // A tweak's window starting over: a proposal from the design's lines,
+    // handed over with the repairs its close applies (a seam-width proposal
+    // the seam's rules refuse is not kept).
+    void proposeRockerAnew(const DesignWrite& write);
+    void proposeSeamWidthAnew(const DesignWrite& write);
     // The saved and snapshot copies that held the tweak points as read take
     // them as they now stand: the points are the design as loaded.
     void tweakPointsAsLoaded(const CopyParts& read);

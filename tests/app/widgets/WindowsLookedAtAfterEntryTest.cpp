@@ -1,15 +1,17 @@
-// Files whose tweak points, the tweak switched off, a window would make
-// something else of as it is looked at: points whose fixed points no longer
-// stand where the design's lines put them (the tweak's window starts over as
-// it opens) and seam-width points the seam's rules refuse (reverted to the
-// first points proposed as the window is left). Each is opened by File >
-// Open from every window the menus open, over a design that changed
-// nothing: the entry tells what it made of the points once, in its one box,
-// and the design does not count as changed; then every window is looked at
-// in turn, and none changes the design, the tweak points it holds included,
-// or tells anything; File > New asks nothing and tells nothing. Driven by
-// mouse through the menus and the program's own open dialog; any failure
-// box fails.
+// Files whose tweak points a window would make something else of as it is
+// looked at: points whose fixed points no longer stand where the design's
+// lines put them (the tweak's window starts over as it opens, switching a
+// tweak in use off) and seam-width points the seam's rules refuse, the tweak
+// off (reverted to the first points proposed as the window is left). Each is
+// opened by File > Open from every window the menus open, over a design that
+// changed nothing: the entry tells what it made of the points once, in its
+// one box; a tweak off shaped no hull, so the design does not count as
+// changed, while one switched off changes the hull the file held, so it
+// does. Then every window is looked at in turn, and none changes the design,
+// the tweak points it holds included, or tells anything; File > New tells
+// nothing, and asks only whether to save a design the entry changed.
+// Driven by mouse through the menus and the program's own open dialog; any
+// failure box fails.
 
 #include "OpenRoutes.h"
 
@@ -50,24 +52,36 @@ enum class Kind { RockerBowEndOff, RockerLowPointOff, SeamWidthWidestOff, SeamWi
 struct TweakFile {
     const char* name;
     Kind kind;
+    bool inUse;
     // What the entry tells of the points, once.
     const char* told;
 };
 
-// Points of a tweak switched off: those of a tweak in use shape the hull the
-// file is judged by, and stay the tweak window's to start over.
 const TweakFile tweakFiles[] = {
-    {"rocker_bow_end_under_the_seam", Kind::RockerBowEndOff,
+    {"rocker_bow_end_under_the_seam", Kind::RockerBowEndOff, false,
      "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 32 cm, where the "
      "design's rocker puts it at height 33 cm. The tweak is off, and its points are proposed anew."},
-    {"rocker_low_point_above_the_draft", Kind::RockerLowPointOff,
+    {"rocker_low_point_above_the_draft", Kind::RockerLowPointOff, false,
      "The rocker tweak's points no longer fit the design's rocker: its low point is at height -13 cm, where the "
      "design's rocker puts it at height -14 cm. The tweak is off, and its points are proposed anew."},
-    {"seam_widest_narrower", Kind::SeamWidthWidestOff,
+    {"seam_widest_narrower", Kind::SeamWidthWidestOff, false,
      "The seam-width tweak's points no longer fit the design's seam: its widest point is 28 cm wide on each side, "
      "where the design's seam is 29 cm wide on each side. The tweak is off, and its points are proposed anew."},
-    {"seam_near_the_midline", Kind::SeamWidthNearTheMidline,
+    {"seam_near_the_midline", Kind::SeamWidthNearTheMidline, false,
      "A location was too close to the midline, reverted to initial points -- Location: "},
+    // In use, the file's hull is judged first, as it came; a tweak in use
+    // drawn near the midline puts the seam inside the waterline, which the
+    // entry refuses, so it has no row here.
+    {"in_use_rocker_bow_end_under_the_seam", Kind::RockerBowEndOff, true,
+     "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 32 cm, where the "
+     "design's rocker puts it at height 33 cm. The tweak is switched off, and its points are proposed anew."},
+    {"in_use_rocker_low_point_above_the_draft", Kind::RockerLowPointOff, true,
+     "The rocker tweak's points no longer fit the design's rocker: its low point is at height -13 cm, where the "
+     "design's rocker puts it at height -14 cm. The tweak is switched off, and its points are proposed anew."},
+    {"in_use_seam_widest_narrower", Kind::SeamWidthWidestOff, true,
+     "The seam-width tweak's points no longer fit the design's seam: its widest point is 28 cm wide on each side, "
+     "where the design's seam is 29 cm wide on each side. The tweak is switched off, and its points are proposed "
+     "anew."},
 };
 
 QList<QPoint> pointsOf(const Int2Array& points)
@@ -79,7 +93,7 @@ QList<QPoint> pointsOf(const Int2Array& points)
 }
 
 // The tutor as Petrel, with the points its tweak windows propose for it,
-// changed as the kind has it, the tweak switched off: the rocker's bow end
+// changed as the kind has it, the tweak in use or off: the rocker's bow end
 // 1 cm under the bow seam, or its low point 1 cm above the greatest draft;
 // the seam width's widest point 1 cm narrower than half the seam's widest,
 // or the second point ahead of it drawn in to a tenth of its half width,
@@ -100,7 +114,7 @@ Design fileOfKind(const TweakFile& f)
         QPoint& moved = d.rocker[f.kind == Kind::RockerBowEndOff ? 0 : rocker.fixLowIndex];
         moved.setY(moved.y() + (f.kind == Kind::RockerBowEndOff ? -10 : 10));
         d.values[W::iTotRockPoint] = static_cast<int>(d.rocker.size());
-        d.values[W::iTwkRockInUse] = 0;
+        d.values[W::iTwkRockInUse] = f.inUse ? 1 : 0;
     } else {
         TwkSmWthBez& seamWidth = *proposer.BV->smWthTwk;
         seamWidth.initialValuesProposed(fixtureWrite());
@@ -113,7 +127,7 @@ Design fileOfKind(const TweakFile& f)
             ahead.setY(ahead.y() / 10);
         }
         d.values[W::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
-        d.values[W::iTwkSmWthInUse] = 0;
+        d.values[W::iTwkSmWthInUse] = f.inUse ? 1 : 0;
     }
     return d;
 }
@@ -201,7 +215,8 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
         EXPECT_EQ(core().seamWidthCurve()->fixedPointsMisfit(), QString());
     }
     const Held entered = Held::of(core());
-    EXPECT_TRUE(entered.unchanged) << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+    EXPECT_EQ(entered.unchanged, !c.file->inUse)
+        << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
 
     // Every window in turn, the one the file was chosen from last.
     std::vector<const MenuWindow*> visits;
@@ -232,16 +247,19 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
         EXPECT_EQ(now.values, entered.values);
         EXPECT_EQ(now.rocker, entered.rocker);
         EXPECT_EQ(now.seamWidth, entered.seamWidth);
-        EXPECT_TRUE(now.unchanged);
+        EXPECT_EQ(now.unchanged, entered.unchanged);
         if (HasFailure())
             break;
     }
 
-    // Leaving the design asks nothing and tells nothing.
+    // Leaving the design tells nothing, and asks only whether to save the
+    // change the entry made.
     const qsizetype leaving = dialogs.boxes.size();
+    if (c.file->inUse)
+        dialogs.answerNextConfirmation(2);
     choose(QStringLiteral("FileNew"));
     EXPECT_EQ(WindowList::front(), winBegin::instance());
-    EXPECT_EQ(dialogs.questions.size(), asked);
+    EXPECT_EQ(dialogs.questions.size(), asked + (c.file->inUse ? 1 : 0));
     EXPECT_EQ(dialogs.texts(leaving), QStringList());
     EXPECT_EQ(dialogs.failures(before), QStringList());
 }
