@@ -190,6 +190,48 @@ QString widthKeptBySeamTweak(const QList<int>& before, const DesignFileContent& 
     return QString();
 }
 
+// The rocker tweak's end points stand at the seam's end heights and its low
+// point at the greatest draft; while the tweak is on it shapes the keel, so
+// the profile's rocker stays as its points are set ("frozen"), and a change
+// of one of those heights that its point does not follow would leave the
+// tweak where its window starts over from a proposal, switching it off, as
+// it opens: the change is refused, with the way to make it, whether typed or
+// brought by another edit.
+QString heightsKeptByRockerTweak(const QList<int>& before, const DesignFileContent& after)
+{
+    using W = WriteReadCore;
+    const QList<QPoint>& points = after.rocker;
+    if (after.values[W::iTwkRockInUse] != 1 || points.isEmpty())
+        return QString();
+    const auto refused = [&](int row, const QString& name, const QString& point) {
+        return QStringLiteral("%1 cannot be made %2 while the rocker tweak is on, whose points are set for it as it "
+                              "is, %3: %4 To change it,")
+                   .arg(name, MeasureText::centimetres(after.values[static_cast<size_t>(row)]),
+                        MeasureText::centimetres(before.value(row)), point)
+            + switchOffFirst({QStringLiteral("rocker tweak")}, {QStringLiteral("Tweak > Rocker")});
+    };
+    const auto changed = [&](int row) { return after.values[static_cast<size_t>(row)] != before.value(row); };
+    const auto endPoint = [](const char* which, const QPoint& p) {
+        return QStringLiteral("its %1 end point stays %2 high.").arg(QLatin1String(which), MeasureText::centimetres(p.y()));
+    };
+    if (changed(W::iSeamHtBow) && points.front().y() != after.values[W::iSeamHtBow])
+        return refused(W::iSeamHtBow, QStringLiteral("The bow seam height"), endPoint("bow", points.front()));
+    if (changed(W::iSeamHtStern) && points.back().y() != after.values[W::iSeamHtStern])
+        return refused(W::iSeamHtStern, QStringLiteral("The stern seam height"), endPoint("stern", points.back()));
+    if (changed(W::iRockMaxDrft)) {
+        // The points' own check, before this, refuses a tweak with no point
+        // at the station.
+        const int station = after.values[W::iRockLocMaxDrft];
+        const auto low = std::find_if(points.begin(), points.end(),
+                                      [station](const QPoint& p) { return p.x() == station; });
+        if (low != points.end() && low->y() != -after.values[W::iRockMaxDrft])
+            return refused(W::iRockMaxDrft, QStringLiteral("The draft"),
+                           QStringLiteral("its low point, at station %1, stays %2 deep.")
+                               .arg(MeasureText::centimetres(station), MeasureText::centimetres(-low->y())));
+    }
+    return QString();
+}
+
 // No hull's skin below the water is larger than this many times its waterline
 // length times its waterline beam and twice its draft, the girth of the box
 // the hull fits in: a wetted surface beyond it comes of sections that no hull
@@ -519,6 +561,8 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
     }
     if (before) {
         refusal = widthKeptBySeamTweak(before->values, content);
+        if (refusal.isEmpty())
+            refusal = heightsKeptByRockerTweak(before->values, content);
         if (!refusal.isEmpty()) {
             named(true);
             return judged;

@@ -275,6 +275,67 @@ TEST_F(DesignEditJudgeTest, ASeamWidthTheTweakInUseCannotFollowIsRefusedWithTheW
     }
 }
 
+// The rocker tweak's fixed points hold the rocker's heights: the ends at the
+// seam's end heights, the low point at the greatest draft. While the tweak
+// is on, a height they cannot follow is refused, naming every value the
+// edit changed, with the way out: kept, its window would switch the tweak
+// off and start over as it opens, and the design would open again so. With
+// the tweak off, or a height its point already stands at, the edit is kept.
+TEST_F(DesignEditJudgeTest, ARockerHeightTheTweakInUseCannotFollowIsRefusedWithTheWayOut)
+{
+    const char* const wayOut = " To change it, first switch the rocker tweak off in its window (Tweak > Rocker).";
+    const struct {
+        const char* what;
+        int row;
+        int value;
+        std::string refusal;
+    } cases[] = {
+        {"draft deeper", W::iRockMaxDrft, 150,
+         std::string("The draft cannot be made 15 cm while the rocker tweak is on, whose points are set for it as "
+                     "it is, 14 cm: its low point, at station 270 cm, stays 14 cm deep.")
+             + wayOut + " It comes with the draft at 15 cm (it was 14 cm)."},
+        {"draft shallower", W::iRockMaxDrft, 130,
+         std::string("The draft cannot be made 13 cm while the rocker tweak is on, whose points are set for it as "
+                     "it is, 14 cm: its low point, at station 270 cm, stays 14 cm deep.")
+             + wayOut + " It comes with the draft at 13 cm (it was 14 cm)."},
+        {"bow seam lower", W::iSeamHtBow, 320,
+         std::string("The bow seam height cannot be made 32 cm while the rocker tweak is on, whose points are set for "
+                     "it as it is, 33 cm: its bow end point stays 33 cm high.")
+             + wayOut + " It comes with the bow seam height at 32 cm (it was 33 cm)."},
+        {"stern seam higher", W::iSeamHtStern, 190,
+         std::string("The stern seam height cannot be made 19 cm while the rocker tweak is on, whose points are set "
+                     "for it as it is, 18 cm: its stern end point stays 18 cm high.")
+             + wayOut + " It comes with the stern seam height at 19 cm (it was 18 cm)."},
+    };
+    const auto edit = [this](int row, int value) {
+        return [this, row, value](const DesignWrite& write) {
+            core.nowInts(write).set2(row, value);
+            kayak.UM->UpdateEverything();
+        };
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DesignFileContent on = tutorWith(true);
+        open(on);
+        EXPECT_EQ(judged(edit(c.row, c.value)).toStdString(), c.refusal);
+        EXPECT_EQ(core.coreNow_Int.get2(c.row), on.values[static_cast<size_t>(c.row)]);
+        EXPECT_EQ(DesignFileWriter::contentToSave(core).rocker, on.rocker) << "the points stay as they were";
+        EXPECT_EQ(core.coreNow_Int.get2(W::iTwkRockInUse), 1);
+
+        DesignFileContent off = on;
+        off.values[W::iTwkRockInUse] = 0;
+        open(off);
+        EXPECT_EQ(judged(edit(c.row, c.value)).toStdString(), "");
+        EXPECT_EQ(core.coreNow_Int.get2(c.row), c.value);
+    }
+    // The bow seam lowered to where the tweak's bow end already stands.
+    DesignFileContent lowBow = tutorWith(true);
+    lowBow.rocker.front().setY(320);
+    open(lowBow);
+    EXPECT_EQ(judged(edit(W::iSeamHtBow, 320)).toStdString(), "");
+    EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHtBow), 320);
+}
+
 // A seam-width tweak point nudged inward until the seam lies inside the
 // waterline there: the design would open again with a narrower waterline
 // than the one the edit left. The edit takes the narrowed waterline at once,
