@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -89,17 +90,20 @@ bool heightsNeverFall(const std::vector<float>& heights)
 // of areaBelow finds), and those above add the whole section. The walk
 // starts at the pair that straddles the first waterline between, the lowest
 // pair whose upper row lies above it, as a walk from the keel would find it.
-void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<double>& volumes, std::size_t from,
-                       std::size_t to)
+// The band's volumes are its own, volumes[i - from] the waterline i's, so
+// that no two threads write the same cache line; rising is what
+// heightsNeverFall said of the rows.
+void addStationVolumes(const Sing4Array& rows, bool rising, int firstWaterline, std::vector<double>& volumes,
+                       std::size_t from, std::size_t to)
 {
     const auto waterline = [firstWaterline](std::size_t i) -> double {
         return firstWaterline + 5 * (static_cast<int>(i) - 1);
     };
     const std::vector<float>& heights = rows.values2();
     const int n = rows.uBound();
-    if (!heightsNeverFall(heights)) {
+    if (!rising) {
         for (std::size_t i = from; i < to; ++i)
-            volumes[i] += PolyKayak::areaBelow(rows, waterline(i)) * 10;
+            volumes[i - from] += PolyKayak::areaBelow(rows, waterline(i)) * 10;
         return;
     }
     if (n < 0)
@@ -120,11 +124,11 @@ void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<d
         const double h = waterline(i);
         while (heights[static_cast<std::size_t>(lo) + 1] <= h)
             ++lo;
-        volumes[i] += areaBetweenRows(rows, lo, lo + 1, h) * 10;
+        volumes[i - from] += areaBetweenRows(rows, lo, lo + 1, h) * 10;
     }
     const double whole = rows.get4(n);
     for (; i < to; ++i)
-        volumes[i] += whole * 10;
+        volumes[i - from] += whole * 10;
 }
 
 }  // namespace
@@ -319,18 +323,28 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         // some), each band's volumes its own.
         std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
+            // Whether each station's rows rise, asked once for every band.
+            std::vector<char> rising(static_cast<std::size_t>(polyNum) + 1, 0);
+            StationPool::forEach(polyNum, [&](int k) {
+                const PolyXS& station = axPoly.at(static_cast<std::size_t>(k) + 1);
+                if (!station.rFlat)
+                    throw CheckedFailure("a station without rows");
+                rising[static_cast<std::size_t>(k) + 1] = heightsNeverFall(station.rFlat->values2()) ? 1 : 0;
+            });
             const int threads = StationPool::threads();
             const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
             const int band = (count + bands - 1) / bands;
             StationPool::forEach(bands, [&](int b) {
                 const auto from = static_cast<std::size_t>(1 + b * band);
                 const auto to = static_cast<std::size_t>(std::min(count + 1, 1 + (b + 1) * band));
+                if (from >= to)
+                    return;
+                std::vector<double> own(to - from, 0.0);
                 for (int j = 1; j <= polyNum; ++j) {
                     const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
-                    if (!station.rFlat)
-                        throw CheckedFailure("a station without rows");
-                    addStationVolumes(*station.rFlat, h1, volumes, from, to);
+                    addStationVolumes(*station.rFlat, rising[static_cast<std::size_t>(j)] != 0, h1, own, from, to);
                 }
+                std::copy(own.begin(), own.end(), volumes.begin() + static_cast<std::ptrdiff_t>(from));
             });
         }
         for (int i = 1; i <= count; ++i) {
