@@ -80,55 +80,56 @@ bool heightsNeverFall(const std::vector<float>& heights)
     return true;
 }
 
-// Adds ten times the station's area below each waterline from..to - 1 to
-// that waterline's volume; volumes[i] belongs to the waterline 5 (i - 1) mm
-// above the first. Where the rows' heights never fall, the waterlines below
-// the first row, between it and the top row and at or above the top row
-// follow one another: those below add nothing (a volume summed from +0 is
-// never -0, so adding +0 leaves it as it is), those between meet in one walk
-// up the rows the one pair of rows that straddles each (the pair the halving
-// of areaBelow finds), and those above add the whole section. The walk
-// starts at the pair that straddles the first waterline between, the lowest
-// pair whose upper row lies above it, as a walk from the keel would find it.
-// The band's volumes are its own, volumes[i - from] the waterline i's, so
-// that no two threads write the same cache line; rising is what
-// heightsNeverFall said of the rows.
-void addStationVolumes(const Sing4Array& rows, bool rising, int firstWaterline, std::vector<double>& volumes,
-                       std::size_t from, std::size_t to)
+// The most addends to the volume table held at once (8 MB).
+constexpr std::size_t kMostAddends = std::size_t(1) << 20;
+
+// Ten times the station's area below each waterline i from 1 to count, in
+// addends[i - 1]; waterline i lies 5 (i - 1) mm above the first. Summed
+// station by station in their order, they make each waterline's volume.
+// Where the rows' heights never fall, the waterlines below the first row,
+// between it and the top row and at or above the top row follow one
+// another: those below add +0 (a volume summed from +0 is never -0, so
+// adding +0 leaves it as it is), those between meet in one walk up the rows
+// the one pair of rows that straddles each (the pair the halving of
+// areaBelow finds), and those above add the whole section. The walk starts
+// at the pair that straddles the first waterline between, the lowest pair
+// whose upper row lies above it, as a walk from the keel would find it.
+void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends, std::size_t count)
 {
     const auto waterline = [firstWaterline](std::size_t i) -> double {
         return firstWaterline + 5 * (static_cast<int>(i) - 1);
     };
     const std::vector<float>& heights = rows.values2();
     const int n = rows.uBound();
-    if (!rising) {
-        for (std::size_t i = from; i < to; ++i)
-            volumes[i - from] += PolyKayak::areaBelow(rows, waterline(i)) * 10;
+    if (!heightsNeverFall(heights)) {
+        for (std::size_t i = 1; i <= count; ++i)
+            addends[i - 1] = PolyKayak::areaBelow(rows, waterline(i)) * 10;
         return;
     }
+    std::fill(addends, addends + count, 0.0);
     if (n < 0)
         return;
     const double bottom = heights[0];
     const double top = heights[static_cast<std::size_t>(n)];
-    std::size_t i = from;
-    while (i < to && waterline(i) < bottom)
+    std::size_t i = 1;
+    while (i <= count && waterline(i) < bottom)
         ++i;
     int lo = 0;
-    if (i < to && waterline(i) < top) {
+    if (i <= count && waterline(i) < top) {
         const double h = waterline(i);
         const auto above = std::upper_bound(heights.begin(), heights.begin() + n + 1, h,
                                             [](double v, float row) { return v < row; });
         lo = static_cast<int>(above - heights.begin()) - 1;
     }
-    for (; i < to && waterline(i) < top; ++i) {
+    for (; i <= count && waterline(i) < top; ++i) {
         const double h = waterline(i);
         while (heights[static_cast<std::size_t>(lo) + 1] <= h)
             ++lo;
-        volumes[i - from] += areaBetweenRows(rows, lo, lo + 1, h) * 10;
+        addends[i - 1] = areaBetweenRows(rows, lo, lo + 1, h) * 10;
     }
     const double whole = rows.get4(n);
-    for (; i < to; ++i)
-        volumes[i - from] += whole * 10;
+    for (; i <= count; ++i)
+        addends[i - 1] = whole * 10;
 }
 
 }  // namespace
@@ -316,36 +317,49 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         const int h1 = 5 - rockMaxDrft;
         const int count = (highestDeck - 1 - h1) / 5 + 1;
         VolWaterlineMM3.myRedim(count);
-        // Station by station, so each station's rows are read for every
-        // waterline at once; each waterline's volume still sums the stations
-        // in their order. The waterlines are shared out in bands, a few for
-        // each of the pool's threads (a thread that starts late still takes
-        // some), each band's volumes its own.
+        // Each station's addends to every waterline first, the stations
+        // side by side; then each waterline's volume adds them in station
+        // order, the waterlines shared out in bands, a few for each of the
+        // pool's threads (a thread that starts late still takes some), each
+        // band's volumes its own. A hull of very many stations and
+        // waterlines takes its stations a run at a time, each run's addends
+        // added to the volumes of the runs before it.
         std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
-            // Whether each station's rows rise, asked once for every band.
-            std::vector<char> rising(static_cast<std::size_t>(polyNum) + 1, 0);
-            StationPool::forEach(polyNum, [&](int k) {
-                const PolyXS& station = axPoly.at(static_cast<std::size_t>(k) + 1);
-                if (!station.rFlat)
-                    throw CheckedFailure("a station without rows");
-                rising[static_cast<std::size_t>(k) + 1] = heightsNeverFall(station.rFlat->values2()) ? 1 : 0;
-            });
+            const auto width = static_cast<std::size_t>(count);
+            const int run = static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
+            // Kept for the next table of this thread: a long hull's addends
+            // fill many pages.
+            thread_local std::vector<double> keptAddends;
+            // The calling thread's, named so for the pool's threads.
+            std::vector<double>& addends = keptAddends;
+            addends.resize(static_cast<std::size_t>(run) * width);
             const int threads = StationPool::threads();
             const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
             const int band = (count + bands - 1) / bands;
-            StationPool::forEach(bands, [&](int b) {
-                const auto from = static_cast<std::size_t>(1 + b * band);
-                const auto to = static_cast<std::size_t>(std::min(count + 1, 1 + (b + 1) * band));
-                if (from >= to)
-                    return;
-                std::vector<double> own(to - from, 0.0);
-                for (int j = 1; j <= polyNum; ++j) {
-                    const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
-                    addStationVolumes(*station.rFlat, rising[static_cast<std::size_t>(j)] != 0, h1, own, from, to);
-                }
-                std::copy(own.begin(), own.end(), volumes.begin() + static_cast<std::ptrdiff_t>(from));
-            });
+            for (int first = 0; first < polyNum; first += run) {
+                const int stations = std::min(run, polyNum - first);
+                StationPool::forEach(stations, [&](int k) {
+                    const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
+                    if (!station.rFlat)
+                        throw CheckedFailure("a station without rows");
+                    stationAddends(*station.rFlat, h1, addends.data() + static_cast<std::size_t>(k) * width, width);
+                });
+                StationPool::forEach(bands, [&](int b) {
+                    const auto from = static_cast<std::size_t>(1 + b * band);
+                    const auto to = static_cast<std::size_t>(std::min(count + 1, 1 + (b + 1) * band));
+                    if (from >= to)
+                        return;
+                    const auto at = volumes.begin() + static_cast<std::ptrdiff_t>(from);
+                    std::vector<double> own(at, at + static_cast<std::ptrdiff_t>(to - from));
+                    for (int k = 0; k < stations; ++k) {
+                        const double* row = addends.data() + static_cast<std::size_t>(k) * width + (from - 1);
+                        for (std::size_t i = 0; i < own.size(); ++i)
+                            own[i] += row[i];
+                    }
+                    std::copy(own.begin(), own.end(), at);
+                });
+            }
         }
         for (int i = 1; i <= count; ++i) {
             const int h = h1 + 5 * (i - 1);

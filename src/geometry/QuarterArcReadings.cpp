@@ -1,15 +1,18 @@
 #include "geometry/QuarterArcReadings.h"
 
+#include "core/StationPool.h"
 #include "core/general/ExponentTrig.h"
 #include "core/math/Angles.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,7 +45,34 @@ auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> declt
     return made;
 }
 
+// The twins a worker thread keeps, the one read last at the back: as many
+// as the lines of a few designs, so that the open design's and a judged
+// scratch design's stay while older ones are let go.
+constexpr std::size_t kMostTwins = 48;
+
 }  // namespace
+
+QuarterArcReadings& QuarterArcReadings::onThisThread()
+{
+    if (!StationPool::onWorker())
+        return *this;
+    // A twin is found by the address of the readings it stands for; one left
+    // by readings gone and met again at their address is a twin as good as
+    // a new one, since every kept figure is held with its inputs.
+    using Twin = std::pair<const QuarterArcReadings*, std::unique_ptr<QuarterArcReadings>>;
+    thread_local std::vector<Twin> twins;
+    for (auto twin = twins.rbegin(); twin != twins.rend(); ++twin) {
+        if (twin->first != this)
+            continue;
+        if (twin != twins.rbegin())
+            std::rotate(std::next(twin).base(), twin.base(), twins.end());
+        return *twins.back().second;
+    }
+    if (twins.size() >= kMostTwins)
+        twins.erase(twins.begin());
+    twins.emplace_back(this, std::make_unique<QuarterArcReadings>());
+    return *twins.back().second;
+}
 
 std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(const Bisection& bisection,
                                                                              const QuarterArc& arc)
@@ -130,6 +160,12 @@ QuarterArcReadings::End QuarterArcReadings::endOf(const QuarterArc& arc, int sta
 
 void QuarterArcReadings::readStations(const QuarterArc& arc, long long first, long long last, double tolerance,
                                       int maxEvaluations, double tStart)
+{
+    onThisThread().readStationsHere(arc, first, last, tolerance, maxEvaluations, tStart);
+}
+
+void QuarterArcReadings::readStationsHere(const QuarterArc& arc, long long first, long long last, double tolerance,
+                                          int maxEvaluations, double tStart)
 {
     holdFor(arc, tolerance, maxEvaluations, tStart);
     const std::vector<double>& parameters = stations->parameters;
@@ -225,6 +261,12 @@ double QuarterArcReadings::valueShareAt(const End& end)
 
 double QuarterArcReadings::valueAtStation(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
                                           double tStart)
+{
+    return onThisThread().valueHere(arc, station, tolerance, maxEvaluations, tStart);
+}
+
+double QuarterArcReadings::valueHere(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
+                                     double tStart)
 {
     holdFor(arc, tolerance, maxEvaluations, tStart);
     const long long k = station - stations->firstStation;
