@@ -14,6 +14,7 @@
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
 #include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
 #include "geometry/DesignParts.h"
 #include "geometry/SectionSolveMemo.h"
 #include "geometry/SectionSolveReport.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -117,9 +119,7 @@ void XsecGroup::UpdateAllXS()
         }
     };
     solved += count;
-    const bool readsSideBySide = count > 1 && StationPool::threads() > 1 && !StationPool::inStation() && owner.SV
-        && owner.BV && owner.SV->readyStationReadings() && owner.BV->readsStationsSideBySide();
-    if (readsSideBySide) {
+    if (count > 1 && StationPool::threads() > 1 && !StationPool::inStation() && readsSideBySide()) {
         StationPool::forEach(count, [&](int k) {
             read(k);
             solve(k);
@@ -138,6 +138,20 @@ void XsecGroup::UpdateAllXS()
     // sections again.
     tracker.allXS_Up2D = !report.hasFailures();
     tellReport(report);
+}
+
+bool XsecGroup::readsSideBySide() const
+{
+    // Only the program's own curves are known to read a station without
+    // changing what another station's reading reads; a curve of a kind of
+    // its own is read station by station in turn.
+    const Sideview* profile = owner.SV.get();
+    const Birdview* plan = owner.BV.get();
+    const CurveArea* areas = owner.CA.get();
+    if (!profile || !plan || !areas || typeid(*profile) != typeid(Sideview) || typeid(*plan) != typeid(Birdview)
+        || typeid(*areas) != typeid(CurveArea))
+        return false;
+    return owner.SV->readyStationReadings() && plan->readsStationsSideBySide();
 }
 
 void XsecGroup::tellReport(const SectionSolveReport& report)
