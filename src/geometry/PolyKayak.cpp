@@ -327,17 +327,30 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
             const auto width = static_cast<std::size_t>(count);
+            const int threads = StationPool::threads();
             const int run = static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
             // Kept for the next table of this thread: a long hull's addends
             // fill many pages.
             thread_local std::vector<double> keptAddends;
             // The calling thread's, named so for the pool's threads.
             std::vector<double>& addends = keptAddends;
-            addends.resize(static_cast<std::size_t>(run) * width);
-            const int threads = StationPool::threads();
+            if (threads == 1) {
+                // A station at a time, its addends added while in the cache.
+                addends.resize(width);
+                for (int j = 1; j <= polyNum; ++j) {
+                    const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
+                    if (!station.rFlat)
+                        throw CheckedFailure("a station without rows");
+                    stationAddends(*station.rFlat, h1, addends.data(), width);
+                    for (std::size_t i = 0; i < width; ++i)
+                        volumes[i + 1] += addends[i];
+                }
+            } else {
+                addends.resize(static_cast<std::size_t>(run) * width);
+            }
             const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
             const int band = (count + bands - 1) / bands;
-            for (int first = 0; first < polyNum; first += run) {
+            for (int first = 0; threads > 1 && first < polyNum; first += run) {
                 const int stations = std::min(run, polyNum - first);
                 StationPool::forEach(stations, [&](int k) {
                     const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);

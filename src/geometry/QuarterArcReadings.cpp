@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,9 +45,9 @@ auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> declt
     return made;
 }
 
-// The twins a worker thread keeps, the one read last at the back: as many
-// as the lines of a few designs, so that the open design's and a judged
-// scratch design's stay while older ones are let go.
+// The twins a worker thread keeps: as many as the lines of a few designs, so
+// that the open design's and a judged scratch design's stay while older
+// ones are let go.
 constexpr std::size_t kMostTwins = 48;
 
 }  // namespace
@@ -59,19 +59,27 @@ QuarterArcReadings& QuarterArcReadings::onThisThread()
     // A twin is found by the address of the readings it stands for; one left
     // by readings gone and met again at their address is a twin as good as
     // a new one, since every kept figure is held with its inputs.
-    using Twin = std::pair<const QuarterArcReadings*, std::unique_ptr<QuarterArcReadings>>;
-    thread_local std::vector<Twin> twins;
-    for (auto twin = twins.rbegin(); twin != twins.rend(); ++twin) {
-        if (twin->first != this)
-            continue;
-        if (twin != twins.rbegin())
-            std::rotate(std::next(twin).base(), twin.base(), twins.end());
-        return *twins.back().second;
+    struct Twin {
+        std::unique_ptr<QuarterArcReadings> readings;
+        std::uint64_t used = 0;
+    };
+    thread_local std::unordered_map<const QuarterArcReadings*, Twin> twins;
+    thread_local std::uint64_t reads = 0;
+    Twin& twin = twins[this];
+    twin.used = ++reads;
+    if (!twin.readings) {
+        if (twins.size() > kMostTwins) {
+            // The one read longest ago goes.
+            auto oldest = twins.begin();
+            for (auto it = twins.begin(); it != twins.end(); ++it) {
+                if (it->second.used < oldest->second.used)
+                    oldest = it;
+            }
+            twins.erase(oldest);
+        }
+        twin.readings = std::make_unique<QuarterArcReadings>();
     }
-    if (twins.size() >= kMostTwins)
-        twins.erase(twins.begin());
-    twins.emplace_back(this, std::make_unique<QuarterArcReadings>());
-    return *twins.back().second;
+    return *twin.readings;
 }
 
 std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(const Bisection& bisection,

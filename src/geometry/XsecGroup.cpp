@@ -13,6 +13,7 @@
 #include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
+#include "geometry/BezierStartEndY0.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/DesignParts.h"
@@ -149,7 +150,8 @@ bool XsecGroup::readsSideBySide() const
     const Birdview* plan = owner.BV.get();
     const CurveArea* areas = owner.CA.get();
     if (!profile || !plan || !areas || typeid(*profile) != typeid(Sideview) || typeid(*plan) != typeid(Birdview)
-        || typeid(*areas) != typeid(CurveArea))
+        || typeid(*areas) != typeid(CurveArea) || !profile->deckBL
+        || typeid(*profile->deckBL) != typeid(BezierStartEndY0))
         return false;
     return owner.SV->readyStationReadings() && plan->readsStationsSideBySide();
 }
