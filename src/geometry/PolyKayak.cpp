@@ -94,8 +94,17 @@ constexpr std::size_t kMostAddends = std::size_t(1) << 20;
 // areaBelow finds), and those above add the whole section. The walk starts
 // at the pair that straddles the first waterline between, the lowest pair
 // whose upper row lies above it, as a walk from the keel would find it.
-void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends, std::size_t count)
+// With Into::Add each addend is added to addends[i - 1] as it is found, a
+// waterline that adds +0 left as it is.
+enum class Into { Set, Add };
+void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends, std::size_t count, Into into)
 {
+    const auto put = [addends, into](std::size_t i, double addend) {
+        if (into == Into::Add)
+            addends[i - 1] += addend;
+        else
+            addends[i - 1] = addend;
+    };
     const auto waterline = [firstWaterline](std::size_t i) -> double {
         return firstWaterline + 5 * (static_cast<int>(i) - 1);
     };
@@ -103,10 +112,11 @@ void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends,
     const int n = rows.uBound();
     if (!heightsNeverFall(heights)) {
         for (std::size_t i = 1; i <= count; ++i)
-            addends[i - 1] = PolyKayak::areaBelow(rows, waterline(i)) * 10;
+            put(i, PolyKayak::areaBelow(rows, waterline(i)) * 10);
         return;
     }
-    std::fill(addends, addends + count, 0.0);
+    if (into == Into::Set)
+        std::fill(addends, addends + count, 0.0);
     if (n < 0)
         return;
     const double bottom = heights[0];
@@ -125,11 +135,11 @@ void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends,
         const double h = waterline(i);
         while (heights[static_cast<std::size_t>(lo) + 1] <= h)
             ++lo;
-        addends[i - 1] = areaBetweenRows(rows, lo, lo + 1, h) * 10;
+        put(i, areaBetweenRows(rows, lo, lo + 1, h) * 10);
     }
     const double whole = rows.get4(n);
     for (; i <= count; ++i)
-        addends[i - 1] = whole * 10;
+        put(i, whole * 10);
 }
 
 }  // namespace
@@ -335,15 +345,12 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
             // The calling thread's, named so for the pool's threads.
             std::vector<double>& addends = keptAddends;
             if (threads == 1) {
-                // A station at a time, its addends added while in the cache.
-                addends.resize(width);
+                // Station by station, each adding to every waterline's volume.
                 for (int j = 1; j <= polyNum; ++j) {
                     const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
                     if (!station.rFlat)
                         throw CheckedFailure("a station without rows");
-                    stationAddends(*station.rFlat, h1, addends.data(), width);
-                    for (std::size_t i = 0; i < width; ++i)
-                        volumes[i + 1] += addends[i];
+                    stationAddends(*station.rFlat, h1, volumes.data() + 1, width, Into::Add);
                 }
             } else {
                 addends.resize(static_cast<std::size_t>(run) * width);
@@ -356,7 +363,8 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
                     const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
                     if (!station.rFlat)
                         throw CheckedFailure("a station without rows");
-                    stationAddends(*station.rFlat, h1, addends.data() + static_cast<std::size_t>(k) * width, width);
+                    stationAddends(*station.rFlat, h1, addends.data() + static_cast<std::size_t>(k) * width, width,
+                                   Into::Set);
                 });
                 StationPool::forEach(bands, [&](int b) {
                     const auto from = static_cast<std::size_t>(1 + b * band);
