@@ -146,8 +146,8 @@ double CurveArea::spreadDisplacementOf(const Inputs& in, Readings& readings)
     const double tolerance = areaTolerance(in);
     const QuarterArc bow = bowQuarter(in);
     const QuarterArc stern = sternQuarter(in);
-    // The areas of a block of stations are read side by side, in pieces of
-    // neighbours, each piece's bisections found together; the slices are
+    // The areas of a block of stations are read side by side, in runs of
+    // neighbours, each run's bisections found together; the slices are
     // then summed in station order, as a walk from the bow sums them.
     std::vector<double> areas;
     double displacement = 0.0;
@@ -156,11 +156,11 @@ double CurveArea::spreadDisplacementOf(const Inputs& in, Readings& readings)
         const long long last = std::min(leave, first + kSpreadBlock - 1);
         areas.resize(static_cast<std::size_t>(last - first + 1));
         const long long count = last - first + 1;
-        const int pieces = static_cast<int>(std::min<long long>(count, StationPool::threads() * 8LL));
-        const long long piece = (count + pieces - 1) / pieces;
-        StationPool::forEach(pieces, [&](int p) {
-            const long long from = first + p * piece;
-            const long long to = std::min(last, from + piece - 1);
+        const int runs = static_cast<int>(std::min<long long>(count, StationPool::threads() * 8LL));
+        const long long run = (count + runs - 1) / runs;
+        StationPool::forEach(runs, [&](int r) {
+            const long long from = first + r * run;
+            const long long to = std::min(last, from + run - 1);
             if (from > to)
                 return;
             readings.bow.readStations(bow, std::max(from, enter + 1), std::min({to, top - 1, leave - 1}), tolerance,
