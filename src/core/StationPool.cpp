@@ -104,6 +104,7 @@ private:
 };
 
 thread_local Holder* holding = nullptr;
+thread_local bool working = false;
 
 Holder::Holder()
     : previous(DialogService::installedForThisThread())
@@ -161,7 +162,9 @@ public:
     void run() override
     {
         Pass* pass = handed.load(std::memory_order_acquire);
+        working = true;
         pass->runStations();
+        working = false;
         const std::lock_guard<std::mutex> lock(pass->mutex);
         ++pass->finished;
         // Told under the lock: the pass may end as soon as it is released.
@@ -199,6 +202,11 @@ void StationPool::setThreads(int count)
 bool StationPool::inStation()
 {
     return holding != nullptr;
+}
+
+bool StationPool::onWorker()
+{
+    return working;
 }
 
 bool StationPool::holdsLogLine(const QString& line)

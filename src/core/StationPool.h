@@ -38,6 +38,10 @@ public:
     static void forEach(int count, const std::function<void(int)>& first, const std::function<void(int)>& second);
     // Whether the calling thread runs a station's work of a spread pass.
     static bool inStation();
+    // Whether the calling thread is one of the pool's workers running a
+    // station's work: what a reader keeps for the thread that called the
+    // pass is not its to change.
+    static bool onWorker();
     // Holds a log line of a station's work to be logged with what it
     // tells; false outside a spread pass's station, where it is logged now.
     static bool holdsLogLine(const QString& line);

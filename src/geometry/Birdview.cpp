@@ -176,6 +176,15 @@ bool Birdview::isTweakSmWthActive()
     }
 }
 
+bool Birdview::readsStationsSideBySide() const
+{
+    try {
+        return owner.storedNow(iTwkSmWthInUse) != 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int Birdview::iMustHaveEvenMaxSeamWidth(int width)
 {
     try {

@@ -73,6 +73,11 @@ public:
     virtual void drawBirdSeamIsoOrig(cnIsotropic& canvas, const QColor& curve, const QColor& ends);
     // True while the seam-width tweak is in use (twkSmWthInUse is 1).
     virtual bool isTweakSmWthActive();
+    // Whether stations may read the seam and waterline widths side by side:
+    // not while the seam-width tweak, whose readings change what every
+    // station reads, is in use; false, telling nothing, where the store
+    // cannot say.
+    bool readsStationsSideBySide() const;
     // The tweak curve's seam in world mm.
     virtual void drawBirdSeamIsoTweak(cnIsotropic& canvas, const QColor& curve, const QColor& ends);
     // The untweaked seam fitted to a plain canvas.

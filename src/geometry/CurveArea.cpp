@@ -7,6 +7,7 @@
 #include "core/NowCopy.h"
 #include "core/Pref.h"
 #include "core/RealToInt.h"
+#include "core/StationPool.h"
 #include "core/math/Angles.h"
 #include "geometry/DesignParts.h"
 #include "geometry/QuarterArc.h"
@@ -16,8 +17,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,10 @@ using enum DesignStore::Index;
 // Steps of the arc parameter per half when the curve is walked.
 constexpr int kWalkSteps = 100;
 constexpr int kAreaEvaluations = 20;
+// A curve of this many stations or more is summed with its areas read side
+// by side on the station pool's threads, a block of stations at a time.
+constexpr long long kSpreadFrom = 1000;
+constexpr long long kSpreadBlock = 1 << 15;
 
 
 // The quarters of the curve, from each end to the largest area.
@@ -108,11 +115,13 @@ double CurveArea::rAreaAtPoint(int station)
 
 double CurveArea::displacementOf(const Inputs& in, Readings& readings)
 {
-    // Every station of each quarter is read: their bisections are found
-    // together first.
     const long long enter = in.enter;
     const long long leave = in.leave;
     const long long top = in.locMaxArea;
+    if (leave - enter >= kSpreadFrom && StationPool::threads() > 1 && !StationPool::inStation())
+        return spreadDisplacementOf(in, readings);
+    // Every station of each quarter is read: their bisections are found
+    // together first.
     readings.bow.readStations(bowQuarter(in), enter + 1, std::min(top, leave) - 1, areaTolerance(in),
                               kAreaEvaluations);
     readings.stern.readStations(sternQuarter(in), std::max(top, enter) + 1, leave - 1, areaTolerance(in),
@@ -125,6 +134,47 @@ double CurveArea::displacementOf(const Inputs& in, Readings& readings)
         // Mean area of the 1 mm slice in cm² times its thickness in cm.
         displacement += (previous + area) * 0.05;
         previous = area;
+    }
+    return displacement;
+}
+
+double CurveArea::spreadDisplacementOf(const Inputs& in, Readings& readings)
+{
+    const long long enter = in.enter;
+    const long long leave = in.leave;
+    const long long top = in.locMaxArea;
+    const double tolerance = areaTolerance(in);
+    const QuarterArc bow = bowQuarter(in);
+    const QuarterArc stern = sternQuarter(in);
+    // The areas of a block of stations are read side by side, in runs of
+    // neighbours, each run's bisections found together; the slices are
+    // then summed in station order, as a walk from the bow sums them.
+    std::vector<double> areas;
+    double displacement = 0.0;
+    double previous = 0.0;
+    for (long long first = enter + 1; first <= leave; first += kSpreadBlock) {
+        const long long last = std::min(leave, first + kSpreadBlock - 1);
+        areas.resize(static_cast<std::size_t>(last - first + 1));
+        const long long count = last - first + 1;
+        const int runs = static_cast<int>(std::min<long long>(count, StationPool::threads() * 8LL));
+        const long long run = (count + runs - 1) / runs;
+        StationPool::forEach(runs, [&](int r) {
+            const long long from = first + r * run;
+            const long long to = std::min(last, from + run - 1);
+            if (from > to)
+                return;
+            readings.bow.readStations(bow, std::max(from, enter + 1), std::min({to, top - 1, leave - 1}), tolerance,
+                                      kAreaEvaluations);
+            readings.stern.readStations(stern, std::max({from, top + 1, enter + 1}), std::min(to, leave - 1),
+                                        tolerance, kAreaEvaluations);
+            for (long long station = from; station <= to; ++station)
+                areas[static_cast<std::size_t>(station - first)] = areaAt(in, static_cast<int>(station), readings) * 0.01;
+        });
+        for (const double area : areas) {
+            // Mean area of the 1 mm slice in cm² times its thickness in cm.
+            displacement += (previous + area) * 0.05;
+            previous = area;
+        }
     }
     return displacement;
 }

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -79,52 +80,66 @@ bool heightsNeverFall(const std::vector<float>& heights)
     return true;
 }
 
-// Adds ten times the station's area below each waterline from..to - 1 to
-// that waterline's volume; volumes[i] belongs to the waterline 5 (i - 1) mm
-// above the first. Where the rows' heights never fall, the waterlines below
-// the first row, between it and the top row and at or above the top row
-// follow one another: those below add nothing (a volume summed from +0 is
-// never -0, so adding +0 leaves it as it is), those between meet in one walk
-// up the rows the one pair of rows that straddles each (the pair the halving
-// of areaBelow finds), and those above add the whole section. The walk
-// starts at the pair that straddles the first waterline between, the lowest
-// pair whose upper row lies above it, as a walk from the keel would find it.
-void addStationVolumes(const Sing4Array& rows, int firstWaterline, std::vector<double>& volumes, std::size_t from,
-                       std::size_t to)
+// The most addends to the volume table held at once (8 MB).
+constexpr std::size_t kMostAddends = std::size_t(1) << 20;
+
+// Ten times the station's area below each waterline i from 1 to count, in
+// addends[i - 1]; waterline i lies 5 (i - 1) mm above the first. Summed
+// station by station in their order, they make each waterline's volume.
+// Where the rows' heights never fall, the waterlines below the first row,
+// between it and the top row and at or above the top row follow one
+// another: those below add +0 (a volume summed from +0 is never -0, so
+// adding +0 leaves it as it is), those between meet in one walk up the rows
+// the one pair of rows that straddles each (the pair the halving of
+// areaBelow finds), and those above add the whole section. The walk starts
+// at the pair that straddles the first waterline between, the lowest pair
+// whose upper row lies above it, as a walk from the keel would find it.
+// With Into::Add each addend is added to addends[i - 1] as it is found, a
+// waterline that adds +0 left as it is.
+enum class Into { Set, Add };
+void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends, std::size_t count, Into into)
 {
+    const auto put = [addends, into](std::size_t i, double addend) {
+        if (into == Into::Add)
+            addends[i - 1] += addend;
+        else
+            addends[i - 1] = addend;
+    };
     const auto waterline = [firstWaterline](std::size_t i) -> double {
         return firstWaterline + 5 * (static_cast<int>(i) - 1);
     };
     const std::vector<float>& heights = rows.values2();
     const int n = rows.uBound();
     if (!heightsNeverFall(heights)) {
-        for (std::size_t i = from; i < to; ++i)
-            volumes[i] += PolyKayak::areaBelow(rows, waterline(i)) * 10;
+        for (std::size_t i = 1; i <= count; ++i)
+            put(i, PolyKayak::areaBelow(rows, waterline(i)) * 10);
         return;
     }
+    if (into == Into::Set)
+        std::fill(addends, addends + count, 0.0);
     if (n < 0)
         return;
     const double bottom = heights[0];
     const double top = heights[static_cast<std::size_t>(n)];
-    std::size_t i = from;
-    while (i < to && waterline(i) < bottom)
+    std::size_t i = 1;
+    while (i <= count && waterline(i) < bottom)
         ++i;
     int lo = 0;
-    if (i < to && waterline(i) < top) {
+    if (i <= count && waterline(i) < top) {
         const double h = waterline(i);
         const auto above = std::upper_bound(heights.begin(), heights.begin() + n + 1, h,
                                             [](double v, float row) { return v < row; });
         lo = static_cast<int>(above - heights.begin()) - 1;
     }
-    for (; i < to && waterline(i) < top; ++i) {
+    for (; i <= count && waterline(i) < top; ++i) {
         const double h = waterline(i);
         while (heights[static_cast<std::size_t>(lo) + 1] <= h)
             ++lo;
-        volumes[i] += areaBetweenRows(rows, lo, lo + 1, h) * 10;
+        put(i, areaBetweenRows(rows, lo, lo + 1, h) * 10);
     }
     const double whole = rows.get4(n);
-    for (; i < to; ++i)
-        volumes[i] += whole * 10;
+    for (; i <= count; ++i)
+        put(i, whole * 10);
 }
 
 }  // namespace
@@ -312,26 +327,60 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         const int h1 = 5 - rockMaxDrft;
         const int count = (highestDeck - 1 - h1) / 5 + 1;
         VolWaterlineMM3.myRedim(count);
-        // Station by station, so each station's rows are read for every
-        // waterline at once; each waterline's volume still sums the stations
-        // in their order. The waterlines are shared out in bands, a few for
-        // each of the pool's threads (a thread that starts late still takes
-        // some), each band's volumes its own.
+        // Each station's addends to every waterline first, the stations
+        // side by side; then each waterline's volume adds them in station
+        // order, the waterlines shared out in bands, a few for each of the
+        // pool's threads (a thread that starts late still takes some), each
+        // band's volumes its own. A hull of very many stations and
+        // waterlines takes its stations a run at a time, each run's addends
+        // added to the volumes of the runs before it.
         std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
+            const auto width = static_cast<std::size_t>(count);
             const int threads = StationPool::threads();
-            const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
-            const int band = (count + bands - 1) / bands;
-            StationPool::forEach(bands, [&](int b) {
-                const auto from = static_cast<std::size_t>(1 + b * band);
-                const auto to = static_cast<std::size_t>(std::min(count + 1, 1 + (b + 1) * band));
+            const int run = static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
+            // Kept for the next table of this thread: a long hull's addends
+            // fill many pages.
+            thread_local std::vector<double> keptAddends;
+            // The calling thread's, named so for the pool's threads.
+            std::vector<double>& addends = keptAddends;
+            if (threads == 1) {
+                // Station by station, each adding to every waterline's volume.
                 for (int j = 1; j <= polyNum; ++j) {
                     const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
                     if (!station.rFlat)
                         throw CheckedFailure("a station without rows");
-                    addStationVolumes(*station.rFlat, h1, volumes, from, to);
+                    stationAddends(*station.rFlat, h1, volumes.data() + 1, width, Into::Add);
                 }
-            });
+            } else {
+                addends.resize(static_cast<std::size_t>(run) * width);
+            }
+            const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
+            const int band = (count + bands - 1) / bands;
+            for (int first = 0; threads > 1 && first < polyNum; first += run) {
+                const int stations = std::min(run, polyNum - first);
+                StationPool::forEach(stations, [&](int k) {
+                    const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
+                    if (!station.rFlat)
+                        throw CheckedFailure("a station without rows");
+                    stationAddends(*station.rFlat, h1, addends.data() + static_cast<std::size_t>(k) * width, width,
+                                   Into::Set);
+                });
+                StationPool::forEach(bands, [&](int b) {
+                    const auto from = static_cast<std::size_t>(1 + b * band);
+                    const auto to = static_cast<std::size_t>(std::min(count + 1, 1 + (b + 1) * band));
+                    if (from >= to)
+                        return;
+                    const auto at = volumes.begin() + static_cast<std::ptrdiff_t>(from);
+                    std::vector<double> own(at, at + static_cast<std::ptrdiff_t>(to - from));
+                    for (int k = 0; k < stations; ++k) {
+                        const double* row = addends.data() + static_cast<std::size_t>(k) * width + (from - 1);
+                        for (std::size_t i = 0; i < own.size(); ++i)
+                            own[i] += row[i];
+                    }
+                    std::copy(own.begin(), own.end(), at);
+                });
+            }
         }
         for (int i = 1; i <= count; ++i) {
             const int h = h1 + 5 * (i - 1);

@@ -1,5 +1,6 @@
 #include "geometry/QuarterArcReadings.h"
 
+#include "core/StationPool.h"
 #include "core/general/ExponentTrig.h"
 #include "core/math/Angles.h"
 
@@ -9,7 +10,9 @@
 #include <limits>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,7 +45,42 @@ auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> declt
     return made;
 }
 
+// The twins a worker thread keeps: as many as the lines of a few designs, so
+// that the open design's and a judged scratch design's stay while older
+// ones are let go.
+constexpr std::size_t kMostTwins = 48;
+
 }  // namespace
+
+QuarterArcReadings& QuarterArcReadings::onThisThread()
+{
+    if (!StationPool::onWorker())
+        return *this;
+    // A twin is found by the address of the readings it stands for; one left
+    // by readings gone and met again at their address is a twin as good as
+    // a new one, since every kept figure is held with its inputs.
+    struct Twin {
+        std::unique_ptr<QuarterArcReadings> readings;
+        std::uint64_t used = 0;
+    };
+    thread_local std::unordered_map<const QuarterArcReadings*, Twin> twins;
+    thread_local std::uint64_t reads = 0;
+    Twin& twin = twins[this];
+    twin.used = ++reads;
+    if (!twin.readings) {
+        if (twins.size() > kMostTwins) {
+            // The one read longest ago goes.
+            auto oldest = twins.begin();
+            for (auto it = twins.begin(); it != twins.end(); ++it) {
+                if (it->second.used < oldest->second.used)
+                    oldest = it;
+            }
+            twins.erase(oldest);
+        }
+        twin.readings = std::make_unique<QuarterArcReadings>();
+    }
+    return *twin.readings;
+}
 
 std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(const Bisection& bisection,
                                                                              const QuarterArc& arc)
@@ -130,6 +168,12 @@ QuarterArcReadings::End QuarterArcReadings::endOf(const QuarterArc& arc, int sta
 
 void QuarterArcReadings::readStations(const QuarterArc& arc, long long first, long long last, double tolerance,
                                       int maxEvaluations, double tStart)
+{
+    onThisThread().readStationsHere(arc, first, last, tolerance, maxEvaluations, tStart);
+}
+
+void QuarterArcReadings::readStationsHere(const QuarterArc& arc, long long first, long long last, double tolerance,
+                                          int maxEvaluations, double tStart)
 {
     holdFor(arc, tolerance, maxEvaluations, tStart);
     const std::vector<double>& parameters = stations->parameters;
@@ -225,6 +269,12 @@ double QuarterArcReadings::valueShareAt(const End& end)
 
 double QuarterArcReadings::valueAtStation(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
                                           double tStart)
+{
+    return onThisThread().valueHere(arc, station, tolerance, maxEvaluations, tStart);
+}
+
+double QuarterArcReadings::valueHere(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
+                                     double tStart)
 {
     holdFor(arc, tolerance, maxEvaluations, tStart);
     const long long k = station - stations->firstStation;

@@ -36,7 +36,10 @@
 //
 // What was kept for the same inputs is shared by every reading of the thread
 // that holds them, so that a scratch design judged for the open one reads the
-// figures the open design's lines already gave.
+// figures the open design's lines already gave. A worker of the station pool
+// reads through a twin of the readings its thread keeps, never through the
+// readings themselves, which belong to the thread that called the pass: the
+// stations of a pass read one line side by side.
 class QuarterArcReadings {
 public:
     // arc.valueAtStation(station, tolerance, maxEvaluations, tStart).
@@ -51,6 +54,11 @@ public:
                       double tStart = 0.0);
 
 private:
+    // These readings, or on a worker of the station pool their twin there.
+    QuarterArcReadings& onThisThread();
+    double valueHere(const QuarterArc& arc, int station, double tolerance, int maxEvaluations, double tStart);
+    void readStationsHere(const QuarterArc& arc, long long first, long long last, double tolerance,
+                          int maxEvaluations, double tStart);
     // The inputs of the bisection, bit for bit.
     using Bisection = std::array<std::uint64_t, 6>;
     // The shares of the way from the extreme station to the end station at

@@ -118,6 +118,19 @@ double Sideview::rDraftAtPointTweak(int station)
     }
 }
 
+bool Sideview::readyStationReadings()
+{
+    try {
+        if (owner.storedNow(DesignStore::iTwkRockInUse) == 1)
+            return false;
+        DetermineStartEndAngleRocker();
+        tangentEnds(readRocker());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int Sideview::startStep(const Rocker& r, int runBase, int stationFactor, int valueFactor, int endHeight,
                         int overhang) const
 {

@@ -64,6 +64,14 @@ public:
     // Seam height at the station, mm above the waterline.
     virtual double rSeamHeightAtPoint(int station);
 
+    // Readies the profile's readings at stations for a pass whose stations
+    // read them side by side: the rocker's start steps and tangent ends are
+    // found now, on the calling thread, so that a station's reading only
+    // reads them. False, telling nothing, where a reading still changes
+    // what every station reads (the rocker tweak's last lookup) or where
+    // they cannot be found now: such a pass reads its stations in turn.
+    bool readyStationReadings();
+
     // Area of the lateral plane and its centre, then marks them current.
     virtual void CalcLateralPlane();
 

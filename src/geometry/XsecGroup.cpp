@@ -13,9 +13,13 @@
 #include "core/math/Angles.h"
 #include "core/math/CircleGeometry.h"
 #include "core/math/PlaneGeometry.h"
+#include "geometry/BezierStartEndY0.h"
+#include "geometry/Birdview.h"
+#include "geometry/CurveArea.h"
 #include "geometry/DesignParts.h"
 #include "geometry/SectionSolveMemo.h"
 #include "geometry/SectionSolveReport.h"
+#include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
 #include <QDir>
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -87,36 +92,42 @@ void XsecGroup::UpdateAllXS()
         return;
 
     SectionSolveReport report;
-    // The curves are read at every station on this thread, in their order
-    // (the design's curves keep their readings for all stations); the
-    // sections are then solved side by side on the pool's threads, each
+    // The sections are solved side by side on the pool's threads, each
     // section its own, with the kept solves of this thread, and reported in
-    // their order.
+    // their order. Each reads the curves at its station on the thread that
+    // solves it where the curves' readings allow it; else the curves are
+    // read at every station on this thread first, in their order.
     const int count = static_cast<int>(axXS.size());
     std::vector<char> failedAt(static_cast<std::size_t>(count), 0);
     SectionSolveMemo::Lent keptSolves(count);
-    StationPool::forEach(
-        count,
-        [&](int k) {
-            CrossSection& section = axXS[static_cast<std::size_t>(k)];
-            ++solved;
-            try {
-                forgetWaterAngle(section);
-                section.UpdateHexPoints();
-            } catch (const std::exception&) {
-                failedAt[static_cast<std::size_t>(k)] = 1;
-            }
-        },
-        [&](int k) {
-            if (failedAt[static_cast<std::size_t>(k)])
-                return;
-            const SectionSolveMemo::Borrowed borrowed(keptSolves);
-            try {
-                SectionSolveMemo::solve(axXS[static_cast<std::size_t>(k)]);
-            } catch (const std::exception&) {
-                failedAt[static_cast<std::size_t>(k)] = 1;
-            }
+    const auto read = [&](int k) {
+        CrossSection& section = axXS[static_cast<std::size_t>(k)];
+        try {
+            forgetWaterAngle(section);
+            section.UpdateHexPoints();
+        } catch (const std::exception&) {
+            failedAt[static_cast<std::size_t>(k)] = 1;
+        }
+    };
+    const auto solve = [&](int k) {
+        if (failedAt[static_cast<std::size_t>(k)])
+            return;
+        const SectionSolveMemo::Borrowed borrowed(keptSolves);
+        try {
+            SectionSolveMemo::solve(axXS[static_cast<std::size_t>(k)]);
+        } catch (const std::exception&) {
+            failedAt[static_cast<std::size_t>(k)] = 1;
+        }
+    };
+    solved += count;
+    if (count > 1 && StationPool::threads() > 1 && !StationPool::inStation() && readsSideBySide()) {
+        StationPool::forEach(count, [&](int k) {
+            read(k);
+            solve(k);
         });
+    } else {
+        StationPool::forEach(count, read, solve);
+    }
     for (int k = 0; k < count; ++k) {
         const CrossSection& section = axXS[static_cast<std::size_t>(k)];
         if (failedAt[static_cast<std::size_t>(k)])
@@ -128,6 +139,21 @@ void XsecGroup::UpdateAllXS()
     // sections again.
     tracker.allXS_Up2D = !report.hasFailures();
     tellReport(report);
+}
+
+bool XsecGroup::readsSideBySide() const
+{
+    // Only the program's own curves are known to read a station without
+    // changing what another station's reading reads; a curve of a kind of
+    // its own is read station by station in turn.
+    const Sideview* profile = owner.SV.get();
+    const Birdview* plan = owner.BV.get();
+    const CurveArea* areas = owner.CA.get();
+    if (!profile || !plan || !areas || typeid(*profile) != typeid(Sideview) || typeid(*plan) != typeid(Birdview)
+        || typeid(*areas) != typeid(CurveArea) || !profile->deckBL
+        || typeid(*profile->deckBL) != typeid(BezierStartEndY0))
+        return false;
+    return owner.SV->readyStationReadings() && plan->readsStationsSideBySide();
 }
 
 void XsecGroup::tellReport(const SectionSolveReport& report)

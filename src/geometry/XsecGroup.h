@@ -137,6 +137,9 @@ public:
     CrossSection SpecificXS;
 
 private:
+    // Whether the sections' curves may be read at every station side by
+    // side on the station pool's threads; readies them for it where so.
+    bool readsSideBySide() const;
     int lastIndex() const;
     // Section i for the outline builders; throws CheckedFailure outside
     // 0..iLenCM.

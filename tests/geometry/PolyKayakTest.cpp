@@ -15,6 +15,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -361,4 +362,44 @@ TEST(PolyKayak, StationsBuiltSideBySideTellAsOneLoopInOneBox)
         EXPECT_EQ(std::memcmp(spread.figures.data(), alone.figures.data(), alone.figures.size() * sizeof(double)), 0)
             << threads << " threads";
     }
+}
+
+// Each waterline's volume adds the stations' areas below it in station
+// order, whatever the pool's count and however many waterlines the table
+// holds: a table too large for the addends of every station at once (a deck
+// 60 m high) takes its stations a run at a time and still sums them so.
+TEST(PolyKayak, VolumeTableAddsTheStationsInTheirOrder)
+{
+    ScriptedDialogService dialogs;
+    std::vector<HeightsSection> sections;
+    for (int i = 0; i <= 120; ++i)
+        sections.emplace_back(100.0 + i % 7, 180.0 + i % 11, 260.0 + i % 5);
+    const PolyKayak::SectionAt sectionAt = [&](int i) -> const CrossSection& {
+        return sections.at(static_cast<std::size_t>(i));
+    };
+    const int rockMaxDrft = 106;
+    for (const int highestDeck : {264, 60000}) {
+        for (const int threads : {1, 2, 4}) {
+            StationPool::setThreads(threads);
+            PolyKayak hull;
+            hull.CalcPolyNum(1200);
+            hull.CreateThePolys(1200);
+            hull.PopulateThePolys(sectionAt, 1200);
+            hull.CalcDisplacementAtWaterlines(rockMaxDrft, highestDeck);
+            StationPool::setThreads(0);
+            const TwoIntArray& table = hull.VolWaterlineMM3;
+            const int count = (highestDeck - 1 - (5 - rockMaxDrft)) / 5 + 1;
+            ASSERT_EQ(table.UBound(), count) << highestDeck << " mm, " << threads << " threads";
+            for (int i = 1; i <= count; ++i) {
+                const int h = 5 - rockMaxDrft + 5 * (i - 1);
+                double volume = 0.0;
+                for (int j = 1; j <= hull.polyNum; ++j)
+                    volume += PolyKayak::areaBelow(*hull.axPoly[static_cast<std::size_t>(j)].rFlat, h) * 10;
+                ASSERT_EQ(table.get1(i), h);
+                ASSERT_EQ(table.get2(i), static_cast<int>(std::round(volume)))
+                    << "waterline " << h << " mm, deck " << highestDeck << " mm, " << threads << " threads";
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }

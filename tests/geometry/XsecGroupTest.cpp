@@ -2,9 +2,12 @@
 #include "support/DesignWriteFixture.h"
 
 #include "core/CheckedFailure.h"
+#include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
+#include "core/StationPool.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/BezierStartEndY0.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/SectionSolveReport.h"
@@ -15,13 +18,16 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QFile>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -521,4 +527,85 @@ TEST(SectionFile, WritesEverySectionBesideTheDesktopNeverOverAnother)
     EXPECT_EQ(second, first + "_2");
     EXPECT_TRUE(QFile::exists(first));
     EXPECT_TRUE(design.dialogs.messages.isEmpty());
+}
+
+namespace {
+
+// What one pass over the tutor design's sections gave, as the store was
+// changed first, with the pool at the given count.
+struct SolvedAt {
+    QStringList told;
+    std::vector<double> figures;
+};
+
+SolvedAt solveAt(int threads, const std::function<void(Kayak&)>& change)
+{
+    StationPool::setThreads(threads);
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    kayak.defaultKayak(fixtureWrite());
+    kayak.SV->BezDeckUpdate(fixtureWrite());
+    kayak.UM->UpdateEverything();
+    change(kayak);
+    dialogs.messages.clear();
+    kayak.UM->allXS_Up2D = false;
+    kayak.XG->UpdateAllXS();
+    kayak.CA->DisplacementFromMaxArea();
+    SolvedAt solved{dialogs.messages, {kayak.CA->rDisplacement}};
+    for (const CrossSection& s : kayak.XG->axXS) {
+        for (const double v : {s.rDeckHt, s.rSeamHt, s.rSeamHalfWth, s.rWatHalfWth, s.rDraft, s.rArea, s.rMaxKeelAng,
+                               s.rMaxWatAng, s.X_ip, s.Y_ip, s.X_sp, s.Y_sp, s.rRadius, s.xCenter, s.yCenter,
+                               s.angStart, s.angEnd, s.rActualWatAng, s.rWetSurOneSec, double(s.iTypeBottom)})
+            solved.figures.push_back(v);
+    }
+    StationPool::setThreads(0);
+    return solved;
+}
+
+struct SideBySideCase {
+    const char* name;
+    std::function<void(Kayak&)> change;
+    // Whether its readings tell something at stations.
+    bool tells = false;
+};
+
+void store(Kayak& kayak, int index, int value)
+{
+    kayak.kayakCore->nowInts(fixtureWrite()).set2(index, value);
+}
+
+}  // namespace
+
+// The curves read at every station side by side on the pool's threads give
+// every section, and the displacement, bit for bit as a pass on one thread
+// does, and what the readings tell is told as that pass tells it, station
+// by station; so do designs whose readings still run in turn (a tweak in
+// use, whose curve keeps its last lookup for every station).
+TEST(XsecGroup, CurvesReadSideBySideGiveEverySectionAsInTurn)
+{
+    const SideBySideCase cases[] = {
+        {"as the tutor comes", [](Kayak&) {}},
+        {"every station's deck reading telling", [](Kayak& k) { k.SV->deckBL = std::make_unique<BezierStartEndY0>(&k); },
+         true},
+        {"the rocker tweak in use, without points", [](Kayak& k) { store(k, DesignStore::iTwkRockInUse, 1); }, true},
+        {"the seam-width tweak in use, without points", [](Kayak& k) { store(k, DesignStore::iTwkSmWthInUse, 1); },
+         true},
+        {"a longer hull than its readings were kept for",
+         [](Kayak& k) {
+             store(k, DesignStore::iLength, 5230);
+             store(k, DesignStore::iLeave, 5110);
+         }},
+    };
+    for (const SideBySideCase& c : cases) {
+        const SolvedAt alone = solveAt(1, c.change);
+        EXPECT_EQ(!alone.told.isEmpty(), c.tells) << c.name << ": " << alone.told.join('\n').toStdString();
+        for (const int threads : {2, 4}) {
+            const SolvedAt spread = solveAt(threads, c.change);
+            EXPECT_EQ(spread.told, alone.told) << c.name << ", " << threads << " threads";
+            ASSERT_EQ(spread.figures.size(), alone.figures.size()) << c.name;
+            EXPECT_EQ(std::memcmp(spread.figures.data(), alone.figures.data(), alone.figures.size() * sizeof(double)),
+                      0)
+                << c.name << ", " << threads << " threads";
+        }
+    }
 }
