@@ -145,6 +145,27 @@ QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, c
     return fault;
 }
 
+// A value a tweak in use keeps, changed: refused with the point that stays
+// and the way to change it.
+QString keptByTweakInUse(const QString& tweak, const QString& item, const QList<int>& before,
+                         const DesignFileContent& after, int row, const QString& name, double scale,
+                         const QString& point)
+{
+    return QStringLiteral("%1 cannot be made %2 while the %3 is on, whose points are set for it as it is, %4: %5 To "
+                          "change it,")
+               .arg(name, MeasureText::centimetres(scale * after.values[static_cast<size_t>(row)]), tweak,
+                    MeasureText::centimetres(scale * before.value(row)), point)
+        + switchOffFirst({tweak}, {item});
+}
+
+// The tweak point at the station; none where the points hold none there (the
+// points' own check, before these, refuses such a tweak).
+const QPoint* pointAt(const QList<QPoint>& points, int station)
+{
+    const auto at = std::find_if(points.begin(), points.end(), [station](const QPoint& p) { return p.x() == station; });
+    return at == points.end() ? nullptr : &*at;
+}
+
 // A seam-width tweak in use also keeps the widths its fixed points are set
 // to: its ends at the seam's end width, its widest point at half the seam's
 // greatest width (in whole mm, as the tweak window checks it when it opens).
@@ -159,20 +180,14 @@ QString widthKeptBySeamTweak(const QList<int>& before, const DesignFileContent& 
     if (after.values[W::iTwkSmWthInUse] == 0 || points.isEmpty())
         return QString();
     const auto refused = [&](int row, const QString& name, double scale, const QString& point) {
-        return QStringLiteral("%1 cannot be made %2 while the seam-width tweak is on, whose points are set for it "
-                              "as it is, %3: %4 To change it,")
-                   .arg(name, MeasureText::centimetres(scale * after.values[static_cast<size_t>(row)]),
-                        MeasureText::centimetres(scale * before.value(row)), point)
-            + switchOffFirst({QStringLiteral("seam-width tweak")}, {QStringLiteral("Tweak > Seam Width")});
+        return keptByTweakInUse(QStringLiteral("seam-width tweak"), QStringLiteral("Tweak > Seam Width"), before,
+                                after, row, name, scale, point);
     };
     const int width = after.values[W::iSeamMaxWth];
     if (width != before.value(W::iSeamMaxWth)) {
-        // The points' own check, before this, refuses a tweak with no point
-        // at the station.
         const int station = after.values[W::iSeamLocMaxWth];
-        const auto widest = std::find_if(points.begin(), points.end(),
-                                         [station](const QPoint& p) { return p.x() == station; });
-        if (widest != points.end() && widest->y() != width / 2)
+        const QPoint* widest = pointAt(points, station);
+        if (widest && widest->y() != width / 2)
             return refused(W::iSeamMaxWth, QStringLiteral("The seam's greatest width"), 1.0,
                            QStringLiteral("its widest point, at station %1, stays %2 wide on each side.")
                                .arg(MeasureText::centimetres(station), MeasureText::centimetres(widest->y())));
@@ -204,11 +219,8 @@ QString heightsKeptByRockerTweak(const QList<int>& before, const DesignFileConte
     if (after.values[W::iTwkRockInUse] != 1 || points.isEmpty())
         return QString();
     const auto refused = [&](int row, const QString& name, const QString& point) {
-        return QStringLiteral("%1 cannot be made %2 while the rocker tweak is on, whose points are set for it as it "
-                              "is, %3: %4 To change it,")
-                   .arg(name, MeasureText::centimetres(after.values[static_cast<size_t>(row)]),
-                        MeasureText::centimetres(before.value(row)), point)
-            + switchOffFirst({QStringLiteral("rocker tweak")}, {QStringLiteral("Tweak > Rocker")});
+        return keptByTweakInUse(QStringLiteral("rocker tweak"), QStringLiteral("Tweak > Rocker"), before, after, row,
+                                name, 1.0, point);
     };
     const auto changed = [&](int row) { return after.values[static_cast<size_t>(row)] != before.value(row); };
     const auto endPoint = [](const char* which, const QPoint& p) {
@@ -219,12 +231,9 @@ QString heightsKeptByRockerTweak(const QList<int>& before, const DesignFileConte
     if (changed(W::iSeamHtStern) && points.back().y() != after.values[W::iSeamHtStern])
         return refused(W::iSeamHtStern, QStringLiteral("The stern seam height"), endPoint("stern", points.back()));
     if (changed(W::iRockMaxDrft)) {
-        // The points' own check, before this, refuses a tweak with no point
-        // at the station.
         const int station = after.values[W::iRockLocMaxDrft];
-        const auto low = std::find_if(points.begin(), points.end(),
-                                      [station](const QPoint& p) { return p.x() == station; });
-        if (low != points.end() && low->y() != -after.values[W::iRockMaxDrft])
+        const QPoint* low = pointAt(points, station);
+        if (low && low->y() != -after.values[W::iRockMaxDrft])
             return refused(W::iRockMaxDrft, QStringLiteral("The draft"),
                            QStringLiteral("its low point, at station %1, stays %2 deep.")
                                .arg(MeasureText::centimetres(station), MeasureText::centimetres(-low->y())));

@@ -797,13 +797,20 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
     }
     if (nowEquals(read))
         return;
-    for (const int row : {iTotRockPoint, iTwkRockInUse, iTotSmWthPoint, iTwkSmWthInUse}) {
+    for (const int row : tweakRows)
         keepRuleAsLoaded(row, read.values.value(row));
-        // Told here in its own words, not among the station rule's moves.
-        if (movedByStationRule && row < movedByStationRule->values.size())
+    tweakRowsToldApart();
+    tweakPointsAsLoaded(read);
+}
+
+void WriteReadCore::tweakRowsToldApart()
+{
+    if (!movedByStationRule)
+        return;
+    for (const int row : tweakRows) {
+        if (row < movedByStationRule->values.size())
             movedByStationRule->values[row] = nowInt.get2(row);
     }
-    tweakPointsAsLoaded(read);
 }
 
 bool WriteReadCore::holdsTweakInUseThatNoLongerFits()
@@ -820,7 +827,7 @@ bool WriteReadCore::holdsTweakInUseThatNoLongerFits()
 void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write)
 {
     write.mustWrite(storeOf);
-    if (!holdsTweakInUseThatNoLongerFits())
+    if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return;
     const QString switchedOff = QStringLiteral("The tweak is switched off, and its points are proposed anew.");
     TwkRckBez& rocker = *rockerCurve();
@@ -839,12 +846,9 @@ void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write
             proposeSeamWidthAnew(write);
         }
     }
-    // Told in its own words, not among the station rule's moves; the design
-    // counts as changed from the file, whose hull the tweak shaped.
-    for (const int row : {iTotRockPoint, iTwkRockInUse, iTotSmWthPoint, iTwkSmWthInUse}) {
-        if (movedByStationRule && row < movedByStationRule->values.size())
-            movedByStationRule->values[row] = nowInt.get2(row);
-    }
+    // The design counts as changed from the file, whose hull the tweak
+    // shaped.
+    tweakRowsToldApart();
 }
 
 void WriteReadCore::tweakPointsAsLoaded(const CopyParts& read)

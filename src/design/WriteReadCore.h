@@ -351,6 +351,10 @@ private:
     // the seam's rules refuse is not kept).
     void proposeRockerAnew(const DesignWrite& write);
     void proposeSeamWidthAnew(const DesignWrite& write);
+    // The tweaks' counts and switches, which the rules that start a tweak
+    // over tell in their own words, not among the station rule's moves.
+    static constexpr int tweakRows[] = {iTotRockPoint, iTwkRockInUse, iTotSmWthPoint, iTwkSmWthInUse};
+    void tweakRowsToldApart();
     // The saved and snapshot copies that held the tweak points as read take
     // them as they now stand: the points are the design as loaded.
     void tweakPointsAsLoaded(const CopyParts& read);

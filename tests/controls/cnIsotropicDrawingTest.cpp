@@ -41,6 +41,13 @@ protected:
 
     void centred() { box(-50, 50, -25, 25); }
 
+    // A blank canvas that draws in red.
+    static void blankInRed(cnIsotropic& canvas)
+    {
+        canvas.WhiteBackground();
+        canvas.setForeColor(red);
+    }
+
     QColor at(int x, int y) const { return c.pixel(x, y); }
 
     int countNotWhite() const
@@ -81,13 +88,11 @@ TEST_F(IsoCanvas, PolylineLeavesThePixelsOfItsLines)
         {{0, 0}, {100, 50}},
     };
     for (const QList<QPointF>& chain : chains) {
-        c.WhiteBackground();
-        c.setForeColor(red);
+        blankInRed(c);
         for (qsizetype i = 0; i + 1 < chain.size(); ++i)
             c.DrawRealLine(chain[i].x(), chain[i].y(), chain[i + 1].x(), chain[i + 1].y());
         const QImage lines = c.image().copy();
-        c.WhiteBackground();
-        c.setForeColor(red);
+        blankInRed(c);
         c.DrawRealPolyline(chain);
         int differing = 0;
         for (int y = 0; y < lines.height(); ++y)
@@ -393,15 +398,12 @@ TEST_F(IsoCanvas, AFarEndDrawsThePartOfTheLineThatShows)
     boxOf(nearer, 0, 100, 0, 50);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        c.WhiteBackground();
-        nearer.WhiteBackground();
-        c.setForeColor(red);
-        nearer.setForeColor(red);
+        blankInRed(c);
+        blankInRed(nearer);
         EXPECT_NO_THROW(c.DrawRealPolyline(k.farOff));
         nearer.DrawRealPolyline(k.nearer);
         EXPECT_EQ(c.image(), nearer.image());
-        c.WhiteBackground();
-        c.setForeColor(red);
+        blankInRed(c);
         for (qsizetype i = 0; i + 1 < k.farOff.size(); ++i)
             EXPECT_NO_THROW(c.DrawRealLine(k.farOff[i].x(), k.farOff[i].y(), k.farOff[i + 1].x(), k.farOff[i + 1].y()));
         EXPECT_EQ(c.image(), nearer.image());
@@ -497,10 +499,8 @@ TEST_F(IsoCanvas, AFarShapeOrFillDrawsWhatShowsAndIsNoFailure)
     boxOf(nearer, 0, 100, 0, 50);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        c.WhiteBackground();
-        nearer.WhiteBackground();
-        c.setForeColor(red);
-        nearer.setForeColor(red);
+        blankInRed(c);
+        blankInRed(nearer);
         EXPECT_NO_THROW(k.draw(c, far));
         if (std::isnan(k.nearer)) {
             EXPECT_EQ(countNotWhite(), 0);
@@ -556,8 +556,7 @@ TEST_F(IsoCanvas, AGreatCircleDrawsThePartThatCrossesTheCanvas)
     boxOf(expected, 0, 100, 0, 50);
     const auto same = [&](const std::function<void(cnIsotropic&)>& draw, const std::function<void(cnIsotropic&)>& as) {
         for (cnIsotropic* k : {&c, &expected}) {
-            k->WhiteBackground();
-            k->setForeColor(red);
+            blankInRed(*k);
         }
         EXPECT_NO_THROW(draw(c));
         as(expected);
@@ -592,8 +591,7 @@ TEST_F(IsoCanvas, AGreatCircleDrawsThePartThatCrossesTheCanvas)
         same([&](cnIsotropic& k) { k.DrawFillCircleCenterRadius(50, 25 + 2 * great, great); }, [](cnIsotropic&) {});
     }
     // Crossing at a slant, it draws its tangent's pixels, within a pixel.
-    c.WhiteBackground();
-    c.setForeColor(red);
+    blankInRed(c);
     const double d = great / std::sqrt(2.0);
     EXPECT_NO_THROW(c.DrawCircleCenterRadius(50 - d, 25 - d, great));
     int drawn = 0;

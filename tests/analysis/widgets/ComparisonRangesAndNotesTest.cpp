@@ -177,9 +177,7 @@ TEST_F(ComparisonFixture, TheRightingArmRangeStopsAtItsLimits)
     ASSERT_EQ(w->puUnit->currentIndex(), 0);
     expectRightingArmRangeStops(w->laHighGZ, w->stHighGZ, w->laLowGZ, w->stLowGZ);
     closeAllWindows();
-    EXPECT_EQ(app.WM->StablePlusX, 20);
-    EXPECT_EQ(app.WM->StableMinusX, -30);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    expectRightingArmLimitsKept(*app.WM, dialogs);
 }
 
 struct StableNotes : ComparisonFixture {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/widgets/ArrowLimited.h"
+#include "core/WindowManager.h"
+#include "support/ScriptedDialogService.h"
 
 #include <QLabel>
 #include <QTest>
@@ -42,4 +44,13 @@ inline void expectRightingArmRangeStops(ArrowLimited* high, QLabel* highLabel, A
     }
     for (int i = 0; i < 10; ++i)
         QTest::mouseClick(high->upButton(), Qt::LeftButton, quickest);
+}
+
+// Once the window has closed: the window manager keeps the limits the range
+// was left at, and nothing was told.
+inline void expectRightingArmLimitsKept(const WindowManager& wm, const ScriptedDialogService& dialogs)
+{
+    EXPECT_EQ(wm.StablePlusX, 20);
+    EXPECT_EQ(wm.StableMinusX, -30);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

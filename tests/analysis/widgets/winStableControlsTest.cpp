@@ -268,9 +268,7 @@ TEST_F(StableFixture, TheRightingArmRangeStopsAtItsLimits)
     ASSERT_EQ(w->puUnit->currentIndex(), 0);
     expectRightingArmRangeStops(w->laHighGZ, w->stHighGZ, w->laLowGZ, w->stLowGZ);
     closeAllWindows();
-    EXPECT_EQ(app.WM->StablePlusX, 20);
-    EXPECT_EQ(app.WM->StableMinusX, -30);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    expectRightingArmLimitsKept(*app.WM, dialogs);
 }
 
 // Each way a range value can come pushes the other end by its own rule: a
