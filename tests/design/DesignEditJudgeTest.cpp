@@ -9,6 +9,8 @@
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
+#include "geometry/Sideview.h"
+#include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 #include "persistence/DesignFileContent.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -334,6 +337,70 @@ TEST_F(DesignEditJudgeTest, ARockerHeightTheTweakInUseCannotFollowIsRefusedWithT
     open(lowBow);
     EXPECT_EQ(judged(edit(W::iSeamHtBow, 320)).toStdString(), "");
     EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHtBow), 320);
+}
+
+// Every value of the design, a step either way and a seeded random run of
+// such steps, from the tutor with either tweak in use and with both: a
+// command the door keeps leaves each tweak in use with its fixed points
+// where the design's lines put them, so its window, opening, keeps it as it
+// is; a command it refuses leaves the design as it was.
+TEST_F(DesignEditJudgeTest, NoKeptEditLeavesATweakInUseWhereItsWindowWouldStartOver)
+{
+    std::vector<int> rows;
+    for (int row = W::iLength; row < W::iTotDeckPoint; ++row) {
+        if (row != W::iDaysSince2010)
+            rows.push_back(row);
+    }
+    const auto fits = [this] {
+        QStringList misfits;
+        if (core.coreNow_Int.get2(W::iTwkRockInUse) == 1 && kayak.SV->rockerTwk->rockPointCount() > 0)
+            misfits << kayak.SV->rockerTwk->fixedPointsMisfit();
+        if (core.coreNow_Int.get2(W::iTwkSmWthInUse) == 1 && kayak.BV->smWthTwk->seamWidthPointCount() > 0)
+            misfits << kayak.BV->smWthTwk->fixedPointsMisfit();
+        misfits.removeAll(QString());
+        return misfits.join(QStringLiteral("; "));
+    };
+    const auto step = [this](int row, int by) {
+        return [this, row, by](const DesignWrite& write) {
+            core.nowInts(write).set2(row, core.coreNow_Int.get2(row) + by);
+            kayak.UM->UpdateEverything();
+        };
+    };
+    // The seam's ends as wide as the seam-width tweak's end points.
+    DesignFileContent seamWidth = tutorWith(false);
+    seamWidth.values[W::iMinSeamHalf] = 5;
+    DesignFileContent both = tutorWith(true);
+    both.values[W::iMinSeamHalf] = 5;
+    both.seamWidth = seamWidth.seamWidth;
+    both.values[W::iTotSmWthPoint] = seamWidth.values[W::iTotSmWthPoint];
+    both.values[W::iTwkSmWthInUse] = 1;
+    const struct {
+        const char* name;
+        DesignFileContent content;
+    } starts[] = {{"rocker in use", tutorWith(true)}, {"seam width in use", seamWidth}, {"both in use", both}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        for (const int row : rows) {
+            for (const int by : {-10, -1, 1, 10}) {
+                SCOPED_TRACE(W::parameterName(row).toStdString() + " " + std::to_string(by));
+                open(start.content);
+                ASSERT_EQ(fits().toStdString(), "");
+                judged(step(row, by));
+                EXPECT_EQ(fits().toStdString(), "");
+            }
+        }
+        // A run of steps, each from where the last left the design.
+        std::mt19937 random(20261229);
+        open(start.content);
+        for (int i = 0; i < 200; ++i) {
+            const int row = rows[random() % rows.size()];
+            const int by = static_cast<int>(random() % 21) - 10;
+            SCOPED_TRACE("step " + std::to_string(i) + ": " + W::parameterName(row).toStdString() + " "
+                         + std::to_string(by));
+            judged(step(row, by));
+            ASSERT_EQ(fits().toStdString(), "");
+        }
+    }
 }
 
 // A seam-width tweak point nudged inward until the seam lies inside the
