@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -119,33 +120,74 @@ Holder::~Holder()
     DialogService::installForThisThread(previous);
 }
 
-// One spread pass: the stations, handed out in runs of neighbours from the
-// bow, and the workers that took part.
+// The seat of a pool thread, kept for its life: the same thread takes the
+// same stretch of stations pass after pass, so that what a station's work
+// reads of the pass before (its kept solves, its kept polygon) is still in
+// that core's cache. The calling thread's seat is 0.
+std::atomic<int> seatsGiven{0};
+thread_local int seat = 0;
+
+int workerSeat()
+{
+    if (seat == 0)
+        seat = 1 + seatsGiven.fetch_add(1);
+    return seat;
+}
+
+// One spread pass: the stations, in one stretch of neighbours for each
+// thread, handed out in short runs from the bow end of each stretch; a
+// thread done with its own stretch takes runs from the others', so a thread
+// the machine sets aside or that starts late holds up the pass by no more
+// than a run.
 struct Pass {
+    // Its own cache line, so that threads taking runs of their own stretch
+    // do not slow one another.
+    struct alignas(64) Stretch {
+        std::atomic<int> next{0};
+        int end = 0;
+    };
+
     const std::function<void(int)>* work = nullptr;
     std::vector<Station> stations;
+    std::unique_ptr<Stretch[]> stretches;
+    int stretchCount = 1;
     int run = 1;
-    std::atomic<int> next{0};
     std::mutex mutex;
     std::condition_variable allDone;
     int finished = 0;
 
-    void runStations()
+    void share(int threads)
+    {
+        const int count = static_cast<int>(stations.size());
+        stretchCount = threads;
+        stretches = std::make_unique<Stretch[]>(static_cast<std::size_t>(threads));
+        for (int t = 0; t < threads; ++t) {
+            stretches[static_cast<std::size_t>(t)].next.store(static_cast<int>(std::int64_t(count) * t / threads));
+            stretches[static_cast<std::size_t>(t)].end = static_cast<int>(std::int64_t(count) * (t + 1) / threads);
+        }
+        // Short runs, many for each thread: a thread given the light
+        // stations at the ends takes more of the others'.
+        run = std::max(1, count / (threads * 32));
+    }
+
+    void runStations(int home)
     {
         Holder holder;
-        const int count = static_cast<int>(stations.size());
-        for (int first = next.fetch_add(run); first < count; first = next.fetch_add(run)) {
-            const int end = std::min(count, first + run);
-            for (int i = first; i < end; ++i) {
-                Station& station = stations[static_cast<std::size_t>(i)];
-                // A station whose first part failed has no second.
-                if (station.failure)
-                    continue;
-                holder.station = &station;
-                try {
-                    (*work)(i);
-                } catch (...) {
-                    station.failure = std::current_exception();
+        for (int k = 0; k < stretchCount; ++k) {
+            Stretch& stretch = stretches[static_cast<std::size_t>((home + k) % stretchCount)];
+            for (int first = stretch.next.fetch_add(run); first < stretch.end; first = stretch.next.fetch_add(run)) {
+                const int end = std::min(stretch.end, first + run);
+                for (int i = first; i < end; ++i) {
+                    Station& station = stations[static_cast<std::size_t>(i)];
+                    // A station whose first part failed has no second.
+                    if (station.failure)
+                        continue;
+                    holder.station = &station;
+                    try {
+                        (*work)(i);
+                    } catch (...) {
+                        station.failure = std::current_exception();
+                    }
                 }
             }
         }
@@ -163,7 +205,8 @@ public:
     {
         Pass* pass = handed.load(std::memory_order_acquire);
         working = true;
-        pass->runStations();
+        // The seats beyond the pass's threads share the stretches in turn.
+        pass->runStations(1 + (workerSeat() - 1) % std::max(1, pass->stretchCount - 1));
         working = false;
         const std::lock_guard<std::mutex> lock(pass->mutex);
         ++pass->finished;
@@ -253,10 +296,7 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     }
     count = static_cast<int>(pass.stations.size());
     spread = std::min(spread, count);
-    // Short runs of neighbours, many for each thread: a thread given the
-    // light stations at the ends takes more, and a thread the machine sets
-    // aside holds up the pass by no more than a few stations.
-    pass.run = std::max(1, count / (spread * 32));
+    pass.share(spread);
     QThreadPool& pool = workers();
     if (pool.maxThreadCount() < spread - 1)
         pool.setMaxThreadCount(spread - 1);
@@ -267,7 +307,7 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
         helpers.back()->hand(&pass);
         pool.start(helpers.back().get());
     }
-    pass.runStations();
+    pass.runStations(0);
     // A worker that has not started finds no station left: it is taken back.
     int started = 0;
     for (const std::unique_ptr<Worker>& helper : helpers) {

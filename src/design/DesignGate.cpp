@@ -28,7 +28,6 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
-#include <vector>
 
 namespace {
 
@@ -124,30 +123,17 @@ QString sectionFault(Kayak& design)
     return QString();
 }
 
-bool rowsFinite(const PolyXS& polygon)
-{
-    return polygon.rFlat && polygon.rFlat->allFinite();
-}
-
 // The station polygons and the hull's totals, as the analysis windows build
 // them.
 QString hullFault(Kayak& design, StationPolygonCache* kept)
 {
     PolyKayak& hull = *design.PolyVorn;
     hull.BuildFor(design, kept);
-    // Each polygon's rows are read on the pool's threads; the first station
-    // that fails is named.
-    std::vector<char> rowsHold(static_cast<std::size_t>(std::max(hull.polyNum, 0)) + 1, 0);
-    StationPool::forEach(std::max(hull.polyNum, 0), [&](int k) {
-        const auto j = static_cast<std::size_t>(k) + 1;
-        if (j < hull.axPoly.size())
-            rowsHold[j] = rowsFinite(hull.axPoly[j]);
-    });
     for (int j = 1; j <= hull.polyNum; ++j) {
         const PolyXS& polygon = hull.axPoly[static_cast<size_t>(j)];
         const int station = design.XG->axXS.at(static_cast<size_t>(j)).iPoint;
         if (!allFinite({polygon.area, polygon.circumference, polygon.centerOfGravity})
-            || !rowsHold[static_cast<std::size_t>(j)])
+            || !hull.rowsFiniteAt(j))
             return withCause(QStringLiteral("The design's hull gives no number at station %1").arg(cm(station)),
                              design);
         if (polygon.area < 0)

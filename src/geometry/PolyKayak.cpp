@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +143,25 @@ void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends,
         put(i, whole * 10);
 }
 
+// The addends of a table found with the stations, kept for the next table
+// of the calling thread: a long hull's addends fill many pages.
+std::vector<double>& keptAddends()
+{
+    thread_local std::vector<double> kept;
+    return kept;
+}
+
+// The waterlines of a table: the first's height and how many.
+int firstWaterlineOf(int rockMaxDrft)
+{
+    return 5 - rockMaxDrft;
+}
+
+int waterlinesOf(int rockMaxDrft, int highestDeck)
+{
+    return (highestDeck - 1 - firstWaterlineOf(rockMaxDrft)) / 5 + 1;
+}
+
 }  // namespace
 
 PolyKayak::PolyKayak()
@@ -167,6 +187,8 @@ void PolyKayak::CalcPolyNum(int lengthMM)
 
 void PolyKayak::CreateThePolys(int lengthMM)
 {
+    heldAddends.heldAt.clear();
+    finiteRows.clear();
     guarded("CreateThePolys", [&] {
         if (polyNum < 1)
             CalcPolyNum(lengthMM);
@@ -190,16 +212,36 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
         if (kept)
             kept->makeRoom(polyNum + 1);
         std::vector<char> failedAt(static_cast<std::size_t>(polyNum) + 1, 0);
+        // The addends of the table to come, found on the thread that built
+        // the station while its rows are at hand; on one thread the table
+        // adds each station into its volumes itself.
+        const bool withAddends = std::exchange(heldAddends.wanted, false) && heldAddends.count >= 1 &&
+                                 StationPool::threads() > 1 && polyNum > 1 &&
+                                 static_cast<std::size_t>(heldAddends.count) * static_cast<std::size_t>(polyNum) <=
+                                     kMostAddends;
+        const auto width = static_cast<std::size_t>(std::max(heldAddends.count, 0));
+        heldAddends.heldAt.assign(withAddends ? static_cast<std::size_t>(polyNum) + 1 : 0, 0);
+        double* addends = nullptr;
+        if (withAddends) {
+            keptAddends().resize(static_cast<std::size_t>(polyNum) * width);
+            addends = keptAddends().data();
+        }
         StationPool::forEach(polyNum, [&](int k) {
             const int i = k + 1;
+            PolyXS& polygon = axPoly[static_cast<std::size_t>(i)];
             try {
-                PolyXS& polygon = axPoly[static_cast<std::size_t>(i)];
                 if (kept)
                     kept->build(polygon, i, sectionAt(i));
                 else
                     polygon.build(i, sectionAt(i));
             } catch (const std::exception&) {
                 failedAt[static_cast<std::size_t>(i)] = 1;
+            }
+            // The rows a failed build left are the table's as well.
+            if (addends && polygon.rFlat) {
+                stationAddends(*polygon.rFlat, heldAddends.firstWaterline,
+                               addends + static_cast<std::size_t>(k) * width, width, Into::Set);
+                heldAddends.heldAt[static_cast<std::size_t>(i)] = 1;
             }
         });
         QStringList failed;
@@ -214,6 +256,8 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
 
 void PolyKayak::DestroyThePolys()
 {
+    heldAddends.heldAt.clear();
+    finiteRows.clear();
     guarded("DestroyThePolys", [&] {
         polyNum = -1;
         axPoly.clear();
@@ -233,6 +277,8 @@ void PolyKayak::NilDisplacementValues()
 
 void PolyKayak::forgetDesign()
 {
+    heldAddends.heldAt.clear();
+    finiteRows.clear();
     axPoly.clear();
     polyNum = 0;
     TotalVolumeCM3 = 0;
@@ -323,27 +369,33 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
     if (VolWaterlineMM3.UBound() != -1)
         return;
     volumeTooLargeAt.reset();
+    // Addends found with the stations count for this table only if every
+    // station's were found, for these waterlines.
+    const std::vector<char> heldAt = std::move(heldAddends.heldAt);
+    heldAddends.heldAt.clear();
     guarded("CalcDisplacementAtWaterlines", [&] {
-        const int h1 = 5 - rockMaxDrft;
-        const int count = (highestDeck - 1 - h1) / 5 + 1;
+        const int h1 = firstWaterlineOf(rockMaxDrft);
+        const int count = waterlinesOf(rockMaxDrft, highestDeck);
         VolWaterlineMM3.myRedim(count);
         // Each station's addends to every waterline first, the stations
-        // side by side; then each waterline's volume adds them in station
-        // order, the waterlines shared out in bands, a few for each of the
-        // pool's threads (a thread that starts late still takes some), each
-        // band's volumes its own. A hull of very many stations and
-        // waterlines takes its stations a run at a time, each run's addends
-        // added to the volumes of the runs before it.
+        // side by side (or found as the stations were built); then each
+        // waterline's volume adds them in station order, the waterlines
+        // shared out in bands, a few for each of the pool's threads (a
+        // thread that starts late still takes some), each band's volumes its
+        // own. A hull of very many stations and waterlines takes its
+        // stations a run at a time, each run's addends added to the volumes
+        // of the runs before it.
         std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
             const auto width = static_cast<std::size_t>(count);
             const int threads = StationPool::threads();
-            const int run = static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
-            // Kept for the next table of this thread: a long hull's addends
-            // fill many pages.
-            thread_local std::vector<double> keptAddends;
+            const bool held = heldAddends.firstWaterline == h1 && heldAddends.count == count &&
+                              heldAt.size() == static_cast<std::size_t>(polyNum) + 1 &&
+                              std::all_of(heldAt.begin() + 1, heldAt.end(), [](char at) { return at != 0; });
+            const int run =
+                held ? polyNum : static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
             // The calling thread's, named so for the pool's threads.
-            std::vector<double>& addends = keptAddends;
+            std::vector<double>& addends = keptAddends();
             if (threads == 1) {
                 // Station by station, each adding to every waterline's volume.
                 for (int j = 1; j <= polyNum; ++j) {
@@ -352,20 +404,22 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
                         throw CheckedFailure("a station without rows");
                     stationAddends(*station.rFlat, h1, volumes.data() + 1, width, Into::Add);
                 }
-            } else {
+            } else if (!held) {
                 addends.resize(static_cast<std::size_t>(run) * width);
             }
             const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
             const int band = (count + bands - 1) / bands;
             for (int first = 0; threads > 1 && first < polyNum; first += run) {
                 const int stations = std::min(run, polyNum - first);
-                StationPool::forEach(stations, [&](int k) {
-                    const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
-                    if (!station.rFlat)
-                        throw CheckedFailure("a station without rows");
-                    stationAddends(*station.rFlat, h1, addends.data() + static_cast<std::size_t>(k) * width, width,
-                                   Into::Set);
-                });
+                if (!held) {
+                    StationPool::forEach(stations, [&](int k) {
+                        const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
+                        if (!station.rFlat)
+                            throw CheckedFailure("a station without rows");
+                        stationAddends(*station.rFlat, h1, addends.data() + static_cast<std::size_t>(k) * width,
+                                       width, Into::Set);
+                    });
+                }
                 StationPool::forEach(bands, [&](int b) {
                     const auto from = static_cast<std::size_t>(1 + b * band);
                     const auto to = static_cast<std::size_t>(std::min(count + 1, 1 + (b + 1) * band));
@@ -436,10 +490,19 @@ void PolyKayak::CalcVertexToZeroPolyWaterlineAllPoly()
 {
     guarded("CalcVertexToZeroPolyWaterlineAllPoly", [&] {
         const int count = static_cast<int>(axPoly.size()) - 1;
+        // Whether the rows hold numbers is read now, while they are at hand.
+        finiteRows.assign(axPoly.size(), 0);
         StationPool::forEach(std::max(count, 0), [&](int k) {
-            axPoly[static_cast<std::size_t>(k) + 1].CalcVertexToZeroPolyWaterline(polyWaterline);
+            PolyXS& polygon = axPoly[static_cast<std::size_t>(k) + 1];
+            polygon.CalcVertexToZeroPolyWaterline(polyWaterline);
+            finiteRows[static_cast<std::size_t>(k) + 1] = polygon.rFlat && polygon.rFlat->allFinite();
         });
     });
+}
+
+bool PolyKayak::rowsFiniteAt(int j) const
+{
+    return j >= 0 && static_cast<std::size_t>(j) < finiteRows.size() && finiteRows[static_cast<std::size_t>(j)];
 }
 
 bool PolyKayak::BuildFor(DesignParts& design, StationPolygonCache* kept)
@@ -452,6 +515,8 @@ bool PolyKayak::BuildFor(DesignParts& design, StationPolygonCache* kept)
     };
     CalcPolyNum(length);
     CreateThePolys(length);
+    if (VolWaterlineMM3.UBound() == -1)
+        heldAddends = {firstWaterlineOf(rockMaxDrft), waterlinesOf(rockMaxDrft, design.SV->iHighestDeck), true, {}};
     PopulateThePolys(sectionAt, length, kept);
     CalcTotalVolume_Surface_CenterGravity(design.UM->totalVolumeUp2D);
     CalcDisplacementAtWaterlines(rockMaxDrft, design.SV->iHighestDeck);

@@ -69,6 +69,11 @@ public:
     // interpolated linearly in the running area.
     static double areaBelow(const Sing4Array& rows, double h);
 
+    // Whether every row of station j's polygon held a number once
+    // CalcVertexToZeroPolyWaterlineAllPoly last wrote its distances; false
+    // for a station it did not reach.
+    bool rowsFiniteAt(int j) const;
+
     std::vector<PolyXS> axPoly;
     // The last polygon index; below 1 no polygons exist.
     int polyNum = 0;
@@ -82,4 +87,18 @@ public:
     double totalSurfaceCM2 = 0.0;
     double polyWaterline = 0.0;
     double totalCenterGravity = 0.0;
+
+private:
+    // The waterlines whose volumes the next PopulateThePolys finds each
+    // station's addends to, while the station's rows are at hand on the
+    // thread that built them, for the next CalcDisplacementAtWaterlines to
+    // sum; held for the stations whose rows it found.
+    struct HeldAddends {
+        int firstWaterline = 0;
+        int count = 0;
+        bool wanted = false;
+        std::vector<char> heldAt;
+    };
+    HeldAddends heldAddends;
+    std::vector<char> finiteRows;
 };
