@@ -15,6 +15,7 @@
 #include "geometry/DesignParts.h"
 #include "geometry/QuarterArc.h"
 #include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
 
 #include <QtGlobal>
 
@@ -301,21 +302,32 @@ void Sideview::CalcLateralPlane()
     const int C = owner.storedNow(DesignStore::iEnter);
     const int I = owner.storedNow(DesignStore::iLeave);
 
+    // The sections solved for the design as it is read the same draft at
+    // their stations: theirs is taken rather than read again.
+    const XsecGroup* solved = owner.UM->dimXG_Up2D && owner.UM->allXS_Up2D ? owner.XG.get() : nullptr;
+    const auto draftAt = [this, solved](int station) {
+        if (solved && station >= 0 && station % 10 == 0) {
+            const auto at = static_cast<std::size_t>(station / 10);
+            if (at < solved->axXS.size() && solved->axXS[at].iPoint == station)
+                return solved->axXS[at].rDraft;
+        }
+        return rDraftAtPoint(station);
+    };
     double area = 0.0;
     double moment = 0.0;
     const int first = (C / 10) * 10 + 10;
-    const double bowTriangle = rDraftAtPoint(first) * (first - C) / 2;
+    const double bowTriangle = draftAt(first) * (first - C) / 2;
     area += bowTriangle;
     moment += bowTriangle * (first + C) / 2;
     const int last = (I / 10) * 10;
-    const double sternTriangle = rDraftAtPoint(last) * (I - last) / 2;
+    const double sternTriangle = draftAt(last) * (I - last) / 2;
     area += sternTriangle;
     moment += sternTriangle * (I + last) / 2;
 
-    double previous = rDraftAtPoint(first);
+    double previous = draftAt(first);
     // A wide counter: a station near the largest integer cannot overflow it.
     for (long long x = first + 10LL; x <= last; x += 10) {
-        const double d = rDraftAtPoint(static_cast<int>(x));
+        const double d = draftAt(static_cast<int>(x));
         const double strip = (d + previous) / 2 * 10;
         moment += strip * (x - 5);
         area += strip;
