@@ -205,8 +205,9 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
         // The station polygons are read: the ones kept take them back.
         if (kept)
             kept->keep(scratch.PolyVorn->axPoly);
-        verdict.wettedSurface = scratch.XG->rTotalWettedSurface();
-        verdict.largestWettedStrip = scratch.XG->stationOfLargestWettedStrip();
+        const XsecGroup::WettedSurface wetted = scratch.XG->wettedSurface();
+        verdict.wettedSurface = wetted.total;
+        verdict.largestWettedStrip = wetted.stationOfLargestStrip;
         verdict.sections = scratch.XG->reportOfLastPass();
         for (const DialogService::Message& held : quiet.messages()) {
             if (held.kind == DialogService::MessageKind::Failure)

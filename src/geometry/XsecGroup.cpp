@@ -334,21 +334,27 @@ std::vector<double> XsecGroup::wettedStrips()
 
 double XsecGroup::rTotalWettedSurface()
 {
-    double total = 0;
-    for (const double strip : wettedStrips())
-        total += strip;
-    return total;
+    return wettedSurface().total;
 }
 
 int XsecGroup::stationOfLargestWettedStrip()
 {
+    return wettedSurface().stationOfLargestStrip;
+}
+
+XsecGroup::WettedSurface XsecGroup::wettedSurface()
+{
     const std::vector<double> strips = wettedStrips();
+    WettedSurface surface;
+    for (const double strip : strips)
+        surface.total += strip;
     int largest = 0;
     for (int i = 1; i < static_cast<int>(strips.size()); ++i) {
         if (strips[static_cast<size_t>(i)] > strips[static_cast<size_t>(largest)])
             largest = i;
     }
-    return largest > 0 ? axXS[static_cast<size_t>(largest)].iPoint : 0;
+    surface.stationOfLargestStrip = largest > 0 ? axXS[static_cast<size_t>(largest)].iPoint : 0;
+    return surface;
 }
 
 double XsecGroup::rTotalWettedHemicircle()

@@ -68,6 +68,12 @@ public:
     // The station, mm, at the aft edge of the strip that adds the most to
     // the wetted surface; 0 without strips.
     int stationOfLargestWettedStrip();
+    // Both, from one reading of the strips.
+    struct WettedSurface {
+        double total = 0.0;
+        int stationOfLargestStrip = 0;
+    };
+    WettedSurface wettedSurface();
     // Solves SpecificXS at iPointXS when it is stale and a station is set.
     // The solver's note, if any, stays on the section for the caller to
     // report (SectionSolveReport), so a caller looping over stations shows it
