@@ -234,6 +234,9 @@ void UpToDateManager::updateEverything(bool solveSections)
         FailureReporter::show(
             FailureReporter::exceptionText(QStringLiteral("UpToDateManager"), QStringLiteral("UpdateEverything")));
     };
+    // On sections solved just before, the deck found since stands: nothing
+    // of the deck line has changed.
+    const bool deckFound = !solveSections && highestDeckUp2D;
     try {
         CB_Up2D = false;
         CF_Up2D = false;
@@ -257,7 +260,10 @@ void UpToDateManager::updateEverything(bool solveSections)
         owner.SV->CalcLateralPlane();
         owner.BV->CalcWaterplane();
         owner.BV->HalfAngleAutoCalc();
-        owner.SV->HighestDeckDetermine();
+        if (deckFound)
+            highestDeckUp2D = true;
+        else
+            owner.SV->HighestDeckDetermine();
     } catch (const std::exception&) {
         report();
     } catch (...) {

@@ -41,7 +41,8 @@ public:
     virtual void UpdateEverything();
     // UpdateEverything on sections just made anew and solved from values
     // that have not changed since: they are not solved again
-    // (XsecGroup::passAgainOnUnchangedValues).
+    // (XsecGroup::passAgainOnUnchangedValues), nor is a highest deck found
+    // since found again.
     void UpdateEverythingOnSolvedSections();
 
     bool CB_Up2D = false;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -310,6 +311,10 @@ public:
 struct BuiltAt {
     QStringList told;
     std::vector<double> figures;
+    // The stations whose rows CalcVertexToZeroPolyWaterlineAllPoly found to
+    // hold a number in every row, and those whose rows do hold one.
+    std::vector<int> finite;
+    std::vector<int> finiteAsRead;
 };
 
 BuiltAt buildAt(int threads)
@@ -338,6 +343,17 @@ BuiltAt buildAt(int threads)
                 built.figures.push_back(v);
         }
     }
+    for (int j = -1; j <= hull.polyNum + 1; ++j) {
+        if (hull.rowsFiniteAt(j))
+            built.finite.push_back(j);
+        const bool inRange = j >= 0 && j <= hull.polyNum;
+        const PolyXS* p = inRange ? &hull.axPoly[static_cast<std::size_t>(j)] : nullptr;
+        if (p && j >= 1 && p->rFlat && p->rFlat->allFinite())
+            built.finiteAsRead.push_back(j);
+    }
+    // Polygons made anew have not been measured.
+    hull.CreateThePolys(1200);
+    EXPECT_FALSE(hull.rowsFiniteAt(1));
     StationPool::setThreads(0);
     return built;
 }
@@ -355,8 +371,14 @@ TEST(PolyKayak, StationsBuiltSideBySideTellAsOneLoopInOneBox)
     EXPECT_EQ(alone.told, (QStringList{"deck at 40", "deck at 88", "Exception: PolyXY CreatePoly -- stations: 17, 63",
                                        "Exception: PolyXY CalcVertexToZeroPolyWaterline",
                                        "Exception: PolyXY CalcVertexToZeroPolyWaterline"}));
+    // The two stations without rows are the only ones not found whole.
+    EXPECT_EQ(alone.finite, alone.finiteAsRead);
+    EXPECT_EQ(alone.finite.size(), 117U);
+    EXPECT_EQ(std::count(alone.finite.begin(), alone.finite.end(), 17), 0);
+    EXPECT_EQ(std::count(alone.finite.begin(), alone.finite.end(), 63), 0);
     for (int threads : {2, 4}) {
         const BuiltAt spread = buildAt(threads);
+        EXPECT_EQ(spread.finite, alone.finite) << threads << " threads";
         EXPECT_EQ(spread.told, alone.told) << threads << " threads";
         ASSERT_EQ(spread.figures.size(), alone.figures.size());
         EXPECT_EQ(std::memcmp(spread.figures.data(), alone.figures.data(), alone.figures.size() * sizeof(double)), 0)
