@@ -57,9 +57,16 @@ int defaultThreads()
     return count;
 }
 
+// The pool's threads live as long as the program, each keeping its seat
+// and so its stretch of stations.
 QThreadPool& workers()
 {
     static QThreadPool pool;
+    static const bool kept = [] {
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    (void)kept;
     return pool;
 }
 
@@ -172,19 +179,28 @@ struct Pass {
 
     void runStations(int home)
     {
+        // What every station reads of the pass is read once into this
+        // thread's own frame: the pass lies in the calling thread's, beside
+        // what it writes as it runs its own stations.
+        const std::function<void(int)>& each = *work;
+        Station* const all = stations.data();
+        Stretch* const parts = stretches.get();
+        const int shared = stretchCount;
+        const int step = run;
         Holder holder;
-        for (int k = 0; k < stretchCount; ++k) {
-            Stretch& stretch = stretches[static_cast<std::size_t>((home + k) % stretchCount)];
-            for (int first = stretch.next.fetch_add(run); first < stretch.end; first = stretch.next.fetch_add(run)) {
-                const int end = std::min(stretch.end, first + run);
+        for (int k = 0; k < shared; ++k) {
+            Stretch& stretch = parts[(home + k) % shared];
+            const int stretchEnd = stretch.end;
+            for (int first = stretch.next.fetch_add(step); first < stretchEnd; first = stretch.next.fetch_add(step)) {
+                const int end = std::min(stretchEnd, first + step);
                 for (int i = first; i < end; ++i) {
-                    Station& station = stations[static_cast<std::size_t>(i)];
+                    Station& station = all[i];
                     // A station whose first part failed has no second.
                     if (station.failure)
                         continue;
                     holder.station = &station;
                     try {
-                        (*work)(i);
+                        each(i);
                     } catch (...) {
                         station.failure = std::current_exception();
                     }
@@ -298,7 +314,10 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     spread = std::min(spread, count);
     pass.share(spread);
     QThreadPool& pool = workers();
-    if (pool.maxThreadCount() < spread - 1)
+    // As many threads as a pass hands work to, no more: a worker started
+    // while the threads of the pass before are still on their way back waits
+    // for one of them rather than have a thread of a new seat made for it.
+    if (pool.maxThreadCount() != spread - 1)
         pool.setMaxThreadCount(spread - 1);
     std::vector<std::unique_ptr<Worker>> helpers;
     helpers.reserve(static_cast<std::size_t>(spread - 1));
