@@ -79,36 +79,41 @@ bool StationPolygonCache::valuesStillRead(const Kept& kept, const CrossSection& 
 
 void StationPolygonCache::makeRoom(int count)
 {
-    if (count > 0 && kept.size() < static_cast<std::size_t>(count))
+    if (count > 0 && kept.size() < static_cast<std::size_t>(count)) {
         kept.resize(static_cast<std::size_t>(count));
+        polygonAt.resize(static_cast<std::size_t>(count), Polygon::None);
+        held.resize(static_cast<std::size_t>(count));
+    }
 }
 
 void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& section)
 {
     const auto at = static_cast<std::size_t>(i);
     if (kept.size() <= at)
-        kept.resize(at + 1);
+        makeRoom(i + 1);
     Kept& station = kept[at];
-    if (station.polygon == Polygon::Held && stillHolds(station, section)) {
-        polygon = std::move(station.held);
-        station.polygon = Polygon::Out;
+    Polygon& mark = polygonAt[at];
+    PolyXS& heldHere = held[at];
+    if (mark == Polygon::Held && stillHolds(station, section)) {
+        polygon = std::move(heldHere);
+        mark = Polygon::Out;
         return;
     }
     // The walk's record of the kept polygon goes in, this build's comes out.
     const SectionBits belowWater = belowWaterBitsOf(section);
-    const bool underwaterHolds = station.polygon == Polygon::Held && station.underwater.rows > 0 &&
+    const bool underwaterHolds = mark == Polygon::Held && station.underwater.rows > 0 &&
                                  station.belowWater == belowWater && valuesStillRead(station, section);
     PolyXS below;
     std::vector<std::pair<int, int>> readBefore;
     if (underwaterHolds) {
-        below = std::move(station.held);
+        below = std::move(heldHere);
         readBefore = std::move(station.valuesRead);
         ++builtOnUnderwater;
-    } else if (station.polygon == Polygon::Held && !polygon.rFlat) {
+    } else if (mark == Polygon::Held && !polygon.rFlat) {
         // The stale polygon lends the build its rows' storage.
-        polygon.rFlat = std::move(station.held.rFlat);
+        polygon.rFlat = std::move(heldHere.rFlat);
     }
-    station.polygon = Polygon::None;
+    mark = Polygon::None;
     const ToldCounter told;
     ++built;
     polygon.build(i, section, &station.valuesRead, &station.underwater, underwaterHolds ? &below : nullptr);
@@ -124,20 +129,31 @@ void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& sect
     }
     station.section = bitsOf(section);
     station.belowWater = belowWater;
-    station.polygon = Polygon::Out;
+    mark = Polygon::Out;
 }
 
 void StationPolygonCache::keep(std::vector<PolyXS>& polygons)
 {
-    for (std::size_t at = 0; at < kept.size(); ++at) {
-        Kept& station = kept[at];
-        if (station.polygon != Polygon::Out)
+    // The polygons are taken in whole, the pass given the held ones in
+    // their place, where the pass built every station the cache has room
+    // for and none still holds a polygon of an earlier pass; else each
+    // station takes its own.
+    const std::size_t stations = std::min(polygons.size(), polygonAt.size());
+    const bool whole = polygons.size() == held.size() &&
+                       std::none_of(polygonAt.begin(), polygonAt.end(), [](Polygon p) { return p == Polygon::Held; });
+    if (whole)
+        held.swap(polygons);
+    for (std::size_t at = 0; at < polygonAt.size(); ++at) {
+        Polygon& mark = polygonAt[at];
+        if (mark != Polygon::Out)
             continue;
-        if (at < polygons.size()) {
-            station.held = std::move(polygons[at]);
-            station.polygon = Polygon::Held;
+        if (at < stations) {
+            if (!whole)
+                held[at] = std::move(polygons[at]);
+            mark = Polygon::Held;
         } else {
-            station.polygon = Polygon::None;
+            mark = Polygon::None;
         }
     }
+    polygons.clear();
 }

@@ -43,8 +43,8 @@ public:
     // or built anew (PolyXS::build, whose failure passes on).
     void build(PolyXS& polygon, int i, const CrossSection& section);
     // Takes back the polygons of a pass whose stations it built (their index
-    // in the list), to keep those whose build told nothing; the pass's
-    // polygons are left empty.
+    // in the list), to keep those whose build told nothing; the pass is left
+    // with none.
     void keep(std::vector<PolyXS>& polygons);
     // How many builds ran so far, for want of a kept polygon; how many of
     // them took the rows below the waterline from the kept one.
@@ -61,12 +61,10 @@ public:
 private:
     // A station's last build: its polygon held here, out in a pass (the key
     // holds for it once given back), or none to keep.
-    enum class Polygon { None, Held, Out };
+    enum class Polygon : unsigned char { None, Held, Out };
     struct Kept {
-        Polygon polygon = Polygon::None;
         SectionBits section{};
         std::vector<std::pair<int, int>> valuesRead;
-        PolyXS held;
         // The section's bits with those above the waterline left out, and
         // what the build's walk left below the waterline.
         SectionBits belowWater{};
@@ -75,7 +73,14 @@ private:
     static bool stillHolds(const Kept& kept, const CrossSection& section);
     static bool valuesStillRead(const Kept& kept, const CrossSection& section);
 
+    // By station: what its build read, whether its polygon is held, out or
+    // none, and the polygon held. Only a station's own build writes its
+    // Kept: a pass given back writes no more than the marks and swaps the
+    // polygons in whole where it can, so that what each thread's builds
+    // wrote stays in that thread's cache for its next builds.
     std::vector<Kept> kept;
+    std::vector<Polygon> polygonAt;
+    std::vector<PolyXS> held;
     // Counted by the stations of a pass from the threads they run on.
     std::atomic<int> built{0};
     std::atomic<int> builtOnUnderwater{0};

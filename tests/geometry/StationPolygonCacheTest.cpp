@@ -137,6 +137,19 @@ TEST_P(StationPolygonCacheTest, EachDesignValueChangedInTurnBuildsThePolygonsAFr
     inTurn(changes);
 }
 
+// A shorter hull leaves the cache room for stations it does not build, and
+// a longer one needs more: polygons given back one station at a time, then
+// taken in whole again, still build as a fresh build does.
+TEST_P(StationPolygonCacheTest, AShorterHullAndALongerOneBuildThePolygonsAFreshBuildGives)
+{
+    const int length = stored(DesignStore::iLength);
+    for (const int to : {length - 500, length, length + 500, length}) {
+        store(DesignStore::iLength, to);
+        derive();
+        compare("length " + std::to_string(to));
+    }
+}
+
 TEST_P(StationPolygonCacheTest, EachPointMovedInTurnBuildsThePolygonsAFreshBuildGives)
 {
     std::vector<Change> changes;
