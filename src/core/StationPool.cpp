@@ -22,6 +22,7 @@
 #ifdef __linux__
 #include <sched.h>
 #endif
+#include <pthread.h>
 
 namespace {
 
@@ -29,6 +30,11 @@ namespace {
 constexpr int kMostThreads = 64;
 
 std::atomic<int> chosen{0};
+
+// A process forked from this one has none of the pool's threads, though its
+// copy of the pool still counts them and may hold a lock one of them held:
+// its passes run in turn on the calling thread.
+std::atomic<bool> forked{false};
 
 // The cores the program may run on: those of its affinity where the system
 // tells them (a program pinned to one core runs its passes on one thread).
@@ -64,6 +70,7 @@ QThreadPool& workers()
     static QThreadPool pool;
     static const bool kept = [] {
         pool.setExpiryTimeout(-1);
+        pthread_atfork(nullptr, nullptr, [] { forked.store(true); });
         return true;
     }();
     (void)kept;
@@ -249,6 +256,8 @@ void tell(const Told& told)
 
 int StationPool::threads()
 {
+    if (forked.load())
+        return 1;
     const int set = chosen.load();
     return std::clamp(set > 0 ? set : defaultThreads(), 1, kMostThreads);
 }

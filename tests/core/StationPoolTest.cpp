@@ -3,6 +3,7 @@
 #include "core/FailureReporter.h"
 #include "core/HeldFailures.h"
 #include "core/StationPool.h"
+#include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
 
@@ -173,6 +174,37 @@ TEST(StationPool, AtSeveralThreadsTheStationsRunOnMoreThanOne)
     StationPool::setThreads(0);
     EXPECT_GT(threads.size(), 1);
     EXPECT_TRUE(nestedOnItsThread.load());
+}
+
+// A process forked from one whose pool has threads has none of them, though
+// its copy of the pool counts them (and may hold a lock one of them held as
+// the process forked): its passes run whole on its own thread, and the
+// process it came from goes on spreading its own.
+TEST(StationPool, AForkedProcessRunsItsPassesOnItsOwnThread)
+{
+    StationPool::setThreads(4);
+    const auto spreadOver = [] {
+        QSet<const QThread*> threads;
+        std::mutex mutex;
+        int ran = 0;
+        StationPool::forEach(64, [&](int) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            const std::lock_guard<std::mutex> lock(mutex);
+            threads.insert(QThread::currentThread());
+            ++ran;
+        });
+        return std::make_pair(threads, ran);
+    };
+    ASSERT_GT(spreadOver().first.size(), 1);
+    const int child = ChildProcess::runWithTimeLimit(30, [&] {
+        if (StationPool::threads() != 1)
+            return 1;
+        const auto [threads, ran] = spreadOver();
+        return threads == QSet<const QThread*>{QThread::currentThread()} && ran == 64 ? 0 : 2;
+    });
+    EXPECT_EQ(child, 0);
+    EXPECT_GT(spreadOver().first.size(), 1);
+    StationPool::setThreads(0);
 }
 
 TEST(StationPool, TheCountSetIsTheCountUsedAndNoneGivesTheDefaultBack)
