@@ -187,8 +187,7 @@ void PolyKayak::CalcPolyNum(int lengthMM)
 
 void PolyKayak::CreateThePolys(int lengthMM)
 {
-    heldAddends.heldAt.clear();
-    finiteRows.clear();
+    forgetStationFigures();
     guarded("CreateThePolys", [&] {
         if (polyNum < 1)
             CalcPolyNum(lengthMM);
@@ -256,8 +255,7 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
 
 void PolyKayak::DestroyThePolys()
 {
-    heldAddends.heldAt.clear();
-    finiteRows.clear();
+    forgetStationFigures();
     guarded("DestroyThePolys", [&] {
         polyNum = -1;
         axPoly.clear();
@@ -277,8 +275,7 @@ void PolyKayak::NilDisplacementValues()
 
 void PolyKayak::forgetDesign()
 {
-    heldAddends.heldAt.clear();
-    finiteRows.clear();
+    forgetStationFigures();
     axPoly.clear();
     polyNum = 0;
     TotalVolumeCM3 = 0;
@@ -498,6 +495,12 @@ void PolyKayak::CalcVertexToZeroPolyWaterlineAllPoly()
             finiteRows[static_cast<std::size_t>(k) + 1] = polygon.rFlat && polygon.rFlat->allFinite();
         });
     });
+}
+
+void PolyKayak::forgetStationFigures()
+{
+    heldAddends.heldAt.clear();
+    finiteRows.clear();
 }
 
 bool PolyKayak::rowsFiniteAt(int j) const

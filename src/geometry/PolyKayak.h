@@ -101,4 +101,6 @@ private:
     };
     HeldAddends heldAddends;
     std::vector<char> finiteRows;
+    // Polygons made anew or let go have neither.
+    void forgetStationFigures();
 };

@@ -67,6 +67,16 @@ struct DesignEditJudgeTest : ::testing::Test {
         dialogs.messages.clear();
     }
 
+    // An edit that sets design values and derives the design from them.
+    std::function<void(const DesignWrite&)> setting(std::vector<std::pair<int, int>> rows)
+    {
+        return [this, rows](const DesignWrite& write) {
+            for (const auto& [row, value] : rows)
+                core.nowInts(write).set2(row, value);
+            kayak.UM->UpdateEverything();
+        };
+    }
+
     // An edit as a window makes it, one command through the door: the
     // refusal, and the design as it was before when there is one.
     QString judged(const std::function<void(const DesignWrite&)>& edit)
@@ -191,23 +201,17 @@ TEST_F(DesignEditJudgeTest, AStationATweakIsSetForMovesOnlyOnceTheTweakIsOff)
          "inner point stands at the seam's greatest width, station 300 cm. To move it, first switch the seam-width "
          "tweak off in its window (Tweak > Seam Width)."},
     };
-    const auto move = [this](int row, int station) {
-        return [this, row, station](const DesignWrite& write) {
-            core.nowInts(write).set2(row, station);
-            kayak.UM->UpdateEverything();
-        };
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const DesignFileContent on = tutorWith(c.rocker);
         open(on);
-        EXPECT_EQ(judged(move(c.row, c.station)).toStdString(), std::string(c.refusal));
+        EXPECT_EQ(judged(setting({{c.row, c.station}})).toStdString(), std::string(c.refusal));
         EXPECT_EQ(core.coreNow_Int.get2(c.row), on.values[static_cast<size_t>(c.row)]);
 
         DesignFileContent off = on;
         off.values[c.rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse] = 0;
         open(off);
-        EXPECT_EQ(judged(move(c.row, c.station)).toStdString(), "");
+        EXPECT_EQ(judged(setting({{c.row, c.station}})).toStdString(), "");
         EXPECT_EQ(core.coreNow_Int.get2(c.row), c.station);
         const DesignFileContent saved = DesignFileWriter::contentToSave(core);
         EXPECT_TRUE((c.rocker ? saved.rocker : saved.seamWidth).isEmpty()) << "the points set for the old station go";
@@ -249,13 +253,6 @@ TEST_F(DesignEditJudgeTest, ASeamWidthTheTweakInUseCannotFollowIsRefusedWithTheW
              + wayOut + " It comes with the minimum seam width at 2 cm (it was 1 cm)."},
         {"an odd width the points still fit", {{W::iSeamMaxWth, 581}}, ""},
     };
-    const auto edit = [this](const std::vector<std::pair<int, int>>& rows) {
-        return [this, rows](const DesignWrite& write) {
-            for (const auto& [row, value] : rows)
-                core.nowInts(write).set2(row, value);
-            kayak.UM->UpdateEverything();
-        };
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The seam's ends as wide as the tweak's end points.
@@ -264,7 +261,7 @@ TEST_F(DesignEditJudgeTest, ASeamWidthTheTweakInUseCannotFollowIsRefusedWithTheW
         ASSERT_EQ(on.values[W::iSeamMaxWth], 580);
         ASSERT_EQ(on.values[W::iWtrLnMaxWth], 530);
         open(on);
-        EXPECT_EQ(judged(edit(c.edit)).toStdString(), c.refusal);
+        EXPECT_EQ(judged(setting(c.edit)).toStdString(), c.refusal);
         for (const auto& [row, value] : c.edit)
             EXPECT_EQ(core.coreNow_Int.get2(row), c.refusal.empty() ? value : on.values[static_cast<size_t>(row)]);
         EXPECT_EQ(DesignFileWriter::contentToSave(core).seamWidth, on.seamWidth) << "the points stay as they were";
@@ -272,7 +269,7 @@ TEST_F(DesignEditJudgeTest, ASeamWidthTheTweakInUseCannotFollowIsRefusedWithTheW
         DesignFileContent off = on;
         off.values[W::iTwkSmWthInUse] = 0;
         open(off);
-        EXPECT_EQ(judged(edit(c.edit)).toStdString(), "");
+        EXPECT_EQ(judged(setting(c.edit)).toStdString(), "");
         for (const auto& [row, value] : c.edit)
             EXPECT_EQ(core.coreNow_Int.get2(row), value);
     }
@@ -310,17 +307,11 @@ TEST_F(DesignEditJudgeTest, ARockerHeightTheTweakInUseCannotFollowIsRefusedWithT
                      "for it as it is, 18 cm: its stern end point stays 18 cm high.")
              + wayOut + " It comes with the stern seam height at 19 cm (it was 18 cm)."},
     };
-    const auto edit = [this](int row, int value) {
-        return [this, row, value](const DesignWrite& write) {
-            core.nowInts(write).set2(row, value);
-            kayak.UM->UpdateEverything();
-        };
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const DesignFileContent on = tutorWith(true);
         open(on);
-        EXPECT_EQ(judged(edit(c.row, c.value)).toStdString(), c.refusal);
+        EXPECT_EQ(judged(setting({{c.row, c.value}})).toStdString(), c.refusal);
         EXPECT_EQ(core.coreNow_Int.get2(c.row), on.values[static_cast<size_t>(c.row)]);
         EXPECT_EQ(DesignFileWriter::contentToSave(core).rocker, on.rocker) << "the points stay as they were";
         EXPECT_EQ(core.coreNow_Int.get2(W::iTwkRockInUse), 1);
@@ -328,14 +319,14 @@ TEST_F(DesignEditJudgeTest, ARockerHeightTheTweakInUseCannotFollowIsRefusedWithT
         DesignFileContent off = on;
         off.values[W::iTwkRockInUse] = 0;
         open(off);
-        EXPECT_EQ(judged(edit(c.row, c.value)).toStdString(), "");
+        EXPECT_EQ(judged(setting({{c.row, c.value}})).toStdString(), "");
         EXPECT_EQ(core.coreNow_Int.get2(c.row), c.value);
     }
     // The bow seam lowered to where the tweak's bow end already stands.
     DesignFileContent lowBow = tutorWith(true);
     lowBow.rocker.front().setY(320);
     open(lowBow);
-    EXPECT_EQ(judged(edit(W::iSeamHtBow, 320)).toStdString(), "");
+    EXPECT_EQ(judged(setting({{W::iSeamHtBow, 320}})).toStdString(), "");
     EXPECT_EQ(core.coreNow_Int.get2(W::iSeamHtBow), 320);
 }
 
