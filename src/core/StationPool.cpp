@@ -29,6 +29,20 @@ namespace {
 // No machine this program meets has more cores than this worth a thread.
 constexpr int kMostThreads = 64;
 
+// How long the calling thread looks for the pass's last workers before it
+// sleeps: about 50 microseconds, a few of the pass's stations.
+constexpr int kLooksBeforeSleeping = 2000;
+
+// A moment's rest in a loop that looks for another thread's work.
+inline void restAMoment()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 std::atomic<int> chosen{0};
 
 // A process forked from this one has none of the pool's threads, though its
@@ -149,10 +163,11 @@ int workerSeat()
 }
 
 // One spread pass: the stations, in one stretch of neighbours for each
-// thread, handed out in short runs from the bow end of each stretch; a
-// thread done with its own stretch takes runs from the others', so a thread
-// the machine sets aside or that starts late holds up the pass by no more
-// than a run.
+// thread, handed out in runs from the bow end of each stretch, each run a
+// share of what is left of it, so that the runs grow shorter as the
+// stretch empties, down to one station; a thread done with its own stretch
+// takes runs from the others', so a thread the machine sets aside or that
+// starts late holds up the pass by little more than a station.
 struct Pass {
     // Its own cache line, so that threads taking runs of their own stretch
     // do not slow one another.
@@ -165,10 +180,11 @@ struct Pass {
     std::vector<Station> stations;
     std::unique_ptr<Stretch[]> stretches;
     int stretchCount = 1;
-    int run = 1;
     std::mutex mutex;
     std::condition_variable allDone;
-    int finished = 0;
+    // Counted under the mutex; read without it by the calling thread while
+    // it waits a moment before sleeping.
+    std::atomic<int> finished{0};
 
     void share(int threads)
     {
@@ -179,9 +195,24 @@ struct Pass {
             stretches[static_cast<std::size_t>(t)].next.store(static_cast<int>(std::int64_t(count) * t / threads));
             stretches[static_cast<std::size_t>(t)].end = static_cast<int>(std::int64_t(count) * (t + 1) / threads);
         }
-        // Short runs, many for each thread: a thread given the light
-        // stations at the ends takes more of the others'.
-        run = std::max(1, count / (threads * 32));
+    }
+
+    // The first station of the next run of the stretch and the end of that
+    // run; first at or past the stretch's end when none is left.
+    static int takeRun(Stretch& stretch, int& end)
+    {
+        int first = stretch.next.load(std::memory_order_relaxed);
+        for (;;) {
+            if (first >= stretch.end)
+                return first;
+            // An eighth of what is left: few runs while the stretch is long,
+            // single stations at its end.
+            const int size = std::max(1, (stretch.end - first) / 8);
+            if (stretch.next.compare_exchange_weak(first, first + size, std::memory_order_relaxed)) {
+                end = first + size;
+                return first;
+            }
+        }
     }
 
     void runStations(int home)
@@ -193,13 +224,12 @@ struct Pass {
         Station* const all = stations.data();
         Stretch* const parts = stretches.get();
         const int shared = stretchCount;
-        const int step = run;
         Holder holder;
         for (int k = 0; k < shared; ++k) {
             Stretch& stretch = parts[(home + k) % shared];
             const int stretchEnd = stretch.end;
-            for (int first = stretch.next.fetch_add(step); first < stretchEnd; first = stretch.next.fetch_add(step)) {
-                const int end = std::min(stretchEnd, first + step);
+            int end = 0;
+            for (int first = takeRun(stretch, end); first < stretchEnd; first = takeRun(stretch, end)) {
                 for (int i = first; i < end; ++i) {
                     Station& station = all[i];
                     // A station whose first part failed has no second.
@@ -232,7 +262,7 @@ public:
         pass->runStations(1 + (workerSeat() - 1) % std::max(1, pass->stretchCount - 1));
         working = false;
         const std::lock_guard<std::mutex> lock(pass->mutex);
-        ++pass->finished;
+        pass->finished.fetch_add(1, std::memory_order_release);
         // Told under the lock: the pass may end as soon as it is released.
         pass->allDone.notify_all();
     }
@@ -342,9 +372,16 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
         if (!pool.tryTake(helper.get()))
             ++started;
     }
+    // The last runs end within a station or two of this thread's: it looks
+    // for them a moment before it sleeps, so that the pass does not end a
+    // wake-up later than its work. Taking the mutex then waits for the last
+    // worker to have let go of it, after which no worker touches the pass.
+    const auto allFinished = [&] { return pass.finished.load(std::memory_order_acquire) == started; };
+    for (int look = 0; look < kLooksBeforeSleeping && !allFinished(); ++look)
+        restAMoment();
     {
         std::unique_lock<std::mutex> lock(pass.mutex);
-        pass.allDone.wait(lock, [&] { return pass.finished == started; });
+        pass.allDone.wait(lock, allFinished);
     }
     for (const Station& station : pass.stations) {
         for (const Told& told : station.told)

@@ -65,8 +65,19 @@ QuarterArcReadings& QuarterArcReadings::onThisThread()
     };
     thread_local std::unordered_map<const QuarterArcReadings*, Twin> twins;
     thread_local std::uint64_t reads = 0;
+    // A station reads the same readings many times over: the twin last
+    // found is found again without the map. A twin lets go of none but the
+    // oldest, never the one just found, so the one kept here stays.
+    thread_local const QuarterArcReadings* lastFound = nullptr;
+    thread_local Twin* lastTwin = nullptr;
+    if (lastFound == this) {
+        lastTwin->used = ++reads;
+        return *lastTwin->readings;
+    }
     Twin& twin = twins[this];
     twin.used = ++reads;
+    lastFound = this;
+    lastTwin = &twin;
     if (!twin.readings) {
         if (twins.size() > kMostTwins) {
             // The one read longest ago goes.

@@ -46,21 +46,24 @@ std::uint64_t bits(double v)
     return std::bit_cast<std::uint64_t>(v);
 }
 
-// The slots the calling thread solves with: those lent to it, or its own.
-std::vector<Slot>& keptSolves()
+// The slots the calling thread lends: those lent to it, or its own, with
+// room made for `sections`.
+std::vector<Slot>& lendable(int sections)
 {
-    return borrowed ? *static_cast<std::vector<Slot>*>(borrowed->lentSlots) : ownSolves();
+    std::vector<Slot>& kept = borrowed ? *static_cast<std::vector<Slot>*>(borrowed->lentSlots) : ownSolves();
+    const auto room = static_cast<std::size_t>(std::clamp(sections, 0, kSlots));
+    if (kept.size() < room)
+        kept.resize(room);
+    return kept;
 }
 
 }  // namespace
 
 SectionSolveMemo::Lent::Lent(int sections)
-    : lentSlots(&keptSolves())
+    : lentSlots(&lendable(sections))
+    , first(static_cast<std::vector<Slot>*>(lentSlots)->data())
+    , room(static_cast<std::vector<Slot>*>(lentSlots)->size())
 {
-    std::vector<Slot>& kept = *static_cast<std::vector<Slot>*>(lentSlots);
-    const auto room = static_cast<std::size_t>(std::clamp(sections, 0, kSlots));
-    if (kept.size() < room)
-        kept.resize(room);
 }
 
 SectionSolveMemo::Lent::~Lent()
@@ -101,13 +104,24 @@ void SectionSolveMemo::solve(CrossSection& section)
         section.SolveFromHexPoints();
         return;
     }
-    std::vector<Slot>& kept = keptSolves();
-    // Lent slots have room made for every station of the pass.
-    if (kept.size() <= static_cast<std::size_t>(station))
-        kept.resize(static_cast<std::size_t>(station) + 1);
-    Slot& slot = kept[static_cast<std::size_t>(station)];
+    Slot* slot = nullptr;
+    if (borrowed) {
+        // Lent slots have room made for every station of the pass; a
+        // station beyond it is solved and not kept.
+        if (static_cast<std::size_t>(station) >= borrowed->room) {
+            ++borrowed->solves;
+            section.SolveFromHexPoints();
+            return;
+        }
+        slot = static_cast<Slot*>(borrowed->first) + station;
+    } else {
+        std::vector<Slot>& kept = ownSolves();
+        if (kept.size() <= static_cast<std::size_t>(station))
+            kept.resize(static_cast<std::size_t>(station) + 1);
+        slot = &kept[static_cast<std::size_t>(station)];
+    }
     const StationPolygonCache::SectionBits before = StationPolygonCache::belowWaterBitsOf(section);
-    for (const std::optional<Kept>& solved : slot) {
+    for (const std::optional<Kept>& solved : *slot) {
         if (solved && solved->before == before
             && (solved->after.iTypeBottom != kTooBig || solved->seamHalfBreadth == bits(section.rSeamHalfWth))) {
             take(section, solved->after);
@@ -123,8 +137,9 @@ void SectionSolveMemo::solve(CrossSection& section)
     if (told.told() > 0)
         return;
     // The older of the two makes room.
-    std::optional<Kept>& room = !slot[0] ? slot[0] : !slot[1] ? slot[1] : slot[0]->newer ? slot[1] : slot[0];
-    std::optional<Kept>& other = &room == &slot[0] ? slot[1] : slot[0];
+    Slot& kept = *slot;
+    std::optional<Kept>& room = !kept[0] ? kept[0] : !kept[1] ? kept[1] : kept[0]->newer ? kept[1] : kept[0];
+    std::optional<Kept>& other = &room == &kept[0] ? kept[1] : kept[0];
     room = Kept{before, bits(section.rSeamHalfWth), section, true};
     if (other)
         other->newer = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 
 class CrossSection;
 
@@ -34,6 +35,11 @@ public:
     // work borrows them (Borrowed) and solves as the lending thread would,
     // touching only its own station's slot, so no two threads touch one
     // slot. Room is made now for the sections 0 to `sections` - 1.
+    //
+    // Where the slots lie is read by every station, the count of solves
+    // written by some: each has a cache line of its own, so that neither
+    // the stations' solves nor the lending thread's own writes beside them
+    // make the other threads read the line again.
     class Lent {
     public:
         explicit Lent(int sections);
@@ -41,10 +47,12 @@ public:
         Lent(const Lent&) = delete;
         Lent& operator=(const Lent&) = delete;
 
-        // The lending thread's slots and the solves its stations ran, for
-        // the memo's own use.
-        void* const lentSlots;
-        std::atomic<int> solves{0};
+        // The lending thread's slots, the first of them, their room and the
+        // solves its stations ran, for the memo's own use.
+        alignas(64) void* const lentSlots;
+        void* const first;
+        const std::size_t room;
+        alignas(64) std::atomic<int> solves{0};
     };
     // While it lives, the calling thread solves with the lent slots.
     class Borrowed {
