@@ -11,7 +11,9 @@ QDateTime DesignClock::now()
 
 double DesignClock::seconds()
 {
-    return static_cast<double>(now().toSecsSinceEpoch());
+    // The seconds since the epoch are the same in every time zone: the
+    // local clock's are read without turning them into a local time.
+    return static_cast<double>(fixed.isValid() ? fixed.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch());
 }
 
 void DesignClock::set(const QDateTime& moment)

@@ -96,15 +96,20 @@ constexpr std::size_t kMostAddends = std::size_t(1) << 20;
 // at the pair that straddles the first waterline between, the lowest pair
 // whose upper row lies above it, as a walk from the keel would find it.
 // With Into::Add each addend is added to addends[i - 1] as it is found, a
-// waterline that adds +0 left as it is.
+// waterline that adds +0 left as it is. Waterline i's addend lies at
+// (i - 1) * stride: the table's addends lie waterline by waterline, each
+// waterline's stations side by side, so that the volume of a band of
+// waterlines reads its addends in runs.
 enum class Into { Set, Add };
-void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends, std::size_t count, Into into)
+void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends, std::size_t count, Into into,
+                    std::size_t stride = 1)
 {
-    const auto put = [addends, into](std::size_t i, double addend) {
+    const auto put = [addends, into, stride](std::size_t i, double addend) {
+        double& at = addends[(i - 1) * stride];
         if (into == Into::Add)
-            addends[i - 1] += addend;
+            at += addend;
         else
-            addends[i - 1] = addend;
+            at = addend;
     };
     const auto waterline = [firstWaterline](std::size_t i) -> double {
         return firstWaterline + 5 * (static_cast<int>(i) - 1);
@@ -116,8 +121,10 @@ void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends,
             put(i, PolyKayak::areaBelow(rows, waterline(i)) * 10);
         return;
     }
-    if (into == Into::Set)
-        std::fill(addends, addends + count, 0.0);
+    if (into == Into::Set) {
+        for (std::size_t i = 1; i <= count; ++i)
+            put(i, 0.0);
+    }
     if (n < 0)
         return;
     const double bottom = heights[0];
@@ -238,8 +245,8 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
             }
             // The rows a failed build left are the table's as well.
             if (addends && polygon.rFlat) {
-                stationAddends(*polygon.rFlat, heldAddends.firstWaterline,
-                               addends + static_cast<std::size_t>(k) * width, width, Into::Set);
+                stationAddends(*polygon.rFlat, heldAddends.firstWaterline, addends + k, width, Into::Set,
+                               static_cast<std::size_t>(polyNum));
                 heldAddends.heldAt[static_cast<std::size_t>(i)] = 1;
             }
         });
@@ -389,8 +396,11 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
             const bool held = heldAddends.firstWaterline == h1 && heldAddends.count == count &&
                               heldAt.size() == static_cast<std::size_t>(polyNum) + 1 &&
                               std::all_of(heldAt.begin() + 1, heldAt.end(), [](char at) { return at != 0; });
+            // The stations of a run of the table's addends: the stride from
+            // one waterline's addends to the next.
             const int run =
                 held ? polyNum : static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
+            const auto stride = static_cast<std::size_t>(run);
             // The calling thread's, named so for the pool's threads.
             std::vector<double>& addends = keptAddends();
             if (threads == 1) {
@@ -413,8 +423,7 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
                         const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
                         if (!station.rFlat)
                             throw CheckedFailure("a station without rows");
-                        stationAddends(*station.rFlat, h1, addends.data() + static_cast<std::size_t>(k) * width,
-                                       width, Into::Set);
+                        stationAddends(*station.rFlat, h1, addends.data() + k, width, Into::Set, stride);
                     });
                 }
                 StationPool::forEach(bands, [&](int b) {
@@ -424,10 +433,10 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
                         return;
                     const auto at = volumes.begin() + static_cast<std::ptrdiff_t>(from);
                     std::vector<double> own(at, at + static_cast<std::ptrdiff_t>(to - from));
+                    const double* first = addends.data() + (from - 1) * stride;
                     for (int k = 0; k < stations; ++k) {
-                        const double* row = addends.data() + static_cast<std::size_t>(k) * width + (from - 1);
                         for (std::size_t i = 0; i < own.size(); ++i)
-                            own[i] += row[i];
+                            own[i] += first[i * stride + static_cast<std::size_t>(k)];
                     }
                     std::copy(own.begin(), own.end(), at);
                 });
