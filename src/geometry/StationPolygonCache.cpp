@@ -7,7 +7,10 @@
 #include <bit>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,22 @@ template <class... Fields>
 std::array<std::uint64_t, sizeof...(Fields)> keyOf(const Fields&... fields)
 {
     return {bits(fields)...};
+}
+
+// The storage a build on this thread let go of, lent to the next: the rows
+// of the kept polygon a build stood on, and the lists of values read, so
+// that a pass over the stations allocates next to nothing and writes into
+// memory this thread's core has just touched.
+struct Spare {
+    std::optional<Sing4Array> rows;
+    std::vector<std::pair<int, int>> readBefore;
+    std::vector<std::pair<int, int>> merged;
+};
+
+Spare& spareOfThisThread()
+{
+    thread_local Spare spare;
+    return spare;
 }
 
 }  // namespace
@@ -103,16 +122,33 @@ void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& sect
     const SectionBits belowWater = belowWaterBitsOf(section);
     const bool underwaterHolds = mark == Polygon::Held && station.underwater.rows > 0 &&
                                  station.belowWater == belowWater && valuesStillRead(station, section);
+    Spare& spare = spareOfThisThread();
     PolyXS below;
-    std::vector<std::pair<int, int>> readBefore;
+    std::vector<std::pair<int, int>>& readBefore = spare.readBefore;
+    readBefore.clear();
     if (underwaterHolds) {
         below = std::move(heldHere);
-        readBefore = std::move(station.valuesRead);
+        readBefore.swap(station.valuesRead);
         ++builtOnUnderwater;
     } else if (mark == Polygon::Held && !polygon.rFlat) {
         // The stale polygon lends the build its rows' storage.
         polygon.rFlat = std::move(heldHere.rFlat);
     }
+    if (!polygon.rFlat && spare.rows) {
+        polygon.rFlat = std::move(spare.rows);
+        spare.rows.reset();
+    }
+    // The rows stood on are the next build's storage, whatever this one
+    // comes to.
+    struct LetGo {
+        PolyXS& below;
+        Spare& spare;
+        ~LetGo()
+        {
+            if (below.rFlat && !spare.rows)
+                spare.rows = std::move(below.rFlat);
+        }
+    } letGo{below, spare};
     mark = Polygon::None;
     const ToldCounter told;
     ++built;
@@ -122,10 +158,11 @@ void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& sect
     // The values the walk below the waterline read hold still: the next
     // build compares them too.
     if (underwaterHolds) {
-        std::vector<std::pair<int, int>> read;
+        std::vector<std::pair<int, int>>& read = spare.merged;
+        read.clear();
         std::set_union(readBefore.begin(), readBefore.end(), station.valuesRead.begin(), station.valuesRead.end(),
                        std::back_inserter(read), [](const auto& a, const auto& b) { return a.first < b.first; });
-        station.valuesRead = std::move(read);
+        station.valuesRead.swap(read);
     }
     station.section = bitsOf(section);
     station.belowWater = belowWater;
