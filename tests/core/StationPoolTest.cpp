@@ -176,6 +176,32 @@ TEST(StationPool, AtSeveralThreadsTheStationsRunOnMoreThanOne)
     EXPECT_TRUE(nestedOnItsThread.load());
 }
 
+// However many stations and threads, and however the runs of each stretch
+// fall to the threads, every station runs once: passes of light stations,
+// whose runs the threads take from one another as fast as they can, and of
+// stations of unequal weight.
+TEST(StationPool, EveryStationRunsOnceWhateverTheCountAndThreads)
+{
+    for (const int threads : {2, 3, 4, 7}) {
+        StationPool::setThreads(threads);
+        for (const int count : {1, 2, 3, 7, 8, 9, 15, 16, 17, 63, 64, 65, 255, 256, 257, 801}) {
+            for (const bool uneven : {false, true}) {
+                std::vector<std::atomic<int>> ran(static_cast<std::size_t>(count));
+                StationPool::forEach(count, [&](int i) {
+                    if (uneven && i % 5 == 0)
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    ran[static_cast<std::size_t>(i)].fetch_add(1);
+                });
+                int once = 0;
+                for (const std::atomic<int>& r : ran)
+                    once += r.load() == 1 ? 1 : 0;
+                EXPECT_EQ(once, count) << threads << " threads, " << count << " stations, uneven " << uneven;
+            }
+        }
+    }
+    StationPool::setThreads(0);
+}
+
 // A process forked from one whose pool has threads has none of them, though
 // its copy of the pool counts them (and may hold a lock one of them held as
 // the process forked): its passes run whole on its own thread, and the
