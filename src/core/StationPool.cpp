@@ -113,26 +113,40 @@ public:
     Holder(const Holder&) = delete;
     Holder& operator=(const Holder&) = delete;
 
-    void showMessage(const QString& text, MessageKind kind) override
-    {
-        station->told.append(Told{Told::Kind::Message, text, kind});
-    }
+    void showMessage(const QString& text, MessageKind kind) override { hold(Told{Told::Kind::Message, text, kind}); }
     void runQuestion(Question kind) override
     {
         Told told{Told::Kind::Question, QString()};
         told.question = kind;
-        station->told.append(told);
+        hold(told);
     }
-    void beep() override { station->told.append(Told{Told::Kind::Beep, QString()}); }
-    void log(const QString& line) { station->told.append(Told{Told::Kind::Log, line}); }
+    void beep() override { hold(Told{Told::Kind::Beep, QString()}); }
+    void log(const QString& line) { hold(Told{Told::Kind::Log, line}); }
+    void fail(std::exception_ptr failure)
+    {
+        station->failure = std::move(failure);
+        anything->store(true, std::memory_order_relaxed);
+    }
 
     Station* station = nullptr;
+    // Set once a station of the pass tells anything or fails: a pass of
+    // stations that told nothing has nothing to tell after them.
+    std::atomic<bool>* anything = nullptr;
 
 private:
+    void hold(const Told& told)
+    {
+        station->told.append(told);
+        anything->store(true, std::memory_order_relaxed);
+    }
+
     DialogService* previous;
 };
 
 thread_local Holder* holding = nullptr;
+// The stations of the calling thread's last pass, kept while none of them
+// told anything or failed.
+thread_local std::vector<Station> quietStations;
 thread_local bool working = false;
 
 Holder::Holder()
@@ -177,7 +191,12 @@ struct Pass {
     };
 
     const std::function<void(int)>* work = nullptr;
+    // The stations of the pass, the first `count` of these.
     std::vector<Station> stations;
+    int count = 0;
+    // The station whose first part failed, the last of the pass, or -1.
+    int failedFirst = -1;
+    std::atomic<bool> anything{false};
     std::unique_ptr<Stretch[]> stretches;
     int stretchCount = 1;
     std::mutex mutex;
@@ -188,7 +207,6 @@ struct Pass {
 
     void share(int threads)
     {
-        const int count = static_cast<int>(stations.size());
         stretchCount = threads;
         stretches = std::make_unique<Stretch[]>(static_cast<std::size_t>(threads));
         for (int t = 0; t < threads; ++t) {
@@ -224,22 +242,23 @@ struct Pass {
         Station* const all = stations.data();
         Stretch* const parts = stretches.get();
         const int shared = stretchCount;
+        const int failedAt = failedFirst;
         Holder holder;
+        holder.anything = &anything;
         for (int k = 0; k < shared; ++k) {
             Stretch& stretch = parts[(home + k) % shared];
             const int stretchEnd = stretch.end;
             int end = 0;
             for (int first = takeRun(stretch, end); first < stretchEnd; first = takeRun(stretch, end)) {
                 for (int i = first; i < end; ++i) {
-                    Station& station = all[i];
                     // A station whose first part failed has no second.
-                    if (station.failure)
+                    if (i == failedAt)
                         continue;
-                    holder.station = &station;
+                    holder.station = &all[i];
                     try {
                         each(i);
                     } catch (...) {
-                        station.failure = std::current_exception();
+                        holder.fail(std::current_exception());
                     }
                 }
             }
@@ -333,23 +352,30 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     }
     Pass pass;
     pass.work = &second;
-    pass.stations.resize(static_cast<std::size_t>(count));
+    // The stations of this thread's last pass that told nothing are as new:
+    // their storage is taken again. A pass run while this one tells (from a
+    // box's own event loop) finds none and makes its own.
+    pass.stations = std::exchange(quietStations, {});
+    if (pass.stations.size() < static_cast<std::size_t>(count))
+        pass.stations.resize(static_cast<std::size_t>(count));
+    pass.count = count;
     if (first) {
         Holder holder;
+        holder.anything = &pass.anything;
         for (int i = 0; i < count; ++i) {
-            Station& station = pass.stations[static_cast<std::size_t>(i)];
-            holder.station = &station;
+            holder.station = &pass.stations[static_cast<std::size_t>(i)];
             try {
                 first(i);
             } catch (...) {
                 // As in a loop, no station after it runs.
-                station.failure = std::current_exception();
-                pass.stations.resize(static_cast<std::size_t>(i) + 1);
+                holder.fail(std::current_exception());
+                pass.count = i + 1;
+                pass.failedFirst = i;
                 break;
             }
         }
     }
-    count = static_cast<int>(pass.stations.size());
+    count = pass.count;
     spread = std::min(spread, count);
     pass.share(spread);
     QThreadPool& pool = workers();
@@ -383,7 +409,12 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
         std::unique_lock<std::mutex> lock(pass.mutex);
         pass.allDone.wait(lock, allFinished);
     }
-    for (const Station& station : pass.stations) {
+    if (!pass.anything.load(std::memory_order_relaxed)) {
+        quietStations = std::move(pass.stations);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const Station& station = pass.stations[static_cast<std::size_t>(i)];
         for (const Told& told : station.told)
             tell(told);
         if (station.failure)
