@@ -46,11 +46,15 @@ std::uint64_t bits(double v)
     return std::bit_cast<std::uint64_t>(v);
 }
 
-// The slots the calling thread lends: those lent to it, or its own, with
-// room made for `sections`.
+// The slots the calling thread lends: its own, with room made for
+// `sections`; or, inside a station's work, the slots lent to it as they
+// are. Another thread's slots are never resized while its stations read
+// them: a section beyond their room is solved and not kept.
 std::vector<Slot>& lendable(int sections)
 {
-    std::vector<Slot>& kept = borrowed ? *static_cast<std::vector<Slot>*>(borrowed->lentSlots) : ownSolves();
+    if (borrowed)
+        return *static_cast<std::vector<Slot>*>(borrowed->lentSlots);
+    std::vector<Slot>& kept = ownSolves();
     const auto room = static_cast<std::size_t>(std::clamp(sections, 0, kSlots));
     if (kept.size() < room)
         kept.resize(room);

@@ -34,7 +34,9 @@ public:
     // stations of one pass spread over the pool's threads: each station's
     // work borrows them (Borrowed) and solves as the lending thread would,
     // touching only its own station's slot, so no two threads touch one
-    // slot. Room is made now for the sections 0 to `sections` - 1.
+    // slot. Room is made now for the sections 0 to `sections` - 1; slots
+    // lent on from inside a station's work keep the room they were lent
+    // with.
     //
     // Where the slots lie is read by every station, the count of solves
     // written by some: each has a cache line of its own, so that neither

@@ -1,5 +1,7 @@
 #include "geometry/SectionSolveMemo.h"
 
+#include "core/StationPool.h"
+
 #include "design/Kayak.h"
 #include "geometry/CrossSection.h"
 #include "geometry/StationPolygonCache.h"
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -108,4 +112,48 @@ TEST(SectionSolveMemo, ATooBigBottomsNoteFollowsTheSeam)
     ASSERT_FALSE(freshNarrow.sSolveNote.isEmpty());
     EXPECT_EQ(solvedAfter(wide, narrow).difference, "");
     EXPECT_EQ(solvedAfter(narrow, wide).difference, "");
+}
+
+// The kept solves a thread lends to a pass are lent on, as they are, to a
+// pass made inside a station's work (a section group solved there): the
+// station's thread never makes room in another thread's slots while the
+// pass's other stations read them. Every section, those of the inner
+// passes beyond the slots' room among them, solves as a fresh solve does.
+TEST(SectionSolveMemo, SlotsLentOnFromAStationKeepTheirRoom)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    DesignSet::apply(kayak, DesignSet::named("short 4000, Bezier side, Bezier deck"));
+    const std::vector<CrossSection>& sections = kayak.XG->axXS;
+    const int all = static_cast<int>(sections.size());
+    const int lentRoom = 8;
+    std::vector<CrossSection> fresh = sections;
+    for (CrossSection& section : fresh)
+        section.SolveFromHexPoints();
+    std::vector<std::string> differences;
+    std::mutex mutex;
+    // A thread of its own, so that its slots have no room but the pass's.
+    std::thread lender([&] {
+        StationPool::setThreads(4);
+        SectionSolveMemo::Lent outer(lentRoom);
+        for (int pass = 0; pass < 3; ++pass) {
+            StationPool::forEach(lentRoom, [&](int k) {
+                const SectionSolveMemo::Borrowed station(outer);
+                SectionSolveMemo::Lent inner(all);
+                const SectionSolveMemo::Borrowed innerStation(inner);
+                for (int at = k; at < all; at += lentRoom) {
+                    CrossSection solved = sections[static_cast<std::size_t>(at)];
+                    SectionSolveMemo::solve(solved);
+                    const std::string differs = difference(solved, fresh[static_cast<std::size_t>(at)]);
+                    if (!differs.empty()) {
+                        const std::lock_guard<std::mutex> lock(mutex);
+                        differences.push_back(std::to_string(at) + ": " + differs);
+                    }
+                }
+            });
+        }
+        StationPool::setThreads(0);
+    });
+    lender.join();
+    EXPECT_EQ(differences, std::vector<std::string>());
 }
