@@ -433,10 +433,10 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
                         return;
                     const auto at = volumes.begin() + static_cast<std::ptrdiff_t>(from);
                     std::vector<double> own(at, at + static_cast<std::ptrdiff_t>(to - from));
-                    const double* first = addends.data() + (from - 1) * stride;
+                    const double* band = addends.data() + (from - 1) * stride;
                     for (int k = 0; k < stations; ++k) {
                         for (std::size_t i = 0; i < own.size(); ++i)
-                            own[i] += first[i * stride + static_cast<std::size_t>(k)];
+                            own[i] += band[i * stride + static_cast<std::size_t>(k)];
                     }
                     std::copy(own.begin(), own.end(), at);
                 });
