@@ -228,7 +228,12 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
     }
     QStringList toldAfter;
     if (DesignEditJudge::judgeEntry(design, write, &toldAfter).isEmpty()) {
-        told << startedOver << toldAfter;
+        // Every figure the design holds is of the hull it keeps: its
+        // sections are solved anew within the entry, whose one box tells
+        // their report in place of the report of the hull the file's tweak
+        // shaped, and the judgement's notices are those of the kept hull.
+        design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+        told = toldAfter + startedOver;
         return;
     }
     DesignEditJudge::putBack(design, judged, write);

@@ -1,0 +1,158 @@
+// A design that entered holds what its save opens as: the figures the
+// windows read from it are, bit for bit, those of its save opened afresh, a
+// later pass over its sections tells nothing, and the save opens telling
+// nothing the entry did not tell. Over the entry's own case files and a
+// seeded run of generated ones.
+
+#include "GeneratedDesignFiles.h"
+#include "ReadDesignCheck.h"
+
+#include "design/DesignFileWriter.h"
+#include "geometry/UpToDateManager.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString entered = QStringLiteral(HALVOREN_ENTERED_DESIGNS);
+
+QString caseFile(const char* name)
+{
+    return QDir(entered).filePath(QLatin1String(name));
+}
+
+// The paragraphs of the boxes told.
+QStringList paragraphs(const QList<DialogService::Message>& boxes)
+{
+    QStringList out;
+    for (const DialogService::Message& box : boxes)
+        out << box.text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    return out;
+}
+
+class EnteredAsSaved : public ReadCheck::ReadDesignCheck {
+protected:
+    struct Entry {
+        bool opened = false;
+        QList<DialogService::Message> told;
+        std::vector<double> figures;
+        DesignState state;
+    };
+
+    // The file opened as the windows open it, what it told, and the figures
+    // it holds as it entered.
+    Entry enter(const QString& path)
+    {
+        Entry e;
+        const qsizetype from = dialogs.boxes.size();
+        e.opened = open(path, ReadCheck::Reader::DesignFile);
+        e.told = dialogs.boxes.mid(from);
+        if (e.opened) {
+            e.figures = ReadCheck::figures(*app.Vorn);
+            e.state = DesignState::of(core());
+        }
+        return e;
+    }
+
+    // The entered design's promises: one box at most and no failure; a
+    // later pass over its sections tells nothing and changes no figure; its
+    // save opens afresh with the same figures and values, telling nothing
+    // the entry did not.
+    void expectHeldAsSaved(const Entry& e, const std::string& what)
+    {
+        SCOPED_TRACE(what);
+        QStringList failures;
+        for (const DialogService::Message& box : e.told) {
+            if (box.kind == DialogService::MessageKind::Failure)
+                failures << box.text;
+        }
+        EXPECT_EQ(failures, QStringList());
+        EXPECT_LE(e.told.size(), 1) << paragraphs(e.told).join(QStringLiteral("\n||\n")).toStdString();
+        if (!e.opened)
+            return;
+        const qsizetype later = dialogs.boxes.size();
+        app.Vorn->UM->UpdateIfNecessary(QStringLiteral("allXS"));
+        EXPECT_EQ(paragraphs(dialogs.boxes.mid(later)), QStringList()) << "a later pass told of another hull";
+        EXPECT_TRUE(ReadCheck::figures(*app.Vorn) == e.figures) << "a later pass changed the figures held";
+
+        const QString saved = folder.filePath(QStringLiteral("saved-%1").arg(++saves));
+        ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core()), saved).toStdString(), "");
+        Kayak fresh(Kayak::Memory::None);
+        const qsizetype from = dialogs.boxes.size();
+        ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }))
+            << "the save was refused: " << paragraphs(dialogs.boxes.mid(from)).join('|').toStdString();
+        const QStringList toldFirst = paragraphs(e.told);
+        for (const QString& again : paragraphs(dialogs.boxes.mid(from)))
+            EXPECT_TRUE(toldFirst.contains(again)) << "the save opens telling what the entry did not: "
+                                                   << again.toStdString();
+        const std::vector<double> reopened = ReadCheck::figures(fresh);
+        EXPECT_EQ(reopened.size(), e.figures.size());
+        size_t differ = 0;
+        while (differ < std::min(reopened.size(), e.figures.size()) && reopened[differ] == e.figures[differ])
+            ++differ;
+        EXPECT_TRUE(reopened == e.figures) << "the save opens with other figures, from figure " << differ
+                                           << " on: held " << e.figures[std::min(differ, e.figures.size() - 1)]
+                                           << ", reopened " << reopened[std::min(differ, reopened.size() - 1)];
+        ReadCheck::expectSameValues(DesignState::of(*fresh.kayakCore), e.state);
+        EXPECT_EQ(DesignState::points(fresh.kayakCore->rockerCurve()->rockPoints()), e.state.rocker);
+        EXPECT_EQ(DesignState::points(fresh.kayakCore->seamWidthCurve()->seamWidthPoints()), e.state.seamWidth);
+        EXPECT_EQ(DesignState::of(*fresh.kayakCore).deck, e.state.deck);
+    }
+
+    int saves = 0;
+};
+
+// The tutor with both tweaks in use, its waterline 186 mm wide and its
+// rocker's bow end 2 mm above the seam: the entry switches the rocker tweak
+// off, and what the design holds is the hull without it, told in one box
+// with that hull's report (stations 387 to 489 cm), not the report of the
+// hull the file's tweak shaped (438 to 494 cm).
+TEST_F(EnteredAsSaved, ATweakStartedOverLeavesNothingOfTheHullItShaped)
+{
+    const Entry e = enter(caseFile("start-over-two-reports.xml"));
+    ASSERT_TRUE(e.opened);
+    ASSERT_EQ(e.told.size(), 1);
+    EXPECT_TRUE(e.told[0].text.contains(QStringLiteral("At stations 387 to 489 cm"))) << e.told[0].text.toStdString();
+    EXPECT_FALSE(e.told[0].text.contains(QStringLiteral("438 to 494"))) << e.told[0].text.toStdString();
+    EXPECT_TRUE(e.told[0].text.contains(QStringLiteral("The tweak is switched off, and its points are proposed anew.")));
+    EXPECT_EQ(core().coreNow_Int.get2(WriteReadCore::iTwkRockInUse), 0);
+    // The wetted surface of the hull without the tweak, 28,548.4 cm², not
+    // the 27,005.2 cm² of the hull the tweak shaped.
+    EXPECT_NEAR(app.Vorn->XG->rTotalWettedSurface(), 28548.4, 0.1);
+    expectHeldAsSaved(e, "start-over-two-reports.xml");
+}
+
+TEST_F(EnteredAsSaved, EveryCaseFileHoldsWhatItsSaveOpensAs)
+{
+    for (const QString& name : QDir(entered).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        expectHeldAsSaved(enter(QDir(entered).filePath(name)), name.toStdString());
+}
+
+TEST_F(EnteredAsSaved, GeneratedFilesHoldWhatTheirSavesOpenAs)
+{
+    const GeneratedDesignFiles::Generator generator(entered);
+    const unsigned first = GeneratedDesignFiles::firstSeed();
+    int opened = 0;
+    int told = 0;
+    const unsigned files = GeneratedDesignFiles::count(300);
+    for (unsigned seed = first; seed < first + files; ++seed) {
+        const GeneratedDesignFiles::Generated g = generator.make(seed);
+        const std::string what = "seed " + std::to_string(seed) + ": " + g.madeOf;
+        const Entry e = enter(write(DesignFixtures::document(g.design, DesignFixtures::Form::Version1)));
+        opened += e.opened ? 1 : 0;
+        told += e.opened && !e.told.isEmpty() ? 1 : 0;
+        expectHeldAsSaved(e, what);
+        if (HasFailure()) {
+            std::cout << "first failing file: " << what << "\n";
+            break;
+        }
+    }
+    // The run reaches designs that open, most of them telling what the
+    // entry made of them.
+    std::cout << files << " files, " << opened << " opened, " << told << " of them told\n";
+    EXPECT_GT(opened, static_cast<int>(files) / 3);
+}
+
+}  // namespace
