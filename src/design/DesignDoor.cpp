@@ -213,7 +213,7 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 // is refused as before; the hull without the tweak is judged in turn, and
 // where it is refused the design opens as it came, the tweak's window left
 // to start over when it opens (a command of its own the door judges).
-void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write, QStringList& told)
+void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write, int widthRead, QStringList& told)
 {
     WriteReadCore& core = *design.kayakCore;
     if (!core.holdsTweakInUseThatNoLongerFits())
@@ -225,6 +225,12 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
         HeldNotices held;
         core.startOverTweaksInUseThatNoLongerFit(write);
         startedOver = held.texts();
+    }
+    // A waterline narrowed for the hull the tweak shaped is the file's
+    // again: the hull without the tweak narrows it only where it must.
+    if (design.storedNow(WriteReadCore::iWtrLnMaxWth) != widthRead) {
+        core.nowInts(write).set2(WriteReadCore::iWtrLnMaxWth, widthRead);
+        design.UM->ItemChanged(QStringLiteral("iMaxWL_Wth"));
     }
     QStringList toldAfter;
     if (DesignEditJudge::judgeEntry(design, write, &toldAfter).isEmpty()) {
@@ -458,7 +464,7 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         outcome.refusal = namingTheRaise(DesignEditJudge::judgeEntry(design, write, &told),
                                          design.kayakCore->lengthRaisedFrom);
         if (outcome.refusal.isEmpty())
-            startOverTweaksInUseThatNoLongerFit(design, write, told);
+            startOverTweaksInUseThatNoLongerFit(design, write, widthRead, told);
         // The stations the entry moved are told first, before all that the
         // rules after it told, each in its own words: where the deck's rules
         // moved the deck points since (up to the repair, where that names its

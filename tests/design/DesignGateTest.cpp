@@ -150,8 +150,9 @@ TEST_F(Gate, AWaterlineWiderThanTheSeamIsNarrowedAsTheDesignOpens)
         }
     }
     SCOPED_TRACE("a seam-width tweak drawing the seam inside the waterline aft");
-    expectNarrowedAndKept(fileOf(tutorWithSeamWidthTweak({{0, 5}, {3200, 290}, {5000, 5}}), Reader::DesignFile),
-                          Reader::DesignFile, 530);
+    expectNarrowedAndKept(
+        fileOf(tutorWithSeamWidthTweak({{0, 0}, {1000, 150}, {3200, 290}, {4200, 200}, {5000, 0}}), Reader::DesignFile),
+        Reader::DesignFile, 530);
 }
 
 // A waterline that no narrowing brings inside the seam line -- the seam
