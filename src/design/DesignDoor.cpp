@@ -184,9 +184,10 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
 // A tweak switched off does not hold the design: once the command leaves its
 // points without the stations the design names (its ends, the waterline's
 // entry and leave, the greatest draft, the seam's widest), a reader would
-// leave them out, and once it leaves its fixed points where the design's
-// lines no longer put them, the design's entry and the tweak's window would
-// start over from a proposal: so they go with the command, and the tweak's
+// leave them out, once it leaves its fixed points where the design's lines
+// no longer put them, the design's entry and the tweak's window would start
+// over from a proposal, and once the seam's rules refuse seam-width points,
+// the entry would revert them: so they go with the command, and the tweak's
 // window proposes new ones when it opens.
 void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 {
@@ -202,7 +203,8 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
     if (design.BV && design.storedNow(WriteReadCore::iTwkSmWthInUse) == 0) {
         TwkSmWthBez& seamWidth = *design.BV->smWthTwk;
         if (seamWidth.seamWidthPoints().uBound() >= 0
-            && (!seamWidth.rsPointsFault().isEmpty() || !seamWidth.fixedPointsMisfit().isEmpty()))
+            && (!seamWidth.rsPointsFault().isEmpty() || !seamWidth.fixedPointsMisfit().isEmpty()
+                || design.kayakCore->seamRulesRefuseSeamWidthPoints(write)))
             seamWidth.clearPoints(write);
     }
 }

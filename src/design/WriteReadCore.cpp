@@ -785,10 +785,7 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
             // the seam's rules refuse, once lowered under the seam's widest,
             // are reverted to the first ones proposed, told in the rules'
             // words. Points the rules take are kept as the file holds them.
-            TwkSmWthBez trial(*seamWidth);
-            plan.lowerSeamTweakUnderMaxWidth(write, trial);
-            double station = 0.0;
-            if (plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken) {
+            if (seamRulesRefuseSeamWidthPoints(write)) {
                 plan.seamProfileTransferToNowCore(write);
                 if (seamWidth->seamWidthPoints().uBound() < 0)
                     proposeSeamWidthAnew(write);
@@ -811,6 +808,18 @@ void WriteReadCore::tweakRowsToldApart()
         if (row < movedByStationRule->values.size())
             movedByStationRule->values[row] = nowInt.get2(row);
     }
+}
+
+bool WriteReadCore::seamRulesRefuseSeamWidthPoints(const DesignWrite& write)
+{
+    TwkSmWthBez* seamWidth = seamWidthCurve();
+    if (!owner || !owner->BV || !seamWidth || seamWidth->seamWidthPoints().uBound() < 0)
+        return false;
+    Birdview& plan = *owner->BV;
+    TwkSmWthBez trial(*seamWidth);
+    plan.lowerSeamTweakUnderMaxWidth(write, trial);
+    double station = 0.0;
+    return plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken;
 }
 
 bool WriteReadCore::holdsTweakInUseThatNoLongerFits()

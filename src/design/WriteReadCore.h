@@ -297,6 +297,10 @@ public:
     // and start over from a proposal as it opens. The entry does it once the
     // hull the file's tweak shapes is judged, told once, and the design
     // counts as changed from the file.
+    // Whether the seam's rules refuse the seam-width points once they are
+    // lowered under the seam's widest, as leaving the tweak's window hands
+    // them over: the points the entry reverts and an edit does not keep.
+    bool seamRulesRefuseSeamWidthPoints(const DesignWrite& write);
     bool holdsTweakInUseThatNoLongerFits();
     void startOverTweaksInUseThatNoLongerFit(const DesignWrite& write);
 

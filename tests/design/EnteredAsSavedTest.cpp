@@ -7,6 +7,7 @@
 #include "GeneratedDesignFiles.h"
 #include "ReadDesignCheck.h"
 
+#include "design/DesignDoor.h"
 #include "design/DesignFileWriter.h"
 #include "geometry/UpToDateManager.h"
 
@@ -122,6 +123,49 @@ TEST_F(EnteredAsSaved, ATweakStartedOverLeavesNothingOfTheHullItShaped)
     // the 27,005.2 cm² of the hull the tweak shaped.
     EXPECT_NEAR(app.Vorn->XG->rTotalWettedSurface(), 28548.4, 0.1);
     expectHeldAsSaved(e, "start-over-two-reports.xml");
+}
+
+// The tutor with the points both tweak windows propose for it, both tweaks
+// off, then a plan-view edit of the seam: a kept edit keeps only the
+// seam-width points its save opens with, told nothing, and drops those the
+// seam's rules would make the entry revert (a bow seam factor of 333 draws
+// the seam in at the bow, under the proposal's points).
+TEST_F(EnteredAsSaved, AnEditKeepsOnlyTweakPointsItsSaveOpensWith)
+{
+    const struct {
+        int row;
+        std::vector<int> values;
+    } edits[] = {
+        {WriteReadCore::iSeamWth_B, {1, 20, 100, 200, 333, 500}},
+        {WriteReadCore::iSeamWth_mB, {40, 100, 300}},
+        {WriteReadCore::iSeamWth_mS, {30, 200, 300}},
+        {WriteReadCore::iSeamWth_S, {1, 100, 300}},
+        {WriteReadCore::iSeamMaxWth, {540, 600}},
+        {WriteReadCore::iSeamLocMaxWth, {2500, 3600}},
+    };
+    DesignFixtures::Design proposals = GeneratedDesignFiles::tutorWithProposals();
+    proposals.name = QStringLiteral("Petrel");
+    const QString file = write(DesignFixtures::document(proposals, DesignFixtures::Form::Version1));
+    int dropped = 0;
+    for (const auto& edit : edits) {
+        for (const int value : edit.values) {
+            SCOPED_TRACE(WriteReadCore::parameterName(edit.row).toStdString() + " " + std::to_string(value));
+            ASSERT_TRUE(open(file, ReadCheck::Reader::DesignFile));
+            ASSERT_GT(core().seamWidthCurve()->seamWidthPointCount(), 1);
+            const DesignDoor::Outcome outcome = DesignDoor::run(
+                *app.Vorn, [&](const DesignWrite& w) { core().nowInts(w).set2(edit.row, value); });
+            if (outcome.refused())
+                continue;
+            dropped += core().seamWidthCurve()->seamWidthPoints().uBound() < 0 ? 1 : 0;
+            // As the window's redraw solves the edited hull.
+            const qsizetype from = dialogs.boxes.size();
+            app.Vorn->UM->UpdateIfNecessary(QStringLiteral("allXS"));
+            expectHeldAsSaved(Entry{true, {}, ReadCheck::figures(*app.Vorn), DesignState::of(core())},
+                              "the edit kept");
+            EXPECT_EQ(paragraphs(dialogs.boxes.mid(from)), QStringList());
+        }
+    }
+    EXPECT_GT(dropped, 0) << "no edit reached points the seam's rules refuse";
 }
 
 TEST_F(EnteredAsSaved, EveryCaseFileHoldsWhatItsSaveOpensAs)
