@@ -773,6 +773,21 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
         if (const QString misfit = rocker->fixedPointsMisfit(); !misfit.isEmpty()) {
             tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, proposed);
             proposeRockerAnew(write);
+        } else {
+            // Leaving the rocker window hands its points over with the
+            // profile's repairs: points those repairs move are moved as the
+            // design enters, and told, so no window only looked at moves
+            // them later.
+            const CopyParts unrepaired = keepNow();
+            const Int2Array points = rocker->rockPoints();
+            profile.enforceReasonableTweakRock(write);
+            if (!rocker->rockPoints().rfSameAsAnother(points)) {
+                rocker->reDoControlPoints();
+                DialogService::instance().showMessage(
+                    QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1. The "
+                                   "tweak is off.")
+                        .arg(DesignEditJudge::valuesChangedFrom(*owner, unrepaired)));
+            }
         }
     }
     Birdview& plan = *owner->BV;

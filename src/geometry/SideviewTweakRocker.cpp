@@ -115,11 +115,12 @@ void Sideview::rockerProfileTransferToNowCore(const DesignWrite& write)
             // force (the sections with it) and the rows are dropped.
             setTweakActive(write, false);
             c.clearPoints(write);
-        } else if (isRuleViolationTweakRock()) {
+        } else if (isRuleViolationTweakRock() && isTweakActive()) {
             // The points stay for the designer to mend; only the tweak is
-            // taken out of force, and the reason is shown.
-            if (isTweakActive())
-                setTweakActive(write, false);
+            // taken out of force, and the reason is shown. A tweak already
+            // off shapes no hull: its points are kept as they are, and
+            // nothing is told of a switch that did not happen.
+            setTweakActive(write, false);
             int location = 0;
             const int code = c.whichRuleViolated(location);
             QString text = QStringLiteral("Rocker tweak not in use: ");

@@ -202,8 +202,23 @@ TEST_F(TweakPointsAtEntry, FilesWithStationsWhereTheRuleActsOpenAndReopenEqual)
                     return;
                 }
                 // Each point the file held, the one on a moved station
-                // standing where the station was moved.
-                EXPECT_EQ(held, following(read, s.value, kept)) << tweak;
+                // standing where the station was moved; a switched-off
+                // rocker's heights as the profile's repairs leave them,
+                // told.
+                const QList<QPoint> followedPoints = following(read, s.value, kept);
+                const auto stations = [](const QList<QPoint>& points) {
+                    QList<int> out;
+                    for (const QPoint& p : points)
+                        out.append(p.x());
+                    return out;
+                };
+                if (box.contains(QStringLiteral("The %1 tweak's points are moved as the profile's rules move them")
+                                     .arg(QLatin1String(tweak)))) {
+                    EXPECT_FALSE(on) << tweak << ": the repair moved a tweak in use";
+                    EXPECT_EQ(stations(held), stations(followedPoints)) << tweak;
+                } else {
+                    EXPECT_EQ(held, followedPoints) << tweak;
+                }
                 EXPECT_EQ(stored(flag), on ? 1 : 0) << tweak;
                 // The box tells a point that followed its station.
                 const QString followed = QStringLiteral("the %1 tweak point at station %2 cm to station %3 cm")
@@ -212,7 +227,7 @@ TEST_F(TweakPointsAtEntry, FilesWithStationsWhereTheRuleActsOpenAndReopenEqual)
                                                       : QStringLiteral("seam-width"))
                                              .arg(s.value / 10.0)
                                              .arg(kept / 10.0);
-                EXPECT_EQ(box.contains(followed), held != read) << tweak << ": " << box.toStdString();
+                EXPECT_EQ(box.contains(followed), stations(held) != stations(read)) << tweak << ": " << box.toStdString();
             };
             const DesignState state = DesignState::of(core());
             expectFollowed("rocker", state.rocker, d.rocker, t.rockerOn, W::iTwkRockInUse);
