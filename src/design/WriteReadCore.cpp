@@ -893,6 +893,7 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
     Kayak& design = *owner;
     const CopyParts read = keepNow();
     keptByStationRule.reset();
+    deckAsItsFileHoldsIt.reset();
     // The current station is the windows' own: they set it as they open.
     const int station = design.iLocation;
     const int shownStation = design.LOC->iLocation;
@@ -940,6 +941,8 @@ WriteReadCore::StationRuleTold WriteReadCore::toldOfStationRule(int widthRead)
     StationRuleTold told;
     if (kept)
         told.deckAfterRule = kept->deck;
+    if (const std::optional<TwoIntArray> asHeld = std::exchange(deckAsItsFileHoldsIt, std::nullopt); asHeld && kept)
+        told.deckAfterRule = *asHeld;
     told.stations = moved.isEmpty()
         ? followed.trimmed()
         : QStringLiteral("The design windows keep the design's stations inside its hull and its waterline, so it "
@@ -1041,10 +1044,26 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     design.readyForKayak();
     design.SideConstraintFromStore();
     design.redundantUpdate();
+    // The deck as its file holds it: the build below raises points to clear
+    // the seam as read, before the rule of the stations moves one.
+    const TwoIntArray deckAsRead = coreNowDeck;
     design.SV->BezDeckUpdate(write);
     const bool raised = nowInt.get2(iLength) < Kayak::leastLength;
-    if (!raised)
+    if (!raised) {
         keepStationsAsWindowsKeepThem(write);
+        // Where the rule moved a station, the deck's sentence names each
+        // point the build raised, from the height its file gives it.
+        if (keptByStationRule) {
+            TwoIntArray deck = keptByStationRule->deck;
+            for (int i = 0; i <= deck.UBound(); ++i) {
+                for (int j = 0; j <= deckAsRead.UBound(); ++j) {
+                    if (deckAsRead.get1(j) == deck.get1(i))
+                        deck.set2(i, deckAsRead.get2(j));
+                }
+            }
+            deckAsItsFileHoldsIt = deck;
+        }
+    }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window
     // would make it, and says so: what the windows show is what it holds,

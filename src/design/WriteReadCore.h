@@ -220,8 +220,9 @@ public:
     // naming each value the rule moved from the design as read, with the
     // tweak points that followed them; empty when the rule moved nothing.
     // What the entry's other rules changed after it each tells in its own
-    // words: the deck as the rule left it is handed back for the deck's
-    // rules to tell where they moved it since. A waterline the judge
+    // words: the deck as the rule left it, each point at the height its
+    // file gives it, is handed back for the deck's rules to tell where they
+    // moved it since it was read. A waterline the judge
     // narrowed from `widthRead` once the stations moved is the design as
     // loaded too: the file opens so every time.
     struct StationRuleTold {
@@ -309,6 +310,10 @@ private:
     // read: the box names only what the rule moved, each other rule of the
     // entry telling its own change.
     std::optional<CopyParts> keptByStationRule;
+    // The deck as the rule of the stations left it, each point at the height
+    // its file gives it: the deck's sentence names the points the deck's
+    // build raised clear of the seam as read.
+    std::optional<TwoIntArray> deckAsItsFileHoldsIt;
     // The words for the tweak points that followed the stations the rule
     // moved, told with its box.
     QString tweakPointsFollowed;

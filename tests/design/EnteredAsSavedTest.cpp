@@ -168,6 +168,30 @@ TEST_F(EnteredAsSaved, AnEditKeepsOnlyTweakPointsItsSaveOpensWith)
     EXPECT_GT(dropped, 0) << "no edit reached points the seam's rules refuse";
 }
 
+// The tutor whose lowest seam stands 5 mm before the stern: the deck is
+// built clear of that seam (deck point 3, at 180 cm, from 22 to 23.7 cm
+// high, and point 5, at 280 cm, from 19 to 20.1 cm), and the station rule
+// then moves the lowest seam to the hull's middle, 250 cm. The box names
+// both, the station in the station rule's sentence and the deck points in
+// the deck's, each with the value its file gave it.
+TEST_F(EnteredAsSaved, ADeckPointTheEntryRaisesIsToldWithTheStationItMovedFor)
+{
+    DesignFixtures::Design d = DesignFixtures::tutor();
+    d.values[WriteReadCore::iSeamLocHtLow] = 4995;
+    const Entry e = enter(write(DesignFixtures::document(d, DesignFixtures::Form::Version1)));
+    ASSERT_TRUE(e.opened);
+    ASSERT_EQ(e.told.size(), 1);
+    const QString& box = e.told[0].text;
+    EXPECT_TRUE(box.contains(QStringLiteral("the station of the lowest seam height at 250 cm (it was 499.5 cm)")))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("As the design entered, the profile's rules and the reading moved its deck "
+                                            "points (from station 180 cm, 22 cm high, to station 180 cm, 23.7 cm "
+                                            "high; from station 280 cm, 19 cm high, to station 280 cm, 20.1 cm "
+                                            "high).")))
+        << box.toStdString();
+    expectHeldAsSaved(e, "the lowest seam 5 mm before the stern");
+}
+
 TEST_F(EnteredAsSaved, EveryCaseFileHoldsWhatItsSaveOpensAs)
 {
     for (const QString& name : QDir(entered).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
