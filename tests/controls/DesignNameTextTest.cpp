@@ -29,6 +29,20 @@ TEST(DesignNameText, KeyFilter)
         {"_", 2, "a_", true, QString()},
         {" ", 1, "a b", false, QString()},  // a space in front of a space is collapsed later
         {"-", 2, "ab", true, QString()},
+        // The bounds of the refused runs around the digits and the letters:
+        // "/" (47) and ":" (58) either side of the digits, "@" (64) before
+        // "A", "`" (96) and "{" (123) after the small letters.
+        {"/", 2, "ab", true, QString()},
+        {"0", 2, "ab", false, QString()},
+        {"9", 2, "ab", false, QString()},
+        {":", 2, "ab", true, QString()},
+        {":", 0, "", true, QString()},
+        {";", 2, "ab", true, QString()},
+        {"A", 2, "ab", false, QString()},
+        {"Z", 2, "ab", false, QString()},
+        {"`", 2, "ab", true, QString()},
+        {"z", 2, "ab", false, QString()},
+        {"{", 2, "ab", true, QString()},
         {".", 2, "ab", true, QString()},
         {"@", 2, "ab", true, QString()},
         {"[", 2, "ab", true, QString()},

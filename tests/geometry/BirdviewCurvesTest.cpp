@@ -166,6 +166,30 @@ TEST_F(TutorPlan, HalfAnglesSearchTheirDistances)
     EXPECT_EQ(bv().sHalfAngleEntry, QStringLiteral("9.7"));
 }
 
+TEST_F(TutorPlan, AStationTenMillimetresFromTheEntryIsNotExamined)
+{
+    // The widest station at 3000 and the entry just before it: 3000 is the
+    // one grid station the bow search examines. It counts from 11 mm on.
+    const struct {
+        int enter;
+        bool examined;
+    } cases[] = {{2990, false}, {2989, true}, {2950, true}};
+    for (const auto& c : cases) {
+        kayak.kayakCore->defaultCore(fixtureWrite());
+        set(Enter, c.enter);
+        bv().iBowDistHalfAng = 700;
+        bv().HalfAngleAutoCalc();
+        if (c.examined) {
+            // Counted from the grid station 2900 before the entry.
+            EXPECT_EQ(bv().iBowDistHalfAng, 100) << c.enter;
+            EXPECT_NE(bv().sHalfAngleEntry, Birdview::sAngleUnavailable) << c.enter;
+        } else {
+            EXPECT_EQ(bv().sHalfAngleEntry, Birdview::sAngleUnavailable) << c.enter;
+        }
+        EXPECT_TRUE(kayak.UM->halfAngEntryUp2D) << c.enter;
+    }
+}
+
 TEST_F(TutorPlan, WithoutTheAutomaticSearchTheDistancesStayAsSet)
 {
     bv().fAutoBowSternAngle = false;

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +99,88 @@ TEST_F(MeshDumps, MeshArraysAndSections)
     EXPECT_TRUE(deck.at(3).startsWith(QStringLiteral("X\t0\t10\t\t0")));
     EXPECT_TRUE(deck.at(4).startsWith(QStringLiteral("Y\t\t\t\t")));
     EXPECT_TRUE(deck.at(4).endsWith(u'\r'));
+}
+
+TEST_F(MeshDumps, SectionSampleDumpsLayOneRowPerBulkhead)
+{
+    mesh.testHullEndToEnd();
+    mesh.DimensionXS_Arrays();
+    const int n = DXF::TOTAL_VERTEX_NUMBER;
+    // Samples that tell their bulkhead and index apart, each exact in
+    // binary so its text reads back to the same number.
+    const auto deckY = [](int b, int j) { return 1000.0 * b + j + 0.25; };
+    const auto sideY = [](int b, int j) { return -1000.0 * b - j - 0.5; };
+    const auto bottomY = [](int b, int j) { return -2000.0 * b - j - 0.75; };
+    for (int b = 0; b < mesh.GetTotBulk(); ++b) {
+        for (int j = 0; j < n; ++j) {
+            mesh.SetActDK_Y(b, j, deckY(b, j));
+            mesh.SetActSD_Y(b, j, sideY(b, j));
+        }
+    }
+    for (int b = mesh.OffsetUW; b < mesh.OffsetUW + mesh.GetTotUW(); ++b)
+        for (int j = 0; j < n; ++j)
+            mesh.SetActUW_Y(b, j, bottomY(b, j));
+    const struct {
+        const char* file;
+        void (DXF::*dump)();
+        QStringList titleLead;
+        int firstRow, rows;
+        // The values each row gives after its bulkhead's index.
+        std::function<QList<double>(int)> rowLead;
+        std::function<double(int, int)> sample;
+    } dumps[] = {
+        {"261215_183816_ActDK_Y", &DXF::DiskActDK_Y, {"Bulkhead#"}, 0, mesh.GetTotBulk(),
+         [](int) { return QList<double>(); }, deckY},
+        {"261215_183816_ActSD_Y", &DXF::DiskActSD_Y, {"Bulkhead#", "Seam Line", "Water Line/Keel Line"}, 0,
+         mesh.GetTotBulk(),
+         [&](int b) {
+             const Dou2Array& side = mesh.GetSD(b);
+             return QList<double>{side.get2(0), side.get2(side.uBound())};
+         },
+         sideY},
+        {"261215_183816_ActUW_Y", &DXF::DiskActUW_Y, {"Bulkhead#", "Keel Line"}, mesh.OffsetUW, mesh.GetTotUW(),
+         [&](int b) {
+             const Dou2Array& bottom = mesh.UW.at(b - mesh.OffsetUW);
+             return QList<double>{bottom.get2(bottom.uBound())};
+         },
+         bottomY},
+    };
+    for (const auto& d : dumps) {
+        SCOPED_TRACE(d.file);
+        (mesh.*d.dump)();
+        const QStringList l = lines(QLatin1String(d.file));
+        ASSERT_EQ(l.size(), 7 + d.rows);
+        EXPECT_EQ(l.at(4), QStringLiteral("self.TotalVertexNum: 200"));
+        EXPECT_EQ(l.at(5), QString());
+        // The title: the leading captions, an empty field, the indices.
+        QStringList title = d.titleLead;
+        title << QString();
+        for (int k = 0; k < n; ++k)
+            title << QString::number(k);
+        EXPECT_EQ(l.at(6).split(u'\t'), title);
+        // Each row: the bulkhead and its leading values, an empty field, and
+        // the bulkhead's samples in order, one a field under its index.
+        for (int r = 0; r < d.rows; ++r) {
+            const int b = d.firstRow + r;
+            const QStringList fields = l.at(7 + r).split(u'\t');
+            ASSERT_EQ(fields.size(), title.size()) << b;
+            const auto value = [&](int field) {
+                bool ok = false;
+                const double v = fields.at(field).toDouble(&ok);
+                return ok ? v : std::nan("");
+            };
+            EXPECT_EQ(fields.at(0), QString::number(b));
+            const QList<double> lead = d.rowLead(b);
+            for (int k = 0; k < lead.size(); ++k)
+                EXPECT_EQ(value(1 + k), lead.at(k)) << b << " lead " << k;
+            const int first = 1 + static_cast<int>(lead.size());
+            EXPECT_EQ(fields.at(first), QString()) << b;
+            for (int j = 0; j < n; ++j)
+                ASSERT_EQ(value(first + 1 + j), d.sample(b, j)) << b << " " << j;
+        }
+    }
+    EXPECT_EQ(dialogs.messages, QStringList({"DeckArrays to disk: ActDK_Y", "SideArrays to disk: ActSD_Y",
+                                             "UnderwaterArrays to disk: DiskActUW_Y"}));
 }
 
 TEST_F(MeshDumps, EmptyMesh)

@@ -216,6 +216,47 @@ TEST(DxfVertexRefinement, APartWithoutSpanGivesNoCandidate)
     }
 }
 
+TEST(DxfVertexRefinement, OfEqualGapsTheFirstMetKeepsThePlace)
+{
+    // The deck of the first bulkhead flat at the seam height, so that every
+    // chord is level; a few samples raised 3 mm above it.
+    const struct {
+        QList<int> vertices;
+        QList<int> raised;
+        int winner;
+        double gap;
+    } cases[] = {
+        {{}, {50, 120}, 50, 3.0},
+        {{}, {0, 199}, 0, 3.0},
+        {{}, {}, 0, 0.0},  // every gap 0: the first candidate of the pass
+        {{100}, {120, 150}, 120, 3.0},
+        {{0}, {}, 1, 0.0},  // a vertex is never a candidate
+    };
+    for (const bool toLine : {false, true}) {
+        for (const auto& c : cases) {
+            ScriptedDialogService dialogs;
+            OpenMesh mesh;
+            mesh.testHullEndToEnd();
+            mesh.DimensionXS_Arrays();
+            mesh.TestFillActXS();
+            mesh.CheckPointToLine = toLine;
+            const double seam = mesh.SD[0].get2(0);
+            mesh.DK[0].set(0, 0.0, seam);
+            for (int j = 0; j < DXF::TOTAL_VERTEX_NUMBER; ++j)
+                mesh.SetActDK_Y(0, j, c.raised.contains(j) ? seam + 3.0 : seam);
+            for (int v : c.vertices)
+                mesh.SetNewVertexDK(v);
+            double worst = -1;
+            int part = 0, sample = -1;
+            mesh.BiggestDiscrepancyDeckXS(0, worst, part, sample);
+            EXPECT_EQ(part, 1) << c.winner << " " << toLine;
+            EXPECT_EQ(sample, c.winner) << toLine;
+            EXPECT_NEAR(worst, c.gap, 1e-9) << c.winner << " " << toLine;
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        }
+    }
+}
+
 TEST_F(SampledTestHull, WalkChecksAreLoggedOncePerBuild)
 {
     // Sides that run outwards below the seam break the walk's order at

@@ -26,6 +26,11 @@ TEST(SectionRangeStations, CountsAndStationsOfTheRange)
         {0, 520, 5, 5200, 103, 5, 515},  {0, 520, 1, 5200, 519, 1, 519}, {100, 200, 30, 5200, 4, 100, 190},
         {0, 200, 30, 5200, 6, 30, 180},  {500, 520, 10, 5200, 2, 500, 510}, {0, 3, 5, 5200, 1, 1, 1},
         {250, 250, 5, 5200, 1, 250, 250}, {0, 500, 5, 5000, 99, 5, 495},
+        // From the bow tip, an end one interval aft is no longer closer to
+        // the bow than the interval: the first section stands one interval
+        // aft of the tip, not at 1 cm.
+        {0, 4, 5, 5200, 1, 1, 1},         {0, 5, 5, 5200, 1, 5, 5},        {0, 6, 5, 5200, 1, 5, 5},
+        {0, 30, 30, 5200, 1, 30, 30},
     };
     for (const auto& c : cases) {
         const QVector<int> s = cm(SectionRange::stations(c.start, c.end, c.interval, c.length));

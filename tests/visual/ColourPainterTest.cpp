@@ -157,6 +157,63 @@ TEST(ColourPainterMonochrome, FogFadeLaysTheFarHalfThenThePartFades)
     expectColour(sink.at(60, deck, 1), c, "right deck");
 }
 
+TEST(ColourPainterFogFade, TheFarHalfThenThePartFadesBothStrong)
+{
+    // The fog members with "Fade Far Half" fade the far half and the ticked
+    // parts with the strong fade in both sets and both colour modes, the
+    // fill set too, whose other members fade with the light one: a ticked
+    // part is faded once on the near half and twice on the far one.
+    using Set = ColourSettings::Set;
+    constexpr int mono = ColourSettings::Monochrome, custom = ColourSettings::CustomColors;
+    const struct {
+        Set set;
+        int mode;
+        const char* painter;
+        int farLeft;
+        bool deck, side, hull;
+    } cases[] = {
+        {Set::Fill, mono, "clAsFiFogFadeMono", 1, false, false, true},
+        {Set::Fill, mono, "clAsFiFogFadeMono", -1, true, true, false},
+        {Set::Fill, mono, "clAsFiFogFadeMono", 0, true, false, true},
+        {Set::Edge, custom, "clAssFogFadeCustom", -1, true, true, true},
+        {Set::Fill, custom, "clAsFiFogFadeCustom", 1, false, false, true},
+        {Set::Fill, custom, "clAsFiFogFadeCustom", -1, true, true, false},
+        {Set::Fill, custom, "clAsFiFogFadeCustom", 0, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.painter << " far " << c.farLeft);
+        ColourSettings s = settings(c.set, c.mode);
+        s.mono = QColor(30, 90, 200);
+        s.custom = {QColor(200, 40, 40), QColor(40, 160, 60), QColor(60, 60, 220),
+                    QColor(180, 140, 20), QColor(20, 150, 170), QColor(150, 30, 160)};
+        s.fog = true;
+        s.fadeFarHalf = true;
+        s.farLeft = c.farLeft;
+        s.fadeDeck = c.deck;
+        s.fadeSide = c.side;
+        s.fadeHull = c.hull;
+        ASSERT_STREQ(ColourPainter::choose(s)->name, c.painter);
+        // The fogged station colours, from the same settings without a fade.
+        ColourSettings bare = s;
+        bare.fadeFarHalf = false;
+        bare.fadeDeck = bare.fadeSide = bare.fadeHull = false;
+        RecordingSink plain, sink;
+        ColourPainter::paint(bare, plain);
+        ColourPainter::paint(s, sink);
+        const int set = c.set == Set::Edge ? 0 : 1;
+        for (int half = 0; half < 2; ++half) {
+            const bool far = (c.farLeft == 1 && half == 0) || (c.farLeft == -1 && half == 1);
+            for (const auto& [part, ticked] : {std::pair{hull, c.hull}, {side, c.side}, {deck, c.deck}}) {
+                const QColor C = plain.at(60, part, half, set);
+                const QColor base = far ? GeneralMethods::FadeColor(C) : C;
+                const QColor expected = ticked ? GeneralMethods::FadeColor(base) : base;
+                expectColour(sink.at(60, part, half, set), expected,
+                             QStringLiteral("half %1 part %2").arg(half).arg(part).toLatin1().constData());
+            }
+        }
+    }
+}
+
 TEST(ColourPainterMonochrome, PlainMembersColourTheWholeHull)
 {
     ColourSettings s = settings(ColourSettings::Set::Fill, ColourSettings::Monochrome);

@@ -25,4 +25,18 @@ TEST(ViewDrag, RightLeftWrapsAndUpDownFollowsTheEye)
     EXPECT_EQ(a.upDownDelta, -7);
 }
 
+TEST(ViewDrag, TheSternHalfBeginsBeyondARightAngle)
+{
+    // A drag of 200 pixels upwards: 29 degrees up while the eye is in the
+    // bow half, right/left -90 to 90 included; down beyond either side.
+    const std::pair<int, int> table[] = {{0, 29},    {89, 29},    {90, 29},   {91, -29},  {180, -29},
+                                         {-89, 29},  {-90, 29},   {-91, -29}, {-180, -29}};
+    for (const auto& [rightLeft, upDownDelta] : table) {
+        const ViewDrag::Angles a = ViewDrag::dragged(rightLeft, 10, 0, -200);
+        EXPECT_EQ(a.upDownDelta, upDownDelta) << rightLeft;
+        EXPECT_EQ(a.upDown, 10 + upDownDelta) << rightLeft;
+        EXPECT_EQ(a.rightLeft, rightLeft) << rightLeft;
+    }
+}
+
 }  // namespace

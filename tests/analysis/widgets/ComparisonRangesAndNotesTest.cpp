@@ -10,11 +10,14 @@
 #include "support/TextFit.h"
 
 #include <QComboBox>
+#include <QRect>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -80,6 +83,31 @@ TEST_F(ComparisonFixture, FrictionRanges)
     EXPECT_EQ(w->highFriction(), 1);
     w->rbMostRelevant->click();
     EXPECT_EQ(w->stXaxis->text(), QStringLiteral("Tilt (0 - 10 Degrees)"));
+}
+
+TEST_F(ComparisonFixture, TheShortRangeButtonHasEachWindowsWidth)
+{
+    // Both windows place the short range's button at one spot, each at a
+    // width of its own.
+    const struct {
+        const char* caption;
+        int width;
+        std::function<SweepComparisonWindow*()> show;
+    } windows[] = {
+        {"Most Relevant (20 degrees)", 194, [this] { return show(winCB_Vel::instance()); }},
+        {"Most Relevant (10 degrees)", 212, [this] { return show(winFriction::instance()); }},
+    };
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.caption);
+        SweepComparisonWindow* w = c.show();
+        QRadioButton* rb = w->rbMostRelevant;
+        EXPECT_EQ(rb->text(), QLatin1String(c.caption));
+        EXPECT_EQ(QRect(rb->mapTo(w->findChild<QWidget*>(QStringLiteral("content")), QPoint(0, 0)), rb->size()),
+                  QRect(35, 526, c.width, 20));
+        EXPECT_EQ(textsWiderThanControls(w), QStringList());
+        closeAllWindows();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ComparisonFixture, WithoutItsTableTheListIsEmptyAndTheFailureReported)

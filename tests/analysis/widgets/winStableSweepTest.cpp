@@ -5,6 +5,8 @@
 #include "analysis/StabilityRows.h"
 #include "analysis/SweepRecord.h"
 #include "analysis/widgets/winStabilityNote.h"
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/EditField_PosInteger.h"
 #include "controls/cnGraph.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "support/ExpectedFailureBoxes.h"
@@ -17,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -367,4 +372,85 @@ TEST_F(StableFixture, DrawPressedRightAfterAWeightChangeSweepsTheNewWeight)
     EXPECT_NEAR(quickYCB, w->akCentXCentY_WL_GZ.get2(0), 0.001);
     EXPECT_NEAR(quickWaterline, w->akCentXCentY_WL_GZ.get3(0), 0.001);
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(StableFixture, TheSweepDrawsEachHeeledOutlineClosedOnItsFirstPoint)
+{
+    openReady();
+    // Few stations (those a whole number of intervals from the start, before
+    // it too: 50, 150 and 250 cm), so that the line closing the widest
+    // outline runs clear of the others.
+    const auto typeAndLeave = [this](EditField_PosInteger* field, int typed) {
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(typed));
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
+    };
+    typeAndLeave(w->efInterval, 100);
+    typeAndLeave(w->efStart, 250);
+    typeAndLeave(w->efStop, 250);
+    ASSERT_EQ(w->laInterval->value(), 100);
+    ASSERT_EQ(w->laStart->value(), 250);
+    ASSERT_EQ(w->laStop->value(), 250);
+    // The section picture takes its world box when its refresh comes.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 5000));
+
+    // Each heeled picture as the canvas shows it once the window has drawn
+    // it: along the line from each outline's last point back to its first,
+    // every pixel clear of the picture's other lines and marks is black.
+    int checked = 0;
+    QStringList open;
+    QObject watcher;
+    QObject::connect(
+        w->StabilityCalcInstance, &StabilityCalc::pictureReady, &watcher, [&](const HeelSweep::Picture& picture) {
+            const cnIsotropic& canvas = *w->cnTilt;
+            const auto pixel = [&](const QPointF& p) {
+                return QPointF(p.x() * canvas.xToPixel + canvas.xZeroPix, p.y() * canvas.yToPixel + canvas.yZeroPix);
+            };
+            const auto distance = [](const QPointF& p, const QPointF& a, const QPointF& b) {
+                const QPointF ab = b - a;
+                const double length2 = QPointF::dotProduct(ab, ab);
+                const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+                const QPointF d = p - (a + t * ab);
+                return std::hypot(d.x(), d.y());
+            };
+            // The marks: the zero lines and the two centroids.
+            const QPointF zero = pixel(QPointF(0, 0));
+            const QPointF centroids[] = {pixel(QPointF(picture.xB, picture.yB)), pixel(QPointF(picture.xG, picture.yG))};
+            const QImage& shown = canvas.image();
+            for (int k = 0; k < picture.outlines.size(); ++k) {
+                const QPolygonF& outline = picture.outlines.at(k);
+                const QPointF from = pixel(outline.last());
+                const QPointF to = pixel(outline.first());
+                for (double t = 0.1; t < 0.95; t += 0.1) {
+                    const QPointF at = from + t * (to - from);
+                    bool clear = std::abs(at.x() - zero.x()) > 3 && std::abs(at.y() - zero.y()) > 3;
+                    for (const QPointF& c : centroids)
+                        clear = clear && std::hypot(at.x() - c.x(), at.y() - c.y()) > picture.marker + 3;
+                    for (int j = 0; j < picture.outlines.size() && clear; ++j) {
+                        const QPolygonF& other = picture.outlines.at(j);
+                        for (int i = 1; i < other.size() && clear; ++i)
+                            clear = distance(at, pixel(other.at(i - 1)), pixel(other.at(i))) > 3;
+                        if (j != k)
+                            clear = clear && distance(at, pixel(other.last()), pixel(other.first())) > 3;
+                    }
+                    if (!clear)
+                        continue;
+                    const QPoint p = at.toPoint();
+                    bool black = false;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            black = black || shown.pixelColor(p + QPoint(dx, dy)) == QColor(Qt::black);
+                    if (!black)
+                        open << QStringLiteral("%1 degrees, outline %2 at %3").arg(picture.angle).arg(k).arg(t);
+                    ++checked;
+                }
+            }
+        });
+    ASSERT_TRUE(sweep());
+    EXPECT_GT(checked, 20);
+    EXPECT_EQ(open, QStringList());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

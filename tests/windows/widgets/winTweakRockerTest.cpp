@@ -8,6 +8,7 @@
 #include "persistence/DesignFileContent.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/Dou8Array.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -316,6 +317,76 @@ TEST_F(TweakRockerWindow, TheCombArmsALongRefresh)
     EXPECT_EQ(twk().curveHair.uBound() + 1, count - 1);
     EXPECT_EQ(w->tiRefresh->interval(), 15000);
     EXPECT_TRUE(w->tiRefresh->isActive());
+}
+
+TEST_F(TweakRockerWindow, TheCombShowsHairsPointingUpConcaveAndTheOthersConvex)
+{
+    open();
+    cnIsotropic& canvas = *w->cnMainTweakRockerIso;
+    // Hairs of 200 mm from feet 100 mm below the waterline: up, down, level,
+    // and a slanting one whose tip lies a millimetre above its foot.
+    const struct {
+        int x1, y1, x2, y2;
+        bool concave;
+    } hairs[] = {
+        {1500, -100, 1500, 100, true},
+        {2500, -100, 2500, -300, false},
+        {3300, -100, 3500, -100, false},
+        {3900, -100, 4100, -99, true},
+    };
+    // The colours the squares open with, then colours set before a press.
+    const std::pair<QColor, QColor> colours[] = {{QColor(255, 0, 0), QColor(0, 127, 0)},
+                                                 {QColor(0, 0, 255), QColor(255, 128, 0)}};
+    for (const auto& [concave, convex] : colours) {
+        w->cnConcave->myColor = concave;
+        w->cnConvex->myColor = convex;
+        w->pbRefresh->click();
+        twk().curveHair = Dou8Array();
+        for (const auto& h : hairs)
+            twk().curveHair.append(h.x1, h.y1, 0, 0, h.x2, h.y2, 0, 0);
+        w->drawHair();
+        const QImage& shown = canvas.image();
+        for (const auto& h : hairs) {
+            // The pixel halfway along the hair.
+            const QPoint middle(canvas.xPixelFromX((h.x1 + h.x2) / 2), canvas.yPixelFromY((h.y1 + h.y2) / 2));
+            EXPECT_EQ(shown.pixelColor(middle), h.concave ? concave : convex)
+                << h.x1 << " " << h.y1 << " to " << h.x2 << " " << h.y2;
+        }
+    }
+    EXPECT_EQ(w->tiRefresh->interval(), 15000);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TweakRockerWindow, TheColourSquaresOpenWithThePalettesColours)
+{
+    // The picker answers with one colour; the test's end puts it back.
+    struct PickerBack {
+        squColor::Picker saved = squColor::colorPicker();
+        ~PickerBack() { squColor::colorPicker() = saved; }
+    } back;
+    squColor::colorPicker() = [](const QColor&, const QString&) { return std::optional<QColor>(QColor(1, 2, 3)); };
+    open();
+    const struct {
+        squColor* square;
+        QColor colour;
+    } squares[] = {
+        {w->cnTweak, QColor(255, 128, 192)}, {w->cnNonTwk, QColor(128, 128, 128)},
+        {w->cnWater, QColor(232, 239, 255)}, {w->cnConcave, QColor(255, 0, 0)},
+        {w->cnConvex, QColor(0, 127, 0)},
+    };
+    for (const auto& s : squares) {
+        SCOPED_TRACE(s.colour.name().toStdString());
+        const QPoint centre(s.square->width() / 2, s.square->height() / 2);
+        EXPECT_EQ(s.square->myColor, s.colour);
+        EXPECT_EQ(s.square->grab().toImage().pixelColor(centre), s.colour);
+        // A colour picked, then Shift-click: back to the opening colour.
+        QTest::mouseClick(s.square, Qt::LeftButton, Qt::AltModifier, centre);
+        EXPECT_EQ(s.square->myColor, QColor(1, 2, 3));
+        QTest::mouseClick(s.square, Qt::LeftButton, Qt::ShiftModifier, centre);
+        EXPECT_EQ(s.square->myColor, s.colour);
+        EXPECT_EQ(s.square->grab().toImage().pixelColor(centre), s.colour);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(TweakRockerWindow, AnOptionClickMagnifiesAndASecondReturns)
