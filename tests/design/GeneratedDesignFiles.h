@@ -151,7 +151,7 @@ private:
     static std::string move(std::mt19937& rng, Design& d)
     {
         auto& v = d.values;
-        switch (pick(rng, 0, 6)) {
+        switch (pick(rng, 0, 7)) {
         case 0:
             return shortened(rng, d);
         case 1: {
@@ -189,6 +189,15 @@ private:
             const int row = rocker ? DesignStore::iTwkRockInUse : DesignStore::iTwkSmWthInUse;
             v[row] = pick(rng, 0, 1);
             return std::string(rocker ? "rocker" : "seam-width") + " tweak " + (v[row] ? "on" : "off");
+        }
+        case 6: {
+            // A tweak with no points, as a design whose tweak window was
+            // never opened.
+            const bool rocker = pick(rng, 0, 1) == 1;
+            (rocker ? d.rocker : d.seamWidth).clear();
+            v[rocker ? DesignStore::iTotRockPoint : DesignStore::iTotSmWthPoint] = 0;
+            v[rocker ? DesignStore::iTwkRockInUse : DesignStore::iTwkSmWthInUse] = 0;
+            return std::string("no ") + (rocker ? "rocker" : "seam-width") + " points";
         }
         default: {
             // A shape factor of the plan, the profile or the curve of
