@@ -11,6 +11,10 @@
 
 #include <QDir>
 
+#ifndef HALVOREN_DESIGN_FILES
+#error "The folder of the design files is given by the build"
+#endif
+
 
 namespace {
 
@@ -298,17 +302,13 @@ TEST_F(DesignFileRefusal, DamagedFilesAreRefusedInTheDesignersWords)
     EXPECT_GT(refused, 100);
 }
 
-}  // namespace
-
-namespace {
-
 // A file whose hull has a line the cross section cannot draw is refused
 // naming the line and the station, as the cross-section window shows them,
 // so the designer knows what to change.
 TEST_F(DesignFileRefusal, AHullThatCannotBeComputedWholeNamesTheLine)
 {
-    const QString path =
-        QDir(QStringLiteral(HALVOREN_DESIGN_FILES)).filePath(QStringLiteral("length-40cm-bezier-side-beyond-drawing.xml"));
+    const QString path = QDir(QStringLiteral(HALVOREN_DESIGN_FILES))
+                             .filePath(QStringLiteral("length-40cm-bezier-side-beyond-drawing.xml"));
     const qsizetype from = dialogs.boxes.size();
     const DesignState before = DesignState::of(core());
     EXPECT_FALSE(readThroughDoor(*app.Vorn, [&](const DesignWrite& w) { return core().openSP(w, path); }));
