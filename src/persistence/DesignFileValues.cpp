@@ -131,13 +131,24 @@ void makeWidthsEven(std::array<int, 61>& values)
     }
 }
 
-QString outlineFault(const std::array<int, 61>& values)
+QString lengthFault(int length, const QString& holder, DesignFileValues::Units units)
+{
+    if (length < DesignFileLayout::minLength || length > DesignFileLayout::maxLength) {
+        const QString least = measure(DesignFileLayout::minLength, Kind::Length, units);
+        return QStringLiteral("%1 gives the length %2; a design is %3 to %4 long.")
+            .arg(holder, measure(length, Kind::Length, units), least.chopped(3),
+                 measure(DesignFileLayout::maxLength, Kind::Length, units));
+    }
+    return QString();
+}
+
+QString outlineFault(const std::array<int, 61>& values, const QString& holder)
 {
     for (const Range& range : outlineCodes) {
         const int code = values[static_cast<size_t>(range.row)];
         if (code < range.lowest || code > range.highest)
-            return QStringLiteral("The design file gives %1 code %2; the outlines know codes %3 to %4.")
-                .arg(wordsFor(range.row), number(code))
+            return QStringLiteral("%1 gives %2 code %3; the outlines know codes %4 to %5.")
+                .arg(holder, wordsFor(range.row), number(code))
                 .arg(range.lowest)
                 .arg(range.highest);
     }
@@ -165,6 +176,10 @@ QString DesignFileValues::valuesFault(const std::array<int, 61>& values, const Q
 {
     const auto mm = [units](int v) { return measure(v, Kind::Length, units); };
     const int length = values[DesignStore::iLength];
+    if (const QString fault = ::lengthFault(length, holder, units); !fault.isEmpty())
+        return fault;
+    if (const QString fault = outlineFault(values, holder); !fault.isEmpty())
+        return fault;
     for (const int row : stationRows) {
         const int station = values[static_cast<size_t>(row)];
         if (station < 0 || station > length)
@@ -240,10 +255,7 @@ void switchOffEmptyTweak(std::array<int, 61>& values, int inUseRow, const QList<
 
 QString DesignFileValues::lengthFault(int length)
 {
-    if (length < DesignFileLayout::minLength || length > DesignFileLayout::maxLength)
-        return QStringLiteral("The design file gives the length %1 mm; a design is %2 to %3 mm long.")
-            .arg(number(length), number(DesignFileLayout::minLength), number(DesignFileLayout::maxLength));
-    return QString();
+    return ::lengthFault(length, QStringLiteral("The design file"), Units::AsTheFileHoldsThem);
 }
 
 QString DesignFileValues::pointOffHull(const QString& holder, const QString& what, int number, int station,
@@ -286,7 +298,7 @@ QString DesignFileValues::admit(DesignFileContent& content)
     if (const QString fault = lengthFault(values[DesignStore::iLength]); !fault.isEmpty())
         return fault;
     makeWidthsEven(values);
-    if (const QString fault = outlineFault(values); !fault.isEmpty())
+    if (const QString fault = outlineFault(values, QStringLiteral("The design file")); !fault.isEmpty())
         return fault;
     clampFamilies(values);
     switchOffEmptyTweak(values, DesignStore::iTwkSmWthInUse, content.seamWidth);

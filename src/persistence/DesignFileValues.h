@@ -29,7 +29,8 @@ public:
     // How a refusal quotes the measures it names: as a file holds them, in
     // millimetres, or as the design windows show them.
     enum class Units { AsTheFileHoldsThem, AsTheWindowsShowThem };
-    // The empty text when the values fit together as a hull: its stations on
+    // The empty text when the values fit together as a hull: a length a
+    // design may have, outline codes an outline exists for, its stations on
     // the hull, the largest section, the widest waterline and the greatest
     // draft in the water, heights and widths within what a design may hold,
     // shape factors of 1 and more and a largest area; otherwise the first

@@ -158,6 +158,9 @@ TEST_F(DesignDoorTest, AValueNoHullHoldsIsRefusedAtOnceByTheReadersRule)
         int value;
         const char* cause;
     } cases[] = {
+        {W::iLength, 2000000000,
+         "The design gives the length 200,000,000 cm; a design is 20 to 999.9 cm long."},
+        {W::iSideType, 9, "The design gives the side family code 9; the outlines know codes 0 to 4."},
         {W::iEnter, -1386400000,
          "The design puts the waterline's entry at -138,640,000 cm, a station outside the hull (0 to 500 cm)."},
         {W::iLeave, 2000000000,
