@@ -158,22 +158,30 @@ int stationTelling(Kayak& design, const char* function)
     return 0;
 }
 
-// The line a failure of the computation names, with the station where its
-// polygon fails, in a designer's words; empty for a failure that names no
-// line of a cross section.
-QString lineThatFailed(Kayak& design, const QString& failure)
+// The line, with the station where its polygon fails.
+QString lineNamed(Kayak& design, const LineWords& line)
 {
-    for (const LineWords& line : sectionLines) {
-        if (!failure.contains(QLatin1String(line.function)))
-            continue;
-        const int station = stationTelling(design, line.function);
-        const QString words = QLatin1String(line.words);
-        return station > 0 ? QStringLiteral("%1 cannot be drawn through the values the design holds at station %2")
-                                 .arg(words, cm(station))
-                           : QStringLiteral("%1 cannot be drawn through the values the design holds").arg(words);
+    const int station = stationTelling(design, line.function);
+    const QString words = QLatin1String(line.words);
+    return station > 0 ? QStringLiteral("%1 cannot be drawn through the values the design holds at station %2")
+                             .arg(words, cm(station))
+                       : QStringLiteral("%1 cannot be drawn through the values the design holds").arg(words);
+}
+
+// The line the first failure of the computation that names one names, with
+// the station where its polygon fails, in a designer's words; empty when no
+// failure names a line of a cross section.
+QString lineThatFailed(Kayak& design, const QStringList& failures)
+{
+    for (const QString& failure : failures) {
+        for (const LineWords& line : sectionLines) {
+            if (failure.contains(QLatin1String(line.function)))
+                return lineNamed(design, line);
+        }
     }
     return QString();
 }
+
 
 // The station polygons and the hull's totals, as the analysis windows build
 // them.
@@ -271,7 +279,7 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
         if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty()) {
             verdict.placeless = verdict.hullCapacity.isEmpty();
             verdict.saysWhatToDo = !verdict.placeless;
-            const QString line = verdict.placeless ? lineThatFailed(scratch, verdict.failures.first()) : QString();
+            const QString line = verdict.placeless ? lineThatFailed(scratch, verdict.failures) : QString();
             verdict.refusal = !verdict.placeless ? verdict.hullCapacity
                 : line.isEmpty()
                 ? QStringLiteral("The design's hull cannot be computed whole: one of its lines cannot be drawn "
