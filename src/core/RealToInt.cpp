@@ -30,6 +30,16 @@ int RealToInt::truncate(double value, const QString& what)
     return static_cast<int>(value);
 }
 
+qint64 RealToInt::truncateWide(double value, const QString& what)
+{
+    // 2^63 is the first double past the range; its negative is in it.
+    constexpr double beyond = 9223372036854775808.0;
+    if (!std::isfinite(value) || value >= beyond || value < -beyond)
+        throw CheckedFailure(
+            QStringLiteral("%1: %2 is not a whole number in range").arg(what).arg(value).toStdString());
+    return static_cast<qint64>(value);
+}
+
 int RealToInt::round(double value, const QString& what)
 {
     const double rounded = std::round(value);

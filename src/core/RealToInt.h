@@ -10,6 +10,9 @@ class RealToInt {
 public:
     // Drops the fraction (towards zero).
     static int truncate(double value, const QString& what);
+    // The same for a whole number beyond the integer range, up to the 64-bit
+    // one's: a count of small units in a long measure.
+    static qint64 truncateWide(double value, const QString& what);
     // Nearest whole number, halves away from zero.
     static int round(double value, const QString& what);
     // True when the real can be converted without a failure.

@@ -435,6 +435,22 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
                                   const std::function<QString()>& runKept)
 {
     using Outcome = DesignDoor::Outcome;
+    // A value no hull holds is refused before anything is computed from it,
+    // as a reader refuses it: the curves would run for minutes over it.
+    const bool valuesChanged = !design.kayakCore->nowEquals(command.before)
+        && (entry || !design.kayakCore->nowDiffersInTextsAlone(command.before));
+    if (const QString beyond =
+            valuesChanged ? DesignEditJudge::valuesNoHullHolds(design, entry ? nullptr : &command.before) : QString();
+        !beyond.isEmpty()) {
+        Outcome outcome;
+        outcome.changed = true;
+        outcome.refusal = entry ? namingTheRaise(beyond, design.kayakCore->lengthRaisedFrom) : beyond;
+        if (entry)
+            DesignEditJudge::putBackWhole(design, *command.wholeBefore, write);
+        else
+            DesignEditJudge::putBack(design, command.before, write);
+        return outcome;
+    }
     // The deck as the design entered it, before its repair: an entry's
     // alone, an edit names none.
     const TwoIntArray deckEntered = entry ? design.kayakCore->coreNowDeck : TwoIntArray();

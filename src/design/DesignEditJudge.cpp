@@ -631,6 +631,17 @@ QString DesignEditJudge::refusalNamingTheEdit(const Kayak& design, const WriteRe
         + (says == Cause::SaysWhatToDo ? QString() : wayBack(changed));
 }
 
+QString DesignEditJudge::valuesNoHullHolds(const Kayak& design, const WriteReadCore::CopyParts* before)
+{
+    const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
+    const QString fault = DesignFileValues::valuesFault(content.values, QStringLiteral("The design"),
+                                                        DesignFileValues::Units::AsTheWindowsShowThem);
+    if (fault.isEmpty() || !before)
+        return fault;
+    const std::vector<Changed> changed = changes(*before, content);
+    return fault + changedValues(changed, QStringLiteral("comes")) + wayBack(changed);
+}
+
 QString DesignEditJudge::valuesChangedFrom(const Kayak& design, const WriteReadCore::CopyParts& before)
 {
     return valuesNamed(changes(before, DesignFileWriter::contentToSave(*design.kayakCore), true));

@@ -38,6 +38,14 @@ public:
     enum class Cause { NamesNoWayOut, SaysWhatToDo };
     static QString refusalNamingTheEdit(const Kayak& design, const WriteReadCore::CopyParts& before,
                                         const QString& cause, Cause says = Cause::NamesNoWayOut);
+    // The first value the design holds that a reader of its save would
+    // refuse outright (a station off the hull, a shape factor below 1), in
+    // the reader's rule and the windows' units, with what the edit changed
+    // from `before` and the way back to it (a design entering names none);
+    // empty when its values fit together. Read off the store alone, before
+    // anything is computed from it: the curves would run for minutes over
+    // such a value.
+    static QString valuesNoHullHolds(const Kayak& design, const WriteReadCore::CopyParts* before);
     // The values the design holds that differ from `before`, as its windows
     // show them: "the waterline's leave at 499 cm (it was 499.5 cm)", joined
     // with "and", every deck and tweak point moved among them; empty when

@@ -16,6 +16,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/HullCapacityWords.h"
 #include "geometry/PolyKayak.h"
+#include "geometry/PolyXS.h"
 #include "geometry/Sideview.h"
 #include "geometry/StationPolygonCache.h"
 #include "geometry/TwkRckBez.h"
@@ -123,6 +124,65 @@ QString sectionFault(Kayak& design)
     return QString();
 }
 
+// The lines of a cross section whose search along their curve can fail, by
+// the name of the outline function a failure names, in the words of the
+// cross-section window.
+struct LineWords {
+    const char* function;
+    const char* words;
+};
+constexpr LineWords sectionLines[] = {
+    {"rBezierSide", "the cross section's Bezier side"},
+    {"rHollowSide", "the cross section's hollow side"},
+    {"rSponsonSide", "the cross section's sponson side"},
+    {"rBezierDeck", "the cross section's Bezier deck"},
+};
+
+// The first station whose polygon, built again on its own, tells a failure of
+// the outline function; 0 where none does (the failure came of another pass).
+int stationTelling(Kayak& design, const char* function)
+{
+    const XsecGroup& sections = *design.XG;
+    for (std::size_t j = 1; j + 1 < sections.axXS.size(); ++j) {
+        const HeldFailures probe;
+        try {
+            PolyXS polygon;
+            polygon.build(static_cast<int>(j), sections.axXS[j]);
+        } catch (const std::exception&) {
+        }
+        for (const DialogService::Message& told : probe.messages()) {
+            if (told.text.contains(QLatin1String(function)))
+                return sections.axXS[j].iPoint;
+        }
+    }
+    return 0;
+}
+
+// The line, with the station where its polygon fails.
+QString lineNamed(Kayak& design, const LineWords& line)
+{
+    const int station = stationTelling(design, line.function);
+    const QString words = QLatin1String(line.words);
+    return station > 0 ? QStringLiteral("%1 cannot be drawn through the values the design holds at station %2")
+                             .arg(words, cm(station))
+                       : QStringLiteral("%1 cannot be drawn through the values the design holds").arg(words);
+}
+
+// The line the first failure of the computation that names one names, with
+// the station where its polygon fails, in a designer's words; empty when no
+// failure names a line of a cross section.
+QString lineThatFailed(Kayak& design, const QStringList& failures)
+{
+    for (const QString& failure : failures) {
+        for (const LineWords& line : sectionLines) {
+            if (failure.contains(QLatin1String(line.function)))
+                return lineNamed(design, line);
+        }
+    }
+    return QString();
+}
+
+
 // The station polygons and the hull's totals, as the analysis windows build
 // them.
 QString hullFault(Kayak& design, StationPolygonCache* kept)
@@ -219,10 +279,12 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
         if (verdict.refusal.isEmpty() && !verdict.failures.isEmpty()) {
             verdict.placeless = verdict.hullCapacity.isEmpty();
             verdict.saysWhatToDo = !verdict.placeless;
-            verdict.refusal = !verdict.placeless
-                ? verdict.hullCapacity
-                : QStringLiteral("The design's hull cannot be computed whole: one of its lines cannot be drawn "
-                                 "through the values it holds.");
+            const QString line = verdict.placeless ? lineThatFailed(scratch, verdict.failures) : QString();
+            verdict.refusal = !verdict.placeless ? verdict.hullCapacity
+                : line.isEmpty()
+                ? QStringLiteral("The design's hull cannot be computed whole: one of its lines cannot be drawn "
+                                 "through the values it holds.")
+                : QStringLiteral("The design's hull cannot be computed whole: ") + line + QStringLiteral(".");
             // The computation's own words are for the log, not the designer,
             // where the refusal cannot say which line failed; a hull beyond
             // the volume table is told whole in the refusal.

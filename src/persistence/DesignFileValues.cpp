@@ -99,14 +99,26 @@ QString number(qint64 whole)
     return DesignFileValues::number(whole);
 }
 
-QString value(const std::array<int, 61>& values, int row)
+// A measure of the values as the refusal names it: quoted as the file holds
+// it, or in the units the design windows show.
+enum class Kind { Length, Area };
+QString measure(int value, Kind kind, DesignFileValues::Units units)
 {
-    return QStringLiteral("%1 of %2 mm").arg(wordsFor(row), number(values[static_cast<size_t>(row)]));
+    if (units == DesignFileValues::Units::AsTheWindowsShowThem)
+        return kind == Kind::Area ? MeasureText::squareCentimetres(value) : MeasureText::centimetres(value);
+    return number(value) + (kind == Kind::Area ? QStringLiteral(" mm²") : QStringLiteral(" mm"));
 }
 
-QString stationOf(const std::array<int, 61>& values, int row)
+QString value(const std::array<int, 61>& values, int row, DesignFileValues::Units units)
 {
-    return QStringLiteral("%1 at %2 mm").arg(wordsFor(row), number(values[static_cast<size_t>(row)]));
+    return QStringLiteral("%1 of %2").arg(wordsFor(row),
+                                          measure(values[static_cast<size_t>(row)], Kind::Length, units));
+}
+
+QString stationOf(const std::array<int, 61>& values, int row, DesignFileValues::Units units)
+{
+    return QStringLiteral("%1 at %2").arg(wordsFor(row),
+                                          measure(values[static_cast<size_t>(row)], Kind::Length, units));
 }
 
 // The largest widths are even everywhere in the program.
@@ -119,13 +131,24 @@ void makeWidthsEven(std::array<int, 61>& values)
     }
 }
 
-QString outlineFault(const std::array<int, 61>& values)
+QString lengthFault(int length, const QString& holder, DesignFileValues::Units units)
+{
+    if (length < DesignFileLayout::minLength || length > DesignFileLayout::maxLength) {
+        const QString least = measure(DesignFileLayout::minLength, Kind::Length, units);
+        return QStringLiteral("%1 gives the length %2; a design is %3 to %4 long.")
+            .arg(holder, measure(length, Kind::Length, units), least.chopped(3),
+                 measure(DesignFileLayout::maxLength, Kind::Length, units));
+    }
+    return QString();
+}
+
+QString outlineFault(const std::array<int, 61>& values, const QString& holder)
 {
     for (const Range& range : outlineCodes) {
         const int code = values[static_cast<size_t>(range.row)];
         if (code < range.lowest || code > range.highest)
-            return QStringLiteral("The design file gives %1 code %2; the outlines know codes %3 to %4.")
-                .arg(wordsFor(range.row), number(code))
+            return QStringLiteral("%1 gives %2 code %3; the outlines know codes %4 to %5.")
+                .arg(holder, wordsFor(range.row), number(code))
                 .arg(range.lowest)
                 .arg(range.highest);
     }
@@ -147,14 +170,21 @@ void clampFamilies(std::array<int, 61>& values)
     }
 }
 
-QString inconsistency(const std::array<int, 61>& values)
+}  // namespace
+
+QString DesignFileValues::valuesFault(const std::array<int, 61>& values, const QString& holder, Units units)
 {
+    const auto mm = [units](int v) { return measure(v, Kind::Length, units); };
     const int length = values[DesignStore::iLength];
+    if (const QString fault = ::lengthFault(length, holder, units); !fault.isEmpty())
+        return fault;
+    if (const QString fault = outlineFault(values, holder); !fault.isEmpty())
+        return fault;
     for (const int row : stationRows) {
         const int station = values[static_cast<size_t>(row)];
         if (station < 0 || station > length)
-            return QStringLiteral("The design file puts %1, a station outside the hull (0 to %2 mm).")
-                .arg(stationOf(values, row), number(length));
+            return QStringLiteral("%1 puts %2, a station outside the hull (0 to %3).")
+                .arg(holder, stationOf(values, row, units), mm(length));
     }
     // The largest section, the widest waterline and the greatest draft lie in
     // the water: ahead of the entry the waterline has no width to be widest
@@ -170,32 +200,34 @@ QString inconsistency(const std::array<int, 61>& values)
     for (const auto& inside : inTheWater) {
         const int at = values[static_cast<size_t>(inside.row)];
         if (!(enter < at && at < leave))
-            return QStringLiteral("The design file puts %1, %2 and %3; the waterline must enter before %4 and "
-                                  "leave after it.")
-                .arg(stationOf(values, DesignStore::iEnter), stationOf(values, inside.row),
-                     stationOf(values, DesignStore::iLeave), QLatin1String(inside.what));
+            return QStringLiteral("%1 puts %2, %3 and %4; the waterline must enter before %5 and leave after it.")
+                .arg(holder, stationOf(values, DesignStore::iEnter, units), stationOf(values, inside.row, units),
+                     stationOf(values, DesignStore::iLeave, units), QLatin1String(inside.what));
     }
     // Heights and widths, mm, within the range a design may hold.
     for (const DesignRanges::Row& range : DesignRanges::rows) {
         const int size = values[static_cast<size_t>(range.row)];
         if (size < range.held.least || size > range.held.greatest)
-            return QStringLiteral("The design file gives %1; the program works with %2 to %3 mm.")
-                .arg(value(values, range.row), number(range.held.least), number(range.held.greatest));
+            return QStringLiteral("%1 gives %2; the program works with %3 to %4.")
+                .arg(holder, value(values, range.row, units), mm(range.held.least).chopped(3),
+                     mm(range.held.greatest));
     }
     for (const int first : shapeFactorRows) {
         for (int row = first; row < first + 4; ++row) {
             const int factor = values[static_cast<size_t>(row)];
             if (factor < 1)
-                return QStringLiteral("The design file gives %1 as %2; the program works with shape factors of 1 "
-                                      "and more.")
-                    .arg(wordsFor(row), number(factor));
+                return QStringLiteral("%1 gives %2 as %3; the program works with shape factors of 1 and more.")
+                    .arg(holder, wordsFor(row), number(factor));
         }
     }
     if (values[DesignStore::iCA_MaxArea] <= 0)
-        return QStringLiteral("The design file gives %1 of %2 mm²; the program works with largest areas above 0 mm².")
-            .arg(wordsFor(DesignStore::iCA_MaxArea), number(values[DesignStore::iCA_MaxArea]));
+        return QStringLiteral("%1 gives %2 of %3; the program works with largest areas above %4.")
+            .arg(holder, wordsFor(DesignStore::iCA_MaxArea),
+                 measure(values[DesignStore::iCA_MaxArea], Kind::Area, units), measure(0, Kind::Area, units));
     return QString();
 }
+
+namespace {
 
 // The deck line runs from bow to stern through its points in their order.
 QString deckOrderFault(const QList<QPoint>& deck)
@@ -223,10 +255,7 @@ void switchOffEmptyTweak(std::array<int, 61>& values, int inUseRow, const QList<
 
 QString DesignFileValues::lengthFault(int length)
 {
-    if (length < DesignFileLayout::minLength || length > DesignFileLayout::maxLength)
-        return QStringLiteral("The design file gives the length %1 mm; a design is %2 to %3 mm long.")
-            .arg(number(length), number(DesignFileLayout::minLength), number(DesignFileLayout::maxLength));
-    return QString();
+    return ::lengthFault(length, QStringLiteral("The design file"), Units::AsTheFileHoldsThem);
 }
 
 QString DesignFileValues::pointOffHull(const QString& holder, const QString& what, int number, int station,
@@ -269,12 +298,13 @@ QString DesignFileValues::admit(DesignFileContent& content)
     if (const QString fault = lengthFault(values[DesignStore::iLength]); !fault.isEmpty())
         return fault;
     makeWidthsEven(values);
-    if (const QString fault = outlineFault(values); !fault.isEmpty())
+    if (const QString fault = outlineFault(values, QStringLiteral("The design file")); !fault.isEmpty())
         return fault;
     clampFamilies(values);
     switchOffEmptyTweak(values, DesignStore::iTwkSmWthInUse, content.seamWidth);
     switchOffEmptyTweak(values, DesignStore::iTwkRockInUse, content.rocker);
-    if (const QString fault = inconsistency(values); !fault.isEmpty())
+    if (const QString fault = valuesFault(values, QStringLiteral("The design file"), Units::AsTheFileHoldsThem);
+        !fault.isEmpty())
         return fault;
     return deckOrderFault(content.deck);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 // The values of a design read from a file, taken together. Each value of a
 // file may lie in the range of its type and still describe no hull: an
 // outline code no outline exists for, stations beyond the stern, a waterline
@@ -24,6 +26,18 @@ public:
     // together; otherwise the first value that does not, named, in words for
     // the user.
     static QString admit(DesignFileContent& content);
+    // How a refusal quotes the measures it names: as a file holds them, in
+    // millimetres, or as the design windows show them.
+    enum class Units { AsTheFileHoldsThem, AsTheWindowsShowThem };
+    // The empty text when the values fit together as a hull: a length a
+    // design may have, outline codes an outline exists for, its stations on
+    // the hull, the largest section, the widest waterline and the greatest
+    // draft in the water, heights and widths within what a design may hold,
+    // shape factors of 1 and more and a largest area; otherwise the first
+    // that does not, after `holder` ("The design file"). What admit refuses
+    // of the values, and what a change of the design must not bring, since
+    // the curves would run for minutes over it before any judgement.
+    static QString valuesFault(const std::array<int, 61>& values, const QString& holder, Units units);
     // The empty text for a hull length the program accepts; otherwise why
     // not. A reader that places points along the hull checks it first.
     static QString lengthFault(int length);

@@ -25,3 +25,14 @@ TEST(RealToInt, RefusesValuesWithoutAnInteger)
         EXPECT_THROW(RealToInt::round(bad, "station"), CheckedFailure) << bad;
     }
 }
+
+// The wide conversion takes whole numbers past the integer range, up to the
+// 64-bit one's, and refuses what lies beyond it.
+TEST(RealToInt, TruncatesWideValuesWithinTheSixtyFourBitRange)
+{
+    EXPECT_EQ(RealToInt::truncateWide(15732591812.342363, "inches"), 15732591812LL);
+    EXPECT_EQ(RealToInt::truncateWide(-3e9 - 0.5, "inches"), -3000000000LL);
+    EXPECT_EQ(RealToInt::truncateWide(-9223372036854775808.0, "inches"), std::numeric_limits<qint64>::min());
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), 9223372036854775808.0, 1e21, -1e21})
+        EXPECT_THROW(RealToInt::truncateWide(bad, "inches"), CheckedFailure) << bad;
+}

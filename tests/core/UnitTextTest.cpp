@@ -69,11 +69,26 @@ TEST(UnitText, FeetAndInchesByLength)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// A length far beyond any hull's is still written, by the same steps: the
+// wetted girth of a section solved with no depth to hold its area, which a
+// design may open with, 399,607,819,246 mm = 15,732,591,812.34 in, that is
+// 1,311,049,317 feet and a rest of 8.34 in; 1e12 mm = 39,370,080,000 in,
+// 3,280,840,000 feet and no rest.
+TEST(UnitText, FeetAndInchesOfLengthsBeyondAnyHull)
+{
+    ScriptedDialogService dialogs;
+    expectTexts(GeneralMethods::sFeetInch,
+                {{399607819246.04578, "1311049317' 8\""}, {1e12, "3280840000' "}}, "sFeetInch");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Past the widest whole number (1e21 mm is about 3.9e19 in) there are no
+// whole inches to write.
 TEST(UnitText, FeetAndInchesRefusesLengthsWithNoWholeInches)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (double mm : {nan, inf, 1e12}) {
+    for (double mm : {nan, inf, 1e21}) {
         ScriptedDialogService dialogs;
         LogCapture log;
         LogCapture::lines().clear();

@@ -146,6 +146,51 @@ TEST_F(DesignDoorTest, ARefusedCommandLeavesNothingOfItselfAndIsTold)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 
+// A value a reader refuses outright is refused by the door as soon, by the
+// reader's own rule, before the curves would run over it (a waterline
+// entering a hundred kilometres ahead of the bow is summed slice by slice
+// for minutes): named as the windows show it, with the way back, and the
+// design stays as it was.
+TEST_F(DesignDoorTest, AValueNoHullHoldsIsRefusedAtOnceByTheReadersRule)
+{
+    const struct {
+        int row;
+        int value;
+        const char* cause;
+    } cases[] = {
+        {W::iLength, 2000000000,
+         "The design gives the length 200,000,000 cm; a design is 20 to 999.9 cm long."},
+        {W::iSideType, 9, "The design gives the side family code 9; the outlines know codes 0 to 4."},
+        {W::iEnter, -1386400000,
+         "The design puts the waterline's entry at -138,640,000 cm, a station outside the hull (0 to 500 cm)."},
+        {W::iLeave, 2000000000,
+         "The design puts the waterline's leave at 200,000,000 cm, a station outside the hull (0 to 500 cm)."},
+        {W::iCA_LocMaxArea, 100,
+         "The design puts the waterline's entry at 20 cm, the station of the largest underwater area at 10 cm and "
+         "the waterline's leave at 495 cm; the waterline must enter before the largest area and leave after it."},
+        {W::iSeamHtBow, 2000000000,
+         "The design gives the bow seam height of 200,000,000 cm; the program works with 1 to 60 cm."},
+        {W::iRock_mS, 0,
+         "The design gives shape factor 3 of the rocker as 0; the program works with shape factors of 1 and more."},
+        {W::iCA_MaxArea, 0,
+         "The design gives the largest underwater area of 0 cm²; the program works with largest areas above 0 cm²."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        const W::CopyParts before = core.keepNow();
+        told.clear();
+        const DesignDoor::Outcome outcome = set(c.row, c.value);
+        ASSERT_TRUE(outcome.refused());
+        EXPECT_TRUE(outcome.refusal.startsWith(QString::fromUtf8(c.cause))) << outcome.refusal.toStdString();
+        EXPECT_EQ(RefusalWording::faults(outcome.refusal, RefusalWording::Of::Edit), QStringList())
+            << outcome.refusal.toStdString();
+        EXPECT_TRUE(core.nowEquals(before));
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().refusal, outcome.refusal);
+        EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+    }
+}
+
 TEST_F(DesignDoorTest, AKeptCommandStaysAndWhatDependsOnItGoesStale)
 {
     kayak.UM->UpdateEverything();

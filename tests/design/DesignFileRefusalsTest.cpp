@@ -9,6 +9,12 @@
 #include "support/NamedPipe.h"
 #include "support/RefusalWording.h"
 
+#include <QDir>
+
+#ifndef HALVOREN_ENTERED_DESIGNS
+#error "The folder of the design files is given by the build"
+#endif
+
 
 namespace {
 
@@ -294,6 +300,27 @@ TEST_F(DesignFileRefusal, DamagedFilesAreRefusedInTheDesignersWords)
             << shown[0].text.toStdString();
     }
     EXPECT_GT(refused, 100);
+}
+
+// A file whose hull has a line the cross section cannot draw is refused
+// naming the line and the station, as the cross-section window shows them,
+// so the designer knows what to change.
+TEST_F(DesignFileRefusal, AHullThatCannotBeComputedWholeNamesTheLine)
+{
+    const QString path = QDir(QStringLiteral(HALVOREN_ENTERED_DESIGNS))
+                             .filePath(QStringLiteral("length-40cm-bezier-side-beyond-drawing.xml"));
+    const qsizetype from = dialogs.boxes.size();
+    const DesignState before = DesignState::of(core());
+    EXPECT_FALSE(readThroughDoor(*app.Vorn, [&](const DesignWrite& w) { return core().openSP(w, path); }));
+    EXPECT_TRUE(DesignState::of(core()) == before);
+    const QList<DialogService::Message> shown = dialogs.boxes.mid(from);
+    ASSERT_EQ(shown.size(), 1) << joined(shown);
+    EXPECT_EQ(shown[0].kind, DialogService::MessageKind::Notice);
+    const QString& told = shown[0].text;
+    EXPECT_EQ(told.toStdString(),
+              "The design's hull cannot be computed whole: the cross section's Bezier side cannot be drawn through "
+              "the values the design holds at station 6 cm. The file was not opened.");
+    EXPECT_EQ(RefusalWording::faults(told, RefusalWording::Of::File), QStringList()) << told.toStdString();
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ protected:
 // hull the file's tweak shaped (438 to 494 cm).
 TEST_F(EnteredAsSaved, ATweakStartedOverLeavesNothingOfTheHullItShaped)
 {
-    const Entry e = enter(caseFile("start-over-two-reports.xml"));
+    const Entry e = enter(caseFile("waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml"));
     ASSERT_TRUE(e.opened);
     ASSERT_EQ(e.told.size(), 1);
     EXPECT_TRUE(e.told[0].text.contains(QStringLiteral("At stations 387 to 489 cm"))) << e.told[0].text.toStdString();
@@ -122,7 +122,7 @@ TEST_F(EnteredAsSaved, ATweakStartedOverLeavesNothingOfTheHullItShaped)
     // The wetted surface of the hull without the tweak, 28,548.4 cm², not
     // the 27,005.2 cm² of the hull the tweak shaped.
     EXPECT_NEAR(app.Vorn->XG->rTotalWettedSurface(), 28548.4, 0.1);
-    expectHeldAsSaved(e, "start-over-two-reports.xml");
+    expectHeldAsSaved(e, "waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml");
 }
 
 // The tutor with the points both tweak windows propose for it, both tweaks

@@ -30,10 +30,12 @@ QString format(double value, const char* pattern)
 
 QString feetAndInches(double inches)
 {
-    // The inch value can come from any real; a NaN, infinite or huge one is
+    // The inch value can come from any real: a figure a design holds is
+    // written whatever its size (a read-out shows it in millimetres too),
+    // and only a NaN, an infinite one or one past the widest whole number is
     // refused here rather than converted.
-    const int whole = RealToInt::truncate(inches, QStringLiteral("inches"));
-    const int feet = whole / 12;
+    const qint64 whole = RealToInt::truncateWide(inches, QStringLiteral("inches"));
+    const qint64 feet = whole / 12;
     const double rest = inches - InchesPerFoot * feet;
     const QString feetMark = QStringLiteral("' ");
     if (rest < 0.5)
