@@ -141,7 +141,7 @@ TEST_P(GeneratedFilesThroughWindows, EachFileOpensAsItsSaveAndNoWindowLookedAtCh
     const From& from = GetParam();
     const GeneratedDesignFiles::Generator generator(entered);
     const unsigned first = GeneratedDesignFiles::firstSeed();
-    const unsigned files = GeneratedDesignFiles::count(12);
+    const unsigned files = GeneratedDesignFiles::count(24);
     int opened = 0;
     for (unsigned seed = first; seed < first + files; ++seed) {
         const GeneratedDesignFiles::Generated g = generator.make(seed);
@@ -212,6 +212,7 @@ TEST_P(GeneratedFilesThroughWindows, EachFileOpensAsItsSaveAndNoWindowLookedAtCh
         }
         closeEveryWindow();
     }
+    std::cout << files << " files, " << opened << " opened\n";
     EXPECT_GT(opened, 0);
 }
 
