@@ -97,8 +97,10 @@ void winTweakSmWth::showStationValues(int station)
     Kayak& k = design();
     k.LOC->iLocation = station;
     k.LocationValues();
-    const double t = curve().rY_AtPointX(station);
     const double o = k.BV->rSeamWidthHalfAtPointOrig(station);
+    // A proposal the seam's rules refuse is not kept: with no points the
+    // tweak gives the seam as the plan draws it.
+    const double t = curve().seamWidthPointCount() > 0 ? curve().rY_AtPointX(station) : o;
     stSeamTweak_->setText(NumberFormat::format(2 * t / 10, QStringLiteral("###.00")));
     stSeamTweakImp->setText(GeneralMethods::imperialTextFromMM(static_cast<int>(2 * t)));
     stSeamLocal_->setText(NumberFormat::format(2 * o / 10, QStringLiteral("###.00")));
