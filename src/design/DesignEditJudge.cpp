@@ -483,13 +483,31 @@ QString changedValues(const std::vector<Changed>& changed, const QString& comes)
     return QStringLiteral(" It %1 with ").arg(comes) + valuesNamed(changed) + QStringLiteral(".");
 }
 
+// The tweak switches a design window turns on and off, as the refusal
+// names them.
+struct TweakSwitch {
+    int row;
+    const char* tweak;
+};
+constexpr TweakSwitch tweakSwitches[] = {
+    {WriteReadCore::iTwkRockInUse, "rocker tweak"},
+    {WriteReadCore::iTwkSmWthInUse, "seam-width tweak"},
+};
+
 // What the designer can do instead, when the refusal does not say it: the
-// value the edit changed first brought back toward what it was.
-QString wayBack(const std::vector<Changed>& changed)
+// value the edit changed first brought back toward what it was. A switch
+// has no smaller change: it stays as it was.
+QString wayBack(const std::vector<Changed>& changed, const QList<int>& was, const DesignFileContent& after)
 {
-    if (changed.empty())
-        return QStringLiteral(" Make a smaller change.");
-    return QStringLiteral(" Keep %1 nearer %2, as it was.").arg(changed.front().name, changed.front().was);
+    if (!changed.empty())
+        return QStringLiteral(" Keep %1 nearer %2, as it was.").arg(changed.front().name, changed.front().was);
+    for (const TweakSwitch& s : tweakSwitches) {
+        const int from = was.value(s.row);
+        if (from != after.values[static_cast<size_t>(s.row)])
+            return QStringLiteral(" Leave the %1 %2.")
+                .arg(QLatin1String(s.tweak), from != 0 ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+    return QStringLiteral(" Make a smaller change.");
 }
 
 // A change put back takes the hull its judgement solved with it: no report
@@ -551,7 +569,7 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         const std::vector<Changed> changed = changes(*before, content);
         refusal += changedValues(changed, QStringLiteral("comes"));
         if (!saysWhatToDo)
-            refusal += wayBack(changed);
+            refusal += wayBack(changed, before->values, content);
     };
     // The points first: a reader refuses a point off the hull, and leaves out
     // a tweak whose points no longer carry its curve.
@@ -626,9 +644,10 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
 QString DesignEditJudge::refusalNamingTheEdit(const Kayak& design, const WriteReadCore::CopyParts& before,
                                               const QString& cause, Cause says)
 {
-    const std::vector<Changed> changed = changes(before, DesignFileWriter::contentToSave(*design.kayakCore));
+    const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
+    const std::vector<Changed> changed = changes(before, content);
     return cause + changedValues(changed, QStringLiteral("comes"))
-        + (says == Cause::SaysWhatToDo ? QString() : wayBack(changed));
+        + (says == Cause::SaysWhatToDo ? QString() : wayBack(changed, before.values, content));
 }
 
 QString DesignEditJudge::valuesNoHullHolds(const Kayak& design, const WriteReadCore::CopyParts* before)

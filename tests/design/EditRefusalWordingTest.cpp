@@ -7,6 +7,7 @@
 #include "design/Kayak.h"
 #include "design/LengthChange.h"
 #include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "persistence/DesignFileContent.h"
 #include "support/DesignSet.h"
@@ -204,4 +205,34 @@ TEST_F(EditRefusals, EveryRefusalOfRandomEditsIsInADesignersWords)
         }
     }
     EXPECT_FALSE(refusals.isEmpty()) << "the edits met no refusal in " << edits << " edits";
+}
+
+// A switch has no smaller change: a tweak switched on whose points the
+// design cannot take is refused with the way out its switch offers, to stay
+// off.
+TEST_F(EditRefusals, ATweakSwitchedOnIsRefusedWithTheSwitchsWayOut)
+{
+    start(tutor);
+    // The rocker tweak's points, off, with a point either side of the
+    // greatest draft 6 m below the waterline: far below any hull.
+    DesignFileContent c = DesignFileWriter::contentToSave(*kayak.kayakCore);
+    const int enter = c.values[W::iEnter];
+    const int low = c.values[W::iRockLocMaxDrft];
+    const int leave = c.values[W::iLeave];
+    c.rocker = {{0, 330},   {enter, 0},    {(enter + low) / 2, -6000}, {low, -140}, {(low + leave) / 2, -6000},
+                {leave, 0}, {c.values[W::iLength], 180}};
+    c.values[W::iTotRockPoint] = static_cast<int>(c.rocker.size());
+    c.values[W::iTwkRockInUse] = 0;
+    DesignFileReader::apply(fixtureWrite(), *kayak.kayakCore, c, QString());
+    ASSERT_TRUE(kayak.kayakCore->GetNewKayakReady(fixtureWrite()));
+
+    const QString refusal = refusalOf([](Kayak& k, const DesignWrite& write) {
+        k.SV->setTweakActive(write, true);
+        k.UM->UpdateEverything();
+    });
+    ASSERT_FALSE(refusal.isEmpty()) << "the tweak was switched on";
+    EXPECT_TRUE(refusal.contains(QStringLiteral(" Leave the rocker tweak off."))) << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QStringLiteral("smaller change"))) << refusal.toStdString();
+    EXPECT_EQ(broken(refusal), "") << refusal.toStdString();
+    EXPECT_EQ(kayak.storedNow(W::iTwkRockInUse), 0) << "the refused switch stayed on";
 }

@@ -194,7 +194,6 @@ void winDragSpreadsheet::_CreateControls1()
     const QString address = marinerWebAddress();
     stMarinerWeb = label(address, 13, 400, 10, 198, 20, centre);
     stMarinerWeb->setToolTip(QStringLiteral("The Halbek/Tamsk drag spreadsheet is available at %1\n\n").arg(address));
-    efCopyMe->setFocus();
 }
 
 void winDragSpreadsheet::showValues(const DragSpreadsheetValues& v)

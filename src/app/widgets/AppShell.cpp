@@ -272,34 +272,38 @@ void AppShell::_ApplicationAddMenuHandlers()
     connect(app.menuItem(QStringLiteral("FileQuit")), &QAction::triggered, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
 
-    // The Edit items act on the focused text field.
+    // The Edit items act on the field being typed in, or else the focused
+    // control, however the item was chosen.
     const struct {
         const char* item;
         const char* slot;
-    } edits[] = {{"EditUndo", "undo"}, {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}};
+    } edits[] = {{"EditUndo", "undo"}, {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"},
+                 {"EditClear", nullptr}};
     for (const auto& edit : edits) {
         const char* slot = edit.slot;
         connect(app.menuItem(QLatin1String(edit.item)), &QAction::triggered, this, [this, slot] { editCommand(slot); });
     }
-    connect(app.menuItem(QStringLiteral("EditClear")), &QAction::triggered, this, [] {
-        QWidget* focus = QApplication::focusWidget();
-        // A line edit deletes its selection itself: a number field screens
-        // out the Delete key, which only a user's typing needs to pass.
-        if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-            if (!line->isReadOnly() && line->hasSelectedText())
-                line->del();
-        } else if (focus) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-            QApplication::sendEvent(focus, &press);
-        }
-    });
 }
 
 void AppShell::editCommand(const char* slot)
 {
     // The field being typed in, also one the menu bar's keyboard holds.
-    if (QWidget* focus = FieldCommit::editTarget())
-        QMetaObject::invokeMethod(focus, slot);
+    QWidget* target = FieldCommit::editTarget();
+    if (!target)
+        return;
+    if (slot) {
+        QMetaObject::invokeMethod(target, slot);
+        return;
+    }
+    // Clear: a line edit deletes its selection itself, as a number field
+    // screens out the Delete key, which only a user's typing needs to pass.
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        if (!line->isReadOnly() && line->hasSelectedText())
+            line->del();
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+    }
 }
 
 bool AppShell::eventFilter(QObject* watched, QEvent* event)

@@ -120,6 +120,8 @@ private:
     // would be lost.
     bool refuseQuitAfterFailure();
     void showCurveAreaInstead();
+    // Runs an Edit item on its one target: the line edit's or text area's
+    // slot, or Clear for none.
     void editCommand(const char* slot);
 
     App& app;

@@ -1,8 +1,11 @@
 #include "controls/widgets/Ef_OnlyCopy.h"
 
 #include "controls/EntryKeys.h"
+#include "controls/widgets/FieldCommit.h"
+#include "controls/widgets/MenuBarSelection.h"
 #include "core/DialogService.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -43,4 +46,19 @@ void Ef_OnlyCopy::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void Ef_OnlyCopy::focusInEvent(QFocusEvent* event)
+{
+    FieldCommit::menuBarGaveBack(this);
+    QLineEdit::focusInEvent(event);
+}
+
+void Ef_OnlyCopy::focusOutEvent(QFocusEvent* event)
+{
+    const MenuBarSelection selection(*this);
+    QLineEdit::focusOutEvent(event);
+    selection.keepFor(*this, *event);
+    if (event->reason() == Qt::MenuBarFocusReason)
+        FieldCommit::menuBarTookFrom(this);
 }

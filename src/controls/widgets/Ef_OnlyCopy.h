@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+class QFocusEvent;
 class QKeyEvent;
 
 // A text field whose text the user may select and copy but not change: every
@@ -18,6 +19,10 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The text and its selection stay the Edit items' for the menu bar's
+    // keyboard.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // True swallows the key.
     bool Event_KeyDown(const QKeyEvent& event);
 

@@ -3,6 +3,7 @@
 #include "controls/EntryKeys.h"
 #include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/InputMethodKeys.h"
+#include "controls/widgets/MenuBarSelection.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -51,7 +52,9 @@ void EntryLineEdit::focusInEvent(QFocusEvent* event)
 
 void EntryLineEdit::focusOutEvent(QFocusEvent* event)
 {
+    const MenuBarSelection selection(*this);
     QLineEdit::focusOutEvent(event);
+    selection.keepFor(*this, *event);
     if (!EntryKeys::focusLossCommits(event->reason())) {
         FieldCommit::leftUncommitted(this);
         return;

@@ -14,6 +14,12 @@ QPointer<QWidget>& waiting()
     return field;
 }
 
+QPointer<QWidget>& heldByMenuBar()
+{
+    static QPointer<QWidget> control;
+    return control;
+}
+
 bool isEntry(const QWidget* widget)
 {
     return qobject_cast<const EntryLineEdit*>(widget) || qobject_cast<const TaNoHighAsciiNoTilde*>(widget);
@@ -39,8 +45,24 @@ QWidget* FieldCommit::typedField()
 
 QWidget* FieldCommit::editTarget()
 {
-    QWidget* field = typedField();
-    return field ? field : QApplication::focusWidget();
+    if (QWidget* field = typedField())
+        return field;
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* held = heldByMenuBar();
+    if (focus && held && focus->inherits("QMenuBar") && held->window() == focus->window() && held->isVisible())
+        return held;
+    return focus;
+}
+
+void FieldCommit::menuBarTookFrom(QWidget* control)
+{
+    heldByMenuBar() = control;
+}
+
+void FieldCommit::menuBarGaveBack(const QWidget* control)
+{
+    if (heldByMenuBar() == control)
+        heldByMenuBar() = nullptr;
 }
 
 void FieldCommit::commitTyped(const QWidget* window)

@@ -16,8 +16,14 @@ namespace FieldCommit {
 // The field being typed in, or null.
 QWidget* typedField();
 // What the Edit items act on: the field being typed in, or else the control
-// that has the keyboard focus.
+// that has the keyboard focus, or the one the menu bar's keyboard holds it
+// for.
 QWidget* editTarget();
+// The menu bar took the keyboard from the control, a field only read and
+// copied: the Edit items act on it while the bar holds the keyboard.
+void menuBarTookFrom(QWidget* control);
+// The control has the focus again: the bar holds nothing for it.
+void menuBarGaveBack(const QWidget* control);
 // Commits the field being typed in, when it belongs to `window` (to any
 // window when null). Its boxes and failures are told by the field's own
 // commit.

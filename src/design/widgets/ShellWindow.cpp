@@ -112,6 +112,12 @@ void ShellWindow::showEvent(QShowEvent* event)
             FailureReporter::report(
                 FailureReporter::exceptionText(QLatin1String(metaObject()->className()), QStringLiteral("Event_Open")));
         }
+        // The window opens with the keyboard on itself, no control holding
+        // it: its own keys (the space bar's refresh) reach it, and no key
+        // moves a control the user has not chosen. It takes the keyboard as
+        // it becomes active; later activations leave it where the user put
+        // it.
+        setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
 }

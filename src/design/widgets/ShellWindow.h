@@ -44,7 +44,8 @@ protected:
     // title for a window that carries no design name.
     ShellWindow(int code, const QString& title, Title kind, bool withMenuBar);
 
-    // The window's Open event (once, before it is first shown).
+    // The window's Open event (once, before it is first shown); the window
+    // then holds the keyboard focus itself.
     virtual void Event_Open();
     // The window's Close event.
     virtual void Event_Close();

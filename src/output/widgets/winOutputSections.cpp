@@ -193,7 +193,10 @@ void winOutput::ClearLocateSections()
     cnSection->WhiteBackground();
     const int s = efStart->value;
     const int e = efEnd->value;
-    if (s < e)
+    // A range from the bow that ends nearer it than one interval holds one
+    // section alone, at 1 cm: like a single station, it has no band.
+    const bool loneBowSection = s == 0 && e < efInterval->value;
+    if (s < e && !loneBowSection)
         cnSection->DrawStartStopVerticalBlock(10 * s, 10 * e, RangeBand);
     DrawProfileGraphicBlock();
     for (int station : aiLoc)

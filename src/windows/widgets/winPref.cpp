@@ -99,6 +99,9 @@ winPref::winPref()
     handlers.reported("efHalfAngBow Open", [this] { efHalfAngBow_Open(); });
     handlers.reported("efHalfAngStern Open", [this] { efHalfAngStern_Open(); });
     Event_Open();
+    // The window opens with the keyboard on itself: no key changes a
+    // preference the user has not chosen.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void winPref::Layout()

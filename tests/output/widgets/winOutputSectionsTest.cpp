@@ -198,3 +198,46 @@ TEST_F(OutputWindow, AnArrowCommitsItsFieldsTypedTextFirst)
     EXPECT_EQ(w->efInterval->text(), "21");
     EXPECT_EQ(w->laInterval->Value(), 21);
 }
+
+// The range band behind the marks, read from the locator's pixels: drawn
+// for a range of sections, not for one section alone, whether at the start
+// station or at the bow's 1 cm.
+TEST_F(OutputWindow, TheLocatorShadesARangeButNotALoneSection)
+{
+    const QColor band(240, 235, 235);
+    const struct {
+        const char* what;
+        int start, end, interval;
+        QVector<int> stations;
+        // A station inside the range, where a band shows; -1 for none.
+        int inBand;
+    } cases[] = {
+        {"the start and end at the station opened", 250, 250, 5, {2500}, -1},
+        {"start 0, end 3, interval 5: one section at the bow", 0, 3, 5, {10}, -1},
+        {"start 100, end 200, interval 30", 100, 200, 30, {1000, 1300, 1600, 1900}, 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        ASSERT_FALSE(w->cbBow->isChecked());
+        ASSERT_FALSE(w->cbStern->isChecked());
+        type(w, w->efStart, c.start);
+        type(w, w->efEnd, c.end);
+        type(w, w->efInterval, c.interval);
+        ASSERT_EQ(w->aiLoc, c.stations);
+        const QColor mark = k.PAL->colorLocation;
+        for (int station : c.stations)
+            EXPECT_TRUE(columnHolds(w->cnSection, columnOf(w->cnSection, station), mark)) << station;
+        const QImage& image = w->cnSection->image();
+        int banded = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                banded += image.pixelColor(x, y) == band ? 1 : 0;
+        if (c.inBand < 0)
+            EXPECT_EQ(banded, 0) << "a band is drawn behind a lone section";
+        else
+            EXPECT_TRUE(columnHolds(w->cnSection, columnOf(w->cnSection, c.inBand), band)) << "no band";
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
