@@ -658,7 +658,7 @@ QString DesignEditJudge::valuesNoHullHolds(const Kayak& design, const WriteReadC
     if (fault.isEmpty() || !before)
         return fault;
     const std::vector<Changed> changed = changes(*before, content);
-    return fault + changedValues(changed, QStringLiteral("comes")) + wayBack(changed);
+    return fault + changedValues(changed, QStringLiteral("comes")) + wayBack(changed, before->values, content);
 }
 
 QString DesignEditJudge::valuesChangedFrom(const Kayak& design, const WriteReadCore::CopyParts& before)

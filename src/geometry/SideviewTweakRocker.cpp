@@ -106,7 +106,10 @@ void Sideview::rockerProfileTransferToNowCore(const DesignWrite& write)
         if (c.rockPoints().uBound() == -1)
             return;
         const Int2Array before = c.rockPoints();
+        const bool proposal = c.holdsItsProposal();
         enforceReasonableTweakRock(write);
+        if (proposal)
+            c.keepAsProposal();
         // Points the repairs moved change the rocker in force.
         if (!c.rockPoints().rfSameAsAnother(before) && owner.UM)
             owner.UM->ItemChanged(QStringLiteral("twkRock"));
@@ -115,12 +118,13 @@ void Sideview::rockerProfileTransferToNowCore(const DesignWrite& write)
             // force (the sections with it) and the rows are dropped.
             setTweakActive(write, false);
             c.clearPoints(write);
-        } else if (isRuleViolationTweakRock() && isTweakActive()) {
+        } else if (isRuleViolationTweakRock() && (isTweakActive() || !proposal)) {
             // The points stay for the designer to mend; only the tweak is
-            // taken out of force, and the reason is shown. A tweak already
-            // off shapes no hull: its points are kept as they are, and
-            // nothing is told of a switch that did not happen.
-            setTweakActive(write, false);
+            // taken out of force, and the reason is shown. The window's own
+            // proposal, untouched and not in use, is the program's, not the
+            // designer's: the rule it breaks is not told as the designer's.
+            if (isTweakActive())
+                setTweakActive(write, false);
             int location = 0;
             const int code = c.whichRuleViolated(location);
             QString text = QStringLiteral("Rocker tweak not in use: ");

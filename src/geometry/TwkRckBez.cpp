@@ -255,6 +255,7 @@ void TwkRckBez::initialValuesProposed(const DesignWrite& write)
                 return added >= 0;
             });
     });
+    keepAsProposal();
 }
 
 double TwkRckBez::rY_AtPointX(int x)

@@ -77,7 +77,8 @@ TEST_F(DroppedDesign, DontSaveTakesBackTheDesignAsItOpenedWithoutARefusal)
 // bow, its tweak switched off, the design changed in the profile. File > New
 // hands the window's curve over, which finds the loop. "Don't Save"
 // drops the design with all the hand-over found: nothing is told. "Save"
-// and "Cancel" keep it, and the loop is told once.
+// and "Cancel" keep it, and the loop of the file's points is told once;
+// the loop of the window's own proposal, not the designer's, is not.
 TEST_F(DroppedDesign, WhatTheFrontTweakWindowFindsIsToldUnlessTheDesignIsDropped)
 {
     const QString loop = QStringLiteral("Rocker tweak not in use: a loop was present -- Location: ");
@@ -144,10 +145,15 @@ TEST_F(DroppedDesign, WhatTheFrontTweakWindowFindsIsToldUnlessTheDesignIsDropped
             EXPECT_EQ(told, QString()) << "the design dropped tells nothing";
             EXPECT_EQ(WindowList::front(), winBegin::instance());
             EXPECT_EQ(stored(DesignStore::iRock_B), bowFactor) << "the design as it opened is back";
-        } else {
+        } else if (c.fromFile) {
             // The loop, once, before what a save tells.
             EXPECT_TRUE(told.startsWith(loop)) << told.toStdString();
             EXPECT_EQ(told.count(loop), 1) << told.toStdString();
+            EXPECT_EQ(WindowList::front() == winBegin::instance(), c.answer == 1);
+        } else {
+            // The window's own proposal is the program's, not in use: the
+            // loop it makes is not told as the designer's.
+            EXPECT_EQ(told.count(loop), 0) << told.toStdString();
             EXPECT_EQ(WindowList::front() == winBegin::instance(), c.answer == 1);
         }
         EXPECT_FALSE(boxes.anyUp());

@@ -15,6 +15,7 @@
 #include "core/DesignStoreIndex.h"
 #include "core/WindowManager.h"
 #include "design/DesignFixtures.h"
+#include "geometry/Sideview.h"
 #include "persistence/DesignFolders.h"
 #include "windows/widgets/winBegin.h"
 
@@ -213,11 +214,12 @@ INSTANTIATE_TEST_SUITE_P(DesignWindows, NoticeWhenTheDesignStays, ::testing::Val
 namespace {
 
 // The tutor with its waterline entering 1 cm behind the bow, as Skerry, no
-// tweak points: the rocker window's proposal for it loops, which its opening
-// tells. Leaving the design by any route then asks nothing (the proposal is
+// tweak points: the rocker window's proposal for it loops. The proposal is
+// the program's, its tweak off, so the window only looked at tells nothing
+// of it. Leaving the design by any route then asks nothing (the proposal is
 // as loaded) and tells nothing; File > Open tells only what the file's own
 // entry found.
-TEST_F(OpenFromEveryWindowBase, AProposalToldAsTheRockerWindowOpensIsNotToldAgainAsTheDesignIsLeft)
+TEST_F(OpenFromEveryWindowBase, ALoopingProposalIsToldNeitherAsTheRockerWindowOpensNorAsTheDesignIsLeft)
 {
     const MenuWindow* rockerWindow = nullptr;
     for (const MenuWindow& w : menuWindows()) {
@@ -236,7 +238,8 @@ TEST_F(OpenFromEveryWindowBase, AProposalToldAsTheRockerWindowOpensIsNotToldAgai
         const qsizetype opening = dialogs.boxes.size();
         ASSERT_NE(showFromMenu(*rockerWindow), nullptr);
         const QString toldOpening = dialogs.texts(opening).join(QStringLiteral("\n||\n"));
-        ASSERT_EQ(toldOpening.count(loopNotice), 1) << toldOpening.toStdString();
+        ASSERT_TRUE(app.Vorn->SV->isRuleViolationTweakRock()) << "the proposal does not loop";
+        ASSERT_EQ(toldOpening, QString());
 
         const qsizetype before = dialogs.boxes.size();
         const qsizetype asked = dialogs.questions.size();
