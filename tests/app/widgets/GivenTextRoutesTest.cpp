@@ -42,9 +42,12 @@ using namespace MenuWindows;
 const QString longRun(200, QLatin1Char('7'));
 
 // The texts given: each with a character no number field's keys type, a
-// negative zero, and a run of digits longer than any field reads.
-const QStringList givenTexts = {QStringLiteral("1e3"), QStringLiteral("60,5"), QStringLiteral("6\u00e95"),
-                                QStringLiteral("12abc"), QStringLiteral(" 65"), QStringLiteral("-0"), longRun};
+// negative zero, a lone accented letter (what a postfix accent sends to
+// replace the letter before the caret), and a run of digits longer than any
+// field reads.
+const QStringList givenTexts = {QStringLiteral("1e3"),  QStringLiteral("60,5"), QStringLiteral("6\u00e95"),
+                                QStringLiteral("12abc"), QStringLiteral(" 65"), QStringLiteral("-0"),
+                                QStringLiteral("\u00e9"), longRun};
 
 enum class Route { CtrlV, ContextMenu, Drop, InputMethod, InputMethodReplacing };
 
