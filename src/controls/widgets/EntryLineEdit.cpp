@@ -59,8 +59,7 @@ void EntryLineEdit::screened(const std::optional<QString>& given, Route&& route)
         return;
     // A field with no room left takes nothing, as from the keys, and the
     // validator sees no change: a text it would refuse for its characters
-    // is refused all the same. One of digits alone tells nothing, as the
-    // keys tell nothing there.
+    // is refused all the same.
     if (refusal.isEmpty() && offered) {
         if (const auto* screen = qobject_cast<const NumberKeysValidator*>(validator())) {
             for (const QChar c : *offered) {

@@ -49,7 +49,7 @@ bool NumberKeysValidator::takes(QChar c) const
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (takesPoint && c == QLatin1Char('.'));
 }
 
-QValidator::State NumberKeysValidator::validate(QString& input, int& pos) const
+QValidator::State NumberKeysValidator::validate(QString& input, int&) const
 {
     // Text the field's own code wrote (an edit always leaves the field
     // modified): its value as it shows it, which may hold a sign.
@@ -61,11 +61,6 @@ QValidator::State NumberKeysValidator::validate(QString& input, int& pos) const
                 field.refuseGiven(refusedCharacters(*offered));
                 return Invalid;
             }
-        }
-        // A text the field's length cut is no text given.
-        if (pos < offered->size() || input.mid(pos - offered->size(), offered->size()) != *offered) {
-            field.refuseGiven(refusedLength(*offered));
-            return Invalid;
         }
         return Acceptable;
     }
@@ -92,13 +87,5 @@ QString NumberKeysValidator::refusedCharacters(const QString& given) const
                               "digits, with a point before its decimals.")
             .arg(quoted(given));
     return QStringLiteral("The field takes digits only, so %1 was not taken. Type the number in digits.")
-        .arg(quoted(given));
-}
-
-QString NumberKeysValidator::refusedLength(const QString& given) const
-{
-    return QStringLiteral("The field holds %1 characters at most, so %2 was not taken. Type a number of %1 "
-                          "digits at most.")
-        .arg(field.maxLength())
         .arg(quoted(given));
 }

@@ -8,9 +8,10 @@ class EntryLineEdit;
 // (the keys, a paste by key, menu or mouse, a drop, the input method): the
 // field takes only the characters its keys take, digits and, where the
 // field takes one, a point. Text pasted or dropped is judged whole: text
-// with a character the keys refuse, or more than the field has room for,
-// is refused as given, with words that name it, and the field keeps the
-// text it had; none of it is cut to fit.
+// with a character the keys refuse is refused as given, with words that
+// name it, and the field keeps the text it had; none of it is read in part.
+// Digits beyond the room the field has left go as typed keys go there:
+// the line edit takes those that fit.
 //
 // A text the field's own code writes (its value shown) is not judged.
 class NumberKeysValidator : public QValidator {
@@ -26,8 +27,6 @@ public:
     // The words of a refusal of `given`, text with a character the keys
     // refuse.
     QString refusedCharacters(const QString& given) const;
-    // The words of a refusal of `given`, text the field has no room for.
-    QString refusedLength(const QString& given) const;
 
 private:
     EntryLineEdit& field;

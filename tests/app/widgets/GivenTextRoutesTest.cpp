@@ -2,9 +2,9 @@
 // has for it: pasted with Ctrl+V sent to the window or with the field's
 // context menu, dragged and dropped, or sent by the input method, with and
 // without a replacement. A paste or a drop is judged whole: text with a
-// character the keys refuse, or more than the field has room for, is
-// refused in a box that quotes it, and the field and the design stay as
-// they were; none of it is cut to a number nobody gave. The input method
+// character the keys refuse is refused in a box that quotes it, and the
+// field and the design stay as they were; none of it is read in part.
+// Digits beyond the field's room go as typed keys go there. The input method
 // takes the keys' route, each refused character with the keys' beep, and a
 // replacement the keys refuse deletes nothing. A text taken is typed: the
 // field is the one being typed in.
@@ -239,7 +239,8 @@ TEST(GivenTextRoutes, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRefusesTheRestW
                         const QPoint at(field->width() - 3, field->height() / 2);
                         const int caret = field->cursorPositionAt(at);
                         shell.log.run(QStringLiteral("dropped"), [&] { drop(field, given, at); });
-                        expected = shown.left(caret) + given + shown.mid(caret);
+                        const qsizetype room = field->maxLength() - shown.size();
+                        expected = shown.left(caret) + given.left(room) + shown.mid(caret);
                         break;
                     }
                     case Route::InputMethod: {
@@ -268,20 +269,17 @@ TEST(GivenTextRoutes, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRefusesTheRestW
                     }
                     ASSERT_TRUE(field);
                     if (pastes(route.route)) {
-                        // A paste replaces the text selected; a drop adds to
-                        // the text where it falls.
-                        const qsizetype room = field->maxLength() - (route.route == Route::Drop ? shown.size() : 0);
                         bool keysTakeIt = true;
                         for (const QChar c : given)
                             keysTakeIt = keysTakeIt && keyTakes(c, point);
-                        // Digits into a field with no room left: nothing taken
-                        // and nothing told, as from the keys.
-                        const bool full = keysTakeIt && room == 0;
-                        refused = !keysTakeIt || (given.size() > room && !full);
-                        if (refused || full)
+                        refused = !keysTakeIt;
+                        // A paste replaces the text selected, a drop adds to
+                        // the text where it falls; digits beyond the field's
+                        // room go as typed keys go there.
+                        if (refused)
                             expected = shown;
                         else if (route.route != Route::Drop)
-                            expected = given;
+                            expected = given.left(field->maxLength());
                     }
                     EXPECT_EQ(field->text().toStdString(), expected.toStdString()) << "what the field shows";
                     EXPECT_EQ(shell.dialogs.beeps - beeps, expectedBeeps) << "the keys' beeps";
