@@ -156,14 +156,13 @@ void EntryLineEdit::dropEvent(QDropEvent* event)
         QLineEdit::dropEvent(event);
         refused = !refusal.isEmpty();
     });
-    // A text refused is not taken, so the place it was dragged from keeps it.
-    if (refused) {
+    // A text refused, or one the field had no room for, is not taken, so
+    // the place it was dragged from keeps it.
+    if (refused || text() == before) {
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
     }
-    if (text() == before)
-        return;
     // A text dropped is typed: the field is the one being typed in, and it
     // commits where the user acts next. Another window in front holds the
     // keyboard for now.

@@ -152,8 +152,10 @@ void pasteFromContextMenu(QLineEdit* field)
 }
 
 // The text dragged from another program and dropped at `at`, as the
-// platform sends the drag: it enters, moves and drops.
-void drop(QLineEdit* field, const QString& text, QPoint at)
+// platform sends the drag: it enters, moves and drops. `taken` tells
+// whether the drop was accepted, which lets the program it came from take
+// it away for a move.
+void drop(QLineEdit* field, const QString& text, QPoint at, bool& taken)
 {
     QMimeData data;
     data.setText(text);
@@ -164,6 +166,7 @@ void drop(QLineEdit* field, const QString& text, QPoint at)
     QCoreApplication::sendEvent(field, &move);
     QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(field, &dropped);
+    taken = dropped.isAccepted() && dropped.dropAction() != Qt::IgnoreAction;
     QApplication::processEvents();
 }
 
@@ -223,6 +226,7 @@ TEST(GivenTextRoutes, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRefusesTheRestW
                     QString expected = shown;
                     int expectedBeeps = 0;
                     bool refused = false;
+                    bool dropTaken = false;
                     switch (route.route) {
                     case Route::CtrlV:
                         field->selectAll();
@@ -238,7 +242,7 @@ TEST(GivenTextRoutes, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRefusesTheRestW
                         WindowDrive::settle(window);
                         const QPoint at(field->width() - 3, field->height() / 2);
                         const int caret = field->cursorPositionAt(at);
-                        shell.log.run(QStringLiteral("dropped"), [&] { drop(field, given, at); });
+                        shell.log.run(QStringLiteral("dropped"), [&] { drop(field, given, at, dropTaken); });
                         const qsizetype room = field->maxLength() - shown.size();
                         expected = shown.left(caret) + given.left(room) + shown.mid(caret);
                         break;
@@ -280,6 +284,10 @@ TEST(GivenTextRoutes, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRefusesTheRestW
                             expected = shown;
                         else if (route.route != Route::Drop)
                             expected = given.left(field->maxLength());
+                        // What the field took is all the drop takes from
+                        // where it came.
+                        if (route.route == Route::Drop)
+                            EXPECT_EQ(dropTaken, expected != shown) << "the drop's outcome tells another";
                     }
                     EXPECT_EQ(field->text().toStdString(), expected.toStdString()) << "what the field shows";
                     EXPECT_EQ(shell.dialogs.beeps - beeps, expectedBeeps) << "the keys' beeps";
