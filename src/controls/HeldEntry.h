@@ -12,8 +12,8 @@ public:
     // holds, as the field shows them, in the unit it shows them in ("cm", or
     // empty for a plain number); `inSteps` when the field keeps only some
     // values (even millimetres) and took the nearest. `typed` is the number
-    // the text reads, beyond the range the field's value has if it was so
-    // (a number of more than 12 digits is named by its count of digits).
+    // the text reads, even one beyond the range of the field's value (one of
+    // more than 12 digits is named by its count of digits).
     HeldEntry(double typed, double held, const QString& unit, bool inSteps = false);
     ~HeldEntry();
     HeldEntry(const HeldEntry&) = delete;

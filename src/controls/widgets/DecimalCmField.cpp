@@ -97,6 +97,7 @@ void DecimalCmField::Event_LostFocus()
     value2Text();
     std::optional<HeldEntry> held;
     if (typed && *typed >= 0)
-        held.emplace(EntryText::typedFigure(*typed, read, *typed / 10.0), value / 10.0, QStringLiteral("cm"), kept == value && kept != *typed);
+        held.emplace(EntryText::typedFigure(*typed, read, *typed / 10.0), value / 10.0, QStringLiteral("cm"),
+                     kept == value && kept != *typed);
     emit TellWindowLostFocus();
 }

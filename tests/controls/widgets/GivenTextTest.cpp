@@ -69,7 +69,8 @@ void expectReplacedInLine(const char* name, const QString& shown, const QString&
 
 TEST(GivenText, AReplacementTheKeysRefuseDeletesNothing)
 {
-    expectReplacedInLine<Ef_KayakName>("the name", QStringLiteral("Re"), QStringLiteral("\u00e9"), QStringLiteral("Re"), 0);
+    expectReplacedInLine<Ef_KayakName>("the name", QStringLiteral("Re"), QStringLiteral("\u00e9"),
+                                       QStringLiteral("Re"), 0);
     expectReplacedInLine<Ef_KayakName>("the name", QStringLiteral("Re"), QStringLiteral("a"), QStringLiteral("Ra"), 0);
     expectReplacedInLine<EditField_PosIntegerMemory>("a factor", QStringLiteral("35"), QStringLiteral("\u2075"),
                                                      QStringLiteral("35"), 1);
