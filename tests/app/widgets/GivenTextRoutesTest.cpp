@@ -185,7 +185,8 @@ TEST(GivenTextRoutes, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRefusesTheRestW
 {
     TutorShell shell;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    // The start window first, as a user meets it when a session starts.
+    // The start window first, opened over the tutor as the session starts
+    // (File > New chosen after the preferences window did not open it).
     std::vector<WindowItem> items;
     for (const WindowItem& item : windowItems()) {
         if (item.code == WindowManager::Begin)
