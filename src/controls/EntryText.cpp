@@ -83,6 +83,11 @@ int EntryText::truncatedInt(double value)
     return static_cast<int>(value);
 }
 
+double EntryText::typedFigure(int reading, double read, double shown)
+{
+    return reading == INT_MAX || reading == INT_MIN ? read : shown;
+}
+
 int EntryText::roundedInt(double value)
 {
     return truncatedInt(std::round(value));

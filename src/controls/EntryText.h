@@ -21,6 +21,11 @@ public:
     // Drops the fraction; NaN gives 0, and numbers outside the 32-bit range
     // give its nearest end.
     static int truncatedInt(double value);
+    // The number a field names as typed: `read`, the text's leading number in
+    // the unit the field shows, when the value read from it (`reading`) stands
+    // at an end of the 32-bit range, where the number typed may lie beyond
+    // it; else `shown`, the value read as the field shows it.
+    static double typedFigure(int reading, double read, double shown);
     // The nearest whole number, halves away from zero, within the 32-bit range.
     static int roundedInt(double value);
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberFormat.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -19,6 +20,12 @@ std::optional<Held> windowHeld;
 
 QString shown(double value, const QString& unit)
 {
+    // A number of more digits than a figure here shows exactly is named by
+    // its count of digits, as typed: no figure of its own that nobody typed.
+    if (!std::isfinite(value))
+        return QStringLiteral("number of more than 308 digits");
+    if (std::abs(value) >= 1e12)
+        return QStringLiteral("%1-digit number").arg(int(std::floor(std::log10(std::abs(value)))) + 1);
     const QString number = NumberFormat::format(value, QStringLiteral("#,##0.##"));
     return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
 }

@@ -11,7 +11,9 @@ public:
     // For the time of the commit: the value typed and the value the field
     // holds, as the field shows them, in the unit it shows them in ("cm", or
     // empty for a plain number); `inSteps` when the field keeps only some
-    // values (even millimetres) and took the nearest.
+    // values (even millimetres) and took the nearest. `typed` is the number
+    // the text reads, even one beyond the range of the field's value (one of
+    // more than 12 digits is named by its count of digits).
     HeldEntry(double typed, double held, const QString& unit, bool inSteps = false);
     ~HeldEntry();
     HeldEntry(const HeldEntry&) = delete;

@@ -12,6 +12,7 @@
 DecimalCmField::DecimalCmField(QWidget* parent)
     : EntryLineEdit(parent)
 {
+    screenAsNumber(true);
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
 
@@ -77,8 +78,10 @@ void DecimalCmField::Event_LostFocus()
     }
     // The value as typed, before the field keeps it to the values it takes.
     std::optional<int> typed;
+    double read = 0.0;
     if (!text().isEmpty() && !textShowsValue) {
         typed = EntryText::tenthsFromText(text());
+        read = EntryText::leadingNumber(text());
         value = typedValue(*typed);
     }
     const int kept = value;
@@ -94,6 +97,7 @@ void DecimalCmField::Event_LostFocus()
     value2Text();
     std::optional<HeldEntry> held;
     if (typed && *typed >= 0)
-        held.emplace(*typed / 10.0, value / 10.0, QStringLiteral("cm"), kept == value && kept != *typed);
+        held.emplace(EntryText::typedFigure(*typed, read, *typed / 10.0), value / 10.0, QStringLiteral("cm"),
+                     kept == value && kept != *typed);
     emit TellWindowLostFocus();
 }

@@ -1,6 +1,7 @@
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 
 #include "controls/ArrowStep.h"
+#include "controls/EntryText.h"
 #include "controls/HeldEntry.h"
 
 #include <optional>
@@ -45,10 +46,11 @@ void EditField_PosIntegerMemory::Event_LostFocus()
     // An emptied text reads as 0 and is no value typed.
     const bool typedOne = !textShowsValue() && !text().trimmed().isEmpty();
     const int typed = reading();
+    const double read = EntryText::leadingNumber(text());
     maxMin();
     value2Text();
     std::optional<HeldEntry> held;
     if (typedOne)
-        held.emplace(typed, value, QString());
+        held.emplace(EntryText::typedFigure(typed, read, typed), value, QString());
     emit TellWindowLostFocus();
 }

@@ -29,10 +29,17 @@ void InputMethodKeys::deliver(QWidget& field, QInputMethodEvent& event,
         rest(&event);
         return;
     }
-    // The composition ends and the text it replaces goes, then the text
-    // sent is typed, then what is composed next shows.
-    QInputMethodEvent ended;
-    ended.setCommitString(QString(), event.replacementStart(), event.replacementLength());
+    // The composition ends. The text a commit replaces is selected, so the
+    // first character the keys take types over it, as keys typed over a
+    // selection do, and a replacement they refuse deletes nothing.
+    const bool replaces = event.replacementLength() > 0;
+    const int caret = field.inputMethodQuery(Qt::ImCursorPosition).toInt();
+    QList<QInputMethodEvent::Attribute> replaced;
+    if (replaces)
+        replaced.append(QInputMethodEvent::Attribute(QInputMethodEvent::Selection,
+                                                     qMax(0, caret + event.replacementStart()),
+                                                     event.replacementLength()));
+    QInputMethodEvent ended(QString(), replaced);
     rest(&ended);
     const QPointer<QWidget> alive(&field);
     for (const QChar c : sent) {
@@ -41,7 +48,15 @@ void InputMethodKeys::deliver(QWidget& field, QInputMethodEvent& event,
         QKeyEvent press(QEvent::KeyPress, keyOf(c), Qt::NoModifier, QString(c));
         key(&press);
     }
-    if (alive && !event.preeditString().isEmpty()) {
+    if (!alive)
+        return;
+    // Nothing typed over the text to replace: it stays as it was, the caret
+    // where it stood.
+    if (replaces && !field.inputMethodQuery(Qt::ImCurrentSelection).toString().isEmpty()) {
+        QInputMethodEvent kept(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, caret, 0)});
+        rest(&kept);
+    }
+    if (!event.preeditString().isEmpty()) {
         QInputMethodEvent composing(event.preeditString(), event.attributes());
         rest(&composing);
     }

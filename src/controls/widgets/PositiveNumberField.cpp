@@ -10,6 +10,7 @@ PositiveNumberField::PositiveNumberField(bool takesPoint, QWidget* parent)
     : EntryLineEdit(parent)
     , takesPoint_(takesPoint)
 {
+    screenAsNumber(takesPoint);
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue_ = false; });
 }
 

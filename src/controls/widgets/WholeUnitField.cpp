@@ -17,6 +17,7 @@ WholeUnitField::WholeUnitField(int scale, const QString& className, bool allowPo
     , className(className)
     , allowPoint(allowPoint)
 {
+    screenAsNumber(allowPoint);
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
 
@@ -126,16 +127,18 @@ void WholeUnitField::Event_LostFocus()
     if (textShowsValue && number != -1 && number == lastValue)
         return;
     const bool edited = !textShowsValue;
+    double read = 0.0;
     if (edited) {
         tidyEditedText();
         text2Value();
+        read = EntryText::leadingNumber(text());
     }
     const int typed = number;
     clampToLimits();
     value2Text();
     std::optional<HeldEntry> held;
     if (edited && typed >= 0)
-        held.emplace(shownNumber(typed), shownNumber(number), unitShown());
+        held.emplace(EntryText::typedFigure(typed, read, shownNumber(typed)), shownNumber(number), unitShown());
     emit TellWindowLostFocus();
 }
 

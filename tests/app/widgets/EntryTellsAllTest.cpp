@@ -20,7 +20,6 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "windows/widgets/winCurveArea.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QRadioButton>
 
@@ -98,14 +97,13 @@ TEST_F(EntryTellsAll, CreatesShortDesignsAsTheWindowsKeepThemAndTheyOpenAgainAsM
         QRadioButton* width[] = {start->rbThin, start->rbAve, start->rbFat};
         QTest::mouseClick(width[m.width - 1], Qt::LeftButton);
         WindowDrive::type(start, start->efName, QStringLiteral("Tiny"));
-        // The length field takes digits from the keys; a length in tenths
-        // of a centimetre comes pasted.
-        QGuiApplication::clipboard()->setText(QLatin1String(m.length));
+        // The length field takes whole centimetres from the keys and from a
+        // paste alike; a length in tenths of a centimetre is written into it
+        // as the program's code writes a text, and read as it is left.
         WindowDrive::activate(start);
         start->tfLength->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([start] { return start->tfLength->hasFocus(); }, 1000));
-        QTest::keyClick(start->tfLength, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(start->tfLength, Qt::Key_V, Qt::ControlModifier);
+        start->tfLength->setText(QLatin1String(m.length));
         ASSERT_EQ(start->tfLength->text(), QLatin1String(m.length));
         QTest::keyClick(start->tfLength, Qt::Key_Tab);
         WindowDrive::type(start, start->tfDisplacement, QLatin1String(m.kg));
