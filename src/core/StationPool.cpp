@@ -17,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #ifdef __linux__
@@ -78,17 +79,19 @@ int defaultThreads()
 }
 
 // The pool's threads live as long as the program, each keeping its seat
-// and so its stretch of stations.
+// and so its stretch of stations. The pool itself is never taken down: a
+// thread it could not make (the system out of threads or address space)
+// counts in it as busy for good, and taking it down would wait for that
+// thread to end; the threads it has are idle when the program ends.
 QThreadPool& workers()
 {
-    static QThreadPool pool;
-    static const bool kept = [] {
-        pool.setExpiryTimeout(-1);
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool;
+        made->setExpiryTimeout(-1);
         pthread_atfork(nullptr, nullptr, [] { forked.store(true); });
-        return true;
+        return made;
     }();
-    (void)kept;
-    return pool;
+    return *pool;
 }
 
 // What one station told, in order.
@@ -266,28 +269,60 @@ struct Pass {
     }
 };
 
-// A worker's part of a pass. The pass reaches it through an atomic, so
-// that what the calling thread made of the pass before starting it is seen
-// by the worker whatever the pool hands over with it.
+// A worker's part of a pass, handed to the pool. The pool may run it late,
+// when the pass has ended, or never: a thread the pool could not make keeps
+// the work it was made for and never runs it, and the work is then neither
+// run nor in the pool's queue. So the calling thread waits only for the
+// workers that began before it was through the stations, and a worker that
+// begins after that finds its part taken and leaves the pass alone. The
+// worker is freed by whichever of the two lets go of it last; one the pool
+// never runs is never freed, a few bytes for each thread that could not be
+// made.
 class Worker final : public QRunnable {
 public:
     Worker() { setAutoDelete(false); }
     void hand(Pass* pass) { handed.store(pass, std::memory_order_release); }
     void run() override
     {
-        Pass* pass = handed.load(std::memory_order_acquire);
-        working = true;
-        // The seats beyond the pass's threads share the stretches in turn.
-        pass->runStations(1 + (workerSeat() - 1) % std::max(1, pass->stretchCount - 1));
-        working = false;
-        const std::lock_guard<std::mutex> lock(pass->mutex);
-        pass->finished.fetch_add(1, std::memory_order_release);
-        // Told under the lock: the pass may end as soon as it is released.
-        pass->allDone.notify_all();
+        int waiting = Waiting;
+        if (state.compare_exchange_strong(waiting, Running, std::memory_order_acq_rel)) {
+            Pass* pass = handed.load(std::memory_order_acquire);
+            working = true;
+            // The seats beyond the pass's threads share the stretches in turn.
+            pass->runStations(1 + (workerSeat() - 1) % std::max(1, pass->stretchCount - 1));
+            working = false;
+            const std::lock_guard<std::mutex> lock(pass->mutex);
+            pass->finished.fetch_add(1, std::memory_order_release);
+            // Told under the lock: the pass may end as soon as it is released.
+            pass->allDone.notify_all();
+        }
+        letGo();
+    }
+    // Called by the calling thread once it is through the stations: whether
+    // this worker began its part, and so is to be waited for. One that has
+    // not begun never will.
+    bool began()
+    {
+        int waiting = Waiting;
+        return !state.compare_exchange_strong(waiting, TooLate, std::memory_order_acq_rel);
+    }
+    // The pool has let go of the worker without running it (taken back out
+    // of its queue): the calling thread holds it alone.
+    void takenBack() { letGo(); }
+    void letGo()
+    {
+        if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
     }
 
 private:
+    ~Worker() override = default;
+
+    enum { Waiting, Running, TooLate };
     std::atomic<Pass*> handed{nullptr};
+    std::atomic<int> state{Waiting};
+    // The calling thread and the pool.
+    std::atomic<int> holders{2};
 };
 
 void tell(const Told& told)
@@ -384,19 +419,31 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     // for one of them rather than have a thread of a new seat made for it.
     if (pool.maxThreadCount() != spread - 1)
         pool.setMaxThreadCount(spread - 1);
-    std::vector<std::unique_ptr<Worker>> helpers;
+    std::vector<Worker*> helpers;
     helpers.reserve(static_cast<std::size_t>(spread - 1));
     for (int t = 1; t < spread; ++t) {
-        helpers.push_back(std::make_unique<Worker>());
-        helpers.back()->hand(&pass);
-        pool.start(helpers.back().get());
+        // Short of memory, the pass runs on the threads it has handed work to.
+        auto* helper = new (std::nothrow) Worker;
+        if (!helper)
+            break;
+        helper->hand(&pass);
+        helpers.push_back(helper);
+        pool.start(helper);
     }
+    // This thread runs every station no other thread has taken: a thread
+    // that could not be made or has not started leaves its stations to the
+    // threads there are.
     pass.runStations(0);
-    // A worker that has not started finds no station left: it is taken back.
+    // A worker still in the pool's queue is taken back; one that has not
+    // begun its part, whether its thread is on its way or will never be,
+    // finds no station left when it does and is not waited for.
     int started = 0;
-    for (const std::unique_ptr<Worker>& helper : helpers) {
-        if (!pool.tryTake(helper.get()))
+    for (Worker* helper : helpers) {
+        if (pool.tryTake(helper))
+            helper->takenBack();
+        else if (helper->began())
             ++started;
+        helper->letGo();
     }
     // The last runs end within a station or two of this thread's: it looks
     // for them a moment before it sleeps, so that the pass does not end a
