@@ -10,6 +10,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -29,6 +30,7 @@ namespace {
 
 // No machine this program meets has more cores than this worth a thread.
 constexpr int kMostThreads = 64;
+static_assert(StationPool::kMostSeats >= 2 * kMostThreads);
 
 // How long the calling thread looks for the pass's last workers before it
 // sleeps: about 50 microseconds, a few of the pass's stations.
@@ -168,15 +170,61 @@ Holder::~Holder()
 // The seat of a pool thread, kept for its life: the same thread takes the
 // same stretch of stations pass after pass, so that what a station's work
 // reads of the pass before (its kept solves, its kept polygon) is still in
-// that core's cache. The calling thread's seat is 0.
-std::atomic<int> seatsGiven{0};
-thread_local int seat = 0;
+// that core's cache, and what a reader keeps for the pool's threads it keeps
+// by seat. The calling thread's seat is 0; a thread that ends gives its seat
+// back for the next thread the pool makes, so that the seats in use are
+// never more than the threads alive.
+class Seats {
+public:
+    int take()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        for (int s = 1; s < StationPool::kMostSeats; ++s) {
+            if (!taken[static_cast<std::size_t>(s)]) {
+                taken[static_cast<std::size_t>(s)] = true;
+                return s;
+            }
+        }
+        return 0;
+    }
+    void giveBack(int s)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        taken[static_cast<std::size_t>(s)] = false;
+    }
 
+private:
+    std::mutex mutex;
+    std::array<bool, StationPool::kMostSeats> taken{};
+};
+
+// Never taken down: a pool thread may end after the program's statics.
+Seats& seats()
+{
+    static Seats* const all = new Seats;
+    return *all;
+}
+
+struct Seat {
+    int number = 0;
+    Seat() = default;
+    Seat(const Seat&) = delete;
+    Seat& operator=(const Seat&) = delete;
+    ~Seat()
+    {
+        if (number != 0)
+            seats().giveBack(number);
+    }
+};
+thread_local Seat mySeat;
+
+// The worker's seat, taken on its first pass; 0 when every seat is taken
+// (more threads alive than the pool ever holds, while some are ending).
 int workerSeat()
 {
-    if (seat == 0)
-        seat = 1 + seatsGiven.fetch_add(1);
-    return seat;
+    if (mySeat.number == 0)
+        mySeat.number = seats().take();
+    return mySeat.number;
 }
 
 // One spread pass: the stations, in one stretch of neighbours for each
@@ -284,12 +332,14 @@ public:
     void hand(Pass* pass) { handed.store(pass, std::memory_order_release); }
     void run() override
     {
+        // A thread without a seat leaves its part to the others.
+        const int mine = workerSeat();
         int waiting = Waiting;
-        if (state.compare_exchange_strong(waiting, Running, std::memory_order_acq_rel)) {
+        if (mine != 0 && state.compare_exchange_strong(waiting, Running, std::memory_order_acq_rel)) {
             Pass* pass = handed.load(std::memory_order_acquire);
             working = true;
             // The seats beyond the pass's threads share the stretches in turn.
-            pass->runStations(1 + (workerSeat() - 1) % std::max(1, pass->stretchCount - 1));
+            pass->runStations(1 + (mine - 1) % std::max(1, pass->stretchCount - 1));
             working = false;
             const std::lock_guard<std::mutex> lock(pass->mutex);
             pass->finished.fetch_add(1, std::memory_order_release);
@@ -359,6 +409,11 @@ bool StationPool::inStation()
 bool StationPool::onWorker()
 {
     return working;
+}
+
+int StationPool::seat()
+{
+    return working ? mySeat.number : 0;
 }
 
 bool StationPool::holdsLogLine(const QString& line)

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -182,6 +183,39 @@ TEST(StationPool, AtSeveralThreadsTheStationsRunOnMoreThanOne)
     StationPool::setThreads(0);
     EXPECT_GT(threads.size(), 1);
     EXPECT_TRUE(nestedOnItsThread.load());
+}
+
+// Each pool thread that runs a station's work holds a seat of its own, from
+// 1 up, for as long as it runs, and the calling thread holds none; threads
+// the pool lets go of and makes anew as the count changes take seats freed
+// by those that ended.
+TEST(StationPool, EachWorkerHoldsASeatOfItsOwn)
+{
+    const QThread* caller = QThread::currentThread();
+    std::mutex mutex;
+    std::map<int, QSet<const QThread*>> threadsOfSeat;
+    bool callerUnseated = true;
+    for (const int threads : {4, 2, 7, 3, 7}) {
+        StationPool::setThreads(threads);
+        for (int pass = 0; pass < 5; ++pass) {
+            threadsOfSeat.clear();
+            StationPool::forEach(48, [&](int) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (QThread::currentThread() == caller)
+                    callerUnseated = callerUnseated && StationPool::seat() == 0;
+                else
+                    threadsOfSeat[StationPool::seat()].insert(QThread::currentThread());
+            });
+            for (const auto& [seat, on] : threadsOfSeat) {
+                EXPECT_GE(seat, 1) << threads << " threads";
+                EXPECT_LT(seat, StationPool::kMostSeats) << threads << " threads";
+                EXPECT_EQ(on.size(), 1) << "seat " << seat << ", " << threads << " threads";
+            }
+        }
+    }
+    StationPool::setThreads(0);
+    EXPECT_TRUE(callerUnseated);
 }
 
 // However many stations and threads, and however the runs of each stretch
