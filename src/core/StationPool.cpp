@@ -332,11 +332,15 @@ public:
     void hand(Pass* pass) { handed.store(pass, std::memory_order_release); }
     void run() override
     {
+        // First of all the worker reads what it was handed: that is what
+        // orders what the calling thread made of the worker and the pass
+        // before the worker's reading of it, whatever the pool hands over
+        // with it.
+        Pass* const pass = handed.load(std::memory_order_acquire);
         // A thread without a seat leaves its part to the others.
         const int mine = workerSeat();
         int waiting = Waiting;
         if (mine != 0 && state.compare_exchange_strong(waiting, Running, std::memory_order_acq_rel)) {
-            Pass* pass = handed.load(std::memory_order_acquire);
             working = true;
             // The seats beyond the pass's threads share the stretches in turn.
             pass->runStations(1 + (mine - 1) % std::max(1, pass->stretchCount - 1));
