@@ -366,7 +366,7 @@ std::size_t threadStack()
 // once with the figure of one thread, whether no thread can be made or one
 // can and the rest cannot. Run in a process of its own, started afresh, so
 // that its pool has made no thread before the limit binds.
-TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsCannotBeMade)
+TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const int room : {0, 1}) {
