@@ -10,6 +10,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #ifdef __linux__
@@ -28,6 +30,7 @@ namespace {
 
 // No machine this program meets has more cores than this worth a thread.
 constexpr int kMostThreads = 64;
+static_assert(StationPool::kMostSeats >= 2 * kMostThreads);
 
 // How long the calling thread looks for the pass's last workers before it
 // sleeps: about 50 microseconds, a few of the pass's stations.
@@ -78,17 +81,19 @@ int defaultThreads()
 }
 
 // The pool's threads live as long as the program, each keeping its seat
-// and so its stretch of stations.
+// and so its stretch of stations. The pool itself is never taken down: a
+// thread it could not make (the system out of threads or address space)
+// counts in it as busy for good, and taking it down would wait for that
+// thread to end; the threads it has are idle when the program ends.
 QThreadPool& workers()
 {
-    static QThreadPool pool;
-    static const bool kept = [] {
-        pool.setExpiryTimeout(-1);
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool;
+        made->setExpiryTimeout(-1);
         pthread_atfork(nullptr, nullptr, [] { forked.store(true); });
-        return true;
+        return made;
     }();
-    (void)kept;
-    return pool;
+    return *pool;
 }
 
 // What one station told, in order.
@@ -165,15 +170,61 @@ Holder::~Holder()
 // The seat of a pool thread, kept for its life: the same thread takes the
 // same stretch of stations pass after pass, so that what a station's work
 // reads of the pass before (its kept solves, its kept polygon) is still in
-// that core's cache. The calling thread's seat is 0.
-std::atomic<int> seatsGiven{0};
-thread_local int seat = 0;
+// that core's cache, and what a reader keeps for the pool's threads it keeps
+// by seat. The calling thread's seat is 0; a thread that ends gives its seat
+// back for the next thread the pool makes, so that the seats in use are
+// never more than the threads alive.
+class Seats {
+public:
+    int take()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        for (int s = 1; s < StationPool::kMostSeats; ++s) {
+            if (!taken[static_cast<std::size_t>(s)]) {
+                taken[static_cast<std::size_t>(s)] = true;
+                return s;
+            }
+        }
+        return 0;
+    }
+    void giveBack(int s)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        taken[static_cast<std::size_t>(s)] = false;
+    }
 
+private:
+    std::mutex mutex;
+    std::array<bool, StationPool::kMostSeats> taken{};
+};
+
+// Never taken down: a pool thread may end after the program's statics.
+Seats& seats()
+{
+    static Seats* const all = new Seats;
+    return *all;
+}
+
+struct Seat {
+    int number = 0;
+    Seat() = default;
+    Seat(const Seat&) = delete;
+    Seat& operator=(const Seat&) = delete;
+    ~Seat()
+    {
+        if (number != 0)
+            seats().giveBack(number);
+    }
+};
+thread_local Seat mySeat;
+
+// The worker's seat, taken on its first pass; 0 when every seat is taken
+// (more threads alive than the pool ever holds, while some are ending).
 int workerSeat()
 {
-    if (seat == 0)
-        seat = 1 + seatsGiven.fetch_add(1);
-    return seat;
+    if (mySeat.number == 0)
+        mySeat.number = seats().take();
+    return mySeat.number;
 }
 
 // One spread pass: the stations, in one stretch of neighbours for each
@@ -266,28 +317,66 @@ struct Pass {
     }
 };
 
-// A worker's part of a pass. The pass reaches it through an atomic, so
-// that what the calling thread made of the pass before starting it is seen
-// by the worker whatever the pool hands over with it.
+// A worker's part of a pass, handed to the pool. The pool may run it late,
+// when the pass has ended, or never: a thread the pool could not make keeps
+// the work it was made for and never runs it, and the work is then neither
+// run nor in the pool's queue. So the calling thread waits only for the
+// workers that began before it was through the stations, and a worker that
+// begins after that finds its part taken and leaves the pass alone. The
+// worker is freed by whichever of the two lets go of it last; one the pool
+// never runs is never freed, a few bytes for each thread that could not be
+// made.
 class Worker final : public QRunnable {
 public:
     Worker() { setAutoDelete(false); }
     void hand(Pass* pass) { handed.store(pass, std::memory_order_release); }
     void run() override
     {
-        Pass* pass = handed.load(std::memory_order_acquire);
-        working = true;
-        // The seats beyond the pass's threads share the stretches in turn.
-        pass->runStations(1 + (workerSeat() - 1) % std::max(1, pass->stretchCount - 1));
-        working = false;
-        const std::lock_guard<std::mutex> lock(pass->mutex);
-        pass->finished.fetch_add(1, std::memory_order_release);
-        // Told under the lock: the pass may end as soon as it is released.
-        pass->allDone.notify_all();
+        // First of all the worker reads what it was handed: that is what
+        // orders what the calling thread made of the worker and the pass
+        // before the worker's reading of it, whatever the pool hands over
+        // with it.
+        Pass* const pass = handed.load(std::memory_order_acquire);
+        // A thread without a seat leaves its part to the others.
+        const int mine = workerSeat();
+        int waiting = Waiting;
+        if (mine != 0 && state.compare_exchange_strong(waiting, Running, std::memory_order_acq_rel)) {
+            working = true;
+            // The seats beyond the pass's threads share the stretches in turn.
+            pass->runStations(1 + (mine - 1) % std::max(1, pass->stretchCount - 1));
+            working = false;
+            const std::lock_guard<std::mutex> lock(pass->mutex);
+            pass->finished.fetch_add(1, std::memory_order_release);
+            // Told under the lock: the pass may end as soon as it is released.
+            pass->allDone.notify_all();
+        }
+        letGo();
+    }
+    // Called by the calling thread once it is through the stations: whether
+    // this worker began its part, and so is to be waited for. One that has
+    // not begun never will.
+    bool began()
+    {
+        int waiting = Waiting;
+        return !state.compare_exchange_strong(waiting, TooLate, std::memory_order_acq_rel);
+    }
+    // The pool has let go of the worker without running it (taken back out
+    // of its queue): the calling thread holds it alone.
+    void takenBack() { letGo(); }
+    void letGo()
+    {
+        if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
     }
 
 private:
+    ~Worker() override = default;
+
+    enum { Waiting, Running, TooLate };
     std::atomic<Pass*> handed{nullptr};
+    std::atomic<int> state{Waiting};
+    // The calling thread and the pool.
+    std::atomic<int> holders{2};
 };
 
 void tell(const Told& told)
@@ -324,6 +413,11 @@ bool StationPool::inStation()
 bool StationPool::onWorker()
 {
     return working;
+}
+
+int StationPool::seat()
+{
+    return working ? mySeat.number : 0;
 }
 
 bool StationPool::holdsLogLine(const QString& line)
@@ -384,19 +478,31 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     // for one of them rather than have a thread of a new seat made for it.
     if (pool.maxThreadCount() != spread - 1)
         pool.setMaxThreadCount(spread - 1);
-    std::vector<std::unique_ptr<Worker>> helpers;
+    std::vector<Worker*> helpers;
     helpers.reserve(static_cast<std::size_t>(spread - 1));
     for (int t = 1; t < spread; ++t) {
-        helpers.push_back(std::make_unique<Worker>());
-        helpers.back()->hand(&pass);
-        pool.start(helpers.back().get());
+        // Short of memory, the pass runs on the threads it has handed work to.
+        auto* helper = new (std::nothrow) Worker;
+        if (!helper)
+            break;
+        helper->hand(&pass);
+        helpers.push_back(helper);
+        pool.start(helper);
     }
+    // This thread runs every station no other thread has taken: a thread
+    // that could not be made or has not started leaves its stations to the
+    // threads there are.
     pass.runStations(0);
-    // A worker that has not started finds no station left: it is taken back.
+    // A worker still in the pool's queue is taken back; one that has not
+    // begun its part, whether its thread is on its way or will never be,
+    // finds no station left when it does and is not waited for.
     int started = 0;
-    for (const std::unique_ptr<Worker>& helper : helpers) {
-        if (!pool.tryTake(helper.get()))
+    for (Worker* helper : helpers) {
+        if (pool.tryTake(helper))
+            helper->takenBack();
+        else if (helper->began())
             ++started;
+        helper->letGo();
     }
     // The last runs end within a station or two of this thread's: it looks
     // for them a moment before it sleeps, so that the pass does not end a

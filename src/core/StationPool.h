@@ -42,6 +42,13 @@ public:
     // station's work: what a reader keeps for the thread that called the
     // pass is not its to change.
     static bool onWorker();
+    // More seats than the pool ever has threads alive at once.
+    static constexpr int kMostSeats = 128;
+    // The seat of the calling thread: 0 but on a pool worker running a
+    // station's work, where it is the worker's, from 1 to kMostSeats - 1,
+    // kept for the worker's life; no two threads alive hold the same seat.
+    // What a reader keeps for each pool thread it may keep by seat.
+    static int seat();
     // Holds a log line of a station's work to be logged with what it
     // tells; false outside a spread pass's station, where it is logged now.
     static bool holdsLogLine(const QString& line);

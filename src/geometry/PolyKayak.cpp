@@ -184,6 +184,7 @@ void PolyKayak::Constructor()
 void PolyKayak::CreateVolWaterline()
 {
     VolWaterlineMM3 = TwoIntArray();
+    volumeSumsMM3.clear();
     volumeTooLargeAt.reset();
 }
 
@@ -267,6 +268,7 @@ void PolyKayak::DestroyThePolys()
         polyNum = -1;
         axPoly.clear();
         VolWaterlineMM3.myRedim(-1);
+        volumeSumsMM3.clear();
         polyWaterline = 0.0;
     });
 }
@@ -277,6 +279,7 @@ void PolyKayak::NilDisplacementValues()
         totalDisplacementKG = -1;
         TotalVolumeCM3 = -1;
         VolWaterlineMM3.myRedim(-1);
+        volumeSumsMM3.clear();
     });
 }
 
@@ -288,6 +291,7 @@ void PolyKayak::forgetDesign()
     TotalVolumeCM3 = 0;
     totalDisplacementKG = 0.0;
     VolWaterlineMM3.myRedim(-1);
+    volumeSumsMM3.clear();
     totalSurfaceCM2 = 0.0;
     polyWaterline = 0.0;
     totalCenterGravity = 0.0;
@@ -389,7 +393,8 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         // own. A hull of very many stations and waterlines takes its
         // stations a run at a time, each run's addends added to the volumes
         // of the runs before it.
-        std::vector<double> volumes(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
+        std::vector<double>& volumes = volumeSumsMM3;
+        volumes.assign(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
             const auto width = static_cast<std::size_t>(count);
             const int threads = StationPool::threads();

@@ -80,6 +80,10 @@ public:
     double totalDisplacementKG = 0.0;
     int TotalVolumeCM3 = 0;
     TwoIntArray VolWaterlineMM3;
+    // Each row's volume as the stations' areas summed it, before it is
+    // rounded into the table (mm³): index i for row i, as many rows as the
+    // last fill of the table summed; empty with the table.
+    std::vector<double> volumeSumsMM3;
     // The height (mm, from the design waterline) of the first waterline
     // whose volume the table could not hold, where the last fill of the
     // table ended early; nothing when it ran to the deck.

@@ -10,7 +10,6 @@
 #include <limits>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,52 +44,73 @@ auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> declt
     return made;
 }
 
-// The twins a worker thread keeps: as many as the lines of a few designs, so
-// that the open design's and a judged scratch design's stay while older
-// ones are let go.
-constexpr std::size_t kMostTwins = 48;
+std::atomic<int> twinCount{0};
 
 }  // namespace
 
+// A twin in a seat serves the one thread that holds the seat, and the next
+// one to hold it once that thread has ended: every kept figure is held with
+// its inputs, and what the twin shares it shares with that seat's twins
+// alone.
+struct QuarterArcReadings::Twins {
+    std::array<std::unique_ptr<QuarterArcReadings>, StationPool::kMostSeats> bySeat;
+};
+
+QuarterArcReadings::QuarterArcReadings(const QuarterArcReadings& other)
+    : holding(other.holding),
+      bisection(other.bisection),
+      valueFactor(other.valueFactor),
+      stations(other.stations),
+      shares(other.shares),
+      valueLevelShares(other.valueLevelShares)
+{
+}
+
+QuarterArcReadings& QuarterArcReadings::operator=(const QuarterArcReadings& other)
+{
+    holding = other.holding;
+    bisection = other.bisection;
+    valueFactor = other.valueFactor;
+    stations = other.stations;
+    shares = other.shares;
+    valueLevelShares = other.valueLevelShares;
+    return *this;
+}
+
+QuarterArcReadings::~QuarterArcReadings()
+{
+    const std::unique_ptr<Twins> all(twins.load(std::memory_order_acquire));
+    if (!all)
+        return;
+    for (const std::unique_ptr<QuarterArcReadings>& twin : all->bySeat) {
+        if (twin)
+            twinCount.fetch_sub(1, std::memory_order_relaxed);
+    }
+}
+
+int QuarterArcReadings::twinsAlive()
+{
+    return twinCount.load(std::memory_order_relaxed);
+}
+
 QuarterArcReadings& QuarterArcReadings::onThisThread()
 {
-    if (!StationPool::onWorker())
+    const int seat = StationPool::seat();
+    if (seat == 0)
         return *this;
-    // A twin is found by the address of the readings it stands for; one left
-    // by readings gone and met again at their address is a twin as good as
-    // a new one, since every kept figure is held with its inputs.
-    struct Twin {
-        std::unique_ptr<QuarterArcReadings> readings;
-        std::uint64_t used = 0;
-    };
-    thread_local std::unordered_map<const QuarterArcReadings*, Twin> twins;
-    thread_local std::uint64_t reads = 0;
-    // A station reads the same readings many times over: the twin last
-    // found is found again without the map. A twin lets go of none but the
-    // oldest, never the one just found, so the one kept here stays.
-    thread_local const QuarterArcReadings* lastFound = nullptr;
-    thread_local Twin* lastTwin = nullptr;
-    if (lastFound == this) {
-        lastTwin->used = ++reads;
-        return *lastTwin->readings;
+    Twins* all = twins.load(std::memory_order_acquire);
+    if (!all) {
+        auto made = std::make_unique<Twins>();
+        // Another worker may make them at the same moment: one table stays.
+        if (twins.compare_exchange_strong(all, made.get(), std::memory_order_acq_rel))
+            all = made.release();
     }
-    Twin& twin = twins[this];
-    twin.used = ++reads;
-    lastFound = this;
-    lastTwin = &twin;
-    if (!twin.readings) {
-        if (twins.size() > kMostTwins) {
-            // The one read longest ago goes.
-            auto oldest = twins.begin();
-            for (auto it = twins.begin(); it != twins.end(); ++it) {
-                if (it->second.used < oldest->second.used)
-                    oldest = it;
-            }
-            twins.erase(oldest);
-        }
-        twin.readings = std::make_unique<QuarterArcReadings>();
+    std::unique_ptr<QuarterArcReadings>& twin = all->bySeat[static_cast<std::size_t>(seat)];
+    if (!twin) {
+        twin = std::make_unique<QuarterArcReadings>();
+        twinCount.fetch_add(1, std::memory_order_relaxed);
     }
-    return *twin.readings;
+    return *twin;
 }
 
 std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(const Bisection& bisection,

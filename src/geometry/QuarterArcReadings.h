@@ -3,6 +3,7 @@
 #include "geometry/QuarterArc.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,11 +38,19 @@
 // What was kept for the same inputs is shared by every reading of the thread
 // that holds them, so that a scratch design judged for the open one reads the
 // figures the open design's lines already gave. A worker of the station pool
-// reads through a twin of the readings its thread keeps, never through the
-// readings themselves, which belong to the thread that called the pass: the
-// stations of a pass read one line side by side.
+// reads through a twin the readings keep for the worker's seat, never through
+// the readings themselves, which belong to the thread that called the pass:
+// the stations of a pass read one line side by side. The twins go with the
+// readings.
 class QuarterArcReadings {
 public:
+    QuarterArcReadings() = default;
+    // A copy keeps what the readings kept, not their twins, which stand for
+    // the readings at their own address.
+    QuarterArcReadings(const QuarterArcReadings& other);
+    QuarterArcReadings& operator=(const QuarterArcReadings& other);
+    ~QuarterArcReadings();
+
     // arc.valueAtStation(station, tolerance, maxEvaluations, tStart).
     double valueAtStation(const QuarterArc& arc, int station, double tolerance, int maxEvaluations,
                           double tStart = 0.0);
@@ -52,6 +61,8 @@ public:
     // station of an arc, such as the displacement, reads them so.
     void readStations(const QuarterArc& arc, long long first, long long last, double tolerance, int maxEvaluations,
                       double tStart = 0.0);
+    // How many twins all readings hold now, for every pool thread.
+    static int twinsAlive();
 
 private:
     // These readings, or on a worker of the station pool their twin there.
@@ -116,6 +127,11 @@ private:
     // What this thread keeps for the bisection and the value factor, or
     // fresh shares for count stations.
     static std::shared_ptr<Shares> sharesFor(const Bisection& bisection, int valueFactor, std::size_t count);
+
+    // The twins, one for each seat of the pool's threads that read through
+    // them; made by the first worker that reads, each twin by its own seat's.
+    struct Twins;
+    std::atomic<Twins*> twins{nullptr};
 
     bool holding = false;
     Bisection bisection{};

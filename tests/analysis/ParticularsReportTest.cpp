@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include "support/BitIdentity.h"
+
+// The figures, files and reports of these tests come out bit for bit the
+// same at every count of the station pool's threads.
+BIT_IDENTITY_TESTS_IN_THIS_FILE;
 
 namespace {
 

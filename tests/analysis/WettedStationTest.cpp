@@ -1,6 +1,11 @@
 #include "analysis/WettedStation.h"
 
 #include <gtest/gtest.h>
+#include "support/BitIdentity.h"
+
+// The figures, files and reports of these tests come out bit for bit the
+// same at every count of the station pool's threads.
+BIT_IDENTITY_TESTS_IN_THIS_FILE;
 
 namespace {
 

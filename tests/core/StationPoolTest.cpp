@@ -14,9 +14,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <malloc.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +185,39 @@ TEST(StationPool, AtSeveralThreadsTheStationsRunOnMoreThanOne)
     EXPECT_TRUE(nestedOnItsThread.load());
 }
 
+// Each pool thread that runs a station's work holds a seat of its own, from
+// 1 up, for as long as it runs, and the calling thread holds none; threads
+// the pool lets go of and makes anew as the count changes take seats freed
+// by those that ended.
+TEST(StationPool, EachWorkerHoldsASeatOfItsOwn)
+{
+    const QThread* caller = QThread::currentThread();
+    std::mutex mutex;
+    std::map<int, QSet<const QThread*>> threadsOfSeat;
+    bool callerUnseated = true;
+    for (const int threads : {4, 2, 7, 3, 7}) {
+        StationPool::setThreads(threads);
+        for (int pass = 0; pass < 5; ++pass) {
+            threadsOfSeat.clear();
+            StationPool::forEach(48, [&](int) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (QThread::currentThread() == caller)
+                    callerUnseated = callerUnseated && StationPool::seat() == 0;
+                else
+                    threadsOfSeat[StationPool::seat()].insert(QThread::currentThread());
+            });
+            for (const auto& [seat, on] : threadsOfSeat) {
+                EXPECT_GE(seat, 1) << threads << " threads";
+                EXPECT_LT(seat, StationPool::kMostSeats) << threads << " threads";
+                EXPECT_EQ(on.size(), 1) << "seat " << seat << ", " << threads << " threads";
+            }
+        }
+    }
+    StationPool::setThreads(0);
+    EXPECT_TRUE(callerUnseated);
+}
+
 // However many stations and threads, and however the runs of each stretch
 // fall to the threads, every station runs once: passes of light stations,
 // whose runs the threads take from one another as fast as they can, and of
@@ -231,6 +273,105 @@ TEST(StationPool, AForkedProcessRunsItsPassesOnItsOwnThread)
     EXPECT_EQ(child, 0);
     EXPECT_GT(spreadOver().first.size(), 1);
     StationPool::setThreads(0);
+}
+
+// The bytes of address space the process holds now.
+std::size_t addressSpaceInUse()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    if (!statm)
+        return 0;
+    const bool read = std::fscanf(statm, "%lu", &pages) == 1;
+    std::fclose(statm);
+    return read ? pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// The stack a thread made with the system's defaults takes.
+std::size_t threadStack()
+{
+    pthread_attr_t attr;
+    std::size_t size = 0;
+    if (pthread_getattr_default_np(&attr) == 0) {
+        pthread_attr_getstacksize(&attr, &size);
+        pthread_attr_destroy(&attr);
+    }
+    return size;
+}
+
+// Passes over the pool at 4 threads, in a process whose address space has
+// room for `room` more threads' stacks and no more, ended within half a minute
+// (a pass that hangs is killed by the alarm): 0 when every pass ran each
+// station once, in every station the figure a loop on one thread gives, and
+// the process then ends as a program does.
+[[noreturn]] void passesWithRoomForThreads(int room)
+{
+    alarm(30);
+    const std::size_t stack = threadStack();
+    if (stack < (std::size_t(1) << 20))
+        std::_Exit(10);
+    // The heap grows by what is asked of it, not by the test programs'
+    // generous steps, and half a stack is to spare for what the passes
+    // allocate: not enough for another thread.
+    mallopt(M_TOP_PAD, 0);
+    const std::size_t limit = addressSpaceInUse() + stack * static_cast<std::size_t>(room) + stack / 2 +
+                              static_cast<std::size_t>(room) * (std::size_t(1) << 16);
+    const rlimit asked{limit, limit};
+    if (setrlimit(RLIMIT_AS, &asked) != 0)
+        std::_Exit(11);
+    if (room == 0) {
+        // No thread can be made: else the case proves nothing.
+        pthread_t probe;
+        if (pthread_create(&probe, nullptr, [](void*) -> void* { return nullptr; }, nullptr) == 0) {
+            pthread_join(probe, nullptr);
+            std::_Exit(12);
+        }
+    }
+    const auto figure = [](int i) {
+        double x = 1.0 + i;
+        for (int k = 0; k < 200; ++k)
+            x = x * 1.000001 + 1.0 / (k + x);
+        return x;
+    };
+    constexpr int kStations = 300;
+    std::vector<double> alone(kStations);
+    for (int i = 0; i < kStations; ++i)
+        alone[static_cast<std::size_t>(i)] = figure(i);
+    StationPool::setThreads(4);
+    for (int pass = 0; pass < 20; ++pass) {
+        std::vector<std::atomic<int>> ran(kStations);
+        std::vector<double> figures(kStations, 0.0);
+        std::vector<const QThread*> on(kStations, nullptr);
+        StationPool::forEach(kStations, [&](int i) {
+            ran[static_cast<std::size_t>(i)].fetch_add(1);
+            figures[static_cast<std::size_t>(i)] = figure(i);
+            on[static_cast<std::size_t>(i)] = QThread::currentThread();
+        });
+        // No more threads ran the stations than the limit left room for.
+        if (QSet<const QThread*>(on.begin(), on.end()).size() > room + 1)
+            std::_Exit(22);
+        for (const std::atomic<int>& r : ran) {
+            if (r.load() != 1)
+                std::_Exit(20);
+        }
+        if (std::memcmp(figures.data(), alone.data(), sizeof(double) * kStations) != 0)
+            std::_Exit(21);
+    }
+    // The program's own end: what it leaves of the pool lets it end.
+    std::exit(0);
+}
+
+// A machine that cannot give the pool its threads (out of threads, or of
+// address space for their stacks): every pass still ends, each station run
+// once with the figure of one thread, whether no thread can be made or one
+// can and the rest cannot. Run in a process of its own, started afresh, so
+// that its pool has made no thread before the limit binds.
+TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int room : {0, 1}) {
+        EXPECT_EXIT(passesWithRoomForThreads(room), ::testing::ExitedWithCode(0), "") << "room for " << room;
+    }
 }
 
 TEST(StationPool, TheCountSetIsTheCountUsedAndNoneGivesTheDefaultBack)

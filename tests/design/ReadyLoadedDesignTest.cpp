@@ -16,6 +16,11 @@
 
 #include <utility>
 #include <vector>
+#include "support/BitIdentity.h"
+
+// The figures, files and reports of these tests come out bit for bit the
+// same at every count of the station pool's threads.
+BIT_IDENTITY_TESTS_IN_THIS_FILE;
 
 // Readying a loaded design repairs its deck points (the tutor's first point
 // sits at 50 mm, outside the bow zone, so a bow point is added). The repaired

@@ -48,6 +48,11 @@
 #include <map>
 #include <type_traits>
 #include <vector>
+#include "support/BitIdentity.h"
+
+// The figures, files and reports of these tests come out bit for bit the
+// same at every count of the station pool's threads.
+BIT_IDENTITY_TESTS_IN_THIS_FILE;
 
 namespace {
 

@@ -10,13 +10,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
+#include "support/BitIdentity.h"
+
+// The figures, files and reports of these tests come out bit for bit the
+// same at every count of the station pool's threads.
+BIT_IDENTITY_TESTS_IN_THIS_FILE;
 
 namespace {
 
@@ -389,13 +396,28 @@ TEST(PolyKayak, StationsBuiltSideBySideTellAsOneLoopInOneBox)
 // Each waterline's volume adds the stations' areas below it in station
 // order, whatever the pool's count and however many waterlines the table
 // holds: a table too large for the addends of every station at once (a deck
-// 60 m high) takes its stations a run at a time and still sums them so.
+// 60 m high) takes its stations a run at a time and still sums them so. The
+// sums are compared before they are rounded into the table, bit for bit: a
+// sum in another order differs in its last bits.
 TEST(PolyKayak, VolumeTableAddsTheStationsInTheirOrder)
 {
     ScriptedDialogService dialogs;
-    std::vector<HeightsSection> sections;
+    // Sides that bulge and narrow, so that the areas are no sums of a few
+    // binary fractions, which add to the same bits in any order.
+    class WavySides final : public HeightsSection {
+    public:
+        WavySides(double draft, double seamHeight, double deckHeight, double phase)
+            : HeightsSection(draft, seamHeight, deckHeight), phase(phase)
+        {
+        }
+        double rChosenSideHullX_Y(double y) const override { return 200.0 + 20.0 * std::sin(y / 37.0 + phase); }
+
+    private:
+        double phase;
+    };
+    std::vector<WavySides> sections;
     for (int i = 0; i <= 120; ++i)
-        sections.emplace_back(100.0 + i % 7, 180.0 + i % 11, 260.0 + i % 5);
+        sections.emplace_back(100.3 + i % 7 * 0.9, 180.2 + i % 11 * 1.3, 260.1 + i % 5 * 0.7, 0.1 * i);
     const PolyKayak::SectionAt sectionAt = [&](int i) -> const CrossSection& {
         return sections.at(static_cast<std::size_t>(i));
     };
@@ -419,6 +441,9 @@ TEST(PolyKayak, VolumeTableAddsTheStationsInTheirOrder)
                     volume += PolyKayak::areaBelow(*hull.axPoly[static_cast<std::size_t>(j)].rFlat, h) * 10;
                 ASSERT_EQ(table.get1(i), h);
                 ASSERT_EQ(table.get2(i), static_cast<int>(std::round(volume)))
+                    << "waterline " << h << " mm, deck " << highestDeck << " mm, " << threads << " threads";
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(hull.volumeSumsMM3.at(static_cast<std::size_t>(i))),
+                          std::bit_cast<std::uint64_t>(volume))
                     << "waterline " << h << " mm, deck " << highestDeck << " mm, " << threads << " threads";
             }
         }

@@ -1,17 +1,21 @@
 #include "geometry/QuarterArcReadings.h"
 
+#include "core/StationPool.h"
 #include "core/math/Angles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -194,3 +198,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Edit{"cap", [](ArcRead& r) { r.cap = 9; }},
                     Edit{"tStart", [](ArcRead& r) { r.tStart = Angles::kHalfPi / 10; }}),
     [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+
+// A pool thread reads a curve through a twin of its readings; the twin goes
+// with the readings, not with the thread, round after round of fresh curves,
+// and every value is the solve's to the last bit.
+TEST(QuarterArcReadingsTwins, APoolThreadsTwinsGoWithTheReadingsTheyStandFor)
+{
+    const ArcRead r = arcReads().front();
+    const int before = QuarterArcReadings::twinsAlive();
+    StationPool::setThreads(4);
+    for (int round = 0; round < 5; ++round) {
+        std::vector<QuarterArcReadings> curves(8);
+        std::atomic<bool> same{true};
+        std::atomic<bool> onAWorker{false};
+        // Until a worker has read (a pass may end before one starts).
+        for (int pass = 0; pass < 50 && !onAWorker.load(); ++pass) {
+            StationPool::forEach(64, [&](int i) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                if (StationPool::onWorker())
+                    onAWorker = true;
+                const int station = 200 + 40 * i;
+                const double uncached = r.arc.solve(station, r.tolerance, r.cap, r.tStart).value;
+                for (QuarterArcReadings& curve : curves) {
+                    if (bits(curve.valueAtStation(r.arc, station, r.tolerance, r.cap, r.tStart)) != bits(uncached))
+                        same = false;
+                }
+            });
+        }
+        ASSERT_TRUE(onAWorker.load()) << "no worker read in round " << round;
+        EXPECT_TRUE(same.load()) << "round " << round;
+        EXPECT_GE(QuarterArcReadings::twinsAlive(), before + 8) << "round " << round;
+    }
+    StationPool::setThreads(0);
+    EXPECT_EQ(QuarterArcReadings::twinsAlive(), before);
+}

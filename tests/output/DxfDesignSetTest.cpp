@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "support/BitIdentity.h"
+
+// The figures, files and reports of these tests come out bit for bit the
+// same at every count of the station pool's threads.
+BIT_IDENTITY_TESTS_IN_THIS_FILE;
 
 namespace {
 

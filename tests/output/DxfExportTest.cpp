@@ -9,6 +9,11 @@
 #include "support/DesignSet.h"
 
 #include <gtest/gtest.h>
+#include "support/BitIdentity.h"
+
+// The figures, files and reports of these tests come out bit for bit the
+// same at every count of the station pool's threads.
+BIT_IDENTITY_TESTS_IN_THIS_FILE;
 
 namespace {
 

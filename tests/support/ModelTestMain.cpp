@@ -1,3 +1,4 @@
+#include "support/BitIdentity.h"
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
@@ -16,9 +17,12 @@ int main(int argc, char** argv)
     TestEnvironment::setUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int result = 0;
+    const bool bitIdentityAlone = BitIdentity::askedFor(argc, argv);
     {
         QGuiApplication application(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
+        if (bitIdentityAlone)
+            GTEST_FLAG_SET(filter, BitIdentity::filter());
         TestEnvironment::freshUserForEachSuite();
         result = RUN_ALL_TESTS();
     }

@@ -1,4 +1,5 @@
 #include "support/ExpectedFailureBoxes.h"
+#include "support/BitIdentity.h"
 #include "support/TestEnvironment.h"
 
 #include "app/widgets/GuardedApplication.h"
@@ -59,11 +60,14 @@ int main(int argc, char** argv)
     TestEnvironment::setUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int result = 0;
+    const bool bitIdentityAlone = BitIdentity::askedFor(argc, argv);
     {
         // The program's own guard, so a test sees what the user would.
         GuardedApplication application(argc, argv);
         PixelFont::applyToApplication();
         ::testing::InitGoogleTest(&argc, argv);
+        if (bitIdentityAlone)
+            GTEST_FLAG_SET(filter, BitIdentity::filter());
         TestEnvironment::freshUserForEachSuite();
         ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedFailureBoxes);
         result = RUN_ALL_TESTS();
