@@ -188,7 +188,9 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
 // no longer put them, the design's entry and the tweak's window would start
 // over from a proposal, and once the seam's rules refuse seam-width points,
 // the entry would revert them: so they go with the command, and the tweak's
-// window proposes new ones when it opens.
+// window proposes new ones when it opens. Rocker points the profile's
+// repairs would move, as the entry and leaving the rocker window move them,
+// are moved with the command.
 void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 {
     // A design whose profile or plan is gone (a failure took it) has no
@@ -199,6 +201,8 @@ void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
             && (!rocker.rsPointsFault().isEmpty()
                 || (rocker.rockPointCount() > 0 && !rocker.fixedPointsMisfit().isEmpty())))
             rocker.clearPoints(write);
+        else
+            design.kayakCore->repairSwitchedOffRockerPoints(write);
     }
     if (design.BV && design.storedNow(WriteReadCore::iTwkSmWthInUse) == 0) {
         TwkSmWthBez& seamWidth = *design.BV->smWthTwk;

@@ -773,21 +773,13 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
         if (const QString misfit = rocker->fixedPointsMisfit(); !misfit.isEmpty()) {
             tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, proposed);
             proposeRockerAnew(write);
-        } else {
-            // Leaving the rocker window hands its points over with the
-            // profile's repairs: points those repairs move are moved as the
-            // design enters, and told, so no window only looked at moves
-            // them later.
-            const CopyParts unrepaired = keepNow();
-            const Int2Array points = rocker->rockPoints();
-            profile.enforceReasonableTweakRock(write);
-            if (!rocker->rockPoints().rfSameAsAnother(points)) {
-                rocker->reDoControlPoints();
-                DialogService::instance().showMessage(
-                    QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1. The "
-                                   "tweak is off.")
-                        .arg(DesignEditJudge::valuesChangedFrom(*owner, unrepaired)));
-            }
+        } else if (const QString moved = repairSwitchedOffRockerPoints(write); !moved.isEmpty()) {
+            // Points the profile's repairs move are moved as the design
+            // enters, and told, so no window only looked at moves them later.
+            DialogService::instance().showMessage(
+                QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1. The "
+                               "tweak is off.")
+                    .arg(moved));
         }
     }
     Birdview& plan = *owner->BV;
@@ -823,6 +815,27 @@ void WriteReadCore::tweakRowsToldApart()
         if (row < movedByStationRule->values.size())
             movedByStationRule->values[row] = nowInt.get2(row);
     }
+}
+
+QString WriteReadCore::repairSwitchedOffRockerPoints(const DesignWrite& write)
+{
+    write.mustWrite(storeOf);
+    TwkRckBez* rocker = rockerCurve();
+    if (!owner || !owner->SV || !rocker || owner->SV->isTweakActive() || rocker->rockPoints().uBound() < 0
+        || rocker->rockPointCount() == 0)
+        return QString();
+    const CopyParts unrepaired = keepNow();
+    const Int2Array points = rocker->rockPoints();
+    const bool proposal = rocker->holdsItsProposal();
+    owner->SV->enforceReasonableTweakRock(write);
+    if (rocker->rockPoints().rfSameAsAnother(points))
+        return QString();
+    if (proposal)
+        rocker->keepAsProposal();
+    rocker->reDoControlPoints();
+    if (owner->UM)
+        owner->UM->ItemChanged(QStringLiteral("twkRock"));
+    return DesignEditJudge::valuesChangedFrom(*owner, unrepaired);
 }
 
 bool WriteReadCore::seamRulesRefuseSeamWidthPoints(const DesignWrite& write)
