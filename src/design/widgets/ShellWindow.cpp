@@ -83,6 +83,16 @@ bool ShellWindow::event(QEvent* event)
     // A window whose opening failed before it named itself current said so
     // then, and does not try again.
     if (event->type() == QEvent::WindowActivate && opened && !closing) {
+        // The window opens with the keyboard on itself, no control holding
+        // it: its own keys (the space bar's refresh) reach it, and no key
+        // moves a control the user has not chosen. It takes the keyboard as
+        // it first becomes active, before the platform would hand it to the
+        // first control; later activations leave it where the user put it.
+        if (!keyboardTaken) {
+            keyboardTaken = true;
+            if (!focusWidget())
+                setFocus(Qt::ActiveWindowFocusReason);
+        }
         try {
             App& app = App::instance();
             if (app.WM->getCurrentWindow() == code)
@@ -112,12 +122,6 @@ void ShellWindow::showEvent(QShowEvent* event)
             FailureReporter::report(
                 FailureReporter::exceptionText(QLatin1String(metaObject()->className()), QStringLiteral("Event_Open")));
         }
-        // The window opens with the keyboard on itself, no control holding
-        // it: its own keys (the space bar's refresh) reach it, and no key
-        // moves a control the user has not chosen. It takes the keyboard as
-        // it becomes active; later activations leave it where the user put
-        // it.
-        setFocus(Qt::OtherFocusReason);
     }
     QWidget::showEvent(event);
 }

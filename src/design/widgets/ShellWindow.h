@@ -66,6 +66,8 @@ private:
     QString title;
     Title kind;
     bool opened = false;
+    // Whether the window has taken the keyboard at its first activation.
+    bool keyboardTaken = false;
     bool closing = false;
     // True once the window's opening named it current: only such a window
     // takes the menus back as it comes to the front again.
