@@ -12,6 +12,7 @@
 // first seed and HALVOREN_GENERATED_FILES the count, to run longer.
 
 #include "DesignFixtures.h"
+#include "DesignState.h"
 
 #include "core/DesignStoreIndex.h"
 #include "design/DesignFileReader.h"
@@ -61,14 +62,6 @@ inline unsigned count(unsigned otherwise)
     return fromEnvironment("HALVOREN_GENERATED_FILES", otherwise);
 }
 
-inline QList<QPoint> pointsOf(const Int2Array& points)
-{
-    QList<QPoint> out;
-    for (int i = 0; i <= points.uBound(); ++i)
-        out.append(QPoint(points.get1(i), points.get2(i)));
-    return out;
-}
-
 // A file read as the reader reads it, as a design to change.
 inline Design designOfFile(const QString& path)
 {
@@ -98,10 +91,10 @@ inline Design tutorWithProposals()
     proposer.redundantUpdate();
     TwkRckBez& rocker = *proposer.SV->rockerTwk;
     rocker.initialValuesProposed(fixtureWrite());
-    d.rocker = pointsOf(rocker.rockPoints());
+    d.rocker = DesignState::points(rocker.rockPoints());
     TwkSmWthBez& seamWidth = *proposer.BV->smWthTwk;
     seamWidth.initialValuesProposed(fixtureWrite());
-    d.seamWidth = pointsOf(seamWidth.seamWidthPoints());
+    d.seamWidth = DesignState::points(seamWidth.seamWidthPoints());
     d.values[DesignStore::iTotRockPoint] = static_cast<int>(d.rocker.size());
     d.values[DesignStore::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
     return d;

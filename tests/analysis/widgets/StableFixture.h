@@ -5,6 +5,7 @@
 #include "analysis/widgets/winStable.h"
 #include "app/widgets/ShellFixture.h"
 #include "controls/widgets/ArrowLimited.h"
+#include "controls/widgets/EditField_PosInteger.h"
 #include "controls/widgets/squColor.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
@@ -49,6 +50,18 @@ struct StableFixture : ShellFixture {
         QApplication::processEvents();
         w = winStable::instance();
         return w;
+    }
+
+    // The number typed into the field over what it showed, then the window
+    // given the keyboard, which commits it.
+    void typeAndLeave(EditField_PosInteger* field, int typed)
+    {
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(typed));
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
     }
 
     // Opens the window and waits until its polygons are built.

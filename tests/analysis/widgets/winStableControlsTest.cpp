@@ -280,14 +280,6 @@ TEST_F(StableFixture, EachRangePushAndLimitFollowsItsOwnRule)
 {
     ASSERT_EQ(app.Vorn->storedNow(WriteReadCore::iLength), 5000);
     openReady();
-    const auto typeAndLeave = [this](EditField_PosInteger* field, int typed) {
-        field->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
-        field->selectAll();
-        QTest::keyClicks(field, QString::number(typed));
-        w->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
-    };
     // Sets both ends as typed, start first from a wide range so neither pushes.
     const auto range = [&](int start, int end) {
         typeAndLeave(w->efStop, 500);

@@ -380,14 +380,6 @@ TEST_F(StableFixture, TheSweepDrawsEachHeeledOutlineClosedOnItsFirstPoint)
     // Few stations (those a whole number of intervals from the start, before
     // it too: 50, 150 and 250 cm), so that the line closing the widest
     // outline runs clear of the others.
-    const auto typeAndLeave = [this](EditField_PosInteger* field, int typed) {
-        field->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
-        field->selectAll();
-        QTest::keyClicks(field, QString::number(typed));
-        w->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
-    };
     typeAndLeave(w->efInterval, 100);
     typeAndLeave(w->efStart, 250);
     typeAndLeave(w->efStop, 250);

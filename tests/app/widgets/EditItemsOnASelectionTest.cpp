@@ -51,31 +51,17 @@ QMenu* editMenu(QWidget* window)
     return bar ? bar->findChild<QMenu*>(QStringLiteral("UntitledMenu3")) : nullptr;
 }
 
-// Alt pressed and released alone, as the platform tells it, to the window.
-void loneAlt(QWidget* window)
-{
-    QWindow* handle = window->windowHandle();
-    ASSERT_NE(handle, nullptr);
-    qt_handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-    qt_handleKeyEvent(handle, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-    QApplication::processEvents();
-}
 
 // Alt, Down to open the File menu, Right to the Edit menu, Down to the item,
 // Return: every key as the platform sends it.
 void byKeyboard(QWidget* window, QAction* item)
 {
-    loneAlt(window);
+    WindowDrive::loneAlt(window);
     WindowDrive::key(window, Qt::Key_Down);
     QMenu* edit = editMenu(window);
     ASSERT_NE(edit, nullptr);
-    for (int i = 0; i < 8 && !edit->isVisible(); ++i) {
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr) << "no menu is open";
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Right);
-        QApplication::processEvents();
-    }
-    ASSERT_TRUE(edit->isVisible()) << "the Edit menu was not reached by the arrows";
+    // Right from the File menu to the Edit menu.
+    ASSERT_TRUE(WindowDrive::arrowRightTo(edit)) << "the Edit menu was not reached by the arrows";
     for (int i = 0; i < 12 && edit->activeAction() != item; ++i)
         QTest::keyClick(edit->windowHandle(), Qt::Key_Down);
     ASSERT_EQ(edit->activeAction(), item) << "the arrows did not reach the item";

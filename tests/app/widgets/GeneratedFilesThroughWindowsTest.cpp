@@ -49,25 +49,6 @@ QStringList paragraphs(const QStringList& boxes)
     return out;
 }
 
-// What a window could change: the values, both tweaks' points, and whether
-// the design counts as changed.
-struct Held {
-    QList<int> values;
-    QList<QPoint> rocker;
-    QList<QPoint> seamWidth;
-    bool unchanged = false;
-
-    static Held of(W& core)
-    {
-        QList<int> values;
-        for (int row = 0; row <= W::iLastParameter; ++row)
-            values.append(core.coreNow_Int.get2(row));
-        return {values, GeneratedDesignFiles::pointsOf(core.rockerCurve()->rockPoints()),
-                GeneratedDesignFiles::pointsOf(core.seamWidthCurve()->seamWidthPoints()),
-                core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"))};
-    }
-};
-
 // The start window (no menu item) or a window the menus open.
 struct From {
     std::string name;

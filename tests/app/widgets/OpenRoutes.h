@@ -6,6 +6,7 @@
 // title and closed by Escape.
 
 #include "FileOpeningFixture.h"
+#include "design/DesignState.h"
 #include "WindowDrive.h"
 
 #include "app/MenuTable.h"
@@ -14,6 +15,8 @@
 #include "core/DesignStoreIndex.h"
 #include "core/WindowManager.h"
 #include "design/widgets/ShellWindow.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/TwkSmWthBez.h"
 #include "windows/widgets/winSideview.h"
 
 #include <QMenu>
@@ -76,6 +79,25 @@ inline ReadCheck::Design loopingRocker()
 }
 
 inline const QString loopNotice = QStringLiteral("Rocker tweak not in use: a loop was present -- Location: ");
+
+// What a window could change: the values, both tweaks' points, and whether
+// the design counts as changed.
+struct Held {
+    QList<int> values;
+    QList<QPoint> rocker;
+    QList<QPoint> seamWidth;
+    bool unchanged = false;
+
+    static Held of(WriteReadCore& core)
+    {
+        QList<int> values;
+        for (int row = 0; row <= WriteReadCore::iLastParameter; ++row)
+            values.append(core.coreNow_Int.get2(row));
+        return {values, DesignState::points(core.rockerCurve()->rockPoints()),
+                DesignState::points(core.seamWidthCurve()->seamWidthPoints()),
+                core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"))};
+    }
+};
 
 class OpenFromEveryWindowBase : public FileOpeningFixture {
 protected:

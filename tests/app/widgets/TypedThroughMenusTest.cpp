@@ -47,17 +47,6 @@ const TypedField typedFields[] = {
     {{"DesignCurveOfAreas", WindowManager::CurveArea}, [](QWidget* w) -> QLineEdit* { return static_cast<winCurveArea*>(w)->efAs; }, "837"},
 };
 
-// Alt pressed and released with no other key, as the platform tells it: the
-// modifiers held before each, Alt only at the release (a key event tells a
-// modifier key's own modifier as it stands after the key).
-void loneAlt(QWidget* window)
-{
-    QWindow* handle = window->windowHandle();
-    ASSERT_NE(handle, nullptr);
-    qt_handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-    qt_handleKeyEvent(handle, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-    QApplication::processEvents();
-}
 
 // The bar's menus, as the menu table names them.
 const char* const menuNames[] = {"UntitledMenu0", "UntitledMenu3", "mbTool", "mbDesign", "mbVisualize", "mbAnalysis", "mbTweak"};
@@ -119,7 +108,7 @@ void clickOnPanel(QWidget* window, QMenu* menu)
 // Escape gives the keyboard back to the field.
 void altThenEscape(QWidget* window, QLineEdit* field, const QString& typed)
 {
-    loneAlt(window);
+    WindowDrive::loneAlt(window);
     EXPECT_EQ(field->text(), typed);
     WindowDrive::key(window, Qt::Key_Escape);
     QApplication::processEvents();
@@ -129,7 +118,7 @@ void altThenEscape(QWidget* window, QLineEdit* field, const QString& typed)
 // Escape, and the bar left by Escape again.
 void keyboardMenuEscaped(QWidget* window, QLineEdit* field, const QString& typed, Qt::Key opens)
 {
-    loneAlt(window);
+    WindowDrive::loneAlt(window);
     WindowDrive::key(window, opens);
     QMenu* file = barMenu(window, "UntitledMenu0");
     ASSERT_NE(file, nullptr);
@@ -171,8 +160,8 @@ const Leaving leavings[] = {
      [](QWidget* window, QLineEdit* field, const QString& typed) { everyMenuClosed(window, field, typed, clickOnPanel); }},
     {"Alt alone, then Escape", altThenEscape},
     {"Alt alone twice", [](QWidget* window, QLineEdit*, const QString&) {
-         loneAlt(window);
-         loneAlt(window);
+         WindowDrive::loneAlt(window);
+         WindowDrive::loneAlt(window);
      }},
     {"Alt and Down, then Escape", [](QWidget* window, QLineEdit* field, const QString& typed) {
          keyboardMenuEscaped(window, field, typed, Qt::Key_Down);
@@ -266,18 +255,12 @@ TEST(TypedThroughMenusByKeyboard, AnItemChosenFromTheKeyboardCommitsTheFieldAndR
     const TypedInPlanView t = typeIntoPlanView(shell);
     ASSERT_TRUE(t.window && t.field);
 
-    loneAlt(t.window);
+    WindowDrive::loneAlt(t.window);
     WindowDrive::key(t.window, Qt::Key_Down);
     QMenu* design = barMenu(t.window, "mbDesign");
     ASSERT_NE(design, nullptr);
     // Right from the File menu to the Design menu.
-    for (int i = 0; i < 8 && !design->isVisible(); ++i) {
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr) << "no menu is open";
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Right);
-        QApplication::processEvents();
-    }
-    ASSERT_TRUE(design->isVisible()) << "the Design menu was not reached by the arrows";
+    ASSERT_TRUE(WindowDrive::arrowRightTo(design)) << "the Design menu was not reached by the arrows";
     EXPECT_EQ(t.field->text(), t.typed) << "reaching the menu changed the field";
     EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), t.before).empty())
         << "reaching the menu committed the field";

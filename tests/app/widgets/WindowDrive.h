@@ -11,6 +11,7 @@
 #include "controls/widgets/NoChangeSlider.h"
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
@@ -290,6 +291,33 @@ public:
                 settle(slider->window());
             }
         });
+    }
+
+    // Alt pressed and released with no other key, as the platform tells it
+    // to the window: the modifiers held before each, Alt only at the
+    // release (a key event tells a modifier key's own modifier as it stands
+    // after the key).
+    static void loneAlt(QWidget* window)
+    {
+        QWindow* handle = window->windowHandle();
+        ASSERT_NE(handle, nullptr);
+        qt_handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        qt_handleKeyEvent(handle, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::processEvents();
+    }
+
+    // Right, from the menu open, menu by menu until `menu` shows: true when
+    // it did.
+    static bool arrowRightTo(QMenu* menu)
+    {
+        for (int i = 0; i < 8 && !menu->isVisible(); ++i) {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                return false;
+            QTest::keyClick(popup->windowHandle(), Qt::Key_Right);
+            QApplication::processEvents();
+        }
+        return menu->isVisible();
     }
 
     // ---- keys as the platform sends them ----

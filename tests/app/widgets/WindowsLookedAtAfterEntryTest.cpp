@@ -84,14 +84,6 @@ const TweakFile tweakFiles[] = {
      "anew."},
 };
 
-QList<QPoint> pointsOf(const Int2Array& points)
-{
-    QList<QPoint> out;
-    for (int i = 0; i <= points.uBound(); ++i)
-        out.append(QPoint(points.get1(i), points.get2(i)));
-    return out;
-}
-
 // The tutor as Petrel, with the points its tweak windows propose for it,
 // changed as the kind has it, the tweak in use or off: the rocker's bow end
 // 1 cm under the bow seam, or its low point 1 cm above the greatest draft;
@@ -110,7 +102,7 @@ Design fileOfKind(const TweakFile& f)
     if (f.kind == Kind::RockerBowEndOff || f.kind == Kind::RockerLowPointOff) {
         TwkRckBez& rocker = *proposer.SV->rockerTwk;
         rocker.initialValuesProposed(fixtureWrite());
-        d.rocker = pointsOf(rocker.rockPoints());
+        d.rocker = DesignState::points(rocker.rockPoints());
         QPoint& moved = d.rocker[f.kind == Kind::RockerBowEndOff ? 0 : rocker.fixLowIndex];
         moved.setY(moved.y() + (f.kind == Kind::RockerBowEndOff ? -10 : 10));
         d.values[W::iTotRockPoint] = static_cast<int>(d.rocker.size());
@@ -118,7 +110,7 @@ Design fileOfKind(const TweakFile& f)
     } else {
         TwkSmWthBez& seamWidth = *proposer.BV->smWthTwk;
         seamWidth.initialValuesProposed(fixtureWrite());
-        d.seamWidth = pointsOf(seamWidth.seamWidthPoints());
+        d.seamWidth = DesignState::points(seamWidth.seamWidthPoints());
         const int widest = seamWidth.fixWideIndex;
         if (f.kind == Kind::SeamWidthWidestOff) {
             d.seamWidth[widest].setY(d.seamWidth[widest].y() - 10);
@@ -156,25 +148,6 @@ std::vector<EntryCase> entryCases()
     }
     return all;
 }
-
-// What a window could change: the values, both tweaks' points, and whether
-// the design counts as changed.
-struct Held {
-    QList<int> values;
-    QList<QPoint> rocker;
-    QList<QPoint> seamWidth;
-    bool unchanged = false;
-
-    static Held of(W& core)
-    {
-        QList<int> values;
-        for (int row = 0; row <= W::iLastParameter; ++row)
-            values.append(core.coreNow_Int.get2(row));
-        return {values, pointsOf(core.rockerCurve()->rockPoints()),
-                pointsOf(core.seamWidthCurve()->seamWidthPoints()),
-                core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start"))};
-    }
-};
 
 class WindowsLookedAtAfterEntry : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<EntryCase> {
 protected:
