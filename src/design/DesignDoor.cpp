@@ -190,7 +190,7 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
 // the entry would revert them: so they go with the command, and the tweak's
 // window proposes new ones when it opens. Rocker points the profile's
 // repairs would move, as the entry and leaving the rocker window move them,
-// are moved with the command.
+// are moved with the command, and told.
 void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 {
     // A design whose profile or plan is gone (a failure took it) has no

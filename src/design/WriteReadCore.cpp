@@ -773,13 +773,10 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
         if (const QString misfit = rocker->fixedPointsMisfit(); !misfit.isEmpty()) {
             tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, proposed);
             proposeRockerAnew(write);
-        } else if (const QString moved = repairSwitchedOffRockerPoints(write); !moved.isEmpty()) {
+        } else {
             // Points the profile's repairs move are moved as the design
             // enters, and told, so no window only looked at moves them later.
-            DialogService::instance().showMessage(
-                QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1. The "
-                               "tweak is off.")
-                    .arg(moved));
+            repairSwitchedOffRockerPoints(write);
         }
     }
     Birdview& plan = *owner->BV;
@@ -817,25 +814,29 @@ void WriteReadCore::tweakRowsToldApart()
     }
 }
 
-QString WriteReadCore::repairSwitchedOffRockerPoints(const DesignWrite& write)
+void WriteReadCore::repairSwitchedOffRockerPoints(const DesignWrite& write)
 {
     write.mustWrite(storeOf);
     TwkRckBez* rocker = rockerCurve();
     if (!owner || !owner->SV || !rocker || owner->SV->isTweakActive() || rocker->rockPoints().uBound() < 0
         || rocker->rockPointCount() == 0)
-        return QString();
-    const CopyParts unrepaired = keepNow();
+        return;
     const Int2Array points = rocker->rockPoints();
     const bool proposal = rocker->holdsItsProposal();
     owner->SV->enforceReasonableTweakRock(write);
     if (rocker->rockPoints().rfSameAsAnother(points))
-        return QString();
+        return;
     if (proposal)
         rocker->keepAsProposal();
     rocker->reDoControlPoints();
     if (owner->UM)
         owner->UM->ItemChanged(QStringLiteral("twkRock"));
-    return DesignEditJudge::valuesChangedFrom(*owner, unrepaired);
+    // The design as it was but for the points the repairs moved.
+    CopyParts unrepaired = keepNow();
+    unrepaired.rocker.points = points;
+    DialogService::instance().showMessage(
+        QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1. The tweak is off.")
+            .arg(DesignEditJudge::valuesChangedFrom(*owner, unrepaired)));
 }
 
 bool WriteReadCore::seamRulesRefuseSeamWidthPoints(const DesignWrite& write)

@@ -299,9 +299,10 @@ public:
     // hull the file's tweak shapes is judged, told once, and the design
     // counts as changed from the file.
     // The profile's repairs, as leaving the rocker window applies them, made
-    // on the points of a rocker tweak switched off: the values they moved
-    // from, in the windows' words; empty when they moved none.
-    QString repairSwitchedOffRockerPoints(const DesignWrite& write);
+    // on the points of a rocker tweak switched off, and the points they moved
+    // told in the windows' words: the one rule of the entry and of every
+    // edit, so a design keeps only the points its save opens with.
+    void repairSwitchedOffRockerPoints(const DesignWrite& write);
     // Whether the seam's rules refuse the seam-width points once they are
     // lowered under the seam's widest, as leaving the tweak's window hands
     // them over: the points the entry reverts and an edit does not keep.

@@ -98,9 +98,6 @@ public:
     // The rule of a code of whichRuleViolated, in words.
     static QString rsRuleText(int code);
 
-    // The design's rocker tweak points and their count, to read; they change
-    // only through the functions that ask for a write, each of which fails
-    // at once, changing nothing, when the write's command has ended.
     // Whether the points are the program's last proposal, untouched by the
     // designer; the points as they stand taken as that proposal (its
     // repairs are the program's too).
@@ -109,6 +106,9 @@ public:
         return numTwkRockBez > 0 && proposal.uBound() >= 0 && bezXY_Rock.rfSameAsAnother(proposal);
     }
     void keepAsProposal() { proposal = bezXY_Rock; }
+    // The design's rocker tweak points and their count, to read; they change
+    // only through the functions that ask for a write, each of which fails
+    // at once, changing nothing, when the write's command has ended.
     const Int2Array& rockPoints() const { return bezXY_Rock; }
     int rockPointCount() const { return numTwkRockBez; }
     TableWrite<Int2Array> rockPoints(const DesignWrite& write) { return {bezXY_Rock, write, pointsOf()}; }
@@ -147,7 +147,6 @@ protected:
     void computeControls() override { calcAllControlPointsSmooth(); }
     QList<int> fixedIndices() const override { return {fixEntryIndex, fixLowIndex, fixLeaveIndex}; }
     void setFixedIndices(const QList<int>& indices) override;
-
 
 private:
     Int2Array bezXY_Rock;

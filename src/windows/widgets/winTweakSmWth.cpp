@@ -170,7 +170,8 @@ void winTweakSmWth::openCurve(const DesignWrite& write)
     // A proposal the seam's rules take is handed over with the repairs a
     // close applies, so the window shows the points the design keeps, and a
     // window only looked at leaves nothing to save or ask about. One they
-    // refuse is not kept, as the entry and the close would not keep it.
+    // refuse is dropped with the command that made it, as the entry and an
+    // edit drop such points.
     double station = 0.0;
     if (design().BV->smWthRuleBroken(twk, station) != Birdview::noSmWthRuleBroken)
         return;
