@@ -16,6 +16,7 @@
 #include "windows/widgets/winSideview.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -101,8 +102,10 @@ TEST_F(ChosenDeckPoint, ThePanelShowsForThePointChosenBeforeTheProfileClosed)
         // the platform has still to deliver.
         ASSERT_TRUE(WindowDrive::activate(w));
         ASSERT_TRUE(QTest::qWaitFor([this] { return WindowList::front() == w; }, 2000));
+        // The profile deletes itself once closed: it is watched, not read.
+        const QPointer<winSideview> profile(w);
         winBirdview& plan = openPlanView();
-        ASSERT_FALSE(winSideview::isLive(w)) << "the profile stays open";
+        ASSERT_FALSE(profile && winSideview::isLive(profile)) << "the profile stays open";
         reopen(plan);
         ASSERT_EQ(app.WM->getCurrentWindow(), int(WindowManager::Sideview)) << "the profile did not open";
         w = winSideview::instance();
