@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 // The worker thread of the stability window: runs one heel sweep at a time on
 // inputs copied at its start and reports each degree, each picture and the
@@ -34,9 +35,20 @@ signals:
 
 protected:
     void run() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Waits for the run to end, if it runs, and takes what it wrote.
+    void waitForTheRun();
+
     std::unique_ptr<HeelSweep::Inputs> pending;
+    std::atomic<bool> runLeft{false};
+    // Held while the run sends a signal, whose queued calls carry copies of
+    // its arguments made as it is sent, and taken before the program's
+    // thread runs any queued call: Qt's queue hands the copies over under a
+    // lock of its own, which a checker of the program's ordering does not
+    // see; this one it sees.
+    std::mutex handOver;
     std::atomic<bool> cancelled{false};
     std::atomic<bool> sweeping{false};
 };
