@@ -2,6 +2,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
+#include "core/StationPool.h"
 
 #include <QString>
 
@@ -145,6 +146,9 @@ private:
 // Refuses unless the write is live and not yet judged.
 Live mustBeLiveAndUnjudged(const std::optional<Live>& write, const char* method)
 {
+    // A station's work may run on a pool thread amid its command's writes.
+    if (StationPool::inStation())
+        refused(method, "a station's work, which asks for no design write");
     if (!write)
         refused(method, "a command that has ended");
     if (write->number <= deadUpTo)
@@ -180,6 +184,8 @@ const DesignWrite& DesignWrite::make(const WritableDesign& design, MadeIn made)
     // The places stay while the program runs: what a write left in one (an
     // empty object, never ended as an object) needs no ending.
     static Places places;
+    if (StationPool::inStation())
+        refused("make", "a station's work, which asks for no design write");
     void* place = nullptr;
     {
         const std::lock_guard<std::mutex> lock(registry());

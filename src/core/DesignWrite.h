@@ -41,7 +41,8 @@ class WritableDesign;
 // address space reserved for the places, whose pages are never touched: a
 // session holds no memory for the writes it made, however many.
 // Writes are made and ended on the one thread that changes designs, as the
-// door runs.
+// door runs; a station's work, on whichever thread, is refused a write, its
+// making and its use alike.
 class DesignWrite {
     // Where a write is made. Only the design door's and the design gate's own
     // sources make one: a source elsewhere that names a write into being does

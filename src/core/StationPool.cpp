@@ -24,9 +24,16 @@
 #ifdef __linux__
 #include <sched.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <pthread.h>
 
 namespace {
+
+#if defined(__GLIBC__)
+constexpr int kArenas = 2;
+#endif
 
 // No machine this program meets has more cores than this worth a thread.
 constexpr int kMostThreads = 64;
@@ -90,6 +97,13 @@ QThreadPool& workers()
     static QThreadPool* const pool = [] {
         auto* made = new QThreadPool;
         made->setExpiryTimeout(-1);
+#if defined(__GLIBC__)
+        // The allocator would give each thread a heap of its own, 64 MB of
+        // address space apiece, and keep what the thread freed there; the
+        // pool's threads share the program's few, so that short of address
+        // space a thread still has room to be made, here or in Qt's own pool.
+        mallopt(M_ARENA_MAX, kArenas);
+#endif
         pthread_atfork(nullptr, nullptr, [] { forked.store(true); });
         return made;
     }();
@@ -149,6 +163,17 @@ private:
 };
 
 thread_local Holder* holding = nullptr;
+// How deep the calling thread is in stations' work, of a spread pass or of
+// one run as a plain loop alike.
+thread_local int inWork = 0;
+
+// Marks the thread as running a station's work while it lives.
+struct InWork {
+    InWork() { ++inWork; }
+    ~InWork() { --inWork; }
+    InWork(const InWork&) = delete;
+    InWork& operator=(const InWork&) = delete;
+};
 // The stations of the calling thread's last pass, kept while none of them
 // told anything or failed.
 thread_local std::vector<Station> quietStations;
@@ -294,6 +319,7 @@ struct Pass {
         Stretch* const parts = stretches.get();
         const int shared = stretchCount;
         const int failedAt = failedFirst;
+        const InWork marked;
         Holder holder;
         holder.anything = &anything;
         for (int k = 0; k < shared; ++k) {
@@ -407,7 +433,7 @@ void StationPool::setThreads(int count)
 
 bool StationPool::inStation()
 {
-    return holding != nullptr;
+    return inWork > 0;
 }
 
 bool StationPool::onWorker()
@@ -436,7 +462,8 @@ void StationPool::forEach(int count, const std::function<void(int)>& work)
 void StationPool::forEach(int count, const std::function<void(int)>& first, const std::function<void(int)>& second)
 {
     int spread = std::min(threads(), count);
-    if (spread <= 1 || holding) {
+    if (spread <= 1 || inWork > 0) {
+        const InWork marked;
         for (int i = 0; i < count; ++i) {
             if (first)
                 first(i);
@@ -454,6 +481,7 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
         pass.stations.resize(static_cast<std::size_t>(count));
     pass.count = count;
     if (first) {
+        const InWork marked;
         Holder holder;
         holder.anything = &pass.anything;
         for (int i = 0; i < count; ++i) {

@@ -36,7 +36,8 @@ public:
     // loop running both parts station by station tells it; a failure thrown
     // by first(i) leaves second(i) unrun.
     static void forEach(int count, const std::function<void(int)>& first, const std::function<void(int)>& second);
-    // Whether the calling thread runs a station's work of a spread pass.
+    // Whether the calling thread runs a station's work, of a spread pass or
+    // of a pass run as a plain loop alike: a design write refuses it.
     static bool inStation();
     // Whether the calling thread is one of the pool's workers running a
     // station's work: what a reader keeps for the thread that called the

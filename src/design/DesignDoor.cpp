@@ -5,6 +5,7 @@
 #include "core/FailureReporter.h"
 #include "core/HeldNotices.h"
 #include "core/MeasureText.h"
+#include "core/StationPool.h"
 #include "design/DeckRepairStep.h"
 #include "design/DesignEditJudge.h"
 #include "design/EnteredDeckRepair.h"
@@ -263,7 +264,10 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
 // once, before it makes a write or changes anything.
 void refuseNested(const Kayak& design, const char* method)
 {
-    const char* why = refusing ? "from an action that can still refuse the command it waited for"
+    // A station's work runs amid the command that set off its pass, maybe on
+    // another thread, where this door knows nothing of that command.
+    const char* why = StationPool::inStation() ? "from a station's work, which asks for no design write"
+        : refusing ? "from an action that can still refuse the command it waited for"
         : depth > 0 && current.design != &design ? "on another design inside a running command"
                                                   : nullptr;
     if (!why)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -372,6 +373,52 @@ TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
     for (const int room : {0, 1}) {
         EXPECT_EXIT(passesWithRoomForThreads(room), ::testing::ExitedWithCode(0), "") << "room for " << room;
     }
+}
+
+// The heaps the allocator keeps now, one for each thread that was given
+// a heap of its own.
+int allocatorHeaps()
+{
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    if (!out)
+        return -1;
+    malloc_info(0, out);
+    std::fclose(out);
+    int heaps = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at)
+        ++heaps;
+    std::free(text);
+    return heaps;
+}
+
+// Passes at eight threads whose stations allocate, as the hull's do: 0 when
+// the allocator then keeps no more than two heaps, the program's and one
+// the pool's threads share.
+[[noreturn]] void passesThatAllocate()
+{
+    alarm(30);
+    StationPool::setThreads(8);
+    for (int pass = 0; pass < 20; ++pass) {
+        StationPool::forEach(400, [](int i) {
+            std::vector<double> made(static_cast<std::size_t>(64 + i % 7), 1.0);
+            std::this_thread::sleep_for(std::chrono::microseconds(made.size() % 3));
+        });
+    }
+    const int heaps = allocatorHeaps();
+    std::_Exit(heaps >= 1 && heaps <= 2 ? 0 : 20 + std::min(heaps, 50));
+}
+
+// Each thread given a heap of its own holds 64 MB of address space and what
+// it freed there: the pool's threads share one, so that a process short of
+// address space still has room to make a thread, its own or Qt's, whose
+// pool loses the job of a thread it cannot make. A process of its own, so
+// that no heap made before counts.
+TEST(StationPool, ThePoolsThreadsShareOneHeap)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(passesThatAllocate(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StationPool, TheCountSetIsTheCountUsedAndNoneGivesTheDefaultBack)

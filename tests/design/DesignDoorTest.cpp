@@ -8,6 +8,7 @@
 
 #include "core/CheckedFailure.h"
 #include "core/NowCopy.h"
+#include "core/StationPool.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -24,6 +25,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -649,6 +651,55 @@ TEST_F(DesignDoorTest, ACommandOnAnotherDesignInsideACommandIsRefusedAtOnce)
         EXPECT_FALSE(DesignDoor::running());
         EXPECT_TRUE(dialogs.failures(from).isEmpty()) << dialogs.failures(from).join('\n').toStdString();
     }
+}
+
+// A station's work runs amid the command that set off its pass, on whatever
+// thread the pool gives it, where the door knows nothing of that command:
+// a command it sets off, or a change it makes with the command's write, is
+// refused at once, at one thread as at many, and the design keeps nothing
+// of it.
+TEST_F(DesignDoorTest, ACommandOrAWriteFromAStationsWorkIsRefusedAtOneThreadAsAtMany)
+{
+    for (const int threads : {1, 2, 4}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        StationPool::setThreads(threads);
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        told.clear();
+        const qsizetype from = dialogs.boxes.size();
+        const W::CopyParts before = core.keepNow();
+        std::atomic<int> innerRan{0};
+        // A command of its own from a station, outside any command.
+        EXPECT_THROW(StationPool::forEach(6,
+                                          [&](int i) {
+                                              if (i != 3)
+                                                  return;
+                                              DesignDoor::run(kayak, [&](const DesignWrite& write) {
+                                                  ++innerRan;
+                                                  core.nowInts(write).set2(W::iEnter, 210);
+                                              });
+                                          }),
+                     CheckedFailure);
+        EXPECT_TRUE(core.nowEquals(before));
+        EXPECT_TRUE(told.empty());
+        // The running command's write used by a station of a pass it set off.
+        const int enter = core.coreNow_Int.get2(W::iEnter);
+        const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+            core.nowInts(write).set2(W::iSeamWth_S, 50);
+            EXPECT_THROW(StationPool::forEach(6,
+                                              [&](int i) {
+                                                  if (i == 3)
+                                                      core.nowInts(write).set2(W::iEnter, 210);
+                                              }),
+                         CheckedFailure);
+        });
+        EXPECT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+        EXPECT_EQ(core.coreNow_Int.get2(W::iSeamWth_S), 50);
+        EXPECT_EQ(core.coreNow_Int.get2(W::iEnter), enter);
+        EXPECT_EQ(innerRan.load(), 0);
+        EXPECT_FALSE(DesignDoor::running());
+        EXPECT_TRUE(dialogs.failures(from).isEmpty()) << dialogs.failures(from).join('\n').toStdString();
+    }
+    StationPool::setThreads(0);
 }
 
 // An action that waits for its command to be kept can still refuse it, so a
