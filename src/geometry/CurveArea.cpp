@@ -30,7 +30,8 @@ using enum DesignStore::Index;
 constexpr int kWalkSteps = 100;
 constexpr int kAreaEvaluations = 20;
 // A curve of this many stations or more is summed with its areas read side
-// by side on the station pool's threads, a block of stations at a time.
+// by side on the station pool's threads; every curve a block of stations at
+// a time.
 constexpr long long kSpreadFrom = 1000;
 constexpr long long kSpreadBlock = 1 << 15;
 
@@ -118,45 +119,24 @@ double CurveArea::displacementOf(const Inputs& in, Readings& readings)
     const long long enter = in.enter;
     const long long leave = in.leave;
     const long long top = in.locMaxArea;
-    if (leave - enter >= kSpreadFrom && StationPool::threads() > 1 && !StationPool::inStation())
-        return spreadDisplacementOf(in, readings);
-    // Every station of each quarter is read: their bisections are found
-    // together first.
-    readings.bow.readStations(bowQuarter(in), enter + 1, std::min(top, leave) - 1, areaTolerance(in),
-                              kAreaEvaluations);
-    readings.stern.readStations(sternQuarter(in), std::max(top, enter) + 1, leave - 1, areaTolerance(in),
-                                kAreaEvaluations);
-    double displacement = 0.0;
-    double previous = 0.0;
-    // A wide counter: a station near the largest integer cannot overflow it.
-    for (long long station = in.enter + 1LL; station <= in.leave; ++station) {
-        const double area = areaAt(in, static_cast<int>(station), readings) * 0.01;
-        // Mean area of the 1 mm slice in cm² times its thickness in cm.
-        displacement += (previous + area) * 0.05;
-        previous = area;
-    }
-    return displacement;
-}
-
-double CurveArea::spreadDisplacementOf(const Inputs& in, Readings& readings)
-{
-    const long long enter = in.enter;
-    const long long leave = in.leave;
-    const long long top = in.locMaxArea;
     const double tolerance = areaTolerance(in);
     const QuarterArc bow = bowQuarter(in);
     const QuarterArc stern = sternQuarter(in);
-    // The areas of a block of stations are read side by side, in runs of
-    // neighbours, each run's bisections found together; the slices are
-    // then summed in station order, as a walk from the bow sums them.
+    // The areas of a block of stations are read in runs of neighbours, each
+    // run's bisections found together, the runs side by side on the pool's
+    // threads; the slices are then summed here in station order, as a walk
+    // from the bow sums them, at one thread as at many. A short curve is
+    // read in one run.
+    const int runsOfABlock = leave - enter >= kSpreadFrom ? StationPool::threads() * 8 : 1;
     std::vector<double> areas;
     double displacement = 0.0;
     double previous = 0.0;
+    // Wide counters: a station near the largest integer cannot overflow them.
     for (long long first = enter + 1; first <= leave; first += kSpreadBlock) {
         const long long last = std::min(leave, first + kSpreadBlock - 1);
         areas.resize(static_cast<std::size_t>(last - first + 1));
         const long long count = last - first + 1;
-        const int runs = static_cast<int>(std::min<long long>(count, StationPool::threads() * 8LL));
+        const int runs = static_cast<int>(std::min<long long>(count, runsOfABlock));
         const long long run = (count + runs - 1) / runs;
         StationPool::forEach(runs, [&](int r) {
             const long long from = first + r * run;

@@ -120,8 +120,6 @@ private:
     // The displacement of the curve of the inputs, cm³: 1 mm slices along the
     // waterline.
     static double displacementOf(const Inputs& in, Readings& readings);
-    // The same, its areas read on the station pool's threads.
-    static double spreadDisplacementOf(const Inputs& in, Readings& readings);
     struct Integral;
 
     Inputs readInputs() const;

@@ -84,33 +84,30 @@ bool heightsNeverFall(const std::vector<float>& heights)
 // The most addends to the volume table held at once (8 MB).
 constexpr std::size_t kMostAddends = std::size_t(1) << 20;
 
-// Ten times the station's area below each waterline i from 1 to count, in
-// addends[i - 1]; waterline i lies 5 (i - 1) mm above the first. Summed
-// station by station in their order, they make each waterline's volume.
-// Where the rows' heights never fall, the waterlines below the first row,
-// between it and the top row and at or above the top row follow one
-// another: those below add +0 (a volume summed from +0 is never -0, so
-// adding +0 leaves it as it is), those between meet in one walk up the rows
-// the one pair of rows that straddles each (the pair the halving of
-// areaBelow finds), and those above add the whole section. The walk starts
-// at the pair that straddles the first waterline between, the lowest pair
-// whose upper row lies above it, as a walk from the keel would find it.
-// With Into::Add each addend is added to addends[i - 1] as it is found, a
-// waterline that adds +0 left as it is. Waterline i's addend lies at
-// (i - 1) * stride: the table's addends lie waterline by waterline, each
-// waterline's stations side by side, so that the volume of a band of
-// waterlines reads its addends in runs.
-enum class Into { Set, Add };
-void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends, std::size_t count, Into into,
-                    std::size_t stride = 1)
+// Where a station's addends to the waterlines of a table lie in its row:
+// those from `from` up to (not including) `to` are in the row; those from
+// `to` on are all `above`; those before `from` are +0, which leaves a volume
+// summed from +0 as it is (such a volume is never -0), so they are neither
+// written nor added.
+struct RowSpan {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    double above = 0.0;
+};
+
+// Ten times the station's area below each waterline i from 1 to count, the
+// row's part of them in addends[i - 1]; waterline i lies 5 (i - 1) mm above
+// the first. Summed station by station in their order, they make each
+// waterline's volume. Where the rows' heights never fall, the waterlines
+// below the first row, between it and the top row and at or above the top
+// row follow one another: those below add +0, those between meet in one
+// walk up the rows the one pair of rows that straddles each (the pair the
+// halving of areaBelow finds), and those above add the whole section. The
+// walk starts at the pair that straddles the first waterline between, the
+// lowest pair whose upper row lies above it, as a walk from the keel would
+// find it.
+RowSpan stationAddends(const Sing4Array& rows, int firstWaterline, double* addends, std::size_t count)
 {
-    const auto put = [addends, into, stride](std::size_t i, double addend) {
-        double& at = addends[(i - 1) * stride];
-        if (into == Into::Add)
-            at += addend;
-        else
-            at = addend;
-    };
     const auto waterline = [firstWaterline](std::size_t i) -> double {
         return firstWaterline + 5 * (static_cast<int>(i) - 1);
     };
@@ -118,20 +115,18 @@ void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends,
     const int n = rows.uBound();
     if (!heightsNeverFall(heights)) {
         for (std::size_t i = 1; i <= count; ++i)
-            put(i, PolyKayak::areaBelow(rows, waterline(i)) * 10);
-        return;
-    }
-    if (into == Into::Set) {
-        for (std::size_t i = 1; i <= count; ++i)
-            put(i, 0.0);
+            addends[i - 1] = PolyKayak::areaBelow(rows, waterline(i)) * 10;
+        return {0, count, 0.0};
     }
     if (n < 0)
-        return;
+        return {count, count, 0.0};
     const double bottom = heights[0];
     const double top = heights[static_cast<std::size_t>(n)];
     std::size_t i = 1;
     while (i <= count && waterline(i) < bottom)
         ++i;
+    RowSpan span;
+    span.from = i - 1;
     int lo = 0;
     if (i <= count && waterline(i) < top) {
         const double h = waterline(i);
@@ -143,19 +138,55 @@ void stationAddends(const Sing4Array& rows, int firstWaterline, double* addends,
         const double h = waterline(i);
         while (heights[static_cast<std::size_t>(lo) + 1] <= h)
             ++lo;
-        put(i, areaBetweenRows(rows, lo, lo + 1, h) * 10);
+        addends[i - 1] = areaBetweenRows(rows, lo, lo + 1, h) * 10;
     }
+    span.to = i - 1;
     const double whole = rows.get4(n);
-    for (; i <= count; ++i)
-        put(i, whole * 10);
+    span.above = whole * 10;
+    return span;
 }
 
-// The addends of a table found with the stations, kept for the next table
-// of the calling thread: a long hull's addends fill many pages.
-std::vector<double>& keptAddends()
+// The addends of a table found with the stations, a row of `width` for
+// each station, kept for the next table of the calling thread: a long
+// hull's addends fill many pages.
+struct Addends {
+    std::vector<double> rows;
+    std::vector<RowSpan> spans;
+    std::size_t width = 0;
+    void resize(std::size_t stations, std::size_t waterlines)
+    {
+        width = waterlines;
+        rows.resize(stations * width);
+        spans.resize(stations);
+    }
+    // Station k's addends, from its rows, to the waterlines from the first.
+    void find(int k, const Sing4Array& stationRows, int firstWaterline)
+    {
+        const auto at = static_cast<std::size_t>(k);
+        spans[at] = stationAddends(stationRows, firstWaterline, rows.data() + at * width, width);
+    }
+};
+
+Addends& keptAddends()
 {
-    thread_local std::vector<double> kept;
+    thread_local Addends kept;
     return kept;
+}
+
+// Adds each station's addends into the sums, the stations in their order,
+// as a walk from the bow adds them: the part in its row, then the addend
+// of the waterlines above it.
+void addInStationOrder(double* sums, const Addends& addends, int stations)
+{
+    const std::size_t width = addends.width;
+    for (int k = 0; k < stations; ++k) {
+        const RowSpan& span = addends.spans[static_cast<std::size_t>(k)];
+        const double* row = addends.rows.data() + static_cast<std::size_t>(k) * width;
+        for (std::size_t i = span.from; i < span.to; ++i)
+            sums[i] += row[i];
+        for (std::size_t i = span.to; i < width; ++i)
+            sums[i] += span.above;
+    }
 }
 
 // The waterlines of a table: the first's height and how many.
@@ -220,18 +251,17 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
             kept->makeRoom(polyNum + 1);
         std::vector<char> failedAt(static_cast<std::size_t>(polyNum) + 1, 0);
         // The addends of the table to come, found on the thread that built
-        // the station while its rows are at hand; on one thread the table
-        // adds each station into its volumes itself.
-        const bool withAddends = std::exchange(heldAddends.wanted, false) && heldAddends.count >= 1 &&
-                                 StationPool::threads() > 1 && polyNum > 1 &&
+        // the station while its rows are at hand, each station's in a row of
+        // its own.
+        const bool withAddends = std::exchange(heldAddends.wanted, false) && heldAddends.count >= 1 && polyNum >= 1 &&
                                  static_cast<std::size_t>(heldAddends.count) * static_cast<std::size_t>(polyNum) <=
                                      kMostAddends;
         const auto width = static_cast<std::size_t>(std::max(heldAddends.count, 0));
         heldAddends.heldAt.assign(withAddends ? static_cast<std::size_t>(polyNum) + 1 : 0, 0);
-        double* addends = nullptr;
+        Addends* addends = nullptr;
         if (withAddends) {
-            keptAddends().resize(static_cast<std::size_t>(polyNum) * width);
-            addends = keptAddends().data();
+            addends = &keptAddends();
+            addends->resize(static_cast<std::size_t>(polyNum), width);
         }
         StationPool::forEach(polyNum, [&](int k) {
             const int i = k + 1;
@@ -246,8 +276,7 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
             }
             // The rows a failed build left are the table's as well.
             if (addends && polygon.rFlat) {
-                stationAddends(*polygon.rFlat, heldAddends.firstWaterline, addends + k, width, Into::Set,
-                               static_cast<std::size_t>(polyNum));
+                addends->find(k, *polygon.rFlat, heldAddends.firstWaterline);
                 heldAddends.heldAt[static_cast<std::size_t>(i)] = 1;
             }
         });
@@ -385,66 +414,37 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
         const int h1 = firstWaterlineOf(rockMaxDrft);
         const int count = waterlinesOf(rockMaxDrft, highestDeck);
         VolWaterlineMM3.myRedim(count);
-        // Each station's addends to every waterline first, the stations
-        // side by side (or found as the stations were built); then each
-        // waterline's volume adds them in station order, the waterlines
-        // shared out in bands, a few for each of the pool's threads (a
-        // thread that starts late still takes some), each band's volumes its
-        // own. A hull of very many stations and waterlines takes its
-        // stations a run at a time, each run's addends added to the volumes
-        // of the runs before it.
+        // Each station's addends to every waterline, a row a station, found
+        // side by side (or as the stations were built); then added here, in
+        // station order, into each waterline's volume, as a walk from the bow
+        // adds them, at one thread as at many. A hull of very many stations
+        // and waterlines takes its stations a run at a time, each run's
+        // addends added to the volumes of the runs before it.
         std::vector<double>& volumes = volumeSumsMM3;
         volumes.assign(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
         if (count >= 1) {
             const auto width = static_cast<std::size_t>(count);
-            const int threads = StationPool::threads();
             const bool held = heldAddends.firstWaterline == h1 && heldAddends.count == count &&
                               heldAt.size() == static_cast<std::size_t>(polyNum) + 1 &&
                               std::all_of(heldAt.begin() + 1, heldAt.end(), [](char at) { return at != 0; });
-            // The stations of a run of the table's addends: the stride from
-            // one waterline's addends to the next.
             const int run =
                 held ? polyNum : static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
-            const auto stride = static_cast<std::size_t>(run);
-            // The calling thread's, named so for the pool's threads.
-            std::vector<double>& addends = keptAddends();
-            if (threads == 1) {
-                // Station by station, each adding to every waterline's volume.
-                for (int j = 1; j <= polyNum; ++j) {
-                    const PolyXS& station = axPoly.at(static_cast<std::size_t>(j));
-                    if (!station.rFlat)
-                        throw CheckedFailure("a station without rows");
-                    stationAddends(*station.rFlat, h1, volumes.data() + 1, width, Into::Add);
-                }
-            } else if (!held) {
-                addends.resize(static_cast<std::size_t>(run) * width);
-            }
-            const int bands = std::min(count, threads > 1 ? threads * 4 : 1);
-            const int band = (count + bands - 1) / bands;
-            for (int first = 0; threads > 1 && first < polyNum; first += run) {
+            // This thread's, named so for the pool's threads.
+            Addends& addends = keptAddends();
+            if (!held)
+                addends.resize(static_cast<std::size_t>(run), width);
+            double* const sums = volumes.data() + 1;
+            for (int first = 0; first < polyNum; first += run) {
                 const int stations = std::min(run, polyNum - first);
                 if (!held) {
                     StationPool::forEach(stations, [&](int k) {
                         const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
                         if (!station.rFlat)
                             throw CheckedFailure("a station without rows");
-                        stationAddends(*station.rFlat, h1, addends.data() + k, width, Into::Set, stride);
+                        addends.find(k, *station.rFlat, h1);
                     });
                 }
-                StationPool::forEach(bands, [&](int b) {
-                    const auto from = static_cast<std::size_t>(1 + b * band);
-                    const auto to = static_cast<std::size_t>(std::min(count + 1, 1 + (b + 1) * band));
-                    if (from >= to)
-                        return;
-                    const auto at = volumes.begin() + static_cast<std::ptrdiff_t>(from);
-                    std::vector<double> own(at, at + static_cast<std::ptrdiff_t>(to - from));
-                    const double* band = addends.data() + (from - 1) * stride;
-                    for (int k = 0; k < stations; ++k) {
-                        for (std::size_t i = 0; i < own.size(); ++i)
-                            own[i] += band[i * stride + static_cast<std::size_t>(k)];
-                    }
-                    std::copy(own.begin(), own.end(), at);
-                });
+                addInStationOrder(sums, addends, stations);
             }
         }
         for (int i = 1; i <= count; ++i) {

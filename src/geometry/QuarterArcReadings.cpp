@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -27,31 +28,63 @@ std::uint64_t bits(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
-// The record this thread keeps for the key, as long as some reading still
-// holds it; else one made now and kept from then on. Records no reading
-// holds any more are let go whenever another is made.
+// A kept figure as every thread reads and writes it: each is a function of
+// the inputs its record is held for, so two threads that find it at once
+// write the same bits, and a thread that reads it before another's write
+// finds it unknown and works it out itself.
+template <typename T>
+T read(T& kept)
+{
+    return std::atomic_ref<T>(kept).load(std::memory_order_relaxed);
+}
+
+template <typename T>
+void write(T& kept, T value)
+{
+    std::atomic_ref<T>(kept).store(value, std::memory_order_relaxed);
+}
+
+// The records of every thread's readings are found under this lock.
+std::mutex& recordsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// The record kept for the key, as long as some reading still holds it;
+// else one made now and kept from then on. Records no reading holds any
+// more are let go whenever another is kept. A record is made outside the
+// lock (its making may find another record); of two threads that make one
+// at once, the first to keep it gives it to both.
 template <typename Map, typename Make>
 auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> decltype(make())
 {
-    const auto found = kept.find(key);
-    if (found != kept.end()) {
-        if (auto held = found->second.lock())
-            return held;
+    const auto keptNow = [&kept, &key]() -> decltype(make()) {
+        const auto found = kept.find(key);
+        return found != kept.end() ? found->second.lock() : nullptr;
+    };
+    {
+        const std::lock_guard<std::mutex> held(recordsLock());
+        if (auto record = keptNow())
+            return record;
     }
-    std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
     auto made = make();
+    const std::lock_guard<std::mutex> held(recordsLock());
+    if (auto record = keptNow())
+        return record;
+    std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
     kept[key] = made;
     return made;
 }
 
 std::atomic<int> twinCount{0};
+std::atomic<int> stationRecordCount{0};
 
 }  // namespace
 
 // A twin in a seat serves the one thread that holds the seat, and the next
-// one to hold it once that thread has ended: every kept figure is held with
-// its inputs, and what the twin shares it shares with that seat's twins
-// alone.
+// one to hold it once that thread has ended: it holds which records it
+// reads, the records themselves are every thread's.
 struct QuarterArcReadings::Twins {
     std::array<std::unique_ptr<QuarterArcReadings>, StationPool::kMostSeats> bySeat;
 };
@@ -113,10 +146,25 @@ QuarterArcReadings& QuarterArcReadings::onThisThread()
     return *twin;
 }
 
+QuarterArcReadings::Stations::Counted::Counted()
+{
+    stationRecordCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+QuarterArcReadings::Stations::Counted::~Counted()
+{
+    stationRecordCount.fetch_sub(1, std::memory_order_relaxed);
+}
+
+int QuarterArcReadings::stationRecordsAlive()
+{
+    return stationRecordCount.load(std::memory_order_relaxed);
+}
+
 std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(const Bisection& bisection,
                                                                              const QuarterArc& arc)
 {
-    thread_local std::map<Bisection, std::weak_ptr<Stations>> kept;
+    static std::map<Bisection, std::weak_ptr<Stations>> kept;
     return sharedFor(kept, bisection, [&arc, &bisection] {
         auto made = std::make_shared<Stations>();
         made->levelStations.assign(kLevelNodes, kUnknown);
@@ -134,7 +182,7 @@ std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(co
 std::shared_ptr<QuarterArcReadings::LevelShares> QuarterArcReadings::levelSharesFor(Share share, int factor,
                                                                                    std::uint64_t tStart)
 {
-    thread_local std::map<std::tuple<Share, int, std::uint64_t>, std::weak_ptr<LevelShares>> kept;
+    static std::map<std::tuple<Share, int, std::uint64_t>, std::weak_ptr<LevelShares>> kept;
     return sharedFor(kept, std::make_tuple(share, factor, tStart),
                      [] { return std::make_shared<LevelShares>(kLevelNodes, kUnknown); });
 }
@@ -142,7 +190,7 @@ std::shared_ptr<QuarterArcReadings::LevelShares> QuarterArcReadings::levelShares
 std::shared_ptr<QuarterArcReadings::Shares> QuarterArcReadings::sharesFor(const Bisection& bisection,
                                                                          int valueFactor, std::size_t count)
 {
-    thread_local std::map<std::pair<Bisection, int>, std::weak_ptr<Shares>> kept;
+    static std::map<std::pair<Bisection, int>, std::weak_ptr<Shares>> kept;
     return sharedFor(kept, std::make_pair(bisection, valueFactor),
                      [count] { return std::make_shared<Shares>(count, kUnknown); });
 }
@@ -175,12 +223,17 @@ double QuarterArcReadings::stationAtNode(const QuarterArc& arc, std::size_t node
 {
     if (node == 0 || node >= kLevelNodes)
         return arc.stationAt(t);
-    double& x = stations->levelStations[node];
+    double& kept = stations->levelStations[node];
+    double x = read(kept);
     if (std::isnan(x)) {
-        double& share = (*stations->levelShares)[node];
-        if (std::isnan(share))
+        double& keptShare = (*stations->levelShares)[node];
+        double share = read(keptShare);
+        if (std::isnan(share)) {
             share = GeneralMethods::rCosRadianExp(t, arc.stationFactor);
+            write(keptShare, share);
+        }
         x = arc.stationAtShare(share);
+        write(kept, x);
     }
     return x;
 }
@@ -207,11 +260,11 @@ void QuarterArcReadings::readStationsHere(const QuarterArc& arc, long long first
                                           int maxEvaluations, double tStart)
 {
     holdFor(arc, tolerance, maxEvaluations, tStart);
-    const std::vector<double>& parameters = stations->parameters;
+    std::vector<double>& parameters = stations->parameters;
     first = std::max(first, stations->firstStation);
     last = std::min(last, stations->firstStation + static_cast<long long>(parameters.size()) - 1);
     const auto known = [&](long long station) {
-        return !std::isnan(parameters[static_cast<std::size_t>(station - stations->firstStation)]);
+        return !std::isnan(read(parameters[static_cast<std::size_t>(station - stations->firstStation)]));
     };
     while (first <= last && known(first))
         ++first;
@@ -280,9 +333,12 @@ void QuarterArcReadings::endAt(long long first, long long last, double t, std::s
 {
     for (long long station = first; station < last; ++station) {
         const auto at = static_cast<std::size_t>(station - stations->firstStation);
-        if (std::isnan(stations->parameters[at])) {
-            stations->parameters[at] = t;
-            stations->endNodes[at] = static_cast<std::uint16_t>(node < kLevelNodes ? node : 0);
+        if (std::isnan(read(stations->parameters[at]))) {
+            // The node first: a reader that finds the parameter and not yet
+            // its node works the share out from the parameter, to the same
+            // bits as the node's kept share.
+            write(stations->endNodes[at], static_cast<std::uint16_t>(node < kLevelNodes ? node : 0));
+            write(stations->parameters[at], t);
         }
     }
 }
@@ -292,9 +348,12 @@ double QuarterArcReadings::valueShareAt(const End& end)
     // A node's parameter is the same for every arc read from the same start.
     if (end.node == 0)
         return GeneralMethods::rSinRadianExp(end.t, valueFactor);
-    double& share = (*valueLevelShares)[end.node];
-    if (std::isnan(share))
+    double& kept = (*valueLevelShares)[end.node];
+    double share = read(kept);
+    if (std::isnan(share)) {
         share = GeneralMethods::rSinRadianExp(end.t, valueFactor);
+        write(kept, share);
+    }
     return share;
 }
 
@@ -312,16 +371,19 @@ double QuarterArcReadings::valueHere(const QuarterArc& arc, int station, double 
     if (k < 0 || k >= static_cast<long long>(shares->size()))
         return arc.valueAtShare(valueShareAt(endOf(arc, station, tolerance, maxEvaluations, tStart)));
     const auto at = static_cast<std::size_t>(k);
-    double& share = (*shares)[at];
+    double& kept = (*shares)[at];
+    double share = read(kept);
     if (std::isnan(share)) {
-        double& t = stations->parameters[at];
-        std::uint16_t& node = stations->endNodes[at];
-        if (std::isnan(t)) {
-            const End end = endOf(arc, station, tolerance, maxEvaluations, tStart);
-            t = end.t;
-            node = static_cast<std::uint16_t>(end.node);
+        End end{read(stations->parameters[at]), 0};
+        if (std::isnan(end.t)) {
+            end = endOf(arc, station, tolerance, maxEvaluations, tStart);
+            write(stations->endNodes[at], static_cast<std::uint16_t>(end.node));
+            write(stations->parameters[at], end.t);
+        } else {
+            end.node = read(stations->endNodes[at]);
         }
-        share = valueShareAt({t, node});
+        share = valueShareAt(end);
+        write(kept, share);
     }
     return arc.valueAtShare(share);
 }

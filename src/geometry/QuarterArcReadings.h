@@ -35,13 +35,16 @@
 // - not the value: it is formed afresh from the share and the end and
 //   extreme values, which a drag of a height or a width changes.
 //
-// What was kept for the same inputs is shared by every reading of the thread
-// that holds them, so that a scratch design judged for the open one reads the
-// figures the open design's lines already gave. A worker of the station pool
-// reads through a twin the readings keep for the worker's seat, never through
-// the readings themselves, which belong to the thread that called the pass:
-// the stations of a pass read one line side by side. The twins go with the
-// readings.
+// What was kept for the same inputs is shared by every reading on every
+// thread, so that a scratch design judged for the open one reads the figures
+// the open design's lines already gave, and a pool thread keeps no copy of
+// its own. Each kept figure is read and written whole (relaxed atomics): it
+// is a function of its record's inputs, so threads that find it at once
+// write the same bits. A worker of the station pool reads through a twin the
+// readings keep for the worker's seat, never through the readings
+// themselves, which belong to the thread that called the pass: the twin
+// holds which records it reads, as the stations of a pass read one line side
+// by side. The twins go with the readings.
 class QuarterArcReadings {
 public:
     QuarterArcReadings() = default;
@@ -63,6 +66,9 @@ public:
                       double tStart = 0.0);
     // How many twins all readings hold now, for every pool thread.
     static int twinsAlive();
+    // How many records of a bisection's stations some reading holds now, on
+    // any thread.
+    static int stationRecordsAlive();
 
 private:
     // These readings, or on a worker of the station pool their twin there.
@@ -89,6 +95,13 @@ private:
         // By station likewise: the node the bisection ends on where it is
         // one of the first levels' (its value share is kept), else 0.
         std::vector<std::uint16_t> endNodes;
+        // Counts the records alive.
+        struct Counted {
+            Counted();
+            ~Counted();
+            Counted(const Counted&) = delete;
+            Counted& operator=(const Counted&) = delete;
+        } counted;
     };
     // Where a bisection ends: its last parameter and node.
     struct End {
@@ -118,13 +131,13 @@ private:
     void endAt(long long first, long long last, double t, std::size_t node);
     // The share of the way to the extreme value at the end of a bisection.
     double valueShareAt(const End& end);
-    // What this thread keeps for the bisection, or a fresh record of it.
+    // What is kept for the bisection, or a fresh record of it.
     static std::shared_ptr<Stations> stationsFor(const Bisection& bisection, const QuarterArc& arc);
-    // What this thread keeps for the factor and start, or fresh level
+    // What is kept for the factor and start, or fresh level
     // shares: of the way to the end station, or to the extreme value.
     enum class Share { Station, Value };
     static std::shared_ptr<LevelShares> levelSharesFor(Share share, int factor, std::uint64_t tStart);
-    // What this thread keeps for the bisection and the value factor, or
+    // What is kept for the bisection and the value factor, or
     // fresh shares for count stations.
     static std::shared_ptr<Shares> sharesFor(const Bisection& bisection, int valueFactor, std::size_t count);
 

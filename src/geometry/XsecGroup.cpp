@@ -120,7 +120,7 @@ void XsecGroup::UpdateAllXS()
         }
     };
     solved += count;
-    if (count > 1 && StationPool::threads() > 1 && !StationPool::inStation() && readsSideBySide()) {
+    if (count > 1 && readsSideBySide()) {
         StationPool::forEach(count, [&](int k) {
             read(k);
             solve(k);

@@ -5,10 +5,13 @@
 #include "app/App.h"
 #include "controls/CanvasSurface.h"
 #include "core/CheckedFailure.h"
+#include "core/StationPool.h"
 #include "design/WriteReadCore.h"
 #include "geometry/UpToDateManager.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +60,43 @@ TEST_F(CurveOfAreas, DisplacementAndPrismaticCoefficient)
     ca().DisplacementFromMaxArea();
     EXPECT_EQ(ca().rDisplacement, 0.0);
     EXPECT_EQ(ca().rPrismaticCoefficient(), 0.0);
+}
+
+// The displacement is its slices summed from the bow in station order, bit
+// for bit, however many threads read the areas: a short curve, the tutor's,
+// and one longer than a block of stations read at once.
+TEST_F(CurveOfAreas, TheDisplacementSumsTheSlicesInStationOrderAtEveryThreadCount)
+{
+    const struct {
+        const char* name;
+        int enter, leave, locMaxArea;
+    } curves[] = {{"short", 2500, 2900, 2700}, {"the tutor's", 0, 0, 0}, {"longer than a block", 100, 40100, 20000}};
+    for (const auto& curve : curves) {
+        SCOPED_TRACE(curve.name);
+        if (curve.leave > 0) {
+            store(2, curve.enter);
+            store(3, curve.leave);
+            store(4, curve.locMaxArea);
+        }
+        const int enter = kayak.storedNow(2);
+        const int leave = kayak.storedNow(3);
+        double summed = 0.0;
+        double previous = 0.0;
+        for (int station = enter + 1; station <= leave; ++station) {
+            const double area = ca().rAreaAtPoint(station) * 0.01;
+            summed += (previous + area) * 0.05;
+            previous = area;
+        }
+        ASSERT_GT(summed, 0.0);
+        for (const int threads : {1, 2, 4}) {
+            StationPool::setThreads(threads);
+            ca().DisplacementFromMaxArea();
+            StationPool::setThreads(0);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(ca().rDisplacement), std::bit_cast<std::uint64_t>(summed))
+                << threads << " threads: " << ca().rDisplacement << " against " << summed;
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
 TEST_F(CurveOfAreas, CentreOfBuoyancyAndHalfPrismatics)

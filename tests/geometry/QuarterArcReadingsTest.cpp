@@ -199,6 +199,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Edit{"tStart", [](ArcRead& r) { r.tStart = Angles::kHalfPi / 10; }}),
     [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
+namespace {
+
+// The curves read at 64 stations of the arc, the stations side by side on
+// the pool's threads, pass after pass until a worker has read (a pass may
+// end before one starts); true when every value is the solve's to the last
+// bit.
+void readOnThePoolsThreads(std::vector<QuarterArcReadings>& curves, const ArcRead& r)
+{
+    std::atomic<bool> same{true};
+    std::atomic<bool> onAWorker{false};
+    for (int pass = 0; pass < 50 && !onAWorker.load(); ++pass) {
+        StationPool::forEach(64, [&](int i) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            if (StationPool::onWorker())
+                onAWorker = true;
+            const int station = 200 + 40 * i;
+            const double uncached = r.arc.solve(station, r.tolerance, r.cap, r.tStart).value;
+            for (QuarterArcReadings& curve : curves) {
+                if (bits(curve.valueAtStation(r.arc, station, r.tolerance, r.cap, r.tStart)) != bits(uncached))
+                    same = false;
+            }
+        });
+    }
+    ASSERT_TRUE(onAWorker.load()) << "no worker read";
+    EXPECT_TRUE(same.load()) << "a value not the solve's";
+}
+
+}  // namespace
+
 // A pool thread reads a curve through a twin of its readings; the twin goes
 // with the readings, not with the thread, round after round of fresh curves,
 // and every value is the solve's to the last bit.
@@ -208,27 +237,33 @@ TEST(QuarterArcReadingsTwins, APoolThreadsTwinsGoWithTheReadingsTheyStandFor)
     const int before = QuarterArcReadings::twinsAlive();
     StationPool::setThreads(4);
     for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
         std::vector<QuarterArcReadings> curves(8);
-        std::atomic<bool> same{true};
-        std::atomic<bool> onAWorker{false};
-        // Until a worker has read (a pass may end before one starts).
-        for (int pass = 0; pass < 50 && !onAWorker.load(); ++pass) {
-            StationPool::forEach(64, [&](int i) {
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-                if (StationPool::onWorker())
-                    onAWorker = true;
-                const int station = 200 + 40 * i;
-                const double uncached = r.arc.solve(station, r.tolerance, r.cap, r.tStart).value;
-                for (QuarterArcReadings& curve : curves) {
-                    if (bits(curve.valueAtStation(r.arc, station, r.tolerance, r.cap, r.tStart)) != bits(uncached))
-                        same = false;
-                }
-            });
-        }
-        ASSERT_TRUE(onAWorker.load()) << "no worker read in round " << round;
-        EXPECT_TRUE(same.load()) << "round " << round;
-        EXPECT_GE(QuarterArcReadings::twinsAlive(), before + 8) << "round " << round;
+        readOnThePoolsThreads(curves, r);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_GE(QuarterArcReadings::twinsAlive(), before + 8);
     }
     StationPool::setThreads(0);
     EXPECT_EQ(QuarterArcReadings::twinsAlive(), before);
+}
+
+// What a thread worked out for a curve every thread reads: the curves read
+// with the same inputs on every pool thread hold one record of their
+// bisections between them, not one a thread, and it goes with the last of
+// them.
+TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
+{
+    ArcRead r = arcReads().front();
+    // Inputs no other reading holds.
+    r.arc.endStation += 0.375;
+    const int before = QuarterArcReadings::stationRecordsAlive();
+    StationPool::setThreads(4);
+    {
+        std::vector<QuarterArcReadings> curves(8);
+        readOnThePoolsThreads(curves, r);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before + 1);
+    }
+    StationPool::setThreads(0);
+    EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before);
 }

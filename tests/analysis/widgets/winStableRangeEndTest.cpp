@@ -60,16 +60,6 @@ protected:
         app.Vorn->CA->DisplacementFromMaxArea();
     }
 
-    void typeAndLeave(EditField_PosInteger* field, int value)
-    {
-        field->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 1000));
-        field->selectAll();
-        QTest::keyClicks(field, QString::number(value));
-        w->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->hasFocus(); }, 1000));
-    }
-
     // Opens the window on the design at the length, sets the range (0 keeps
     // the opening value), then Draw, a weight change to testKg (0 keeps the
     // opening weight), a sweep, a heel change, a resize and a weight change,
