@@ -4,7 +4,7 @@
 For every line of src/ that the change adds or alters (git diff against BASE,
 the working tree included), the script makes small faults one at a time: a
 comparison flipped (< and <=, > and >=, == and !=), an operator swapped (+ and
--, * and /, && and ||), a whole-number constant shifted by one, a decimal
+-, * and /, += and -=, && and ||), a whole-number constant shifted by one, a decimal
 constant's point moved one place (0.01 to 0.1). For each it
 writes the fault into the source, builds only the test program of the file's
 folder (src/geometry -> test_geometry, src/windows/widgets ->
@@ -19,7 +19,7 @@ from memory and from a copy kept outside the tree. Afterwards the test
 programs are built once more from the true sources.
 
     python3 scripts/plant-faults.py [BASE] [--build build] [--timeout 900]
-                                    [--only PATH] [--list]
+                                    [--memory 4096] [--only PATH] [--list]
 
 BASE defaults to HEAD~1 (the last commit); give main for a branch's whole
 change. --list only shows the faults it would plant.
@@ -29,6 +29,7 @@ import argparse
 import atexit
 import os
 import re
+import resource
 import shutil
 import signal
 import subprocess
@@ -90,6 +91,7 @@ _SWAPS = [
     (r"(?<![<>=!-])>=(?!=)", ">", True), (r"(?<![<>=!-])>(?![>=])", ">=", True),
     (r"==", "!=", False), (r"!=", "==", False),
     (r"&&", "||", False), (r"\|\|", "&&", False),
+    (r"(?<= )\+=(?= )", "-=", False), (r"(?<= )-=(?= )", "+=", False),
     (r"(?<=[\w)\]] )\+(?= [\w(])", "-", False), (r"(?<=[\w)\]] )-(?= [\w(])", "+", False),
     (r"(?<=[\w)\]] )\*(?= [\w(])", "/", False), (r"(?<=[\w)\]] )/(?= [\w(])", "*", False),
 ]
@@ -153,11 +155,17 @@ def build(build_dir, target, log):
     return r.returncode == 0
 
 
-def passes(build_dir, target, timeout, log):
+def passes(build_dir, target, timeout, memory_mb, log):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+
+    def limit():
+        # A fault that loops allocating ends at the limit, not with the machine's memory.
+        limit_bytes = memory_mb * 1024 * 1024
+        resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
+
     try:
         r = subprocess.run([os.path.join(build_dir, "tests", target), "--gtest_brief=1"], cwd=ROOT, env=env,
-                           stdout=log, stderr=subprocess.STDOUT, timeout=timeout)
+                           stdout=log, stderr=subprocess.STDOUT, timeout=timeout, preexec_fn=limit)
     except subprocess.TimeoutExpired:
         return False  # a hang is caught too: the run did not pass
     return r.returncode == 0
@@ -168,6 +176,7 @@ def main():
     ap.add_argument("base", nargs="?", default="HEAD~1")
     ap.add_argument("--build", default="build")
     ap.add_argument("--timeout", type=int, default=900, help="seconds for one run of a test program")
+    ap.add_argument("--memory", type=int, default=4096, help="MB of address space for one run of a test program")
     ap.add_argument("--only", default="", help="plant only in files under this path")
     ap.add_argument("--list", action="store_true", help="show the faults, plant none")
     args = ap.parse_args()
@@ -208,7 +217,7 @@ def main():
                     log.write(f"\n==== {where}: {faulty.strip()}\n")
                     log.flush()
                     try:
-                        if build(build_dir, target, log) and passes(build_dir, target, args.timeout, log):
+                        if build(build_dir, target, log) and passes(build_dir, target, args.timeout, args.memory, log):
                             uncaught.append((where, target, line.strip(), faulty.strip()))
                     finally:
                         with open(full, "wb") as f:
