@@ -49,7 +49,7 @@ def restore_all():
     for path, data in list(_planted.items()):
         with open(path, "wb") as f:
             f.write(data)
-        del _planted[path]
+        _planted.pop(path, None)
     shutil.rmtree(_keep, ignore_errors=True)
 
 
@@ -222,7 +222,7 @@ def main():
                     finally:
                         with open(full, "wb") as f:
                             f.write(original)
-                        del _planted[full]
+                        _planted.pop(full, None)
         restore_all()
         for target in sorted(targets):
             build(build_dir, target, log)
