@@ -3,6 +3,7 @@
 #include "windows/widgets/DrawnSideOutline.h"
 #include "windows/widgets/ShapeFactorSteps.h"
 
+#include "support/HeldTimers.h"
 #include "support/TextFit.h"
 #include "windows/CurveAreaGraph.h"
 
@@ -1046,7 +1047,8 @@ TEST_F(CurveAreaWindow, ARefusedEditPutsTheLargestAreaBack)
     EXPECT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
         << qPrintable(dialogs.messages.join('\n'));
     EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values);
-    QTest::qWait(300);
+    // The redraws and the deferred section solve, their time let pass at once.
+    HeldTimers::fire(w->tiXS);
     EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values) << "after the window drew the design again";
     EXPECT_EQ(w->efAb->text(), QStringLiteral("26"));
 }
@@ -1098,7 +1100,8 @@ TEST_P(CurveAreaRefusedEdit, TheReadoutsShowTheDesignPutBack)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
     ASSERT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
         << qPrintable(dialogs.messages.join('\n'));
-    QTest::qWait(300);
+    // The redraws and the deferred section solve, their time let pass at once.
+    HeldTimers::fire(w->tiXS);
     EXPECT_EQ(curveReadouts(*w), fresh);
 }
 
