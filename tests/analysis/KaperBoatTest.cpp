@@ -152,6 +152,39 @@ TEST_F(KaperModel, TheLookupBlendsCpRowsAndFallsBackToSlowerSpeeds)
     }
 }
 
+// Every speed of the lookup on waterlines whose tables end at different
+// speeds: a speed within the tables blends the two Cp rows at its own
+// column; a speed beyond them (ratio v / sqrt(EWL) above 1.7) reads the
+// lower row at the fastest speed below it that lies within them, wherever
+// that is (one, two or many columns down, or column 0); with none within
+// them the lookup fails with its message.
+TEST_F(KaperModel, EachSpeedBeyondTheTablesReadsTheFastestSlowerSpeedWithin)
+{
+    for (double ewl : {16.0, 12.0, 9.0, 4.0, 1.0, 0.5}) {
+        fill(ewl, 400.0, 0.555);  // rows 7 and 8, half way
+        const double root = std::sqrt(ewl);
+        for (int column = 0; column < KaperBoat::kColumns; ++column) {
+            const double knots = 1.5 + 0.5 * column;
+            SCOPED_TRACE(testing::Message() << "EWL " << ewl << " ft, " << knots << " knots");
+            int within = column;
+            while (within >= 0 && (1.5 + 0.5 * within) / root > 1.7)
+                --within;
+            dialogs.messages.clear();
+            const double read = model.rdInfoFromTable3(knots);
+            if (within < 0) {
+                EXPECT_EQ(read, 0.0);
+                EXPECT_EQ(dialogs.messages, QStringList{"Exception: KaperBoat rdInfoFromTable3"});
+            } else if (within == column) {
+                EXPECT_NEAR(read, (model.table3[7][column] + model.table3[8][column]) / 2.0, 1e-12);
+                EXPECT_TRUE(dialogs.messages.isEmpty());
+            } else {
+                EXPECT_EQ(read, model.table3[7][within]) << "column " << within;
+                EXPECT_TRUE(dialogs.messages.isEmpty());
+            }
+        }
+    }
+}
+
 // The first speed, 1.5 knots, reaches the tables' last ratio 1.7 at an
 // effective waterline of (1.5 / 1.7)² = 0.7785 ft: a hull shorter than that
 // has no speed with a multiplier, a longer one has the slow speeds.

@@ -125,6 +125,65 @@ TEST(ParticularsText, ImperialTwinsFollowThePreference)
     }
 }
 
+// Every one of the twelve imperial read-outs in each form, each from its own
+// particular (no two share a value, so a read-out showing another's value
+// shows the wrong text): lengths through feet and inches or decimal feet,
+// the three areas through square feet, the displacement in pounds.
+TEST(ParticularsText, EachImperialReadOutShowsItsOwnParticularInEachForm)
+{
+    struct Hull {
+        int length, width, enter, leave, waterlineBeam, draft, centerBuoy, centerFloat, centerLateral;
+        double waterplane, lateralPlane, wetted, displacement;
+    };
+    // Read-outs in the order length, width, waterline length, waterline
+    // beam, draft, the centres of buoyancy, flotation and lateral area, the
+    // waterplane, the lateral plane, the wetted surface, the displacement.
+    const struct {
+        Hull hull;
+        QStringList feetInch, decimalFeet;
+    } cases[] = {
+        {{5000, 580, 200, 4950, 999, 9, 1500, 1820, 1524, 9000, 500000, 30000, 150000},
+         {"16' 5\"", "22.8\"", "15' 7\"", "39.3\"", "0.35\"", "4' 11\"", "6' ", "5' ", "0.097 ft^2", "5.38 ft^2",
+          "32.3 ft^2", "331 lbs"},
+         {"16.4'", "1.90'", "15.6'", "3.28'", "0.030'", "4.9'", "6.0'", "5.0'", "0.097 ft^2", "5.38 ft^2", "32.3 ft^2",
+          "331 lbs"}},
+        // The other rows of the worked lengths; a zero area and displacement.
+        {{1000, 30, 1, 1500, 1499, 1000, 30, 999, 9, 900, 0, 0, 0},
+         {"39.4\"", "1.2\"", "59.0\"", "59.0\"", "39.4\"", "1.2\"", "39.3\"", "0.35\"", "1.395 in^2", "", "",
+          "0 lbs"},
+         {"3.3'", "0.10'", "4.9'", "4.9'", "3.3'", "0.10'", "3.28'", "0.030'", "1.395 in^2", "", "", "0 lbs"}},
+    };
+    for (const auto& c : cases) {
+        Particulars p = workedHull();
+        const Hull& h = c.hull;
+        p.length = h.length;
+        p.width = h.width;
+        p.enter = h.enter;
+        p.leave = h.leave;
+        p.waterlineBeam = h.waterlineBeam;
+        p.draft = h.draft;
+        p.centerBuoy = h.centerBuoy;
+        p.centerFloat = h.centerFloat;
+        p.centerLateral = h.centerLateral;
+        p.waterplaneArea = h.waterplane;
+        p.lateralPlaneArea = h.lateralPlane;
+        p.wettedSurface = h.wetted;
+        p.displacement = h.displacement;
+        for (int imperial : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "length " << h.length << ", form " << imperial);
+            ParticularsText t;
+            t.fillOpening(p, imperial);
+            const QStringList shown = {t.lenImp,           t.wthImp,          t.waterlineLenImp,  t.beamAtWL_Imp,
+                                       t.dftImp,           t.centerBuoyImp,   t.longCenterFloatImp, t.centerLateralImp,
+                                       t.waterplaneImp,    t.lateralPlaneImp, t.totWetSurImp,     t.dispImp};
+            const QStringList expected =
+                imperial == 1 ? c.feetInch : imperial == 2 ? c.decimalFeet : QStringList(12, QString());
+            for (int i = 0; i < 12; ++i)
+                EXPECT_EQ(shown[i], expected[i]) << "read-out " << i + 1;
+        }
+    }
+}
+
 // The imperial twin of the wetted surface is its true value for any figure a
 // hull's sections can sum to, even past the integers in mm² (21,474,837 cm²
 // and more): 1 cm² = 0.15500031 in², within half the last figure shown and

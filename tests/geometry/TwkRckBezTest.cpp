@@ -178,6 +178,85 @@ TEST_F(RockerTweak, HeightAtAStation)
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(5001), -1.0);
 }
 
+// The heights evaluated between points, in each band of the hull: ahead of
+// Enter and aft of Leave a height less than 1 mm below the waterline is
+// lifted to 0.01 above it; between them a height less than 1 mm above the
+// waterline drops to 0.01 below it, and one less than 1 mm below the
+// deepest draft rises to 0.01 above that draft. The tests are strict, and
+// the bands' first stations (Enter, Leave) belong to the band they begin.
+// Each segment is a straight line, its control points at its thirds, so a
+// station's evaluated height is read off the line (within 0.002 mm).
+TEST_F(RockerTweak, EachBandAdjustsTheHeightsJustAcrossItsLimits)
+{
+    store(iLength, 5000);
+    store(iEnter, 200);
+    store(iLeave, 4950);
+    store(iRockMaxDrft, 140);
+    setPoints({{0, 330}, {100, 10}, {150, 0}, {190, 2}, {200, -2}, {1000, 10}, {1100, -10}, {2600, -130},
+               {2700, -150}, {3000, -130}, {4900, 10}, {4940, 2}, {4950, -2}, {4990, 18}, {5000, 180}},
+              4, 8, 12);
+    for (int i = 0; i + 1 < twk().rockPointCount(); ++i) {
+        const double x0 = twk().rockPoints().get1(i), y0 = twk().rockPoints().get2(i);
+        const double x1 = twk().rockPoints().get1(i + 1), y1 = twk().rockPoints().get2(i + 1);
+        twk().CP_LXY_RXY.set3(i, x0 + (x1 - x0) / 3);
+        twk().CP_LXY_RXY.set4(i, y0 + (y1 - y0) / 3);
+        twk().CP_LXY_RXY.set1(i + 1, x1 - (x1 - x0) / 3);
+        twk().CP_LXY_RXY.set2(i + 1, y1 - (y1 - y0) / 3);
+    }
+    const struct {
+        int station;
+        double line;   // the straight segment's height there
+        double shown;  // the height after the band's rule
+    } cases[] = {
+        // Ahead of Enter: 100..150 falls 10 to 0, 150..190 rises 0 to 2,
+        // 190..200 falls 2 to -2.
+        {102, 9.6, 9.6},
+        {148, 0.4, 0.4},
+        {152, 0.1, 0.1},
+        {196, -0.4, 0.01},  // less than 1 below the waterline: lifted
+        {198, -1.2, -1.2},
+        {199, -1.6, -1.6},
+        // From Enter on, the band between: 200..1000 rises -2 to 10.
+        {200, -2.0, -2.0},  // a point's own height, never adjusted
+        {220, -1.7, -1.7},
+        {300, -0.5, -0.5},
+        {350, 0.25, -0.01},  // less than 1 above the waterline: dropped
+        {380, 0.7, -0.01},
+        {410, 1.15, 1.15},
+        // 1000..1100 falls 10 to -10.
+        {1044, 1.2, 1.2},
+        {1046, 0.8, -0.01},
+        {1049, 0.2, -0.01},
+        {1051, -0.2, -0.2},
+        // Round the deepest draft 140: 2600..2700 falls -130 to -150,
+        // 2700..3000 rises -150 to -130.
+        {2645, -139.0, -139.0},
+        {2651, -140.2, -139.99},  // less than 1 below the draft: raised
+        {2654, -140.8, -139.99},
+        {2656, -141.2, -141.2},
+        {2690, -148.0, -148.0},
+        {2730, -148.0, -148.0},
+        {2830, -141.333, -141.333},
+        {2847, -140.2, -139.99},
+        {2849, -140.067, -139.99},
+        // 4900..4940 falls 10 to 2, 4940..4950 falls 2 to -2: still between.
+        {4920, 6.0, 6.0},
+        {4944, 0.4, -0.01},
+        {4946, -0.4, -0.4},
+        // From Leave on, the band aft: 4950..4990 rises -2 to 18.
+        {4950, -2.0, -2.0},
+        {4951, -1.5, -1.5},
+        {4953, -0.5, 0.01},  // less than 1 below the waterline: lifted
+        {4955, 0.5, 0.5},
+        {4980, 13.0, 13.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "station " << c.station);
+        EXPECT_NEAR(twk().rY_AtPointX(c.station), c.shown, 0.002) << "on the line " << c.line;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
 TEST_F(RockerTweak, AFailedHeightNeverBecomesADraft)
 {
     store(iInUse, 1);

@@ -6,7 +6,11 @@
 #include "output/PreviewSkin.h"
 #include "output/SkinPolygon.h"
 
+#include <QPointF>
+
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -188,3 +192,96 @@ TEST(PreviewSkinLine, ThickSkinOnASmallSection)
 }
 
 }  // namespace
+
+namespace {
+
+// A section whose deck and hull are quarter ellipses from the midline to
+// the seam at (120, 40): the deck from (0, 100), flatter than 45 degrees
+// near the midline and steeper near the seam; the hull from the keel at
+// (0, -80) likewise. Both outlines are walked in half-breadth and then in
+// height.
+class EllipseSection final : public OutputSection {
+public:
+    EllipseSection()
+    {
+        rSeamHalfWth = W;
+        rSeamHt = S;
+        rDeckHt = D;
+        rDraft = R;
+        rWatHalfWth = 100;
+    }
+    static constexpr double W = 120, S = 40, D = 100, R = 80;
+    static double root(double u) { return std::sqrt(std::max(0.0, 1 - u * u)); }
+    double rChosenDeckY_X(double x) const override { return S + (D - S) * root(x / W); }
+    double rChosenDeckX_Y(double y) const override { return W * root((y - S) / (D - S)); }
+    double rChosenSideHullY_X(double x) const override { return S - (S + R) * root(x / W); }
+    double rChosenSideHullX_Y(double y) const override { return W * root((S - y) / (S + R)); }
+    double rChosenSideY_X(double x) const override { return rChosenSideHullY_X(x); }
+    double rHullY_X(double x) const override { return rChosenSideHullY_X(x); }
+};
+
+// Rows 1 to 99 as the walk along the outline makes them: the step (in
+// half-breadth where the outline over the probe chord is flatter than 45
+// degrees, else in height) takes 1/(r + 1) of what remains to the seam; the
+// probe runs 1 mm on (in half-breadth, or in height from the last probe's),
+// the back point 1 mm behind (x - 1 in half-breadth, or 1 mm back in height
+// from the probe); the row is the outline point moved t across the chord
+// from the back point to the probe, toward the midline.
+std::vector<QPointF> walkedRows(const EllipseSection& s, double t, bool deck)
+{
+    const auto yOfX = [&](double x) { return deck ? s.rChosenDeckY_X(x) : s.rChosenSideHullY_X(x); };
+    const auto xOfY = [&](double y) { return deck ? s.rChosenDeckX_Y(y) : s.rChosenSideHullX_Y(y); };
+    const double W = s.rSeamHalfWth, S = s.rSeamHt;
+    double xp = 0, yp = deck ? s.rDeckHt : -s.rDraft;
+    double xq = std::min(W, 1.0), yq = yOfX(xq);
+    std::vector<QPointF> rows;
+    for (int k = 1, r = 99; k <= 99; ++k, --r) {
+        const bool width = (deck ? yp - yq : yq - yp) < xq - xp;
+        double x, y, xb, yb;
+        if (width) {
+            x = xp + (W - xp) / (r + 1);
+            y = yOfX(x);
+            xq = std::min(W, x + 1);
+            yq = yOfX(xq);
+            xb = x - 1;
+            yb = yOfX(xb);
+        } else {
+            y = yp - (yp - S) / (r + 1);
+            x = xOfY(y);
+            yq = deck ? std::max(S, yq - 1) : std::min(S, yq + 1);
+            xq = xOfY(yq);
+            yb = deck ? yq + 1 : yq - 1;
+            xb = xOfY(yb);
+        }
+        // The unit normal of the chord, and of its two ends the one nearer the midline.
+        const double length = std::hypot(xq - xb, yq - yb);
+        const QPointF n(-(yq - yb) / length * t, (xq - xb) / length * t);
+        const QPointF one = QPointF(x, y) + n, two = QPointF(x, y) - n;
+        rows.push_back(one.x() < two.x() ? one : two);
+        xp = x;
+        yp = y;
+    }
+    return rows;
+}
+
+}  // namespace
+
+// A curved deck and hull, each walked first across and then up or down:
+// every inner row is its outline point moved the skin across the chord of
+// its own back and probe points, in both kinds of step.
+TEST(SkinPolygon, OnACurvedOutlineEachRowCrossesTheChordOfItsOwnBackAndProbePoints)
+{
+    const EllipseSection s;
+    for (double t : {3.0, 8.0}) {
+        for (bool deck : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (deck ? "deck" : "hull") << ", skin " << t);
+            const QVector<QPointF> poly = deck ? SkinPolygon::deck(s, t) : SkinPolygon::hull(s, t);
+            ASSERT_EQ(poly.size(), 101);
+            const std::vector<QPointF> rows = walkedRows(s, t, deck);
+            for (int k = 1; k <= 99; ++k) {
+                EXPECT_NEAR(poly[k].x(), rows[std::size_t(k - 1)].x(), 1e-9) << "row " << k;
+                EXPECT_NEAR(poly[k].y(), rows[std::size_t(k - 1)].y(), 1e-9) << "row " << k;
+            }
+        }
+    }
+}

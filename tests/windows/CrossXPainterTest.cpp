@@ -25,6 +25,8 @@ public:
         QString how;
         QColor pen;
         int points;
+        // The outline drawn, as the point buffer held it.
+        std::vector<QPointF> outline;
     };
     std::vector<Call> calls;
     // The dots: centre and radius.
@@ -47,7 +49,16 @@ public:
     }
 
 private:
-    void note(const QString& how) { calls.push_back({how, foreColor(), D2A.uBound() + 1}); }
+    void note(const QString& how) { calls.push_back({how, foreColor(), D2A.uBound() + 1, outline(D2A)}); }
+
+public:
+    static std::vector<QPointF> outline(const Dou2Array& points)
+    {
+        std::vector<QPointF> v;
+        for (int i = 0; i <= points.uBound(); ++i)
+            v.emplace_back(points.get1(i), points.get2(i));
+        return v;
+    }
 };
 
 // The tutor design, solved: 5000 mm long, widest seam at 3200 mm.
@@ -80,6 +91,24 @@ struct Painter : ::testing::Test {
     }
 
     CrossXPainter painter() { return CrossXPainter(canvas, kayak.XG->axXS, setup); }
+
+    // The station whose whole half outline each drawing drew, in the order
+    // drawn (-1 for an outline of no station).
+    std::vector<int> stationsDrawn()
+    {
+        std::vector<int> stations;
+        for (const RecordingCanvas::Call& call : canvas.calls) {
+            int found = -1;
+            for (int i = 0; i <= setup.lastIndex && found < 0; ++i) {
+                RecordingCanvas built;
+                kayak.XG->axXS.at(static_cast<std::size_t>(i)).ProvideTotalArray(setup.sideType, setup.deckType, built);
+                if (RecordingCanvas::outline(built.D2A) == call.outline)
+                    found = i;
+            }
+            stations.push_back(found);
+        }
+        return stations;
+    }
 };
 
 }  // namespace
@@ -202,4 +231,49 @@ TEST_F(Painter, FogAndOpaqueDrawTheFarEndFirst)
     for (int presentation = 0; presentation <= 5; ++presentation)
         painter().drawRange(CrossXPainter::Presentation(presentation), 40, 30, 5, true, true, true);
     EXPECT_TRUE(canvas.calls.empty());
+}
+
+// The stations each end's view draws, far end first, near end last: a bow
+// view runs from the end down while not below the start, a stern view from
+// the start up while not above the end, so only the run's own first
+// station is sure to be drawn and the far one only when the range is a
+// whole number of intervals.
+TEST_F(Painter, EachEndsViewDrawsTheStationsOfItsRunInPaintersOrder)
+{
+    struct Case {
+        int start, end, interval;
+        std::vector<int> fromBow, fromStern;
+    };
+    const std::vector<Case> cases = {
+        // A whole number of intervals: both views draw both ends.
+        {10, 130, 10, {130, 120, 110, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10},
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130}},
+        // Not a whole number: each view draws its own run.
+        {10, 125, 10, {125, 115, 105, 95, 85, 75, 65, 55, 45, 35, 25, 15},
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
+        {100, 107, 3, {107, 104, 101}, {100, 103, 106}},
+        {40, 43, 1, {43, 42, 41, 40}, {40, 41, 42, 43}},
+        // An interval longer than the range: the run's first station alone.
+        {60, 80, 30, {80}, {60}},
+        {40, 40, 5, {40}, {40}},
+        // A start beyond the end: nothing.
+        {40, 30, 5, {}, {}},
+    };
+    const struct {
+        CrossXPainter::Presentation presentation;
+        bool fromBow;
+        const char* name;
+    } views[] = {{CrossXPainter::OpaqueBow, true, "Opaque: Bow"},
+                 {CrossXPainter::OpaqueStern, false, "Opaque: Stern"},
+                 {CrossXPainter::FogBow, true, "Fog: Bow"},
+                 {CrossXPainter::FogStern, false, "Fog: Stern"}};
+    for (const Case& c : cases) {
+        for (const auto& view : views) {
+            SCOPED_TRACE(testing::Message() << view.name << " " << c.start << ".." << c.end << " by " << c.interval);
+            canvas.calls.clear();
+            painter().drawRange(view.presentation, c.start, c.end, c.interval, true, true, true);
+            EXPECT_EQ(stationsDrawn(), view.fromBow ? c.fromBow : c.fromStern);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }

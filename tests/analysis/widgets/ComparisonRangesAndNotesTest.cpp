@@ -282,3 +282,69 @@ TEST_F(StableNotes, AFailedSaveLeavesTableAndListAgreeing)
 }
 
 }  // namespace
+
+// The graph's zero line stands where the value range puts it: -low of the
+// range's height up from the bottom row.
+static void expectZeroLineOf(SweepComparisonWindow& w, int low, int high)
+{
+    const QList<int> grey = ComparisonFixture::greyRows(*w.comparison);
+    ASSERT_FALSE(grey.isEmpty());
+    EXPECT_NEAR(grey.first(), zeroRow(*w.comparison, double(-low) / (high - low)), 1) << low << " to " << high;
+}
+
+// Each end of the value range stepped both ways, in each tilt range: the
+// lower end of the buoyancy shift goes down without a floor and up to 0 at
+// most, the upper end of either window up without a ceiling and down to 1
+// at least; after every click the curves lie on the tilt range the buttons
+// chose (0 to the short range while "Most Relevant" is chosen) and on the
+// value range stepped to, and the caption names the tilt range.
+TEST_F(ComparisonFixture, EachEndOfTheValueRangeStepsBothWaysInEitherTiltRange)
+{
+    struct Press {
+        bool low, up;
+        int low_, high_;  // the range after the press
+    };
+    const struct {
+        const char* name;
+        std::function<SweepComparisonWindow*()> show;
+        int full, mostRelevant;
+        std::vector<Press> presses;
+    } windows[] = {
+        {"buoyancy shift", [this] { return show(winCB_Vel::instance()); }, 90, 20,
+         {{true, false, -2, 3}, {true, false, -3, 3}, {true, false, -4, 3}, {true, true, -3, 3},
+          {true, true, -2, 3}, {true, true, -1, 3}, {true, true, 0, 3}, {true, true, 0, 3},
+          {false, true, 0, 4}, {false, true, 0, 5}, {false, true, 0, 6}, {false, false, 0, 5},
+          {false, false, 0, 4}, {false, false, 0, 3}, {false, false, 0, 2}, {false, false, 0, 1},
+          {false, false, 0, 1}, {true, false, -1, 1}}},
+        {"friction", [this] { return show(winFriction::instance()); }, 45, 10,
+         {{false, true, 0, 3}, {false, true, 0, 4}, {false, false, 0, 3}, {false, false, 0, 2},
+          {false, false, 0, 1}, {false, false, 0, 1}, {false, true, 0, 2}}},
+    };
+    for (const auto& window : windows) {
+        for (bool mostRelevant : {false, true}) {
+            SCOPED_TRACE(testing::Message() << window.name << (mostRelevant ? ", most relevant" : ", entire"));
+            SweepComparisonWindow* w = window.show();
+            (mostRelevant ? w->rbMostRelevant : w->rbFull)->click();
+            const int degrees = mostRelevant ? window.mostRelevant : window.full;
+            const QString caption = QStringLiteral("Tilt (0 - %1 Degrees)").arg(degrees);
+            const cnGraph& graph = *w->comparison->graph;
+            for (std::size_t i = 0; i < window.presses.size(); ++i) {
+                const Press& p = window.presses[i];
+                SCOPED_TRACE(testing::Message() << "press " << i + 1);
+                press(p.low ? w->udLowY : w->udHighY, p.up);
+                EXPECT_EQ(w->lowY(), p.low_);
+                EXPECT_EQ(w->highY(), p.high_);
+                EXPECT_EQ(graph.xMax, double(degrees));
+                expectZeroLineOf(*w, p.low_, p.high_);
+                EXPECT_EQ(w->stXaxis->text(), caption);
+            }
+            // The other tilt range keeps the value range.
+            (mostRelevant ? w->rbFull : w->rbMostRelevant)->click();
+            EXPECT_EQ(graph.xMax, double(mostRelevant ? window.full : window.mostRelevant));
+            expectZeroLineOf(*w, window.presses.back().low_, window.presses.back().high_);
+            closeAllWindows();
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+

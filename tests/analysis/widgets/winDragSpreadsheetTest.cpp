@@ -161,6 +161,51 @@ TEST_P(DragSpreadsheetTexts, EveryValueFitsAndStandsApart)
     DesignTexts::expectWholeAndApart(w, dialogs);
 }
 
+// Every design of the set: the coefficients, the indices and the overhangs
+// each show their own quantity of the design (the widths, areas, stations
+// and prismatic coefficients it holds, within the last figure shown), and
+// the copy line carries each in its own column.
+TEST_P(DragSpreadsheetTexts, EachCoefficientIndexAndOverhangShowsItsOwnQuantity)
+{
+    DesignSet::apply(*app.Vorn, GetParam());
+    app.Vorn->CA->DisplacementFromMaxArea();
+    AppShell shell(app);
+    open(shell);
+    Kayak& k = *app.Vorn;
+    const auto at = [&k](int index) { return double(k.storedNow(index)); };
+    const auto fineness = [](double p) {
+        return p < 0.515 ? "-2" : p < 0.53 ? "-1" : p < 0.55 ? "0" : p <= 0.565 ? "1" : "2";
+    };
+    const double seam = at(WriteReadCore::iSeamMaxWth), waterline = at(WriteReadCore::iWtrLnMaxWth);
+    const double midship = at(WriteReadCore::iCA_MaxArea) / (waterline * at(WriteReadCore::iRockMaxDrft));
+    const double flare = seam / waterline;
+    EXPECT_EQ(w->efBowFine->text(), QLatin1String(fineness(k.CA->rBowPrismatic))) << k.CA->rBowPrismatic;
+    EXPECT_EQ(w->efSternFine->text(), QLatin1String(fineness(k.CA->rSternPrismatic))) << k.CA->rSternPrismatic;
+    EXPECT_EQ(w->efFlare->text(), flare < 1.015 ? "0" : flare < 1.04 ? "1" : "2") << flare;
+    const struct {
+        const char* name;
+        Ef_OnlyCopy* field;
+        double value;
+    } numbers[] = {
+        {"width", w->efWth, seam * 0.00328084},
+        {"midship section coefficient", w->efMSC, midship},
+        {"block coefficient", w->efBC, k.CA->rPrismaticCoefficient() * midship},
+        {"bow overhang", w->efBowOver, at(WriteReadCore::iEnter) * 0.03937008},
+        {"stern overhang", w->efSternOver, (at(WriteReadCore::iLength) - at(WriteReadCore::iLeave)) * 0.03937008},
+    };
+    for (const auto& n : numbers) {
+        bool read = false;
+        const double shown = QString(n.field->text()).remove(QLatin1Char(',')).toDouble(&read);
+        ASSERT_TRUE(read) << n.name << " " << n.field->text().toStdString();
+        EXPECT_NEAR(shown, n.value, 0.0005 + 1e-9) << n.name;
+    }
+    const QStringList fields = w->efCopyMe->text().split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 23);
+    EXPECT_EQ(fields.mid(13), QStringList({w->efWth->text(), "0", w->efMSC->text(), w->efBC->text(),
+                                          w->efFlare->text(), "", w->efBowOver->text(), w->efSternOver->text(),
+                                          w->efBowFine->text(), w->efSternFine->text()}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, DragSpreadsheetTexts, ::testing::ValuesIn(DesignSet::designs()),
                          DesignTexts::testName);
 

@@ -1,5 +1,6 @@
 #include "StableFixture.h"
 #include "support/DesignWriteFixture.h"
+#include "support/HeldTimers.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/EditField_PosInteger.h"
@@ -71,7 +72,7 @@ protected:
         dialogs.messages.clear();
         openReady();
         // The first picture, which sets the section picture's scale.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 2000));
+        HeldTimers::fire(w->tiRefresh);
         if (start != 0)
             typeAndLeave(w->efStart, start);
         if (interval != 0)
@@ -86,14 +87,14 @@ protected:
         seen.table = w->akCentXCentY_WL_GZ;
 
         press(w->laHeel, true);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiChangeGraph->isActive(); }, 2000));
+        HeldTimers::fire(w->tiChangeGraph);
         seen.heeled = blackExtent(w->cnTilt->image());
         // Larger and back: the next opening takes the same size.
         const QSize opened = w->size();
         w->resize(opened + QSize(40, 40));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 2000));
+        HeldTimers::fire(w->tiRefresh);
         w->resize(opened);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 2000));
+        HeldTimers::fire(w->tiRefresh);
         setTestWeight(w->laTestWt->value() + 1);
 
         seen.messages = dialogs.messages;

@@ -10,6 +10,7 @@
 #include "controls/cnGraph.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "support/ExpectedFailureBoxes.h"
+#include "support/HeldTimers.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -132,8 +133,7 @@ TEST_F(StableFixture, ClosingDuringASweepKeepsNothingOfIt)
     EXPECT_EQ(app.WM->menuEnableStatus.load(), -1);
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(50);
-    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 5000));
     EXPECT_EQ(rows("Stable"), 0);
     EXPECT_EQ(rows("CB_Velo"), 0);
     EXPECT_FALSE(app.OldStable->hasCurrent());
@@ -306,7 +306,7 @@ TEST_F(StableFixture, TheReportDescribesTheCurveSweptWhateverTheWeightNow)
     ASSERT_TRUE(sweep());
     const QList<bool> heavyReadOut = readOutMask(*w->cnStableGraph);
     QTest::mouseClick(w->stDesignWt, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiHeavyLight->isActive(); }, 3000));
+    HeldTimers::fire(w->tiHeavyLight);
     ASSERT_EQ(w->laTestWt->value(), designKg);
     ASSERT_TRUE(w->pbStableFile->isEnabled());
     const QStringList heavy = reportLines(w);
@@ -387,7 +387,7 @@ TEST_F(StableFixture, TheSweepDrawsEachHeeledOutlineClosedOnItsFirstPoint)
     ASSERT_EQ(w->laStart->value(), 250);
     ASSERT_EQ(w->laStop->value(), 250);
     // The section picture takes its world box when its refresh comes.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 5000));
+    HeldTimers::fire(w->tiRefresh);
 
     // Each heeled picture as the canvas shows it once the window has drawn
     // it: along the line from each outline's last point back to its first,

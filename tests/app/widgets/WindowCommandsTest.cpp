@@ -9,6 +9,7 @@
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winSideview.h"
 #include "support/ExpectedFailureBoxes.h"
+#include "support/HeldTimers.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -50,9 +51,13 @@ const std::vector<Command> Commands = {
 using WindowCommands = ShellFixture;
 
 // One window at a time: each command closes the window in front and shows
-// its own window, which announces its code and titles itself.
+// its own window, which announces its code and titles itself. The titles
+// read are those a window shows as it opens, before its timers replace
+// them (the 3-D and stability windows' calculations): the timers are held,
+// however long the opening took.
 TEST_F(WindowCommands, EachCommandReplacesTheFrontWindowWithItsOwn)
 {
+    const HeldTimers held;
     loadDesign();
     for (const Command& c : Commands) {
         SCOPED_TRACE(c.item);

@@ -16,6 +16,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "support/HeldTimers.h"
 #include "support/RealColourPick.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -74,10 +75,13 @@ struct ThreeDWindow : ::testing::Test {
         openFromMenu();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     }
+    // The stations loaded and drawn, their timers' time let pass at once.
     void waitForLoad()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiWaitUntilWindow->isActive(); }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+        HeldTimers::fire(w->tiWaitUntilWindow);
+        HeldTimers::fire(w->tiDraw);
+        ASSERT_FALSE(w->tiWaitUntilWindow->isActive());
+        ASSERT_FALSE(w->tiDraw->isActive());
     }
     int nonWhitePixels() const
     {
@@ -135,6 +139,50 @@ TEST_F(ThreeDWindow, ControlsSitAtTheirWindowPixelsAndTheirTextsFit)
     EXPECT_EQ(w->seMenu->geometry(), QRect(-1, 0, 1120, 1));
     EXPECT_EQ(w->cnAxis->geometry().topLeft(), QPoint(902, 394));
     EXPECT_EQ(w->cn3DHost->geometry(), QRect(1, 1, 897, 717));
+}
+
+// Each preset button, pressed after each other one, at two intervals: "Bow"
+// runs from the interval to the widest seam's station, "Stern" from that
+// station to the hull's last centimetre, "Entire" from the interval to the
+// last centimetre; the fields, their arrows and the drawn range follow
+// (the polar stations of the run counted from the stern), the interval
+// stays.
+TEST_F(ThreeDWindow, EachPresetSetsItsOwnStartAndEndAtEveryInterval)
+{
+    open();
+    waitForLoad();
+    const int lengthCM = k.storedNow(WriteReadCore::iLength) / 10;
+    const int seam = static_cast<int>(k.storedNow(WriteReadCore::iSeamLocMaxWth) * 0.1);
+    ASSERT_EQ(lengthCM, 500);
+    ASSERT_EQ(seam, 320);
+    for (int interval : {10, 7}) {
+        w->efInterval->value = interval;
+        w->efInterval->value2Text();
+        emit w->efInterval->TellWindowLostFocus();
+        const struct {
+            QPushButton* button;
+            const char* name;
+            int start, end;
+        } presses[] = {{w->pbBowOnly, "Bow", interval, seam},       {w->pbSternOnly, "Stern", seam, lengthCM - 1},
+                       {w->pbEntire, "Entire", interval, lengthCM - 1}, {w->pbSternOnly, "Stern", seam, lengthCM - 1},
+                       {w->pbBowOnly, "Bow", interval, seam},       {w->pbEntire, "Entire", interval, lengthCM - 1}};
+        for (const auto& p : presses) {
+            SCOPED_TRACE(testing::Message() << p.name << " at interval " << interval);
+            QTest::mouseClick(p.button, Qt::LeftButton);
+            EXPECT_EQ(w->efStart->value, p.start);
+            EXPECT_EQ(w->laStart->value(), p.start);
+            EXPECT_EQ(w->efStart->text(), QString::number(p.start));
+            EXPECT_EQ(w->efStop->value, p.end);
+            EXPECT_EQ(w->laStop->value(), p.end);
+            EXPECT_EQ(w->efStop->text(), QString::number(p.end));
+            EXPECT_EQ(w->laInterval->value(), interval);
+            const int last = p.start + interval * ((p.end - p.start) / interval);
+            EXPECT_EQ(w->model()->start(), lengthCM - last);
+            EXPECT_EQ(w->model()->end(), lengthCM - p.start);
+            EXPECT_EQ(w->model()->interval(), interval);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
 TEST_F(ThreeDWindow, RangeIsKeptAcrossAReopenAndTheEndStaysInsideTheHull)
@@ -197,7 +245,7 @@ TEST_F(ThreeDWindow, StepsResetsAndDragsTurnTheView)
     w->RefreshUD(120);
     EXPECT_EQ(w->cnAxis->DragUD->GetCenterX(), 23);
     EXPECT_EQ(w->cnAxis->DragUD->GetCenterY(), 69);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 1000));
+    HeldTimers::fire(w->tiDraw);
     EXPECT_EQ(w->tiDraw->interval(), 500);
 }
 
@@ -349,11 +397,11 @@ TEST_F(ThreeDWindow, LineBoxesRedrawWithTheirLines)
         EXPECT_TRUE(b.box->isChecked());
         EXPECT_TRUE(w->tiDraw->isActive());
         EXPECT_EQ(w->tiDraw->interval(), 500);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+        HeldTimers::fire(w->tiDraw);
         EXPECT_GT(pixelsOf(w->cn3D->image(), b.colour), 100);
         QTest::mouseClick(b.box, Qt::LeftButton);
         EXPECT_TRUE(w->tiDraw->isActive());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+        HeldTimers::fire(w->tiDraw);
         EXPECT_EQ(pixelsOf(w->cn3D->image(), b.colour), 0);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
@@ -394,7 +442,7 @@ TEST_F(ThreeDWindow, PickedWaterAndSeamColoursReachEveryStation)
     squColor::colorPicker() = saved;
 
     QTest::mouseClick(w->cbWater, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 4000));
+    HeldTimers::fire(w->tiDraw);
     EXPECT_EQ(w->tiDraw->interval(), 500);
     EXPECT_GT(pixelsOf(w->cn3D->image(), QColor(12, 34, 56)), 100);
     EXPECT_EQ(pixelsOf(w->cn3D->image(), paletteWater), 0);
@@ -412,14 +460,14 @@ TEST_F(ThreeDWindow, AColourPickedInTheDialogRedrawsTheWaterLine)
     open();
     waitForLoad();
     QTest::mouseClick(w->cbWater, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+    HeldTimers::fire(w->tiDraw);
     ASSERT_EQ(pixelsOf(w->cn3D->image(), magenta), 0);
 
     ASSERT_TRUE(pickInTheColourDialog(w->cnWater, Qt::ControlModifier, magenta));
     EXPECT_EQ(w->cnWater->myColor, magenta);
     EXPECT_EQ(w->model()->station(1).cWaterline, magenta);
     EXPECT_TRUE(w->tiDraw->isActive());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 4000));
+    HeldTimers::fire(w->tiDraw);
     EXPECT_GT(pixelsOf(w->cn3D->image(), magenta), 100);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
@@ -438,11 +486,10 @@ TEST_F(ThreeDWindow, FadeFarHalfFacingStraightOnNotesThereIsNoFarSide)
     ASSERT_EQ(w->windowTitle(), title);
     ASSERT_EQ(w->laLongitude_X->value(), 0);
     const auto noteRunsOut = [this, &title] {
-        // The note's timer, brought due, as eight seconds bring it.
-        w->tiTemporaryNote->setInterval(1);
+        // The note's eight seconds let pass at once.
         w->tiTemporaryNote->start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->windowTitle() == title; }, 1000)) << qPrintable(w->windowTitle());
-        w->tiTemporaryNote->setInterval(8000);
+        HeldTimers::fire(w->tiTemporaryNote);
+        EXPECT_EQ(w->windowTitle(), title);
     };
     for (win3D::ColourPage* page : {&w->edge, &w->fill}) {
         SCOPED_TRACE(page == &w->edge ? "Edge" : "Fill");
@@ -494,7 +541,7 @@ TEST_F(ThreeDWindow, SeamJunctionTakesItsSquaresColour)
     EXPECT_EQ(w->model()->seamJunctionRight(), QColor(40, 80, 160));
     EXPECT_TRUE(w->tiDraw->isActive());
     EXPECT_EQ(w->tiDraw->interval(), 2000);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 4000));
+    HeldTimers::fire(w->tiDraw);
     EXPECT_EQ(pixelsOf(w->cn3D->image(), QColor(40, 80, 160)), 0) << "the box is clear";
 
     // A colour set without a pick reaches the model when the box is ticked.
@@ -504,14 +551,14 @@ TEST_F(ThreeDWindow, SeamJunctionTakesItsSquaresColour)
     EXPECT_EQ(w->model()->seamJunctionRight(), QColor(0, 200, 0));
     EXPECT_TRUE(w->tiDraw->isActive());
     EXPECT_EQ(w->tiDraw->interval(), 500);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+    HeldTimers::fire(w->tiDraw);
     EXPECT_GT(pixelsOf(w->cn3D->image(), QColor(0, 200, 0)), 100);
 
     w->cnSeamJunction->myColor = QColor(1, 2, 3);
     QTest::mouseClick(w->cbSeamJunction, Qt::LeftButton);
     EXPECT_EQ(w->model()->seamJunctionLeft(), QColor(0, 200, 0));
     EXPECT_TRUE(w->tiDraw->isActive());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiDraw->isActive(); }, 3000));
+    HeldTimers::fire(w->tiDraw);
     EXPECT_EQ(pixelsOf(w->cn3D->image(), QColor(0, 200, 0)), 0);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }

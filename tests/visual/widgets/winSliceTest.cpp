@@ -15,6 +15,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "support/HeldTimers.h"
 #include "support/ScriptedDialogService.h"
 #include "support/PlacedControls.h"
 #include "support/TextFit.h"
@@ -84,7 +85,7 @@ TEST_F(SliceWindow, OpensWithThreeCanvasesAndFitsTheirBoxes)
 TEST_F(SliceWindow, DrawTimersFireFirstQuicklyThenEverySecond)
 {
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 3000));
+    HeldTimers::fire(w->tiRefresh);
     const int first[3] = {10, 200, 300};
     for (int i = 0; i < 3; ++i) {
         winSlice::Plane& p = w->planes[static_cast<std::size_t>(i)];
@@ -92,7 +93,7 @@ TEST_F(SliceWindow, DrawTimersFireFirstQuicklyThenEverySecond)
         p.slider->setValue(35);
         EXPECT_TRUE(p.draw->isActive());
         EXPECT_EQ(p.thickness->text(), QStringLiteral("35"));
-        ASSERT_TRUE(QTest::qWaitFor([&p] { return !p.draw->isActive(); }, 3000));
+        HeldTimers::fire(p.draw);
         EXPECT_EQ(p.draw->interval(), 1000);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));

@@ -3,6 +3,7 @@
 #include "windows/widgets/DrawnSideOutline.h"
 #include "windows/widgets/ShapeFactorSteps.h"
 
+#include "support/HeldTimers.h"
 #include "support/TextFit.h"
 #include "windows/CurveAreaGraph.h"
 
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOption>
@@ -35,6 +37,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -650,6 +654,88 @@ TEST_F(CurveAreaWindow, AnEditFoundAtTheMenuMarksTheDesignChanged)
 
 // ---- stations ---------------------------------------------------------------------
 
+// An imperial twin's text read back: the length (mm) or area (mm²) it
+// stands for, and half the last figure it shows, in the same unit; nullopt
+// for a text of no known form.
+struct ReadBack {
+    double value;
+    double halfFigure;
+};
+
+std::optional<ReadBack> readBack(QString text)
+{
+    constexpr double inchPerMm = 0.03937008, in2PerMm2 = 0.001550003, ft2PerMm2 = 0.0000107641;
+    text.remove(QLatin1Char(','));
+    const auto number = [](const QString& t, double& v, double& half) {
+        bool ok = false;
+        v = t.toDouble(&ok);
+        const int point = t.indexOf(QLatin1Char('.'));
+        half = 0.5 * std::pow(10.0, point < 0 ? 0 : -(int(t.size()) - point - 1));
+        return ok;
+    };
+    double v = 0, half = 0;
+    for (const auto& [unit, perMm] : {std::pair{QStringLiteral(" in^2"), in2PerMm2}, {QStringLiteral(" ft^2"), ft2PerMm2}}) {
+        if (text.endsWith(unit) && number(text.chopped(unit.size()), v, half))
+            return ReadBack{v / perMm, half / perMm};
+    }
+    // Feet and inches: F' I" or F' (the rest below half an inch, or carried).
+    const QRegularExpressionMatch feet = QRegularExpression(QStringLiteral("^(\\d+)' (?:(\\d+)\")?$")).match(text);
+    if (feet.hasMatch())
+        return ReadBack{(feet.captured(1).toInt() * 12 + feet.captured(2).toInt()) / inchPerMm, 0.5 / inchPerMm};
+    if (text.endsWith(QLatin1Char('"')) && number(text.chopped(1), v, half))
+        return ReadBack{v / inchPerMm, half / inchPerMm};
+    if (text.endsWith(QLatin1Char('\'')) && number(text.chopped(1), v, half))
+        return ReadBack{v * 12 / inchPerMm, half * 12 / inchPerMm};
+    return std::nullopt;
+}
+
+// The station panel's imperial twins at stations along the hull, in both
+// imperial forms: each shows its own station value, the widths doubled (the
+// full seam and waterline widths, as the metric read-outs show them), a
+// value of 0 as an empty text; the twin read back lies within half its last
+// figure (and a millimetre of truncation) of the value.
+TEST_F(CurveAreaWindow, EachStationTwinShowsItsOwnValueInBothImperialForms)
+{
+    for (int mode : {1, 2}) {
+        app.Prefer->Imperial = mode;
+        open();
+        for (const char* cm : {"3", "20", "60", "150", "250", "320", "420", "480", "497"}) {
+            ASSERT_TRUE(type(w->tfLocation, QLatin1String(cm)));
+            const Location& loc = *app.Vorn->LOC;
+            const struct {
+                const char* name;
+                QLabel* twin;
+                double value;
+                bool area = false;
+            } twins[] = {
+                {"station", w->stLocationImp, double(w->tfLocation->Value)},
+                {"deck height", w->stDeckHtImp, loc.rDeckHt},
+                {"seam height", w->stSeamHtImp, loc.rSeamHt},
+                {"seam width", w->stSeamWthImp, 2 * loc.rSeamWth},
+                {"waterline width", w->stWatWthImp, 2 * loc.rWatWth},
+                {"draft", w->stDraftImp, loc.rDraft},
+                {"underwater area", w->stUnderwaterAreaImp, loc.rUW_Area, true},
+                {"wetted girth", w->stWetSurImp, loc.rWetSur},
+            };
+            for (const auto& t : twins) {
+                SCOPED_TRACE(testing::Message() << "form " << mode << ", station " << cm << " cm, " << t.name << " "
+                                                << t.value << ", shown " << t.twin->text().toStdString());
+                // Feet and inches take a length unrounded; the other forms
+                // whole millimetres (mm²).
+                if (mode == 1 && !t.area ? t.value == 0.0 : std::trunc(t.value) == 0) {
+                    EXPECT_EQ(t.twin->text(), QString());
+                    continue;
+                }
+                const std::optional<ReadBack> shown = readBack(t.twin->text());
+                ASSERT_TRUE(shown.has_value());
+                EXPECT_NEAR(shown->value, t.value, shown->halfFigure + 1.0);
+            }
+        }
+        close();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(CurveAreaWindow, StationControlsMoveTheStation)
 {
     app.Vorn->fLocationLine = true;
@@ -915,6 +1001,43 @@ TEST_F(CurveAreaWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
 // A refused edit puts the whole design back, the largest area the edit
 // scaled included: the window's own drawing of the put-back design writes no
 // store row.
+// The largest area typed at and past each end of its range, 10 to 9999
+// cm², each into the tutor as it opens: a value past an end is taken as
+// that end, a value inside as typed. The tutor keeps the small areas; the
+// large ones it refuses, in one box that ends saying so (and, past the
+// top, first names the most the field takes), its area as it was.
+TEST_F(CurveAreaWindow, TheLargestAreaFieldTakesEachEndOfItsRangeForWhatLiesBeyond)
+{
+    app.Prefer->Disp_MaxArea = 1;
+    const int tutor = stored(5);
+    const struct {
+        const char* typed;
+        int taken;  // mm²; 0: refused
+        bool pastTheTop = false;
+    } cases[] = {{"1", 1000},  {"5", 1000},     {"9", 1000},           {"10", 1000},         {"11", 1100},
+                 {"250", 25000}, {"9998", 0},   {"9999", 0},           {"10000", 0, true},   {"99999", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        store().set2(5, tutor);
+        app.Vorn->CA->DisplacementFromMaxArea();
+        open();
+        ASSERT_TRUE(w->efMaxArea->isVisible());
+        dialogs.messages.clear();
+        ASSERT_TRUE(type(w->efMaxArea, QLatin1String(c.typed)));
+        if (c.taken != 0) {
+            EXPECT_EQ(stored(5), c.taken);
+            EXPECT_EQ(w->efMaxArea->text(), QString::number(c.taken / 100));
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+        } else {
+            EXPECT_EQ(stored(5), tutor);
+            ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+            EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("The change was undone.")));
+            EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("to 9,999 cm², the most it takes here")), c.pastTheTop);
+        }
+        close();
+    }
+}
+
 TEST_F(CurveAreaWindow, ARefusedEditPutsTheLargestAreaBack)
 {
     open();
@@ -924,7 +1047,8 @@ TEST_F(CurveAreaWindow, ARefusedEditPutsTheLargestAreaBack)
     EXPECT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
         << qPrintable(dialogs.messages.join('\n'));
     EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values);
-    QTest::qWait(300);
+    // The redraws and the deferred section solve, their time let pass at once.
+    HeldTimers::fire(w->tiXS);
     EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values) << "after the window drew the design again";
     EXPECT_EQ(w->efAb->text(), QStringLiteral("26"));
 }
@@ -976,7 +1100,8 @@ TEST_P(CurveAreaRefusedEdit, TheReadoutsShowTheDesignPutBack)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
     ASSERT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
         << qPrintable(dialogs.messages.join('\n'));
-    QTest::qWait(300);
+    // The redraws and the deferred section solve, their time let pass at once.
+    HeldTimers::fire(w->tiXS);
     EXPECT_EQ(curveReadouts(*w), fresh);
 }
 

@@ -1,0 +1,244 @@
+#!/usr/bin/env python3
+"""Plants one-line faults in the lines a change touched and names those no test caught.
+
+For every line of src/ that the change adds or alters (git diff against BASE,
+the working tree included), the script makes small faults one at a time: a
+comparison flipped (< and <=, > and >=, == and !=), an operator swapped (+ and
+-, * and /, += and -=, && and ||), a whole-number constant shifted by one, a decimal
+constant's point moved one place (0.01 to 0.1). For each it
+writes the fault into the source, builds only the test program of the file's
+folder (src/geometry -> test_geometry, src/windows/widgets ->
+test_windows_widgets), runs that program whole, and puts the file back. A
+fault that builds and leaves the program passing is listed at the end with
+its place and both lines, to be read: either a test of behaviour should catch
+it, or it is no fault (an equivalent line), which the change's note says.
+
+The sources are always put back as they were, whatever ends the run (the end
+of the list, a failure, Ctrl-C, a kill): the original bytes are written back
+from memory and from a copy kept outside the tree. Afterwards the test
+programs are built once more from the true sources.
+
+    python3 scripts/plant-faults.py [BASE] [--build build] [--timeout 900]
+                                    [--memory 4096] [--only PATH] [--list]
+
+BASE defaults to HEAD~1 (the last commit); give main for a branch's whole
+change. --list only shows the faults it would plant.
+"""
+
+import argparse
+import atexit
+import os
+import re
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+ROOT = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True,
+                      check=True).stdout.strip()
+
+# File -> original bytes, for every file the script has changed and not yet
+# put back.
+_planted = {}
+_keep = tempfile.mkdtemp(prefix="plant-faults-")
+
+
+def restore_all():
+    for path, data in list(_planted.items()):
+        with open(path, "wb") as f:
+            f.write(data)
+        _planted.pop(path, None)
+    shutil.rmtree(_keep, ignore_errors=True)
+
+
+def _on_signal(signum, _frame):
+    restore_all()
+    sys.exit(128 + signum)
+
+
+atexit.register(restore_all)
+for _sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+    signal.signal(_sig, _on_signal)
+
+
+def touched_lines(base, only):
+    """{path: [line numbers in the working tree]} of src/ lines the change adds."""
+    cmd = ["git", "diff", "--unified=0", "--no-color", base, "--", "src/"]
+    out = subprocess.run(cmd, cwd=ROOT, capture_output=True, text=True, check=True).stdout
+    lines = {}
+    path = None
+    for row in out.splitlines():
+        if row.startswith("+++ "):
+            name = row[4:]
+            path = name[2:] if name.startswith("b/") else None
+            if path and not path.endswith((".cpp", ".h")):
+                path = None
+            if path and only and not path.startswith(only):
+                path = None
+        elif row.startswith("@@") and path:
+            m = re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", row)
+            start, count = int(m.group(1)), int(m.group(2) or "1")
+            lines.setdefault(path, []).extend(range(start, start + count))
+    return lines
+
+
+# One-line faults: (pattern, replacement, a comparison of < or >) applied to
+# one occurrence at a time.
+_SWAPS = [
+    (r"(?<![<>=!])<=(?!=)", "<", True), (r"(?<![<>=!-])<(?![<=])", "<=", True),
+    (r"(?<![<>=!-])>=(?!=)", ">", True), (r"(?<![<>=!-])>(?![>=])", ">=", True),
+    (r"==", "!=", False), (r"!=", "==", False),
+    (r"&&", "||", False), (r"\|\|", "&&", False),
+    (r"(?<= )\+=(?= )", "-=", False), (r"(?<= )-=(?= )", "+=", False),
+    (r"(?<=[\w)\]] )\+(?= [\w(])", "-", False), (r"(?<=[\w)\]] )-(?= [\w(])", "+", False),
+    (r"(?<=[\w)\]] )\*(?= [\w(])", "/", False), (r"(?<=[\w)\]] )/(?= [\w(])", "*", False),
+]
+_NUMBER = re.compile(r"(?<![\w.])(\d+)(?![\w.'])")
+_DECIMAL = re.compile(r"(?<![\w.])(\d+)\.(\d+)(?![\w.])")
+
+
+def code_part(line):
+    """The line without its comment and with string literals blanked."""
+    text = re.sub(r'"(?:\\.|[^"\\])*"', lambda m: '"' + " " * (len(m.group(0)) - 2) + '"', line)
+    text = re.sub(r"'(?:\\.|[^'\\])'", lambda m: " " * len(m.group(0)), text)
+    cut = text.find("//")
+    return text if cut < 0 else text[:cut]
+
+
+def faults_of(line):
+    """Each one-line fault of the line, as the faulty line."""
+    code = code_part(line)
+    stripped = code.strip()
+    if not stripped or stripped.startswith(("#", "*", "/*")) or "operator" in stripped:
+        return []
+    # Template brackets and stream operators are no comparisons.
+    angle_free = not re.search(r"<\w|\w<[\w:]+>|<<|>>|->|template|#include", code)
+    faults = []
+    for pattern, replacement, angle in _SWAPS:
+        if angle and not angle_free:
+            continue
+        for m in re.finditer(pattern, code):
+            faults.append(line[:m.start()] + replacement + line[m.end():])
+    for m in _NUMBER.finditer(code):
+        value = int(m.group(1))
+        faults.append(line[:m.start()] + str(value + 1) + line[m.end():])
+    for m in _DECIMAL.finditer(code):
+        # The decimal point moved one place right: 0.01 -> 0.1, 2.5 -> 25.0.
+        whole, fraction = m.group(1), m.group(2)
+        shifted = (whole + fraction[0]).lstrip("0") or "0"
+        shifted += "." + (fraction[1:] or "0")
+        faults.append(line[:m.start()] + shifted + line[m.end():])
+    seen, unique = set(), []
+    for f in faults:
+        if f != line and f not in seen:
+            seen.add(f)
+            unique.append(f)
+    return unique
+
+
+def test_program(path):
+    """The test program of the source's folder: src/a/b.cpp -> test_a, src/a/widgets/b.cpp -> test_a_widgets."""
+    parts = path.split("/")
+    if len(parts) < 3 or parts[0] != "src":
+        return None
+    name = "test_" + parts[1]
+    if "widgets" in parts[2:-1]:
+        name += "_widgets"
+    return name
+
+
+def build(build_dir, target, log):
+    r = subprocess.run(["cmake", "--build", build_dir, "-j4", "--target", target], cwd=ROOT,
+                       stdout=log, stderr=subprocess.STDOUT)
+    return r.returncode == 0
+
+
+def passes(build_dir, target, timeout, memory_mb, log):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+
+    def limit():
+        # A fault that loops allocating ends at the limit, not with the machine's memory.
+        limit_bytes = memory_mb * 1024 * 1024
+        resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
+
+    try:
+        r = subprocess.run([os.path.join(build_dir, "tests", target), "--gtest_brief=1"], cwd=ROOT, env=env,
+                           stdout=log, stderr=subprocess.STDOUT, timeout=timeout, preexec_fn=limit)
+    except subprocess.TimeoutExpired:
+        return False  # a hang is caught too: the run did not pass
+    return r.returncode == 0
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("base", nargs="?", default="HEAD~1")
+    ap.add_argument("--build", default="build")
+    ap.add_argument("--timeout", type=int, default=900, help="seconds for one run of a test program")
+    ap.add_argument("--memory", type=int, default=4096, help="MB of address space for one run of a test program")
+    ap.add_argument("--only", default="", help="plant only in files under this path")
+    ap.add_argument("--list", action="store_true", help="show the faults, plant none")
+    args = ap.parse_args()
+    build_dir = os.path.join(ROOT, args.build) if not os.path.isabs(args.build) else args.build
+
+    lines = touched_lines(args.base, args.only)
+    if not lines:
+        print(f"No line of src/ changed since {args.base}.")
+        return 0
+    log_path = os.path.join(build_dir, "plant-faults.log")
+    if not args.list:
+        print(f"A copy of each file is kept in {_keep} while its fault is planted.", flush=True)
+    uncaught = []
+    targets = set()
+    with open(log_path, "w") as log:
+        for path, numbers in sorted(lines.items()):
+            target = test_program(path)
+            if not target:
+                continue
+            full = os.path.join(ROOT, path)
+            with open(full, "rb") as f:
+                original = f.read()
+            text = original.decode("utf-8").split("\n")
+            for number in numbers:
+                line = text[number - 1]
+                for faulty in faults_of(line):
+                    where = f"{path}:{number}"
+                    if args.list:
+                        print(f"{where}\n    - {line.strip()}\n    + {faulty.strip()}")
+                        continue
+                    targets.add(target)
+                    shutil.copy2(full, os.path.join(_keep, path.replace("/", "_")))
+                    _planted[full] = original
+                    planted = text[:number - 1] + [faulty] + text[number:]
+                    with open(full, "wb") as f:
+                        f.write("\n".join(planted).encode("utf-8"))
+                    print(f"{where}: {faulty.strip()}", flush=True)
+                    log.write(f"\n==== {where}: {faulty.strip()}\n")
+                    log.flush()
+                    try:
+                        if build(build_dir, target, log) and passes(build_dir, target, args.timeout, args.memory, log):
+                            uncaught.append((where, target, line.strip(), faulty.strip()))
+                    finally:
+                        with open(full, "wb") as f:
+                            f.write(original)
+                        _planted.pop(full, None)
+        restore_all()
+        for target in sorted(targets):
+            build(build_dir, target, log)
+
+    if args.list:
+        return 0
+    print()
+    if uncaught:
+        print("Faults that no test of their folder's program caught:")
+        for where, target, before, after in uncaught:
+            print(f"{where} ({target})\n    - {before}\n    + {after}")
+    else:
+        print("Every fault planted failed a test of its folder's program.")
+    print(f"(builds and runs: {log_path})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
