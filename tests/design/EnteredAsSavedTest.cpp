@@ -45,11 +45,11 @@ protected:
 
     // The file opened as the windows open it, what it told, and the figures
     // it holds as it entered.
-    Entry enter(const QString& path)
+    Entry enter(const QString& path, ReadCheck::Reader reader = ReadCheck::Reader::DesignFile)
     {
         Entry e;
         const qsizetype from = dialogs.boxes.size();
-        e.opened = open(path, ReadCheck::Reader::DesignFile);
+        e.opened = open(path, reader);
         e.told = dialogs.boxes.mid(from);
         if (e.opened) {
             e.figures = ReadCheck::figures(*app.Vorn);
@@ -214,7 +214,8 @@ TEST_F(EnteredAsSaved, GeneratedFilesHoldWhatTheirSavesOpenAs)
             continue;
         }
         const int partsBefore = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        const Entry e = enter(write(g.document()));
+        const Entry e = enter(write(g.document()),
+                              g.form.professional ? ReadCheck::Reader::OlderFile : ReadCheck::Reader::DesignFile);
         opened += e.opened ? 1 : 0;
         told += e.opened && !e.told.isEmpty() ? 1 : 0;
         expectHeldAsSaved(e, what);

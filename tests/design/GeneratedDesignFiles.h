@@ -14,7 +14,7 @@
 // or off (a switch reading 2 among them), shape factors moved -- and written
 // in the file form of the program or in one of the older forms the reader
 // admits (the legacy layouts, a file version other than 1, a day number
-// alone, in-use flags left out). The same seed makes the same file: a
+// alone, in-use flags left out) or as an older professional-edition file. The same seed makes the same file: a
 // failure names its seed and what the file was made of.
 // HALVOREN_GENERATED_SEED sets the first seed and HALVOREN_GENERATED_FILES
 // the count, to run longer; the seeds of `knownFaults` are skipped unless
@@ -22,6 +22,7 @@
 
 #include "DesignFixtures.h"
 #include "DesignState.h"
+#include "ReadDesignCheck.h"
 
 #include "core/DesignStoreIndex.h"
 #include "design/DesignFileReader.h"
@@ -59,6 +60,9 @@ struct FileForm {
     bool dayOnly = false;
     // The in-use flags of the point sections that hold no points left out.
     bool flagsLeftOut = false;
+    // An older professional-edition file, line by line: the design's values,
+    // texts and deck points, no tweak points.
+    bool professional = false;
 };
 
 struct Generated {
@@ -70,6 +74,8 @@ struct Generated {
     // The file's text.
     QByteArray document() const
     {
+        if (form.professional)
+            return ReadCheck::olderFile(design).text().toUtf8();
         QByteArray text = DesignFixtures::document(design, form.form, form.fileVersion);
         if (form.dayOnly) {
             const QByteArray whenSaved = "<whenSaved><fileVersion>" + QByteArray::number(form.fileVersion)
@@ -289,7 +295,7 @@ private:
     static FileForm fileForm(std::mt19937& rng)
     {
         FileForm f;
-        switch (pick(rng, 0, 9)) {
+        switch (pick(rng, 0, 10)) {
         case 0:
             f.form = Form::LegacyWithWhenSaved;
             f.fileVersion = pick(rng, 0, 1) == 0 ? 0 : 2;
@@ -303,6 +309,9 @@ private:
             f.form = Form::LegacyWithoutWhenSaved;
             f.fileVersion = 0;
             break;
+        case 3:
+            f.professional = true;
+            return f;
         default:
             break;
         }
@@ -312,6 +321,8 @@ private:
 
     static std::string formName(const FileForm& f)
     {
+        if (f.professional)
+            return "an older professional-edition file";
         std::string name;
         switch (f.form) {
         case Form::Version1:

@@ -170,6 +170,11 @@ TEST_P(GeneratedFilesThroughWindows, EachFileOpensAsItsSaveAndNoWindowLookedAtCh
         ASSERT_NO_FATAL_FAILURE(expectHeldAsSaved(told));
         const Held entered = Held::of(core());
         for (const MenuWindow& w : menuWindows()) {
+            // A design of the professional line keeps the older deck, and
+            // its tweak commands are off.
+            Menu::EnableMenuItems();
+            if (core().proDeckSoft != 0 && !app.menuItem(w.item)->isEnabled())
+                continue;
             SCOPED_TRACE("looked at: " + w.item.toStdString());
             const qsizetype shownBefore = dialogs.boxes.size();
             if (app.WM->getCurrentWindow() != w.code)
