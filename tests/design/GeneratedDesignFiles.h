@@ -1,24 +1,23 @@
 #pragma once
 
-// Design files made from a seed, where the entry's rules have most to do:
-// the tutor, the files of the entry's own cases and files as the program
-// saved them as templates, with their tweak points as held or as the tweak
-// windows propose them, each changed by
-// a few of the moves a designer's file can come with -- a hull shorter than
-// the least length (its stations and points shrunk with it, its length off
-// the 10 mm grid), a waterline wider or narrower than its seam leaves room
-// for, the seam heights, draft and stations a tweak's fixed points sit on
-// changed (the points moved with them or left where they were), tweak
-// points moved up, down and along the hull, seam-width points near the
-// midline, deck points moved and drawn down to the seam, tweaks switched on
-// or off (a switch reading 2 among them), shape factors moved -- and written
-// in the file form of the program or in one of the older forms the reader
-// admits (the legacy layouts, a file version other than 1, a day number
-// alone, in-use flags left out) or as an older professional-edition file. The same seed makes the same file: a
-// failure names its seed and what the file was made of.
-// HALVOREN_GENERATED_SEED sets the first seed and HALVOREN_GENERATED_FILES
-// the count, to run longer; the seeds of `knownFaults` are skipped unless
-// HALVOREN_RUN_KNOWN_FAULTS is set.
+// Design files made from a seed, where the entry's rules have most to do: the
+// tutor, the files of the entry's own cases and files as the program saved
+// them as templates, with their tweak points as held or as the tweak windows
+// propose them, each changed by a few of the moves a designer's file can come
+// with -- a hull shorter than the least length or a long one (its stations and
+// points in proportion, its length off the 10 mm grid), a waterline wider or
+// narrower than its seam leaves room for, the seam heights, draft and stations
+// a tweak's fixed points sit on changed (the points moved with them or left
+// where they were), tweak points moved up, down and along the hull, seam-width
+// points near the midline, deck points moved and drawn down to the seam,
+// tweaks switched on or off (a switch reading 2 among them), shape factors
+// moved -- and written in the file form of the program or in one of the older
+// forms the reader admits (the legacy layouts, a file version other than 1, a
+// day number alone, in-use flags left out) or as an older professional-edition
+// file. The same seed makes the same file: a failure names its seed and what
+// the file was made of. HALVOREN_GENERATED_SEED sets the first seed and
+// HALVOREN_GENERATED_FILES the count, to run longer; the seeds of
+// `knownFaults` are skipped unless HALVOREN_RUN_KNOWN_FAULTS is set.
 
 #include "DesignFixtures.h"
 #include "DesignState.h"
@@ -343,7 +342,7 @@ private:
         auto& v = d.values;
         switch (pick(rng, 0, 10)) {
         case 0:
-            return shortened(rng, d);
+            return resized(rng, d);
         case 1: {
             // The waterline from well inside its seam to wider than it.
             const int seam = v[DesignStore::iSeamMaxWth];
@@ -580,13 +579,15 @@ private:
         return told + ", its tweak point moved with it";
     }
 
-    // The hull shrunk to under the least length a design keeps, off the
-    // 10 mm grid: every station and point along it shrunk in proportion.
-    static std::string shortened(std::mt19937& rng, Design& d)
+    // The hull shrunk to under the least length a design keeps, or now and
+    // then stretched to a long one, off the 10 mm grid: every station and
+    // point along it in proportion.
+    static std::string resized(std::mt19937& rng, Design& d)
     {
         auto& v = d.values;
         const int was = v[DesignStore::iLength];
-        const int length = pick(rng, 120, 399);
+        const bool longer = pick(rng, 0, 3) == 0;
+        const int length = longer ? pick(rng, 6001, 9999) : pick(rng, 120, 399);
         const auto along = [&](int x) { return static_cast<int>(static_cast<long long>(x) * length / was); };
         v[DesignStore::iLength] = length;
         for (const int row : {DesignStore::iEnter, DesignStore::iLeave, DesignStore::iCA_LocMaxArea,
@@ -597,7 +598,7 @@ private:
             for (QPoint& p : *points)
                 p.setX(along(p.x()));
         }
-        return "shortened to " + std::to_string(length) + " mm";
+        return (longer ? "stretched to " : "shortened to ") + std::to_string(length) + " mm";
     }
 
     std::vector<Template> templates;
