@@ -9,15 +9,16 @@
 // narrower than its seam leaves room for, the seam heights, draft and stations
 // a tweak's fixed points sit on changed (the points moved with them or left
 // where they were), tweak points moved up, down and along the hull, seam-width
-// points near the midline, deck points moved and drawn down to the seam,
-// tweaks switched on or off (a switch reading 2 among them), shape factors
-// moved -- and written in the file form of the program or in one of the older
-// forms the reader admits (the legacy layouts, a file version other than 1, a
-// day number alone, in-use flags left out) or as an older professional-edition
-// file. The same seed makes the same file: a failure names its seed and what
-// the file was made of. HALVOREN_GENERATED_SEED sets the first seed and
-// HALVOREN_GENERATED_FILES the count, to run longer; the seeds of
-// `knownFaults` are skipped unless HALVOREN_RUN_KNOWN_FAULTS is set.
+// points near the midline, deck points moved and drawn down to the seam, the
+// lowest seam moved next to an end, tweaks switched on or off (a switch
+// reading 2 among them), shape factors moved -- and written in the file form
+// of the program or in one of the older forms the reader admits (the legacy
+// layouts, a file version other than 1, a day number alone, in-use flags left
+// out) or as an older professional-edition file. The same seed makes the same
+// file: a failure names its seed and what the file was made of.
+// HALVOREN_GENERATED_SEED sets the first seed and HALVOREN_GENERATED_FILES the
+// count, to run longer; the seeds of `knownFaults` are skipped unless
+// HALVOREN_RUN_KNOWN_FAULTS is set.
 
 #include "DesignFixtures.h"
 #include "DesignState.h"
@@ -452,7 +453,8 @@ private:
     }
 
     // A deck point moved along the hull or up and down, or drawn down to
-    // about the lowest seam height.
+    // about the lowest seam height; or the lowest seam moved next to an end,
+    // where the deck must clear it.
     static std::string deckMoved(std::mt19937& rng, Design& d)
     {
         if (d.deck.size() < 3)
@@ -460,7 +462,7 @@ private:
         const int at = pick(rng, 1, static_cast<int>(d.deck.size()) - 2);
         QPoint& p = d.deck[at];
         const std::string which = "deck point " + std::to_string(at);
-        switch (pick(rng, 0, 2)) {
+        switch (pick(rng, 0, 3)) {
         case 0:
             p.setX(between(rng, d.deck, at));
             return which + " moved along the hull to " + std::to_string(p.x()) + " mm";
@@ -469,10 +471,17 @@ private:
             p.setY(std::max(0, p.y() + by));
             return which + " moved " + std::to_string(by) + " mm";
         }
-        default: {
+        case 2: {
             const int low = d.values[DesignStore::iSeamHtLow];
             p.setY(std::max(0, low + pick(rng, -20, 30)));
             return which + " drawn down to " + std::to_string(p.y()) + " mm, by the seam";
+        }
+        default: {
+            const int length = d.values[DesignStore::iLength];
+            const int by = pick(rng, 1, 10);
+            int& low = d.values[DesignStore::iSeamLocHtLow];
+            low = pick(rng, 0, 1) == 0 ? by : std::max(by, length - by);
+            return "the lowest seam at " + std::to_string(low) + " mm";
         }
         }
     }
