@@ -148,6 +148,13 @@ inline const std::vector<KnownFault>& knownFaults()
          "the rocker window's leaving rule tells of a switched-off rocker tweak that entered",
          {20261248, 20261250, 20261276, 20261295, 20261297, 20261310, 20261323, 20261327, 20261336, 20261394, 20261477,
           20261486, 20261498, 20261528}},
+        // Leaving Tweak > Seam Width runs the midline rule on a seam-width
+        // tweak in use that entered: "A location was too close to the
+        // midline, reverted to initial points", the tweak switched off and
+        // its points replaced.
+        {"windows",
+         "the seam-width window's leaving rule switches off a seam-width tweak in use that entered",
+         {20261281, 20261312, 20261370, 20261453, 20261463, 20261464, 20261503, 20261510}},
         // Tweak > Rocker, only looked at, writes 0 over a rocker switch
         // that read 2 (admitted as off), and the design counts as changed.
         {"windows", "the rocker window's opening writes over a rocker switch reading 2", {20261285, 20261293}},

@@ -3,8 +3,9 @@
 // the menus open, chosen in the program's own open dialog. Each tells at
 // most one box and no failure; what the design holds is, bit for bit, what
 // its save opens as afresh, telling nothing the entry did not; and every
-// window then looked at in turn changes nothing of the design, its tweak
-// points and whether it counts as changed included, and tells nothing.
+// window then looked at and left in turn (the last left for the first
+// again) changes nothing of the design, its tweak points and whether it
+// counts as changed included, and tells nothing.
 
 #include "OpenRoutes.h"
 
@@ -169,7 +170,11 @@ TEST_P(GeneratedFilesThroughWindows, EachFileOpensAsItsSaveAndNoWindowLookedAtCh
         ++opened;
         ASSERT_NO_FATAL_FAILURE(expectHeldAsSaved(told));
         const Held entered = Held::of(core());
-        for (const MenuWindow& w : menuWindows()) {
+        // Every window in turn, and the first again, so that the last is
+        // left as well.
+        std::vector<MenuWindow> looks = menuWindows();
+        looks.push_back(looks.front());
+        for (const MenuWindow& w : looks) {
             // A design of the professional line keeps the older deck, and
             // its tweak commands are off.
             Menu::EnableMenuItems();
