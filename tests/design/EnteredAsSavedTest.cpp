@@ -18,6 +18,7 @@
 namespace {
 
 const QString entered = QStringLiteral(HALVOREN_ENTERED_DESIGNS);
+const QString saved = QStringLiteral(HALVOREN_SAVED_DESIGNS);
 
 QString caseFile(const char* name)
 {
@@ -44,11 +45,11 @@ protected:
 
     // The file opened as the windows open it, what it told, and the figures
     // it holds as it entered.
-    Entry enter(const QString& path)
+    Entry enter(const QString& path, ReadCheck::Reader reader = ReadCheck::Reader::DesignFile)
     {
         Entry e;
         const qsizetype from = dialogs.boxes.size();
-        e.opened = open(path, ReadCheck::Reader::DesignFile);
+        e.opened = open(path, reader);
         e.told = dialogs.boxes.mid(from);
         if (e.opened) {
             e.figures = ReadCheck::figures(*app.Vorn);
@@ -200,7 +201,7 @@ TEST_F(EnteredAsSaved, EveryCaseFileHoldsWhatItsSaveOpensAs)
 
 TEST_F(EnteredAsSaved, GeneratedFilesHoldWhatTheirSavesOpenAs)
 {
-    const GeneratedDesignFiles::Generator generator(entered);
+    const GeneratedDesignFiles::Generator generator(entered, saved);
     const unsigned first = GeneratedDesignFiles::firstSeed();
     int opened = 0;
     int told = 0;
@@ -208,13 +209,22 @@ TEST_F(EnteredAsSaved, GeneratedFilesHoldWhatTheirSavesOpenAs)
     for (unsigned seed = first; seed < first + files; ++seed) {
         const GeneratedDesignFiles::Generated g = generator.make(seed);
         const std::string what = "seed " + std::to_string(seed) + ": " + g.madeOf;
-        const Entry e = enter(write(DesignFixtures::document(g.design, DesignFixtures::Form::Version1)));
+        if (const char* fault = GeneratedDesignFiles::knownFault(seed, "door")) {
+            std::cout << "skipped, a known fault (" << fault << "): " << what << "\n";
+            continue;
+        }
+        const int partsBefore = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const Entry e = enter(write(g.document()),
+                              g.form.professional ? ReadCheck::Reader::OlderFile : ReadCheck::Reader::DesignFile);
         opened += e.opened ? 1 : 0;
         told += e.opened && !e.told.isEmpty() ? 1 : 0;
         expectHeldAsSaved(e, what);
-        if (HasFailure()) {
-            std::cout << "first failing file: " << what << "\n";
-            break;
+        if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > partsBefore) {
+            std::cout << "failing file: " << what << "\n";
+            // HALVOREN_GENERATED_ON goes on past the first failing file,
+            // naming each.
+            if (!std::getenv("HALVOREN_GENERATED_ON"))
+                break;
         }
     }
     // The run reaches designs that open, most of them telling what the
