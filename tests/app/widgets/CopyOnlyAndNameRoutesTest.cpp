@@ -13,6 +13,9 @@
 #include "app/widgets/Menu.h"
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/Ef_OnlyCopy.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/Ef_PosIntKgMmCubed.h"
+#include "windows/widgets/winBegin.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -237,6 +241,35 @@ TEST(NameFieldRoutes, APastedNameIsTypedByTheKeysRulesInOnePass)
         EXPECT_EQ(shell.dialogs.boxes.size(), boxesBeforeLeaving)
             << shell.dialogs.texts(boxesBeforeLeaving).join(QLatin1Char('\n')).toStdString();
     }
+    const QStringList failures = shell.log.failures();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// The name pasted, then Create: the design is made under the name the
+// field shows, and its window is titled by it.
+TEST(NameFieldRoutes, APastedNameIsTheNameTheDesignIsMadeUnder)
+{
+    TutorShell shell;
+    auto* start = static_cast<winBegin*>(front(shell, {"FileNew", WindowManager::Begin}));
+    ASSERT_NE(start, nullptr);
+    WindowDrive::activate(start);
+    start->efName->clear();
+    start->efName->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([start] { return start->efName->hasFocus(); }, 1000));
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u00e9 9Kay"));
+    shell.log.run(QStringLiteral("Ctrl+V"), [&] { WindowDrive::key(start->efName, Qt::Key_V, Qt::ControlModifier); });
+    shell.log.run(QStringLiteral("Tab"), [&] { QTest::keyClick(start->efName, Qt::Key_Tab); });
+    ASSERT_EQ(start->efName->text(), QStringLiteral("Kay"));
+    QTest::mouseClick(start->rbAve, Qt::LeftButton);
+    shell.log.run(QStringLiteral("length"), [&] { WindowDrive::type(start, start->tfLength, QStringLiteral("50")); });
+    shell.log.run(QStringLiteral("weight"), [&] { WindowDrive::type(start, start->tfDisplacement, QStringLiteral("15")); });
+    const qsizetype boxes = shell.dialogs.boxes.size();
+    shell.log.run(QStringLiteral("Create"), [&] { QTest::mouseClick(start->pbNew, Qt::LeftButton); });
+    QApplication::processEvents();
+    EXPECT_EQ(shell.app.designName().toStdString(), "Kay") << shell.dialogs.texts(boxes).join('|').toStdString();
+    QWidget* made = AppShell::windowOfCode(shell.app.WM->getCurrentWindow());
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->windowTitle().startsWith(QStringLiteral("Kay: "))) << made->windowTitle().toStdString();
     const QStringList failures = shell.log.failures();
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
