@@ -34,11 +34,26 @@ DesignNameText::KeyVerdict DesignNameText::keyDown(const QString& keyText, int c
     return verdict;
 }
 
+DesignNameText::Typed DesignNameText::typed(const QString& given, int caret, const QString& text)
+{
+    Typed out;
+    QString now = text;
+    for (const QChar c : given) {
+        const KeyVerdict verdict = keyDown(QString(c), caret, now);
+        if (out.message.isEmpty())
+            out.message = verdict.message;
+        // A line end or a tab, which a key would not type into the line.
+        if (verdict.refused || c.unicode() < 32 || c.unicode() == 127)
+            continue;
+        now.insert(caret++, c);
+        out.text += c;
+    }
+    return out;
+}
+
 QString DesignNameText::normalise(const QString& text, bool* reserved)
 {
     QString t = text;
-    while (!t.isEmpty() && (t[0].unicode() < 65 || t[0] == QLatin1Char('_')))
-        t.remove(0, 1);
     while (t.contains(QLatin1String("  ")))
         t.replace(QLatin1String("  "), QLatin1String(" "));
     while (t.contains(QLatin1String("__")))
@@ -51,6 +66,9 @@ QString DesignNameText::normalise(const QString& text, bool* reserved)
         if (!isNameCharacter(t[i]))
             t.remove(i, 1);
     }
+    // The first character is judged among those the name keeps.
+    while (!t.isEmpty() && (t[0].unicode() < 65 || t[0] == QLatin1Char('_')))
+        t.remove(0, 1);
     const bool isReserved = TutorName::matches(t);
     if (isReserved)
         t.clear();

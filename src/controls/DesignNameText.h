@@ -22,10 +22,23 @@ public:
     // text the field's text before the key.
     static KeyVerdict keyDown(const QString& keyText, int caret, const QString& text);
 
-    // Removes leading characters below "A" and leading underscores, collapses
+    struct Typed {
+        // What the keys take of the text, as it goes in at the caret.
+        QString text;
+        // The first of the keys' messages, when one was raised.
+        QString message;
+    };
+    // A text given whole (pasted, dropped), taken as its characters would
+    // be typed one by one at caret of text: each judged by keyDown where the
+    // ones taken before it stand.
+    static Typed typed(const QString& given, int caret, const QString& text);
+
+    // Collapses
     // doubled spaces and underscores, removes an underscore before a space
     // and a space before an underscore, removes every character a name may
-    // not hold, and empties the tutor design's name in any letter case
+    // not hold and then the leading characters below "A" and leading
+    // underscores (so the first character is judged among those the name
+    // keeps), and empties the tutor design's name in any letter case
     // (reserved is then true).
     static QString normalise(const QString& text, bool* reserved = nullptr);
 

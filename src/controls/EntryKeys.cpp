@@ -1,5 +1,7 @@
 #include "controls/EntryKeys.h"
 
+#include "controls/NumberKeysValidator.h"
+
 bool EntryKeys::bypassesFilter(int key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
@@ -37,16 +39,9 @@ bool EntryKeys::endsEdit(int key)
     return key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
-bool EntryKeys::isDigit(const QString& keyText)
+bool EntryKeys::numberKeyPasses(int key, const QString& keyText, const NumberKeysValidator& rule)
 {
-    return keyText.size() == 1 && keyText[0] >= QLatin1Char('0') && keyText[0] <= QLatin1Char('9');
-}
-
-bool EntryKeys::numberKeyPasses(int key, const QString& keyText, bool pointAllowed)
-{
-    if (isDigit(keyText))
-        return true;
-    if (pointAllowed && keyText == QLatin1String("."))
+    if (keyText.size() == 1 && rule.takes(keyText[0]))
         return true;
     return isEditingKey(key);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class NumberKeysValidator;
 #include <Qt>
 
 // The key and focus rules the entry controls share. Keys are told by their
@@ -26,12 +28,10 @@ public:
     // integer fields.
     static bool endsEdit(int key);
 
-    // One of "0" to "9".
-    static bool isDigit(const QString& keyText);
-
-    // The number fields' filter: digits (and "." when pointAllowed) or one of
-    // the editing keys pass; every other key is refused.
-    static bool numberKeyPasses(int key, const QString& keyText, bool pointAllowed);
+    // The number fields' filter: a character the field's rule takes (digits,
+    // and "." in a field of the point kind) or one of the editing keys
+    // pass; every other key is refused.
+    static bool numberKeyPasses(int key, const QString& keyText, const NumberKeysValidator& rule);
 
     // Whether a loss of focus ends an edit. A context menu opening over the
     // control, the menu bar taking the keyboard, or another window coming to

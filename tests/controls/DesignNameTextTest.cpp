@@ -75,10 +75,45 @@ TEST(DesignNameText, Normalisation)
             << c.text;
         EXPECT_FALSE(reserved) << c.text;
     }
+    // A character refused before the first one kept: the first character is
+    // judged among those the name keeps, so leaving again changes nothing.
+    for (const char* text : {"\u00e9 9Kay", "\u00e9_Kay", "-9Kay", "!Kay"}) {
+        const QString once = DesignNameText::normalise(QString::fromUtf8(text));
+        EXPECT_EQ(once, QStringLiteral("Kay")) << text;
+        EXPECT_EQ(DesignNameText::normalise(once), once) << text;
+    }
     // The tutor design's name in any letter case.
     for (const char* tutor : {"RazivEvoza", "razivevoza", " RAZIVEVOZA"}) {
         bool reserved = false;
         EXPECT_EQ(DesignNameText::normalise(QLatin1String(tutor), &reserved), QString()) << tutor;
         EXPECT_TRUE(reserved) << tutor;
+    }
+}
+
+// A text given whole, typed by the keys' rules one character at a time where
+// the ones taken before it stand.
+TEST(DesignNameText, AGivenTextIsTypedByTheKeysRules)
+{
+    const struct {
+        const char* given;
+        int caret;
+        const char* text;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"\u00e9 9Kay", 0, "", "Kay", "The name has to start with an letter not a space."},
+        {"9 Kay", 0, "", "Kay", "The name has to start with an letter not a number."},
+        {"_Kay", 0, "", "Kay", "The name has to start with an letter"},
+        {"Kay  Boat", 0, "", "Kay Boat", ""},
+        {"Kay\nBoat", 0, "", "KayBoat", ""},
+        {" 2", 3, "Kay", " 2", ""},
+        {" x", 4, "Kay ", "x", ""},
+        {"\u00e9", 1, "Kx", "", ""},
+    };
+    for (const auto& c : cases) {
+        const DesignNameText::Typed typed =
+            DesignNameText::typed(QString::fromUtf8(c.given), c.caret, QString::fromUtf8(c.text));
+        EXPECT_EQ(typed.text.toStdString(), std::string(c.typed)) << c.given;
+        EXPECT_EQ(typed.message.toStdString(), std::string(c.message)) << c.given;
     }
 }

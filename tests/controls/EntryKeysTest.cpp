@@ -1,17 +1,20 @@
 #include "controls/EntryKeys.h"
+#include "controls/NumberKeysValidator.h"
 
 #include <gtest/gtest.h>
 
 TEST(EntryKeys, NumberFilter)
 {
-    EXPECT_TRUE(EntryKeys::numberKeyPasses(Qt::Key_7, QStringLiteral("7"), false));
-    EXPECT_FALSE(EntryKeys::numberKeyPasses(Qt::Key_Period, QStringLiteral("."), false));
-    EXPECT_TRUE(EntryKeys::numberKeyPasses(Qt::Key_Period, QStringLiteral("."), true));
+    const NumberKeysValidator digits(NumberKeysValidator::Kind::Digits);
+    const NumberKeysValidator point(NumberKeysValidator::Kind::DigitsAndPoint);
+    EXPECT_TRUE(EntryKeys::numberKeyPasses(Qt::Key_7, QStringLiteral("7"), digits));
+    EXPECT_FALSE(EntryKeys::numberKeyPasses(Qt::Key_Period, QStringLiteral("."), digits));
+    EXPECT_TRUE(EntryKeys::numberKeyPasses(Qt::Key_Period, QStringLiteral("."), point));
     for (int key : {Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Enter, Qt::Key_Tab})
-        EXPECT_TRUE(EntryKeys::numberKeyPasses(key, QString(), false)) << key;
+        EXPECT_TRUE(EntryKeys::numberKeyPasses(key, QString(), digits)) << key;
     for (int key : {Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_Delete, Qt::Key_Minus, Qt::Key_Comma, Qt::Key_A})
-        EXPECT_FALSE(EntryKeys::numberKeyPasses(key, QString(), true)) << key;
-    EXPECT_FALSE(EntryKeys::numberKeyPasses(Qt::Key_Minus, QStringLiteral("-"), true));
+        EXPECT_FALSE(EntryKeys::numberKeyPasses(key, QString(), point)) << key;
+    EXPECT_FALSE(EntryKeys::numberKeyPasses(Qt::Key_Minus, QStringLiteral("-"), point));
     EXPECT_TRUE(EntryKeys::endsEdit(Qt::Key_Enter));
     EXPECT_FALSE(EntryKeys::endsEdit(Qt::Key_Return));
 }

@@ -291,6 +291,13 @@ void AppShell::editCommand(const char* slot)
     QWidget* target = FieldCommit::editTarget();
     if (!target)
         return;
+    // A read-only field (a copy-only one) refuses every item that would
+    // change it, as its keys do, and still copies.
+    if (const auto* line = qobject_cast<QLineEdit*>(target);
+        line && line->isReadOnly() && qstrcmp(slot, "copy") != 0) {
+        DialogService::instance().beep();
+        return;
+    }
     if (slot) {
         QMetaObject::invokeMethod(target, slot);
         return;
@@ -298,7 +305,7 @@ void AppShell::editCommand(const char* slot)
     // Clear: a line edit deletes its selection itself, as a number field
     // screens out the Delete key, which only a user's typing needs to pass.
     if (auto* line = qobject_cast<QLineEdit*>(target)) {
-        if (!line->isReadOnly() && line->hasSelectedText())
+        if (line->hasSelectedText())
             line->del();
     } else {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);

@@ -12,7 +12,7 @@
 DecimalCmField::DecimalCmField(QWidget* parent)
     : EntryLineEdit(parent)
 {
-    screenAsNumber(true);
+    screenAsNumber(NumberKeysValidator::Kind::DigitsAndPoint);
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
 
@@ -49,7 +49,7 @@ bool DecimalCmField::typedValueDiffers() const
 
 bool DecimalCmField::Event_KeyDown(const QKeyEvent& event)
 {
-    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), true)) {
+    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), *numberRule())) {
         DialogService::instance().beep();
         return true;
     }

@@ -29,6 +29,13 @@ bool Ef_KayakName::Event_KeyDown(const QKeyEvent& event)
     return true;
 }
 
+QString Ef_KayakName::typedByKeys(const QString& given, int caret, const QString& text, QString& words) const
+{
+    const DesignNameText::Typed typed = DesignNameText::typed(given, caret, text);
+    words = typed.message;
+    return typed.text;
+}
+
 void Ef_KayakName::Event_LostFocus()
 {
     cleanUp();

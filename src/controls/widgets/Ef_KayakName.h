@@ -29,4 +29,6 @@ protected:
     bool Event_KeyDown(const QKeyEvent& event) override;
     void Event_LostFocus() override;
     void reportLostFocusFailure() override;
+    // A text pasted, dropped or sent: what the keys type of it, in one pass.
+    QString typedByKeys(const QString& given, int caret, const QString& text, QString& words) const override;
 };

@@ -1,6 +1,7 @@
 #include "controls/widgets/Ef_OnlyCopy.h"
 
 #include "controls/EntryKeys.h"
+#include "controls/widgets/FieldAccessible.h"
 #include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/MenuBarSelection.h"
 #include "core/DialogService.h"
@@ -12,7 +13,10 @@
 Ef_OnlyCopy::Ef_OnlyCopy(QWidget* parent)
     : QLineEdit(parent)
 {
-    // Read-only keeps paste, cut and delete out of the context menu as well.
+    // Read-only keeps paste, cut and delete out of the context menu as well,
+    // refuses a drop, and makes the accessibility interface refuse changes
+    // (made as the field is marked, so installed first).
+    FieldAccessible::install();
     setReadOnly(true);
 }
 

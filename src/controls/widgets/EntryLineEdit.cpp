@@ -1,10 +1,10 @@
 #include "controls/widgets/EntryLineEdit.h"
 
 #include "controls/EntryKeys.h"
+#include "controls/widgets/FieldAccessible.h"
 #include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/InputMethodKeys.h"
 #include "controls/widgets/MenuBarSelection.h"
-#include "controls/widgets/NumberKeysValidator.h"
 #include "core/DialogService.h"
 
 #include <QAction>
@@ -26,7 +26,21 @@
 EntryLineEdit::EntryLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted = text; });
+    FieldAccessible::install();
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        accepted = text;
+        toldAttempt.clear();
+    });
+    // Where the next insert goes in: the line edit reports a move of the
+    // caret or the selection once an insert has been judged, so these hold
+    // the place the insert started from while it is judged.
+    const auto placed = [this] {
+        editFrom = hasSelectedText() ? selectionStart() : cursorPosition();
+        toldAttempt.clear();
+    };
+    connect(this, &QLineEdit::selectionChanged, this, placed);
+    connect(this, &QLineEdit::cursorPositionChanged, this, placed);
+    connect(this, &QLineEdit::inputRejected, this, &EntryLineEdit::tellRejected);
 }
 
 void EntryLineEdit::commit()
@@ -39,71 +53,131 @@ void EntryLineEdit::commit()
     }
 }
 
-void EntryLineEdit::refuseGiven(const QString& words)
+const NumberKeysValidator* EntryLineEdit::numberRule() const
 {
-    if (refusal.isEmpty())
-        refusal = words;
+    return qobject_cast<const NumberKeysValidator*>(validator());
 }
 
-void EntryLineEdit::screenAsNumber(bool takesPoint)
+void EntryLineEdit::screenAsNumber(NumberKeysValidator::Kind kind)
 {
-    setValidator(new NumberKeysValidator(*this, takesPoint));
+    setValidator(new NumberKeysValidator(kind, this));
 }
 
-template <class Route>
-void EntryLineEdit::screened(const std::optional<QString>& given, Route&& route)
+QString EntryLineEdit::typedByKeys(const QString& given, int, const QString&, QString&) const
 {
-    const std::optional<QString> outer = std::exchange(offered, given);
-    const QPointer<EntryLineEdit> alive(this);
-    route();
-    if (!alive)
-        return;
-    // A field with no room left takes nothing, as from the keys, and the
-    // validator sees no change: a text it would refuse for its characters
-    // is refused all the same.
-    if (refusal.isEmpty() && offered) {
-        if (const auto* screen = qobject_cast<const NumberKeysValidator*>(validator())) {
-            for (const QChar c : *offered) {
-                if (!screen->takes(c)) {
-                    refusal = screen->refusedCharacters(*offered);
-                    break;
-                }
+    return given;
+}
+
+EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, Given how, int from, int to) const
+{
+    Taken out;
+    if (const NumberKeysValidator* rule = numberRule()) {
+        out.text = how == Given::Copied ? NumberKeysValidator::asGiven(given) : given;
+        for (const QChar c : out.text) {
+            if (!rule->takes(c)) {
+                out.words = rule->refusedCharacters(out.text);
+                out.refused = true;
+                return out;
             }
         }
+        // What the field would then hold, as far as it has room.
+        const QString now = text();
+        const qsizetype room = qMax<qsizetype>(0, maxLength() - (now.size() - (to - from)));
+        const QString after = now.left(from) + out.text.left(room) + now.mid(to);
+        if (rule->judge(after) == QValidator::Intermediate) {
+            out.words = rule->refusedUnfinished(out.text);
+            out.refused = true;
+        }
+        return out;
     }
-    offered = outer;
-    if (refusal.isEmpty())
+    QString rest = text();
+    rest.remove(from, to - from);
+    out.text = typedByKeys(given, from, rest, out.words);
+    return out;
+}
+
+bool EntryLineEdit::offer(const QString& given, Given how, int from, int to)
+{
+    if (isReadOnly()) {
+        DialogService::instance().beep();
+        return false;
+    }
+    from = qBound(0, from, int(text().size()));
+    to = qBound(from, to, int(text().size()));
+    const Taken take = taken(given, how, from, to);
+    if (!take.refused && !take.text.isEmpty()) {
+        const QPointer<EntryLineEdit> alive(this);
+        const bool outer = std::exchange(routing, true);
+        if (from == to) {
+            deselect();
+            setCursorPosition(from);
+        } else {
+            setSelection(from, to - from);
+        }
+        insert(take.text);
+        if (!alive)
+            return true;
+        routing = outer;
+    }
+    if (!take.words.isEmpty())
+        DialogService::instance().showMessage(take.words);
+    return !take.refused;
+}
+
+void EntryLineEdit::tellRejected()
+{
+    // Inserted by code: the rule refused it whole. While it is judged the
+    // line edit holds the text it would make, the caret after the part
+    // inserted, and counts it an edit. (A text the field's code writes, its
+    // value shown, is reported too, as no edit: it is not judged. A text
+    // already holding a character the rule refuses keeps taking edits. One
+    // insert past the field's room is reported twice; it is told once.)
+    const NumberKeysValidator* rule = numberRule();
+    const QString attempt = text();
+    if (routing || !rule || !isModified() || rule->judge(attempt) != QValidator::Invalid || rule->judge(accepted) == QValidator::Invalid
+        || attempt == toldAttempt)
         return;
-    const QString words = std::exchange(refusal, QString());
-    DialogService::instance().showMessage(words);
+    toldAttempt = attempt;
+    const int end = qBound(0, cursorPosition(), int(attempt.size()));
+    const int start = qBound(0, editFrom, end);
+    DialogService::instance().showMessage(rule->refusedCharacters(attempt.mid(start, end - start)));
 }
 
 void EntryLineEdit::paste()
 {
-    screened(QGuiApplication::clipboard()->text(), [this] { QLineEdit::paste(); });
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : from;
+    offer(QGuiApplication::clipboard()->text(), Given::Copied, from, to);
 }
 
 void EntryLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    std::optional<QString> given;
-    if (event->matches(QKeySequence::Paste))
-        given = QGuiApplication::clipboard()->text();
-    screened(given, [this, event] {
-        if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
-            event->accept();
-            return;
-        }
-        // A key held with Meta goes to the line edit's own keys with no text.
-        if (!EntryKeys::typesText(event->modifiers()) && !event->text().isEmpty()) {
-            QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                              event->nativeVirtualKey(), event->nativeModifiers(), QString(),
-                              event->isAutoRepeat(), static_cast<quint16>(event->count()));
-            QLineEdit::keyPressEvent(&command);
-            event->setAccepted(command.isAccepted());
-            return;
-        }
+    // The paste keys (Ctrl+V, and Shift+Insert where the platform has it)
+    // paste by the field's rule; the cut and copy keys are the line edit's.
+    if (event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            paste();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)) {
         QLineEdit::keyPressEvent(event);
-    });
+        return;
+    }
+    if (!EntryKeys::bypassesFilter(event->key(), event->modifiers()) && Event_KeyDown(*event)) {
+        event->accept();
+        return;
+    }
+    // A key held with Meta goes to the line edit's own keys with no text.
+    if (!EntryKeys::typesText(event->modifiers()) && !event->text().isEmpty()) {
+        QKeyEvent command(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(), event->isAutoRepeat(),
+                          static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&command);
+        event->setAccepted(command.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void EntryLineEdit::focusInEvent(QFocusEvent* event)
@@ -126,11 +200,15 @@ void EntryLineEdit::focusOutEvent(QFocusEvent* event)
 
 void EntryLineEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    screened(std::nullopt, [this, event] {
-        InputMethodKeys::deliver(
-            *this, *event, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
-            [this](QKeyEvent* key) { keyPressEvent(key); });
-    });
+    // The input method's characters take the keys' route, with the keys'
+    // beeps.
+    const QPointer<EntryLineEdit> alive(this);
+    const bool outer = std::exchange(routing, true);
+    InputMethodKeys::deliver(
+        *this, *event, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
+        [this](QKeyEvent* key) { keyPressEvent(key); });
+    if (alive)
+        routing = outer;
 }
 
 void EntryLineEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -149,19 +227,37 @@ void EntryLineEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void EntryLineEdit::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasText() || isReadOnly()) {
+    // A text moved within the field is the line edit's own.
+    if (!event->mimeData()->hasText() || isReadOnly() || event->source() == this) {
         QLineEdit::dropEvent(event);
         return;
     }
     const QString before = text();
-    bool refused = false;
-    screened(event->mimeData()->text(), [this, event, &refused] {
-        QLineEdit::dropEvent(event);
-        refused = !refusal.isEmpty();
-    });
+    const int caret = cursorPositionAt(event->position().toPoint());
+    const Taken take = taken(event->mimeData()->text(), Given::Copied, caret, caret);
+    // The box of a refusal comes once the drop has ended, so the program the
+    // text came from does not wait on it.
+    if (!take.words.isEmpty()) {
+        const QString words = take.words;
+        QMetaObject::invokeMethod(
+            qApp, [words] { DialogService::instance().showMessage(words); }, Qt::QueuedConnection);
+    }
+    if (!take.refused && !take.text.isEmpty()) {
+        QMimeData given;
+        given.setText(take.text);
+        QDropEvent drop(event->position(), event->possibleActions(), &given, event->buttons(), event->modifiers());
+        const QPointer<EntryLineEdit> alive(this);
+        const bool outer = std::exchange(routing, true);
+        QLineEdit::dropEvent(&drop);
+        if (!alive)
+            return;
+        routing = outer;
+        event->setDropAction(drop.dropAction());
+        event->setAccepted(drop.isAccepted());
+    }
     // A text refused, or one the field had no room for, is not taken, so
     // the place it was dragged from keeps it.
-    if (refused || text() == before) {
+    if (take.refused || text() == before) {
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
@@ -176,9 +272,14 @@ void EntryLineEdit::dropEvent(QDropEvent* event)
 
 void EntryLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The middle button pastes the selection where the platform keeps one.
-    std::optional<QString> given;
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection())
-        given = QGuiApplication::clipboard()->text(QClipboard::Selection);
-    screened(given, [this, event] { QLineEdit::mouseReleaseEvent(event); });
+    // The middle button pastes the selection where the platform keeps one,
+    // at the caret its press set.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        offer(QGuiApplication::clipboard()->text(QClipboard::Selection), Given::Copied, cursorPosition(),
+              cursorPosition());
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }

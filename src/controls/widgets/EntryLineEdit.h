@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLineEdit>
+#include "controls/NumberKeysValidator.h"
 
-#include <optional>
+#include <QLineEdit>
 
 class QContextMenuEvent;
 class QDropEvent;
@@ -20,11 +20,19 @@ class QMouseEvent;
 // failure is caught here and reported in the field's own form; a commit
 // moves no focus.
 //
-// Text pasted (by its key, the context menu, the Edit menu or the mouse)
-// or dropped reaches the field whole: a number field's validator judges it
-// as given, and a refusal is told in a box once the route is done. A text
-// dropped is typed: the field takes the keyboard, so it commits where the
-// user acts, like any other typing.
+// A number field has one rule for its text (its NumberKeysValidator), which
+// its keys read and every other route meets: text pasted (by its keys,
+// Ctrl+V or Shift+Insert, the context menu, the Edit menu or the middle
+// button), dropped, given by the accessibility interface or inserted by
+// code. Text with a character the keys refuse is refused whole and told at
+// once, in one box in the field's words (a drop's once the drop has ended);
+// blanks and line ends round a text pasted or dropped are dropped first. A
+// text given whole that would leave the field no one number ("6.5.4", a
+// lone ".") is refused whole in the same way: only the keys (and text
+// inserted by code, which goes as typed) may leave such a text standing, to
+// be read as the field's commit reads what was typed. Other fields take
+// given text as their keys would type it (typedByKeys). A text dropped is typed: the field takes
+// the keyboard, so it commits where the user acts, like any other typing.
 class EntryLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -40,24 +48,33 @@ public:
     // Reads the text and hands the value on, the focus left where it is.
     void commit();
 
-    // The text a paste or a drop under way gives, whole; none while keys
-    // type or code writes the text.
-    const std::optional<QString>& offeredText() const { return offered; }
-    // The text the field held after its last change.
-    const QString& acceptedText() const { return accepted; }
-    // A change the validator refused, in the words that tell it: told once
-    // the route that brought it is done.
-    void refuseGiven(const QString& words);
+    // The number field's rule; none in a field of another kind.
+    const NumberKeysValidator* numberRule() const;
+
+    // How a text reaches the field besides its keys: copied (pasted or
+    // dropped, the blanks round it dropped) or sent as it stands (by the
+    // accessibility interface).
+    enum class Given { Copied, Sent };
+    // Puts `given` in place of the characters [from, to) as one edit, by the
+    // field's rule, as far as the field has room, and tells a refusal at
+    // once. False when refused.
+    bool offer(const QString& given, Given how, int from, int to);
 
 public slots:
-    // The Edit menu's and the context menu's Paste: the clipboard's text,
-    // judged whole. (It stands in for the line edit's own slot of the name.)
+    // The Edit menu's and the context menu's Paste, and the paste keys: the
+    // clipboard's text, judged whole. (It stands in for the line edit's own
+    // slot of the name.)
     void paste();
 
 protected:
-    // Number fields: every change of the text, whatever its route, takes
-    // only the characters the keys take (digits, and "." when takesPoint).
-    void screenAsNumber(bool takesPoint);
+    // Number fields: every change of the text, whatever its route, meets
+    // the rule of the kind.
+    void screenAsNumber(NumberKeysValidator::Kind kind);
+
+    // What the keys of a field of another kind would type of `given`, typed
+    // at `caret` of `text`; `words`, when not empty, tells the user why some
+    // of it was not taken. The field takes `given` whole unless it says.
+    virtual QString typedByKeys(const QString& given, int caret, const QString& text, QString& words) const;
 
     // True when the key was dealt with and goes no further.
     virtual bool Event_KeyDown(const QKeyEvent& event) = 0;
@@ -73,12 +90,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Runs a route by which text comes in, `given` the text it gives whole
-    // (a paste or a drop), and tells what the validator refused on the way.
-    template <class Route>
-    void screened(const std::optional<QString>& given, Route&& route);
+    struct Taken {
+        QString text;
+        // Why the text, or some of it, was not taken.
+        QString words;
+        bool refused = false;
+    };
+    // What the field takes of `given` put in place of [from, to).
+    Taken taken(const QString& given, Given how, int from, int to) const;
+    // A text inserted by another route (code) that the rule refused.
+    void tellRejected();
 
-    std::optional<QString> offered;
+    // The text the field held after its last change.
     QString accepted;
-    QString refusal;
+    // Where the next insert by code starts, and the text of the last one
+    // told refused.
+    int editFrom = 0;
+    QString toldAttempt;
+    // True while a route of the field's own puts text in, which tells its
+    // own refusals.
+    bool routing = false;
 };

@@ -8,9 +8,8 @@
 
 PositiveNumberField::PositiveNumberField(bool takesPoint, QWidget* parent)
     : EntryLineEdit(parent)
-    , takesPoint_(takesPoint)
 {
-    screenAsNumber(takesPoint);
+    screenAsNumber(takesPoint ? NumberKeysValidator::Kind::DigitsAndPoint : NumberKeysValidator::Kind::Digits);
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue_ = false; });
 }
 
@@ -22,7 +21,7 @@ void PositiveNumberField::showValueText(const QString& shown)
 
 bool PositiveNumberField::Event_KeyDown(const QKeyEvent& event)
 {
-    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), takesPoint_)) {
+    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), *numberRule())) {
         DialogService::instance().beep();
         return true;
     }

@@ -27,7 +27,6 @@ protected:
     void reportLostFocusFailure() override;
 
 private:
-    bool takesPoint_;
     // True while the text is what showValueText last wrote.
     bool textShowsValue_ = false;
 };

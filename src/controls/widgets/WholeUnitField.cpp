@@ -15,9 +15,8 @@ WholeUnitField::WholeUnitField(int scale, const QString& className, bool allowPo
     : EntryLineEdit(parent)
     , scale(scale)
     , className(className)
-    , allowPoint(allowPoint)
 {
-    screenAsNumber(allowPoint);
+    screenAsNumber(allowPoint ? NumberKeysValidator::Kind::DigitsAndPoint : NumberKeysValidator::Kind::Digits);
     connect(this, &QLineEdit::textChanged, this, [this] { textShowsValue = false; });
 }
 
@@ -103,7 +102,7 @@ bool WholeUnitField::typedValueDiffers() const
 
 bool WholeUnitField::Event_KeyDown(const QKeyEvent& event)
 {
-    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), allowPoint)) {
+    if (!EntryKeys::numberKeyPasses(event.key(), event.text(), *numberRule())) {
         DialogService::instance().beep();
         return true;
     }

@@ -70,7 +70,6 @@ protected:
 private:
     int scale;
     QString className;
-    bool allowPoint;
     // True while the text is what value2Text or blankOut last wrote.
     bool textShowsValue = false;
 };

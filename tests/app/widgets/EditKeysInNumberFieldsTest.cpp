@@ -1,5 +1,6 @@
 // The Edit keys in every number field of every window the menus open: cut,
-// copy, paste, select all and undo act on the text being typed, as in any
+// copy, paste (Ctrl+X, Ctrl+C, Ctrl+V and the platform's Shift+Delete,
+// Ctrl+Insert and Shift+Insert), select all and undo act on the text being typed, as in any
 // line edit, and the field goes on being typed in; a key held with Meta
 // types nothing. None of them is a command on the design: nothing is
 // committed, the design is as it was and no box comes.
@@ -72,6 +73,17 @@ const EditKeys editKeys[] = {
      [](const QString& shown, int) { return shown; }, clipboardCopied},
     {"all selected, cut", [](QLineEdit* f) { ctrl(f, Qt::Key_A); ctrl(f, Qt::Key_X); },
      [](const QString&, int) { return QString(); }, clipboardCopied},
+    // The platform's other paste, cut and copy keys act as Ctrl+V, Ctrl+X
+    // and Ctrl+C do.
+    {"all selected, Shift+Insert", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::key(f, Qt::Key_Insert, Qt::ShiftModifier); },
+     [](const QString&, int) { return onTheClipboard; }, clipboardKept},
+    {"1 typed, Shift+Insert", [](QLineEdit* f) { WindowDrive::keys(f, QStringLiteral("1")); WindowDrive::key(f, Qt::Key_Insert, Qt::ShiftModifier); },
+     [](const QString& shown, int most) { return appended(appended(shown, QStringLiteral("1"), most), onTheClipboard, most); },
+     clipboardKept},
+    {"all selected, Shift+Delete", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::key(f, Qt::Key_Delete, Qt::ShiftModifier); },
+     [](const QString&, int) { return QString(); }, clipboardCopied},
+    {"all selected, Ctrl+Insert", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::key(f, Qt::Key_Insert, Qt::ControlModifier); },
+     [](const QString& shown, int) { return shown; }, clipboardCopied},
     {"1 typed, undone", [](QLineEdit* f) { WindowDrive::keys(f, QStringLiteral("1")); ctrl(f, Qt::Key_Z); },
      [](const QString& shown, int) { return shown; }, clipboardKept},
     // A key held with Meta is no typing: it types nothing, a digit neither.
