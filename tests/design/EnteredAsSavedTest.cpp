@@ -359,6 +359,37 @@ TEST_F(EnteredAsSaved, TheRepairOfSwitchedOffRockerPointsIsSettledInOnePass)
 
 }  // namespace
 
+// Generated files with the rocker tweak off and no rocker points: the rocker
+// window's opening proposes points, settled by the profile's repairs as the
+// entry settles them, so the design held is what its save opens as, the
+// proposal's points included, telling nothing.
+TEST_F(EnteredAsSaved, TheRockerWindowsProposalIsWhatItsSaveOpensWith)
+{
+    const GeneratedDesignFiles::Generator generator(entered);
+    const unsigned first = GeneratedDesignFiles::firstSeed();
+    const unsigned files = GeneratedDesignFiles::count(150);
+    for (unsigned seed = first; seed < first + files; ++seed) {
+        GeneratedDesignFiles::Generated g = generator.make(seed);
+        g.design.rocker.clear();
+        g.design.values[WriteReadCore::iTotRockPoint] = 0;
+        g.design.values[WriteReadCore::iTwkRockInUse] = 0;
+        const std::string what = "seed " + std::to_string(seed) + ": " + g.madeOf;
+        SCOPED_TRACE(what);
+        const Entry e = enter(write(DesignFixtures::document(g.design, DesignFixtures::Form::Version1)));
+        if (!e.opened)
+            continue;
+        const DesignDoor::Outcome proposed = DesignDoor::run(
+            *app.Vorn, [&](const DesignWrite& w) { RockerTweakRules::windowOpens(*app.Vorn, w); });
+        if (proposed.refused() || core().rockerCurve()->rockPointCount() < 2)
+            continue;
+        EXPECT_TRUE(proposed.boxWith(proposed.notice).isEmpty() || proposed.reportAloneWith(proposed.notice))
+            << proposed.boxWith(proposed.notice).toStdString();
+        expectHeldAsSaved(Entry{true, e.told, ReadCheck::figures(*app.Vorn), DesignState::of(core())}, what);
+        if (HasFailure())
+            break;
+    }
+}
+
 // Every route into a design's tweak points, for each tweak, in use or off,
 // the points the program's own proposal or points a file held or the
 // designer moved, with a rule of the design's lines broken or none: the

@@ -109,7 +109,11 @@ TEST_F(TweakWindowsLeft, ASwitchOnNotSavedIsAskedAboutWhenAFileIsOpenedFromTheWi
 
     const qsizetype asked = dialogs.questions.size();
     dialogs.answerNextConfirmation(0);
+    // An open dialog that comes unasked is cancelled.
+    whenTheDialogWaits(QString());
     choose(QStringLiteral("FileOpen"));
+    if (poll)
+        delete poll.data();
     EXPECT_EQ(dialogs.questions.size(), asked + 1) << "the switch-on was not asked about";
     EXPECT_EQ(app.designName(), QStringLiteral("Gannet"));
     EXPECT_EQ(stored(W::iTwkRockInUse), 1);
