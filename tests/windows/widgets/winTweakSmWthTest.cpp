@@ -283,3 +283,27 @@ TEST_F(TweakSmWthWindow, APointMovedOnTheShortestHullStopsWhereTheSeamStaysWhole
         EXPECT_EQ(k.BV->smWthRuleBroken(seam(), station), Birdview::noSmWthRuleBroken) << station;
     }
 }
+
+// The tutor with its seam's bow shape factor at 19: the seam's rules refuse
+// the points the window would propose, so the window opens without points.
+// Start Over says in words why none can be proposed and what change lets
+// them be; nothing pressed there shows a failure box.
+TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesIsToldWhyAtStartOver)
+{
+    store.set2(WriteReadCore::iSeamWth_B, 19);
+    k.redundantUpdate();
+    seam().clearPoints(fixtureWrite());
+    openSeam();
+    if (seam().seamWidthPointCount() > 0)
+        GTEST_SKIP() << "the seam's rules take the proposal on this hull";
+    dialogs.messages.clear();
+    QTest::mouseClick(s->pbStartOver, Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages.first().startsWith(
+        QStringLiteral("No seam-width tweak points can be proposed for this design: ")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("(Design > Birdview)")));
+    QTest::mouseClick(s->cnMainTweakSeamWthIsoHost, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
