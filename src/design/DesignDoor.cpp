@@ -8,6 +8,8 @@
 #include "core/StationPool.h"
 #include "design/DeckRepairStep.h"
 #include "design/DesignEditJudge.h"
+#include "design/RockerTweakRules.h"
+#include "design/SeamWidthTweakRules.h"
 #include "design/EnteredDeckRepair.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -182,36 +184,20 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
     }
 }
 
-// A tweak switched off does not hold the design: once the command leaves its
-// points without the stations the design names (its ends, the waterline's
-// entry and leave, the greatest draft, the seam's widest), a reader would
-// leave them out, once it leaves its fixed points where the design's lines
-// no longer put them, the design's entry and the tweak's window would start
-// over from a proposal, and once the seam's rules refuse seam-width points,
-// the entry would revert them: so they go with the command, and the tweak's
-// window proposes new ones when it opens. Rocker points the profile's
-// repairs would move, as the entry and leaving the rocker window move them,
-// are moved with the command, and told.
-void dropTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
+// A tweak switched off does not hold the design, but its points are kept as
+// its save opens them: after every command, as at the entry, each tweak's
+// own rules settle them (a proposal of the program's that no longer fits
+// goes quietly; points someone placed are proposed anew, reverted or
+// repaired, told), so a kept design keeps only the points its save opens
+// with.
+void settleTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 {
     // A design whose profile or plan is gone (a failure took it) has no
     // tweak to keep.
-    if (design.SV && design.storedNow(WriteReadCore::iTwkRockInUse) == 0) {
-        TwkRckBez& rocker = *design.SV->rockerTwk;
-        if (rocker.rockPoints().uBound() >= 0
-            && (!rocker.rsPointsFault().isEmpty()
-                || (rocker.rockPointCount() > 0 && !rocker.fixedPointsMisfit().isEmpty())))
-            rocker.clearPoints(write);
-        else
-            design.kayakCore->repairSwitchedOffRockerPoints(write);
-    }
-    if (design.BV && design.storedNow(WriteReadCore::iTwkSmWthInUse) == 0) {
-        TwkSmWthBez& seamWidth = *design.BV->smWthTwk;
-        if (seamWidth.seamWidthPoints().uBound() >= 0
-            && (!seamWidth.rsPointsFault().isEmpty() || !seamWidth.fixedPointsMisfit().isEmpty()
-                || design.kayakCore->seamRulesRefuseSeamWidthPoints(write)))
-            seamWidth.clearPoints(write);
-    }
+    if (design.SV)
+        RockerTweakRules::settleSwitchedOff(design, write);
+    if (design.BV)
+        SeamWidthTweakRules::settleSwitchedOff(design, write);
 }
 
 // A file whose tweak in use no longer fits the design's lines opens as its
@@ -234,20 +220,29 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
         startedOver = held.texts();
     }
     // A waterline narrowed for the hull the tweak shaped is the file's
-    // again: the hull without the tweak narrows it only where it must.
-    if (design.storedNow(WriteReadCore::iWtrLnMaxWth) != widthRead) {
-        core.nowInts(write).set2(WriteReadCore::iWtrLnMaxWth, widthRead);
-        design.UM->ItemChanged(QStringLiteral("iMaxWL_Wth"));
-    }
-    QStringList toldAfter;
-    if (DesignEditJudge::judgeEntry(design, write, &toldAfter).isEmpty()) {
-        // Every figure the design holds is of the hull it keeps: its
-        // sections are solved anew within the entry, whose one box tells
-        // their report in place of the report of the hull the file's tweak
-        // shaped, and the judgement's notices are those of the kept hull.
-        design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
-        told = toldAfter + startedOver;
-        return;
+    // again: the hull without the tweak narrows it only where it must. Where
+    // that hull is refused at the file's width, it is judged at the width
+    // the design holds, the one its save gives: the save opens as held.
+    const int widthHeld = design.storedNow(WriteReadCore::iWtrLnMaxWth);
+    QList<int> widths{widthRead};
+    if (widthHeld != widthRead)
+        widths.append(widthHeld);
+    for (const int width : widths) {
+        if (design.storedNow(WriteReadCore::iWtrLnMaxWth) != width) {
+            core.nowInts(write).set2(WriteReadCore::iWtrLnMaxWth, width);
+            design.UM->ItemChanged(QStringLiteral("iMaxWL_Wth"));
+        }
+        QStringList toldAfter;
+        if (DesignEditJudge::judgeEntry(design, write, &toldAfter).isEmpty()) {
+            // Every figure the design holds is of the hull it keeps: its
+            // sections are solved anew within the entry, whose one box
+            // tells their report in place of the report of the hull the
+            // file's tweak shaped, and the judgement's notices are those of
+            // the kept hull.
+            design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+            told = toldAfter + startedOver;
+            return;
+        }
     }
     DesignEditJudge::putBack(design, judged, write);
     core.movedByStationRule = stationsJudged;
@@ -466,7 +461,7 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         ? EnteredDeckRepair::run(design, write)
         : EnteredDeckRepair::Outcome{};
     // An entry takes every rule an edit takes.
-    dropTweaksSwitchedOff(design, write);
+    settleTweaksSwitchedOff(design, write);
     // An edit that moved the deck or the seam under it leaves the deck as the
     // profile's repair makes it, judged with it; one the repair cannot settle
     // is refused.

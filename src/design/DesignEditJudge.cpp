@@ -10,6 +10,8 @@
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/ReopenedDeck.h"
+#include "design/RockerTweakRules.h"
+#include "design/SeamWidthTweakRules.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
@@ -590,6 +592,11 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         refusal = widthKeptBySeamTweak(before->values, content);
         if (refusal.isEmpty())
             refusal = heightsKeptByRockerTweak(before->values, content);
+        // A tweak in use is judged by the fit the entry judges it by.
+        if (refusal.isEmpty())
+            refusal = RockerTweakRules::refusalOfEdit(design, *before);
+        if (refusal.isEmpty())
+            refusal = SeamWidthTweakRules::refusalOfEdit(design, *before);
         if (!refusal.isEmpty()) {
             named(true);
             return judged;

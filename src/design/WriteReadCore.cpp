@@ -20,6 +20,8 @@
 #include "design/DesignSaver.h"
 #include "design/Kayak.h"
 #include "design/ProDesignReader.h"
+#include "design/RockerTweakRules.h"
+#include "design/SeamWidthTweakRules.h"
 #include "design/Snapshots.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -714,88 +716,18 @@ void WriteReadCore::keepProposedPointsAsLoaded(TweakCurve which)
     }
 }
 
-namespace {
-
-void tellMisfit(const QString& tweak, const QString& line, const QString& misfit, const QString& after)
-{
-    DialogService::instance().showMessage(
-        QStringLiteral("The %1 tweak's points no longer fit the design's %2: %3. %4").arg(tweak, line, misfit, after));
-}
-
-}  // namespace
-
-// The rocker window starts over from points whose fixed points stand where
-// the design's rocker no longer puts them, and hands its proposal over with
-// the repairs a close applies.
-void WriteReadCore::proposeRockerAnew(const DesignWrite& write)
-{
-    TwkRckBez& rocker = *rockerCurve();
-    rocker.clearPoints(write);
-    rocker.setNearPointBoundaries();
-    rocker.initialValuesProposed(write);
-    owner->SV->rockerProfileTransferToNowCore(write);
-    if (rocker.rockPointCount() > 0)
-        rocker.reDoControlPoints();
-}
-
-// The seam-width window starts over in the same way, and hands over a
-// proposal the seam's rules take; one they refuse is not kept.
-void WriteReadCore::proposeSeamWidthAnew(const DesignWrite& write)
-{
-    TwkSmWthBez& seamWidth = *seamWidthCurve();
-    Birdview& plan = *owner->BV;
-    seamWidth.clearPoints(write);
-    seamWidth.setNearPointBoundaries();
-    seamWidth.initialValuesProposed(write);
-    double station = 0.0;
-    if (plan.smWthRuleBroken(seamWidth, station) == Birdview::noSmWthRuleBroken)
-        plan.seamProfileTransferToNowCore(write);
-    else
-        seamWidth.clearPoints(write);
-    nowInt.set2(iTotSmWthPoint, seamWidth.seamWidthPointCount());
-}
-
 void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
 {
     write.mustWrite(storeOf);
-    TwkRckBez* rocker = rockerCurve();
-    TwkSmWthBez* seamWidth = seamWidthCurve();
-    if (!owner || !owner->SV || !owner->BV || !rocker || !seamWidth)
+    if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return;
     const CopyParts read = keepNow();
-    const QString proposed = QStringLiteral("The tweak is off, and its points are proposed anew.");
     // Only the points of a tweak switched off: they shape no hull, so the
     // design is judged as it would be without them. A tweak in use shapes
     // the hull the file is judged by: it is started over once that hull
     // stands (startOverTweaksInUseThatNoLongerFit).
-    Sideview& profile = *owner->SV;
-    if (!profile.isTweakActive() && rocker->rockPoints().uBound() >= 0 && rocker->rockPointCount() > 0) {
-        if (const QString misfit = rocker->fixedPointsMisfit(); !misfit.isEmpty()) {
-            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, proposed);
-            proposeRockerAnew(write);
-        } else {
-            // Points the profile's repairs move are moved as the design
-            // enters, and told, so no window only looked at moves them later.
-            repairSwitchedOffRockerPoints(write);
-        }
-    }
-    Birdview& plan = *owner->BV;
-    if (!plan.isTweakSmWthActive() && seamWidth->seamWidthPoints().uBound() >= 0) {
-        if (const QString misfit = seamWidth->fixedPointsMisfit(); !misfit.isEmpty()) {
-            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit, proposed);
-            proposeSeamWidthAnew(write);
-        } else {
-            // Leaving the seam-width window hands its points over: points
-            // the seam's rules refuse, once lowered under the seam's widest,
-            // are reverted to the first ones proposed, told in the rules'
-            // words. Points the rules take are kept as the file holds them.
-            if (seamRulesRefuseSeamWidthPoints(write)) {
-                plan.seamProfileTransferToNowCore(write);
-                if (seamWidth->seamWidthPoints().uBound() < 0)
-                    proposeSeamWidthAnew(write);
-            }
-        }
-    }
+    RockerTweakRules::settleSwitchedOff(*owner, write);
+    SeamWidthTweakRules::settleSwitchedOff(*owner, write);
     if (nowEquals(read))
         return;
     for (const int row : tweakRows)
@@ -814,52 +746,12 @@ void WriteReadCore::tweakRowsToldApart()
     }
 }
 
-void WriteReadCore::repairSwitchedOffRockerPoints(const DesignWrite& write)
-{
-    write.mustWrite(storeOf);
-    TwkRckBez* rocker = rockerCurve();
-    if (!owner || !owner->SV || !rocker || owner->SV->isTweakActive() || rocker->rockPoints().uBound() < 0
-        || rocker->rockPointCount() == 0)
-        return;
-    const Int2Array points = rocker->rockPoints();
-    const bool proposal = rocker->holdsItsProposal();
-    owner->SV->enforceReasonableTweakRock(write);
-    if (rocker->rockPoints().rfSameAsAnother(points))
-        return;
-    if (proposal)
-        rocker->keepAsProposal();
-    rocker->reDoControlPoints();
-    if (owner->UM)
-        owner->UM->ItemChanged(QStringLiteral("twkRock"));
-    // The design as it was but for the points the repairs moved.
-    CopyParts unrepaired = keepNow();
-    unrepaired.rocker.points = points;
-    DialogService::instance().showMessage(
-        QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1. The tweak is off.")
-            .arg(DesignEditJudge::valuesChangedFrom(*owner, unrepaired)));
-}
-
-bool WriteReadCore::seamRulesRefuseSeamWidthPoints(const DesignWrite& write)
-{
-    TwkSmWthBez* seamWidth = seamWidthCurve();
-    if (!owner || !owner->BV || !seamWidth || seamWidth->seamWidthPoints().uBound() < 0)
-        return false;
-    Birdview& plan = *owner->BV;
-    TwkSmWthBez trial(*seamWidth);
-    plan.lowerSeamTweakUnderMaxWidth(write, trial);
-    double station = 0.0;
-    return plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken;
-}
-
 bool WriteReadCore::holdsTweakInUseThatNoLongerFits()
 {
     if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return false;
-    TwkRckBez& rocker = *rockerCurve();
-    TwkSmWthBez& seamWidth = *seamWidthCurve();
-    return (owner->SV->isTweakActive() && rocker.rockPointCount() > 0 && !rocker.fixedPointsMisfit().isEmpty())
-        || (owner->BV->isTweakSmWthActive() && seamWidth.seamWidthPoints().uBound() >= 0
-            && !seamWidth.fixedPointsMisfit().isEmpty());
+    return (RockerTweakRules::inUse(*owner) && !RockerTweakRules::misfit(*owner).isEmpty())
+        || (SeamWidthTweakRules::inUse(*owner) && !SeamWidthTweakRules::misfit(*owner).isEmpty());
 }
 
 void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write)
@@ -867,23 +759,8 @@ void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write
     write.mustWrite(storeOf);
     if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return;
-    const QString switchedOff = QStringLiteral("The tweak is switched off, and its points are proposed anew.");
-    TwkRckBez& rocker = *rockerCurve();
-    if (owner->SV->isTweakActive() && rocker.rockPointCount() > 0) {
-        if (const QString misfit = rocker.fixedPointsMisfit(); !misfit.isEmpty()) {
-            tellMisfit(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit, switchedOff);
-            owner->SV->setTweakActive(write, false);
-            proposeRockerAnew(write);
-        }
-    }
-    TwkSmWthBez& seamWidth = *seamWidthCurve();
-    if (owner->BV->isTweakSmWthActive() && seamWidth.seamWidthPoints().uBound() >= 0) {
-        if (const QString misfit = seamWidth.fixedPointsMisfit(); !misfit.isEmpty()) {
-            tellMisfit(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit, switchedOff);
-            owner->BV->setTweakSmWthActive(write, false);
-            proposeSeamWidthAnew(write);
-        }
-    }
+    RockerTweakRules::startOverInUse(*owner, write);
+    SeamWidthTweakRules::startOverInUse(*owner, write);
     // The design counts as changed from the file, whose hull the tweak
     // shaped.
     tweakRowsToldApart();

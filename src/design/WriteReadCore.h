@@ -298,15 +298,6 @@ public:
     // and start over from a proposal as it opens. The entry does it once the
     // hull the file's tweak shapes is judged, told once, and the design
     // counts as changed from the file.
-    // The profile's repairs, as leaving the rocker window applies them, made
-    // on the points of a rocker tweak switched off, and the points they moved
-    // told in the windows' words: the one rule of the entry and of every
-    // edit, so a design keeps only the points its save opens with.
-    void repairSwitchedOffRockerPoints(const DesignWrite& write);
-    // Whether the seam's rules refuse the seam-width points once they are
-    // lowered under the seam's widest, as leaving the tweak's window hands
-    // them over: the points the entry reverts and an edit does not keep.
-    bool seamRulesRefuseSeamWidthPoints(const DesignWrite& write);
     bool holdsTweakInUseThatNoLongerFits();
     void startOverTweaksInUseThatNoLongerFit(const DesignWrite& write);
 
@@ -360,11 +351,6 @@ private:
     // The row, moved by such a rule from the value read, as loaded: the
     // copies ("start", "snap") that held the value read take the one kept.
     void keepRuleAsLoaded(int row, int read);
-    // A tweak's window starting over: a proposal from the design's lines,
-    // handed over with the repairs its close applies (a seam-width proposal
-    // the seam's rules refuse is not kept).
-    void proposeRockerAnew(const DesignWrite& write);
-    void proposeSeamWidthAnew(const DesignWrite& write);
     // The tweaks' counts and switches, which the rules that start a tweak
     // over tell in their own words, not among the station rule's moves.
     static constexpr int tweakRows[] = {iTotRockPoint, iTwkRockInUse, iTotSmWthPoint, iTwkSmWthInUse};

@@ -182,12 +182,14 @@ void TweakBezierCurve::takePoints(const DesignWrite& write, const Int2Array& poi
     anchorCount() = points.uBound() + 1;
     controlsStale() = true;
     chosenIndex = -1;
+    forgetProposal();
 }
 
 void TweakBezierCurve::clearPoints(const DesignWrite& write)
 {
     write.mustWrite(pointsOf());
     clearAnchors();
+    forgetProposal();
 }
 
 void TweakBezierCurve::restore(const DesignWrite& write, const Copy& from)

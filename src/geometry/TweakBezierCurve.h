@@ -101,6 +101,9 @@ protected:
     virtual void computeControls() = 0;
     virtual QList<int> fixedIndices() const = 0;
     virtual void setFixedIndices(const QList<int>& indices) = 0;
+    // Points taken from elsewhere, or none, are no proposal of the
+    // program's.
+    virtual void forgetProposal() {}
 
     DesignParts& design() const;
     // The design the curve's points belong to, which a write must be made

@@ -254,8 +254,10 @@ void TwkRckBez::initialValuesProposed(const DesignWrite& write)
                 calcAllControlPointsSmooth();
                 return added >= 0;
             });
+        // Only points proposed here are the program's: a curve that had
+        // points keeps them as whoever placed them.
+        keepAsProposal();
     });
-    keepAsProposal();
 }
 
 double TwkRckBez::rY_AtPointX(int x)

@@ -435,5 +435,8 @@ void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
         if (!design().BV)
             throw CheckedFailure("There is no plan view for the seam-width tweak");
         design().BV->lowerSeamTweakUnderMaxWidth(write, *this);
+        // Only points proposed here are the program's: a curve that had
+        // points keeps them as whoever placed them.
+        keepAsProposal();
     });
 }

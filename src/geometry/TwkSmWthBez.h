@@ -87,6 +87,14 @@ public:
     // fails at once, changing nothing, when the write's command has ended.
     const Int2Array& seamWidthPoints() const { return bezXY_SmWth; }
     int seamWidthPointCount() const { return numTwkSmWthBez; }
+    // Whether the points are the program's last proposal, untouched by the
+    // designer; the points as they stand taken as that proposal.
+    bool holdsItsProposal() const
+    {
+        return numTwkSmWthBez > 0 && proposal.uBound() >= 0 && bezXY_SmWth.rfSameAsAnother(proposal);
+    }
+    void keepAsProposal() { proposal = bezXY_SmWth; }
+    void forgetProposal() override { proposal = Int2Array(); }
     TableWrite<Int2Array> seamWidthPoints(const DesignWrite& write) { return {bezXY_SmWth, write, pointsOf()}; }
     void setSeamWidthPointCount(const DesignWrite& write, int count)
     {
@@ -120,6 +128,7 @@ protected:
 private:
     Int2Array bezXY_SmWth;
     int numTwkSmWthBez = 0;
+    Int2Array proposal;
 
     bool isProposedXY_ConceivableTSW(int x, int y);
     // The part of the step, towards none, that leaves the chosen point where

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <random>
 #include <utility>
@@ -165,8 +167,15 @@ TEST_F(DesignEditJudgeTest, ALengthIsKeptOnceTheTweakIsSwitchedOff)
             open(c);
             EXPECT_EQ(judged([&](const DesignWrite& write) { lengthTo(write, length); }).toStdString(), "");
             EXPECT_EQ(core.coreNow_Int.get2(W::iLength), length);
+            // The file's points, set for the hull as it was, are proposed
+            // anew for the hull as it is, told: never dropped in silence.
             const DesignFileContent saved = DesignFileWriter::contentToSave(core);
-            EXPECT_TRUE((rocker ? saved.rocker : saved.seamWidth).isEmpty());
+            const QList<QPoint>& points = rocker ? saved.rocker : saved.seamWidth;
+            ASSERT_FALSE(points.isEmpty());
+            EXPECT_EQ(points.last().x(), length);
+            EXPECT_EQ(dialogs.messages.join('|').count(QStringLiteral("points are proposed anew")), 1)
+                << dialogs.messages.join('|').toStdString();
+            dialogs.messages.clear();
         }
     }
 }
@@ -175,7 +184,7 @@ TEST_F(DesignEditJudgeTest, ALengthIsKeptOnceTheTweakIsSwitchedOff)
 // waterline's ends, the greatest draft or the seam's greatest width away
 // from the point set there is refused by the tweak, with the point and the
 // way out. Switched off, the tweak holds nothing: the move is kept, and the
-// points a reader would leave out go with it.
+// points set for the old station are proposed anew, told.
 TEST_F(DesignEditJudgeTest, AStationATweakIsSetForMovesOnlyOnceTheTweakIsOff)
 {
     const struct {
@@ -219,7 +228,12 @@ TEST_F(DesignEditJudgeTest, AStationATweakIsSetForMovesOnlyOnceTheTweakIsOff)
         EXPECT_EQ(judged(setting({{c.row, c.station}})).toStdString(), "");
         EXPECT_EQ(core.coreNow_Int.get2(c.row), c.station);
         const DesignFileContent saved = DesignFileWriter::contentToSave(core);
-        EXPECT_TRUE((c.rocker ? saved.rocker : saved.seamWidth).isEmpty()) << "the points set for the old station go";
+        const QList<QPoint>& points = c.rocker ? saved.rocker : saved.seamWidth;
+        EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](const QPoint& p) { return p.x() == c.station; }))
+            << "the points are proposed anew for the new station";
+        EXPECT_EQ(dialogs.messages.join('|').count(QStringLiteral("points are proposed anew")), 1)
+            << dialogs.messages.join('|').toStdString();
+        dialogs.messages.clear();
         Kayak reopened(Kayak::Memory::None);
         DesignFileReader::apply(fixtureWrite(), *reopened.kayakCore, saved, QString());
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();

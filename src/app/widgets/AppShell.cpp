@@ -26,6 +26,8 @@
 #include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
 #include "design/DesignOpener.h"
+#include "design/RockerTweakRules.h"
+#include "design/SeamWidthTweakRules.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/ShellWindow.h"
@@ -656,10 +658,10 @@ bool AppShell::commitFrontWindowEdits()
             handedOver = winSideview::instance()->deckProfileTransferToNowCoreDeck(write);
             break;
         case WindowManager::TweakRocker:
-            design.SV->rockerProfileTransferToNowCore(write);
+            RockerTweakRules::windowLeaves(design, write);
             break;
         case WindowManager::TweakSmWth:
-            design.BV->seamProfileTransferToNowCore(write);
+            SeamWidthTweakRules::windowLeaves(design, write);
             break;
         default:
             break;

@@ -397,6 +397,12 @@ void TweakWindow::pickAt(const DesignWrite& write, cnIsotropic& canvas, QPoint p
 void TweakWindow::pickOrInsert(const DesignWrite& write, double station, double value, bool onStrip)
 {
     if (held(Qt::ShiftModifier)) {
+        // A curve without points (a proposal the rules refused) has nothing
+        // to place a point on.
+        if (pointCount() < 2) {
+            DialogService::instance().beep();
+            return;
+        }
         const int s = bestX_ForNewBez(static_cast<int>(std::lround(station)));
         if (s == -1)
             return;

@@ -8,12 +8,11 @@
 #include "controls/widgets/squColor.h"
 #include "core/DialogService.h"
 #include "core/WindowManager.h"
-#include "design/DesignDoor.h"
 #include "design/Kayak.h"
+#include "design/RockerTweakRules.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
-#include "windows/TweakMisfitNotice.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -147,27 +146,10 @@ void winTweakRocker::keepSize(const QSize& size)
 
 void winTweakRocker::openCurve(const DesignWrite& write)
 {
-    TwkRckBez& twk = curve();
-    // The arrows and the insertion keep the points next to the ends in the
-    // boxes of the design as it is now.
-    twk.setNearPointBoundaries();
-    const QString misfit = twk.rockPointCount() < 1 ? QString() : twk.fixedPointsMisfit();
-    if (twk.rockPointCount() < 1 || !misfit.isEmpty()) {
-        // A tweak in use that no longer fits the rocker (a design that came
-        // so) is not dropped without a word.
-        if (!misfit.isEmpty() && design().SV->isTweakActive())
-            DialogService::instance().showMessage(
-                TweakMisfitNotice::text(QStringLiteral("rocker"), QStringLiteral("rocker"), misfit));
-        startOver(write);
-        // The proposal is handed over with the repairs a close applies, so
-        // the window reads the points the design keeps and opens again with.
-        commitCurve(write);
-        // A window only looked at leaves nothing to save or ask about.
-        WriteReadCore* core = design().kayakCore.get();
-        DesignDoor::afterKept(
-            [core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::Rocker); });
-    }
-    twk.reDoControlPoints();
+    // What the entry and the door keep is what the window shows: only a
+    // curve without points is proposed, as loaded.
+    RockerTweakRules::windowOpens(design(), write);
+    setSwitchQuietly(RockerTweakRules::inUse(design()));
 }
 
 void winTweakRocker::showCurve()
@@ -180,5 +162,5 @@ void winTweakRocker::showCurve()
 
 void winTweakRocker::commitCurve(const DesignWrite& write)
 {
-    design().SV->rockerProfileTransferToNowCore(write);
+    RockerTweakRules::windowLeaves(design(), write);
 }

@@ -9,6 +9,7 @@
 #include "core/Dou8Array.h"
 #include "core/Palette.h"
 #include "design/Kayak.h"
+#include "design/RockerTweakRules.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
@@ -187,12 +188,9 @@ void winTweakRocker::pbDeletePoint_Action(const DesignWrite& write)
 
 void winTweakRocker::startOver(const DesignWrite& write)
 {
-    TwkRckBez& twk = curve();
     writeInUse(write, 0);
-    twk.clearPoints(write);
     setSwitchQuietly(false);
-    twk.setNearPointBoundaries();
-    twk.initialValuesProposed(write);
+    RockerTweakRules::proposeAnew(design(), write);
 }
 
 // Comb, test and rule report.

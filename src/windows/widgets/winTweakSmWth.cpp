@@ -7,13 +7,12 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "core/DialogService.h"
 #include "core/WindowManager.h"
-#include "design/DesignDoor.h"
 #include "design/Kayak.h"
+#include "design/SeamWidthTweakRules.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/TwkSmWthBez.h"
 #include "windows/SeamNudgeLimits.h"
-#include "windows/TweakMisfitNotice.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -148,36 +147,10 @@ void winTweakSmWth::bindControls()
 
 void winTweakSmWth::openCurve(const DesignWrite& write)
 {
-    TwkSmWthBez& twk = curve();
-    // The arrows keep the points next to the ends in the boxes of the design
-    // as it is now.
-    twk.setNearPointBoundaries();
-    if (twk.seamWidthPointCount() == 0) {
-        startOver(write);
-    } else if (const QString misfit = twk.fixedPointsMisfit(); !misfit.isEmpty()) {
-        // A tweak in use that no longer fits the seam (a design that came so)
-        // is not dropped without a word. The points of a tweak switched off
-        // shape nothing: they give way to the proposal as they do when a
-        // station they are set for moves.
-        if (design().BV->isTweakSmWthActive())
-            DialogService::instance().showMessage(
-                TweakMisfitNotice::text(QStringLiteral("seam-width"), QStringLiteral("seam"), misfit));
-        startOver(write);
-    } else {
-        twk.reDoControlPoints();
-        return;
-    }
-    // A proposal the seam's rules take is handed over with the repairs a
-    // close applies, so the window shows the points the design keeps, and a
-    // window only looked at leaves nothing to save or ask about. One they
-    // refuse is dropped with the command that made it, as the entry and an
-    // edit drop such points.
-    double station = 0.0;
-    if (design().BV->smWthRuleBroken(twk, station) != Birdview::noSmWthRuleBroken)
-        return;
-    commitCurve(write);
-    WriteReadCore* core = design().kayakCore.get();
-    DesignDoor::afterKept([core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::SeamWidth); });
+    // What the entry and the door keep is what the window shows: only a
+    // curve without points is proposed, as loaded, or told why none can be.
+    SeamWidthTweakRules::windowOpens(design(), write);
+    setSwitchQuietly(SeamWidthTweakRules::inUse(design()));
 }
 
 void winTweakSmWth::showCurve()
@@ -190,7 +163,7 @@ void winTweakSmWth::showCurve()
 
 void winTweakSmWth::commitCurve(const DesignWrite& write)
 {
-    design().BV->seamProfileTransferToNowCore(write);
+    SeamWidthTweakRules::windowLeaves(design(), write);
 }
 
 // Arrows.
@@ -262,9 +235,8 @@ void winTweakSmWth::pbDeletePoint_Action(const DesignWrite& write)
 
 void winTweakSmWth::startOver(const DesignWrite& write)
 {
-    TwkSmWthBez& twk = curve();
     design().BV->setTweakSmWthActive(write, false);
-    twk.clearPoints(write);
     setSwitchQuietly(false);
-    twk.initialValuesProposed(write);
+    if (const QString why = SeamWidthTweakRules::proposeAnew(design(), write); !why.isEmpty())
+        DialogService::instance().showMessage(SeamWidthTweakRules::noProposalText(why));
 }

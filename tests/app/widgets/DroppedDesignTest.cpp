@@ -75,10 +75,10 @@ TEST_F(DroppedDesign, DontSaveTakesBackTheDesignAsItOpenedWithoutARefusal)
 
 // The rocker tweak window over a design whose curve loops just behind the
 // bow, its tweak switched off, the design changed in the profile. File > New
-// hands the window's curve over, which finds the loop. "Don't Save"
-// drops the design with all the hand-over found: nothing is told. "Save"
-// and "Cancel" keep it, and the loop of the file's points is told once;
-// the loop of the window's own proposal, not the designer's, is not.
+// hands the window's curve over, which keeps the points of a tweak switched
+// off as the entry keeps them, loop and all. "Don't Save" drops the design:
+// nothing is told. "Save" and "Cancel" keep it, and nothing is told of the
+// loop, of the file's points or of the window's own proposal.
 TEST_F(DroppedDesign, WhatTheFrontTweakWindowFindsIsToldUnlessTheDesignIsDropped)
 {
     const QString loop = QStringLiteral("Rocker tweak not in use: a loop was present -- Location: ");
@@ -146,9 +146,9 @@ TEST_F(DroppedDesign, WhatTheFrontTweakWindowFindsIsToldUnlessTheDesignIsDropped
             EXPECT_EQ(WindowList::front(), winBegin::instance());
             EXPECT_EQ(stored(DesignStore::iRock_B), bowFactor) << "the design as it opened is back";
         } else if (c.fromFile) {
-            // The loop, once, before what a save tells.
-            EXPECT_TRUE(told.startsWith(loop)) << told.toStdString();
-            EXPECT_EQ(told.count(loop), 1) << told.toStdString();
+            // The file's points, the tweak off, are kept as the entry keeps
+            // them: the hand-over tells nothing of their loop.
+            EXPECT_EQ(told.count(loop), 0) << told.toStdString();
             EXPECT_EQ(WindowList::front() == winBegin::instance(), c.answer == 1);
         } else {
             // The window's own proposal is the program's, not in use: the

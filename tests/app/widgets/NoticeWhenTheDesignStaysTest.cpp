@@ -5,8 +5,8 @@
 // design replaces it or the program ends: after Don't Save, and after no
 // question at all (nothing changed), the left design tells nothing. The
 // design is the looping rocker's, changed in the profile or left as read.
-// The rocker window, whose closing rules find the loop, is left by every
-// route, answered each way; every other window by the open dialog cancelled
+// The rocker window, whose closing rules keep the loop's points (the tweak
+// off) as the entry keeps them, is left by every route, answered each way; every other window by the open dialog cancelled
 // and by a refused file. Driven by mouse through the
 // menus and the program's own open dialog; any failure box fails.
 
@@ -176,7 +176,10 @@ TEST_P(NoticeWhenTheDesignStays, WhatTheClosingRulesFoundIsToldOnceWhenTheDesign
     EXPECT_EQ(dialogs.questions.size(), asked + (changed ? 1 : 0) + chances);
 
     const bool stays = designStays(c);
-    const bool toldTheLoop = c.from->code == WindowManager::TweakRocker && (stays || c.answer == Answer::Save);
+    // The rocker window's closing rules keep the points of a tweak switched
+    // off as the entry keeps them, loop and all: they tell nothing of them.
+    const bool toldTheLoop = false;
+    (void)stays;
     QStringList told = dialogs.texts(before);
     const QString all = told.join(QStringLiteral("\n||\n"));
     EXPECT_EQ(all.count(loopNotice), toldTheLoop ? 1 : 0) << all.toStdString();

@@ -216,10 +216,10 @@ TEST_P(DontSaveByEveryRoute, TellsNothingOfTheDesignDropped)
 
 INSTANTIATE_TEST_SUITE_P(DesignWindows, DontSaveByEveryRoute, ::testing::ValuesIn(dropCases()), dropCaseName);
 
-// What the rocker window's hand-over finds is of the design that stays when
-// the question is answered Cancel or Save: File > Open and File > Quit tell
-// it once, as File > New does.
-TEST_F(OpenFromEveryWindowBase, TheLoopIsToldOnceWhenTheDesignStays)
+// The rocker window's hand-over keeps the points of a tweak switched off as
+// the entry keeps them, loop and all: when the question is answered Cancel,
+// File > Open and File > Quit tell nothing of them, as File > New does not.
+TEST_F(OpenFromEveryWindowBase, TheLoopOfPointsSwitchedOffIsNotToldWhenTheDesignStays)
 {
     const MenuWindow* rocker = nullptr;
     for (const MenuWindow& w : menuWindows()) {
@@ -244,8 +244,8 @@ TEST_F(OpenFromEveryWindowBase, TheLoopIsToldOnceWhenTheDesignStays)
         }
         EXPECT_EQ(app.designName(), QStringLiteral("Gannet"));
         const QString told = dialogs.texts(before).join(QStringLiteral("\n||\n"));
-        EXPECT_TRUE(told.startsWith(loopNotice)) << told.toStdString();
-        EXPECT_EQ(told.count(loopNotice), 1) << told.toStdString();
+        EXPECT_EQ(told.count(loopNotice), 0) << told.toStdString();
+        EXPECT_EQ(stored(DesignStore::iTwkRockInUse), 0);
         EXPECT_EQ(dialogs.failures(before), QStringList());
         closeEveryWindow();
     }

@@ -319,7 +319,7 @@ TEST_F(BirdviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
 // The rocker tweak's points are set for the waterline's entry: typed in the
 // plan view while the tweak is on, another entry is refused with the point
 // and the way out; with the tweak off the entry moves, and the points set
-// for the old one go with the edit.
+// for the old one are proposed anew, told.
 TEST_F(BirdviewWindow, AnEntryTheRockerTweakIsSetForMovesOnceTheTweakIsOff)
 {
     for (const int inUse : {1, 0}) {
@@ -343,9 +343,14 @@ TEST_F(BirdviewWindow, AnEntryTheRockerTweakIsSetForMovesOnceTheTweakIsOff)
             EXPECT_EQ(store.get2(WriteReadCore::iEnter), 200);
             EXPECT_EQ(w->tfEnter->text(), QStringLiteral("20"));
         } else {
-            EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+            ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+            EXPECT_EQ(dialogs.messages.first().toStdString(),
+                      "The rocker tweak's points no longer fit the design's rocker: its entry point is at station "
+                      "20 cm, where the design's rocker puts it at station 30 cm. The tweak is off, and its points "
+                      "are proposed anew.");
             EXPECT_EQ(store.get2(WriteReadCore::iEnter), 300);
-            EXPECT_EQ(k.SV->rockerTwk->rockPoints().uBound(), -1);
+            EXPECT_GT(k.SV->rockerTwk->rockPointCount(), 1);
+            EXPECT_EQ(k.SV->rockerTwk->fixedPointsMisfit(), QString());
         }
         closeWindow();
     }

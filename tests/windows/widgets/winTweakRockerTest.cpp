@@ -124,11 +124,11 @@ TEST_F(TweakRockerWindow, StartOverSwitchesOffWithAFreshProposal)
 // A design that came with the rocker tweak's points set for other heights:
 // the window opening over a tweak in use tells once, naming the point that
 // no longer fits, that it is switched off for a new proposal; points that
-// fit open as they came, and those of a tweak switched off give way without
-// a word.
+// fit open as they came, and those of a tweak switched off give way to a
+// proposal, told in the entry's words.
 TEST_F(TweakRockerWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
 {
-    const QString after = QStringLiteral(" The tweak is switched off, and a new proposal of points is shown in their place.");
+    const QString after = QStringLiteral(" The tweak is switched off, and its points are proposed anew.");
     const struct {
         const char* what;
         int draft;
@@ -143,7 +143,11 @@ TEST_F(TweakRockerWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
         {"bow end below the bow seam", 140, 340, true,
          "The rocker tweak's points no longer fit the design's rocker: its bow end point is at height 33 cm, where "
          "the design's rocker puts it at height 34 cm." + after},
-        {"switched off", 150, 330, false, {}},
+        // Points a file held are not dropped without a word, the tweak off
+        // too.
+        {"switched off", 150, 330, false,
+         "The rocker tweak's points no longer fit the design's rocker: its low point is at height -14 cm, where the "
+         "design's rocker puts it at height -15 cm. The tweak is off, and its points are proposed anew."},
     };
     // The points the window proposes on the tutor.
     twk().setNearPointBoundaries();

@@ -95,11 +95,11 @@ TEST_F(TweakSmWthWindow, AnOddSeamWidthKeepsTheTweakAtOpening)
 // A design that came with the tweak's points set for other seam widths: the
 // window opening over a tweak in use tells once, naming the point that no
 // longer fits, that it is switched off for a new proposal; points that fit
-// open as they came, and those of a tweak switched off give way without a
-// word.
+// open as they came, and those of a tweak switched off give way to a
+// proposal, told in the entry's words.
 TEST_F(TweakSmWthWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
 {
-    const QString after = QStringLiteral(" The tweak is switched off, and a new proposal of points is shown in their place.");
+    const QString after = QStringLiteral(" The tweak is switched off, and its points are proposed anew.");
     const struct {
         const char* what;
         int seamWidth;
@@ -114,7 +114,11 @@ TEST_F(TweakSmWthWindow, OpeningOverPointsThatNoLongerFitTellsOnce)
         {"ends wider than the seam's", 580, 5, true,
          "The seam-width tweak's points no longer fit the design's seam: its bow end point is 0.5 cm wide on each "
          "side, where the design's seam is 0 cm wide on each side." + after},
-        {"switched off", 600, 0, false, {}},
+        // Points a file held are not dropped without a word, the tweak off
+        // too.
+        {"switched off", 600, 0, false,
+         "The seam-width tweak's points no longer fit the design's seam: its widest point is 29 cm wide on each side, "
+         "where the design's seam is 30 cm wide on each side. The tweak is off, and its points are proposed anew."},
     };
     const DesignFileContent tutor = DesignFileWriter::contentToSave(*k.kayakCore);
     for (const auto& c : cases) {
@@ -223,6 +227,8 @@ TEST_F(TweakSmWthWindow, AStripClickWithoutASelectablePointBeeps)
     seam().setSeamWidthPointCount(fixtureWrite(), 3);
     seam().fixWideIndex = 1;
     seam().reDoControlPoints();
+    // In use, so that the click's command leaves the points as they are.
+    k.BV->setTweakSmWthActive(fixtureWrite(), true);
     QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(seam().getChosenSmWthIndex(), -1);
@@ -276,4 +282,28 @@ TEST_F(TweakSmWthWindow, APointMovedOnTheShortestHullStopsWhereTheSeamStaysWhole
         double station = 0.0;
         EXPECT_EQ(k.BV->smWthRuleBroken(seam(), station), Birdview::noSmWthRuleBroken) << station;
     }
+}
+
+// The tutor with its seam's bow shape factor at 19: the seam's rules refuse
+// the points the window would propose, so the window opens without points.
+// Start Over says in words why none can be proposed and what change lets
+// them be; nothing pressed there shows a failure box.
+TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesIsToldWhyAtStartOver)
+{
+    store.set2(WriteReadCore::iSeamWth_B, 19);
+    k.redundantUpdate();
+    seam().clearPoints(fixtureWrite());
+    openSeam();
+    if (seam().seamWidthPointCount() > 0)
+        GTEST_SKIP() << "the seam's rules take the proposal on this hull";
+    dialogs.messages.clear();
+    QTest::mouseClick(s->pbStartOver, Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages.first().startsWith(
+        QStringLiteral("No seam-width tweak points can be proposed for this design: ")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("(Design > Birdview)")));
+    QTest::mouseClick(s->cnMainTweakSeamWthIsoHost, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
+    EXPECT_EQ(dialogs.failures(), QStringList());
 }
