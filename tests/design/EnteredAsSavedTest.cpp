@@ -375,7 +375,7 @@ TEST_F(EnteredAsSaved, TheRepairOfSwitchedOffRockerPointsIsSettledInOnePass)
 // proposal's points included, telling nothing.
 TEST_F(EnteredAsSaved, TheRockerWindowsProposalIsWhatItsSaveOpensWith)
 {
-    const GeneratedDesignFiles::Generator generator(entered);
+    const GeneratedDesignFiles::Generator generator(entered, saved);
     const unsigned first = GeneratedDesignFiles::firstSeed();
     const unsigned files = GeneratedDesignFiles::count(150);
     for (unsigned seed = first; seed < first + files; ++seed) {
