@@ -203,20 +203,28 @@ void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int ma
                            bits(tolerance),
                            static_cast<std::uint64_t>(maxEvaluations),
                            bits(tStart)};
+    // The records are found first and held only once all of them are: a
+    // record that cannot be made (out of memory) leaves the readings holding
+    // what they held, never the new inputs without their records.
     if (holding && wanted == bisection) {
         if (arc.valueFactor != valueFactor) {
+            auto sharesNow = sharesFor(bisection, arc.valueFactor, stations->parameters.size());
+            auto valueLevelSharesNow = levelSharesFor(Share::Value, arc.valueFactor, bisection[5]);
+            shares = std::move(sharesNow);
+            valueLevelShares = std::move(valueLevelSharesNow);
             valueFactor = arc.valueFactor;
-            shares = sharesFor(bisection, valueFactor, stations->parameters.size());
-            valueLevelShares = levelSharesFor(Share::Value, valueFactor, bisection[5]);
         }
         return;
     }
-    holding = true;
+    auto stationsNow = stationsFor(wanted, arc);
+    auto sharesNow = sharesFor(wanted, arc.valueFactor, stationsNow->parameters.size());
+    auto valueLevelSharesNow = levelSharesFor(Share::Value, arc.valueFactor, wanted[5]);
+    stations = std::move(stationsNow);
+    shares = std::move(sharesNow);
+    valueLevelShares = std::move(valueLevelSharesNow);
     bisection = wanted;
     valueFactor = arc.valueFactor;
-    stations = stationsFor(bisection, arc);
-    shares = sharesFor(bisection, valueFactor, stations->parameters.size());
-    valueLevelShares = levelSharesFor(Share::Value, valueFactor, bisection[5]);
+    holding = true;
 }
 
 double QuarterArcReadings::stationAtNode(const QuarterArc& arc, std::size_t node, double t)

@@ -2,6 +2,7 @@
 
 #include "core/StationPool.h"
 #include "core/math/Angles.h"
+#include "support/FailingAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <numeric>
 #include <random>
 #include <string>
@@ -266,4 +268,131 @@ TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
     }
     StationPool::setThreads(0);
     EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before);
+}
+
+namespace {
+
+// Short arcs as the hull's lines read them, one of them from a later start
+// and one read for two value factors, and the same arcs once edited.
+std::vector<ArcRead> shortArcs(double shift)
+{
+    const double step = Angles::kHalfPi / 100;
+    return {
+        {"waterline bow", QuarterArc(200 + shift, 10, 560, 265, 145, 35), 0.01, 21, 0.0},
+        {"waterline bow, other value factor", QuarterArc(200 + shift, 10, 560, 265, 145, 36), 0.01, 21, 0.0},
+        {"rocker stern from step 14", QuarterArc(980 + shift, 0, 700, 120, 120, 55), 0.01, 20, 14 * step},
+        {"area bow", QuarterArc(200 + shift, 0, 480, 51000, 91, 26), 0.5, 20, 0.0},
+    };
+}
+
+constexpr int kFirstStation = 150;
+constexpr int kLastStation = 1030;
+
+// One pass over the arcs: each read whole in one walk, then station by
+// station, on the calling thread or with the stations spread over the
+// pool's threads; the values by arc and station.
+std::vector<double> readingPass(std::vector<QuarterArcReadings>& curves, const std::vector<ArcRead>& arcs,
+                                bool spread)
+{
+    const int stations = kLastStation - kFirstStation + 1;
+    std::vector<double> values(arcs.size() * static_cast<std::size_t>(stations));
+    const auto readStation = [&](int i) {
+        for (std::size_t a = 0; a < arcs.size(); ++a) {
+            const ArcRead& r = arcs[a];
+            values[a * static_cast<std::size_t>(stations) + static_cast<std::size_t>(i)] =
+                curves[a].valueAtStation(r.arc, kFirstStation + i, r.tolerance, r.cap, r.tStart);
+        }
+    };
+    for (std::size_t a = 0; a < arcs.size(); ++a) {
+        const ArcRead& r = arcs[a];
+        curves[a].readStations(r.arc, kFirstStation, kLastStation, r.tolerance, r.cap, r.tStart);
+    }
+    if (spread) {
+        StationPool::forEach(stations, readStation);
+    } else {
+        for (int i = 0; i < stations; ++i)
+            readStation(i);
+    }
+    return values;
+}
+
+std::vector<double> solvedValues(const std::vector<ArcRead>& arcs)
+{
+    std::vector<double> values;
+    for (const ArcRead& r : arcs) {
+        for (int station = kFirstStation; station <= kLastStation; ++station)
+            values.push_back(r.arc.solve(station, r.tolerance, r.cap, r.tStart).value);
+    }
+    return values;
+}
+
+// The first arc and station whose value is not the solve's, or "".
+std::string firstDifference(const std::vector<double>& read, const std::vector<double>& solved,
+                            const std::vector<ArcRead>& arcs)
+{
+    const std::size_t stations = kLastStation - kFirstStation + 1;
+    for (std::size_t k = 0; k < solved.size(); ++k) {
+        if (bits(read[k]) != bits(solved[k]))
+            return arcs[k / stations].name + " at " + std::to_string(kFirstStation + int(k % stations));
+    }
+    return {};
+}
+
+}  // namespace
+
+// A machine out of memory: whichever allocation of a pass fails, the pass
+// is refused whole (std::bad_alloc) or gives the solve's values, and the
+// readings then read the new arcs and the ones they held before as the
+// solve gives them. On the calling thread and over the pool's threads; the
+// readings held the arcs before an edit, and a reading of the same arcs
+// alive beside them holds their records throughout.
+TEST(QuarterArcReadingsOutOfMemory, AFailedAllocationAnywhereInAPassLeavesEveryReadAsTheSolves)
+{
+    const std::vector<ArcRead> before = shortArcs(0.0);
+    const std::vector<ArcRead> after = shortArcs(7.0);
+    const std::vector<double> solvedBefore = solvedValues(before);
+    const std::vector<double> solvedAfter = solvedValues(after);
+    StationPool::setThreads(4);
+    for (const bool spread : {false, true}) {
+        for (const bool alsoHeld : {false, true}) {
+            const auto fresh = [&] {
+                std::vector<QuarterArcReadings> curves(before.size());
+                readingPass(curves, before, spread);
+                return curves;
+            };
+            std::vector<QuarterArcReadings> beside(alsoHeld ? before.size() : 0);
+            if (alsoHeld)
+                readingPass(beside, after, spread);
+            long allocations = 0;
+            {
+                std::vector<QuarterArcReadings> curves = fresh();
+                FailingAllocations::count();
+                readingPass(curves, after, spread);
+                allocations = FailingAllocations::stop();
+            }
+            if (!alsoHeld)
+                ASSERT_GT(allocations, 0);
+            // A spread pass's allocations come in no fixed order: a few
+            // more than counted are failed too.
+            for (long n = 1; n <= allocations + (spread ? 8 : 1); ++n) {
+                const std::string where = std::string(spread ? "spread" : "on one thread") +
+                                          (alsoHeld ? ", records held beside" : "") + ", allocation " +
+                                          std::to_string(n) + " of " + std::to_string(allocations);
+                std::vector<QuarterArcReadings> curves = fresh();
+                std::vector<double> read;
+                FailingAllocations::count(n);
+                try {
+                    read = readingPass(curves, after, spread);
+                } catch (const std::bad_alloc&) {
+                    read.clear();
+                }
+                FailingAllocations::stop();
+                if (!read.empty())
+                    ASSERT_EQ(firstDifference(read, solvedAfter, after), "") << where;
+                ASSERT_EQ(firstDifference(readingPass(curves, after, spread), solvedAfter, after), "") << where;
+                ASSERT_EQ(firstDifference(readingPass(curves, before, spread), solvedBefore, before), "") << where;
+            }
+        }
+    }
+    StationPool::setThreads(0);
 }
