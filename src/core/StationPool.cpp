@@ -24,16 +24,9 @@
 #ifdef __linux__
 #include <sched.h>
 #endif
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <pthread.h>
 
 namespace {
-
-#if defined(__GLIBC__)
-constexpr int kArenas = 2;
-#endif
 
 // No machine this program meets has more cores than this worth a thread.
 constexpr int kMostThreads = 64;
@@ -97,13 +90,6 @@ QThreadPool& workers()
     static QThreadPool* const pool = [] {
         auto* made = new QThreadPool;
         made->setExpiryTimeout(-1);
-#if defined(__GLIBC__)
-        // The allocator would give each thread a heap of its own, 64 MB of
-        // address space apiece, and keep what the thread freed there; the
-        // pool's threads share the program's few, so that short of address
-        // space a thread still has room to be made, here or in Qt's own pool.
-        mallopt(M_ARENA_MAX, kArenas);
-#endif
         pthread_atfork(nullptr, nullptr, [] { forked.store(true); });
         return made;
     }();

@@ -57,6 +57,8 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    // The threads share two heaps, as the program sets them at its start.
+    mallopt(M_ARENA_MAX, 2);
     TestEnvironment::setUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int result = 0;

@@ -12,6 +12,10 @@
 #include <QApplication>
 #include <cstdio>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool displayAvailable()
@@ -24,6 +28,13 @@ bool displayAvailable()
 
 int main(int argc, char* argv[])
 {
+#if defined(__GLIBC__)
+    // Before any thread: the allocator would give each thread a heap of its
+    // own, 64 MB of address space apiece, and keep what the thread freed
+    // there. The threads of the station pool and of Qt share two, so that
+    // short of address space a thread still has room to be made.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "HalvorenLT needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set.\n"
