@@ -4,6 +4,7 @@
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/MathMethods.h"
+#include "core/PerThread.h"
 #include "core/StationPool.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
@@ -169,8 +170,7 @@ struct Addends {
 
 Addends& keptAddends()
 {
-    thread_local Addends kept;
-    return kept;
+    return PerThread<Addends>::mine();
 }
 
 // Adds each station's addends into the sums, the stations in their order,
