@@ -251,8 +251,10 @@ TEST(QuarterArcReadingsTwins, APoolThreadsTwinsGoWithTheReadingsTheyStandFor)
 
 // What a thread worked out for a curve every thread reads: the curves read
 // with the same inputs on every pool thread hold one record of their
-// bisections between them, not one a thread, and it goes with the last of
-// them.
+// bisections between them, not one a thread. Once they are gone it stays
+// for the next curves read with those inputs, which make none of their own,
+// until as many records have been made after it as are kept so; no more
+// than those stay when no reading holds them.
 TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
 {
     ArcRead r = arcReads().front();
@@ -260,14 +262,24 @@ TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
     r.arc.endStation += 0.375;
     const int before = QuarterArcReadings::stationRecordsAlive();
     StationPool::setThreads(4);
-    {
+    for (int round = 0; round < 2; ++round) {
         std::vector<QuarterArcReadings> curves(8);
         readOnThePoolsThreads(curves, r);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before + 1);
+        // The first round's record is the second's.
+        EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + 1) << "round " << round;
     }
     StationPool::setThreads(0);
-    EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before);
+    // Records of other inputs, each let go as soon as read, push it out:
+    // those kept so, and those readings still hold, stay.
+    const int kept = static_cast<int>(QuarterArcReadings::kRecentStationRecords);
+    for (int other = 0; other < 2 * kept; ++other) {
+        QuarterArcReadings readings;
+        ArcRead o = r;
+        o.arc.endStation += 1 + other;
+        readings.valueAtStation(o.arc, 300, o.tolerance, o.cap, o.tStart);
+    }
+    EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + kept);
 }
 
 namespace {
