@@ -29,6 +29,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <new>
 
 namespace {
 
@@ -291,6 +292,13 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
             if (verdict.placeless)
                 FailureReporter::log(QStringLiteral("Design gate: ") + verdict.failures.first());
         }
+    } catch (const std::bad_alloc&) {
+        // Nothing of the design is at fault: the machine is.
+        verdict = Verdict{};
+        verdict.refusal = uncomputable + QStringLiteral(": the computer has no memory left for it. Close other "
+                                                        "programs and try again.");
+        verdict.placeless = true;
+        verdict.saysWhatToDo = true;
     } catch (const std::exception& failure) {
         FailureReporter::log(QStringLiteral("Design gate: ") + QString::fromUtf8(failure.what()));
         verdict.refusal = uncomputable + QStringLiteral(": one of its lines cannot be drawn through the values it "
