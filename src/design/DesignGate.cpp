@@ -190,6 +190,9 @@ QString hullFault(Kayak& design, StationPolygonCache* kept)
 {
     PolyKayak& hull = *design.PolyVorn;
     hull.BuildFor(design, kept);
+    // Polygons that could not all be made (out of memory) are no hull.
+    if (hull.polyNum >= 1 && hull.axPoly.size() <= static_cast<std::size_t>(hull.polyNum))
+        return QStringLiteral("The design's hull cannot be computed.");
     for (int j = 1; j <= hull.polyNum; ++j) {
         const PolyXS& polygon = hull.axPoly[static_cast<size_t>(j)];
         const int station = design.XG->axXS.at(static_cast<size_t>(j)).iPoint;
