@@ -61,10 +61,15 @@ template <typename Record, std::size_t N>
 struct Recent {
     std::array<std::shared_ptr<Record>, N> held;
     std::size_t next = 0;
+    // Told of each record kept (made, and not given up for another
+    // thread's).
+    void (*onKeep)() = nullptr;
     void keep(const std::shared_ptr<Record>& record)
     {
         held[next] = record;
         next = (next + 1) % N;
+        if (onKeep)
+            onKeep();
     }
 };
 
@@ -98,6 +103,7 @@ std::shared_ptr<Record> sharedFor(Map& kept, Recent<Record, N>& recent, const ty
 
 std::atomic<int> twinCount{0};
 std::atomic<int> stationRecordCount{0};
+std::atomic<long> stationRecordsKept{0};
 
 }  // namespace
 
@@ -180,11 +186,17 @@ int QuarterArcReadings::stationRecordsAlive()
     return stationRecordCount.load(std::memory_order_relaxed);
 }
 
+long QuarterArcReadings::stationRecordsMade()
+{
+    return stationRecordsKept.load(std::memory_order_relaxed);
+}
+
 std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(const Bisection& bisection,
                                                                              const QuarterArc& arc)
 {
     static std::map<Bisection, std::weak_ptr<Stations>> kept;
-    static Recent<Stations, kRecentStationRecords> recent;
+    static Recent<Stations, kRecentStationRecords> recent{
+        .onKeep = [] { stationRecordsKept.fetch_add(1, std::memory_order_relaxed); }};
     return sharedFor(kept, recent, bisection, [&arc, &bisection] {
         auto made = std::make_shared<Stations>();
         made->levelStations.assign(kLevelNodes, kUnknown);

@@ -71,6 +71,9 @@ public:
     // How many records of a bisection's stations some reading holds now, on
     // any thread, or are kept as made lately.
     static int stationRecordsAlive();
+    // How many records of a bisection's stations were made and kept since
+    // the program began (one two threads made at once counts once).
+    static long stationRecordsMade();
     // How many of the records made lately are kept when no reading holds
     // them any more.
     static constexpr std::size_t kRecentStationRecords = 96;

@@ -261,12 +261,15 @@ TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
     // Inputs no other reading holds.
     r.arc.endStation += 0.375;
     const int before = QuarterArcReadings::stationRecordsAlive();
+    const long madeBefore = QuarterArcReadings::stationRecordsMade();
     StationPool::setThreads(4);
     for (int round = 0; round < 2; ++round) {
         std::vector<QuarterArcReadings> curves(8);
         readOnThePoolsThreads(curves, r);
         ASSERT_FALSE(HasFatalFailure());
-        // The first round's record is the second's.
+        // One record for every thread, and the first round's is the
+        // second's.
+        EXPECT_EQ(QuarterArcReadings::stationRecordsMade(), madeBefore + 1) << "round " << round;
         EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + 1) << "round " << round;
     }
     StationPool::setThreads(0);
