@@ -59,11 +59,15 @@ std::mutex& recordsLock()
 // records held so are as many as a few designs' curves use.
 template <typename Record, std::size_t N>
 struct Recent {
+    explicit Recent(void (*told)() = nullptr)
+        : onKeep(told)
+    {
+    }
     std::array<std::shared_ptr<Record>, N> held;
     std::size_t next = 0;
     // Told of each record kept (made, and not given up for another
     // thread's).
-    void (*onKeep)() = nullptr;
+    void (*onKeep)();
     void keep(const std::shared_ptr<Record>& record)
     {
         held[next] = record;
@@ -195,8 +199,8 @@ std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(co
                                                                              const QuarterArc& arc)
 {
     static std::map<Bisection, std::weak_ptr<Stations>> kept;
-    static Recent<Stations, kRecentStationRecords> recent{
-        .onKeep = [] { stationRecordsKept.fetch_add(1, std::memory_order_relaxed); }};
+    static Recent<Stations, kRecentStationRecords> recent(
+        [] { stationRecordsKept.fetch_add(1, std::memory_order_relaxed); });
     return sharedFor(kept, recent, bisection, [&arc, &bisection] {
         auto made = std::make_shared<Stations>();
         made->levelStations.assign(kLevelNodes, kUnknown);

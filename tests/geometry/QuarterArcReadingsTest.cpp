@@ -359,14 +359,13 @@ std::string firstDifference(const std::vector<double>& read, const std::vector<d
 // is refused whole (std::bad_alloc) or gives the solve's values, and the
 // readings then read the new arcs and the ones they held before as the
 // solve gives them. On the calling thread and over the pool's threads; the
-// readings held the arcs before an edit, and a reading of the same arcs
-// alive beside them holds their records throughout.
+// readings held the arcs before an edit, and readings of other edits alive
+// beside them hold the records the edits share throughout.
 TEST(QuarterArcReadingsOutOfMemory, AFailedAllocationAnywhereInAPassLeavesEveryReadAsTheSolves)
 {
     const std::vector<ArcRead> before = shortArcs(0.0);
     const std::vector<ArcRead> after = shortArcs(7.0);
     const std::vector<double> solvedBefore = solvedValues(before);
-    const std::vector<double> solvedAfter = solvedValues(after);
     StationPool::setThreads(4);
     for (const bool spread : {false, true}) {
         for (const bool alsoHeld : {false, true}) {
@@ -385,26 +384,32 @@ TEST(QuarterArcReadingsOutOfMemory, AFailedAllocationAnywhereInAPassLeavesEveryR
                 readingPass(curves, after, spread);
                 allocations = FailingAllocations::stop();
             }
-            if (!alsoHeld)
+            if (!alsoHeld) {
                 ASSERT_GT(allocations, 0);
+            }
             // A spread pass's allocations come in no fixed order: a few
             // more than counted are failed too.
             for (long n = 1; n <= allocations + (spread ? 8 : 1); ++n) {
                 const std::string where = std::string(spread ? "spread" : "on one thread") +
                                           (alsoHeld ? ", records held beside" : "") + ", allocation " +
                                           std::to_string(n) + " of " + std::to_string(allocations);
+                // Edited inputs of their own, whose records none of the
+                // records kept lately holds.
+                const std::vector<ArcRead> edited = shortArcs(7.0 + static_cast<double>(n) / 1024);
+                const std::vector<double> solvedEdited = solvedValues(edited);
                 std::vector<QuarterArcReadings> curves = fresh();
                 std::vector<double> read;
                 FailingAllocations::count(n);
                 try {
-                    read = readingPass(curves, after, spread);
+                    read = readingPass(curves, edited, spread);
                 } catch (const std::bad_alloc&) {
                     read.clear();
                 }
                 FailingAllocations::stop();
-                if (!read.empty())
-                    ASSERT_EQ(firstDifference(read, solvedAfter, after), "") << where;
-                ASSERT_EQ(firstDifference(readingPass(curves, after, spread), solvedAfter, after), "") << where;
+                if (!read.empty()) {
+                    ASSERT_EQ(firstDifference(read, solvedEdited, edited), "") << where;
+                }
+                ASSERT_EQ(firstDifference(readingPass(curves, edited, spread), solvedEdited, edited), "") << where;
                 ASSERT_EQ(firstDifference(readingPass(curves, before, spread), solvedBefore, before), "") << where;
             }
         }

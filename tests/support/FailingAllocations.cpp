@@ -1,5 +1,7 @@
 #include "support/FailingAllocations.h"
 
+#include "core/StationPool.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -10,10 +12,11 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> asked{0};
 std::atomic<long> failingAt{0};
+constinit thread_local bool countingThread = false;
 
 void* allocate(std::size_t size, std::size_t alignment)
 {
-    if (counting.load(std::memory_order_relaxed)) {
+    if (counting.load(std::memory_order_relaxed) && (countingThread || StationPool::inStation())) {
         const long n = asked.fetch_add(1, std::memory_order_relaxed) + 1;
         if (n == failingAt.load(std::memory_order_relaxed))
             throw std::bad_alloc();
@@ -39,12 +42,14 @@ void FailingAllocations::count(long failing)
     counting.store(false);
     asked.store(0);
     failingAt.store(failing);
+    countingThread = true;
     counting.store(true);
 }
 
 long FailingAllocations::stop()
 {
     counting.store(false);
+    countingThread = false;
     return asked.load();
 }
 
