@@ -2,6 +2,7 @@
 
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
+#include "core/PerThread.h"
 
 #include <QList>
 #include <QRunnable>
@@ -24,16 +25,9 @@
 #ifdef __linux__
 #include <sched.h>
 #endif
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <pthread.h>
 
 namespace {
-
-#if defined(__GLIBC__)
-constexpr int kArenas = 2;
-#endif
 
 // No machine this program meets has more cores than this worth a thread.
 constexpr int kMostThreads = 64;
@@ -97,13 +91,6 @@ QThreadPool& workers()
     static QThreadPool* const pool = [] {
         auto* made = new QThreadPool;
         made->setExpiryTimeout(-1);
-#if defined(__GLIBC__)
-        // The allocator would give each thread a heap of its own, 64 MB of
-        // address space apiece, and keep what the thread freed there; the
-        // pool's threads share the program's few, so that short of address
-        // space a thread still has room to be made, here or in Qt's own pool.
-        mallopt(M_ARENA_MAX, kArenas);
-#endif
         pthread_atfork(nullptr, nullptr, [] { forked.store(true); });
         return made;
     }();
@@ -176,7 +163,9 @@ struct InWork {
 };
 // The stations of the calling thread's last pass, kept while none of them
 // told anything or failed.
-thread_local std::vector<Station> quietStations;
+struct QuietStations {
+    std::vector<Station> stations;
+};
 thread_local bool working = false;
 
 Holder::Holder()
@@ -241,15 +230,22 @@ struct Seat {
             seats().giveBack(number);
     }
 };
-thread_local Seat mySeat;
+// The worker's seat while it runs a pass's stations, 0 elsewhere.
+thread_local int seatNow = 0;
 
 // The worker's seat, taken on its first pass; 0 when every seat is taken
-// (more threads alive than the pool ever holds, while some are ending).
+// (more threads alive than the pool ever holds, while some are ending) or
+// the thread has no memory to note its seat in.
 int workerSeat()
 {
-    if (mySeat.number == 0)
-        mySeat.number = seats().take();
-    return mySeat.number;
+    try {
+        Seat& mine = PerThread<Seat>::mine();
+        if (mine.number == 0)
+            mine.number = seats().take();
+        return mine.number;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
 }
 
 // One spread pass: the stations, in one stretch of neighbours for each
@@ -368,9 +364,11 @@ public:
         int waiting = Waiting;
         if (mine != 0 && state.compare_exchange_strong(waiting, Running, std::memory_order_acq_rel)) {
             working = true;
+            seatNow = mine;
             // The seats beyond the pass's threads share the stretches in turn.
             pass->runStations(1 + (mine - 1) % std::max(1, pass->stretchCount - 1));
             working = false;
+            seatNow = 0;
             const std::lock_guard<std::mutex> lock(pass->mutex);
             pass->finished.fetch_add(1, std::memory_order_release);
             // Told under the lock: the pass may end as soon as it is released.
@@ -443,7 +441,7 @@ bool StationPool::onWorker()
 
 int StationPool::seat()
 {
-    return working ? mySeat.number : 0;
+    return seatNow;
 }
 
 bool StationPool::holdsLogLine(const QString& line)
@@ -476,6 +474,7 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     // The stations of this thread's last pass that told nothing are as new:
     // their storage is taken again. A pass run while this one tells (from a
     // box's own event loop) finds none and makes its own.
+    std::vector<Station>& quietStations = PerThread<QuietStations>::mine().stations;
     pass.stations = std::exchange(quietStations, {});
     if (pass.stations.size() < static_cast<std::size_t>(count))
         pass.stations.resize(static_cast<std::size_t>(count));
@@ -515,7 +514,14 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
             break;
         helper->hand(&pass);
         helpers.push_back(helper);
-        pool.start(helper);
+        // A worker the pool has no memory to queue or start is one whose
+        // thread could not be made: the pass goes on without it and the
+        // threads started before it, already at work on the pass.
+        try {
+            pool.start(helper);
+        } catch (const std::bad_alloc&) {
+            break;
+        }
     }
     // This thread runs every station no other thread has taken: a thread
     // that could not be made or has not started leaves its stations to the

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <new>
 
 namespace {
 
@@ -189,6 +190,9 @@ QString hullFault(Kayak& design, StationPolygonCache* kept)
 {
     PolyKayak& hull = *design.PolyVorn;
     hull.BuildFor(design, kept);
+    // Polygons that could not all be made (out of memory) are no hull.
+    if (hull.polyNum >= 1 && hull.axPoly.size() <= static_cast<std::size_t>(hull.polyNum))
+        return QStringLiteral("The design's hull cannot be computed.");
     for (int j = 1; j <= hull.polyNum; ++j) {
         const PolyXS& polygon = hull.axPoly[static_cast<size_t>(j)];
         const int station = design.XG->axXS.at(static_cast<size_t>(j)).iPoint;
@@ -291,6 +295,13 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
             if (verdict.placeless)
                 FailureReporter::log(QStringLiteral("Design gate: ") + verdict.failures.first());
         }
+    } catch (const std::bad_alloc&) {
+        // Nothing of the design is at fault: the machine is.
+        verdict = Verdict{};
+        verdict.refusal = uncomputable + QStringLiteral(": the computer has no memory left for it. Close other "
+                                                        "programs and try again.");
+        verdict.placeless = true;
+        verdict.saysWhatToDo = true;
     } catch (const std::exception& failure) {
         FailureReporter::log(QStringLiteral("Design gate: ") + QString::fromUtf8(failure.what()));
         verdict.refusal = uncomputable + QStringLiteral(": one of its lines cannot be drawn through the values it "

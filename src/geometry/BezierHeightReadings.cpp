@@ -1,5 +1,6 @@
 #include "geometry/BezierHeightReadings.h"
 
+#include "core/PerThread.h"
 #include "core/math/BezierMath.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ double BezierHeightReadings::heightAt(double E1x, double E1y, double E2x, double
     const auto solve = [&] {
         return MathMethods::rBezierY_FromKnownX(E1x, E1y, E2x, E2y, C1x, C1y, C2x, C2y, station, &ok);
     };
-    thread_local Kept kept;
+    Kept& kept = PerThread<Kept>::mine();
     const SegmentBits key{std::bit_cast<std::uint64_t>(E1x), std::bit_cast<std::uint64_t>(E1y),
                           std::bit_cast<std::uint64_t>(E2x), std::bit_cast<std::uint64_t>(E2y),
                           std::bit_cast<std::uint64_t>(C1x), std::bit_cast<std::uint64_t>(C1y),

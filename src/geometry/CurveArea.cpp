@@ -5,6 +5,7 @@
 #include "core/DesignStoreIndex.h"
 #include "core/GeneralMethods.h"
 #include "core/NowCopy.h"
+#include "core/PerThread.h"
 #include "core/Pref.h"
 #include "core/RealToInt.h"
 #include "core/StationPool.h"
@@ -190,8 +191,7 @@ int CurveArea::leastAreaHoldingAtLeast(const Inputs& curve, double displacement,
 {
     // What the arcs gave is kept only while a reading holds it: the last
     // curve asked about stays held, for the next displacement asked of it.
-    thread_local Readings lastCurve;
-    return leastAreaHoldingAtLeast(curve, displacement, referenceVolume, lastCurve);
+    return leastAreaHoldingAtLeast(curve, displacement, referenceVolume, PerThread<Readings>::mine());
 }
 
 int CurveArea::leastAreaHoldingAtLeast(Inputs in, double displacement, double referenceVolume, Readings& readings)

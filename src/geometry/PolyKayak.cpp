@@ -4,6 +4,7 @@
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/MathMethods.h"
+#include "core/PerThread.h"
 #include "core/StationPool.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -169,8 +171,7 @@ struct Addends {
 
 Addends& keptAddends()
 {
-    thread_local Addends kept;
-    return kept;
+    return PerThread<Addends>::mine();
 }
 
 // Adds each station's addends into the sums, the stations in their order,
@@ -230,7 +231,15 @@ void PolyKayak::CreateThePolys(int lengthMM)
     guarded("CreateThePolys", [&] {
         if (polyNum < 1)
             CalcPolyNum(lengthMM);
-        axPoly.assign(static_cast<std::size_t>(std::max(polyNum, -1) + 1), PolyXS());
+        // No count of polygons without the polygons: short of memory for
+        // them, there are none, as before the first design.
+        try {
+            axPoly.assign(static_cast<std::size_t>(std::max(polyNum, -1) + 1), PolyXS());
+        } catch (const std::bad_alloc&) {
+            axPoly.clear();
+            polyNum = -1;
+            throw;
+        }
     });
 }
 

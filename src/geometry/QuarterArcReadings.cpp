@@ -51,15 +51,42 @@ std::mutex& recordsLock()
     return lock;
 }
 
-// The record kept for the key, as long as some reading still holds it;
-// else one made now and kept from then on. Records no reading holds any
-// more are let go whenever another is kept. A record is made outside the
-// lock (its making may find another record); of two threads that make one
-// at once, the first to keep it gives it to both.
-template <typename Map, typename Make>
-auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> decltype(make())
+// The records of a kind made last, held whether a reading still holds them
+// or not: a design is read with the inputs the design before it was read
+// with (the file the gate judged, opened; the scratch design each judgement
+// of an edit builds, then the design the edit leaves), and finds what that
+// one worked out, where it would work every station out afresh. The
+// records held so are as many as a few designs' curves use.
+template <typename Record, std::size_t N>
+struct Recent {
+    explicit Recent(void (*told)() = nullptr)
+        : onKeep(told)
+    {
+    }
+    std::array<std::shared_ptr<Record>, N> held;
+    std::size_t next = 0;
+    // Told of each record kept (made, and not given up for another
+    // thread's).
+    void (*onKeep)();
+    void keep(const std::shared_ptr<Record>& record)
+    {
+        held[next] = record;
+        next = (next + 1) % N;
+        if (onKeep)
+            onKeep();
+    }
+};
+
+// The record kept for the key, as long as some reading still holds it or
+// it is among the recent ones; else one made now and kept from then on.
+// Records no reading holds any more are let go whenever another is kept. A
+// record is made outside the lock (its making may find another record); of
+// two threads that make one at once, the first to keep it gives it to both.
+template <typename Map, typename Record, std::size_t N, typename Make>
+std::shared_ptr<Record> sharedFor(Map& kept, Recent<Record, N>& recent, const typename Map::key_type& key,
+                                  Make make)
 {
-    const auto keptNow = [&kept, &key]() -> decltype(make()) {
+    const auto keptNow = [&kept, &key]() -> std::shared_ptr<Record> {
         const auto found = kept.find(key);
         return found != kept.end() ? found->second.lock() : nullptr;
     };
@@ -74,11 +101,13 @@ auto sharedFor(Map& kept, const typename Map::key_type& key, Make make) -> declt
         return record;
     std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
     kept[key] = made;
+    recent.keep(made);
     return made;
 }
 
 std::atomic<int> twinCount{0};
 std::atomic<int> stationRecordCount{0};
+std::atomic<long> stationRecordsKept{0};
 
 }  // namespace
 
@@ -161,11 +190,18 @@ int QuarterArcReadings::stationRecordsAlive()
     return stationRecordCount.load(std::memory_order_relaxed);
 }
 
+long QuarterArcReadings::stationRecordsMade()
+{
+    return stationRecordsKept.load(std::memory_order_relaxed);
+}
+
 std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(const Bisection& bisection,
                                                                              const QuarterArc& arc)
 {
     static std::map<Bisection, std::weak_ptr<Stations>> kept;
-    return sharedFor(kept, bisection, [&arc, &bisection] {
+    static Recent<Stations, kRecentStationRecords> recent(
+        [] { stationRecordsKept.fetch_add(1, std::memory_order_relaxed); });
+    return sharedFor(kept, recent, bisection, [&arc, &bisection] {
         auto made = std::make_shared<Stations>();
         made->levelStations.assign(kLevelNodes, kUnknown);
         made->levelShares = levelSharesFor(Share::Station, arc.stationFactor, bisection[5]);
@@ -183,7 +219,8 @@ std::shared_ptr<QuarterArcReadings::LevelShares> QuarterArcReadings::levelShares
                                                                                    std::uint64_t tStart)
 {
     static std::map<std::tuple<Share, int, std::uint64_t>, std::weak_ptr<LevelShares>> kept;
-    return sharedFor(kept, std::make_tuple(share, factor, tStart),
+    static Recent<LevelShares, 16> recent;
+    return sharedFor(kept, recent, std::make_tuple(share, factor, tStart),
                      [] { return std::make_shared<LevelShares>(kLevelNodes, kUnknown); });
 }
 
@@ -191,7 +228,8 @@ std::shared_ptr<QuarterArcReadings::Shares> QuarterArcReadings::sharesFor(const 
                                                                          int valueFactor, std::size_t count)
 {
     static std::map<std::pair<Bisection, int>, std::weak_ptr<Shares>> kept;
-    return sharedFor(kept, std::make_pair(bisection, valueFactor),
+    static Recent<Shares, kRecentStationRecords> recent;
+    return sharedFor(kept, recent, std::make_pair(bisection, valueFactor),
                      [count] { return std::make_shared<Shares>(count, kUnknown); });
 }
 
@@ -203,20 +241,28 @@ void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int ma
                            bits(tolerance),
                            static_cast<std::uint64_t>(maxEvaluations),
                            bits(tStart)};
+    // The records are found first and held only once all of them are: a
+    // record that cannot be made (out of memory) leaves the readings holding
+    // what they held, never the new inputs without their records.
     if (holding && wanted == bisection) {
         if (arc.valueFactor != valueFactor) {
+            auto sharesNow = sharesFor(bisection, arc.valueFactor, stations->parameters.size());
+            auto valueLevelSharesNow = levelSharesFor(Share::Value, arc.valueFactor, bisection[5]);
+            shares = std::move(sharesNow);
+            valueLevelShares = std::move(valueLevelSharesNow);
             valueFactor = arc.valueFactor;
-            shares = sharesFor(bisection, valueFactor, stations->parameters.size());
-            valueLevelShares = levelSharesFor(Share::Value, valueFactor, bisection[5]);
         }
         return;
     }
-    holding = true;
+    auto stationsNow = stationsFor(wanted, arc);
+    auto sharesNow = sharesFor(wanted, arc.valueFactor, stationsNow->parameters.size());
+    auto valueLevelSharesNow = levelSharesFor(Share::Value, arc.valueFactor, wanted[5]);
+    stations = std::move(stationsNow);
+    shares = std::move(sharesNow);
+    valueLevelShares = std::move(valueLevelSharesNow);
     bisection = wanted;
     valueFactor = arc.valueFactor;
-    stations = stationsFor(bisection, arc);
-    shares = sharesFor(bisection, valueFactor, stations->parameters.size());
-    valueLevelShares = levelSharesFor(Share::Value, valueFactor, bisection[5]);
+    holding = true;
 }
 
 double QuarterArcReadings::stationAtNode(const QuarterArc& arc, std::size_t node, double t)

@@ -1,5 +1,6 @@
 #include "geometry/SectionSolveMemo.h"
 
+#include "core/PerThread.h"
 #include "core/ToldCounter.h"
 #include "geometry/CrossSection.h"
 #include "geometry/StationPolygonCache.h"
@@ -33,8 +34,7 @@ using Slot = std::array<std::optional<Kept>, 2>;
 // The slots of this thread, as many as the stations solved so far need.
 std::vector<Slot>& ownSolves()
 {
-    thread_local std::vector<Slot> kept;
-    return kept;
+    return PerThread<std::vector<Slot>>::mine();
 }
 
 thread_local int solves = 0;

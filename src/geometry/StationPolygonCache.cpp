@@ -1,6 +1,7 @@
 #include "geometry/StationPolygonCache.h"
 
 #include "core/ToldCounter.h"
+#include "core/PerThread.h"
 #include "geometry/CrossSection.h"
 
 #include <algorithm>
@@ -43,8 +44,7 @@ struct Spare {
 
 Spare& spareOfThisThread()
 {
-    thread_local Spare spare;
-    return spare;
+    return PerThread<Spare>::mine();
 }
 
 }  // namespace

@@ -393,12 +393,13 @@ int allocatorHeaps()
     return heaps;
 }
 
-// Passes at eight threads whose stations allocate, as the hull's do: 0 when
-// the allocator then keeps no more than two heaps, the program's and one
-// the pool's threads share.
-[[noreturn]] void passesThatAllocate()
+// Passes at eight threads whose stations allocate, as the hull's do, in a
+// program that let the allocator keep `heaps` heaps as it started: 0 when
+// the allocator then keeps no more than those.
+[[noreturn]] void passesThatAllocate(int most)
 {
     alarm(30);
+    mallopt(M_ARENA_MAX, most);
     StationPool::setThreads(8);
     for (int pass = 0; pass < 20; ++pass) {
         StationPool::forEach(400, [](int i) {
@@ -407,18 +408,22 @@ int allocatorHeaps()
         });
     }
     const int heaps = allocatorHeaps();
-    std::_Exit(heaps >= 1 && heaps <= 2 ? 0 : 20 + std::min(heaps, 50));
+    std::_Exit(heaps >= 1 && heaps <= most ? 0 : 20 + std::min(heaps, 50));
 }
 
 // Each thread given a heap of its own holds 64 MB of address space and what
-// it freed there: the pool's threads share one, so that a process short of
-// address space still has room to make a thread, its own or Qt's, whose
-// pool loses the job of a thread it cannot make. A process of its own, so
-// that no heap made before counts.
-TEST(StationPool, ThePoolsThreadsShareOneHeap)
+// it freed there: the program lets its threads share two as it starts, so
+// that a process short of address space still has room to make a thread,
+// its own or Qt's, whose pool loses the job of a thread it cannot make. The
+// setting is the program's: the pool keeps to two as to one and changes
+// neither. A process of its own for each, so that no heap made before
+// counts.
+TEST(StationPool, ThePoolsThreadsShareTheHeapsTheProgramAllows)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(passesThatAllocate(), ::testing::ExitedWithCode(0), "");
+    for (const int most : {2, 1}) {
+        EXPECT_EXIT(passesThatAllocate(most), ::testing::ExitedWithCode(0), "") << most << " heaps allowed";
+    }
 }
 
 TEST(StationPool, TheCountSetIsTheCountUsedAndNoneGivesTheDefaultBack)

@@ -2,6 +2,7 @@
 
 #include "core/StationPool.h"
 #include "core/math/Angles.h"
+#include "support/FailingAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <numeric>
 #include <random>
 #include <string>
@@ -249,21 +251,168 @@ TEST(QuarterArcReadingsTwins, APoolThreadsTwinsGoWithTheReadingsTheyStandFor)
 
 // What a thread worked out for a curve every thread reads: the curves read
 // with the same inputs on every pool thread hold one record of their
-// bisections between them, not one a thread, and it goes with the last of
-// them.
+// bisections between them, not one a thread. Once they are gone it stays
+// for the next curves read with those inputs, which make none of their own,
+// until as many records have been made after it as are kept so; no more
+// than those stay when no reading holds them.
 TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
 {
     ArcRead r = arcReads().front();
     // Inputs no other reading holds.
     r.arc.endStation += 0.375;
     const int before = QuarterArcReadings::stationRecordsAlive();
+    const long madeBefore = QuarterArcReadings::stationRecordsMade();
     StationPool::setThreads(4);
-    {
+    for (int round = 0; round < 2; ++round) {
         std::vector<QuarterArcReadings> curves(8);
         readOnThePoolsThreads(curves, r);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before + 1);
+        // One record for every thread, and the first round's is the
+        // second's.
+        EXPECT_EQ(QuarterArcReadings::stationRecordsMade(), madeBefore + 1) << "round " << round;
+        EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + 1) << "round " << round;
     }
     StationPool::setThreads(0);
-    EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before);
+    // Records of other inputs, each let go as soon as read, push it out:
+    // those kept so, and those readings still hold, stay.
+    const int kept = static_cast<int>(QuarterArcReadings::kRecentStationRecords);
+    for (int other = 0; other < 2 * kept; ++other) {
+        QuarterArcReadings readings;
+        ArcRead o = r;
+        o.arc.endStation += 1 + other;
+        readings.valueAtStation(o.arc, 300, o.tolerance, o.cap, o.tStart);
+    }
+    EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + kept);
+}
+
+namespace {
+
+// Short arcs as the hull's lines read them, one of them from a later start
+// and one read for two value factors, and the same arcs once edited.
+std::vector<ArcRead> shortArcs(double shift)
+{
+    const double step = Angles::kHalfPi / 100;
+    return {
+        {"waterline bow", QuarterArc(200 + shift, 10, 560, 265, 145, 35), 0.01, 21, 0.0},
+        {"waterline bow, other value factor", QuarterArc(200 + shift, 10, 560, 265, 145, 36), 0.01, 21, 0.0},
+        {"rocker stern from step 14", QuarterArc(980 + shift, 0, 700, 120, 120, 55), 0.01, 20, 14 * step},
+        {"area bow", QuarterArc(200 + shift, 0, 480, 51000, 91, 26), 0.5, 20, 0.0},
+    };
+}
+
+constexpr int kFirstStation = 150;
+constexpr int kLastStation = 1030;
+
+// One pass over the arcs: each read whole in one walk, then station by
+// station, on the calling thread or with the stations spread over the
+// pool's threads; the values by arc and station.
+std::vector<double> readingPass(std::vector<QuarterArcReadings>& curves, const std::vector<ArcRead>& arcs,
+                                bool spread)
+{
+    const int stations = kLastStation - kFirstStation + 1;
+    std::vector<double> values(arcs.size() * static_cast<std::size_t>(stations));
+    const auto readStation = [&](int i) {
+        for (std::size_t a = 0; a < arcs.size(); ++a) {
+            const ArcRead& r = arcs[a];
+            values[a * static_cast<std::size_t>(stations) + static_cast<std::size_t>(i)] =
+                curves[a].valueAtStation(r.arc, kFirstStation + i, r.tolerance, r.cap, r.tStart);
+        }
+    };
+    for (std::size_t a = 0; a < arcs.size(); ++a) {
+        const ArcRead& r = arcs[a];
+        curves[a].readStations(r.arc, kFirstStation, kLastStation, r.tolerance, r.cap, r.tStart);
+    }
+    if (spread) {
+        StationPool::forEach(stations, readStation);
+    } else {
+        for (int i = 0; i < stations; ++i)
+            readStation(i);
+    }
+    return values;
+}
+
+std::vector<double> solvedValues(const std::vector<ArcRead>& arcs)
+{
+    std::vector<double> values;
+    for (const ArcRead& r : arcs) {
+        for (int station = kFirstStation; station <= kLastStation; ++station)
+            values.push_back(r.arc.solve(station, r.tolerance, r.cap, r.tStart).value);
+    }
+    return values;
+}
+
+// The first arc and station whose value is not the solve's, or "".
+std::string firstDifference(const std::vector<double>& read, const std::vector<double>& solved,
+                            const std::vector<ArcRead>& arcs)
+{
+    const std::size_t stations = kLastStation - kFirstStation + 1;
+    for (std::size_t k = 0; k < solved.size(); ++k) {
+        if (bits(read[k]) != bits(solved[k]))
+            return arcs[k / stations].name + " at " + std::to_string(kFirstStation + int(k % stations));
+    }
+    return {};
+}
+
+}  // namespace
+
+// A machine out of memory: whichever allocation of a pass fails, the pass
+// is refused whole (std::bad_alloc) or gives the solve's values, and the
+// readings then read the new arcs and the ones they held before as the
+// solve gives them. On the calling thread and over the pool's threads; the
+// readings held the arcs before an edit, and readings of other edits alive
+// beside them hold the records the edits share throughout.
+TEST(QuarterArcReadingsOutOfMemory, AFailedAllocationAnywhereInAPassLeavesEveryReadAsTheSolves)
+{
+    const std::vector<ArcRead> before = shortArcs(0.0);
+    const std::vector<ArcRead> after = shortArcs(7.0);
+    const std::vector<double> solvedBefore = solvedValues(before);
+    StationPool::setThreads(4);
+    for (const bool spread : {false, true}) {
+        for (const bool alsoHeld : {false, true}) {
+            const auto fresh = [&] {
+                std::vector<QuarterArcReadings> curves(before.size());
+                readingPass(curves, before, spread);
+                return curves;
+            };
+            std::vector<QuarterArcReadings> beside(alsoHeld ? before.size() : 0);
+            if (alsoHeld)
+                readingPass(beside, after, spread);
+            long allocations = 0;
+            {
+                std::vector<QuarterArcReadings> curves = fresh();
+                FailingAllocations::count();
+                readingPass(curves, after, spread);
+                allocations = FailingAllocations::stop();
+            }
+            if (!alsoHeld) {
+                ASSERT_GT(allocations, 0);
+            }
+            // A spread pass's allocations come in no fixed order: a few
+            // more than counted are failed too.
+            for (long n = 1; n <= allocations + (spread ? 8 : 1); ++n) {
+                const std::string where = std::string(spread ? "spread" : "on one thread") +
+                                          (alsoHeld ? ", records held beside" : "") + ", allocation " +
+                                          std::to_string(n) + " of " + std::to_string(allocations);
+                // Edited inputs of their own, whose records none of the
+                // records kept lately holds.
+                const std::vector<ArcRead> edited = shortArcs(7.0 + static_cast<double>(n) / 1024);
+                const std::vector<double> solvedEdited = solvedValues(edited);
+                std::vector<QuarterArcReadings> curves = fresh();
+                std::vector<double> read;
+                FailingAllocations::count(n);
+                try {
+                    read = readingPass(curves, edited, spread);
+                } catch (const std::bad_alloc&) {
+                    read.clear();
+                }
+                FailingAllocations::stop();
+                if (!read.empty()) {
+                    ASSERT_EQ(firstDifference(read, solvedEdited, edited), "") << where;
+                }
+                ASSERT_EQ(firstDifference(readingPass(curves, edited, spread), solvedEdited, edited), "") << where;
+                ASSERT_EQ(firstDifference(readingPass(curves, before, spread), solvedBefore, before), "") << where;
+            }
+        }
+    }
+    StationPool::setThreads(0);
 }

@@ -99,7 +99,9 @@ struct Design {
     }
     void store(int index, int value) { kayak.kayakCore->nowInts(fixtureWrite()).set2(index, value); }
     XsecGroup& group() { return *kayak.XG; }
-    CrossSection& at(int k) { return kayak.XG->axXS[static_cast<size_t>(k)]; }
+    // Past the sections there are (none made, short of memory) a failure,
+    // not a read beyond them.
+    CrossSection& at(int k) { return kayak.XG->axXS.at(static_cast<size_t>(k)); }
 
     ScriptedDialogService dialogs;
     Kayak kayak;

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <malloc.h>
+#include <sys/resource.h>
+
 namespace {
 // Removed by tearDown alone, never by a destructor at exit: a child process
 // that a test forks and that exits normally must not take the parent's folder
@@ -30,6 +34,31 @@ public:
 };
 
 }  // namespace
+
+void TestEnvironment::setUpAllocator()
+{
+    // The threads share two heaps, as the program sets them at its start.
+    mallopt(M_ARENA_MAX, 2);
+    // A bounded address space (a machine short of memory, as some tests make
+    // it) keeps the allocator's own steps: one of those below would take the
+    // room the program needs to start.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return;
+    // Every case builds and drops whole designs and windows: freed memory is
+    // kept for the next one rather than handed back to the system and faulted
+    // in again page by page.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+}
+
+int TestEnvironment::outOfMemory()
+{
+    std::fputs("The test program ran out of memory outside its tests: it ends without running them all.\n",
+               stderr);
+    return 3;
+}
 
 void TestEnvironment::setUp()
 {

@@ -9,6 +9,13 @@
 class TestEnvironment {
 public:
     static void setUp();
+    // The allocator as the test programs use it, called first thing in
+    // their mains: the program's own setting, and where the address space
+    // has room for them, generous steps of the heap.
+    static void setUpAllocator();
+    // Tells that the program ran out of memory outside any test (its
+    // application object could not be made): the program's result.
+    static int outOfMemory();
     static void tearDown();
     // The temporary home folder.
     static QString home();

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
+#include <new>
+
 
 namespace {
 
@@ -51,17 +52,12 @@ private:
 
 int main(int argc, char** argv)
 {
-    // Every case builds and drops whole designs and windows: freed memory is
-    // kept for the next one rather than handed back to the system and faulted
-    // in again page by page.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    TestEnvironment::setUpAllocator();
     TestEnvironment::setUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int result = 0;
     const bool bitIdentityAlone = BitIdentity::askedFor(argc, argv);
-    {
+    try {
         // The program's own guard, so a test sees what the user would.
         GuardedApplication application(argc, argv);
         PixelFont::applyToApplication();
@@ -72,6 +68,9 @@ int main(int argc, char** argv)
         ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedFailureBoxes);
         result = RUN_ALL_TESTS();
         DialogService::install(nullptr);
+    } catch (const std::bad_alloc&) {
+        DialogService::install(nullptr);
+        result = TestEnvironment::outOfMemory();
     }
     // After the application object, so nothing it leaves behind writes into
     // the folder once it is gone.

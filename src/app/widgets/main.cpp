@@ -11,6 +11,11 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <new>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -24,37 +29,55 @@ bool displayAvailable()
 
 int main(int argc, char* argv[])
 {
+#if defined(__GLIBC__)
+    // Before any thread: the allocator would give each thread a heap of its
+    // own, 64 MB of address space apiece, and keep what the thread freed
+    // there. The threads of the station pool and of Qt share two, so that
+    // short of address space a thread still has room to be made.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     if (!displayAvailable()) {
         std::fprintf(stderr,
                      "HalvorenLT needs a graphical display: no DISPLAY or WAYLAND_DISPLAY is set.\n"
                      "Run it from a desktop session (or under Xvfb).\n");
         return 1;
     }
-    GuardedApplication application(argc, argv);
-    QApplication::setApplicationName(QLatin1String(AppFolders::applicationName));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    PixelFont::applyToApplication();
-
-    WidgetDialogService dialogs;
-    DialogService::install(&dialogs);
-    WidgetDesignFileChooser chooser;
-    DesignFileChooser::install(&chooser);
-    WidgetRecordListWindows listWindows;
-    RecordListWindows::install(&listWindows);
-
-    // The start routine: the design file types, the application object (its
-    // Open event creates the shared objects before any window exists), the
-    // menu actions with their commands, then the start window.
-    FileTypes::registerTypes();
+    // Short of memory as it starts (or in what its guard does not reach), the
+    // program ends saying so.
     int result = 0;
-    {
-        App app;
-        AppShell shell(app);
-        shell.createDefaultWindow();
-        result = QApplication::exec();
+    try {
+        GuardedApplication application(argc, argv);
+        QApplication::setApplicationName(QLatin1String(AppFolders::applicationName));
+        QApplication::setApplicationVersion(QStringLiteral("1.0"));
+        PixelFont::applyToApplication();
+
+        WidgetDialogService dialogs;
+        DialogService::install(&dialogs);
+        WidgetDesignFileChooser chooser;
+        DesignFileChooser::install(&chooser);
+        WidgetRecordListWindows listWindows;
+        RecordListWindows::install(&listWindows);
+
+        // The start routine: the design file types, the application object (its
+        // Open event creates the shared objects before any window exists), the
+        // menu actions with their commands, then the start window.
+        FileTypes::registerTypes();
+        {
+            App app;
+            AppShell shell(app);
+            shell.createDefaultWindow();
+            result = QApplication::exec();
+        }
+        RecordListWindows::install(nullptr);
+        DesignFileChooser::install(nullptr);
+        DialogService::install(nullptr);
+    } catch (const std::bad_alloc&) {
+        RecordListWindows::install(nullptr);
+        DesignFileChooser::install(nullptr);
+        DialogService::install(nullptr);
+        std::fprintf(stderr, "HalvorenLT ran out of memory and has to close. Close other programs and start "
+                             "it again.\n");
+        return 1;
     }
-    RecordListWindows::install(nullptr);
-    DesignFileChooser::install(nullptr);
-    DialogService::install(nullptr);
     return result;
 }

@@ -1,12 +1,16 @@
 #include "geometry/outline/OutlineReport.h"
 
 #include "core/FailureReporter.h"
+#include "core/PerThread.h"
 
 namespace {
 // Each thread samples in its own pass.
 thread_local int depth = 0;
-thread_local QString kept;
 thread_local int keptCount = 0;
+// The first failure of the thread's pass, told as it ends.
+struct Kept {
+    QString text;
+};
 }  // namespace
 
 namespace OutlineReport {
@@ -18,7 +22,7 @@ void failure(const QString& text)
         return;
     }
     if (keptCount == 0)
-        kept = text;
+        PerThread<Kept>::mine().text = text;
     ++keptCount;
 }
 
@@ -31,6 +35,7 @@ Pass::~Pass()
 {
     if (--depth > 0 || keptCount == 0)
         return;
+    QString& kept = PerThread<Kept>::mine().text;
     const QString text = kept;
     const int count = keptCount;
     kept.clear();
