@@ -12,10 +12,17 @@
 // lets the time pass (emitting its timeout, as WindowDrive::passTime and
 // settle do). What a window shows before its timers fire is then what a
 // test reads, however long the machine took to get there. Timers of no
-// window (QTest's waits, Qt's own) run on as ever.
+// window (QTest's waits, Qt's own) run on as ever. Made for one control, it
+// holds that control's own timers only (an arrow's repeat while a click of
+// a user's hand lasts, however slowly the machine brings the release).
 class HeldTimers : public QObject {
 public:
     HeldTimers() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit HeldTimers(const QObject* within)
+        : within(within)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~HeldTimers() override { QCoreApplication::instance()->removeEventFilter(this); }
     HeldTimers(const HeldTimers&) = delete;
     HeldTimers& operator=(const HeldTimers&) = delete;
@@ -39,9 +46,12 @@ protected:
         if (event->type() != QEvent::Timer || !qobject_cast<QTimer*>(watched))
             return false;
         for (QObject* owner = watched->parent(); owner; owner = owner->parent()) {
-            if (owner->isWidgetType())
+            if (within ? owner == within : owner->isWidgetType())
                 return true;
         }
         return false;
     }
+
+private:
+    const QObject* within = nullptr;
 };
