@@ -17,13 +17,28 @@
 // a user's hand lasts, however slowly the machine brings the release).
 class HeldTimers : public QObject {
 public:
-    HeldTimers() { QCoreApplication::instance()->installEventFilter(this); }
+    HeldTimers()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        ++living();
+    }
     explicit HeldTimers(const QObject* within)
         : within(within)
     {
         QCoreApplication::instance()->installEventFilter(this);
+        ++living();
     }
-    ~HeldTimers() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~HeldTimers() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        --living();
+    }
+
+    // True while timers are held. A held timer whose time came has had its
+    // tick dropped when the events were handled, and the clock has armed it
+    // for a whole interval more: who lets the time pass reads when it falls
+    // due before the waiting events are handled.
+    static bool holding() { return living() > 0; }
     HeldTimers(const HeldTimers&) = delete;
     HeldTimers& operator=(const HeldTimers&) = delete;
 
@@ -53,5 +68,11 @@ protected:
     }
 
 private:
+    static int& living()
+    {
+        static int count = 0;
+        return count;
+    }
+
     const QObject* within = nullptr;
 };

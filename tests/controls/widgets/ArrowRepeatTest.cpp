@@ -97,19 +97,33 @@ TEST(ArrowRepeat, AClickIsOneStepAndAHeldArrowStepsAfterEachStepEnds)
         // The user's time passes up to `until`: each repeat fires when it
         // falls due, its wait counted from when it was armed, which the
         // wall clock tells against the end of the step before it (so the
-        // time the machine takes to come back here counts for neither).
+        // time the machine takes to come back here counts for neither). It
+        // is read before the waiting events are handled: a tick they drop
+        // arms the repeat for a whole interval more.
+        int seenId = 0;
+        qint64 seenDue = 0;
+        const auto dueNow = [&] {
+            if (repeat->timerId() != seenId) {
+                const qint64 armedBeforeStepEnded =
+                    qint64(repeat->interval() - repeat->remainingTime()) - sinceStepEnded.elapsed();
+                seenId = repeat->timerId();
+                seenDue = now + repeat->interval() - std::max<qint64>(0, armedBeforeStepEnded);
+            }
+            return seenDue;
+        };
         const auto passTime = [&](qint64 until) {
             for (int round = 0; round < 1000; ++round) {
+                if (repeat->isActive())
+                    dueNow();
                 QCoreApplication::processEvents();
                 if (!repeat->isActive())
                     break;
-                const qint64 armedBeforeStepEnded =
-                    qint64(repeat->interval() - repeat->remainingTime()) - sinceStepEnded.elapsed();
-                const qint64 due = now + repeat->interval() - std::max<qint64>(0, armedBeforeStepEnded);
+                const qint64 due = dueNow();
                 if (due > until)
                     break;
                 now = std::max(now, due);
                 repeat->stop();
+                seenId = 0;
                 QMetaObject::invokeMethod(repeat, "timeout");
             }
             now = std::max(now, until);
