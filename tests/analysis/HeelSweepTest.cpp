@@ -4,6 +4,7 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -222,7 +223,8 @@ TEST(StabilityCalc, TheWorkersMessagesComeWithItsEndOnTheCallersThread)
                      });
     ASSERT_TRUE(calc.startSweep(inputs));
     EXPECT_FALSE(calc.startSweep(boxSweep()));
-    for (int i = 0; i < 500 && endedOn == nullptr; ++i) {
+    // Waits for the sweep to end, however slow the machine.
+    for (const QDeadlineTimer ceiling(60000); !ceiling.hasExpired() && endedOn == nullptr;) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }
@@ -271,7 +273,8 @@ TEST(StabilityCalc, AnyFailureOnTheWorkerEndsItsSweepAsFailed)
                              outcome = o;
                          });
         ASSERT_TRUE(calc.startSweep(boxSweep()));
-        for (int i = 0; i < 500 && endedOn == nullptr; ++i) {
+        // Waits for the sweep to end, however slow the machine.
+        for (const QDeadlineTimer ceiling(60000); !ceiling.hasExpired() && endedOn == nullptr;) {
             QCoreApplication::processEvents();
             QThread::msleep(5);
         }
@@ -284,7 +287,8 @@ TEST(StabilityCalc, AnyFailureOnTheWorkerEndsItsSweepAsFailed)
         QObject::disconnect(failAt3);
         endedOn = nullptr;
         ASSERT_TRUE(calc.startSweep(boxSweep()));
-        for (int i = 0; i < 500 && endedOn == nullptr; ++i) {
+        // Waits for the sweep to end, however slow the machine.
+        for (const QDeadlineTimer ceiling(60000); !ceiling.hasExpired() && endedOn == nullptr;) {
             QCoreApplication::processEvents();
             QThread::msleep(5);
         }

@@ -15,6 +15,7 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -180,7 +181,8 @@ TEST(TwoDesignsAtOnce, EditsFromTwoThreadsBesideASweepGiveTheFiguresOfEachAlone)
     std::thread two([&] { secondAtOnce = editsOf(second); });
     one.join();
     two.join();
-    for (int i = 0; i < 2000 && !ended; ++i) {
+    // Waits for both to end, however slow the machine.
+    for (const QDeadlineTimer ceiling(60000); !ceiling.hasExpired() && !ended;) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }

@@ -12,11 +12,33 @@
 // lets the time pass (emitting its timeout, as WindowDrive::passTime and
 // settle do). What a window shows before its timers fire is then what a
 // test reads, however long the machine took to get there. Timers of no
-// window (QTest's waits, Qt's own) run on as ever.
+// window (QTest's waits, Qt's own) run on as ever. Made for one control, it
+// holds that control's own timers only (an arrow's repeat while a click of
+// a user's hand lasts, however slowly the machine brings the release).
 class HeldTimers : public QObject {
 public:
-    HeldTimers() { QCoreApplication::instance()->installEventFilter(this); }
-    ~HeldTimers() override { QCoreApplication::instance()->removeEventFilter(this); }
+    HeldTimers()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        ++living();
+    }
+    explicit HeldTimers(const QObject* within)
+        : within(within)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        ++living();
+    }
+    ~HeldTimers() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        --living();
+    }
+
+    // True while timers are held. A held timer whose time came has had its
+    // tick dropped when the events were handled, and the clock has armed it
+    // for a whole interval more: who lets the time pass reads when it falls
+    // due before the waiting events are handled.
+    static bool holding() { return living() > 0; }
     HeldTimers(const HeldTimers&) = delete;
     HeldTimers& operator=(const HeldTimers&) = delete;
 
@@ -39,9 +61,18 @@ protected:
         if (event->type() != QEvent::Timer || !qobject_cast<QTimer*>(watched))
             return false;
         for (QObject* owner = watched->parent(); owner; owner = owner->parent()) {
-            if (owner->isWidgetType())
+            if (within ? owner == within : owner->isWidgetType())
                 return true;
         }
         return false;
     }
+
+private:
+    static int& living()
+    {
+        static int count = 0;
+        return count;
+    }
+
+    const QObject* within = nullptr;
 };

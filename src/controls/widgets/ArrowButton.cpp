@@ -6,6 +6,7 @@
 
 ArrowButton::ArrowButton(Qt::ArrowType type, QWidget* parent)
     : QToolButton(parent)
+    , repeat_(this)
 {
     setArrowType(type);
     // The button's own repeat is timed from the press, so a long step would

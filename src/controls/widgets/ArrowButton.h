@@ -30,5 +30,6 @@ private:
     // down whose release went elsewhere is let go here.
     bool stillHeld();
 
+    // A child of the button, so that it is among its window's timers.
     QTimer repeat_;
 };

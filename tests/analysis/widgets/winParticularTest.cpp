@@ -1,4 +1,5 @@
 #include "DesignTexts.h"
+#include "app/widgets/WindowDrive.h"
 #include "support/DesignWriteFixture.h"
 #include "analysis/widgets/winParticular.h"
 
@@ -119,7 +120,7 @@ TEST_F(ParticularWindow, ClosingBeforeTheTimerReleasesThePolygonsAndBuildsNone)
     w->close();
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(app.Vorn->PolyVorn->polyNum, -1);
-    QTest::qWait(700);
+    WindowDrive::passTime(700);
     EXPECT_EQ(app.Vorn->PolyVorn->polyNum, -1) << "the volume step never ran";
     EXPECT_TRUE(app.Vorn->PolyVorn->axPoly.empty());
 }

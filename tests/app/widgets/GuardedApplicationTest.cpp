@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -29,35 +30,53 @@ class ProbeWindow : public QWidget {
     Q_OBJECT
 };
 
-// Records every failure box and keeps it open a while, the way a user takes
-// a moment to answer it: the event loop runs on meanwhile.
+// Records every failure box. When `whileOpen` is set, it runs while a box
+// is open, the way the event loop runs on while a user takes a moment to
+// answer it.
 class SlowlyAnswered final : public DialogService {
 public:
-    explicit SlowlyAnswered(int openMs) : openMs(openMs) { DialogService::install(this); }
+    SlowlyAnswered() { DialogService::install(this); }
     ~SlowlyAnswered() override { DialogService::install(nullptr); }
 
     void showMessage(const QString& text, MessageKind kind) override
     {
         if (kind == MessageKind::Failure)
             failures.append(text);
-        if (openMs > 0)
-            QTest::qWait(openMs);
+        if (whileOpen && !open) {
+            open = true;
+            whileOpen();
+            open = false;
+        }
     }
     void runQuestion(Question) override {}
     void beep() override {}
 
     QStringList failures;
+    std::function<void()> whileOpen;
 
 private:
-    int openMs;
+    bool open = false;
 };
 
 // A timer of the window that fails at every tick with the text the test sets.
+// Its ticks come from the test, not the clock: each one a timer event
+// delivered through the application as the clock delivers it, so a slow
+// machine makes neither more nor fewer of them.
 struct FailingTimer {
     explicit FailingTimer(QWidget* window) : timer(new QTimer(window))
     {
-        timer->setInterval(10);
+        // Armed, but the clock never brings a tick within a test.
+        timer->setInterval(std::chrono::hours(1));
         QObject::connect(timer, &QTimer::timeout, timer, [this] { throw std::runtime_error(text.toStdString()); });
+    }
+    // The timer's next ticks, as many as `count` (a one-shot timer has one).
+    void tick(int count = 5)
+    {
+        for (int i = 0; i < count && timer->isActive(); ++i) {
+            QTimerEvent event(timer->timerId());
+            QCoreApplication::sendEvent(timer, &event);
+        }
+        QApplication::processEvents();
     }
     QTimer* timer;
     QString text = QStringLiteral("the same failure");
@@ -74,25 +93,27 @@ std::string boxes(const SlowlyAnswered& dialogs)
 TEST(GuardedApplication, ARepeatedFailureIsShownOnceUntilItsWindowOpensAgain)
 {
     ASSERT_NE(dynamic_cast<GuardedApplication*>(qApp), nullptr);
-    for (const int openMs : {0, 600}) {
-        SCOPED_TRACE(testing::Message() << "each box answered after " << openMs << " ms");
-        SlowlyAnswered dialogs(openMs);
+    for (const bool ticksWhileOpen : {false, true}) {
+        SCOPED_TRACE(ticksWhileOpen ? "the timer ticks on while each box is open" : "each box answered at once");
+        SlowlyAnswered dialogs;
         ProbeWindow window;
         window.show();
         FailingTimer failing(&window);
+        if (ticksWhileOpen)
+            dialogs.whileOpen = [&] { failing.tick(); };
         failing.timer->start();
-        QTest::qWait(300);
+        failing.tick();
         EXPECT_EQ(boxes(dialogs), "Exception: ProbeWindow Timer");
 
         // Another text from the same timer is another failure.
         failing.text = QStringLiteral("another failure");
-        QTest::qWait(300);
+        failing.tick();
         EXPECT_EQ(dialogs.failures.size(), 2) << boxes(dialogs);
 
         // Opened again, the window shows its failure anew, once.
         window.hide();
         window.show();
-        QTest::qWait(300);
+        failing.tick();
         EXPECT_EQ(dialogs.failures.size(), 3) << boxes(dialogs);
         failing.timer->stop();
         EXPECT_EQ(dialogs.failures.last(), QStringLiteral("Exception: ProbeWindow Timer"));
@@ -104,7 +125,7 @@ TEST(GuardedApplication, ARepeatedFailureIsShownOnceUntilItsWindowOpensAgain)
 // by one of its controls; an object that belongs to no window names itself.
 TEST(GuardedApplication, AFailureNamesTheWindowWhoseHandlerFailed)
 {
-    SlowlyAnswered dialogs(0);
+    SlowlyAnswered dialogs;
     ProbeWindow window;
     auto* button = new QPushButton(&window);
     auto* helper = new QObject(button);
@@ -128,7 +149,7 @@ TEST(GuardedApplication, AFailureNamesTheWindowWhoseHandlerFailed)
         dialogs.failures.clear();
         QMetaObject::invokeMethod(
             c.receiver, [] { throw std::runtime_error("one-shot slot failed"); }, Qt::QueuedConnection);
-        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(boxes(dialogs), c.expected);
     }
 
@@ -136,7 +157,7 @@ TEST(GuardedApplication, AFailureNamesTheWindowWhoseHandlerFailed)
     FailingTimer failing(&window);
     failing.timer->setSingleShot(true);
     failing.timer->start();
-    QTest::qWait(50);
+    failing.tick();
     EXPECT_EQ(boxes(dialogs), "Exception: ProbeWindow Timer");
 }
 
@@ -144,7 +165,7 @@ TEST(GuardedApplication, AFailureNamesTheWindowWhoseHandlerFailed)
 // or chooses a failing menu item again sees the box each time.
 TEST(GuardedApplication, EveryFailingUserActionShowsItsBox)
 {
-    SlowlyAnswered dialogs(0);
+    SlowlyAnswered dialogs;
     ProbeWindow window;
     auto* button = new QPushButton(QStringLiteral("Go"), &window);
     auto* field = new QLineEdit(&window);
@@ -186,7 +207,7 @@ TEST(GuardedApplication, EveryFailingUserActionShowsItsBox)
 // again; a window's timer waits for its window to open again.
 TEST(GuardedApplication, ATimerFailingAgainIsShownAgainOnlyWhenItsWindowCanNoLongerTell)
 {
-    SlowlyAnswered dialogs(0);
+    SlowlyAnswered dialogs;
     ProbeWindow window;
     auto* button = new QPushButton(QStringLiteral("Harmless"), &window);
     window.show();
@@ -206,11 +227,11 @@ TEST(GuardedApplication, ATimerFailingAgainIsShownAgainOnlyWhenItsWindowCanNoLon
         FailingTimer failing(c.owner);
         std::unique_ptr<QTimer> loose(c.owner ? nullptr : failing.timer);
         failing.timer->start();
-        QTest::qWait(200);
+        failing.tick();
         EXPECT_EQ(boxes(dialogs), c.box);
 
         QTest::mouseClick(button, Qt::LeftButton);
-        QTest::qWait(200);
+        failing.tick();
         EXPECT_EQ(dialogs.failures.size(), c.afterAPress) << boxes(dialogs);
         failing.timer->stop();
     }

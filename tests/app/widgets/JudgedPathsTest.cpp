@@ -25,6 +25,7 @@
 #include "persistence/DesignFolders.h"
 #include "geometry/CurveArea.h"
 #include "support/DesignSet.h"
+#include "support/HeldTimers.h"
 #include "support/LogCapture.h"
 #include "windows/StartDesign.h"
 #include "support/RefusalWording.h"
@@ -114,16 +115,19 @@ TEST_F(JudgedPaths, AnArrowHeldDownIsJudgedOnceAfterItsRelease)
     const W::CopyParts kept = core.keepNow();
 
     // Held past the judgement's pause and the arrow's repeat delay: the first
-    // step reaches 33, the repeats go on down.
+    // step reaches 33, the repeats go on down. The windows' timers, the
+    // arrow's repeat among them, held from the clock: the time held passes
+    // at once.
+    const HeldTimers held;
     QToolButton* down = plan.laPs->downButton();
     QStringList whileHeld;
     log.run(QStringLiteral("stern seam factor arrow held down"), [&] {
         QTest::mousePress(down, Qt::LeftButton);
-        QTest::qWait(650);
+        WindowDrive::passTime(650);
         whileHeld = log.all().filter(QStringLiteral("The change was undone."));
         QTest::mouseRelease(down, Qt::LeftButton);
         // The box of the stopped arrow comes once its release is handled.
-        QTest::qWait(50);
+        WindowDrive::passTime(50);
     });
     EXPECT_TRUE(whileHeld.isEmpty()) << "a box while the arrow is held:\n"
                                      << whileHeld.join(QLatin1Char('\n')).toStdString();

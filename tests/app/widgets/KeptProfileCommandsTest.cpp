@@ -222,7 +222,7 @@ TEST_F(KeptProfileCommands, ASeamHeightTypedStaysWhileTheProfilesTimersRun)
         << told.front().line.toStdString();
     const W::CopyParts held = k.kayakCore->keepNow();
     log.run(QStringLiteral("a second and a half"), [&] {
-        QTest::qWait(1500);
+        WindowDrive::passTime(1500);
         WindowDrive::settle(w);
     });
     expectUnchanged(held, "the profile's timers");

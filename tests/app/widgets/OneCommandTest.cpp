@@ -22,6 +22,7 @@
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "persistence/DesignFolders.h"
+#include "support/HeldTimers.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winSideview.h"
 
@@ -60,7 +61,7 @@ TEST_F(OneCommand, AnEditRefusedRightAfterAnotherTakesNothingOfIt)
         winBirdview& w = plan();
         log.run(QStringLiteral("stern factor 40, then 1 after %1 ms").arg(pause), [&] {
             WindowDrive::type(&w, w.tfPs, QStringLiteral("40"));
-            QTest::qWait(pause);
+            WindowDrive::passTime(pause);
             WindowDrive::type(&w, w.tfPs, QStringLiteral("1"));
         });
         EXPECT_EQ(refusals().size(), 1) << log.all().join(QLatin1Char('\n')).toStdString();
@@ -95,7 +96,7 @@ TEST_F(OneCommand, ADragIsJudgedAtItsReleaseAndStaysWhenTheNextEditIsRefused)
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &move);
         QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
-        QTest::qWait(300);
+        WindowDrive::passTime(300);
         WindowDrive::type(w, w->tfRb, QStringLiteral("1"));
     });
     const TwoIntArray& deck = k.kayakCore->coreNowDeck;
@@ -116,7 +117,7 @@ TEST_F(OneCommand, ArrowPressesApartKeepEachStepTheDesignCanKeep)
     log.run(QStringLiteral("three presses down"), [&] {
         for (int i = 0; i < 3; ++i) {
             QTest::mouseClick(w.laPs->downButton(), Qt::LeftButton);
-            QTest::qWait(400);
+            WindowDrive::passTime(400);
         }
     });
     EXPECT_EQ(sternFactor(), leastSternFactorKept);
@@ -128,19 +129,25 @@ TEST_F(OneCommand, ArrowPressesApartKeepEachStepTheDesignCanKeep)
 
 // Held from the tutor's 55 down past what the design keeps: the steps stop
 // at 34, and one box comes once the arrow is let go, none while it is held.
+// The windows' timers, the arrow's repeat among them, are held from the
+// clock: the time the arrow is held passes at once.
 TEST_F(OneCommand, AnArrowHeldIntoARefusedValueStopsAtTheLastValueKept)
 {
+    const HeldTimers held;
     winBirdview& w = plan();
     QToolButton* down = w.laPs->downButton();
     QStringList whileHeld;
     log.run(QStringLiteral("stern factor arrow held down"), [&] {
         QTest::mousePress(down, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sternFactor() == leastSternFactorKept; }, 20000));
+        // Long enough for every repeat down to 34 and more.
+        const int repeats = tutorSternFactor - leastSternFactorKept + 10;
+        WindowDrive::passTime(down->autoRepeatDelay() + repeats * down->autoRepeatInterval());
+        EXPECT_EQ(sternFactor(), leastSternFactorKept);
         // Longer than a few more repeats: they step no further.
-        QTest::qWait(600);
+        WindowDrive::passTime(600);
         whileHeld = DesignRoundTrip::refusals(log);
         QTest::mouseRelease(down, Qt::LeftButton);
-        QTest::qWait(50);
+        WindowDrive::passTime(50);
     });
     EXPECT_TRUE(whileHeld.isEmpty()) << "a box while the arrow is held";
     EXPECT_EQ(sternFactor(), leastSternFactorKept);
@@ -192,14 +199,17 @@ TEST_F(OneCommand, OneClickOnAnArrowIsOneStepHoweverLongTheStepTakes)
             };
         const qsizetype from = dialogs.boxes.size();
         qsizetype whilePressed = 0;
+        // The arrow's repeat held from the clock: the 120 ms of the click
+        // pass as the user's time, however long the machine takes.
+        const HeldTimers held;
         log.run(QStringLiteral("stern factor down once"), [&] {
             QTest::mousePress(down, Qt::LeftButton);
-            QTest::qWait(120);
+            WindowDrive::passTime(120);
             whilePressed = dialogs.boxes.size();
             if (down->isDown())
                 QTest::mouseRelease(down, Qt::LeftButton);
             // Long past the next repeat: nothing steps once let go.
-            QTest::qWait(down->autoRepeatDelay() + 2 * down->autoRepeatInterval());
+            WindowDrive::passTime(down->autoRepeatDelay() + 2 * down->autoRepeatInterval());
         });
         dialogs.onMessage = nullptr;
         EXPECT_EQ(sternFactor(), 35);
@@ -325,7 +335,7 @@ TEST_F(OneCommand, TheProfilesTimersAfterOpeningChangeNothingBesideACommand)
     app.WM->NewWindowIs(WindowManager::CurveArea);
     auto* w = static_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
     ASSERT_NE(w, nullptr);
-    QTest::qWait(1500);
+    WindowDrive::passTime(1500);
     WindowDrive::settle(w);
     const BezierStartEndY0& line = *k.SV->deckBL;
     const TwoIntArray& deck = k.kayakCore->coreNowDeck;

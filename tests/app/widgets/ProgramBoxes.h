@@ -4,6 +4,7 @@
 
 #include "app/widgets/WidgetDialogService.h"
 #include "core/DialogService.h"
+#include "support/HeldTimers.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QAbstractButton>
@@ -97,6 +98,9 @@ public:
     // on time also while a box is up (whose loop then takes it).
     static void click(QAbstractButton* button, int holdMs = 120)
     {
+        // A click is shorter than an arrow's repeat delay, also when the
+        // machine is slow to bring its release: the button's repeat is held.
+        const HeldTimers repeat(button);
         const QPointer<QAbstractButton> held(button);
         const QPoint at = button->rect().center();
         bool released = false;

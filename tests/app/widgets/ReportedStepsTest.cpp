@@ -62,6 +62,9 @@ protected:
     {
         QAbstractButton* arrow = up ? w.laDisplacement->upButton() : w.laDisplacement->downButton();
         const QPoint at = arrow->rect().center();
+        // The click is shorter than the arrow's repeat delay however slowly
+        // the machine brings its release: the arrow's repeat is held.
+        const HeldTimers repeat(arrow);
         bool released = false;
         QTimer::singleShot(20, qApp, [arrow, at] { QTest::mousePress(arrow, Qt::LeftButton, Qt::NoModifier, at); });
         QTimer::singleShot(140, qApp, [&released, arrow, at] {

@@ -268,7 +268,8 @@ TEST_P(TypedWhileARealTimerFires, TheFieldKeepsTheFocusAndTheTextTyped)
     timer->setInterval(100);
     timer->start();
     ASSERT_TRUE(QTest::qWaitFor([&fired] { return fired.count() > 0; }, 3000)) << "the timer did not fire";
-    QTest::qWait(50);
+    // What the tick deferred, its time let pass at once.
+    WindowDrive::passTime(50);
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->hasFocus()) << "the timer took the focus";
     EXPECT_EQ(field->text().toStdString(), typed.toStdString());

@@ -6,6 +6,7 @@
 #include "app/widgets/Menu.h"
 #include "app/widgets/WindowList.h"
 #include "core/WindowManager.h"
+#include "support/HeldTimers.h"
 
 #include "controls/widgets/LimitedArrowStepper.h"
 #include "controls/widgets/NoChangeSlider.h"
@@ -219,6 +220,12 @@ public:
         Armings due;
         qint64 now = 0;
         qint64 end = ms;
+        // A held timer already due falls due now, not a whole interval after
+        // the events handled next drop its tick.
+        if (HeldTimers::holding()) {
+            qint64 first = 0;
+            firstDue(due, now, first);
+        }
         for (int round = 0; round < 1000; ++round) {
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,19 +2,22 @@
 // the step shows a box that takes the release; a held arrow goes on
 // stepping, each repeat waiting its delay from the end of the step before
 // it, and a held arrow stopped by its step steps no more until it is let
-// go. Driven by real presses and releases with the time a user holds the
-// button.
+// go. Driven by real presses and releases, the time a user holds the button
+// passing on the test's clock.
 
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/UpDownArrows.h"
+#include "support/HeldTimers.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -64,12 +67,22 @@ TEST(ArrowRepeat, AClickIsOneStepAndAHeldArrowStepsAfterEachStepEnds)
             ASSERT_GT(c.cost, delay) << "a slow step outlasts the repeat's delay";
         }
 
-        QElapsedTimer clock;
+        // The arrow's repeat is held from the wall clock and fires as the
+        // test lets the user's time pass; `now` is that time, in ms since the
+        // press, and a step moves it on by what the step costs. The step's
+        // cost is also spent for real, so a repeat armed before the step ran
+        // is found run down when the step ends.
+        const HeldTimers held;
+        QTimer* repeat = down->findChild<QTimer*>();
+        ASSERT_NE(repeat, nullptr) << "the arrow keeps no repeat of its own";
+        qint64 now = 0;
+        QElapsedTimer sinceStepEnded;
         std::vector<Step> steps;
         int letGo = 0;
         QObject::connect(&stepper, &ArrowLimited::click, &stepper, [&] {
-            const qint64 began = clock.elapsed();
+            const qint64 began = now;
             QThread::msleep(c.cost);
+            now += c.cost;
             const int step = int(steps.size()) + 1;
             if (step == c.stopAt)
                 UpDownArrows::stopHeldArrow([&] { ++letGo; });
@@ -78,21 +91,55 @@ TEST(ArrowRepeat, AClickIsOneStepAndAHeldArrowStepsAfterEachStepEnds)
                 UpDownArrows::whenLetGo([&] { ++letGo; });
                 QTest::mouseRelease(&box, Qt::LeftButton);
             }
-            steps.push_back({began, clock.elapsed()});
+            steps.push_back({began, now});
+            sinceStepEnded.start();
         });
+        // The user's time passes up to `until`: each repeat fires when it
+        // falls due, its wait counted from when it was armed, which the
+        // wall clock tells against the end of the step before it (so the
+        // time the machine takes to come back here counts for neither). It
+        // is read before the waiting events are handled: a tick they drop
+        // arms the repeat for a whole interval more.
+        int seenId = 0;
+        qint64 seenDue = 0;
+        const auto dueNow = [&] {
+            if (repeat->timerId() != seenId) {
+                const qint64 armedBeforeStepEnded =
+                    qint64(repeat->interval() - repeat->remainingTime()) - sinceStepEnded.elapsed();
+                seenId = repeat->timerId();
+                seenDue = now + repeat->interval() - std::max<qint64>(0, armedBeforeStepEnded);
+            }
+            return seenDue;
+        };
+        const auto passTime = [&](qint64 until) {
+            for (int round = 0; round < 1000; ++round) {
+                if (repeat->isActive())
+                    dueNow();
+                QCoreApplication::processEvents();
+                if (!repeat->isActive())
+                    break;
+                const qint64 due = dueNow();
+                if (due > until)
+                    break;
+                now = std::max(now, due);
+                repeat->stop();
+                seenId = 0;
+                QMetaObject::invokeMethod(repeat, "timeout");
+            }
+            now = std::max(now, until);
+        };
         // What listens to the button's clicks hears one at each repeat and
         // one at the release.
         QSignalSpy clicks(down, &QToolButton::clicked);
 
-        clock.start();
         QTest::mousePress(down, Qt::LeftButton);
-        QTest::qWait(c.hold);
+        passTime(now + c.hold);
         if (c.boxAt == 0)
             QTest::mouseRelease(down, Qt::LeftButton);
         EXPECT_FALSE(down->isDown());
         const qsizetype atRelease = qsizetype(steps.size());
         // Long past another repeat: nothing steps once let go.
-        QTest::qWait(delay + 2 * interval);
+        passTime(now + delay + 2 * interval);
 
         const int n = int(steps.size());
         EXPECT_EQ(n, atRelease) << "a step after the release";
@@ -105,15 +152,15 @@ TEST(ArrowRepeat, AClickIsOneStepAndAHeldArrowStepsAfterEachStepEnds)
             EXPECT_EQ(clicks.size(), n);
         }
         EXPECT_EQ(letGo, c.stopAt > 0 || c.boxAt > 0 ? 1 : 0) << "what waited for the release ran once";
-        // A repeat waits its delay from the end of the step before; a timer
-        // may come a little early, so a tenth is allowed.
+        // A repeat waits its delay from the end of the step before; a
+        // coarse timer may be set a little early, so a tenth is allowed.
         for (int i = 1; i < n; ++i) {
             const int wait = i == 1 ? delay : interval;
             EXPECT_GE(steps[i].began - steps[i - 1].ended, wait * 9 / 10) << "before step " << i + 1;
         }
         // Let go, the arrow steps again, once.
         QTest::mouseClick(down, Qt::LeftButton);
-        QTest::qWait(delay + interval);
+        passTime(now + delay + interval);
         EXPECT_EQ(stepper.value(), 250 - n - 1);
     }
 }

@@ -3,6 +3,7 @@
 #include "support/RealColourPick.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,16 @@ TEST_F(ColourSquare, PaintsARaisedEdge)
     EXPECT_EQ(square.grab().toImage().pixelColor(7, 7), red);
 }
 
+// The events waiting handled, the updates they post among them, until none
+// is left.
+static void settlePaints()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -85,14 +96,17 @@ TEST_F(ColourSquare, AColourSetFromOutsideShowsAtTheNextPaint)
     square.installEventFilter(&counter);
     square.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&square));
-    QTest::qWait(20);
+    // The paints of its showing done, however late they come.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 10000));
+    settlePaints();
     square.myColor = red;
     const int before = counter.paints;
     square.repaint();
     EXPECT_EQ(counter.paints, before + 1);
     EXPECT_EQ(square.image().pixelColor(7, 7), red);
-    // The paint asked for no other.
-    QTest::qWait(50);
+    // The paint asked for no other: an update it asked for would be waiting
+    // among the posted events.
+    settlePaints();
     EXPECT_EQ(counter.paints, before + 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }

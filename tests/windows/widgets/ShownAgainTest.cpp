@@ -236,7 +236,7 @@ protected:
     }
 
     // Opens the window and lets its opening timers (the arming of the
-    // station slider, the first refresh) run out.
+    // station slider, the first refresh) run out, their time passed at once.
     void open()
     {
         app.WM->NewWindowIs(GetParam().over);
@@ -245,7 +245,7 @@ protected:
         QApplication::setActiveWindow(w);
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        QTest::qWait(800);
+        WindowDrive::passTime(800);
     }
 };
 
@@ -274,7 +274,7 @@ TEST_P(ShownAgain, ShowsTheDesignAgainAndKeepsTheWindowsOwnSettingsPicksAndArmin
         << GetParam().name << ": the picks did not take";
     // A pick also draws its element, which may tick the element's box.
     ASSERT_NO_FATAL_FAILURE(GetParam().setOwn(w));
-    QTest::qWait(800);
+    WindowDrive::passTime(800);
     const Shown picks = shownBy(w);
     EXPECT_EQ(picks.controls.keys(), fresh.controls.keys());
     EXPECT_NE(differences(fresh.controls, picks.controls), QStringList())
@@ -282,7 +282,7 @@ TEST_P(ShownAgain, ShowsTheDesignAgainAndKeepsTheWindowsOwnSettingsPicksAndArmin
 
     w->showDesignAgain();
     w->showDesignAgain();
-    QTest::qWait(800);
+    WindowDrive::passTime(800);
     const Shown again = shownBy(w);
     EXPECT_EQ(differences(picks.controls, again.controls), QStringList()) << GetParam().name;
     EXPECT_EQ(again.colours, expectedColours) << GetParam().name << ": a picked colour went back";

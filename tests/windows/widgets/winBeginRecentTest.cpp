@@ -1,5 +1,6 @@
 #include "windows/widgets/winBegin.h"
 
+#include "app/widgets/WindowDrive.h"
 #include "app/widgets/ShellFixture.h"
 #include "persistence/DesignFolders.h"
 #include "persistence/MemoryFolder.h"
@@ -235,7 +236,7 @@ TEST_F(RecentList, ClosingTheStartWindowStopsItsTimers)
     w->close();
     for (QTimer* t : timers)
         EXPECT_FALSE(t->isActive());
-    QTest::qWait(400);
+    WindowDrive::passTime(400);
     EXPECT_EQ(winRecentParameter::current(), nullptr);
 }
 
@@ -280,7 +281,7 @@ TEST_F(RecentList, ACtrlClickThatClearsTheSelectionLeavesNothingToOpen)
     EXPECT_FALSE(w->pbDelete->isEnabled());
     EXPECT_TRUE(w->pbOpenDesign->isEnabled());
     EXPECT_FALSE(w->tiShowRecentPara->isActive());
-    QTest::qWait(400);
+    WindowDrive::passTime(400);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(winRecentParameter::current(), nullptr);
     EXPECT_EQ(app.WM->winRecentParameterExits, 0);

@@ -1,4 +1,5 @@
 #include "BirdviewFixture.h"
+#include "app/widgets/WindowDrive.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/PlacedControls.h"
 #include "support/TextFit.h"
@@ -188,7 +189,7 @@ TEST_F(BirdviewWindow, TheSeamWidthTweakFreezesTheSeamControls)
 TEST_F(BirdviewWindow, DrawsThePlanAtItsScale)
 {
     open();
-    QTest::qWait(650);
+    WindowDrive::passTime(650);
     const cnIsotropic& c = *w->cnMainBirdIso;
     EXPECT_EQ(QSize(c.width(), c.height()), QSize(1016, 229));
     EXPECT_EQ(c.xMin, -10);

@@ -1,4 +1,5 @@
 #include "BirdviewFixture.h"
+#include "app/widgets/WindowDrive.h"
 #include "support/DesignWriteFixture.h"
 
 #include "app/widgets/AppShell.h"
@@ -113,7 +114,7 @@ TEST_F(BirdviewWindow, ATitleMessageGivesWayToTheTitle)
 TEST_F(BirdviewWindow, SquaresDrawTheirElementsUntilTheNextWipe)
 {
     open();
-    QTest::qWait(600);
+    WindowDrive::passTime(600);
     const cnIsotropic& c = *w->cnMainBirdIso;
     for (squColor* s : {w->cnCB, w->cnCF, w->cnHalfAngBow, w->cnHalfAngStern, w->cnLocMaxWatWth}) {
         EXPECT_EQ(colourPixels(c, s->myColor), 0);
@@ -143,7 +144,7 @@ TEST_F(BirdviewWindow, OpensOnADesignWhoseSectionsAreNotYetMade)
     k.XG->axXS.clear();
     k.UM->dimXG_Up2D = false;
     open();
-    QTest::qWait(400);
+    WindowDrive::passTime(400);
     EXPECT_EQ(k.XG->axXS.size(), 501u);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
@@ -167,11 +168,11 @@ TEST_F(BirdviewWindow, TakingTheFocusBackFromAnUnchangedFieldRepaintsNoOtherCont
 {
     open();
     ASSERT_TRUE(focus(w->tfLength));
-    QTest::qWait(50);
+    WindowDrive::passTime(50);
     PaintCounter caption;
     w->stMidBow->installEventFilter(&caption);
     ASSERT_TRUE(focus(w));
-    QTest::qWait(50);
+    WindowDrive::passTime(50);
     EXPECT_EQ(caption.paints, 0);
     EXPECT_EQ(w->tfLength->text(), QStringLiteral("500"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));

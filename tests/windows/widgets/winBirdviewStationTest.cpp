@@ -1,4 +1,5 @@
 #include "BirdviewFixture.h"
+#include "app/widgets/WindowDrive.h"
 #include "DrawnSideOutline.h"
 #include "StationPanelEdits.h"
 
@@ -77,7 +78,7 @@ TEST_F(BirdviewWindow, TheStationControlsSpanTheHull)
 TEST_F(BirdviewWindow, APressTakesItsStationThroughTheCanvasMapping)
 {
     open();
-    QTest::qWait(600);
+    WindowDrive::passTime(600);
     w->cbShowLocation->setChecked(true);
     const struct {
         int x;
@@ -109,7 +110,7 @@ TEST_F(BirdviewWindow, TheRulerStandsAtItsDistanceInsideTheHull)
     }
     store.set2(1, 5000);
     open();
-    QTest::qWait(600);
+    WindowDrive::passTime(600);
     k.iLocation = 2500;
     w->cbRuler->setChecked(true);
     EXPECT_TRUE(w->cbShowLocation->isChecked());

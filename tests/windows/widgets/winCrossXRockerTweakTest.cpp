@@ -1,4 +1,5 @@
 #include "analysis/widgets/winWettedSurface.h"
+#include "app/widgets/WindowDrive.h"
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
 #include "controls/cnIsotropic.h"
@@ -61,7 +62,7 @@ struct RockerTweakOn : ::testing::Test {
         (shell.*command)();
         QPointer<Window> w = Window::instance();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        QTest::qWait(600);
+        WindowDrive::passTime(600);
         std::vector<bool> marked;
         TwkRckBez& tweak = *k.SV->rockerTwk;
         for (int i = 1; i < sections - 1; ++i) {

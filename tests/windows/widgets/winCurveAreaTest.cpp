@@ -612,17 +612,26 @@ TEST_F(CurveAreaWindow, ShapeFactorArrowsStepFromTheStoredFactor)
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
+// The section solve waits 4 s from the last edit of a burst. The window's
+// timer is held from the clock, so it fires only when the test lets its time
+// pass, however slow the machine: the wait for the first edit's time to run
+// down reads the timer, never races it.
 TEST_F(CurveAreaWindow, ABurstOfEditsSolvesEverySectionOnceAfterTheLast)
 {
+    const HeldTimers held;
     open();
     ASSERT_TRUE(type(w->efAmb, QStringLiteral("80")));
     EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
-    QTest::qWait(1500);
+    ASSERT_TRUE(w->tiXS->isActive());
+    EXPECT_EQ(w->tiXS->interval(), 4000);
+    // Half the first edit's wait gone by, the next edit comes.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w->tiXS->remainingTime() < 2000; }, 20000));
+    EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
     ASSERT_TRUE(type(w->efAmb, QStringLiteral("85")));
-    EXPECT_GT(w->tiXS->remainingTime(), 3500);
-    QTest::qWait(3000);
+    EXPECT_GT(w->tiXS->remainingTime(), 2000) << "the wait did not start again at the last edit";
     EXPECT_FALSE(app.Vorn->UM->allXS_Up2D) << "solved before 4 s had passed since the last edit";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return app.Vorn->UM->allXS_Up2D; }, 3000));
+    HeldTimers::fire(w->tiXS);
+    EXPECT_TRUE(app.Vorn->UM->allXS_Up2D);
     EXPECT_FALSE(w->tiXS->isActive());
 }
 

@@ -1,4 +1,5 @@
 #include "SideviewFixture.h"
+#include "app/widgets/WindowDrive.h"
 #include "support/PlacedControls.h"
 #include "support/TextFit.h"
 
@@ -231,8 +232,12 @@ TEST_F(SideviewWindow, GrowingTheWindowMovesTheLowerPanelDownAndTheRightControls
     const QRect seam = inWindow(w, w->tfSb);
     const QRect water = inWindow(w, w->cbWater);
     const QRect length = inWindow(w, w->tfLength);
-    w->resize(w->width() + 100, w->height() + 50);
-    QTest::qWait(20);
+    const QSize grown(w->width() + 100, w->height() + 50);
+    w->resize(grown);
+    // The new size taken, however late the platform tells it, and what it
+    // deferred run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == grown; }, 10000));
+    WindowDrive::passTime(20);
     EXPECT_EQ(inWindow(w, w->tfSb), seam.translated(0, 50));
     EXPECT_EQ(inWindow(w, w->tfLength), length.translated(0, 50));
     EXPECT_EQ(inWindow(w, w->cbWater), water.translated(100, 50));
