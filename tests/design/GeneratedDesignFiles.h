@@ -128,37 +128,9 @@ struct KnownFault {
 
 inline const std::vector<KnownFault>& knownFaults()
 {
-    static const std::vector<KnownFault> faults = {
-        // Leaving Tweak > Rocker (for Tweak > Seam Width) runs the window's
-        // own rules on a rocker tweak in use that entered: it switches the
-        // tweak off or moves its points, tells of it ("Rocker tweak not in
-        // use: a loop was present -- Location: 61", or the report or the
-        // refusal of the hull without the tweak), and the design counts as
-        // changed. 20261230: point 6 from -2.1 to -1.9 cm; 20261358: point 1
-        // moved 1 mm and no word.
-        {"windows",
-         "the rocker window's leaving rule switches off or moves a rocker tweak in use that entered",
-         {20261230, 20261233, 20261282, 20261291, 20261292, 20261308, 20261318, 20261358, 20261360, 20261364, 20261376,
-          20261382, 20261392, 20261414, 20261417, 20261427, 20261435, 20261438, 20261442, 20261443, 20261456, 20261465,
-          20261478, 20261480, 20261499, 20261505, 20261511, 20261512, 20261516, 20261521, 20261527}},
-        // The same leaving rule on a switched-off rocker tweak whose points
-        // entered: it tells "Rocker tweak not in use: the rocker extends aft
-        // of the stern seam -- Location: 500" of a change nobody made.
-        {"windows",
-         "the rocker window's leaving rule tells of a switched-off rocker tweak that entered",
-         {20261248, 20261250, 20261276, 20261295, 20261297, 20261310, 20261323, 20261327, 20261336, 20261394, 20261477,
-          20261486, 20261498, 20261528}},
-        // Leaving Tweak > Seam Width runs the midline rule on a seam-width
-        // tweak in use that entered: "A location was too close to the
-        // midline, reverted to initial points", the tweak switched off and
-        // its points replaced.
-        {"windows",
-         "the seam-width window's leaving rule switches off a seam-width tweak in use that entered",
-         {20261281, 20261312, 20261370, 20261453, 20261463, 20261464, 20261503, 20261510}},
-        // Tweak > Rocker, only looked at, writes 0 over a rocker switch
-        // that read 2 (admitted as off), and the design counts as changed.
-        {"windows", "the rocker window's opening writes over a rocker switch reading 2", {20261285, 20261293}},
-    };
+    // None today: the first 300 seeds pass every route, and 3,000 pass the
+    // door.
+    static const std::vector<KnownFault> faults;
     return faults;
 }
 

@@ -194,13 +194,14 @@ TEST_P(GeneratedFilesThroughWindows, EachFileOpensAsItsSaveAndNoWindowLookedAtCh
                 toldByTheWindow.removeOne(rockerFrozen);
             EXPECT_EQ(toldByTheWindow.join('|').toStdString(), "");
             Held now = Held::of(core());
-            // A tweak the design held no points for gets the points its
-            // window proposes for the user to edit, as loaded.
-            if (entered.rocker.isEmpty() && now.values[W::iTwkRockInUse] == 0) {
+            // A tweak switched off (any reading but 1) that the design held
+            // no points for gets the points its window proposes for the user
+            // to edit, as loaded.
+            if (entered.rocker.isEmpty() && now.values[W::iTwkRockInUse] != 1) {
                 now.rocker.clear();
                 now.values[W::iTotRockPoint] = entered.values[W::iTotRockPoint];
             }
-            if (entered.seamWidth.isEmpty() && now.values[W::iTwkSmWthInUse] == 0) {
+            if (entered.seamWidth.isEmpty() && now.values[W::iTwkSmWthInUse] != 1) {
                 now.seamWidth.clear();
                 now.values[W::iTotSmWthPoint] = entered.values[W::iTotSmWthPoint];
             }
