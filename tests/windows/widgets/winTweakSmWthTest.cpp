@@ -37,7 +37,8 @@ struct TweakSmWthWindow : TweakRockerWindow {
 
     TwkSmWthBez& seam() { return *k.BV->smWthTwk; }
 
-    void openSeam()
+    // The window shown over the plan, what its opening told kept.
+    void showSeam()
     {
         app.WM->NewWindowIs(WindowManager::Birdview);
         winTweakSmWth::ticks() = [this] { return now; };
@@ -46,6 +47,13 @@ struct TweakSmWthWindow : TweakRockerWindow {
         QApplication::setActiveWindow(s);
         s->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    }
+
+    void openSeam()
+    {
+        showSeam();
+        if (::testing::Test::HasFatalFailure())
+            return;
         QTest::mouseClick(static_cast<QWidget*>(s->stLeft), Qt::LeftButton);
         tracker->keys.clear();
         dialogs.messages.clear();
@@ -318,13 +326,8 @@ TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesIsToldWhyAsTheWindowOpe
     k.redundantUpdate();
     seam().clearPoints(fixtureWrite());
     const qsizetype from = dialogs.boxes.size();
-    app.WM->NewWindowIs(WindowManager::Birdview);
-    winTweakSmWth::ticks() = [this] { return now; };
-    s = winTweakSmWth::instance();
-    s->show();
-    QApplication::setActiveWindow(s);
-    s->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    showSeam();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(seam().seamWidthPointCount(), 0) << "the seam's rules take the proposal on this hull";
     const QStringList opening = dialogs.texts(from);
     ASSERT_EQ(opening.size(), 1) << opening.join('|').toStdString();
