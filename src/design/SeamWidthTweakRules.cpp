@@ -150,10 +150,12 @@ void SeamWidthTweakRules::windowOpens(Kayak& design, const DesignWrite& write)
     // as it is now.
     seamWidth.setNearPointBoundaries();
     if (seamWidth.seamWidthPointCount() == 0) {
-        // A proposal the seam's rules refuse leaves the window empty; its
-        // Start Over tells why.
-        if (!proposeAnew(design, write).isEmpty())
+        // A proposal the seam's rules refuse leaves the window empty: it
+        // says why as it opens, in the words its Start Over uses.
+        if (const QString why = proposeAnew(design, write); !why.isEmpty()) {
+            DialogService::instance().showMessage(noProposalText(why));
             return;
+        }
         // A window only looked at leaves nothing to save or ask about.
         WriteReadCore* core = design.kayakCore.get();
         DesignDoor::afterKept([core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::SeamWidth); });

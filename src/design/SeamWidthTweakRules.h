@@ -47,7 +47,8 @@ public:
     // fit is refused, naming the point and the way to make the change.
     static QString refusalOfEdit(Kayak& design, const WriteReadCore::CopyParts& before);
     // The window opening: a curve without points gets the proposal (as
-    // loaded) where the seam's rules take it; a tweak in use that came
+    // loaded) where the seam's rules take it, or is told why none can be
+    // proposed and what change lets points be; a tweak in use that came
     // unfit and stayed so starts over, told in the entry's words.
     static void windowOpens(Kayak& design, const DesignWrite& write);
     // The window leaving hands over only what the entry and the door would

@@ -8,7 +8,15 @@
 
 #include "OpenRoutes.h"
 
+#include "design/Kayak.h"
+#include "geometry/Birdview.h"
+#include "geometry/TwkSmWthBez.h"
+#include "windows/widgets/winTweakSmWth.h"
+
+#include <QCheckBox>
+#include <QPushButton>
 #include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +83,38 @@ TEST_P(ShortFileFromEveryWindow, ShowsTheEntrysOneBoxAndNoFailure)
     EXPECT_TRUE(told[0].startsWith(QStringLiteral("The design is 20.7 cm long, shorter than the least length a "
                                                   "design keeps (40 cm): it opens 40 cm long")))
         << told[0].toStdString();
+}
+
+// The same file opened from the start window: the seam-width tweak comes
+// switched off, and its window opens with points the seam's rules take.
+// Switched on, the tweak takes with no box; switched off by Start Over and on
+// again, the same.
+TEST_F(OpenFromEveryWindowBase, TheSeamWidthWindowOnTheShortFileHoldsPointsAndItsSwitchTakes)
+{
+    startWindow();
+    openDesignFromTheStartWindow(shortFile());
+    ASSERT_EQ(stored(DesignStore::iLength), 400) << dialogs.texts().join('|').toStdString();
+    const MenuWindow* seamWidth = nullptr;
+    for (const MenuWindow& w : menuWindows()) {
+        if (w.code == WindowManager::TweakSmWth)
+            seamWidth = &w;
+    }
+    ASSERT_NE(seamWidth, nullptr);
+    const qsizetype before = dialogs.boxes.size();
+    auto* window = qobject_cast<winTweakSmWth*>(showFromMenu(*seamWidth));
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->cbTwkSmWthOn->isChecked());
+    EXPECT_GT(app.Vorn->BV->smWthTwk->seamWidthPointCount(), 2);
+    for (QAbstractButton* press : {static_cast<QAbstractButton*>(window->cbTwkSmWthOn),
+                                   static_cast<QAbstractButton*>(window->pbStartOver),
+                                   static_cast<QAbstractButton*>(window->cbTwkSmWthOn)}) {
+        QTest::mouseClick(press, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_EQ(dialogs.failures(before), QStringList());
+    EXPECT_EQ(dialogs.texts(before), QStringList());
+    EXPECT_TRUE(window->cbTwkSmWthOn->isChecked());
+    EXPECT_EQ(stored(DesignStore::iTwkSmWthInUse), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ShortFileFromEveryWindow, ::testing::ValuesIn(everyWindow()),

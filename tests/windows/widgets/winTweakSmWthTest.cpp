@@ -37,7 +37,8 @@ struct TweakSmWthWindow : TweakRockerWindow {
 
     TwkSmWthBez& seam() { return *k.BV->smWthTwk; }
 
-    void openSeam()
+    // The window shown over the plan, what its opening told kept.
+    void showSeam()
     {
         app.WM->NewWindowIs(WindowManager::Birdview);
         winTweakSmWth::ticks() = [this] { return now; };
@@ -46,6 +47,13 @@ struct TweakSmWthWindow : TweakRockerWindow {
         QApplication::setActiveWindow(s);
         s->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    }
+
+    void openSeam()
+    {
+        showSeam();
+        if (::testing::Test::HasFatalFailure())
+            return;
         QTest::mouseClick(static_cast<QWidget*>(s->stLeft), Qt::LeftButton);
         tracker->keys.clear();
         dialogs.messages.clear();
@@ -306,4 +314,50 @@ TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesIsToldWhyAtStartOver)
     QTest::mouseClick(s->cnMainTweakSeamWthIsoHost, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::NoModifier, QPoint(100, 7));
     EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+// The same hull: the window opening tells once, in the words Start Over
+// uses, why no point can be proposed and what change lets points be; a
+// Shift-click there, with no curve to place a point on, beeps and shows no
+// failure box.
+TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesIsToldWhyAsTheWindowOpens)
+{
+    store.set2(WriteReadCore::iSeamWth_B, 19);
+    k.redundantUpdate();
+    seam().clearPoints(fixtureWrite());
+    const qsizetype from = dialogs.boxes.size();
+    showSeam();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(seam().seamWidthPointCount(), 0) << "the seam's rules take the proposal on this hull";
+    const QStringList opening = dialogs.texts(from);
+    ASSERT_EQ(opening.size(), 1) << opening.join('|').toStdString();
+    EXPECT_TRUE(opening.first().startsWith(QStringLiteral("No seam-width tweak points can be proposed for this design: ")))
+        << opening.first().toStdString();
+    EXPECT_TRUE(opening.first().contains(QStringLiteral("(Design > Birdview)")));
+
+    // Looked at further, the window tells nothing more.
+    QTest::mouseClick(static_cast<QWidget*>(s->stLeft), Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(from), opening);
+
+    dialogs.messages.clear();
+    QTest::mouseClick(s->pbStartOver, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages, opening) << "Start Over tells the same sentence";
+    EXPECT_EQ(dialogs.failures(from), QStringList());
+}
+
+TEST_F(TweakSmWthWindow, AShiftClickWithoutPointsBeepsAndShowsNoFailureBox)
+{
+    store.set2(WriteReadCore::iSeamWth_B, 19);
+    k.redundantUpdate();
+    seam().clearPoints(fixtureWrite());
+    openSeam();
+    ASSERT_EQ(seam().seamWidthPointCount(), 0) << "the seam's rules take the proposal on this hull";
+    const qsizetype from = dialogs.boxes.size();
+    const int beeps = dialogs.beeps;
+    QTest::mouseClick(s->cnMainTweakSeamWthIsoHost, Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 200));
+    QTest::mouseClick(s->cnWhereSelectedBezHost, Qt::LeftButton, Qt::ShiftModifier, QPoint(100, 7));
+    EXPECT_EQ(dialogs.beeps, beeps + 2);
+    EXPECT_EQ(dialogs.failures(from), QStringList());
+    EXPECT_EQ(dialogs.texts(from), QStringList());
+    EXPECT_EQ(seam().seamWidthPointCount(), 0);
 }
