@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 const QColor black(0, 0, 0);
@@ -39,6 +41,27 @@ protected:
         for (int y = 0; y < g.height(); ++y)
             for (int x = 0; x < g.width(); ++x)
                 n += g.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    }
+
+    // Pixels of text drawn in the colour over the white ground: smoothed
+    // text may leave no pixel wholly in the colour (how much of a pixel a
+    // stem covers depends on the face the machine's fonts give), so a
+    // pixel counts when the colour covers at least half of it.
+    int countTextIn(const QColor& colour) const
+    {
+        int n = 0;
+        for (int y = 0; y < g.height(); ++y)
+            for (int x = 0; x < g.width(); ++x) {
+                const QColor c = g.pixel(x, y);
+                const auto mostly = [](int drawn, int ground, int seen) {
+                    return std::abs(seen - drawn) * 2 <= std::abs(ground - drawn);
+                };
+                n += c != Qt::white && mostly(colour.red(), 255, c.red()) && mostly(colour.green(), 255, c.green())
+                        && mostly(colour.blue(), 255, c.blue())
+                    ? 1
+                    : 0;
+            }
         return n;
     }
 
@@ -194,7 +217,8 @@ TEST_F(Graph, TextNeedsRoomAndLeavesBlack)
     g.DrawTextLocationXY_PixelShiftY(45, 20, "System", 13, red, "5", -6);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(g.foreColor(), black);
-    EXPECT_GT(countColour(red), 0);
+    EXPECT_GT(countTextIn(red), 0);
+    EXPECT_EQ(countTextIn(blue), 0);
 
     g.setImageSize(QSize(100, 301));
     g.setForeColor(blue);
