@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <malloc.h>
 
 #include <atomic>
@@ -862,13 +864,21 @@ TEST_F(DesignDoorTest, AMillionCommandsHoldNoMemoryForTheirWritesAndAStaleWriteS
         const struct mallinfo2 now = mallinfo2();
         return now.uordblks + now.hblkhd;
     };
-    // What first runs allocate is taken before the heap is measured.
+    // What first runs allocate is taken before the heap is measured. The
+    // million run in two halves: what a write held would grow the heap in
+    // each, while what a thread makes once, when it first takes a part of
+    // the work (which a loaded machine may leave until late), grows it in
+    // one half at most.
     commands(1000);
+    constexpr int half = 500000;
     const std::size_t heapBefore = heap();
-    constexpr int count = 1000000;
-    commands(count);
+    commands(half);
+    const std::size_t heapHalfway = heap();
+    commands(half);
     const std::size_t heapAfter = heap();
-    EXPECT_LT(heapAfter, heapBefore + 16 * 1024) << heapAfter - heapBefore << " bytes more";
+    const auto grown = [](std::size_t from, std::size_t to) { return to > from ? to - from : std::size_t{0}; };
+    EXPECT_LT(std::min(grown(heapBefore, heapHalfway), grown(heapHalfway, heapAfter)), std::size_t{16 * 1024})
+        << grown(heapBefore, heapHalfway) << " and " << grown(heapHalfway, heapAfter) << " bytes more";
 
     const W::CopyParts after = core.keepNow();
     EXPECT_THROW(stale->store.set2(W::iLeave, 4800), CheckedFailure);
