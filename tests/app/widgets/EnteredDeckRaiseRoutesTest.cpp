@@ -31,36 +31,11 @@ const QString deckRaised = QStringLiteral(
     "As the design entered, the profile's rules and the reading moved its deck points (from station 180 cm, 22 cm "
     "high, to station 180 cm, 23.7 cm high; from station 280 cm, 19 cm high, to station 280 cm, 20.1 cm high).");
 
-// The start window's Open Design... (no menu window) or File > Open from a
-// window the menus open.
-struct Route {
-    std::string name;
-    const MenuWindow* window;
-};
-
-void PrintTo(const Route& r, std::ostream* out)
-{
-    *out << r.name;
-}
-
-std::vector<Route> routes()
-{
-    std::vector<Route> all{{"StartWindow", nullptr}};
-    for (const MenuWindow& w : menuWindows())
-        all.push_back({w.item.toStdString(), &w});
-    return all;
-}
-
-std::string routeName(const ::testing::TestParamInfo<Route>& info)
-{
-    return info.param.name;
-}
-
-class EnteredDeckRaiseRoutes : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<Route> {};
+class EnteredDeckRaiseRoutes : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<From> {};
 
 TEST_P(EnteredDeckRaiseRoutes, TheOneBoxNamesEveryDeckPointRaisedAndTheSaveOpensAsHeld)
 {
-    const Route& route = GetParam();
+    const From& route = GetParam();
     Design petrel = DesignFixtures::tutor();
     petrel.name = QStringLiteral("Petrel");
     petrel.values[DesignStore::iSeamLocHtLow] = 4995;
@@ -111,6 +86,6 @@ TEST_P(EnteredDeckRaiseRoutes, TheOneBoxNamesEveryDeckPointRaisedAndTheSaveOpens
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, EnteredDeckRaiseRoutes, ::testing::ValuesIn(routes()), routeName);
+INSTANTIATE_TEST_SUITE_P(From, EnteredDeckRaiseRoutes, ::testing::ValuesIn(froms()), fromName);
 
 }  // namespace

@@ -52,24 +52,6 @@ QStringList paragraphs(const QStringList& boxes)
     return out;
 }
 
-// The start window (no menu item) or a window the menus open.
-struct From {
-    std::string name;
-    const MenuWindow* window;
-};
-
-std::vector<From> froms()
-{
-    std::vector<From> all{{"StartWindow", nullptr}};
-    for (const MenuWindow& w : menuWindows())
-        all.push_back({w.item.toStdString(), &w});
-    return all;
-}
-
-std::string fromName(const ::testing::TestParamInfo<From>& info)
-{
-    return info.param.name;
-}
 
 class GeneratedFilesThroughWindows : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<From> {
 protected:

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace OpenRoutes {
@@ -51,6 +53,31 @@ inline const std::vector<MenuWindow>& menuWindows()
         return found;
     }();
     return all;
+}
+
+// A route into the design: the start window (no menu item), or File > Open
+// from a window the menus open.
+struct From {
+    std::string name;
+    const MenuWindow* window;
+};
+
+inline void PrintTo(const From& from, std::ostream* out)
+{
+    *out << from.name;
+}
+
+inline std::vector<From> froms()
+{
+    std::vector<From> all{{"StartWindow", nullptr}};
+    for (const MenuWindow& w : menuWindows())
+        all.push_back({w.item.toStdString(), &w});
+    return all;
+}
+
+inline std::string fromName(const ::testing::TestParamInfo<From>& info)
+{
+    return info.param.name;
 }
 
 inline const MenuWindow& profileWindow()
