@@ -16,6 +16,7 @@
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
+#include "geometry/TweakFixedPoints.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
@@ -79,7 +80,7 @@ QString pointsFault(Kayak& design, const DesignFileContent& content)
     return QString();
 }
 
-// A tweak in use keeps the stations its points are set for: the hull's
+// A tweak in use keeps the stations its fixed points are set for: the hull's
 // ends, and the rocker's entry, greatest draft and leave or the seam's
 // widest. A change of one of them that the tweak's points cannot follow is
 // refused by the tweak, with the way to make it.
@@ -87,15 +88,36 @@ struct TweakHolds {
     int row;
     bool rocker;
     bool seamWidth;
+    // What stands at the station; nullptr for the length.
     const char* what;
 };
-constexpr TweakHolds tweakHolds[] = {
-    {WriteReadCore::iLength, true, true, nullptr},
-    {WriteReadCore::iEnter, true, false, "the waterline's entry"},
-    {WriteReadCore::iRockLocMaxDrft, true, false, "the greatest draft"},
-    {WriteReadCore::iLeave, true, false, "the waterline's leave"},
-    {WriteReadCore::iSeamLocMaxWth, false, true, "the seam's greatest width"},
-};
+
+// The stations the tweaks' fixed points stand at: the ends' first (the
+// length), then each tweak's inner points bow to stern.
+const QList<TweakHolds>& tweakHolds()
+{
+    static const QList<TweakHolds> held = [] {
+        QList<TweakHolds> rows;
+        const auto hold = [&rows](TweakFixedPoints::Tweak tweak, bool ends) {
+            const bool rocker = tweak == TweakFixedPoints::Tweak::Rocker;
+            for (const TweakFixedPoints::Point& point : TweakFixedPoints::points(tweak)) {
+                if (point.stationRow < 0 || (point.where == nullptr) != ends)
+                    continue;
+                const auto at = std::find_if(rows.begin(), rows.end(),
+                                             [&point](const TweakHolds& h) { return h.row == point.stationRow; });
+                TweakHolds& h = at != rows.end() ? *at : rows.emplace_back(TweakHolds{point.stationRow, false, false,
+                                                                                      point.where});
+                (rocker ? h.rocker : h.seamWidth) = true;
+            }
+        };
+        for (const bool ends : {true, false}) {
+            hold(TweakFixedPoints::Tweak::Rocker, ends);
+            hold(TweakFixedPoints::Tweak::SeamWidth, ends);
+        }
+        return rows;
+    }();
+    return held;
+}
 
 // " first switch the seam-width tweak off in its window (Tweak > Seam Width)."
 // for the tweaks named.
@@ -109,9 +131,10 @@ QString switchOffFirst(const QStringList& tweaks, const QStringList& items)
 
 QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, const QString& fault)
 {
-    const bool rocker = after.values[WriteReadCore::iTwkRockInUse] != 0;
-    const bool seamWidth = after.values[WriteReadCore::iTwkSmWthInUse] != 0;
-    for (const TweakHolds& held : tweakHolds) {
+    // A switch reading anything but 1 is admitted as off.
+    const bool rocker = after.values[WriteReadCore::iTwkRockInUse] == 1;
+    const bool seamWidth = after.values[WriteReadCore::iTwkSmWthInUse] == 1;
+    for (const TweakHolds& held : tweakHolds()) {
         const int from = before.value(held.row);
         const int to = after.values[static_cast<size_t>(held.row)];
         QStringList tweaks;
@@ -160,85 +183,36 @@ QString keptByTweakInUse(const QString& tweak, const QString& item, const QList<
         + switchOffFirst({tweak}, {item});
 }
 
-// The tweak point at the station; none where the points hold none there (the
-// points' own check, before these, refuses such a tweak).
-const QPoint* pointAt(const QList<QPoint>& points, int station)
-{
-    const auto at = std::find_if(points.begin(), points.end(), [station](const QPoint& p) { return p.x() == station; });
-    return at == points.end() ? nullptr : &*at;
-}
-
-// A seam-width tweak in use also keeps the widths its fixed points are set
-// to: its ends at the seam's end width, its widest point at half the seam's
-// greatest width (in whole mm, as the tweak window checks it when it opens).
-// The points do not follow a change of either, and the seam would jump to
-// the new width at that one station: the change is refused, with the way to
-// make it, whether typed or brought by another edit (a waterline widened
-// past the seam takes the seam with it).
-QString widthKeptBySeamTweak(const QList<int>& before, const DesignFileContent& after)
+// A tweak in use also keeps the heights and widths its fixed points are set
+// to: the rocker's ends at the seam's end heights and its low point at the
+// greatest draft (while the tweak is on it shapes the keel, so the profile's
+// rocker stays as its points are set, "frozen"); the seam's ends at its end
+// width and its widest point at half its greatest width, in whole mm as the
+// tweak window checks it when it opens. The points do not follow a change of
+// one of them, and the line would jump to the new value at that one station:
+// the change is refused, with the way to make it, whether typed or brought by
+// another edit (a waterline widened past the seam takes the seam with it).
+QString heightKeptByTweak(TweakFixedPoints::Tweak tweak, const QList<int>& before, const DesignFileContent& after)
 {
     using W = WriteReadCore;
-    const QList<QPoint>& points = after.seamWidth;
-    if (after.values[W::iTwkSmWthInUse] == 0 || points.isEmpty())
+    const bool rocker = tweak == TweakFixedPoints::Tweak::Rocker;
+    const QList<QPoint>& points = rocker ? after.rocker : after.seamWidth;
+    if (after.values[rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse] != 1 || points.isEmpty())
         return QString();
-    const auto refused = [&](int row, const QString& name, double scale, const QString& point) {
-        return keptByTweakInUse(QStringLiteral("seam-width tweak"), QStringLiteral("Tweak > Seam Width"), before,
-                                after, row, name, scale, point);
-    };
-    const int width = after.values[W::iSeamMaxWth];
-    if (width != before.value(W::iSeamMaxWth)) {
-        const int station = after.values[W::iSeamLocMaxWth];
-        const QPoint* widest = pointAt(points, station);
-        if (widest && widest->y() != width / 2)
-            return refused(W::iSeamMaxWth, QStringLiteral("The seam's greatest width"), 1.0,
-                           QStringLiteral("its widest point, at station %1, stays %2 wide on each side.")
-                               .arg(MeasureText::centimetres(station), MeasureText::centimetres(widest->y())));
-    }
-    const int endHalf = after.values[W::iMinSeamHalf];
-    const int bow = points.front().y();
-    const int stern = points.back().y();
-    if (endHalf != before.value(W::iMinSeamHalf) && (bow != endHalf || stern != endHalf)) {
-        const QString ends = bow == stern ? MeasureText::centimetres(bow)
-                                          : QStringLiteral("%1 (bow) and %2 (stern)")
-                                                .arg(MeasureText::centimetres(bow), MeasureText::centimetres(stern));
-        return refused(W::iMinSeamHalf, QStringLiteral("The minimum seam width"), 2.0,
-                       QStringLiteral("its end points stay %1 wide on each side.").arg(ends));
-    }
-    return QString();
-}
-
-// The rocker tweak's end points stand at the seam's end heights and its low
-// point at the greatest draft; while the tweak is on it shapes the keel, so
-// the profile's rocker stays as its points are set ("frozen"), and a change
-// of one of those heights that its point does not follow would leave the
-// tweak where its window starts over from a proposal, switching it off, as
-// it opens: the change is refused, with the way to make it, whether typed or
-// brought by another edit.
-QString heightsKeptByRockerTweak(const QList<int>& before, const DesignFileContent& after)
-{
-    using W = WriteReadCore;
-    const QList<QPoint>& points = after.rocker;
-    if (after.values[W::iTwkRockInUse] != 1 || points.isEmpty())
-        return QString();
-    const auto refused = [&](int row, const QString& name, const QString& point) {
-        return keptByTweakInUse(QStringLiteral("rocker tweak"), QStringLiteral("Tweak > Rocker"), before, after, row,
-                                name, 1.0, point);
-    };
-    const auto changed = [&](int row) { return after.values[static_cast<size_t>(row)] != before.value(row); };
-    const auto endPoint = [](const char* which, const QPoint& p) {
-        return QStringLiteral("its %1 end point stays %2 high.").arg(QLatin1String(which), MeasureText::centimetres(p.y()));
-    };
-    if (changed(W::iSeamHtBow) && points.front().y() != after.values[W::iSeamHtBow])
-        return refused(W::iSeamHtBow, QStringLiteral("The bow seam height"), endPoint("bow", points.front()));
-    if (changed(W::iSeamHtStern) && points.back().y() != after.values[W::iSeamHtStern])
-        return refused(W::iSeamHtStern, QStringLiteral("The stern seam height"), endPoint("stern", points.back()));
-    if (changed(W::iRockMaxDrft)) {
-        const int station = after.values[W::iRockLocMaxDrft];
-        const QPoint* low = pointAt(points, station);
-        if (low && low->y() != -after.values[W::iRockMaxDrft])
-            return refused(W::iRockMaxDrft, QStringLiteral("The draft"),
-                           QStringLiteral("its low point, at station %1, stays %2 deep.")
-                               .arg(MeasureText::centimetres(station), MeasureText::centimetres(-low->y())));
+    const TweakFixedPoints::Values value = [&after](int row) { return after.values[static_cast<size_t>(row)]; };
+    QList<int> judged;
+    for (const TweakFixedPoints::Point& point : TweakFixedPoints::points(tweak)) {
+        const int row = point.heightRow;
+        if (row < 0 || judged.contains(row))
+            continue;
+        judged.append(row);
+        if (value(row) == before.value(row))
+            continue;
+        const QString kept = TweakFixedPoints::heightKept(tweak, row, points, value);
+        if (!kept.isEmpty())
+            return keptByTweakInUse(rocker ? QStringLiteral("rocker tweak") : QStringLiteral("seam-width tweak"),
+                                    rocker ? QStringLiteral("Tweak > Rocker") : QStringLiteral("Tweak > Seam Width"),
+                                    before, after, row, QLatin1String(point.heightField), point.fieldScale, kept);
     }
     return QString();
 }
@@ -589,9 +563,9 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         return judged;
     }
     if (before) {
-        refusal = widthKeptBySeamTweak(before->values, content);
+        refusal = heightKeptByTweak(TweakFixedPoints::Tweak::SeamWidth, before->values, content);
         if (refusal.isEmpty())
-            refusal = heightsKeptByRockerTweak(before->values, content);
+            refusal = heightKeptByTweak(TweakFixedPoints::Tweak::Rocker, before->values, content);
         // A tweak in use is judged by the fit the entry judges it by.
         if (refusal.isEmpty())
             refusal = RockerTweakRules::refusalOfEdit(design, *before);

@@ -464,9 +464,7 @@ void DesignFileReader::apply(const DesignWrite& write, WriteReadCore& core, cons
             refuseTweak(write, core, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
             rocker->clearPoints(write);
         } else if (!content.rocker.isEmpty()) {
-            rocker->fixEntryIndex = points.findValue(1, content.values[WriteReadCore::iEnter]);
-            rocker->fixLowIndex = points.findValue(1, content.values[WriteReadCore::iRockLocMaxDrft]);
-            rocker->fixLeaveIndex = points.findValue(1, content.values[WriteReadCore::iLeave]);
+            rocker->findFixedPoints();
             rocker->setNeedToRecalcCP(true);
             rocker->calcAllControlPointsSmooth();
             rocker->setNearPointBoundaries();
@@ -484,7 +482,7 @@ void DesignFileReader::apply(const DesignWrite& write, WriteReadCore& core, cons
             refuseTweak(write, core, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
             seamWidth->clearPoints(write);
         } else if (!content.seamWidth.isEmpty()) {
-            seamWidth->fixWideIndex = points.findValue(1, content.values[WriteReadCore::iSeamLocMaxWth]);
+            seamWidth->findFixedPoints();
             seamWidth->setNeedToRecalcCP(true);
             seamWidth->calcAllControlPointsSmoothKnife();
             seamWidth->setNearPointBoundaries();

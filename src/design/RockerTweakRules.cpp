@@ -7,10 +7,10 @@
 #include "design/Kayak.h"
 #include "design/TweakFitEdit.h"
 #include "geometry/Sideview.h"
+#include "geometry/TweakFixedPoints.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/UpToDateManager.h"
 
-#include <iterator>
 
 namespace {
 
@@ -19,10 +19,6 @@ using W = WriteReadCore;
 // The profile's repairs move a point a step a pass; a curve they have not
 // settled within this many passes is left as the last pass made it.
 constexpr int settlePasses = 64;
-
-// The rows the fixed points' fit reads.
-constexpr int fitRows[] = {W::iLength, W::iSeamHtBow, W::iSeamHtStern, W::iEnter, W::iLeave, W::iRockLocMaxDrft,
-                           W::iRockMaxDrft};
 
 TwkRckBez* curveOf(const Kayak& design)
 {
@@ -148,8 +144,7 @@ QString RockerTweakRules::refusalOfEdit(Kayak& design, const WriteReadCore::Copy
         return QString();
     TwkRckBez& c = *curveOf(design);
     const TweakFitEdit::Tweak tweak{"rocker tweak", "rocker", "Tweak > Rocker", W::iTwkRockInUse,
-                                    QList<int>(std::begin(fitRows), std::end(fitRows)),
-                                    {0, c.fixEntryIndex, c.fixLowIndex, c.fixLeaveIndex, c.rockPointCount() - 1}};
+                                    TweakFixedPoints::rows(TweakFixedPoints::Tweak::Rocker), c.fixedPointIndices()};
     return TweakFitEdit::refusal(design, before, before.rocker.points, c.rockPoints(), tweak, unfit);
 }
 

@@ -6,16 +6,13 @@
 #include "design/Kayak.h"
 #include "design/TweakFitEdit.h"
 #include "geometry/Birdview.h"
+#include "geometry/TweakFixedPoints.h"
 #include "geometry/TwkSmWthBez.h"
 
-#include <iterator>
 
 namespace {
 
 using W = WriteReadCore;
-
-// The rows the fixed points' fit reads.
-constexpr int fitRows[] = {W::iLength, W::iMinSeamHalf, W::iSeamLocMaxWth, W::iSeamMaxWth};
 
 TwkSmWthBez* curveOf(const Kayak& design)
 {
@@ -138,8 +135,7 @@ QString SeamWidthTweakRules::refusalOfEdit(Kayak& design, const WriteReadCore::C
         return QString();
     TwkSmWthBez& c = *curveOf(design);
     const TweakFitEdit::Tweak tweak{"seam-width tweak", "seam", "Tweak > Seam Width", W::iTwkSmWthInUse,
-                                    QList<int>(std::begin(fitRows), std::end(fitRows)),
-                                    {0, c.fixWideIndex, c.seamWidthPointCount() - 1}};
+                                    TweakFixedPoints::rows(TweakFixedPoints::Tweak::SeamWidth), c.fixedPointIndices()};
     return TweakFitEdit::refusal(design, before, before.seamWidth.points, c.seamWidthPoints(), tweak, unfit);
 }
 

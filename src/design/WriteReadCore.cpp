@@ -30,6 +30,7 @@
 #include "geometry/QuarterArc.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
+#include "geometry/TweakFixedPoints.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
@@ -860,13 +861,13 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
                                      MeasureText::centimetres(after.get1(i))));
         }
     };
-    const auto moved = [&](std::initializer_list<int> rows) {
+    const auto moved = [&](const QList<int>& rows) {
         return std::any_of(rows.begin(), rows.end(),
                            [&](int row) { return nowInt.get2(row) != read.values.value(row); });
     };
     // Each inner point found at its station as read before any point moves,
     // so a point moved onto another station is not taken for that one's.
-    const auto follow = [&](Int2Array points, std::initializer_list<int> rows) {
+    const auto follow = [&](Int2Array points, const QList<int>& rows) {
         std::vector<std::pair<int, int>> moves;
         for (const int row : rows) {
             const int at = points.findValue(1, read.values.value(row));
@@ -884,7 +885,7 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
         curve.clearPoints(write);
         DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak, fault));
     };
-    const std::initializer_list<int> rockerStations{iEnter, iRockLocMaxDrft, iLeave};
+    const QList<int> rockerStations = TweakFixedPoints::innerStationRows(TweakFixedPoints::Tweak::Rocker);
     if (rocker->rockPoints().uBound() >= 0 && moved(rockerStations)) {
         const Int2Array points = follow(rocker->rockPoints(), rockerStations);
         rocker->takePoints(write, points);
@@ -893,16 +894,14 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
             leaveOut(*rocker, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
         } else {
             tell(QStringLiteral("rocker"), read.rocker.points, points);
-            rocker->fixEntryIndex = points.findValue(1, nowInt.get2(iEnter));
-            rocker->fixLowIndex = points.findValue(1, nowInt.get2(iRockLocMaxDrft));
-            rocker->fixLeaveIndex = points.findValue(1, nowInt.get2(iLeave));
+            rocker->findFixedPoints();
             rocker->setNeedToRecalcCP(true);
             rocker->calcAllControlPointsSmooth();
             rocker->setNearPointBoundaries();
         }
         owner->UM->ItemChanged(QStringLiteral("twkRock"));
     }
-    const std::initializer_list<int> seamStations{iSeamLocMaxWth};
+    const QList<int> seamStations = TweakFixedPoints::innerStationRows(TweakFixedPoints::Tweak::SeamWidth);
     if (seamWidth->seamWidthPoints().uBound() >= 0 && moved(seamStations)) {
         const Int2Array points = follow(seamWidth->seamWidthPoints(), seamStations);
         seamWidth->takePoints(write, points);
@@ -911,7 +910,7 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
             leaveOut(*seamWidth, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
         } else {
             tell(QStringLiteral("seam-width"), read.seamWidth.points, points);
-            seamWidth->fixWideIndex = points.findValue(1, nowInt.get2(iSeamLocMaxWth));
+            seamWidth->findFixedPoints();
             seamWidth->setNeedToRecalcCP(true);
             seamWidth->calcAllControlPointsSmoothKnife();
             seamWidth->setNearPointBoundaries();

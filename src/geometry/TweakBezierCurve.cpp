@@ -335,6 +335,17 @@ double TweakBezierCurve::valueInSegment(int x, bool& found)
         CP_LXY_RXY.get4(left), CP_LXY_RXY.get1(right), CP_LXY_RXY.get2(right), x, &found);
 }
 
+void TweakBezierCurve::findFixedPoints()
+{
+    const DesignParts& k = design();
+    setFixedIndices(TweakFixedPoints::innerIndicesAt(fixedPointsOf(), anchors(), [&k](int row) { return k.storedNow(row); }));
+}
+
+QList<int> TweakBezierCurve::fixedPointIndices()
+{
+    return TweakFixedPoints::indices(fixedIndices(), anchorCount());
+}
+
 QString TweakBezierCurve::pointsFault(int fewest, const std::function<QString()>& fixedFault)
 {
     try {

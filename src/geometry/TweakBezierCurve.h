@@ -4,6 +4,7 @@
 #include "core/Dou4Array.h"
 #include "core/Int2Array.h"
 #include "core/math/PowerCubic.h"
+#include "geometry/TweakFixedPoints.h"
 
 #include <QList>
 #include <QString>
@@ -75,6 +76,14 @@ public:
     // A curve without points reports its lack itself.
     bool fallsShortOf(int x);
 
+    // Finds the inner fixed points among the curve's points at the stations
+    // the design names for them, as points taken from a file or moved with
+    // their stations stand.
+    void findFixedPoints();
+    // The index of each fixed point among the curve's points, in the order
+    // of the tweak's table of them, its ends first and last.
+    QList<int> fixedPointIndices();
+
 protected:
     // Every handle is this share of the distance to its neighbour.
     static constexpr double handleFactor = 0.33;
@@ -101,6 +110,8 @@ protected:
     virtual void computeControls() = 0;
     virtual QList<int> fixedIndices() const = 0;
     virtual void setFixedIndices(const QList<int>& indices) = 0;
+    // The tweak whose fixed points the curve keeps.
+    virtual TweakFixedPoints::Tweak fixedPointsOf() const = 0;
     // Points taken from elsewhere, or none, are no proposal of the
     // program's.
     virtual void forgetProposal() {}

@@ -12,6 +12,7 @@
 #include "core/math/PowerCubic.h"
 #include "geometry/DesignParts.h"
 #include "geometry/Sideview.h"
+#include "geometry/TweakFixedPoints.h"
 
 #include <QList>
 
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -219,24 +221,28 @@ void TwkRckBez::initialValuesProposed(const DesignWrite& write)
                                         "boundaries have been assigned"));
             return;
         }
-        const int length = design().storedNow(iLength), enter = design().storedNow(iEnter),
-                  leave = design().storedNow(iLeave);
+        const DesignParts& k = design();
+        const TweakFixedPoints::Values stored = [&k](int row) { return k.storedNow(row); };
+        const int enter = k.storedNow(iEnter), leave = k.storedNow(iLeave);
         const int xB = roundToInt((npBowMinX + npBowMaxX) / 2.0);
         const int xS = roundToInt((npSternMinX + npSternMaxX) / 2.0);
-        const int low = design().storedNow(iRockLocMaxDrft);
-        const auto fixedAt = [](int x, int y) { return ProposedPoint{x, [y] { return y; }, true}; };
         const auto onRocker = [this](int x) { return ProposedPoint{x, [this, x] { return untweakedHeight(x); }, false}; };
-        // The points beside the entry and the leave stand 40 mm inside the
-        // waterline; on a design whose entry, low point and leave lie closer
-        // than that, those that would not fit are left out.
-        const QList<int> fixed = takeProposal({fixedAt(0, design().storedNow(iSeamHtBow)), onRocker(xB),
-                                               fixedAt(enter, 0), onRocker(enter + 40),
-                                               fixedAt(low, -design().storedNow(iRockMaxDrft)),
-                                               onRocker(leave - 40), fixedAt(leave, 0), onRocker(xS),
-                                               fixedAt(length, design().storedNow(iSeamHtStern))});
-        fixEntryIndex = fixed.value(1);
-        fixLowIndex = fixed.value(2);
-        fixLeaveIndex = fixed.value(3);
+        // The fixed points where the design's rocker puts them, and one point
+        // on the untweaked rocker between each two: the near points, and
+        // those beside the entry and the leave 40 mm inside the waterline; on
+        // a design whose entry, low point and leave lie closer than that,
+        // those that would not fit are left out.
+        const int between[] = {xB, enter + 40, leave - 40, xS};
+        QList<ProposedPoint> proposed;
+        const QList<TweakFixedPoints::Point>& fixedPoints = TweakFixedPoints::points(TweakFixedPoints::Tweak::Rocker);
+        for (qsizetype f = 0; f < fixedPoints.size(); ++f) {
+            const int y = TweakFixedPoints::height(fixedPoints[f], stored);
+            proposed.append(ProposedPoint{TweakFixedPoints::station(fixedPoints[f], stored), [y] { return y; }, true});
+            if (f < static_cast<qsizetype>(std::size(between)))
+                proposed.append(onRocker(between[f]));
+        }
+        const QList<int> fixed = takeProposal(proposed);
+        setFixedIndices(fixed.mid(1, fixed.size() - 2));
         calcAllControlPointsSmooth();
         chosenIndex = -1;
         announceChange();
@@ -463,25 +469,9 @@ QString TwkRckBez::misfit()
     if (n == 0)
         return QStringLiteral("it has no points");
     const DesignParts& k = design();
-    const struct {
-        const char* name;
-        int index;
-        int station;
-        int height;
-    } fixed[] = {{"bow end point", 0, 0, k.storedNow(iSeamHtBow)},
-                 {"entry point", fixEntryIndex, k.storedNow(iEnter), 0},
-                 {"low point", fixLowIndex, k.storedNow(iRockLocMaxDrft), -k.storedNow(iRockMaxDrft)},
-                 {"leave point", fixLeaveIndex, k.storedNow(iLeave), 0},
-                 {"stern end point", n - 1, k.storedNow(iLength), k.storedNow(iSeamHtStern)}};
-    for (const auto& f : fixed) {
-        if (const int station = getRockX(f.index); station != f.station)
-            return QStringLiteral("its %1 is at station %2, where the design's rocker puts it at station %3")
-                .arg(QLatin1String(f.name), MeasureText::centimetres(station), MeasureText::centimetres(f.station));
-        if (const int height = getRockY(f.index); height != f.height)
-            return QStringLiteral("its %1 is at height %2, where the design's rocker puts it at height %3")
-                .arg(QLatin1String(f.name), MeasureText::centimetres(height), MeasureText::centimetres(f.height));
-    }
-    return QString();
+    return TweakFixedPoints::misfit(
+        TweakFixedPoints::Tweak::Rocker, fixedIndices(), n, [this](int i) { return QPoint(getRockX(i), getRockY(i)); },
+        [&k](int row) { return k.storedNow(row); });
 }
 
 // ---------------------------------------------------------------------------
@@ -716,21 +706,8 @@ QString TwkRckBez::rsRuleText(int code)
 QString TwkRckBez::rsPointsFault()
 {
     return pointsFault(5, [&] {
-        const int n = numTwkRockBez;
-        // The points the curve keeps fixed, bow to stern: each an inner
-        // point at the station the design names.
-        const struct {
-            int station;
-            const char* where;
-        } fixed[] = {{design().storedNow(iEnter), "the waterline's entry"},
-                     {design().storedNow(iRockLocMaxDrft), "the greatest draft"},
-                     {design().storedNow(iLeave), "the waterline's leave"}};
-        for (const auto& f : fixed) {
-            const int at = bezXY_Rock.findValue(1, f.station);
-            if (at <= 0 || at >= n - 1)
-                return QStringLiteral("no inner point stands at %1, station %2")
-                    .arg(QLatin1String(f.where), MeasureText::centimetres(f.station));
-        }
-        return QString();
+        const DesignParts& k = design();
+        return TweakFixedPoints::innerPointMissing(TweakFixedPoints::Tweak::Rocker, bezXY_Rock, numTwkRockBez,
+                                                   [&k](int row) { return k.storedNow(row); });
     });
 }

@@ -148,6 +148,7 @@ protected:
     void computeControls() override { calcAllControlPointsSmooth(); }
     QList<int> fixedIndices() const override { return {fixEntryIndex, fixLowIndex, fixLeaveIndex}; }
     void setFixedIndices(const QList<int>& indices) override;
+    TweakFixedPoints::Tweak fixedPointsOf() const override { return TweakFixedPoints::Tweak::Rocker; }
 
 private:
     Int2Array bezXY_Rock;

@@ -11,10 +11,12 @@
 #include "core/RealToInt.h"
 #include "geometry/Birdview.h"
 #include "geometry/DesignParts.h"
+#include "geometry/TweakFixedPoints.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -286,38 +288,17 @@ QString TwkSmWthBez::misfit()
     if (n == 0 || fixWideIndex < 0 || fixWideIndex > bezXY_SmWth.uBound() || n - 1 > bezXY_SmWth.uBound())
         return QStringLiteral("it has no widest point");
     const DesignParts& k = design();
-    const int endHalf = k.storedNow(iMinSeamHalf);
-    const struct {
-        const char* name;
-        int index;
-        int station;
-        int half;
-    } fixed[] = {{"bow end point", 0, 0, endHalf},
-                 // Half the width in whole mm, as the proposal places it: an
-                 // odd width keeps its curve.
-                 {"widest point", fixWideIndex, k.storedNow(iSeamLocMaxWth), k.storedNow(iSeamMaxWth) / 2},
-                 {"stern end point", n - 1, k.storedNow(iLength), endHalf}};
-    for (const auto& f : fixed) {
-        if (const int station = getSmWthX(f.index); station != f.station)
-            return QStringLiteral("its %1 is at station %2, where the design's seam puts it at station %3")
-                .arg(QLatin1String(f.name), MeasureText::centimetres(station), MeasureText::centimetres(f.station));
-        if (const int half = getSmWthY(f.index); half != f.half)
-            return QStringLiteral("its %1 is %2 wide on each side, where the design's seam is %3 wide on each side")
-                .arg(QLatin1String(f.name), MeasureText::centimetres(half), MeasureText::centimetres(f.half));
-    }
-    return QString();
+    return TweakFixedPoints::misfit(
+        TweakFixedPoints::Tweak::SeamWidth, fixedIndices(), n,
+        [this](int i) { return QPoint(getSmWthX(i), getSmWthY(i)); }, [&k](int row) { return k.storedNow(row); });
 }
 
 QString TwkSmWthBez::rsPointsFault()
 {
     return pointsFault(3, [&] {
-        const int n = numTwkSmWthBez;
-        const int station = design().storedNow(iSeamLocMaxWth);
-        const int wide = bezXY_SmWth.findValue(1, station);
-        if (wide <= 0 || wide >= n - 1)
-            return QStringLiteral("no inner point stands at the seam's greatest width, station %1")
-                .arg(MeasureText::centimetres(station));
-        return QString();
+        const DesignParts& k = design();
+        return TweakFixedPoints::innerPointMissing(TweakFixedPoints::Tweak::SeamWidth, bezXY_SmWth, numTwkSmWthBez,
+                                                   [&k](int row) { return k.storedNow(row); });
     });
 }
 
@@ -393,20 +374,29 @@ void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
         setNearPointBoundaries();
         if (numTwkSmWthBez > 0)
             return;
-        const int length = design().storedNow(iLength), minHalf = design().storedNow(iMinSeamHalf);
+        const DesignParts& k = design();
+        const TweakFixedPoints::Values stored = [&k](int row) { return k.storedNow(row); };
+        const int length = k.storedNow(iLength);
         const int xB = rounded((npBowMinX + npBowMaxX) / 2.0);
         const int xS = rounded((npSternMinX + npSternMaxX) / 2.0);
-        const auto fixedAt = [](int x, int y) { return ProposedPoint{x, [y] { return y; }, true}; };
         const auto onSeam = [this](int x) {
             return ProposedPoint{x, [this, x] { return rounded(untweakedHalfWidth(x)); }, false};
         };
-        // A widest point close to an end leaves no room for that end's near
-        // point: it is left out.
-        const QList<int> fixed = takeProposal({fixedAt(0, minHalf), onSeam(xB),
-                                               fixedAt(design().storedNow(iSeamLocMaxWth),
-                                                       design().storedNow(iSeamMaxWth) / 2),
-                                               onSeam(xS), fixedAt(length, minHalf)});
-        fixWideIndex = fixed.value(1);
+        // The fixed points where the design's seam puts them, and a near
+        // point on the untweaked seam between each two. A widest point close
+        // to an end leaves no room for that end's near point: it is left out.
+        const int between[] = {xB, xS};
+        QList<ProposedPoint> proposed;
+        const QList<TweakFixedPoints::Point>& fixedPoints =
+            TweakFixedPoints::points(TweakFixedPoints::Tweak::SeamWidth);
+        for (qsizetype f = 0; f < fixedPoints.size(); ++f) {
+            const int y = TweakFixedPoints::height(fixedPoints[f], stored);
+            proposed.append(ProposedPoint{TweakFixedPoints::station(fixedPoints[f], stored), [y] { return y; }, true});
+            if (f < static_cast<qsizetype>(std::size(between)))
+                proposed.append(onSeam(between[f]));
+        }
+        const QList<int> fixed = takeProposal(proposed);
+        setFixedIndices(fixed.mid(1, fixed.size() - 2));
         calcAllControlPointsSmoothKnife();
         chosenIndex = -1;
         announceChange();

@@ -124,6 +124,7 @@ protected:
     void computeControls() override { calcAllControlPointsSmoothKnife(); }
     QList<int> fixedIndices() const override { return {fixWideIndex}; }
     void setFixedIndices(const QList<int>& indices) override { fixWideIndex = indices.value(0); }
+    TweakFixedPoints::Tweak fixedPointsOf() const override { return TweakFixedPoints::Tweak::SeamWidth; }
 
 private:
     Int2Array bezXY_SmWth;

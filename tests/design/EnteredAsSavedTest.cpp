@@ -342,6 +342,44 @@ TEST_F(EnteredAsSaved, ASeamWidthTweakInUseThatNoLongerFitsIsStartedOverAtTheEnt
     expectHeldAsSaved(e, "seam-width-kept-then-started-over.xml");
 }
 
+// The tutor with both tweaks' proposals and their switches reading 2, which
+// the entry and the tweak windows admit as off: an edit of a station or a
+// height the tweaks' fixed points stand by is judged as for a tweak that is
+// off, never refused as one "on" with the way out of switching it off, which
+// the window shows already done. Whatever is kept opens again as held.
+TEST_F(EnteredAsSaved, AnEditOfADesignWhoseTweakSwitchesReadTwoIsNotRefusedAsATweakOn)
+{
+    using W = WriteReadCore;
+    DesignFixtures::Design two = GeneratedDesignFiles::tutorWithProposals();
+    two.name = QStringLiteral("Petrel");
+    two.values[W::iTwkRockInUse] = 2;
+    two.values[W::iTwkSmWthInUse] = 2;
+    const QString file = write(DesignFixtures::document(two, DesignFixtures::Form::Version1));
+    const struct {
+        int row;
+        int by;
+    } edits[] = {{W::iEnter, 40},        {W::iLeave, -40},      {W::iRockLocMaxDrft, 50}, {W::iRockMaxDrft, 5},
+                 {W::iSeamHtBow, 10},    {W::iSeamHtStern, 10}, {W::iSeamLocMaxWth, 50},  {W::iSeamMaxWth, 10},
+                 {W::iMinSeamHalf, 3},   {W::iLength, 100}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(W::parameterName(e.row).toStdString() + " by " + std::to_string(e.by));
+        ASSERT_TRUE(open(file, ReadCheck::Reader::DesignFile));
+        const int to = core().coreNow_Int.get2(e.row) + e.by;
+        const DesignDoor::Outcome outcome =
+            DesignDoor::run(*app.Vorn, [&](const DesignWrite& w) { core().nowInts(w).set2(e.row, to); });
+        EXPECT_FALSE(outcome.refusal.contains(QStringLiteral("first switch the"))) << outcome.refusal.toStdString();
+        EXPECT_FALSE(outcome.refusal.contains(QStringLiteral("tweak is on"))) << outcome.refusal.toStdString();
+        EXPECT_FALSE(outcome.refusal.contains(QStringLiteral("tweaks are on"))) << outcome.refusal.toStdString();
+        if (outcome.refused())
+            continue;
+        EXPECT_EQ(core().coreNow_Int.get2(e.row), to);
+        app.Vorn->UM->UpdateIfNecessary(QStringLiteral("allXS"));
+        expectHeldAsSaved(Entry{true, {}, ReadCheck::figures(*app.Vorn), DesignState::of(core())}, "the edit kept");
+        if (HasFailure())
+            return;
+    }
+}
+
 // A 9,318 mm hull whose rocker tweak's switch reads 2 (admitted as off), or
 // 0: the profile's repairs of its points are made, and told, in one settled
 // pass, the box naming where the points are held; the save moves nothing
