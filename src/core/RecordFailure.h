@@ -6,11 +6,13 @@
 #include <exception>
 #include <initializer_list>
 #include <iterator>
+#include <new>
 
 // How a record container answers a failure inside one of its operations (an
 // index outside the rows, a size below -1, a dump file that cannot be written).
 // The containers differ on purpose, operation by operation: some pass the
 // failure on to their caller, some show a box, some also log, some stay quiet.
+// Memory running out is passed on under every policy.
 // A policy names the convention and the text; the text is built only when a
 // failure happens, so the guarded reads cost nothing in the normal case.
 class RecordFailure {
@@ -70,6 +72,11 @@ public:
         }
         try {
             body();
+        } catch (const std::bad_alloc&) {
+            // A machine out of memory is no fault of the records: it reaches
+            // the command or the entry, which refuses in its words, where a
+            // box here would leave the operation half done as if it had run.
+            throw;
         } catch (const std::exception&) {
             handle(policy);
         }
@@ -148,6 +155,8 @@ public:
             return body();
         try {
             return body();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             handle(policy);
             return fallback;

@@ -420,60 +420,75 @@ void PolyKayak::CalcDisplacementAtWaterlines(int rockMaxDrft, int highestDeck)
     const std::vector<char> heldAt = std::move(heldAddends.heldAt);
     heldAddends.heldAt.clear();
     guarded("CalcDisplacementAtWaterlines", [&] {
-        const int h1 = firstWaterlineOf(rockMaxDrft);
-        const int count = waterlinesOf(rockMaxDrft, highestDeck);
-        VolWaterlineMM3.myRedim(count);
-        // Each station's addends to every waterline, a row a station, found
-        // side by side (or as the stations were built); then added here, in
-        // station order, into each waterline's volume, as a walk from the bow
-        // adds them, at one thread as at many. A hull of very many stations
-        // and waterlines takes its stations a run at a time, each run's
-        // addends added to the volumes of the runs before it.
-        std::vector<double>& volumes = volumeSumsMM3;
-        volumes.assign(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
-        if (count >= 1) {
-            const auto width = static_cast<std::size_t>(count);
-            const bool held = heldAddends.firstWaterline == h1 && heldAddends.count == count &&
-                              heldAt.size() == static_cast<std::size_t>(polyNum) + 1 &&
-                              std::all_of(heldAt.begin() + 1, heldAt.end(), [](char at) { return at != 0; });
-            const int run =
-                held ? polyNum : static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
-            // This thread's, named so for the pool's threads.
-            Addends& addends = keptAddends();
-            if (!held)
-                addends.resize(static_cast<std::size_t>(run), width);
-            double* const sums = volumes.data() + 1;
-            for (int first = 0; first < polyNum; first += run) {
-                const int stations = std::min(run, polyNum - first);
-                if (!held) {
-                    StationPool::forEach(stations, [&](int k) {
-                        const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
-                        if (!station.rFlat)
-                            throw CheckedFailure("a station without rows");
-                        addends.find(k, *station.rFlat, h1);
-                    });
-                }
-                addInStationOrder(sums, addends, stations);
-            }
-        }
-        for (int i = 1; i <= count; ++i) {
-            const int h = h1 + 5 * (i - 1);
-            const double rounded = std::round(volumes[static_cast<std::size_t>(i)]);
-            // The volume column holds 32-bit integers: the table ends below
-            // the first waterline whose volume it cannot hold.
-            if (!(rounded <= std::numeric_limits<std::int32_t>::max())) {
-                VolWaterlineMM3.myRedim(i - 1);
-                volumeTooLargeAt = h;
-                FailureReporter::show(
-                    QStringLiteral("Error: CalcDisplacementAtWaterlines the volume below the waterline at %1 mm is "
-                                   "too large for the table, which ends below it")
-                        .arg(h));
-                return;
-            }
-            VolWaterlineMM3.set1(i, h);
-            VolWaterlineMM3.set2(i, static_cast<int>(rounded));
+        // Short of memory for its sums, the table is none, and the next call
+        // makes it anew rather than keep rows of zeros. (A hull whose
+        // stations fail keeps the rows made before the failure, as its
+        // figures always have.)
+        try {
+            fillDisplacementTable(rockMaxDrft, highestDeck, heldAt);
+        } catch (const std::bad_alloc&) {
+            VolWaterlineMM3.myRedim(-1);
+            volumeSumsMM3.clear();
+            throw;
         }
     });
+}
+
+void PolyKayak::fillDisplacementTable(int rockMaxDrft, int highestDeck, const std::vector<char>& heldAt)
+{
+    const int h1 = firstWaterlineOf(rockMaxDrft);
+    const int count = waterlinesOf(rockMaxDrft, highestDeck);
+    VolWaterlineMM3.myRedim(count);
+    // Each station's addends to every waterline, a row a station, found
+    // side by side (or as the stations were built); then added here, in
+    // station order, into each waterline's volume, as a walk from the bow
+    // adds them, at one thread as at many. A hull of very many stations
+    // and waterlines takes its stations a run at a time, each run's
+    // addends added to the volumes of the runs before it.
+    std::vector<double>& volumes = volumeSumsMM3;
+    volumes.assign(static_cast<std::size_t>(std::max(count, 0)) + 1, 0.0);
+    if (count >= 1) {
+        const auto width = static_cast<std::size_t>(count);
+        const bool held = heldAddends.firstWaterline == h1 && heldAddends.count == count &&
+                          heldAt.size() == static_cast<std::size_t>(polyNum) + 1 &&
+                          std::all_of(heldAt.begin() + 1, heldAt.end(), [](char at) { return at != 0; });
+        const int run =
+            held ? polyNum : static_cast<int>(std::clamp<std::size_t>(kMostAddends / width, 1, polyNum));
+        // This thread's, named so for the pool's threads.
+        Addends& addends = keptAddends();
+        if (!held)
+            addends.resize(static_cast<std::size_t>(run), width);
+        double* const sums = volumes.data() + 1;
+        for (int first = 0; first < polyNum; first += run) {
+            const int stations = std::min(run, polyNum - first);
+            if (!held) {
+                StationPool::forEach(stations, [&](int k) {
+                    const PolyXS& station = axPoly.at(static_cast<std::size_t>(first + k) + 1);
+                    if (!station.rFlat)
+                        throw CheckedFailure("a station without rows");
+                    addends.find(k, *station.rFlat, h1);
+                });
+            }
+            addInStationOrder(sums, addends, stations);
+        }
+    }
+    for (int i = 1; i <= count; ++i) {
+        const int h = h1 + 5 * (i - 1);
+        const double rounded = std::round(volumes[static_cast<std::size_t>(i)]);
+        // The volume column holds 32-bit integers: the table ends below
+        // the first waterline whose volume it cannot hold.
+        if (!(rounded <= std::numeric_limits<std::int32_t>::max())) {
+            VolWaterlineMM3.myRedim(i - 1);
+            volumeTooLargeAt = h;
+            FailureReporter::show(
+                QStringLiteral("Error: CalcDisplacementAtWaterlines the volume below the waterline at %1 mm is "
+                               "too large for the table, which ends below it")
+                    .arg(h));
+            return;
+        }
+        VolWaterlineMM3.set1(i, h);
+        VolWaterlineMM3.set2(i, static_cast<int>(rounded));
+    }
 }
 
 double PolyKayak::rPolyWaterline(double displacementCM3, int rockMaxDrft, bool& withinTable)

@@ -93,6 +93,9 @@ public:
     double totalCenterGravity = 0.0;
 
 private:
+    // The table of volumes below each waterline, its rows sized and filled;
+    // the addends found with the stations when `heldAt` holds every one.
+    void fillDisplacementTable(int rockMaxDrft, int highestDeck, const std::vector<char>& heldAt);
     // The waterlines whose volumes the next PopulateThePolys finds each
     // station's addends to, while the station's rows are at hand on the
     // thread that built them, for the next CalcDisplacementAtWaterlines to

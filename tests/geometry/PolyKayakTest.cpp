@@ -15,11 +15,13 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
 #include "support/BitIdentity.h"
+#include "support/FailingAllocations.h"
 
 // The figures, files and reports of these tests come out bit for bit the
 // same at every count of the station pool's threads.
@@ -449,4 +451,74 @@ TEST(PolyKayak, VolumeTableAddsTheStationsInTheirOrder)
         }
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+// Short of memory anywhere in making the table of volumes below each
+// waterline, the table is left as none, never with rows of zeros a later
+// call would keep: told once, and the next call, with memory, makes the
+// table of a run that never failed, at one thread as at many.
+TEST(PolyKayak, AVolumeTableShortOfMemoryIsNoneAndTheNextCallMakesItWhole)
+{
+    ScriptedDialogService dialogs;
+    std::vector<HeightsSection> sections;
+    for (int i = 0; i <= 120; ++i)
+        sections.emplace_back(100.3 + i % 7 * 0.9, 180.2 + i % 11 * 1.3, 260.1 + i % 5 * 0.7);
+    const PolyKayak::SectionAt sectionAt = [&](int i) -> const CrossSection& {
+        return sections.at(static_cast<std::size_t>(i));
+    };
+    const int rockMaxDrft = 106;
+    const auto hullOf = [&] {
+        auto hull = std::make_unique<PolyKayak>();
+        hull->CalcPolyNum(1200);
+        hull->CreateThePolys(1200);
+        hull->PopulateThePolys(sectionAt, 1200);
+        return hull;
+    };
+    for (const int threads : {1, 4}) {
+        StationPool::setThreads(threads);
+        TwoIntArray whole;
+        long allocations = 0;
+        {
+            const auto hull = hullOf();
+            FailingAllocations::count();
+            hull->CalcDisplacementAtWaterlines(rockMaxDrft, 264);
+            allocations = FailingAllocations::stop();
+            whole = hull->VolWaterlineMM3;
+        }
+        ASSERT_GT(whole.UBound(), 10);
+        ASSERT_GT(allocations, 0);
+        // A spread pass's allocations come in no fixed order: a few more
+        // than counted are failed too.
+        for (long n = 1; n <= allocations + (threads > 1 ? 8 : 1); ++n) {
+            SCOPED_TRACE(std::to_string(threads) + " threads, allocation " + std::to_string(n) + " of " +
+                         std::to_string(allocations));
+            const auto hull = hullOf();
+            dialogs.messages.clear();
+            FailingAllocations::count(n);
+            // Told in a box, or passed on to the command that asked.
+            bool passedOn = false;
+            try {
+                hull->CalcDisplacementAtWaterlines(rockMaxDrft, 264);
+            } catch (const std::bad_alloc&) {
+                passedOn = true;
+            }
+            FailingAllocations::stop();
+            const TwoIntArray& table = hull->VolWaterlineMM3;
+            if (table.UBound() != -1) {
+                EXPECT_FALSE(passedOn);
+                ASSERT_EQ(table.UBound(), whole.UBound());
+                for (int i = 1; i <= whole.UBound(); ++i)
+                    ASSERT_TRUE(table.get1(i) == whole.get1(i) && table.get2(i) == whole.get2(i)) << "row " << i;
+            } else {
+                EXPECT_EQ(dialogs.messages.size(), passedOn ? 0 : 1) << qPrintable(dialogs.messages.join("\n"));
+            }
+            hull->CalcDisplacementAtWaterlines(rockMaxDrft, 264);
+            ASSERT_EQ(hull->VolWaterlineMM3.UBound(), whole.UBound());
+            for (int i = 1; i <= whole.UBound(); ++i)
+                ASSERT_TRUE(hull->VolWaterlineMM3.get1(i) == whole.get1(i) &&
+                            hull->VolWaterlineMM3.get2(i) == whole.get2(i))
+                    << "row " << i;
+        }
+    }
+    StationPool::setThreads(0);
 }
