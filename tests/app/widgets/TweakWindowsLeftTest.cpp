@@ -169,4 +169,85 @@ TEST_F(TweakWindowsLeft, TheRockerWindowsProposalIsWhatTheSaveOpensWith)
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
+// The points as "(station, height)" in mm, for a failure to read.
+std::string textOf(const QList<QPoint>& points)
+{
+    std::string text;
+    for (const QPoint& p : points)
+        text += "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ") ";
+    return text;
+}
+
+// The paragraphs of the boxes, each as told.
+QStringList paragraphsOf(const QStringList& boxes)
+{
+    QStringList out;
+    for (const QString& box : boxes)
+        out << box.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+    return out;
+}
+
+// A 9,318 mm hull saved with its rocker tweak off, its switch reading 0 or 2
+// (admitted as off), whose second rocker point stands 1 mm from the bow,
+// where the profile's repairs move it a step at a time. Opened from the start
+// window, Tweak > Rocker looked at and left for the profile, or not looked
+// at: the window tells nothing and moves nothing the entry did not, and the
+// design held is what its save opens as, the rocker points included, telling
+// nothing the entry did not.
+TEST_F(TweakWindowsLeft, SwitchedOffRockerPointsTheRepairsMoveAreSettledAsTheyEnterAndStayAsTheWindowIsLeft)
+{
+    const ReadCheck::Design read =
+        GeneratedDesignFiles::designOfFile(caseFile("rocker-repair-not-settled.xml"));
+    ASSERT_GT(read.values[W::iLength], 0);
+    const MenuWindow* rocker = windowOf(WindowManager::TweakRocker);
+    const MenuWindow* profile = windowOf(WindowManager::Sideview);
+    ASSERT_NE(rocker, nullptr);
+    ASSERT_NE(profile, nullptr);
+    int saves = 0;
+    for (const int flag : {0, 2}) {
+        for (const bool lookedAt : {false, true}) {
+            SCOPED_TRACE("switch " + std::to_string(flag) + (lookedAt ? ", Tweak > Rocker looked at" : ""));
+            // A name of its own each time: a file entering as the design it
+            // replaces is not judged again, and tells less.
+            ReadCheck::Design d = read;
+            d.name = QStringLiteral("Skua%1").arg(saves + 1);
+            d.values[W::iTwkRockInUse] = flag;
+            closeEveryWindow();
+            startWindow();
+            const qsizetype opening = dialogs.boxes.size();
+            openDesignFromTheStartWindow(fileOf(d));
+            ASSERT_EQ(app.designName(), d.name) << dialogs.texts(opening).join('|').toStdString();
+            const QStringList toldAtEntry = dialogs.texts(opening);
+            EXPECT_LE(toldAtEntry.size(), 1) << toldAtEntry.join(QStringLiteral("\n||\n")).toStdString();
+            ASSERT_GT(stored(W::iTotRockPoint), 1);
+            ASSERT_NE(stored(W::iTwkRockInUse), 1);
+            const Held entered = Held::of(core());
+            if (lookedAt) {
+                const qsizetype before = dialogs.boxes.size();
+                ASSERT_NE(showFromMenu(*rocker), nullptr);
+                WindowDrive::passTime(200);
+                ASSERT_NE(showFromMenu(*profile), nullptr);
+                WindowDrive::passTime(200);
+                EXPECT_EQ(dialogs.texts(before).join(QStringLiteral("\n||\n")).toStdString(), "");
+                const Held left = Held::of(core());
+                EXPECT_EQ(left.values, entered.values);
+                EXPECT_EQ(textOf(left.rocker), textOf(entered.rocker)) << "the window moved rocker points";
+            }
+            const Held held = Held::of(core());
+            const QString saved = folder.filePath(QStringLiteral("saved-%1").arg(++saves));
+            ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core()), saved).toStdString(), "");
+            Kayak fresh(Kayak::Memory::None);
+            const qsizetype from = dialogs.boxes.size();
+            ASSERT_TRUE(
+                readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
+            const QStringList first = paragraphsOf(toldAtEntry);
+            for (const QString& again : paragraphsOf(dialogs.texts(from)))
+                EXPECT_TRUE(first.contains(again)) << "the save opens telling: " << again.toStdString();
+            EXPECT_EQ(textOf(Held::of(*fresh.kayakCore).rocker), textOf(held.rocker))
+                << "the save opens with other rocker points";
+        }
+    }
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
 }  // namespace
