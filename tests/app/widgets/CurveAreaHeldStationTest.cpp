@@ -6,6 +6,7 @@
 // length typed in the window. Driven from the menus with real events; no
 // failure box may come.
 
+#include "EventLoopRun.h"
 #include "TutorShell.h"
 
 #include "app/widgets/WindowList.h"
@@ -102,25 +103,22 @@ protected:
         const qsizetype asked = dialogs.questions.size();
         dialogs.answerNextConfirmation(0);
         bool chosen = false;
-        QObject thisRun;
-        QTimer::singleShot(20, &thisRun, [&] {
+        const auto chooseQuit = [&] {
             QMenu* file = openMenu(window, "UntitledMenu0");
             if (!file)
                 return;
             QAction* quit = app.menuItem(QStringLiteral("FileQuit"));
             QTest::mouseClick(file, Qt::LeftButton, Qt::NoModifier, file->actionGeometry(quit).center());
             chosen = true;
-        });
+        };
         // The loop ends once the question was answered and a window is in
-        // front again, or after five seconds.
-        QTimer done;
-        QObject::connect(&done, &QTimer::timeout, &thisRun, [&] {
-            if (dialogs.questions.size() > asked && WindowList::front() && WindowList::front()->isVisible())
-                QCoreApplication::exit(3);
+        // front again.
+        EventLoopRun run;
+        log.run(QStringLiteral("File > Quit, Cancel"), [&] {
+            EXPECT_EQ(run.until(chooseQuit,
+                                [&] { return !chosen || (dialogs.questions.size() > asked && run.quitRefused()); }),
+                      3);
         });
-        done.start(20);
-        QTimer::singleShot(5000, &thisRun, [] { QCoreApplication::exit(4); });
-        log.run(QStringLiteral("File > Quit, Cancel"), [] { EXPECT_EQ(QApplication::exec(), 3); });
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(chosen) << "File > Quit was not offered";

@@ -6,6 +6,7 @@
 // user's keys and title-bar close reach the plan window as the platform
 // hands them over: Qt drops them for a window that a modal window blocks.
 
+#include "EventLoopRun.h"
 #include "ProgramBoxes.h"
 #include "TutorShell.h"
 
@@ -152,7 +153,7 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
             QTimer::singleShot(120, box, [box] { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
         });
         watch.start();
-        QTimer::singleShot(50, &thisRun, [&] {
+        const auto typeAndLeave = [&] {
             WindowDrive::activate(&w);
             w.tfPs->setFocus();
             w.tfPs->selectAll();
@@ -161,13 +162,12 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
                 hand.keyClick(Qt::Key_Tab);
             else
                 leave();
-        });
-        bool stillRunning = false;
-        QTimer::singleShot(4000, &thisRun, [&] {
-            stillRunning = true;
-            QCoreApplication::exit(7);
-        });
-        const int result = QApplication::exec();
+        };
+        // The loop is to end by itself, the close or quit gone on after the
+        // box; the run's ceiling ends it otherwise.
+        EventLoopRun run;
+        const int result = run.until(typeAndLeave, {});
+        const bool stillRunning = result == EventLoopRun::ceilingReached;
         watch.stop();
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

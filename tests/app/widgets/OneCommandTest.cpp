@@ -6,6 +6,7 @@
 // holds; no write hands over or repairs anything beside a command. Driven
 // through the windows with real events; any failure box fails.
 
+#include "EventLoopRun.h"
 #include "TutorShell.h"
 
 #include "app/widgets/Menu.h"
@@ -269,12 +270,11 @@ TEST_F(OneCommand, ACloseOrQuitRightAfterTypingJudgesTheTypedValueFirst)
         log.run(QLatin1String(c.name), [&] {
             if (c.quit) {
                 // Quitting runs through the event loop; the question is
-                // cancelled and the loop ended from here.
+                // cancelled and the loop ended from here once the refused
+                // quit has shown its window again.
                 dialogs.onMessage = nullptr;
-                QObject thisRun;
-                QTimer::singleShot(50, &thisRun, typeThenLeave);
-                QTimer::singleShot(1500, &thisRun, [] { QCoreApplication::exit(3); });
-                QApplication::exec();
+                EventLoopRun run;
+                run.until(typeThenLeave, [&] { return dialogs.questions.size() > asked && run.quitRefused(); });
                 QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
             } else {
                 typeThenLeave();

@@ -233,10 +233,13 @@ TEST_F(OpenFromEveryWindowBase, TheLoopOfPointsSwitchedOffIsNotToldWhenTheDesign
         const qsizetype before = dialogs.boxes.size();
         dialogs.answerNextConfirmation(0);
         if (quit) {
-            QObject thisRun;
-            QTimer::singleShot(20, &thisRun, [&] { choose(QStringLiteral("FileQuit"), false); });
-            QTimer::singleShot(1500, &thisRun, [] { QCoreApplication::exit(3); });
-            EXPECT_EQ(QApplication::exec(), 3) << "the quit went on";
+            EventLoopRun run;
+            bool chosen = false;
+            EXPECT_EQ(run.until([&] { chosen = choose(QStringLiteral("FileQuit"), false); },
+                                [&] { return !chosen || run.quitRefused(); }),
+                      3)
+                << "the quit went on";
+            EXPECT_TRUE(chosen);
             QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
             settle();
         } else {

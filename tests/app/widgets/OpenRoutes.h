@@ -5,6 +5,7 @@
 // a program whose open dialog is its own: menus opened by a click on their
 // title and closed by Escape.
 
+#include "EventLoopRun.h"
 #include "FileOpeningFixture.h"
 #include "design/DesignState.h"
 #include "WindowDrive.h"
@@ -260,14 +261,14 @@ protected:
 
     // File > Quit chosen by mouse, as the platform runs it: through the
     // event loop, which ends once the quit goes on, so nothing settles the
-    // windows within the loop after the click. True when it went on.
+    // windows within the loop after the click; a refused quit ends it once
+    // the program shows its window again. True when it went on.
     bool quitByMouse()
     {
         bool chosen = false;
-        QObject thisRun;
-        QTimer::singleShot(20, &thisRun, [&] { chosen = choose(QStringLiteral("FileQuit"), false); });
-        QTimer::singleShot(8000, &thisRun, [] { QCoreApplication::exit(3); });
-        const int result = QApplication::exec();
+        EventLoopRun run;
+        const int result = run.until([&] { chosen = choose(QStringLiteral("FileQuit"), false); },
+                                     [&] { return !chosen || run.quitRefused(); });
         QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         settle();
         EXPECT_TRUE(chosen);

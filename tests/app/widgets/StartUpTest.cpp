@@ -1,3 +1,5 @@
+#include "EventLoopRun.h"
+
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
 #include "app/widgets/WindowList.h"
@@ -88,20 +90,13 @@ TEST(StartUp, QuitFromTheMenuEndsTheEventLoop)
     AppShell shell(app);
     shell.createDefaultWindow();
 
-    bool asked = false;
-    // The timers go with the test: one still pending after the quit must not
-    // write into this test's variables, nor end a later test's loop.
-    QObject thisTest;
-    QTimer::singleShot(50, &thisTest, [&] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); });
-    // Should the quit not go through, the loop still ends, and the test fails.
-    QTimer::singleShot(5000, &thisTest, [&] {
-        asked = true;
-        QCoreApplication::exit(7);
-    });
-    const int result = QApplication::exec();
+    // The loop is to end by itself; should the quit not go through, the
+    // run's ceiling still ends it, and the test fails.
+    EventLoopRun run;
+    const int result = run.until([&] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); }, {});
     QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
     EXPECT_EQ(result, 0);
-    EXPECT_FALSE(asked);
+    EXPECT_GE(run.quitsAsked(), 1) << "the loop ended without a quit";
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_TRUE(WindowList::windows().isEmpty()) << "quitting closes every window";
     closeAllWindows();
@@ -122,13 +117,8 @@ TEST(StartUp, ACancelledQuitKeepsTheProgramRunning)
     shell.createDefaultWindow();
     dialogs.answerNextConfirmation(0);
 
-    bool stillRunning = false;
-    QObject thisTest;
-    QTimer::singleShot(50, &thisTest, [&] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); });
-    QTimer::singleShot(400, &thisTest, [&] {
-        stillRunning = true;
-        QCoreApplication::exit(3);
-    });
+    // The loop ends from here once the refused quit has shown a window.
+    EventLoopRun run;
     // A known fault, left for now: the deck of the default design made 20 mm
     // longer is read, while the program runs and as its window closes, before
     // it is built again for the new length ("rBezDeckHeightAtPoint asked to
@@ -136,12 +126,10 @@ TEST(StartUp, ACancelledQuitKeepsTheProgramRunning)
     // "Sideview HighestDeckDetermine", "WriteReadCore
     // UpdateCoreDeckDataFromSV_DeckBL").
     const ExpectedFailureBoxes failures;
-    const int result = QApplication::exec();
-
-
+    const int result = run.until([&] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); },
+                                 [&] { return run.quitRefused(); });
     QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
-    EXPECT_EQ(result, 3);
-    EXPECT_TRUE(stillRunning);
+    EXPECT_EQ(result, 3) << "the quit went on";
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(dialogs.questions[0].kind, DialogService::Question::ConfirmQuit);
     ASSERT_NE(WindowList::front(), nullptr);
