@@ -7,9 +7,9 @@
 #include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -278,11 +278,12 @@ TEST_F(MemoryDatabaseTest, AFileInUseByAnotherProgramIsLeftAloneForThisRun)
         const QStringList files = MemoryFolder::memoryFiles();
         dialogs.messages.clear();
 
+        // The other program lets go of its lock only once the look has
+        // ended, here on this very thread: the look gives up while the lock
+        // is held, rather than waiting it out. (How long it waits before
+        // giving up is the machine's time: bench/MemoryOpenBench.)
         MemoryDatabase memory;
-        QElapsedTimer timer;
-        timer.start();
         memory.openMemory();
-        EXPECT_LT(timer.elapsed(), 2000);
         EXPECT_EQ(dialogs.messages,
                   QStringList{QStringLiteral("The memory data file, HVMemory, is in use by another program, so I will "
                                              "have no memory of past events this time.\nThe program will still "
@@ -298,6 +299,10 @@ TEST_F(MemoryDatabaseTest, AFileInUseByAnotherProgramIsLeftAloneForThisRun)
         EXPECT_FALSE(memory.isUsable());
         EXPECT_EQ(MemoryFolder::memoryFiles(), files);
 
+        // The other program still holds its write: it goes on writing and
+        // ends it as it means to.
+        EXPECT_TRUE(write.exec(QStringLiteral("INSERT INTO OpenSave (Design) VALUES ('elsewhere again')")))
+            << write.lastError().text().toStdString();
         EXPECT_TRUE(write.exec(QStringLiteral("ROLLBACK")));
         write.finish();
         other.close();
