@@ -154,7 +154,7 @@ TEST_F(PrefFile, AFileThatIsNoRegularFileIsNeitherWaitedForNorRead)
     const NamedPipe pipe(path());
     ASSERT_TRUE(pipe.exists());
     std::optional<Pref> p;
-    EXPECT_LT(pipe.timedWithRelease([&] { p.emplace(); }), 1000);
+    EXPECT_FALSE(pipe.readDuring([&] { p.emplace(); })) << "the pipe was opened";
     expectValues(*p, {1, 0, 0}, "pipe");
     EXPECT_EQ(dialogs.messages, QStringList{ReadFailed});
 }

@@ -241,7 +241,7 @@ TEST_F(DesignFileRefusal, AFileThatCannotBeReadIsRefusedInAMessage)
         bool opened = true;
         const qsizetype from = dialogs.boxes.size();
         const DesignState before = DesignState::of(core());
-        pipe.timedWithRelease([&] { opened = core().openSP(fixtureWrite(), path); });
+        pipe.readDuring([&] { opened = core().openSP(fixtureWrite(), path); });
         EXPECT_FALSE(opened);
         EXPECT_TRUE(DesignState::of(core()) == before);
         ASSERT_EQ(dialogs.boxes.size(), from + 1) << joined(dialogs.boxes.mid(from));

@@ -364,7 +364,7 @@ TEST_F(ProDesignRead, AFileThatCannotBeReadIsRefusedInAMessage)
     const DesignState before = DesignState::of(core());
     const qsizetype from = dialogs.boxes.size();
     bool opened = true;
-    pipe.timedWithRelease([&] { opened = core().openProFile(fixtureWrite(), path); });
+    pipe.readDuring([&] { opened = core().openProFile(fixtureWrite(), path); });
     EXPECT_FALSE(opened);
     EXPECT_TRUE(DesignState::of(core()) == before);
     ASSERT_EQ(dialogs.boxes.size(), from + 1) << dialogs.messages.join('|').toStdString();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 
@@ -13,9 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// A named pipe for tests of code that must not wait on one. Opening a pipe
-// for reading waits until a writer comes; so that such a test fails instead
-// of hanging, a writer comes and goes again after a grace period.
+// A named pipe for tests of code that must not wait on one, nor read it.
+// Opening a pipe for reading waits until a writer comes; so that such a test
+// fails instead of hanging, a writer keeps coming by while the work runs:
+// each time it finds a reader there, it is let through to an empty pipe and
+// noted.
 class NamedPipe {
 public:
     explicit NamedPipe(const QString& path) : path(QFile::encodeName(path))
@@ -28,30 +29,28 @@ public:
 
     bool exists() const { return made; }
 
-    // Runs the work and gives how long it took, ms. Work that waits on the
-    // pipe goes on after the grace period, reading an empty pipe.
-    qint64 timedWithRelease(const std::function<void()>& work, int graceMs = 2000) const
+    // Runs the work; true when it opened the pipe for reading meanwhile (a
+    // work that waits on the pipe always is found, however slow the
+    // machine; one that only looks at the pipe's name never is).
+    bool readDuring(const std::function<void()>& work) const
     {
         std::atomic<bool> done{false};
+        std::atomic<bool> read{false};
         std::thread writer([&] {
-            const auto start = std::chrono::steady_clock::now();
             while (!done) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(graceMs))
-                    continue;
-                // Succeeds only while a reader waits on the pipe.
+                // Succeeds only while a reader has the pipe open.
                 const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
+                if (fd >= 0) {
+                    read = true;
                     ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
-        QElapsedTimer timer;
-        timer.start();
         work();
-        const qint64 elapsed = timer.elapsed();
         done = true;
         writer.join();
-        return elapsed;
+        return read;
     }
 
 private:
