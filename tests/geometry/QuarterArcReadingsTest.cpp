@@ -204,18 +204,22 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 // The curves read at 64 stations of the arc, the stations side by side on
-// the pool's threads, pass after pass until a worker has read (a pass may
-// end before one starts); true when every value is the solve's to the last
-// bit.
+// the pool's threads, pass after pass until a worker has read; true when
+// every value is the solve's to the last bit. The calling thread waits in
+// its stations until a worker has read one, however long a loaded machine
+// takes to bring a worker; the ceiling only guards a pool that has none.
 void readOnThePoolsThreads(std::vector<QuarterArcReadings>& curves, const ArcRead& r)
 {
     std::atomic<bool> same{true};
     std::atomic<bool> onAWorker{false};
+    const auto ceiling = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int pass = 0; pass < 50 && !onAWorker.load(); ++pass) {
         StationPool::forEach(64, [&](int i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
             if (StationPool::onWorker())
                 onAWorker = true;
+            else
+                while (!onAWorker.load() && std::chrono::steady_clock::now() < ceiling)
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
             const int station = 200 + 40 * i;
             const double uncached = r.arc.solve(station, r.tolerance, r.cap, r.tStart).value;
             for (QuarterArcReadings& curve : curves) {

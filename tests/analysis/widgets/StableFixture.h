@@ -71,7 +71,8 @@ struct StableFixture : ShellFixture {
         EXPECT_TRUE(QTest::qWaitFor([this] { return w->laTestWt->isVisible(); }, 10000))
             << dialogs.messages.join('\n').toStdString() << " visible " << w->isVisible() << " title "
             << w->windowTitle().toStdString();
-        QTest::qWait(30);
+        // What the built polygons brought is handled before the test reads.
+        QCoreApplication::processEvents();
         return w;
     }
 

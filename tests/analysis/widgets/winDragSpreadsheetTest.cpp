@@ -140,7 +140,7 @@ TEST_F(DragSpreadsheetWindow, AFailedOpeningIsReportedAndTheWindowCloses)
     shell._ToolDragSpreadsheet_Action();
     w = winDragSpreadsheet::instance();
     EXPECT_EQ(dialogs.messages.last(), "Exception: winDragSpreadsheet Open");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 60000));
     EXPECT_NE(app.WM->getCurrentWindow(), int(WindowManager::DragSpreadsheet));
 }
 

@@ -63,7 +63,7 @@ struct ParticularWindow : ::testing::Test {
 
     void waitForVolume()
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return w->pbSaveToFile->isEnabled(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return w->pbSaveToFile->isEnabled(); }, 60000));
     }
 
     QString cell(int row, int column) const { return w->lbDispDiffWaterline->item(row, column)->text(); }

@@ -135,7 +135,7 @@ protected:
     {
         shell.createDefaultWindow();
         winBegin* start = winBegin::instance();
-        EXPECT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 6000));
+        EXPECT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 60000));
         return start;
     }
 

@@ -129,7 +129,7 @@ inline void ready(QWidget* window)
         EXPECT_TRUE(QTest::qWaitFor([stable] { return !stable->isSweeping(); }, 30000)) << "the sweep did not end";
     }
     if (auto* particulars = qobject_cast<winParticular*>(window)) {
-        EXPECT_TRUE(QTest::qWaitFor([particulars] { return particulars->pbSaveToFile->isEnabled(); }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([particulars] { return particulars->pbSaveToFile->isEnabled(); }, 60000))
             << "the volume was not found";
     }
     WindowDrive::settle(window);

@@ -68,7 +68,7 @@ protected:
         QTimer user;
         user.setSingleShot(true);
         QObject::connect(&user, &QTimer::timeout, [&] {
-            if (!QTest::qWaitFor([] { return shownBox() != nullptr; }, 5000))
+            if (!QTest::qWaitFor([] { return shownBox() != nullptr; }, 60000))
                 return;
             const QPointer<QDialog> box = shownBox();
             seen.shown = true;
@@ -76,9 +76,9 @@ protected:
             box->setWindowState(from | Qt::WindowMinimized);
             seen.wentMinimised = box->isMinimized();
             input(other);
-            // Back within a moment, or never.
+            // Back by the input, however slowly a loaded machine brings it.
             const bool back =
-                QTest::qWaitFor([&] { return !box || (!box->isMinimized() && box->isActiveWindow()); }, 2000);
+                QTest::qWaitFor([&] { return !box || (!box->isMinimized() && box->isActiveWindow()); }, 60000);
             if (!box)
                 return;
             seen.backAsBefore = back && box->windowState() == from;

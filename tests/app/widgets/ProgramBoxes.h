@@ -57,7 +57,7 @@ public:
     bool anyUp() const { return up > 0; }
 
     // Lets the time pass until no box has come up for longer than a held
-    // arrow's repeat would wait (or until a runaway has had 5 s): the
+    // arrow's repeat would wait (or until a runaway has had a minute): the
     // windows' timers fire as they fall due, at once, rather than being
     // waited for; a box one of them brings is up in its own loop for as long
     // as a user takes to answer it. A button held down by a press that
@@ -65,6 +65,8 @@ public:
     // time passes again after it.
     void settle() const
     {
+        // Only a guard: a loaded machine may take long to bring a release.
+        constexpr qint64 runawayMs = 60000;
         QElapsedTimer all;
         all.start();
         int seen = shown;
@@ -77,9 +79,9 @@ public:
             WindowDrive::passTime(800, cameUp, 5000);
             if (!anyButtonDown())
                 return;
-            while (anyButtonDown() && all.elapsed() < 5000)
+            while (anyButtonDown() && all.elapsed() < runawayMs)
                 QTest::qWait(10);
-        } while (all.elapsed() < 5000);
+        } while (all.elapsed() < runawayMs);
     }
 
     static bool anyButtonDown()

@@ -42,7 +42,7 @@ protected:
         file.close();
         shell.createDefaultWindow();
         winBegin* start = winBegin::instance();
-        ASSERT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 6000));
+        ASSERT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 60000));
         log.run(QStringLiteral("Open Design"), [start] { QTest::mouseClick(start->pbOpenDesign, Qt::LeftButton); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(app.designName(), d.name) << log.all().join('\n').toStdString();

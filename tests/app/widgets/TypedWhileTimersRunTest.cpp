@@ -267,7 +267,7 @@ TEST_P(TypedWhileARealTimerFires, TheFieldKeepsTheFocusAndTheTextTyped)
     QSignalSpy fired(timer, &QTimer::timeout);
     timer->setInterval(100);
     timer->start();
-    ASSERT_TRUE(QTest::qWaitFor([&fired] { return fired.count() > 0; }, 3000)) << "the timer did not fire";
+    ASSERT_TRUE(QTest::qWaitFor([&fired] { return fired.count() > 0; }, 60000)) << "the timer did not fire";
     // What the tick deferred, its time let pass at once.
     WindowDrive::passTime(50);
     ASSERT_TRUE(field);

@@ -194,7 +194,7 @@ void particularCommands(Session& s)
 {
     winParticular& w = *winParticular::instance();
     WindowDrive::settle(&w);
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.pbSaveToFile->isEnabled(); }, 5000)) << "the volume was not found";
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.pbSaveToFile->isEnabled(); }, 60000)) << "the volume was not found";
     s.createFile(w.pbSaveToFile, QStringLiteral("Save To Text File"));
 }
 

@@ -104,8 +104,12 @@ TEST(ArrowRepeat, AClickIsOneStepAndAHeldArrowStepsAfterEachStepEnds)
         qint64 seenDue = 0;
         const auto dueNow = [&] {
             if (repeat->timerId() != seenId) {
-                const qint64 armedBeforeStepEnded =
-                    qint64(repeat->interval() - repeat->remainingTime()) - sinceStepEnded.elapsed();
+                // The time since the step ended is read second: a pause a
+                // loaded machine makes between the two readings counts
+                // against the step's end, never makes the repeat look armed
+                // sooner.
+                const qint64 sinceArmed = qint64(repeat->interval() - repeat->remainingTime());
+                const qint64 armedBeforeStepEnded = sinceArmed - sinceStepEnded.elapsed();
                 seenId = repeat->timerId();
                 seenDue = now + repeat->interval() - std::max<qint64>(0, armedBeforeStepEnded);
             }

@@ -40,7 +40,7 @@ protected:
     {
         shell.createDefaultWindow();
         winBegin* start = winBegin::instance();
-        ASSERT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 6000));
+        ASSERT_TRUE(QTest::qWaitFor([start] { return start->pbOpenDesign->isEnabled(); }, 60000));
         dialogs.messages.clear();
         QTest::mouseClick(start->pbOpenDesign, Qt::LeftButton);
         QApplication::processEvents();

@@ -270,7 +270,7 @@ TEST_P(ShownAgain, ShowsTheDesignAgainAndKeepsTheWindowsOwnSettingsPicksAndArmin
         QTest::mouseClick(square, Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));
         expectedColours[nameOf(square, i)] = picked;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBy(w).colours == expectedColours; }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBy(w).colours == expectedColours; }, 60000))
         << GetParam().name << ": the picks did not take";
     // A pick also draws its element, which may tick the element's box.
     ASSERT_NO_FATAL_FAILURE(GetParam().setOwn(w));

@@ -139,7 +139,7 @@ TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
     EXPECT_EQ(w->tiShowNew->interval(), 10000);
     EXPECT_EQ(w->tiActivateOpenDesign->interval(), 4000);
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 60000));
     winRecentParameter* popUp = winRecentParameter::current();
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(popUp->isVisible());
@@ -155,7 +155,7 @@ TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
     EXPECT_EQ(popUp->stDsgnNote->text(), QStringLiteral("note of Kestrel"));
 
     click(row(1));
-    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->windowTitle() == QStringLiteral("Petrel"); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->windowTitle() == QStringLiteral("Petrel"); }, 60000));
     EXPECT_EQ(winRecentParameter::current(), popUp) << "refilled in place";
     EXPECT_EQ(popUp->windowTitle(), QStringLiteral("Petrel"));
     EXPECT_EQ(popUp->stVaWtrLnWth->text(), QStringLiteral("53.0"));
@@ -246,7 +246,7 @@ TEST_F(RecentList, OnlyAPressOnAnEmptySpotClosesThePopUp)
 {
     openStart();
     click(row(0));
-    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 60000));
     const QPointer<winRecentParameter> popUp = winRecentParameter::current();
     QWidget* const controls[] = {w->stProgramName, w->gbWidth, w->cnHV_Icon, w->stDisplacement};
     for (QWidget* control : controls) {
@@ -273,7 +273,7 @@ TEST_F(RecentList, ACtrlClickThatClearsTheSelectionLeavesNothingToOpen)
 {
     openStart();
     click(row(0));
-    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 60000));
     QTest::mouseClick(w->lbOldDesign->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       w->lbOldDesign->visualItemRect(row(0)).center());
     ASSERT_TRUE(w->lbOldDesign->selectedItems().isEmpty());

@@ -372,9 +372,11 @@ TEST_F(BirdviewWindow, AWaterlineThatWouldWidenTheSeamTheTweakHoldsIsRefused)
     open();
     ASSERT_FALSE(w->tfMaxSeamWth->isEnabled());
     dialogs.messages.clear();
+    // The box's own loop handles what waits for it, then the box is
+    // answered.
     dialogs.onMessage = [](const QString&) {
         QEventLoop box;
-        QTimer::singleShot(100, &box, &QEventLoop::quit);
+        QMetaObject::invokeMethod(&box, &QEventLoop::quit, Qt::QueuedConnection);
         box.exec();
     };
     const QString title = w->windowTitle();

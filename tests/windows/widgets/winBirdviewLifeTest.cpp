@@ -100,14 +100,19 @@ TEST_F(BirdviewWindow, ClosingStopsTheTimersAndRemembersTheSize)
     EXPECT_FALSE(w->LocalChange);
 }
 
+// The message's second passes on the test's clock: the window's timers are
+// held, so the title is read before it, however slow the machine.
 TEST_F(BirdviewWindow, ATitleMessageGivesWayToTheTitle)
 {
+    const HeldTimers held;
     open();
     w->TitleMessage(QStringLiteral("note"), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("note"));
     EXPECT_EQ(w->tiTitleMessage->interval(), 1000);
     k.kayakCore->nowTexts(fixtureWrite()).set2(0, QStringLiteral("Tern"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiTitleMessage->isActive(); }, 2000));
+    ASSERT_TRUE(w->tiTitleMessage->isActive());
+    HeldTimers::fire(w->tiTitleMessage);
+    EXPECT_FALSE(w->tiTitleMessage->isActive());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tern: Birdview"));
 }
 

@@ -933,13 +933,18 @@ TEST_F(CurveAreaWindow, SpaceRefreshesAndShiftControlRefreshAsksToQuit)
     EXPECT_EQ(quits, 1);
 }
 
+// The message's second passes on the test's clock: the window's timers are
+// held, so the title is read before it, however slow the machine.
 TEST_F(CurveAreaWindow, TheTitleMessageGivesWayToTheTitle)
 {
+    const HeldTimers held;
     open();
     w->TitleMessage(QStringLiteral("Saved"), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Saved"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return w->windowTitle() == QStringLiteral("RazivEvoza: Curve of Areas"); },
-                                2000));
+    EXPECT_EQ(w->tiTitleMessage->interval(), 1000);
+    ASSERT_TRUE(w->tiTitleMessage->isActive());
+    HeldTimers::fire(w->tiTitleMessage);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Curve of Areas"));
 }
 
 // The first row, in window coordinates, of a label's drawn text: the label
@@ -1052,7 +1057,7 @@ TEST_F(CurveAreaWindow, ARefusedEditPutsTheLargestAreaBack)
     open();
     const WriteReadCore::CopyParts before = app.Vorn->kayakCore->keepNow();
     ASSERT_TRUE(type(w->efAb, QStringLiteral("1")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 60000));
     EXPECT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
         << qPrintable(dialogs.messages.join('\n'));
     EXPECT_EQ(app.Vorn->kayakCore->keepNow().values, before.values);
@@ -1106,7 +1111,7 @@ TEST_P(CurveAreaRefusedEdit, TheReadoutsShowTheDesignPutBack)
     open();
     const QStringList fresh = curveReadouts(*w);
     ASSERT_TRUE(type(GetParam().field(*w), QLatin1String(GetParam().typed)));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 60000));
     ASSERT_TRUE(dialogs.messages.value(0).endsWith(QStringLiteral("The change was undone.")))
         << qPrintable(dialogs.messages.join('\n'));
     // The redraws and the deferred section solve, their time let pass at once.

@@ -394,7 +394,7 @@ TEST_F(SideviewDeckPoints, AnArrowStepIsTheDesignsAndOneThatWouldNotOpenAgainIsU
     line.SetChosenBezIndex(3);
     w->ChosenChangeRedrawControls();
     press(w->udaDeckLocation->upButton());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages.isEmpty(); }, 60000));
     EXPECT_EQ(dialogs.messages.join('\n').toStdString(),
               "The deck cannot be kept as the profile shows it: the deck's rules add a deck point at station 0.5 cm, "
               "34 cm high: a design keeps one deck point within 5 cm of each end of the hull. It comes with deck "

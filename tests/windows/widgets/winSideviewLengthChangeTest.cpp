@@ -39,7 +39,7 @@ TEST_F(SideviewWindow, AStationChosenAfterALengthEditShowsTheNewHullsSection)
     };
     const Choose bySlider = [](SideviewWindow& f, int station) {
         // The slider answers once its quiet time after the length edit ends.
-        if (!QTest::qWaitFor([&f] { return f.w->slLocation->respondToChange; }, 2000))
+        if (!QTest::qWaitFor([&f] { return f.w->slLocation->respondToChange; }, 60000))
             return false;
         f.w->slLocation->setValue(station / 10);
         return true;

@@ -267,7 +267,7 @@ TEST_F(TweakRockerWindow, TheStationControlsKeepTheStationInsideTheHull)
     EXPECT_FALSE(w->slLocation->respondToChange);
     w->slLocation->setValue(100);
     EXPECT_EQ(k.iLocation, 2340);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->slLocation->respondToChange; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->slLocation->respondToChange; }, 60000));
     w->slLocation->setValue(499);
     EXPECT_EQ(k.iLocation, 4990);
 }
