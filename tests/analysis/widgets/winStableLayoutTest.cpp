@@ -1,4 +1,5 @@
 #include "StableFixture.h"
+#include "support/HeldTimers.h"
 #include "support/PlacedControls.h"
 #include "support/TextFit.h"
 
@@ -51,17 +52,24 @@ void expectPhase(const winStable* w, const Phase& p, const char* name)
 
 }  // namespace
 
+// The opening phase is read before the polygons' timer fires: the window's
+// timers are held until then, however slowly the machine opens it.
 TEST_F(StableFixture, OpensFromTheMenuInItsPhases)
 {
-    openFromMenu();
-    const int bar = w->height() - w->body->height();
-    EXPECT_EQ(w->body->size(), QSize(1020, 722));
-    EXPECT_EQ(w->pos(), QPoint(1, 44));
-    EXPECT_EQ(w->minimumSize(), QSize(1020, 722 + bar));
-    EXPECT_EQ(w->maximumSize(), QSize(3060, 1444 + bar));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Performing Initial Stability Calculations"));
-    EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::Stable));
-    expectPhase(w, {false, false, false, false, false, false, true, true}, "opening");
+    {
+        const HeldTimers held;
+        openFromMenu();
+        const int bar = w->height() - w->body->height();
+        EXPECT_EQ(w->body->size(), QSize(1020, 722));
+        EXPECT_EQ(w->pos(), QPoint(1, 44));
+        EXPECT_EQ(w->minimumSize(), QSize(1020, 722 + bar));
+        EXPECT_EQ(w->maximumSize(), QSize(3060, 1444 + bar));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Performing Initial Stability Calculations"));
+        EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::Stable));
+        expectPhase(w, {false, false, false, false, false, false, true, true}, "opening");
+        ASSERT_TRUE(w->tiPoly->isActive()) << "no polygons to build";
+        HeldTimers::fire(w->tiPoly);
+    }
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return w->laTestWt->isVisible(); }, 10000));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: Stability"));
