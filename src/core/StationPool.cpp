@@ -5,10 +5,8 @@
 #include "core/PerThread.h"
 
 #include <QList>
-#include <QRunnable>
+#include <QByteArray>
 #include <QString>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +18,8 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #ifdef __linux__
@@ -67,7 +67,7 @@ int cores()
             return count;
     }
 #endif
-    return std::max(1, QThread::idealThreadCount());
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 int defaultThreads()
@@ -79,22 +79,6 @@ int defaultThreads()
         return ok && asked > 0 ? asked : cores();
     }();
     return count;
-}
-
-// The pool's threads live as long as the program, each keeping its seat
-// and so its stretch of stations. The pool itself is never taken down: a
-// thread it could not make (the system out of threads or address space)
-// counts in it as busy for good, and taking it down would wait for that
-// thread to end; the threads it has are idle when the program ends.
-QThreadPool& workers()
-{
-    static QThreadPool* const pool = [] {
-        auto* made = new QThreadPool;
-        made->setExpiryTimeout(-1);
-        pthread_atfork(nullptr, nullptr, [] { forked.store(true); });
-        return made;
-    }();
-    return *pool;
 }
 
 // What one station told, in order.
@@ -167,6 +151,8 @@ struct QuietStations {
     std::vector<Station> stations;
 };
 thread_local bool working = false;
+// The worker's seat while it runs a pass's stations, 0 elsewhere.
+thread_local int seatNow = 0;
 
 Holder::Holder()
     : previous(DialogService::installedForThisThread())
@@ -179,73 +165,6 @@ Holder::~Holder()
 {
     holding = nullptr;
     DialogService::installForThisThread(previous);
-}
-
-// The seat of a pool thread, kept for its life: the same thread takes the
-// same stretch of stations pass after pass, so that what a station's work
-// reads of the pass before (its kept solves, its kept polygon) is still in
-// that core's cache, and what a reader keeps for the pool's threads it keeps
-// by seat. The calling thread's seat is 0; a thread that ends gives its seat
-// back for the next thread the pool makes, so that the seats in use are
-// never more than the threads alive.
-class Seats {
-public:
-    int take()
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        for (int s = 1; s < StationPool::kMostSeats; ++s) {
-            if (!taken[static_cast<std::size_t>(s)]) {
-                taken[static_cast<std::size_t>(s)] = true;
-                return s;
-            }
-        }
-        return 0;
-    }
-    void giveBack(int s)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        taken[static_cast<std::size_t>(s)] = false;
-    }
-
-private:
-    std::mutex mutex;
-    std::array<bool, StationPool::kMostSeats> taken{};
-};
-
-// Never taken down: a pool thread may end after the program's statics.
-Seats& seats()
-{
-    static Seats* const all = new Seats;
-    return *all;
-}
-
-struct Seat {
-    int number = 0;
-    Seat() = default;
-    Seat(const Seat&) = delete;
-    Seat& operator=(const Seat&) = delete;
-    ~Seat()
-    {
-        if (number != 0)
-            seats().giveBack(number);
-    }
-};
-// The worker's seat while it runs a pass's stations, 0 elsewhere.
-thread_local int seatNow = 0;
-
-// The worker's seat, taken on its first pass; 0 when every seat is taken
-// (more threads alive than the pool ever holds, while some are ending) or
-// the thread has no memory to note its seat in.
-int workerSeat()
-{
-    try {
-        Seat& mine = PerThread<Seat>::mine();
-        if (mine.number == 0)
-            mine.number = seats().take();
-        return mine.number;
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
 }
 
 // One spread pass: the stations, in one stretch of neighbours for each
@@ -339,69 +258,169 @@ struct Pass {
     }
 };
 
-// A worker's part of a pass, handed to the pool. The pool may run it late,
-// when the pass has ended, or never: a thread the pool could not make keeps
-// the work it was made for and never runs it, and the work is then neither
-// run nor in the pool's queue. So the calling thread waits only for the
-// workers that began before it was through the stations, and a worker that
-// begins after that finds its part taken and leaves the pass alone. The
-// worker is freed by whichever of the two lets go of it last; one the pool
-// never runs is never freed, a few bytes for each thread that could not be
-// made.
-class Worker final : public QRunnable {
+// How long a worker through with its part looks for the next pass before it
+// sleeps: about as long as the calling thread looks for the workers, so that
+// the passes of one computation, which follow one another within a few
+// stations' time, find their workers awake.
+constexpr int kLooksBeforeWorkerSleeps = 2000;
+
+// One of the pool's threads and what passes hand it. Its thread is made for
+// the first pass that hands it work and lives as long as the program, never
+// joined: the pool is never taken down, so that a thread still on its way
+// back from a pass as the program ends holds nothing the end takes away.
+//
+// A pass claims a worker that is free, hands it the pass and wakes it; once
+// through the stations it takes back its handing from a worker that has not
+// begun it, and waits only for one that has. A worker that wakes late finds
+// its handing taken back and leaves it alone, whether its pass has ended or
+// another pass has handed the worker its own since (the worker then runs
+// that one). Each handing is numbered, so that a pass takes back only its
+// own: the worker's state and the number of its last handing are one word.
+struct alignas(64) Worker {
+    enum State : std::uint64_t { Free, Claimed, Handed, Running, TakenBack };
+    static constexpr int kStateBits = 3;
+    static std::uint64_t word(std::uint64_t handing, State state) { return handing << kStateBits | state; }
+    static State stateOf(std::uint64_t w) { return static_cast<State>(w & ((1u << kStateBits) - 1)); }
+    static std::uint64_t handingOf(std::uint64_t w) { return w >> kStateBits; }
+
+    // Free or TakenBack: any pass may claim it. Claimed: the claiming pass
+    // alone writes `pass` and `made`. Handed: the worker may begin. Running:
+    // the worker runs its part; the pass waits for it.
+    std::atomic<std::uint64_t> now{word(0, Free)};
+    std::atomic<bool> asleep{false};
+    Pass* pass = nullptr;
+    bool made = false;
+    // From 1, the worker's for its life.
+    int seat = 0;
+    std::mutex mutex;
+    std::condition_variable wake;
+};
+
+// The pool's workers, never taken down: a worker may sleep on its own
+// condition while the program's statics are destroyed.
+class Workers {
 public:
-    Worker() { setAutoDelete(false); }
-    void hand(Pass* pass) { handed.store(pass, std::memory_order_release); }
-    void run() override
+    Workers()
     {
-        // First of all the worker reads what it was handed: that is what
-        // orders what the calling thread made of the worker and the pass
-        // before the worker's reading of it, whatever the pool hands over
-        // with it.
-        Pass* const pass = handed.load(std::memory_order_acquire);
-        // A thread without a seat leaves its part to the others.
-        const int mine = workerSeat();
-        int waiting = Waiting;
-        if (mine != 0 && state.compare_exchange_strong(waiting, Running, std::memory_order_acq_rel)) {
-            working = true;
-            seatNow = mine;
-            // The seats beyond the pass's threads share the stretches in turn.
-            pass->runStations(1 + (mine - 1) % std::max(1, pass->stretchCount - 1));
-            working = false;
-            seatNow = 0;
-            const std::lock_guard<std::mutex> lock(pass->mutex);
-            pass->finished.fetch_add(1, std::memory_order_release);
-            // Told under the lock: the pass may end as soon as it is released.
-            pass->allDone.notify_all();
+        for (int w = 0; w < kMostThreads - 1; ++w) {
+            new (&all[w]) Worker;
+            all[w].seat = w + 1;
         }
-        letGo();
+        // A pool that cannot follow a fork spreads no pass: the child of a
+        // fork it missed would hand its passes to threads it does not have.
+        watchingForks = pthread_atfork(nullptr, nullptr, [] { forked.store(true); }) == 0;
     }
-    // Called by the calling thread once it is through the stations: whether
-    // this worker began its part, and so is to be waited for. One that has
-    // not begun never will.
-    bool began()
-    {
-        int waiting = Waiting;
-        return !state.compare_exchange_strong(waiting, TooLate, std::memory_order_acq_rel);
-    }
-    // The pool has let go of the worker without running it (taken back out
-    // of its queue): the calling thread holds it alone.
-    void takenBack() { letGo(); }
-    void letGo()
-    {
-        if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete this;
-    }
+    ~Workers() {}
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    Worker& operator[](int w) { return all[w]; }
+    bool watchingForks = false;
 
 private:
-    ~Worker() override = default;
-
-    enum { Waiting, Running, TooLate };
-    std::atomic<Pass*> handed{nullptr};
-    std::atomic<int> state{Waiting};
-    // The calling thread and the pool.
-    std::atomic<int> holders{2};
+    union {
+        Worker all[kMostThreads - 1];
+    };
 };
+
+Workers& workers()
+{
+    static Workers pool;
+    return pool;
+}
+
+void runWorker(Worker& self)
+{
+    std::uint64_t seen = 0;
+    for (;;) {
+        std::uint64_t now = self.now.load(std::memory_order_acquire);
+        for (int look = 0; Worker::handingOf(now) == seen && look < kLooksBeforeWorkerSleeps; ++look) {
+            restAMoment();
+            now = self.now.load(std::memory_order_acquire);
+        }
+        if (Worker::handingOf(now) == seen) {
+            // Asleep is set before the state is read again, and a pass
+            // hands before it reads asleep: one of the two sees the other's,
+            // and a pass that sees the worker asleep takes the mutex, which
+            // the worker holds until it waits.
+            std::unique_lock<std::mutex> lock(self.mutex);
+            self.asleep.store(true);
+            while (Worker::handingOf(now = self.now.load()) == seen)
+                self.wake.wait(lock);
+            self.asleep.store(false, std::memory_order_relaxed);
+        }
+        seen = Worker::handingOf(now);
+        if (Worker::stateOf(now) != Worker::Handed ||
+            !self.now.compare_exchange_strong(now, Worker::word(seen, Worker::Running), std::memory_order_acq_rel))
+            continue;
+        // The pass is read only once the worker has begun: until then the
+        // pass may take its handing back and end.
+        Pass* const pass = self.pass;
+        working = true;
+        seatNow = self.seat;
+        // The seats beyond the pass's threads share the stretches in turn.
+        pass->runStations(1 + (self.seat - 1) % std::max(1, pass->stretchCount - 1));
+        working = false;
+        seatNow = 0;
+        // Free before the pass is told, so that the pass after it, which
+        // may begin as soon as it is told, finds the worker free.
+        self.now.store(Worker::word(seen, Worker::Free), std::memory_order_release);
+        const std::lock_guard<std::mutex> done(pass->mutex);
+        pass->finished.fetch_add(1, std::memory_order_release);
+        // Told under the lock: the pass may end as soon as it is released.
+        pass->allDone.notify_all();
+    }
+}
+
+// Makes the worker's thread: false when the system has no thread or no
+// memory for it.
+bool make(Worker& worker)
+{
+    try {
+        std::thread([&worker] { runWorker(worker); }).detach();
+    } catch (const std::system_error&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    worker.made = true;
+    return true;
+}
+
+// Hands the pass to the worker unless another pass holds it or its thread
+// cannot be made (then `unmade`): the number of the handing, 0 if none.
+std::uint64_t hand(Worker& worker, Pass& pass, bool& unmade)
+{
+    std::uint64_t now = worker.now.load(std::memory_order_relaxed);
+    const Worker::State state = Worker::stateOf(now);
+    if ((state != Worker::Free && state != Worker::TakenBack) ||
+        !worker.now.compare_exchange_strong(now, Worker::word(Worker::handingOf(now), Worker::Claimed),
+                                            std::memory_order_acquire))
+        return 0;
+    if (!worker.made && !make(worker)) {
+        worker.now.store(Worker::word(Worker::handingOf(now), Worker::Free), std::memory_order_relaxed);
+        unmade = true;
+        return 0;
+    }
+    worker.pass = &pass;
+    const std::uint64_t handing = Worker::handingOf(now) + 1;
+    worker.now.store(Worker::word(handing, Worker::Handed));
+    if (worker.asleep.load()) {
+        const std::lock_guard<std::mutex> lock(worker.mutex);
+        worker.wake.notify_one();
+    }
+    return handing;
+}
+
+// Once the pass's caller is through the stations: whether the worker began
+// the pass's handing, and so is to be waited for. One that has not begun it
+// never will.
+bool began(Worker& worker, std::uint64_t handing)
+{
+    std::uint64_t handed = Worker::word(handing, Worker::Handed);
+    return !worker.now.compare_exchange_strong(handed, Worker::word(handing, Worker::TakenBack),
+                                               std::memory_order_acq_rel);
+}
 
 void tell(const Told& told)
 {
@@ -418,7 +437,7 @@ void tell(const Told& told)
 
 int StationPool::threads()
 {
-    if (forked.load())
+    if (forked.load() || !workers().watchingForks)
         return 1;
     const int set = chosen.load();
     return std::clamp(set > 0 ? set : defaultThreads(), 1, kMostThreads);
@@ -499,44 +518,33 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     count = pass.count;
     spread = std::min(spread, count);
     pass.share(spread);
-    QThreadPool& pool = workers();
-    // As many threads as a pass hands work to, no more: a worker started
-    // while the threads of the pass before are still on their way back waits
-    // for one of them rather than have a thread of a new seat made for it.
-    if (pool.maxThreadCount() != spread - 1)
-        pool.setMaxThreadCount(spread - 1);
-    std::vector<Worker*> helpers;
-    helpers.reserve(static_cast<std::size_t>(spread - 1));
+    Workers& pool = workers();
+    // The pass's workers are the first of the pool, each taking the stretch
+    // of its seat: the same thread takes the same stretch pass after pass,
+    // so that what a station's work reads of the pass before (its kept
+    // solves, its kept polygon) is still in that core's cache. A worker
+    // another pass holds (one run on another thread at once) leaves its
+    // stretch to the threads this pass has; so does one whose thread the
+    // system cannot make (out of threads or of address space for its
+    // stack), and the workers after it are not tried.
+    std::array<std::uint64_t, kMostThreads> handings{};
     for (int t = 1; t < spread; ++t) {
-        // Short of memory, the pass runs on the threads it has handed work to.
-        auto* helper = new (std::nothrow) Worker;
-        if (!helper)
+        bool unmade = false;
+        handings[static_cast<std::size_t>(t)] = hand(pool[t - 1], pass, unmade);
+        if (unmade)
             break;
-        helper->hand(&pass);
-        helpers.push_back(helper);
-        // A worker the pool has no memory to queue or start is one whose
-        // thread could not be made: the pass goes on without it and the
-        // threads started before it, already at work on the pass.
-        try {
-            pool.start(helper);
-        } catch (const std::bad_alloc&) {
-            break;
-        }
     }
     // This thread runs every station no other thread has taken: a thread
-    // that could not be made or has not started leaves its stations to the
+    // that could not be made or has not begun leaves its stations to the
     // threads there are.
     pass.runStations(0);
-    // A worker still in the pool's queue is taken back; one that has not
-    // begun its part, whether its thread is on its way or will never be,
-    // finds no station left when it does and is not waited for.
+    // A worker that has not begun its part, whether asleep or on its way,
+    // finds its handing taken back when it does and is not waited for.
     int started = 0;
-    for (Worker* helper : helpers) {
-        if (pool.tryTake(helper))
-            helper->takenBack();
-        else if (helper->began())
+    for (int t = 1; t < spread; ++t) {
+        const std::uint64_t handing = handings[static_cast<std::size_t>(t)];
+        if (handing != 0 && began(pool[t - 1], handing))
             ++started;
-        helper->letGo();
     }
     // The last runs end within a station or two of this thread's: it looks
     // for them a moment before it sleeps, so that the pass does not end a

@@ -4,6 +4,7 @@
 #include "core/HeldFailures.h"
 #include "core/StationPool.h"
 #include "support/ChildProcess.h"
+#include "support/FailingThreads.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
 
@@ -372,6 +373,77 @@ TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const int room : {0, 1}) {
         EXPECT_EXIT(passesWithRoomForThreads(room), ::testing::ExitedWithCode(0), "") << "room for " << room;
+    }
+}
+
+// Passes over the pool at 4 threads while the system makes `made` more
+// threads and refuses the rest, ended within half a minute: 0 when every
+// pass ran each station once, with the figure a loop on one thread gives, on
+// no more threads than were made; and once threads are made again, the
+// passes spread over the threads refused before. The process then ends as a
+// program does.
+[[noreturn]] void passesWithThreadsRefusedAfter(int made)
+{
+    alarm(30);
+    const auto figure = [](int i) {
+        double x = 1.0 + i;
+        for (int k = 0; k < 200; ++k)
+            x = x / 1.000003 + 1.0 / (k + x);
+        return x;
+    };
+    constexpr int kStations = 300;
+    std::vector<double> alone(kStations);
+    for (int i = 0; i < kStations; ++i)
+        alone[static_cast<std::size_t>(i)] = figure(i);
+    StationPool::setThreads(4);
+    const auto passes = [&](int most) {
+        QSet<const QThread*> all;
+        for (int pass = 0; pass < 20; ++pass) {
+            std::vector<std::atomic<int>> ran(kStations);
+            std::vector<double> figures(kStations, 0.0);
+            std::vector<const QThread*> on(kStations, nullptr);
+            StationPool::forEach(kStations, [&](int i) {
+                ran[static_cast<std::size_t>(i)].fetch_add(1);
+                figures[static_cast<std::size_t>(i)] = figure(i);
+                on[static_cast<std::size_t>(i)] = QThread::currentThread();
+                // Long enough that the threads there are take their parts.
+                if (i % 30 == 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            });
+            const QSet<const QThread*> threads(on.begin(), on.end());
+            if (threads.size() > most)
+                std::_Exit(22);
+            for (const std::atomic<int>& r : ran) {
+                if (r.load() != 1)
+                    std::_Exit(20);
+            }
+            if (std::memcmp(figures.data(), alone.data(), sizeof(double) * kStations) != 0)
+                std::_Exit(21);
+            all.unite(threads);
+        }
+        return static_cast<int>(all.size());
+    };
+    // The calling thread made its own thread record before the refusals.
+    (void)QThread::currentThread();
+    FailingThreads::failAfter(made);
+    passes(made + 1);
+    FailingThreads::stop();
+    if (passes(4) != 4)
+        std::_Exit(23);
+    std::exit(0);
+}
+
+// A machine out of threads, whatever it lacks the memory for: every pass
+// still ends, each station run once with the figure of one thread, whether
+// no worker's thread can be made or some can and the rest cannot; and the
+// workers the system refused are made once it has threads again. A process
+// of its own for each, started afresh, so that its pool has made no thread
+// before the refusals.
+TEST(StationPool, APassEndsOnTheThreadsThereAreWhenTheSystemRefusesThreads)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int made : {0, 1, 2}) {
+        EXPECT_EXIT(passesWithThreadsRefusedAfter(made), ::testing::ExitedWithCode(0), "") << made << " made";
     }
 }
 
