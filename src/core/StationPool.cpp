@@ -316,6 +316,11 @@ public:
 
     Worker& operator[](int w) { return all[w]; }
     bool watchingForks = false;
+    // The workers from this one on have no thread and are never asked for
+    // one: once the system has refused a worker's thread, a thread made
+    // later, when memory happened to be free, would hold its stack for good
+    // and take from the address space the stations' work needs.
+    std::atomic<int> makeable{kMostThreads - 1};
 
 private:
     union {
@@ -524,15 +529,20 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     // so that what a station's work reads of the pass before (its kept
     // solves, its kept polygon) is still in that core's cache. A worker
     // another pass holds (one run on another thread at once) leaves its
-    // stretch to the threads this pass has; so does one whose thread the
-    // system cannot make (out of threads or of address space for its
-    // stack), and the workers after it are not tried.
+    // stretch to the threads this pass has; so do one whose thread the
+    // system refused (out of threads or of address space for its stack) and
+    // the workers after it, in this pass and every pass after.
     std::array<std::uint64_t, kMostThreads> handings{};
-    for (int t = 1; t < spread; ++t) {
+    const int makeable = pool.makeable.load(std::memory_order_relaxed);
+    for (int t = 1; t < spread && t - 1 < makeable; ++t) {
         bool unmade = false;
         handings[static_cast<std::size_t>(t)] = hand(pool[t - 1], pass, unmade);
-        if (unmade)
+        if (unmade) {
+            int most = pool.makeable.load(std::memory_order_relaxed);
+            while (t - 1 < most && !pool.makeable.compare_exchange_weak(most, t - 1, std::memory_order_relaxed)) {
+            }
             break;
+        }
     }
     // This thread runs every station no other thread has taken: a thread
     // that could not be made or has not begun leaves its stations to the

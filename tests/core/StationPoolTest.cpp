@@ -380,8 +380,9 @@ TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
 // threads and refuses the rest, ended within half a minute: 0 when every
 // pass ran each station once, with the figure a loop on one thread gives, on
 // no more threads than were made; and once threads are made again, the
-// passes spread over the threads refused before. The process then ends as a
-// program does.
+// passes keep to the threads made before, asking for none that would hold
+// its stack for good on a machine short of memory. The process then ends as
+// a program does.
 [[noreturn]] void passesWithThreadsRefusedAfter(int made)
 {
     alarm(30);
@@ -397,7 +398,6 @@ TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
         alone[static_cast<std::size_t>(i)] = figure(i);
     StationPool::setThreads(4);
     const auto passes = [&](int most) {
-        QSet<const QThread*> all;
         for (int pass = 0; pass < 20; ++pass) {
             std::vector<std::atomic<int>> ran(kStations);
             std::vector<double> figures(kStations, 0.0);
@@ -419,24 +419,21 @@ TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
             }
             if (std::memcmp(figures.data(), alone.data(), sizeof(double) * kStations) != 0)
                 std::_Exit(21);
-            all.unite(threads);
         }
-        return static_cast<int>(all.size());
     };
     // The calling thread made its own thread record before the refusals.
     (void)QThread::currentThread();
     FailingThreads::failAfter(made);
     passes(made + 1);
     FailingThreads::stop();
-    if (passes(4) != 4)
-        std::_Exit(23);
+    passes(made + 1);
     std::exit(0);
 }
 
 // A machine out of threads, whatever it lacks the memory for: every pass
 // still ends, each station run once with the figure of one thread, whether
-// no worker's thread can be made or some can and the rest cannot; and the
-// workers the system refused are made once it has threads again. A process
+// no worker's thread can be made or some can and the rest cannot, and the
+// pool asks for no thread after the system refused one. A process
 // of its own for each, started afresh, so that its pool has made no thread
 // before the refusals.
 TEST(StationPool, APassEndsOnTheThreadsThereAreWhenTheSystemRefusesThreads)
