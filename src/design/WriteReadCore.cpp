@@ -42,6 +42,7 @@
 #include <array>
 #include <exception>
 #include <utility>
+#include <new>
 
 namespace {
 
@@ -236,6 +237,8 @@ void WriteReadCore::copyCore(const QString& from, const QString& to)
         }
         const CopyParts parts = readCopy(source, designObjectExists);
         writeKept(target, parts);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("copyCore")));
     }
@@ -1013,6 +1016,8 @@ bool WriteReadCore::GetNewKayakReady(const DesignWrite& write)
             DesignDoor::afterKept([] { OpenDesign::showProfile(); });
         }
         return true;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("GetNewKayakReady")));
         return false;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -136,6 +137,8 @@ double Birdview::rSeamWidthHalfAtPointOrig(int station)
         // No range test: a station beyond either end runs the full search
         // towards that end and gives exactly MinSeamHalf.
         return halfWidth(seamLine(), seamReadings, station);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         // The text has always named the method so.
         FailureReporter::report(failureText("name"));
@@ -160,6 +163,8 @@ double Birdview::rSeamWidthHalfAtPoint(int station)
         if (isTweakSmWthActive() && !smWthTwk->fallsShortOf(station))
             return rSeamWidthHalfAtPointTweak(station);
         return rSeamWidthHalfAtPointOrig(station);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         FailureReporter::report(failureText("rSeamWidthHalfAtPoint"));
         return 0.0;

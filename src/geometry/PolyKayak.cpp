@@ -33,11 +33,15 @@ void shown(const char* method)
     FailureReporter::show(QStringLiteral("Exception: PolyKayak %1").arg(QLatin1String(method)));
 }
 
+// A machine out of memory is no failure of the hull: it reaches the caller,
+// which tells it as such.
 template <typename Body>
 void guarded(const char* method, Body&& body)
 {
     try {
         body();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         shown(method);
     }
@@ -280,6 +284,9 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
                     kept->build(polygon, i, sectionAt(i));
                 else
                     polygon.build(i, sectionAt(i));
+            } catch (const std::bad_alloc&) {
+                // The station's polygon is at no fault: the pass fails.
+                throw;
             } catch (const std::exception&) {
                 failedAt[static_cast<std::size_t>(i)] = 1;
             }

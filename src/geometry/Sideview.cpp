@@ -24,6 +24,7 @@
 #include <exception>
 #include <string>
 #include <vector>
+#include <new>
 #include "geometry/SideviewParts.h"
 
 using namespace SideviewParts;
@@ -98,6 +99,8 @@ double Sideview::rDraftAtPoint(int station)
         if (isTweakActive())
             return rDraftAtPointTweak(station);
         return rDraftAtPointOrig(station);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rDraftAtPoint")));
         return 0.0;
@@ -289,6 +292,8 @@ double Sideview::rDraftAtPointOrig(int station)
             return -MathMethods::rBezierY_FromKnownX(s.E1.x, s.E1.y, s.E2.x, s.E2.y, s.C1.x, s.C1.y, s.C2.x, s.C2.y, x);
         }
         return 0.0;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("rDraftAtPointOrig")));
         return 0.0;

@@ -25,6 +25,7 @@
 #include <exception>
 #include <string>
 #include <vector>
+#include <new>
 #include "geometry/SideviewParts.h"
 
 using namespace SideviewParts;
@@ -269,6 +270,8 @@ void Sideview::BezDeckUpdate(const DesignWrite& write)
         // inside out.
         MakeSureAllDeckAboveSeam(write);
         DeckLineFromDesign();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("BezDeckUpdate")));
     }

@@ -13,6 +13,7 @@
 #include <exception>
 #include <iterator>
 #include <initializer_list>
+#include <new>
 
 namespace {
 
@@ -264,6 +265,8 @@ void UpToDateManager::updateEverything(bool solveSections)
             highestDeckUp2D = true;
         else
             owner.SV->HighestDeckDetermine();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception&) {
         report();
     } catch (...) {

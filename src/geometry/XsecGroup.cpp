@@ -30,6 +30,7 @@
 #include <exception>
 #include <typeinfo>
 #include <utility>
+#include <new>
 
 namespace {
 
@@ -105,6 +106,8 @@ void XsecGroup::UpdateAllXS()
         try {
             forgetWaterAngle(section);
             section.UpdateHexPoints();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             failedAt[static_cast<std::size_t>(k)] = 1;
         }
@@ -115,6 +118,8 @@ void XsecGroup::UpdateAllXS()
         const SectionSolveMemo::Borrowed borrowed(keptSolves);
         try {
             SectionSolveMemo::solve(axXS[static_cast<std::size_t>(k)]);
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             failedAt[static_cast<std::size_t>(k)] = 1;
         }

@@ -28,7 +28,8 @@ std::uint64_t bits(double value)
 }  // namespace
 
 // A machine out of memory while a file is judged: whichever of the gate's
-// allocations fails, the design is refused in words or judged as it is
+// allocations fails, the design is refused in the machine's words (the
+// design, judged with memory to spare, is at no fault) or judged as it is
 // without the failure, nothing thrown past the gate; and the next judgement
 // of the same file, with memory to spare, finds what the first would have
 // found to the last bit: nothing the failed one kept (the curves' shared
@@ -56,6 +57,8 @@ TEST(DesignGateOutOfMemory, AFailedAllocationRefusesTheFileInWordsAndTheNextJudg
                v.largestWettedStrip == unfailed.largestWettedStrip && v.waterlineWidth == unfailed.waterlineWidth &&
                v.deck == unfailed.deck && v.notices == unfailed.notices;
     };
+    const std::string noMemory = "The design's hull cannot be computed: the computer has no memory left for it. "
+                                 "Close other programs and try again.";
     std::set<std::string> refusals;
     constexpr long kSteps = 150;
     for (long step = 0; step <= kSteps + 20; ++step) {
@@ -73,11 +76,14 @@ TEST(DesignGateOutOfMemory, AFailedAllocationRefusesTheFileInWordsAndTheNextJudg
             continue;
         }
         FailingAllocations::stop();
-        // A refusal is words; a design that passes passes as it is.
-        if (failed.refusal.isEmpty())
+        // A refusal names the machine, not the design, which passes with
+        // memory to spare; a design that passes passes as it is.
+        if (failed.refusal.isEmpty()) {
             EXPECT_TRUE(sameAsUnfailed(failed)) << where << ": judged as neither the file nor a refusal";
-        else
+        } else {
+            EXPECT_EQ(failed.refusal.toStdString(), noMemory) << where << ": refused for a fault of the design";
             refusals.insert(failed.refusal.toStdString());
+        }
         const DesignGate::Verdict again = DesignGate::judge(*outcome.content);
         ASSERT_TRUE(sameAsUnfailed(again)) << where << ": the next judgement found " << again.refusal.toStdString();
     }

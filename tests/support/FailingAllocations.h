@@ -4,9 +4,8 @@
 // machine out of memory fails it: linked into a test program, it stands in
 // for the global operator new, which then throws std::bad_alloc for the
 // chosen allocation of the thread that counts and of the stations' work of
-// a pass on any thread. Not those of Qt's own pool about the stations (a
-// pool thread going idle), which do not hold a failed allocation. Only
-// while counting; otherwise every allocation is the system's.
+// a pass on any thread, not those of other threads. Only while counting;
+// otherwise every allocation is the system's.
 class FailingAllocations {
 public:
     // Counts the allocations from now on of the calling thread and of the
