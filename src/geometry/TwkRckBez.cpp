@@ -61,6 +61,18 @@ TwkRckBez::TwkRckBez(DesignParts* owner)
 {
 }
 
+// Appended one by one: a list made from braces takes an allocation that
+// failed for room and writes through it, where an append tells the failure
+// (std::bad_alloc).
+QList<int> TwkRckBez::fixedIndices() const
+{
+    QList<int> indices;
+    indices.append(fixEntryIndex);
+    indices.append(fixLowIndex);
+    indices.append(fixLeaveIndex);
+    return indices;
+}
+
 void TwkRckBez::setFixedIndices(const QList<int>& indices)
 {
     fixEntryIndex = indices.value(0);

@@ -146,7 +146,7 @@ protected:
     int anchorX(int i) override { return getRockX(i); }
     int anchorY(int i) override { return getRockY(i); }
     void computeControls() override { calcAllControlPointsSmooth(); }
-    QList<int> fixedIndices() const override { return {fixEntryIndex, fixLowIndex, fixLeaveIndex}; }
+    QList<int> fixedIndices() const override;
     void setFixedIndices(const QList<int>& indices) override;
     TweakFixedPoints::Tweak fixedPointsOf() const override { return TweakFixedPoints::Tweak::Rocker; }
 

@@ -430,3 +430,12 @@ void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
         keepAsProposal();
     });
 }
+
+// Appended: a list made from braces takes an allocation that failed for room
+// and writes through it, where an append tells the failure (std::bad_alloc).
+QList<int> TwkSmWthBez::fixedIndices() const
+{
+    QList<int> indices;
+    indices.append(fixWideIndex);
+    return indices;
+}

@@ -122,7 +122,7 @@ protected:
     int anchorX(int i) override { return getSmWthX(i); }
     int anchorY(int i) override { return getSmWthY(i); }
     void computeControls() override { calcAllControlPointsSmoothKnife(); }
-    QList<int> fixedIndices() const override { return {fixWideIndex}; }
+    QList<int> fixedIndices() const override;
     void setFixedIndices(const QList<int>& indices) override { fixWideIndex = indices.value(0); }
     TweakFixedPoints::Tweak fixedPointsOf() const override { return TweakFixedPoints::Tweak::SeamWidth; }
 
