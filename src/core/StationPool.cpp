@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -187,6 +188,12 @@ struct Pass {
     int count = 0;
     // The station whose first part failed, the last of the pass, or -1.
     int failedFirst = -1;
+    // The first station, in station order, whose work failed so far. Only
+    // its failure is thrown again; a station after it is neither run nor
+    // holds its failure, as a pass on one thread never runs it. Short of
+    // memory every station may fail, and an exception held for each would
+    // use up the runtime's reserve for exceptions, which ends the program.
+    std::atomic<int> firstFailed{std::numeric_limits<int>::max()};
     std::atomic<bool> anything{false};
     std::unique_ptr<Stretch[]> stretches;
     int stretchCount = 1;
@@ -244,13 +251,17 @@ struct Pass {
             for (int first = takeRun(stretch, end); first < stretchEnd; first = takeRun(stretch, end)) {
                 for (int i = first; i < end; ++i) {
                     // A station whose first part failed has no second.
-                    if (i == failedAt)
+                    if (i == failedAt || i > firstFailed.load(std::memory_order_relaxed))
                         continue;
                     holder.station = &all[i];
                     try {
                         each(i);
                     } catch (...) {
-                        holder.fail(std::current_exception());
+                        int before = firstFailed.load(std::memory_order_relaxed);
+                        while (i < before && !firstFailed.compare_exchange_weak(before, i, std::memory_order_relaxed)) {
+                        }
+                        if (i < before)
+                            holder.fail(std::current_exception());
                     }
                 }
             }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
 
 int main(int argc, char** argv)
@@ -14,12 +15,13 @@ int main(int argc, char** argv)
     int result = 0;
     const bool bitIdentityAlone = BitIdentity::askedFor(argc, argv);
     try {
-        QGuiApplication application(argc, argv);
+        auto application = std::make_unique<QGuiApplication>(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         if (bitIdentityAlone)
             GTEST_FLAG_SET(filter, BitIdentity::filter());
         TestEnvironment::freshUserForEachSuite();
         result = RUN_ALL_TESTS();
+        TestEnvironment::endApplication(application);
     } catch (const std::bad_alloc&) {
         result = TestEnvironment::outOfMemory();
     }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <new>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -42,8 +43,7 @@ void TestEnvironment::setUpAllocator()
     // A bounded address space (a machine short of memory, as some tests make
     // it) keeps the allocator's own steps: one of those below would take the
     // room the program needs to start.
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    if (addressSpaceBounded())
         return;
     // Every case builds and drops whole designs and windows: freed memory is
     // kept for the next one rather than handed back to the system and faulted
@@ -51,6 +51,12 @@ void TestEnvironment::setUpAllocator()
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+}
+
+bool TestEnvironment::addressSpaceBounded()
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }
 
 int TestEnvironment::outOfMemory()
@@ -77,6 +83,17 @@ void TestEnvironment::setUp()
 
 void TestEnvironment::tearDown()
 {
+    if (!temporaryHome)
+        return;
+    // Removed here, where running out of memory can be told, rather than in
+    // the folder's destructor, which may not throw.
+    try {
+        temporaryHome->remove();
+    } catch (const std::bad_alloc&) {
+        std::fputs("The test program ran out of memory as it ended: its temporary home folder is left behind.\n",
+                   stderr);
+    }
+    temporaryHome->setAutoRemove(false);
     delete temporaryHome;
     temporaryHome = nullptr;
 }

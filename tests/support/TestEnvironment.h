@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 // Points every per-user folder (application data, documents, desktop) at a
@@ -16,6 +18,21 @@ public:
     // Tells that the program ran out of memory outside any test (its
     // application object could not be made): the program's result.
     static int outOfMemory();
+    // Whether the program runs with its address space bounded, as the runs
+    // short of memory bound it.
+    static bool addressSpaceBounded();
+    // Takes the application object down as the test program ends, but not
+    // when the address space is bounded: taken down, Qt's font database
+    // reads the fonts' configuration afresh, which the font library does
+    // not survive once memory has run out. The system takes it then.
+    template <typename Application>
+    static void endApplication(std::unique_ptr<Application>& application)
+    {
+        if (addressSpaceBounded())
+            static_cast<void>(application.release());
+        else
+            application.reset();
+    }
     static void tearDown();
     // The temporary home folder.
     static QString home();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
 
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     const bool bitIdentityAlone = BitIdentity::askedFor(argc, argv);
     try {
         // The program's own guard, so a test sees what the user would.
-        GuardedApplication application(argc, argv);
+        auto application = std::make_unique<GuardedApplication>(argc, argv);
         PixelFont::applyToApplication();
         ::testing::InitGoogleTest(&argc, argv);
         if (bitIdentityAlone)
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
         ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedFailureBoxes);
         result = RUN_ALL_TESTS();
         DialogService::install(nullptr);
+        TestEnvironment::endApplication(application);
     } catch (const std::bad_alloc&) {
         DialogService::install(nullptr);
         result = TestEnvironment::outOfMemory();
