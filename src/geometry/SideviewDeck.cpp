@@ -23,9 +23,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
-#include <new>
 #include "geometry/SideviewParts.h"
 
 using namespace SideviewParts;
@@ -200,6 +200,9 @@ double Sideview::rBezDeckHeightAtPoint(int station)
                                                     refusal.station);
         }
         return refusal.result;
+    } catch (const std::bad_alloc&) {
+        // A machine out of memory is no fault of the deck.
+        throw;
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("rBezDeckHeightAtPoint")));
         return 0.0;

@@ -341,6 +341,22 @@ void TweakBezierCurve::findFixedPoints()
     setFixedIndices(TweakFixedPoints::innerIndicesAt(fixedPointsOf(), anchors(), [&k](int row) { return k.storedNow(row); }));
 }
 
+QList<TweakBezierCurve::ProposedPoint> TweakBezierCurve::fixedPointsAnd(
+    const QList<int>& between, const std::function<ProposedPoint(int)>& free)
+{
+    const DesignParts& k = design();
+    const TweakFixedPoints::Values stored = [&k](int row) { return k.storedNow(row); };
+    const QList<TweakFixedPoints::Point>& fixed = TweakFixedPoints::points(fixedPointsOf());
+    QList<ProposedPoint> proposed;
+    for (qsizetype f = 0; f < fixed.size(); ++f) {
+        const int y = TweakFixedPoints::height(fixed[f], stored);
+        proposed.append(ProposedPoint{TweakFixedPoints::station(fixed[f], stored), [y] { return y; }, true});
+        if (f < between.size())
+            proposed.append(free(between[f]));
+    }
+    return proposed;
+}
+
 QList<int> TweakBezierCurve::fixedPointIndices()
 {
     return TweakFixedPoints::indices(fixedIndices(), anchorCount());

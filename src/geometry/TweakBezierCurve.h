@@ -150,6 +150,10 @@ protected:
     // next fixed one is left out, so the stations ascend on every design.
     // The indices the fixed points took, in their order.
     QList<int> takeProposal(const QList<ProposedPoint>& points);
+    // The tweak's fixed points where the design's lines put them, bow to
+    // stern, each but the last followed by the free point `free` makes at
+    // the station of the same place in `between`.
+    QList<ProposedPoint> fixedPointsAnd(const QList<int>& between, const std::function<ProposedPoint(int)>& free);
 
     // The chosen anchor's value in the column. Without a chosen point the box
     // "Logical Error - CLASS: C * METHOD: M" and noChosenPoint.

@@ -20,7 +20,6 @@
 #include <cmath>
 #include <exception>
 #include <functional>
-#include <iterator>
 
 namespace {
 
@@ -233,9 +232,7 @@ void TwkRckBez::initialValuesProposed(const DesignWrite& write)
                                         "boundaries have been assigned"));
             return;
         }
-        const DesignParts& k = design();
-        const TweakFixedPoints::Values stored = [&k](int row) { return k.storedNow(row); };
-        const int enter = k.storedNow(iEnter), leave = k.storedNow(iLeave);
+        const int enter = design().storedNow(iEnter), leave = design().storedNow(iLeave);
         const int xB = roundToInt((npBowMinX + npBowMaxX) / 2.0);
         const int xS = roundToInt((npSternMinX + npSternMaxX) / 2.0);
         const auto onRocker = [this](int x) { return ProposedPoint{x, [this, x] { return untweakedHeight(x); }, false}; };
@@ -244,15 +241,7 @@ void TwkRckBez::initialValuesProposed(const DesignWrite& write)
         // those beside the entry and the leave 40 mm inside the waterline; on
         // a design whose entry, low point and leave lie closer than that,
         // those that would not fit are left out.
-        const int between[] = {xB, enter + 40, leave - 40, xS};
-        QList<ProposedPoint> proposed;
-        const QList<TweakFixedPoints::Point>& fixedPoints = TweakFixedPoints::points(TweakFixedPoints::Tweak::Rocker);
-        for (qsizetype f = 0; f < fixedPoints.size(); ++f) {
-            const int y = TweakFixedPoints::height(fixedPoints[f], stored);
-            proposed.append(ProposedPoint{TweakFixedPoints::station(fixedPoints[f], stored), [y] { return y; }, true});
-            if (f < static_cast<qsizetype>(std::size(between)))
-                proposed.append(onRocker(between[f]));
-        }
+        const QList<ProposedPoint> proposed = fixedPointsAnd({xB, enter + 40, leave - 40, xS}, onRocker);
         const QList<int> fixed = takeProposal(proposed);
         setFixedIndices(fixed.mid(1, fixed.size() - 2));
         calcAllControlPointsSmooth();

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <iterator>
 
 namespace {
 
@@ -374,9 +373,7 @@ void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
         setNearPointBoundaries();
         if (numTwkSmWthBez > 0)
             return;
-        const DesignParts& k = design();
-        const TweakFixedPoints::Values stored = [&k](int row) { return k.storedNow(row); };
-        const int length = k.storedNow(iLength);
+        const int length = design().storedNow(iLength);
         const int xB = rounded((npBowMinX + npBowMaxX) / 2.0);
         const int xS = rounded((npSternMinX + npSternMaxX) / 2.0);
         const auto onSeam = [this](int x) {
@@ -385,16 +382,7 @@ void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
         // The fixed points where the design's seam puts them, and a near
         // point on the untweaked seam between each two. A widest point close
         // to an end leaves no room for that end's near point: it is left out.
-        const int between[] = {xB, xS};
-        QList<ProposedPoint> proposed;
-        const QList<TweakFixedPoints::Point>& fixedPoints =
-            TweakFixedPoints::points(TweakFixedPoints::Tweak::SeamWidth);
-        for (qsizetype f = 0; f < fixedPoints.size(); ++f) {
-            const int y = TweakFixedPoints::height(fixedPoints[f], stored);
-            proposed.append(ProposedPoint{TweakFixedPoints::station(fixedPoints[f], stored), [y] { return y; }, true});
-            if (f < static_cast<qsizetype>(std::size(between)))
-                proposed.append(onSeam(between[f]));
-        }
+        const QList<ProposedPoint> proposed = fixedPointsAnd({xB, xS}, onSeam);
         const QList<int> fixed = takeProposal(proposed);
         setFixedIndices(fixed.mid(1, fixed.size() - 2));
         calcAllControlPointsSmoothKnife();

@@ -72,6 +72,10 @@ void XsecGroup::myRedim()
         axXS = std::move(sections);
         lastReport = SectionSolveReport();
         owner.UM->dimXG_Up2D = true;
+    } catch (const std::bad_alloc&) {
+        // A machine out of memory is no bug: the command tells it as such,
+        // and the sections are made again at the next update.
+        throw;
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("A bug in myRedim"));
     }
