@@ -18,6 +18,12 @@ public:
     // command that commits it tells the value typed, the value held and the
     // leave's station.
     static int heldPastLeave(int typed, int leave);
+    // The length, mm, the curve of areas' length field is held to when the
+    // length typed does not reach 4 cm past the station of the largest area
+    // (the waterline's leave has to stay beyond that station): 4 cm past it.
+    // The command that commits it tells the value typed, the value held, the
+    // station and what to do for a shorter hull.
+    static int heldPastLargestArea(int typed, int largestArea);
 
     // The store takes the length, the values kept beside it are derived again
     // and the update tracker learns of it ("iLen"). A tweak switched off

@@ -963,12 +963,8 @@ void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
     auto store = d.kayakCore->nowInts(write);
     // The hull reaches 40 mm past the station of the largest area, which
     // keeps the waterline's leave beyond that station.
-    if (tfLength->Value < stored(iCA_LocMaxArea) + 40) {
-        DialogService::instance().showMessage(
-            QStringLiteral("If you want the kayak to be that short, you have to first make the "
-                           "location of the maximum area a smaller value."));
-        tfLength->Value = stored(iCA_LocMaxArea) + 40;
-    }
+    if (tfLength->Value < stored(iCA_LocMaxArea) + 40)
+        tfLength->Value = LengthChange::heldPastLargestArea(tfLength->Value, stored(iCA_LocMaxArea));
     if (tfLength->maxMinChange > 0)
         DialogService::instance().showMessage(QStringLiteral("Program does not accept kayaks that are that long"));
     const int length = tfLength->Value;

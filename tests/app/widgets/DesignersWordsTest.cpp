@@ -142,7 +142,10 @@ TEST_P(TypedValues, AreNamedInTheUnitOfTheirFieldWithWhatToDo)
 }
 
 // The tutor is 500 cm long and leaves the water at 495 cm: the plan view's
-// length field takes 496 cm at least. Its waterline is 53 cm wide; a stern
+// length field takes 496 cm at least. Its largest section area stands at
+// 320 cm: the curve of areas' length field holds a length short of 4 cm
+// past it at 324 cm, where the area the displacement asks over the shorter
+// hull is more than the section can hold. Its waterline is 53 cm wide; a stern
 // seam factor of 36 brings the seam inside it near the stern, and the
 // waterline is narrowed to 45.4 cm. Create's 40 cm narrow hull of 5 kg has
 // a waterline 58.2 cm wide and a draft of 6 cm: its greatest section fits a
@@ -217,6 +220,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "40", Of::Notice, {40, QStringLiteral("cm"), 496},
                   {QStringLiteral("The field held the 40 cm typed to 496 cm, the least it takes here."),
                    QStringLiteral("The length has to be more than the waterline's leave, at 495 cm.")}},
+        TypedCase{"length_40_cm_held_past_the_largest_area_in_the_curve_of_areas",
+                  [](DesignersWords& t, QWidget*& w) -> QLineEdit* {
+                      w = static_cast<TypedValues&>(t).open("DesignCurveOfAreas", WindowManager::CurveArea);
+                      return w ? static_cast<winCurveArea*>(w)->tfLength : nullptr;
+                  },
+                  "40", Of::Edit, {40, QStringLiteral("cm"), 324},
+                  {QStringLiteral("The field held the 40 cm typed to 324 cm, the least it takes here."),
+                   QStringLiteral("The length has to reach 4 cm past the location of the maximum area, at 320 cm."),
+                   QStringLiteral("To make the kayak that short, first make the location of the maximum area a "
+                                  "smaller value."),
+                   QStringLiteral("It comes with the length at 324 cm (it was 500 cm)")}},
         // At 33 the seam near the stern stands inside the least waterline by
         // less than half a millimetre, which no narrowing mends.
         TypedCase{"stern_seam_factor_33_outside_by_less_than_a_millimetre",

@@ -131,9 +131,9 @@ TEST_F(OneBoxPerAction, AFileOpenedTellsTheReportOfTheHullItKeptOnce)
 }
 
 // Edits of the tutor, each one action with one box: a refused one tells
-// its refusal alone, not the report of the hull it undid nor a field's rule
-// it took on the way; a kept one that narrowed the waterline tells the
-// report of the hull it kept and the narrowing together.
+// its refusal alone, not the report of the hull it undid, with a length the
+// field held on the way named in that box once; a kept one that narrowed the
+// waterline tells the report of the hull it kept and the narrowing together.
 TEST_F(OneBoxPerAction, AnEditTellsItsRefusalAloneOrWhatItKeptInOneBox)
 {
     const struct {
@@ -191,7 +191,9 @@ TEST_F(OneBoxPerAction, AnEditTellsItsRefusalAloneOrWhatItKeptInOneBox)
             EXPECT_TRUE(box.contains(narrowed)) << box.toStdString();
         } else {
             EXPECT_FALSE(box.contains(flatBottom)) << box.toStdString();
-            EXPECT_FALSE(box.contains(QStringLiteral("If you want the kayak to be that short"))) << box.toStdString();
+            EXPECT_EQ(box.count(QStringLiteral("The length has to reach 4 cm past the location of the maximum area")),
+                      c.curveOfAreas ? 1 : 0)
+                << box.toStdString();
         }
         expectNoFailure();
     }
