@@ -139,17 +139,32 @@ inline bool same(const W& core, const W::CopyParts& kept)
     return core.nowEquals(kept);
 }
 
-// A pop-up moved to the row with the arrow keys, as a user steps through it.
+// A pop-up moved towards the row with the arrow keys, as a user steps
+// through it: each row it passes is a command of its own. A row the design
+// refuses puts the pop-up back on the row the design keeps, with a box
+// saying why, and the user, told, goes no further: a key that leaves the
+// pop-up where it was ends the steps. Gives the row the pop-up shows then.
+inline int stepTowards(QWidget* window, QComboBox* popUp, int row)
+{
+    WindowDrive::activate(window);
+    popUp->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([popUp] { return popUp->hasFocus(); }, 1000)) << "the pop-up takes no focus";
+    for (int guard = 0; guard < 20 && popUp->hasFocus() && popUp->currentIndex() != row; ++guard) {
+        const int from = popUp->currentIndex();
+        QTest::keyClick(popUp, from < row ? Qt::Key_Down : Qt::Key_Up);
+        if (popUp->currentIndex() == from)
+            break;
+    }
+    const int reached = popUp->currentIndex();
+    window->setFocus();
+    return reached;
+}
+
+// A pop-up moved to the row with the arrow keys, every row on the way kept.
 inline void choose(QWidget* window, QComboBox* popUp, int row)
 {
     ASSERT_NE(popUp->currentIndex(), row) << "the pop-up already shows this row: no edit";
-    WindowDrive::activate(window);
-    popUp->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([popUp] { return popUp->hasFocus(); }, 1000));
-    for (int guard = 0; guard < 20 && popUp->currentIndex() != row; ++guard)
-        QTest::keyClick(popUp, popUp->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_EQ(popUp->currentIndex(), row);
-    window->setFocus();
+    ASSERT_EQ(stepTowards(window, popUp, row), row);
 }
 
 // The most wetted surface (cm²) a hull of the waterline's length, beam and

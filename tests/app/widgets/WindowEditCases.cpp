@@ -871,7 +871,16 @@ QString Session::edit(const Case& c)
                 reason = QStringLiteral("the row the pop-up shows");
                 break;
             }
-            DesignRoundTrip::choose(window, popUp, c.row);
+            // A row the design refuses leaves the pop-up on the row the
+            // design keeps, and a box says why; a pop-up that stops short of
+            // the row untold moved by itself.
+            const qsizetype refusalsBefore = DesignRoundTrip::refusals(log).size();
+            const int reached = DesignRoundTrip::stepTowards(window, popUp, c.row);
+            if (reached != c.row) {
+                EXPECT_GT(DesignRoundTrip::refusals(log).size(), refusalsBefore)
+                    << c.name << ": the pop-up stopped on row " << reached << " short of row " << c.row
+                    << " and no refusal told why";
+            }
             break;
         }
         case Kind::Check:

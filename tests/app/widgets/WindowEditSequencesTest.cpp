@@ -1,9 +1,9 @@
 // Seeded random sequences of 3 to 8 edits of the window-edit table across the
 // design windows of one start design, with the pauses a user makes between
-// them (0 to 400 ms). Each edit is judged as it is made, whatever the pause:
-// a refused single edit leaves the store as before it, and the sequence's
-// end opens again equal, or is unchanged. The seeds are fixed, so a failure
-// reproduces; it prints its seed and its steps.
+// them (0 to 400 ms), and a few of ten edits. Each edit is judged as it is
+// made, whatever the pause: a refused single edit leaves the store as before
+// it, and the sequence's end opens again equal, or is unchanged. The seeds
+// are fixed, so a failure reproduces; it prints its seed and its steps.
 
 #include "KnownFaults.h"
 #include "support/DesignWriteFixture.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -45,23 +46,39 @@ std::string describe(const Sequence& s)
 
 constexpr int sequenceCount = 60;
 
+// Ten edits from each start design (seeds 1 to 5), and from the seeds whose
+// ten edits once met a fault: a length the curve of areas held told without
+// the value typed (897, 1594), and a pop-up's row refused (1120, 2071).
+constexpr unsigned tenStepSeeds[] = {1, 2, 3, 4, 5, 897, 1120, 1594, 2071};
+constexpr int tenSteps = 10;
+
+// The seed's sequence: its count drawn from 3 to 8, or `steps` edits, drawn
+// after the count all the same, so that a longer sequence begins with the
+// seed's shorter one.
+Sequence drawn(unsigned seed, std::optional<int> steps)
+{
+    std::mt19937 random(seed);
+    Sequence s;
+    s.seed = seed;
+    s.design = static_cast<int>(seed % startDesigns().size());
+    const std::vector<Case> cases = casesFor(s.design);
+    const int count = std::uniform_int_distribution<int>(3, 8)(random);
+    for (int i = 0; i < steps.value_or(count); ++i) {
+        s.steps.push_back(cases[std::uniform_int_distribution<size_t>(0, cases.size() - 1)(random)]);
+        s.pauses.push_back(std::uniform_int_distribution<int>(0, 400)(random));
+    }
+    s.name = std::string(startDesigns()[size_t(s.design)].key) + "_seed" + std::to_string(seed)
+        + (steps ? "_steps" + std::to_string(*steps) : std::string());
+    return s;
+}
+
 std::vector<Sequence> sequences()
 {
     std::vector<Sequence> all;
-    for (unsigned seed = 1; seed <= sequenceCount; ++seed) {
-        std::mt19937 random(seed);
-        Sequence s;
-        s.seed = seed;
-        s.design = static_cast<int>(seed % startDesigns().size());
-        const std::vector<Case> cases = casesFor(s.design);
-        const int count = std::uniform_int_distribution<int>(3, 8)(random);
-        for (int i = 0; i < count; ++i) {
-            s.steps.push_back(cases[std::uniform_int_distribution<size_t>(0, cases.size() - 1)(random)]);
-            s.pauses.push_back(std::uniform_int_distribution<int>(0, 400)(random));
-        }
-        s.name = std::string(startDesigns()[size_t(s.design)].key) + "_seed" + std::to_string(seed);
-        all.push_back(s);
-    }
+    for (unsigned seed = 1; seed <= sequenceCount; ++seed)
+        all.push_back(drawn(seed, std::nullopt));
+    for (const unsigned seed : tenStepSeeds)
+        all.push_back(drawn(seed, tenSteps));
     return all;
 }
 
