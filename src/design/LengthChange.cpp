@@ -28,9 +28,9 @@ int LengthChange::heldPastLargestArea(int typed, int largestArea)
 {
     const int held = largestArea + 40;
     HeldEntry::hold(typed / 10, held / 10.0, QStringLiteral("cm"),
-                    QStringLiteral("The length has to reach 4 cm past the location of the maximum area, at %1. To "
-                                   "make the kayak that short, first make the location of the maximum area a "
-                                   "smaller value.")
+                    QStringLiteral("The length has to reach 4 cm past the location of the maximum area, at %1. If "
+                                   "you want the kayak to be that short, you have to first make the location "
+                                   "of the maximum area a smaller value.")
                         .arg(MeasureText::centimetres(largestArea)));
     return held;
 }

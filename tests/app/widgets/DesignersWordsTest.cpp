@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "40", Of::Edit, {40, QStringLiteral("cm"), 324},
                   {QStringLiteral("The field held the 40 cm typed to 324 cm, the least it takes here."),
                    QStringLiteral("The length has to reach 4 cm past the location of the maximum area, at 320 cm."),
-                   QStringLiteral("To make the kayak that short, first make the location of the maximum area a "
-                                  "smaller value."),
+                   QStringLiteral("If you want the kayak to be that short, you have to first make the location of "
+                                  "the maximum area a smaller value."),
                    QStringLiteral("It comes with the length at 324 cm (it was 500 cm)")}},
         // At 33 the seam near the stern stands inside the least waterline by
         // less than half a millimetre, which no narrowing mends.
