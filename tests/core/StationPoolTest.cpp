@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -94,8 +95,9 @@ TEST_P(StationPoolTest, TheFirstFailureInStationOrderIsThrownAfterWhatCameBefore
     }
     EXPECT_EQ(dialogs.messages, (QStringList{"told at 3", "told at 12"}));
     // A loop on one thread stops at the failure.
-    if (GetParam() == 1)
+    if (GetParam() == 1) {
         EXPECT_EQ(ran.load(), 13);
+    }
 }
 
 // The two-part form: every first part on the calling thread in station
@@ -301,6 +303,34 @@ std::size_t threadStack()
     return size;
 }
 
+// One pass of `figure` over the pool's stations, one for each figure of
+// `alone`, which ends the process with 20 when a station ran other than once,
+// 21 when a figure differs from the one a loop on one thread gave, and 22
+// when more than `most` threads ran the stations. With `pause`, some stations
+// take long enough that the threads there are take their parts.
+void passOrEnd(const std::function<double(int)>& figure, const std::vector<double>& alone, int most, bool pause)
+{
+    const std::size_t stations = alone.size();
+    std::vector<std::atomic<int>> ran(stations);
+    std::vector<double> figures(stations, 0.0);
+    std::vector<const QThread*> on(stations, nullptr);
+    StationPool::forEach(static_cast<int>(stations), [&](int i) {
+        ran[static_cast<std::size_t>(i)].fetch_add(1);
+        figures[static_cast<std::size_t>(i)] = figure(i);
+        on[static_cast<std::size_t>(i)] = QThread::currentThread();
+        if (pause && i % 30 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    });
+    for (const std::atomic<int>& r : ran) {
+        if (r.load() != 1)
+            std::_Exit(20);
+    }
+    if (std::memcmp(figures.data(), alone.data(), sizeof(double) * stations) != 0)
+        std::_Exit(21);
+    if (QSet<const QThread*>(on.begin(), on.end()).size() > most)
+        std::_Exit(22);
+}
+
 // Passes over the pool at 4 threads, in a process whose address space has
 // room for `room` more threads' stacks and no more, ended within half a minute
 // (a pass that hangs is killed by the alarm): 0 when every pass ran each
@@ -340,25 +370,9 @@ std::size_t threadStack()
     for (int i = 0; i < kStations; ++i)
         alone[static_cast<std::size_t>(i)] = figure(i);
     StationPool::setThreads(4);
-    for (int pass = 0; pass < 20; ++pass) {
-        std::vector<std::atomic<int>> ran(kStations);
-        std::vector<double> figures(kStations, 0.0);
-        std::vector<const QThread*> on(kStations, nullptr);
-        StationPool::forEach(kStations, [&](int i) {
-            ran[static_cast<std::size_t>(i)].fetch_add(1);
-            figures[static_cast<std::size_t>(i)] = figure(i);
-            on[static_cast<std::size_t>(i)] = QThread::currentThread();
-        });
-        // No more threads ran the stations than the limit left room for.
-        if (QSet<const QThread*>(on.begin(), on.end()).size() > room + 1)
-            std::_Exit(22);
-        for (const std::atomic<int>& r : ran) {
-            if (r.load() != 1)
-                std::_Exit(20);
-        }
-        if (std::memcmp(figures.data(), alone.data(), sizeof(double) * kStations) != 0)
-            std::_Exit(21);
-    }
+    // No more threads run the stations than the limit left room for.
+    for (int pass = 0; pass < 20; ++pass)
+        passOrEnd(figure, alone, room + 1, false);
     // The program's own end: what it leaves of the pool lets it end.
     std::exit(0);
 }
@@ -398,28 +412,8 @@ TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
         alone[static_cast<std::size_t>(i)] = figure(i);
     StationPool::setThreads(4);
     const auto passes = [&](int most) {
-        for (int pass = 0; pass < 20; ++pass) {
-            std::vector<std::atomic<int>> ran(kStations);
-            std::vector<double> figures(kStations, 0.0);
-            std::vector<const QThread*> on(kStations, nullptr);
-            StationPool::forEach(kStations, [&](int i) {
-                ran[static_cast<std::size_t>(i)].fetch_add(1);
-                figures[static_cast<std::size_t>(i)] = figure(i);
-                on[static_cast<std::size_t>(i)] = QThread::currentThread();
-                // Long enough that the threads there are take their parts.
-                if (i % 30 == 0)
-                    std::this_thread::sleep_for(std::chrono::microseconds(200));
-            });
-            const QSet<const QThread*> threads(on.begin(), on.end());
-            if (threads.size() > most)
-                std::_Exit(22);
-            for (const std::atomic<int>& r : ran) {
-                if (r.load() != 1)
-                    std::_Exit(20);
-            }
-            if (std::memcmp(figures.data(), alone.data(), sizeof(double) * kStations) != 0)
-                std::_Exit(21);
-        }
+        for (int pass = 0; pass < 20; ++pass)
+            passOrEnd(figure, alone, most, true);
     };
     // The calling thread made its own thread record before the refusals.
     (void)QThread::currentThread();
