@@ -133,6 +133,13 @@ TEST_F(DesignEditJudgeTest, ALengthATweakInUseCannotFollowIsRefusedWithTheWayOut
          "The hull cannot be made 496 cm long while the rocker tweak is on, whose points are set for the hull as it "
          "is, 500 cm long: the design puts rocker tweak point 5 at station 500 cm, outside the hull (0 to 496 cm). "
          "To change the length, first switch the rocker tweak off in its window (Tweak > Rocker)."},
+        // The leave follows the shorter hull to 480 cm, where no rocker point
+        // stands either: the length typed is what the refusal names, with
+        // the first point the hull no longer reaches, the leave point.
+        {"rocker, shorter than the leave", true, 4900,
+         "The hull cannot be made 490 cm long while the rocker tweak is on, whose points are set for the hull as it "
+         "is, 500 cm long: the design puts rocker tweak point 4 at station 495 cm, outside the hull (0 to 490 cm). "
+         "To change the length, first switch the rocker tweak off in its window (Tweak > Rocker)."},
         {"rocker, longer", true, 9985,
          "The hull cannot be made 998.5 cm long while the rocker tweak is on, whose points are set for the hull as it "
          "is, 500 cm long: the design's rocker tweak points could not be used once it is opened again: the end points "

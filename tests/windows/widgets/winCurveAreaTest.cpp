@@ -353,6 +353,20 @@ TEST_F(CurveAreaWindow, LengthsOutsideTheRangeAreToldAndClamped)
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 324 cm (it was 500 cm)")));
     EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("The change was undone.")));
     EXPECT_EQ(stored(1), 5000);
+    // Either side of the limit: 323 cm is held there and told so; 324 cm is
+    // the least the field takes as typed, judged with no word of a hold.
+    for (const auto& [typed, held] : {std::pair{"323", true}, std::pair{"324", false}}) {
+        SCOPED_TRACE(typed);
+        dialogs.messages.clear();
+        ASSERT_TRUE(type(w->tfLength, QString::fromLatin1(typed)));
+        ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
+        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("The field held the 323 cm typed to 324 cm")), held)
+            << qPrintable(dialogs.messages[0]);
+        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("The field held")), held)
+            << qPrintable(dialogs.messages[0]);
+        EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 324 cm (it was 500 cm)")));
+        EXPECT_EQ(stored(1), 5000);
+    }
     // The clamped length stretches the tutor's waterline so far that the
     // sections may report their own trouble, in the same box.
     dialogs.messages.clear();
