@@ -303,6 +303,15 @@ std::size_t threadStack()
     return size;
 }
 
+// The figures of 300 stations, each worked out in a loop on this thread.
+std::vector<double> onOneThread(const std::function<double(int)>& figure)
+{
+    std::vector<double> alone(300);
+    for (std::size_t i = 0; i < alone.size(); ++i)
+        alone[i] = figure(static_cast<int>(i));
+    return alone;
+}
+
 // One pass of `figure` over the pool's stations, one for each figure of
 // `alone`, which ends the process with 20 when a station ran other than once,
 // 21 when a figure differs from the one a loop on one thread gave, and 22
@@ -365,10 +374,7 @@ void passOrEnd(const std::function<double(int)>& figure, const std::vector<doubl
             x = x * 1.000001 + 1.0 / (k + x);
         return x;
     };
-    constexpr int kStations = 300;
-    std::vector<double> alone(kStations);
-    for (int i = 0; i < kStations; ++i)
-        alone[static_cast<std::size_t>(i)] = figure(i);
+    const std::vector<double> alone = onOneThread(figure);
     StationPool::setThreads(4);
     // No more threads run the stations than the limit left room for.
     for (int pass = 0; pass < 20; ++pass)
@@ -406,10 +412,7 @@ TEST(StationPool, APassEndsOnTheThreadsThereAreWhenThePoolsThreadsCannotBeMade)
             x = x / 1.000003 + 1.0 / (k + x);
         return x;
     };
-    constexpr int kStations = 300;
-    std::vector<double> alone(kStations);
-    for (int i = 0; i < kStations; ++i)
-        alone[static_cast<std::size_t>(i)] = figure(i);
+    const std::vector<double> alone = onOneThread(figure);
     StationPool::setThreads(4);
     const auto passes = [&](int most) {
         for (int pass = 0; pass < 20; ++pass)
