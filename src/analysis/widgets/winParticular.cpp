@@ -73,17 +73,28 @@ void winParticular::showDesignAgain()
                           [this] { showNote(App::instance().Vorn->kayakCore->coreNow_Str.get2(1)); });
 }
 
+void winParticular::handTypedOver(const DesignWrite& write)
+{
+    // A note the user left as shown is the design's: writing it back
+    // would put a stale one over the note written elsewhere.
+    const QString note = taNote->text();
+    if (note == shownNote)
+        return;
+    App::instance().Vorn->kayakCore->nowTexts(write).set(1, QStringLiteral("DesignNote"), note);
+    // Handed over once the design keeps it: a refused command leaves the
+    // note still to hand over.
+    DesignDoor::afterKept([window = QPointer<winParticular>(this), note] {
+        if (window)
+            window->shownNote = note;
+    });
+}
+
 void winParticular::taNote_Close()
 {
     handlers.controlBlock("taNote", "Close", [this] {
-        // A note the user left as shown is the design's: writing it back
-        // would put a stale one over the note written elsewhere.
         if (taNote->text() == shownNote)
             return;
-        Kayak& design = *App::instance().Vorn;
-        DesignDoor::run(design, [this, &design](const DesignWrite& write) {
-            design.kayakCore->nowTexts(write).set(1, QStringLiteral("DesignNote"), taNote->text());
-        });
+        DesignDoor::run(*App::instance().Vorn, [this](const DesignWrite& write) { handTypedOver(write); });
     });
 }
 

@@ -78,6 +78,9 @@ public:
     // The note changed behind the window (Save As writes one): the note
     // area shows the design's note.
     void showDesignAgain() override;
+    // A note the user changed goes into the design; the window's close
+    // writes it no second time, into whatever design is held by then.
+    void handTypedOver(const DesignWrite& write) override;
 
 protected:
     void Event_Open() override;

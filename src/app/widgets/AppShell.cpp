@@ -591,6 +591,10 @@ bool AppShell::_FileSaveAs_Action()
 {
     runCommand(QStringLiteral("FileSaveAs"), [this] {
         FieldCommit::commitTyped();
+        // The save window shows the note the design holds: one typed in the
+        // particulars is the design's before it is saved under the new name.
+        // The profile's deck stays the profile's until its window closes.
+        DesignCommand::run([](const DesignWrite& write) { handTypedOver(write); });
         QPointer<winSave> window = new winSave;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->exec();
@@ -647,12 +651,23 @@ AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window
     }
 }
 
+void AppShell::handTypedOver(const DesignWrite& write)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* shell = qobject_cast<ShellWindow*>(window);
+        if (ShellWindow::isLive(shell))
+            shell->handTypedOver(write);
+    }
+}
+
 bool AppShell::commitFrontWindowEdits()
 {
     Kayak& design = *app.Vorn;
-    // The front window's closing rules, as a command of their own.
+    // The front window's closing rules, as a command of their own, with
+    // what any window holds typed.
     bool handedOver = true;
     DesignCommand::run([&](const DesignWrite& write) {
+        handTypedOver(write);
         switch (app.WM->getCurrentWindow()) {
         case WindowManager::Sideview:
             handedOver = winSideview::instance()->deckProfileTransferToNowCoreDeck(write);
@@ -804,7 +819,12 @@ bool AppShell::QuitRequestedByUser()
         FieldCommit::commitTyped();
         // Its own closing work commits what the front window holds; what it
         // tells is told once the design is known to stay, before a save.
-        const QList<DialogService::Message> closingTold = heldWhile([this] { closeFrontWindow(); });
+        const QList<DialogService::Message> closingTold = heldWhile([this] {
+            closeFrontWindow();
+            // A window left open behind the front one hands its typed text
+            // over as the front one did as it closed.
+            DesignCommand::run([](const DesignWrite& write) { handTypedOver(write); });
+        });
         const Answer answer = askAboutUnsavedChanges(
             DialogService::Question::ConfirmQuit, QStringLiteral(" - which will be lost if you quit without saving."),
             [&closingTold] { tellHeld(closingTold); });
@@ -875,6 +895,9 @@ bool AppShell::_ToolRestoreTutor_Action()
                 QStringLiteral("Are you sure that you wish to restore the original Tutor Kayak values?"), 2,
                 QStringLiteral("Decide Whether to Restore Tutor Kayak parameters")))
             return;
+        // What a window holds typed is of the design being replaced: the
+        // window's close writes none of it into the tutor restored.
+        DesignCommand::run([](const DesignWrite& write) { handTypedOver(write); });
         Kayak& design = *app.Vorn;
         DesignDoor::enter(design, [&design](const DesignWrite& write) {
             design.Constructor(write);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class App;
+class DesignWrite;
 class QAction;
 class QKeyEvent;
 class QWidget;
@@ -108,8 +109,12 @@ private:
     void switchTo(Sections sections);
     void closeFrontWindow();
     void updateAllSections();
-    // Commits what the design or tweak window in front holds uncommitted;
-    // false when the profile's deck could not be handed over (reported).
+    // Hands over what every open window holds typed until it closes (the
+    // particulars note), with the write of the command that runs it.
+    static void handTypedOver(const DesignWrite& write);
+    // Commits what the design or tweak window in front holds uncommitted,
+    // and what any window holds typed; false when the profile's deck could
+    // not be handed over (reported).
     bool commitFrontWindowEdits();
     // Asks whether to save the changes, when there are any. `kept` runs as
     // soon as the design is known to stay (Save before the save, Cancel); not

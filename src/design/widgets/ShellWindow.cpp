@@ -112,6 +112,8 @@ bool ShellWindow::typedValueChangesDesign(const EntryLineEdit&) const
     return false;
 }
 
+void ShellWindow::handTypedOver(const DesignWrite&) {}
+
 void ShellWindow::showEvent(QShowEvent* event)
 {
     if (!opened) {

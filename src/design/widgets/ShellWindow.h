@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+class DesignWrite;
 class EntryLineEdit;
 
 // What every window of the one-window-at-a-time flow does when it opens and
@@ -36,6 +37,13 @@ public:
     // than it stands. What a window shows of its own (the station, a range
     // of sections, a name for an analysis) changes nothing.
     virtual bool typedValueChangesDesign(const EntryLineEdit& field) const;
+    // What the user typed that the window keeps until it closes (the
+    // particulars note) goes into the design it was typed for, with the
+    // write of the command that hands it over; its close then writes nothing
+    // more. Every window's is called before another design comes in, a new
+    // one starts, the design is saved under another name or the program
+    // quits, so that the design asked about or saved holds it.
+    virtual void handTypedOver(const DesignWrite& write);
 
 protected:
     enum class Title { AfterDesignName, Fixed };
