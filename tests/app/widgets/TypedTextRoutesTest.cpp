@@ -7,13 +7,18 @@
 
 #include "OpenRoutes.h"
 
+#include "analysis/PriorStability.h"
+#include "analysis/StoredCurveSeed.h"
 #include "analysis/widgets/winParticular.h"
+#include "analysis/widgets/winStable.h"
+#include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "design/widgets/winSave.h"
 #include "persistence/DesignFolders.h"
 #include "windows/widgets/winCurveArea.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QSqlQuery>
 #include <QTreeWidget>
@@ -342,5 +347,52 @@ TEST_P(TypedTextRoutes, TheNoteReachesTheDesignItWasTypedForOrIsAskedAbout)
 }
 
 INSTANTIATE_TEST_SUITE_P(ParticularsNote, TypedTextRoutes, ::testing::ValuesIn(rows()), rowName);
+
+// A prior result's name being typed in the stability window's list when
+// File > Open lets another design in, or File > New starts one: the archive
+// of the run's results, which no design change replaces, keeps it, and no
+// question asks about it, a change of no design.
+TEST_F(TypedTextRoutes, APriorNameBeingTypedIsKeptByTheArchiveAsAnotherDesignComesIn)
+{
+    for (int m = 0; m < 2; ++m)
+        StoredCurveSeed::stable(app.Vorn->kayakCore->rsqlDB, QStringLiteral("Run%1").arg(m),
+                                QStringLiteral("2012-01-01 10:0%1:00").arg(m));
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "File > Open" : "File > New");
+        startWindow();
+        openDesignFromTheStartWindow(fileOf(named(QStringLiteral("Alpha"), alphaNote)));
+        ASSERT_EQ(app.designName(), QStringLiteral("Alpha"));
+        static const MenuWindow stability{QStringLiteral("AnalysisStable"), WindowManager::Stable};
+        auto* window = qobject_cast<winStable*>(showFromMenu(stability));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->laTestWt->isVisible(); }, 60000));
+        settle();
+        if (!window->cbPrior->isChecked())
+            QTest::mouseClick(window->cbPrior, Qt::LeftButton);
+        QTreeWidget* list = window->lbPrior;
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        const QRect cell = list->visualRect(list->model()->index(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != list && list->isAncestorOf(editor)) << "no name editor";
+        const QString typed = open ? QStringLiteral("Renamed") : QStringLiteral("Named anew");
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
+        const qsizetype asked = dialogs.questions.size();
+        if (open) {
+            fileOpenByMouse(fileOf(named(QStringLiteral("Beta"), betaNote)));
+            EXPECT_EQ(app.designName(), QStringLiteral("Beta"));
+        } else {
+            choose(QStringLiteral("FileNew"));
+            EXPECT_EQ(WindowList::front(), winBegin::instance());
+        }
+        EXPECT_EQ(dialogs.questions.size(), asked);
+        ASSERT_EQ(app.OldStable->numPrior, 2);
+        EXPECT_EQ(app.OldStable->GetNm(1), typed) << app.OldStable->GetNm(1).toStdString();
+        EXPECT_EQ(dialogs.failures(), QStringList());
+        closeEveryWindow();
+    }
+}
 
 }  // namespace
