@@ -11,6 +11,7 @@
 #include "analysis/StoredCurveSeed.h"
 #include "analysis/widgets/winParticular.h"
 #include "analysis/widgets/winStable.h"
+#include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
@@ -45,7 +46,7 @@ Design named(const QString& name, const QString& note)
     return d;
 }
 
-enum class Route { Open, NewThenOpenDesign, NewThenRecent, SaveAs, RestoreTutor, Quit };
+enum class Route { Open, NewThenOpenDesign, NewThenRecent, SaveAs, RestoreTutor, Quit, QuitOverAbout };
 enum class Answer { None, Save, DontSave, Cancel };
 
 struct Row {
@@ -55,8 +56,8 @@ struct Row {
 
 const char* routeName(Route r)
 {
-    static const char* const names[] = {"FileOpen", "FileNew_OpenDesign", "FileNew_Recent",
-                                        "FileSaveAs", "RestoreTutor",       "Quit"};
+    static const char* const names[] = {"FileOpen",     "FileNew_OpenDesign", "FileNew_Recent", "FileSaveAs",
+                                        "RestoreTutor", "Quit",               "Quit_OverAbout"};
     return names[static_cast<int>(r)];
 }
 
@@ -74,7 +75,7 @@ void PrintTo(const Row& row, std::ostream* out)
 std::vector<Row> rows()
 {
     std::vector<Row> all;
-    for (Route r : {Route::Open, Route::NewThenOpenDesign, Route::NewThenRecent, Route::Quit}) {
+    for (Route r : {Route::Open, Route::NewThenOpenDesign, Route::NewThenRecent, Route::Quit, Route::QuitOverAbout}) {
         for (Answer a : {Answer::Save, Answer::DontSave, Answer::Cancel})
             all.push_back({r, a});
     }
@@ -271,6 +272,21 @@ TEST_P(TypedTextRoutes, TheNoteReachesTheDesignItWasTypedForOrIsAskedAbout)
         quitWentOn = quitByMouse();
         EXPECT_EQ(quitWentOn, row.answer != Answer::Cancel);
         break;
+    case Route::QuitOverAbout: {
+        // The about box opens over the particulars without closing them;
+        // the quit, asked with it in front, closes the box alone.
+        choose(QStringLiteral("FileAboutHalvorenLT"));
+        ASSERT_EQ(WindowList::front(), AquaAboutBox::instance());
+        ASSERT_FALSE(particulars.isNull());
+        EventLoopRun run;
+        const int result = run.until([this] { app.menuItem(QStringLiteral("FileQuit"))->trigger(); },
+                                     [&run] { return run.quitRefused(); });
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        settle();
+        quitWentOn = result == 0;
+        EXPECT_EQ(quitWentOn, row.answer != Answer::Cancel);
+        break;
+    }
     }
     settle();
     const QString told = dialogs.texts(before).join(QStringLiteral(" || "));
@@ -299,7 +315,7 @@ TEST_P(TypedTextRoutes, TheNoteReachesTheDesignItWasTypedForOrIsAskedAbout)
         EXPECT_EQ(app.designName(), QStringLiteral("Alpha"));
         EXPECT_EQ(heldNote(), typedNote);
         EXPECT_FALSE(unchanged());
-        if (row.route != Route::Quit) {
+        if (row.route != Route::Quit && row.route != Route::QuitOverAbout) {
             ASSERT_FALSE(particulars.isNull());
             EXPECT_TRUE(particulars->isVisible());
             EXPECT_EQ(particulars->taNote->text(), typedNote);
