@@ -19,8 +19,9 @@ class TaNoHighAsciiNoTilde;
 // adds the total volume, the entire surface, its centre of gravity and the
 // displacement at every 5 mm waterline, then offers the report file. It
 // shows the design note and, when the user changed it there, writes it back
-// when it closes. It stands at a fixed place and size and is left through
-// the menus.
+// when it closes, or before then when another design is to come in, a new
+// one to start, the design to be saved under another name or the program to
+// quit. It stands at a fixed place and size and is left through the menus.
 class winParticular : public ShellWindow {
     Q_OBJECT
 public:
