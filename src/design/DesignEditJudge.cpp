@@ -90,6 +90,8 @@ struct TweakHolds {
     bool seamWidth;
     // What stands at the station; nullptr for the length.
     const char* what;
+    // The tweak's point set for it: "entry point".
+    const char* point;
 };
 
 // The stations the tweaks' fixed points stand at: the ends' first (the
@@ -106,7 +108,7 @@ const QList<TweakHolds>& tweakHolds()
                 const auto at = std::find_if(rows.begin(), rows.end(),
                                              [&point](const TweakHolds& h) { return h.row == point.stationRow; });
                 TweakHolds& h = at != rows.end() ? *at : rows.emplace_back(TweakHolds{point.stationRow, false, false,
-                                                                                      point.where});
+                                                                                      point.where, point.name});
                 (rocker ? h.rocker : h.seamWidth) = true;
             }
         };
@@ -129,6 +131,13 @@ QString switchOffFirst(const QStringList& tweaks, const QStringList& items)
              both ? QStringLiteral("their windows") : QStringLiteral("its window"), items.join(QStringLiteral(", ")));
 }
 
+// An edit that moved a station a tweak in use keeps, where its points cannot
+// follow, refused by that tweak with the way to make it. The length names
+// the fault that stops the points (`fault`; an empty one is not the
+// length's, and leaves it to the fault found). A waterline end, the greatest
+// draft or the seam's greatest width is refused in one sentence whatever
+// stands at the new station, no point or one that does not fit: the point
+// set for it stays. `fault` when no station a tweak in use keeps moved.
 QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, const QString& fault)
 {
     // A switch reading anything but 1 is admitted as off.
@@ -152,19 +161,23 @@ QString keptByTweaks(const QList<int>& before, const DesignFileContent& after, c
         const QString which = tweaks.join(QStringLiteral(" and the "));
         const bool both = tweaks.size() > 1;
         const QString is = both ? QStringLiteral("are") : QStringLiteral("is");
-        QString why = fault;
-        why[0] = why[0].toLower();
         const QString wayOut = switchOffFirst(tweaks, items);
-        if (!held.what)
+        if (!held.what) {
+            if (fault.isEmpty())
+                return fault;
+            QString why = fault;
+            why[0] = why[0].toLower();
             return QStringLiteral("The hull cannot be made %1 long while the %2 %3 on, whose points are set for the "
                                   "hull as it is, %4 long: %5 To change the length,")
                        .arg(MeasureText::centimetres(to), which, is, MeasureText::centimetres(from), why)
                 + wayOut;
+        }
         QString what = QLatin1String(held.what);
         what[0] = what[0].toUpper();
         return QStringLiteral("%1 cannot move to %2 while the %3 %4 on, whose points are set for it as it is, at "
-                              "%5: %6 To move it,")
-                   .arg(what, MeasureText::centimetres(to), which, is, MeasureText::centimetres(from), why)
+                              "%5: its %6 stays at %5. To move it,")
+                   .arg(what, MeasureText::centimetres(to), which, is, MeasureText::centimetres(from),
+                        QLatin1String(held.point))
             + wayOut;
     }
     return fault;
@@ -572,6 +585,12 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         if (refusal.isEmpty())
             refusal = SeamWidthTweakRules::refusalOfEdit(design, *before);
         if (!refusal.isEmpty()) {
+            // A station the tweak keeps, moved to where a point stands that
+            // does not fit, is refused as one moved to where none stands.
+            if (const QString held = keptByTweaks(before->values, content, QString()); !held.isEmpty()) {
+                refusal = held;
+                return judged;
+            }
             named(true);
             return judged;
         }

@@ -16,10 +16,6 @@ namespace {
 
 using W = WriteReadCore;
 
-// The profile's repairs move a point a step a pass; a curve they have not
-// settled within this many passes is left as the last pass made it.
-constexpr int settlePasses = 64;
-
 TwkRckBez* curveOf(const Kayak& design)
 {
     return design.SV ? design.SV->rockerTwk.get() : nullptr;
@@ -57,15 +53,8 @@ bool RockerTweakRules::repairSettled(Kayak& design, const DesignWrite& write)
     TwkRckBez* rocker = curveOf(design);
     if (!rocker || rocker->rockPoints().uBound() < 0 || rocker->rockPointCount() < 2)
         return false;
-    const Int2Array first = rocker->rockPoints();
     const bool proposal = rocker->holdsItsProposal();
-    for (int pass = 0; pass < settlePasses; ++pass) {
-        const Int2Array before = rocker->rockPoints();
-        design.SV->enforceReasonableTweakRock(write);
-        if (rocker->rockPoints().rfSameAsAnother(before))
-            break;
-    }
-    if (rocker->rockPoints().rfSameAsAnother(first))
+    if (!design.SV->settleReasonableTweakRock(write))
         return false;
     if (proposal)
         rocker->keepAsProposal();

@@ -181,6 +181,10 @@ public:
     virtual void syncTwkRockWithKayakCore();
     // The bow and stern bulge repairs, then the waterline and low-point one.
     virtual void enforceReasonableTweakRock(const DesignWrite& write);
+    // Those repairs run again until a run moves nothing more (at most 64
+    // runs), so a commit after them finds nothing to repair; whether they
+    // moved a point.
+    bool settleReasonableTweakRock(const DesignWrite& write);
     // Where the tweak curve's end segment runs backwards along the hull,
     // nudges the free points next to that end 1 mm per pass (the near point
     // aft or forward and up, the second near point down) until the segment

@@ -384,3 +384,19 @@ bool Sideview::isRuleViolationTweakRock()
         DialogService::instance().beep();
     return broken;
 }
+
+bool Sideview::settleReasonableTweakRock(const DesignWrite& write)
+{
+    // Each run moves a point a step a pass; a curve not settled within this
+    // many runs is left as the last run made it.
+    constexpr int settleRuns = 64;
+    TwkRckBez& c = *rockerTwk;
+    const Int2Array first = c.rockPoints();
+    for (int run = 0; run < settleRuns; ++run) {
+        const Int2Array before = c.rockPoints();
+        enforceReasonableTweakRock(write);
+        if (c.rockPoints().rfSameAsAnother(before))
+            break;
+    }
+    return !c.rockPoints().rfSameAsAnother(first);
+}

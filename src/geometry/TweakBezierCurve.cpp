@@ -3,12 +3,15 @@
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
+#include "core/MeasureText.h"
 #include "core/general/TweakPointsFault.h"
 #include "core/math/BezierMath.h"
 #include "core/math/SmoothHandles.h"
 #include "geometry/DesignParts.h"
 #include "geometry/OpenDesign.h"
 #include "geometry/UpToDateManager.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -227,7 +230,7 @@ void TweakBezierCurve::stepChosen(int column, int step, int lowest, int highest,
         }
         Int2Array& points = anchors();
         const int before = column == 1 ? points.get1(chosenIndex) : points.get2(chosenIndex);
-        const int after = std::clamp(before + step, lowest, highest);
+        const int after = steppedValue(before, step, lowest, highest);
         if (column == 1)
             points.set1(chosenIndex, after);
         else
@@ -237,6 +240,34 @@ void TweakBezierCurve::stepChosen(int column, int step, int lowest, int highest,
         if (after != before)
             announceChange();
     });
+}
+
+int TweakBezierCurve::steppedValue(int value, int step, int lowest, int highest)
+{
+    const int stepped = std::clamp(value + step, lowest, highest);
+    if ((step < 0 && stepped > value) || (step > 0 && stepped < value))
+        return value;
+    return stepped;
+}
+
+QString TweakBezierCurve::pointsMovedFrom(const Int2Array& before, const QString& measure)
+{
+    const Int2Array& now = anchors();
+    QStringList moved;
+    for (int p = 0; p <= now.uBound() && p <= before.uBound(); ++p) {
+        const int x = now.get1(p), y = now.get2(p);
+        const int wasX = before.get1(p), wasY = before.get2(p);
+        if (x != wasX)
+            moved << QStringLiteral("point %1 to station %2 (it was at station %3)")
+                         .arg(p + 1)
+                         .arg(MeasureText::centimetres(x), MeasureText::centimetres(wasX));
+        if (y != wasY)
+            moved << QStringLiteral("point %1, at station %2, to %3 %5 (it was %4 %5)")
+                         .arg(p + 1)
+                         .arg(MeasureText::centimetres(x), MeasureText::centimetres(y),
+                              MeasureText::centimetres(wasY), measure);
+    }
+    return moved.join(QStringLiteral(" and "));
 }
 
 // ---------------------------------------------------------------------------

@@ -163,6 +163,11 @@ protected:
     // change. Refused without a chosen point or (with the box "LogicalError -
     // CLASS: C * METHOD: M") when the range is empty.
     void stepChosen(int column, int step, int lowest, int highest, const char* method);
+    // The value a step of an arrow moves a value to, kept within lowest to
+    // highest. A value already past the limit the step heads for stays
+    // where it is: an arrow never moves a point against its own direction
+    // (Down never raises a point that stands below the arrows' least).
+    static int steppedValue(int value, int step, int lowest, int highest);
 
     // Sizes the controls to the anchors and sets the end and inner handles;
     // false when a lone anchor (both controls on it) leaves nothing more.
@@ -178,6 +183,11 @@ protected:
     // The curve's value at station x inside the segment that holds it; found
     // false when the segment cannot answer or no segment holds the station.
     double valueInSegment(int x, bool& found);
+
+    // Each anchor that stands elsewhere than in `before` (as many points),
+    // in a designer's words, its value followed by `measure` ("high", "wide
+    // on each side"), joined with "and"; empty when none moved.
+    QString pointsMovedFrom(const Int2Array& before, const QString& measure);
 
     // Why the anchors cannot carry a curve: the checks both curves share, then
     // the curve's own check of its fixed anchors.

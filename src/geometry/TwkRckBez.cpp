@@ -381,42 +381,50 @@ void TwkRckBez::removeChosenRockerPoint(const DesignWrite& write)
         const int x = getChosenRockX();
         const int enter = design().storedNow(iEnter), low = design().storedNow(iRockLocMaxDrft),
                   leave = design().storedNow(iLeave);
+        DesignParts& k = design();
+        Sideview* profile = k.SV && k.SV->rockerTwk.get() == this ? k.SV.get() : nullptr;
 
-        TwkRckBez trial(*this);
-        const auto removeFrom = [&](TwkRckBez& c) {
-            c.bezXY_Rock.remove(i);
-            c.numTwkRockBez = n - 1;
-            c.chosenIndex = -1;
-            if (x < enter) {
-                --c.fixEntryIndex;
-                --c.fixLowIndex;
-                --c.fixLeaveIndex;
-            } else if (x < low) {
-                --c.fixLowIndex;
-                --c.fixLeaveIndex;
-            } else if (x < leave) {
-                --c.fixLeaveIndex;
-            }
-        };
-        removeFrom(trial);
-        trial.reDoControlPoints();
+        // The removal is judged as the commit leaves it: the points that
+        // remain, made reasonable by the profile's repairs. A removal that
+        // breaks a rule even so is taken back whole.
+        const Copy whole = copy();
+        bezXY_Rock.remove(i);
+        numTwkRockBez = n - 1;
+        chosenIndex = -1;
+        if (x < enter) {
+            --fixEntryIndex;
+            --fixLowIndex;
+            --fixLeaveIndex;
+        } else if (x < low) {
+            --fixLowIndex;
+            --fixLeaveIndex;
+        } else if (x < leave) {
+            --fixLeaveIndex;
+        }
+        reDoControlPoints();
+        const Int2Array unrepaired = bezXY_Rock;
+        if (profile)
+            profile->settleReasonableTweakRock(write);
         int location = 0;
-        const int code = trial.whichRuleViolated(location);
+        const int code = whichRuleViolated(location);
         if (code != noRuleBroken) {
+            restore(write, whole);
+            chosenIndex = i;
             DialogService::instance().showMessage(QStringLiteral("Point not removed: ") + rsRuleText(code)
                                                   + QStringLiteral(" -- Location: ") + QString::number(location));
             return;
         }
-
-        removeFrom(*this);
+        // Points the repairs moved are the designer's: told with the removal.
+        const QString moved = pointsMovedFrom(unrepaired, QStringLiteral("high"));
+        if (!moved.isEmpty())
+            DialogService::instance().showMessage(
+                QStringLiteral("The point is removed, and the profile's rules move the rocker tweak's other points: "
+                               "%1.")
+                    .arg(moved));
         design().nowCopy()->nowInts(write).set2(iTotRockPoint, numTwkRockBez);
         announceChange();
-        // The commit checks the curve as drawn, so its controls must be
-        // those of the remaining points.
-        reDoControlPoints();
-        DesignParts& k = design();
-        if (k.SV && k.SV->rockerTwk.get() == this)
-            k.SV->rockerProfileTransferToNowCore(write);
+        if (profile)
+            profile->rockerProfileTransferToNowCore(write);
     });
 }
 

@@ -62,9 +62,11 @@ public:
     virtual int getChosenRockY();
     virtual bool isProposedLocationCrowded(int x);
     virtual void setChosenRockIndex(int index);
-    // Removes the chosen free point. The removal is tried on a copy first; a
-    // removal that would leave a curve breaking a rule is refused with the
-    // rule and its station, and the curve is left whole.
+    // Removes the chosen free point and commits the curve. The removal is
+    // judged with the profile's repairs the commit makes: one that leaves a
+    // curve breaking a rule is refused with the rule and its station, and
+    // the curve is left whole; other points the repairs move are told, each
+    // with where it stood, in the one box of the removal.
     virtual void removeChosenRockerPoint(const DesignWrite& write);
     virtual bool isIndexFixed(int index);
     virtual void chosenRockHeightChange(const DesignWrite& write, int step, int lowest, int highest);

@@ -181,10 +181,20 @@ bool TwkSmWthBez::removeChosenSmWthPoint(const DesignWrite& write)
         removeFrom(*this);
         announceChange();
         plan.fRuleViolation = false;
+        const Int2Array unrepaired = bezXY_SmWth;
         if (plan.smWthTwk.get() == this)
             plan.seamProfileTransferToNowCore(write);
-        if (!plan.fRuleViolation)
+        if (!plan.fRuleViolation) {
             reDoControlPoints();
+            // Points the commit's repair moved are the designer's: told with
+            // the removal.
+            if (const QString moved = pointsMovedFrom(unrepaired, QStringLiteral("wide on each side"));
+                !moved.isEmpty())
+                DialogService::instance().showMessage(
+                    QStringLiteral("The point is removed, and the seam's rules move the seam-width tweak's other "
+                                   "points: %1.")
+                        .arg(moved));
+        }
         return true;
     });
 }
@@ -212,7 +222,7 @@ int TwkSmWthBez::wholeStep(const DesignWrite& write, int column, int step, int m
     const auto broken = [&](int s) {
         TwkSmWthBez trial(*this);
         const int was = column == 1 ? trial.bezXY_SmWth.get1(k) : trial.bezXY_SmWth.get2(k);
-        const int now = std::clamp(was + s, minimum, maximum);
+        const int now = steppedValue(was, s, minimum, maximum);
         if (column == 1)
             trial.bezXY_SmWth.set1(k, now);
         else

@@ -16,6 +16,7 @@
 #include "persistence/DesignFileContent.h"
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
+#include "core/MeasureText.h"
 
 #include <gtest/gtest.h>
 
@@ -203,24 +204,20 @@ TEST_F(DesignEditJudgeTest, AStationATweakIsSetForMovesOnlyOnceTheTweakIsOff)
     } cases[] = {
         {"entry", true, W::iEnter, 300,
          "The waterline's entry cannot move to 30 cm while the rocker tweak is on, whose points are set for it as it "
-         "is, at 20 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
-         "stands at the waterline's entry, station 30 cm. To move it, first switch the rocker tweak off in its "
-         "window (Tweak > Rocker)."},
+         "is, at 20 cm: its entry point stays at 20 cm. To move it, first switch the rocker tweak off in its window "
+         "(Tweak > Rocker)."},
         {"greatest draft", true, W::iRockLocMaxDrft, 2500,
          "The greatest draft cannot move to 250 cm while the rocker tweak is on, whose points are set for it as it "
-         "is, at 270 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
-         "stands at the greatest draft, station 250 cm. To move it, first switch the rocker tweak off in its window "
+         "is, at 270 cm: its low point stays at 270 cm. To move it, first switch the rocker tweak off in its window "
          "(Tweak > Rocker)."},
         {"leave", true, W::iLeave, 4800,
          "The waterline's leave cannot move to 480 cm while the rocker tweak is on, whose points are set for it as it "
-         "is, at 495 cm: the design's rocker tweak points could not be used once it is opened again: no inner point "
-         "stands at the waterline's leave, station 480 cm. To move it, first switch the rocker tweak off in its "
+         "is, at 495 cm: its leave point stays at 495 cm. To move it, first switch the rocker tweak off in its "
          "window (Tweak > Rocker)."},
         {"seam's greatest width", false, W::iSeamLocMaxWth, 3000,
          "The seam's greatest width cannot move to 300 cm while the seam-width tweak is on, whose points are set for "
-         "it as it is, at 320 cm: the design's seam width tweak points could not be used once it is opened again: no "
-         "inner point stands at the seam's greatest width, station 300 cm. To move it, first switch the seam-width "
-         "tweak off in its window (Tweak > Seam Width)."},
+         "it as it is, at 320 cm: its widest point stays at 320 cm. To move it, first switch the seam-width tweak "
+         "off in its window (Tweak > Seam Width)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -492,4 +489,54 @@ TEST_F(DesignEditJudgeTest, ADesignThatOpenedBeyondItsBoxStaysEditableButGetsNoW
         << refusal.toStdString();
     EXPECT_TRUE(refusal.contains(QStringLiteral("the greatest section area at 520 cm² (it was 510 cm²)")))
         << refusal.toStdString();
+}
+
+// A station a tweak in use is set for, moved with the tweak on: one refusal
+// in one sentence, with the point that stays and the way out, whether no
+// point stands at the new station or a point stands there that does not fit
+// (at the wrong height or width). Which of the two it is cannot be seen in
+// the window the station is typed in.
+TEST_F(DesignEditJudgeTest, AStationATweakIsSetForIsRefusedAlikeWhateverStandsAtItsNewStation)
+{
+    const QString sentence = QStringLiteral(
+        "%1 cannot move to %2 while the %3 is on, whose points are set for it as it is, at %4: its %5 stays at %4. "
+        "To move it, first switch the %3 off in its window (%6).");
+    const QString rocker = QStringLiteral("rocker tweak");
+    const QString seam = QStringLiteral("seam-width tweak");
+    const struct {
+        const char* what;
+        bool rocker;
+        int row;
+        // A station where no point stands, and one where a point stands
+        // that does not fit there.
+        int none;
+        int unfit;
+        QString refusal;
+    } cases[] = {
+        {"entry", true, W::iEnter, 300, 240,
+         sentence.arg("The waterline's entry", "%1", rocker, "20 cm", "entry point", "Tweak > Rocker")},
+        {"greatest draft", true, W::iRockLocMaxDrft, 2600, 2500,
+         sentence.arg("The greatest draft", "%1", rocker, "270 cm", "low point", "Tweak > Rocker")},
+        {"leave", true, W::iLeave, 4850, 4800,
+         sentence.arg("The waterline's leave", "%1", rocker, "495 cm", "leave point", "Tweak > Rocker")},
+        {"seam's greatest width", false, W::iSeamLocMaxWth, 3000, 4200,
+         sentence.arg("The seam's greatest width", "%1", seam, "320 cm", "widest point", "Tweak > Seam Width")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignFileContent on = tutorWith(c.rocker);
+        if (c.rocker) {
+            on.rocker = {{0, 330}, {200, 0}, {240, -5}, {2500, -130}, {2700, -140}, {4800, -10}, {4950, 0},
+                         {5000, 180}};
+            on.values[W::iTotRockPoint] = static_cast<int>(on.rocker.size());
+        }
+        for (const int station : {c.none, c.unfit}) {
+            SCOPED_TRACE(station);
+            open(on);
+            ASSERT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_EQ(judged(setting({{c.row, station}})).toStdString(),
+                      c.refusal.arg(MeasureText::centimetres(station)).toStdString());
+            EXPECT_EQ(core.coreNow_Int.get2(c.row), on.values[static_cast<size_t>(c.row)]);
+        }
+    }
 }

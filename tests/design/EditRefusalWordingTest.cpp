@@ -147,7 +147,8 @@ TEST_F(EditRefusals, EachKindNamesWhereAndWhatInTheWindowsUnits)
         {"a length the rocker tweak is not set for", true, setValue(W::iLength, 5200),
          QStringLiteral("To change the length, first switch the rocker tweak off in its window (Tweak > Rocker).")},
         {"an entry the rocker tweak is not set for", true, setValue(W::iEnter, 400),
-         QStringLiteral("no inner point stands at the waterline's entry, station 40 cm")},
+         QStringLiteral("while the rocker tweak is on, whose points are set for it as it is, at 20 cm: its entry "
+                        "point stays at 20 cm.")},
         {"a greatest section larger than its box", false, setValue(W::iCA_MaxArea, 80000),
          QStringLiteral("would hold 800 cm², more than its waterline beam (53 cm) times its draft (14 cm)")},
         {"a hull beyond the volume table", false, setValue(W::iCA_MaxArea, 9999900),

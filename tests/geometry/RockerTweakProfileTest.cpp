@@ -342,3 +342,64 @@ TEST_F(RockerTweakProfile, PointAndControlPointMarks)
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
+
+// A removal is judged with the repairs its commit makes: without the free
+// point at 60 cm the curve from the entry dips below the greatest draft
+// ahead of the low point, and the profile lifts the free point at 240 cm.
+// That point is the designer's: the removal tells its move, with where it
+// stood, in its one box; every other point stays; the commit after it finds
+// nothing more to repair. Without the free point at 400 cm the curve still
+// dips below the greatest draft behind the low point, whose neighbours are
+// fixed: the removal is refused, and the curve stays whole, its point still
+// chosen.
+TEST_F(RockerTweakProfile, ARemovalTellsThePointsItsRepairsMoveOrIsRefusedWhole)
+{
+    store(iInUse, 1);
+    setPoints({{0, 330}, {40, 280}, {200, 0}, {600, -20}, {2400, -120}, {2700, -140}, {4000, -80}, {4950, 0},
+               {4990, 150}, {5000, 180}},
+              2, 5, 7);
+    const Int2Array before = twk().rockPoints();
+    twk().setChosenRockIndex(3);
+    twk().removeChosenRockerPoint(fixtureWrite());
+    ASSERT_EQ(twk().rockPointCount(), 9);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+    const int lifted = twk().getRockY(3);
+    EXPECT_GT(lifted, -120);
+    EXPECT_EQ(dialogs.messages[0].toStdString(),
+              QStringLiteral("The point is removed, and the profile's rules move the rocker tweak's other points: "
+                             "point 4, at station 240 cm, to %1 cm high (it was -12 cm high).")
+                  .arg(lifted / 10.0)
+                  .toStdString());
+    for (int i = 0; i < 9; ++i) {
+        if (i == 3)
+            continue;
+        const int was = i < 3 ? i : i + 1;
+        EXPECT_EQ(twk().getRockX(i), before.get1(was)) << i;
+        EXPECT_EQ(twk().getRockY(i), before.get2(was)) << i;
+    }
+    EXPECT_EQ(twk().getRockX(3), 2400);
+    EXPECT_EQ(stored(iTotRock), 9);
+    EXPECT_EQ(stored(iInUse), 1);
+    int location = 0;
+    EXPECT_EQ(twk().whichRuleViolated(location), TwkRckBez::noRuleBroken) << location;
+    const Int2Array committed = twk().rockPoints();
+    sv().enforceReasonableTweakRock(fixtureWrite());
+    EXPECT_TRUE(twk().rockPoints().rfSameAsAnother(committed));
+
+    dialogs.messages.clear();
+    setPoints({{0, 330}, {40, 280}, {200, 0}, {1000, -100}, {2700, -140}, {4000, -80}, {4950, 0}, {4990, 150},
+               {5000, 180}},
+              2, 4, 6);
+    TwkRckBez whole(twk());
+    twk().setChosenRockIndex(5);
+    twk().removeChosenRockerPoint(fixtureWrite());
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Point not removed: ")));
+    EXPECT_TRUE(twk().rockPoints().rfSameAsAnother(whole.rockPoints()));
+    EXPECT_EQ(twk().rockPointCount(), 9);
+    EXPECT_EQ(twk().getChosenRockIndex(), 5);
+    EXPECT_EQ(twk().fixedPointIndices(), whole.fixedPointIndices());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_DOUBLE_EQ(twk().getCP_LtY(i), whole.getCP_LtY(i)) << i;
+    EXPECT_EQ(stored(iInUse), 1);
+}

@@ -138,7 +138,11 @@ TEST_F(RockerTweak, MovingTheChosenPointKeepsToItsLimits)
 {
     nineTutorPoints();
     twk().setChosenRockIndex(7);
+    // Above the most the limits give, the point stays where it is on Up and
+    // comes down to the most on Down.
     twk().chosenRockHeightChange(fixtureWrite(), 10, 1, 35);
+    EXPECT_EQ(twk().getChosenRockY(), 150);
+    twk().chosenRockHeightChange(fixtureWrite(), -10, 1, 35);
     EXPECT_EQ(twk().getChosenRockY(), 35);
     twk().rockPoints(fixtureWrite()).set2(7, 5);
     twk().chosenRockHeightChange(fixtureWrite(), -10, 1, 35);

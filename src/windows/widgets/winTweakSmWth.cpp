@@ -219,6 +219,18 @@ int winTweakSmWth::addPointAt(const DesignWrite& write, int station, bool)
 
 void winTweakSmWth::switchAction(const DesignWrite& write)
 {
+    // A window without points has no curve to put in use: the points are
+    // proposed again, and where the seam's rules still refuse them the
+    // switch stays off, told why and what change lets points be proposed.
+    if (cbTwkSmWthOn->isChecked() && curve().seamWidthPointCount() == 0) {
+        if (const QString why = SeamWidthTweakRules::proposeAnew(design(), write); !why.isEmpty()) {
+            setSwitchQuietly(false);
+            DialogService::instance().showMessage(QStringLiteral("The seam-width tweak cannot be switched on, as it "
+                                                                 "has no points. ")
+                                                  + SeamWidthTweakRules::noProposalText(why));
+            return;
+        }
+    }
     design().BV->setTweakSmWthActive(write, cbTwkSmWthOn->isChecked());
 }
 

@@ -337,9 +337,8 @@ TEST_F(BirdviewWindow, AnEntryTheRockerTweakIsSetForMovesOnceTheTweakIsOff)
             ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
             EXPECT_EQ(dialogs.messages.first().toStdString(),
                       "The waterline's entry cannot move to 30 cm while the rocker tweak is on, whose points are set "
-                      "for it as it is, at 20 cm: the design's rocker tweak points could not be used once it is "
-                      "opened again: no inner point stands at the waterline's entry, station 30 cm. To move it, "
-                      "first switch the rocker tweak off in its window (Tweak > Rocker). The change was undone.");
+                      "for it as it is, at 20 cm: its entry point stays at 20 cm. To move it, first switch the "
+                      "rocker tweak off in its window (Tweak > Rocker). The change was undone.");
             EXPECT_EQ(store.get2(WriteReadCore::iEnter), 200);
             EXPECT_EQ(w->tfEnter->text(), QStringLiteral("20"));
         } else {

@@ -361,3 +361,58 @@ TEST_F(TweakSmWthWindow, AShiftClickWithoutPointsBeepsAndShowsNoFailureBox)
     EXPECT_EQ(dialogs.texts(from), QStringList());
     EXPECT_EQ(seam().seamWidthPointCount(), 0);
 }
+
+// The tutor's proposal: its point next to the bow end lies narrower than the
+// least half-width the width arrows allow (the seam's least half-width and a
+// margin). Down leaves it where it is, as at a limit; Up takes it up into
+// the arrows' range, and Down then lowers it again down to the least.
+TEST_F(TweakSmWthWindow, TheWidthArrowsDownNeverWidenAPointBelowTheirLeast)
+{
+    openSeam();
+    seam().setChosenSmWthIndex(1);
+    s->chosenChangeRedrawControlsTSW();
+    const int least = store.get2(WriteReadCore::iMinSeamHalf) + 10;
+    const int proposed = seam().getChosenSmWthY();
+    ASSERT_LT(proposed, least) << "the proposal's point next to the bow lies above the arrows' least";
+    const int station = seam().getChosenSmWthX();
+    for (int i = 0; i < 3; ++i) {
+        s->udaSeamWidth->downButton()->click();
+        EXPECT_EQ(seam().getChosenSmWthY(), proposed);
+    }
+    EXPECT_EQ(seam().getChosenSmWthX(), station);
+    s->udaSeamWidth->upButton()->click();
+    const int raised = seam().getChosenSmWthY();
+    EXPECT_GT(raised, proposed);
+    s->udaSeamWidth->downButton()->click();
+    EXPECT_LE(seam().getChosenSmWthY(), raised);
+    EXPECT_GE(seam().getChosenSmWthY(), least);
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+// The tutor with its seam's bow shape factor at 19: the window holds no
+// points, the seam's rules refusing those it would propose. Its switch
+// does not take: it stays off, and one box says why, in the words the
+// window's opening uses, and what change lets points be proposed; nothing
+// is said of a fault of the hull, which holds its waterline.
+TEST_F(TweakSmWthWindow, TheSwitchOfAWindowWithoutPointsStaysOffAndSaysWhy)
+{
+    store.set2(WriteReadCore::iSeamWth_B, 19);
+    k.redundantUpdate();
+    seam().clearPoints(fixtureWrite());
+    openSeam();
+    ASSERT_EQ(seam().seamWidthPointCount(), 0) << "the seam's rules take the proposal on this hull";
+    const qsizetype from = dialogs.boxes.size();
+    QTest::mouseClick(s->cbTwkSmWthOn, Qt::LeftButton);
+    const QStringList told = dialogs.texts(from);
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral(
+        "The seam-width tweak cannot be switched on, as it has no points. No seam-width tweak points can be "
+        "proposed for this design: ")))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("(Design > Birdview)")));
+    EXPECT_FALSE(told.first().contains(QStringLiteral("waterline"))) << told.first().toStdString();
+    EXPECT_FALSE(s->cbTwkSmWthOn->isChecked());
+    EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 0);
+    EXPECT_EQ(seam().seamWidthPointCount(), 0);
+    EXPECT_EQ(dialogs.failures(from), QStringList());
+}
