@@ -174,13 +174,7 @@ void FieldAccessible::setSelection(int selectionIndex, int startOffset, int endO
 
 void FieldAccessible::deleteText(int startOffset, int endOffset)
 {
-    QLineEdit* field = line();
-    if (field->isReadOnly()) {
-        DialogService::instance().beep();
-        return;
-    }
-    field->setSelection(startOffset, endOffset - startOffset);
-    field->del();
+    put(QString(), startOffset, endOffset);
 }
 
 void FieldAccessible::insertText(int offset, const QString& text)
