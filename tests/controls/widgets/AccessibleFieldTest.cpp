@@ -173,7 +173,7 @@ struct CaptionedWindow {
         return g;
     }
 
-    CaptionedWindow() { window.resize(640, 400); }
+    CaptionedWindow() { window.resize(640, 420); }
 };
 
 QString nameOf(QWidget* field)
@@ -221,6 +221,16 @@ TEST(AccessibleField, AFieldIsNamedByTheCaptionItStandsBy)
     w.at(top, "Instructions for the table below, read before you copy", 20, 318, 560);
     w.at(top, "Label", 10, 341, 100);
     Ef_PosIntCmMm* far = w.field(top, 182, 340);
+    // A value beside its figure in another unit, its caption too far from
+    // the field but for the figure, a column's head over the field: the
+    // caption on the row names it, as a figure never does ("-3.5"), while
+    // a caption with a digit after its first letter is a caption.
+    w.at(top, "Beam at Waterline (BWL)", 10, 371, 120);
+    w.at(top, "-3.5", 140, 371, 60);
+    w.at(top, "IMPERIAL (FT)", 200, 345, 70);
+    Ef_PosIntCmMm* beam = w.field(top, 212, 370);
+    w.at(top, "V2 Speed", 300, 371, 60);
+    Ef_PosIntCmMm* speed = w.field(top, 364, 370);
     w.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
 
@@ -235,6 +245,8 @@ TEST(AccessibleField, AFieldIsNamedByTheCaptionItStandsBy)
         {copy, "Copy and Paste"},
         {begin, "Begin"},
         {far, "Label"},
+        {beam, "Beam at Waterline (BWL)"},
+        {speed, "V2 Speed"},
         {seamBow, "Shape Seam: Bow"},
         {seamStern, "Stern"},
         {rockerBow, "Shape Rocker: Bow"},
