@@ -73,6 +73,7 @@ EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, int from, int to
     Taken out;
     if (const NumberKeysValidator* rule = numberRule()) {
         out.text = NumberKeysValidator::asGiven(given);
+        out.empty = out.text.isEmpty();
         for (const QChar c : out.text) {
             if (!rule->takes(c)) {
                 out.words = rule->refusedCharacters(out.text);
@@ -81,7 +82,7 @@ EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, int from, int to
             }
         }
         // A deletion is the delete keys' own: it leaves what they leave.
-        if (out.text.isEmpty())
+        if (out.empty)
             return out;
         // What the field would then hold, as far as it has room.
         const QString now = text();
@@ -96,6 +97,7 @@ EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, int from, int to
     QString rest = text();
     rest.remove(from, to - from);
     out.text = typedByKeys(given, from, rest, out.words);
+    out.empty = given.isEmpty();
     return out;
 }
 
@@ -109,8 +111,9 @@ bool EntryLineEdit::offer(const QString& given, Given how, int from, int to)
     to = qBound(from, to, int(text().size()));
     const Taken take = taken(given, from, to);
     // A paste of nothing has nothing to put in; a text sent empty is the
-    // value the sender wants, so what it stands in place of goes.
-    const bool puts = !take.text.isEmpty() || (how == Given::Sent && from < to);
+    // value the sender wants, so what it stands in place of goes. A text
+    // whose every character the keys refuse puts nothing in place of it.
+    const bool puts = !take.text.isEmpty() || (how == Given::Sent && take.empty && from < to);
     if (!take.refused && puts) {
         const QPointer<EntryLineEdit> alive(this);
         const bool outer = std::exchange(routing, true);

@@ -101,6 +101,9 @@ private:
         // Why the text, or some of it, was not taken.
         QString words;
         bool refused = false;
+        // The text given holds nothing to put in (a number field's blanks
+        // alone count as nothing), as against characters the keys refuse.
+        bool empty = false;
     };
     // What the field takes of `given` put in place of [from, to).
     Taken taken(const QString& given, int from, int to) const;

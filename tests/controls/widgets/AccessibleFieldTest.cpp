@@ -7,6 +7,7 @@
 
 #include "FieldHarness.h"
 
+#include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/Ef_OnlyCopy.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/FieldCaption.h"
@@ -130,6 +131,28 @@ TEST(AccessibleField, APastesRefusalIsToldAtOnceAndAPasteOfNothingChangesNothing
     QApplication::processEvents();
     EXPECT_EQ(h.control->text(), QStringLiteral("100"));
     EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// A name field takes what is sent as its keys would type it: a text its
+// keys refuse whole leaves the name as it was, told once the call has
+// returned, while an empty value empties it.
+TEST(AccessibleField, ANameFieldKeepsItsNameWhenItsKeysRefuseAllThatIsSent)
+{
+    ScriptedDialogService dialogs;
+    FieldHarness<Ef_KayakName> h;
+    h.control->setText(QStringLiteral("Kay"));
+    ASSERT_TRUE(h.focusControl());
+    QAccessible::queryAccessibleInterface(h.control)->setText(QAccessible::Value, QStringLiteral(" "));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(h.control->text(), QStringLiteral("Kay"));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The name has to start with an letter not a space.")});
+    editing(h.control)->replaceText(0, 3, QStringLiteral("\u00e9"));
+    QApplication::processEvents();
+    EXPECT_EQ(h.control->text(), QStringLiteral("Kay"));
+    QAccessible::queryAccessibleInterface(h.control)->setText(QAccessible::Value, QString());
+    QApplication::processEvents();
+    EXPECT_EQ(h.control->text(), QString());
 }
 
 // A read-only field refuses a delete with its keys' beep, and no box.
