@@ -68,11 +68,12 @@ QString EntryLineEdit::typedByKeys(const QString& given, int, const QString&, QS
     return given;
 }
 
-EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, Given how, int from, int to) const
+EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, int from, int to) const
 {
     Taken out;
     if (const NumberKeysValidator* rule = numberRule()) {
-        out.text = how == Given::Copied ? NumberKeysValidator::asGiven(given) : given;
+        out.text = NumberKeysValidator::asGiven(given);
+        out.empty = out.text.isEmpty();
         for (const QChar c : out.text) {
             if (!rule->takes(c)) {
                 out.words = rule->refusedCharacters(out.text);
@@ -80,6 +81,9 @@ EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, Given how, int f
                 return out;
             }
         }
+        // A deletion is the delete keys' own: it leaves what they leave.
+        if (out.empty)
+            return out;
         // What the field would then hold, as far as it has room.
         const QString now = text();
         const qsizetype room = qMax<qsizetype>(0, maxLength() - (now.size() - (to - from)));
@@ -93,6 +97,7 @@ EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, Given how, int f
     QString rest = text();
     rest.remove(from, to - from);
     out.text = typedByKeys(given, from, rest, out.words);
+    out.empty = given.isEmpty();
     return out;
 }
 
@@ -104,8 +109,12 @@ bool EntryLineEdit::offer(const QString& given, Given how, int from, int to)
     }
     from = qBound(0, from, int(text().size()));
     to = qBound(from, to, int(text().size()));
-    const Taken take = taken(given, how, from, to);
-    if (!take.refused && !take.text.isEmpty()) {
+    const Taken take = taken(given, from, to);
+    // A paste of nothing has nothing to put in; a text sent empty is the
+    // value the sender wants, so what it stands in place of goes. A text
+    // whose every character the keys refuse puts nothing in place of it.
+    const bool puts = !take.text.isEmpty() || (how == Given::Sent && take.empty && from < to);
+    if (!take.refused && puts) {
         const QPointer<EntryLineEdit> alive(this);
         const bool outer = std::exchange(routing, true);
         if (from == to) {
@@ -120,8 +129,20 @@ bool EntryLineEdit::offer(const QString& given, Given how, int from, int to)
         routing = outer;
     }
     if (!take.words.isEmpty())
-        DialogService::instance().showMessage(take.words);
+        tell(take.words, how);
     return !take.refused;
+}
+
+void EntryLineEdit::tell(const QString& words, Given how)
+{
+    if (how == Given::Pasted) {
+        DialogService::instance().showMessage(words);
+        return;
+    }
+    // Another program sent the text: its call returns first, and the box
+    // comes once the event loop runs again.
+    QMetaObject::invokeMethod(
+        qApp, [words] { DialogService::instance().showMessage(words); }, Qt::QueuedConnection);
 }
 
 void EntryLineEdit::tellRejected()
@@ -147,7 +168,7 @@ void EntryLineEdit::paste()
 {
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
     const int to = hasSelectedText() ? selectionEnd() : from;
-    offer(QGuiApplication::clipboard()->text(), Given::Copied, from, to);
+    offer(QGuiApplication::clipboard()->text(), Given::Pasted, from, to);
 }
 
 void EntryLineEdit::keyPressEvent(QKeyEvent* event)
@@ -234,14 +255,11 @@ void EntryLineEdit::dropEvent(QDropEvent* event)
     }
     const QString before = text();
     const int caret = cursorPositionAt(event->position().toPoint());
-    const Taken take = taken(event->mimeData()->text(), Given::Copied, caret, caret);
+    const Taken take = taken(event->mimeData()->text(), caret, caret);
     // The box of a refusal comes once the drop has ended, so the program the
     // text came from does not wait on it.
-    if (!take.words.isEmpty()) {
-        const QString words = take.words;
-        QMetaObject::invokeMethod(
-            qApp, [words] { DialogService::instance().showMessage(words); }, Qt::QueuedConnection);
-    }
+    if (!take.words.isEmpty())
+        tell(take.words, Given::Sent);
     if (!take.refused && !take.text.isEmpty()) {
         QMimeData given;
         given.setText(take.text);
@@ -276,7 +294,7 @@ void EntryLineEdit::mouseReleaseEvent(QMouseEvent* event)
     // at the caret its press set.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
         deselect();
-        offer(QGuiApplication::clipboard()->text(QClipboard::Selection), Given::Copied, cursorPosition(),
+        offer(QGuiApplication::clipboard()->text(QClipboard::Selection), Given::Pasted, cursorPosition(),
               cursorPosition());
         event->accept();
         return;

@@ -24,15 +24,19 @@ class QMouseEvent;
 // its keys read and every other route meets: text pasted (by its keys,
 // Ctrl+V or Shift+Insert, the context menu, the Edit menu or the middle
 // button), dropped, given by the accessibility interface or inserted by
-// code. Text with a character the keys refuse is refused whole and told at
-// once, in one box in the field's words (a drop's once the drop has ended);
-// blanks and line ends round a text pasted or dropped are dropped first. A
-// text given whole that would leave the field no one number ("6.5.4", a
-// lone ".") is refused whole in the same way: only the keys (and text
-// inserted by code, which goes as typed) may leave such a text standing, to
-// be read as the field's commit reads what was typed. Other fields take
-// given text as their keys would type it (typedByKeys). A text dropped is typed: the field takes
-// the keyboard, so it commits where the user acts, like any other typing.
+// code. Blanks and line ends round a text pasted, dropped or given are
+// dropped first. Text with a character the keys refuse is refused whole and
+// told in one box in the field's words: at once for a paste, and once the
+// drop or the accessibility call has returned for a text another program
+// sends, so that program does not wait on the box. A text given whole that
+// would leave the field no one number ("6.5.4", a lone ".") is refused
+// whole in the same way: only the keys (and text inserted by code, which
+// goes as typed) may leave such a text standing, to be read as the field's
+// commit reads what was typed. An empty text given in place of some of the
+// field's text deletes it, as the delete keys do. Other fields take given
+// text as their keys would type it (typedByKeys). A text dropped is typed:
+// the field takes the keyboard, so it commits where the user acts, like any
+// other typing.
 class EntryLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -51,13 +55,15 @@ public:
     // The number field's rule; none in a field of another kind.
     const NumberKeysValidator* numberRule() const;
 
-    // How a text reaches the field besides its keys: copied (pasted or
-    // dropped, the blanks round it dropped) or sent as it stands (by the
-    // accessibility interface).
-    enum class Given { Copied, Sent };
+    // Who gives a text besides the keys: the user pasting it within the
+    // program, whose refusal is told at once, or another program sending it
+    // (a drop, the accessibility interface), whose refusal is told once its
+    // call has returned. A number field drops the blanks round it either way.
+    enum class Given { Pasted, Sent };
     // Puts `given` in place of the characters [from, to) as one edit, by the
-    // field's rule, as far as the field has room, and tells a refusal at
-    // once. False when refused.
+    // field's rule, as far as the field has room, and tells a refusal as
+    // `how` says. A text sent empty deletes [from, to), as the delete keys
+    // do; a paste of nothing changes nothing. False when refused.
     bool offer(const QString& given, Given how, int from, int to);
 
 public slots:
@@ -95,11 +101,16 @@ private:
         // Why the text, or some of it, was not taken.
         QString words;
         bool refused = false;
+        // The text given holds nothing to put in (a number field's blanks
+        // alone count as nothing), as against characters the keys refuse.
+        bool empty = false;
     };
     // What the field takes of `given` put in place of [from, to).
-    Taken taken(const QString& given, Given how, int from, int to) const;
+    Taken taken(const QString& given, int from, int to) const;
     // A text inserted by another route (code) that the rule refused.
     void tellRejected();
+    // Tells why a text given was not taken, as `how` says.
+    static void tell(const QString& words, Given how);
 
     // The text the field held after its last change.
     QString accepted;

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/Ef_OnlyCopy.h"
 #include "controls/widgets/EntryLineEdit.h"
+#include "controls/widgets/FieldCaption.h"
 #include "core/DialogService.h"
 
 #include <QFontMetrics>
@@ -51,6 +52,9 @@ QString FieldAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
         return line()->text();
+    // Named by the caption it stands by, not by the group it stands in.
+    if (t == QAccessible::Name && line()->accessibleName().isEmpty())
+        return FieldCaption::of(*line());
     return QAccessibleWidget::text(t);
 }
 
@@ -170,13 +174,7 @@ void FieldAccessible::setSelection(int selectionIndex, int startOffset, int endO
 
 void FieldAccessible::deleteText(int startOffset, int endOffset)
 {
-    QLineEdit* field = line();
-    if (field->isReadOnly()) {
-        DialogService::instance().beep();
-        return;
-    }
-    field->setSelection(startOffset, endOffset - startOffset);
-    field->del();
+    put(QString(), startOffset, endOffset);
 }
 
 void FieldAccessible::insertText(int offset, const QString& text)

@@ -6,10 +6,11 @@ class QLineEdit;
 
 // The accessibility interface of the program's own text fields (its entry
 // fields and its copy-only fields), as a screen reader or a test tool reads
-// and edits them. What it reads is the line edit's; what it writes takes the
-// field's own route: an entry field judges the text by its rule and tells a
-// refusal at once, and a field that is read-only refuses every change with
-// its keys' beep.
+// and edits them. Its name is the caption the field stands by
+// (FieldCaption). What it reads is the line edit's; what it writes takes the
+// field's own route: an entry field judges the text by its rule, as a text
+// another program sends, so its call returns before a refusal's box comes,
+// and a field that is read-only refuses every change with its keys' beep.
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {

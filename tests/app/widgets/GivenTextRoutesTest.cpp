@@ -2,18 +2,22 @@
 // has for it: pasted with Ctrl+V or Shift+Insert sent to the window, with
 // the field's context menu, the Edit menu or the middle button, dragged and
 // dropped, sent by the input method with and without a replacement, given
-// by the accessibility interface (its whole value, or inserted at an
-// offset), and inserted by code; over the whole text selected, at a caret in
-// the middle of a field not typed in, and after a digit typed. One rule
-// judges every route: text with a character the keys refuse is refused
-// whole at once, in one box that quotes it (a drop's once the drop has
-// ended), and the field and the design stay as they were; blanks and line
-// ends round a text pasted or dropped are dropped first; a text given whole
-// that would leave the field no one number ("6.5.4", a lone point) is
-// refused whole the same way, while code inserts as the keys type. Digits
-// beyond the field's room go as typed keys go there. The input method takes
-// the keys' route, each refused character with the keys' beep. A text taken
-// is typed: the field is the one being typed in.
+// by the accessibility interface (its whole value, inserted at an offset,
+// put in place of the characters chosen, or those characters deleted), and
+// inserted by code; over the whole text selected, at a caret in the middle
+// of a field not typed in, and after a digit typed. One rule judges every
+// route: text with a character the keys refuse is refused whole, in one box
+// that quotes it, and the field and the design stay as they were; the box
+// comes at once for a paste, and for a drop or an accessibility call once
+// the call has returned, so the program that sent the text does not wait
+// on it; blanks and line ends round a text pasted, dropped or given by the
+// accessibility interface are dropped first; a text given whole that would
+// leave the field no one number ("6.5.4", a lone point) is refused whole the
+// same way, while code inserts as the keys type. An empty text given by the
+// accessibility interface in place of some characters deletes them, as the
+// delete keys do. Digits beyond the field's room go as typed keys go there.
+// The input method takes the keys' route, each refused character with the
+// keys' beep. A text taken is typed: the field is the one being typed in.
 
 #include "MenuWindows.h"
 
@@ -65,6 +69,10 @@ const QStringList givenTexts = {QStringLiteral("1e3"),   QStringLiteral("60,5"),
                                 QStringLiteral(" 65 "),  QStringLiteral(" 65"),   QStringLiteral("%v\n"),
                                 QStringLiteral(" %v "),  QStringLiteral("%v\r\n"), longRun};
 
+// What the accessibility interface gives besides: an empty value (what an
+// assistive program sends to empty the field) and blanks alone.
+const QStringList sentTexts = givenTexts + QStringList{QString(), QStringLiteral("  "), QStringLiteral("\n")};
+
 enum class Route {
     CtrlV,
     ShiftInsert,
@@ -76,6 +84,8 @@ enum class Route {
     InputMethodReplacing,
     AccessibleValue,
     AccessibleInsert,
+    AccessibleReplace,
+    AccessibleDelete,
     CodeInsert
 };
 
@@ -92,6 +102,8 @@ const struct {
               {Route::InputMethodReplacing, "the input method replacing the character before the caret"},
               {Route::AccessibleValue, "the accessibility interface's value"},
               {Route::AccessibleInsert, "the accessibility interface's insert"},
+              {Route::AccessibleReplace, "the accessibility interface's replace"},
+              {Route::AccessibleDelete, "the accessibility interface's delete"},
               {Route::CodeInsert, "an insert by code"}};
 
 // Where the text goes in.
@@ -104,11 +116,28 @@ const struct {
               {Place::CaretInTheMiddle, "at a caret in the middle of the field not typed in"},
               {Place::AfterADigitTyped, "after a digit typed at the end"}};
 
-// Routes by which a text copied comes in: blanks round it are dropped.
+bool byAccessibility(Route route)
+{
+    return route == Route::AccessibleValue || route == Route::AccessibleInsert || route == Route::AccessibleReplace
+           || route == Route::AccessibleDelete;
+}
+
+// Routes by which a text copied or sent by another program comes in:
+// blanks round it are dropped.
 bool copied(Route route)
 {
     return route == Route::CtrlV || route == Route::ShiftInsert || route == Route::ContextMenu
-           || route == Route::EditMenu || route == Route::MiddleButton || route == Route::Drop;
+           || route == Route::EditMenu || route == Route::MiddleButton || route == Route::Drop
+           || byAccessibility(route);
+}
+
+// The texts a route gives: a delete gives none, so it runs once.
+const QStringList& textsOf(Route route)
+{
+    static const QStringList none{QString()};
+    if (route == Route::AccessibleDelete)
+        return none;
+    return byAccessibility(route) ? sentTexts : givenTexts;
 }
 
 bool byInputMethod(Route route)
@@ -338,7 +367,7 @@ TEST_P(GivenTextRoutesEveryWindow, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRe
             if (route.route == Route::EditMenu && !window->findChild<Menu*>())
                 continue;  // a window without the menu bar (the preferences)
             for (const auto& place : places) {
-                for (const QString& text : givenTexts) {
+                for (const QString& text : textsOf(route.route)) {
                     window = front(shell, item);
                     ASSERT_NE(window, nullptr) << item.item;
                     const QList<QLineEdit*> fields = numberFields(window);
@@ -398,15 +427,26 @@ TEST_P(GivenTextRoutesEveryWindow, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRe
                     // refused whole as well; the keys, and code, which types
                     // as they do, may leave one.
                     const bool whole = !byInputMethod(route.route) && route.route != Route::CodeInsert;
+                    // A deletion leaves what the delete keys leave.
                     const auto refusedAt = [&](int a, int b) {
                         return !byInputMethod(route.route)
-                               && (!keysTakeIt || (whole && !oneNumber(putOver(shown, a, b, judged, room))));
+                               && (!keysTakeIt
+                                   || (whole && !judged.isEmpty() && !oneNumber(putOver(shown, a, b, judged, room))));
                     };
                     bool refused = refusedAt(from, to);
                     QString expected = refused ? shown : putOver(shown, from, to, judged, room);
                     int expectedBeeps = 0;
                     bool dropTaken = false;
                     qsizetype boxesInsideDrop = 0;
+                    // The boxes shown while an accessibility call was under
+                    // way: none, so the assistive program has its answer.
+                    qsizetype boxesInsideCall = 0;
+                    const auto call = [&](const char* what, const std::function<void()>& act) {
+                        const qsizetype ahead = shell.dialogs.boxes.size();
+                        shell.log.run(QLatin1String(what), act);
+                        boxesInsideCall = shell.dialogs.boxes.size() - ahead;
+                        QApplication::processEvents();
+                    };
                     switch (route.route) {
                     case Route::CtrlV:
                         WindowDrive::key(field, Qt::Key_V, Qt::ControlModifier);
@@ -473,8 +513,7 @@ TEST_P(GivenTextRoutesEveryWindow, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRe
                         ASSERT_NE(face, nullptr);
                         refused = refusedAt(0, n);
                         expected = refused ? shown : putOver(shown, 0, n, judged, room);
-                        shell.log.run(QStringLiteral("value given"),
-                                      [&] { face->setText(QAccessible::Value, given); });
+                        call("value given", [&] { face->setText(QAccessible::Value, given); });
                         break;
                     }
                     case Route::AccessibleInsert: {
@@ -483,8 +522,21 @@ TEST_P(GivenTextRoutesEveryWindow, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRe
                         ASSERT_NE(face->editableTextInterface(), nullptr);
                         refused = refusedAt(from, from);
                         expected = refused ? shown : putOver(shown, from, from, judged, room);
-                        shell.log.run(QStringLiteral("text inserted"),
-                                      [&] { face->editableTextInterface()->insertText(from, given); });
+                        call("text inserted", [&] { face->editableTextInterface()->insertText(from, given); });
+                        break;
+                    }
+                    case Route::AccessibleReplace: {
+                        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+                        ASSERT_NE(face, nullptr);
+                        ASSERT_NE(face->editableTextInterface(), nullptr);
+                        call("text replaced", [&] { face->editableTextInterface()->replaceText(from, to, given); });
+                        break;
+                    }
+                    case Route::AccessibleDelete: {
+                        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+                        ASSERT_NE(face, nullptr);
+                        ASSERT_NE(face->editableTextInterface(), nullptr);
+                        call("text deleted", [&] { face->editableTextInterface()->deleteText(from, to); });
                         break;
                     }
                     case Route::CodeInsert:
@@ -500,6 +552,7 @@ TEST_P(GivenTextRoutesEveryWindow, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRe
                         EXPECT_EQ(dropTaken, expected != shown) << "the drop's outcome tells another";
                         EXPECT_EQ(boxesInsideDrop, 0) << "a box came while the drop was under way";
                     }
+                    EXPECT_EQ(boxesInsideCall, 0) << "a box came while the accessibility call was under way";
                     const QStringList told = shell.dialogs.texts(boxes);
                     if (refused) {
                         EXPECT_EQ(told.size(), 1) << told.join(QLatin1Char('\n')).toStdString();
