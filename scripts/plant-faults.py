@@ -20,14 +20,19 @@ programs are built once more from the true sources.
 
     python3 scripts/plant-faults.py [BASE] [--build build] [--timeout 900]
                                     [--memory 4096] [--only PATH] [--list]
+                                    [--sample N [--seed S]]
 
 BASE defaults to HEAD~1 (the last commit); give main for a branch's whole
-change. --list only shows the faults it would plant.
+change. --list only shows the faults it would plant. --sample N plants in N
+lines of every file under --only (all of src/ without it) drawn with the
+seed S from the lines that take a fault, whatever the change touched; BASE
+is then not read.
 """
 
 import argparse
 import atexit
 import os
+import random
 import re
 import resource
 import shutil
@@ -81,6 +86,25 @@ def touched_lines(base, only):
             m = re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", row)
             start, count = int(m.group(1)), int(m.group(2) or "1")
             lines.setdefault(path, []).extend(range(start, start + count))
+    return lines
+
+
+def sampled_lines(only, count, seed):
+    """{path: [line numbers]}: count lines that take a fault, drawn from each file under only."""
+    out = subprocess.run(["git", "ls-files", "--", only or "src/"], cwd=ROOT, capture_output=True, text=True,
+                         check=True).stdout
+    lines = {}
+    for path in out.split():
+        if not path.startswith("src/") or not path.endswith((".cpp", ".h")):
+            continue
+        with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+            text = f.read().split("\n")
+        candidates = [n + 1 for n, line in enumerate(text) if faults_of(line)]
+        # Each file draws with its own stream, so a file's sample does not
+        # change when other files are added or left out.
+        chosen = random.Random(f"{seed}:{path}").sample(candidates, min(count, len(candidates)))
+        if chosen:
+            lines[path] = sorted(chosen)
     return lines
 
 
@@ -179,13 +203,22 @@ def main():
     ap.add_argument("--memory", type=int, default=4096, help="MB of address space for one run of a test program")
     ap.add_argument("--only", default="", help="plant only in files under this path")
     ap.add_argument("--list", action="store_true", help="show the faults, plant none")
+    ap.add_argument("--sample", type=int, default=0,
+                    help="plant in this many lines drawn from every file under --only, not in the change's lines")
+    ap.add_argument("--seed", type=int, default=1, help="the seed of --sample's draw")
     args = ap.parse_args()
     build_dir = os.path.join(ROOT, args.build) if not os.path.isabs(args.build) else args.build
 
-    lines = touched_lines(args.base, args.only)
-    if not lines:
-        print(f"No line of src/ changed since {args.base}.")
-        return 0
+    if args.sample > 0:
+        lines = sampled_lines(args.only, args.sample, args.seed)
+        if not lines:
+            print(f"No line under {args.only or 'src/'} takes a fault.")
+            return 0
+    else:
+        lines = touched_lines(args.base, args.only)
+        if not lines:
+            print(f"No line of src/ changed since {args.base}.")
+            return 0
     log_path = os.path.join(build_dir, "plant-faults.log")
     if not args.list:
         print(f"A copy of each file is kept in {_keep} while its fault is planted.", flush=True)

@@ -314,3 +314,68 @@ TEST_F(ParticularsReportSaving, CancellingOrFailingLeavesNoFile)
 }
 
 }  // namespace
+
+// The cross-section block for every side and deck type, each setting made
+// unlike every other: a line shows its own setting when its type uses it
+// and "Not Applicable" otherwise, and the constraint lines their own
+// angles, in radians (degrees times 0.017453293) and degrees.
+TEST_F(ParticularsReportOfTutor, TheSectionBlockOfEverySideAndDeckType)
+{
+    using W = WriteReadCore;
+    store(W::iFairStraightSide, 3);
+    store(W::iSideCP, 5);
+    store(W::iDeckCP, 7);
+    store(W::iDeckPeak, 11);
+    store(W::iFairArchDeck, 13);
+    store(W::iMaxWatAngDeg, 30);
+    store(W::iMaxKeelAngDeg, 45);
+    store(W::iAreaTooSmallForAng, 1700);
+    store(W::iAddAngSide, 4);
+    const QString na = QStringLiteral("Not Applicable");
+    const struct {
+        int side;
+        const char* sideName;
+        QString straight, bezier;
+    } sides[] = {{0, "Hollow", na, na},
+                 {1, "Straight", QStringLiteral("3"), na},
+                 {2, "Bezier", na, QStringLiteral("5")},
+                 {3, "Sponson", na, na},
+                 {7, "Unspecified", na, na}};
+    const struct {
+        int deck;
+        const char* deckName;
+        QString bezier, peak, round;
+    } decks[] = {{0, "SemiEllipse", na, na, na},
+                 {1, "Arch", na, QStringLiteral("11"), QStringLiteral("13")},
+                 {2, "Bezier", QStringLiteral("7"), na, na},
+                 {5, "Unspecified", na, na, na}};
+    for (const auto& s : sides) {
+        for (const auto& d : decks) {
+            SCOPED_TRACE(std::string(s.sideName) + " side, " + d.deckName + " deck");
+            store(W::iSideType, s.side);
+            store(W::iDeckType, d.deck);
+            const QStringList lines = report();
+            const int section = lines.indexOf(QStringLiteral("Cross-Section"));
+            ASSERT_NE(section, -1);
+            const QStringList expected = {
+                QStringLiteral("\tSide Type\t%1").arg(QLatin1String(s.sideName)),
+                QStringLiteral("\t\tStraight: Angular_Smooth\t") + s.straight,
+                QStringLiteral("\t\tBezier: Shallow_Full\t") + s.bezier,
+                QStringLiteral("\t\tBezier: 2nd\t") + s.bezier,
+                QStringLiteral("\tDeck Type\t%1").arg(QLatin1String(d.deckName)),
+                QStringLiteral("\t\tBezier: Shallow_Full\t") + d.bezier,
+                QStringLiteral("\t\tBezier: 2nd\t") + d.bezier,
+                QStringLiteral("\t\tArch: Arched_Flat\t") + d.peak,
+                QStringLiteral("\t\tArch: Sharp_Round\t") + d.round,
+                QStringLiteral("\tConstraints"),
+                QStringLiteral("\t\tMaximum Water Angle\t0.52359879\t30"),
+                QStringLiteral("\t\tMaximum Keel Angle\t0.785398185\t45"),
+                QStringLiteral("\t\tArea Too Small To Specify Angle\t1700"),
+                QStringLiteral("\t\tExtra Angle When Side Contraint\t4"),
+                QString(),
+                QString(),
+            };
+            EXPECT_EQ(lines.mid(section + 1, 16), expected);
+        }
+    }
+}

@@ -117,3 +117,46 @@ TEST(DesignNameText, AGivenTextIsTypedByTheKeysRules)
         EXPECT_EQ(typed.message.toStdString(), std::string(c.message)) << c.given;
     }
 }
+
+// The ends of the leading characters dropped as the field is left: every
+// code below "A" (65) goes, "A" itself and the letters after it stay, an
+// underscore goes wherever it stands first.
+TEST(DesignNameText, LeadingCharactersBelowTheCapitalAAreDroppedAndTheAKept)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"A", "A"},           {"Abc", "Abc"},     {"AA", "AA"},         {"9A", "A"},      {" A", "A"},
+        {"0Aleut", "Aleut"},  {"_A", "A"},         {"B2", "B2"},         {"Z", "Z"},       {"a", "a"},
+        {"z9", "z9"},         {"1 _Avon", "Avon"}, {"Arctic Tern", "Arctic Tern"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesignNameText::normalise(QString::fromLatin1(c.text)).toStdString(), std::string(c.expected))
+            << c.text;
+}
+
+// What a key would not type into the line never goes in with a text given
+// whole: the control codes below the space, and DEL (127) at both ends of
+// the printable run; the space (32) and "~"'s neighbours are judged as keys.
+TEST(DesignNameText, AGivenTextDropsEveryControlCodeAndDel)
+{
+    const struct {
+        QString given;
+        const char* typed;
+    } cases[] = {
+        {QStringLiteral("Ka\u007fy"), "Kay"},
+        {QStringLiteral("\u007fKay"), "Kay"},
+        {QStringLiteral("Kay\u007f"), "Kay"},
+        {QStringLiteral("Ka\u001fy"), "Kay"},
+        {QStringLiteral("Ka\ty"), "Kay"},
+        {QStringLiteral("Ka\u0001y"), "Kay"},
+        {QStringLiteral("Ka y"), "Ka y"},
+        {QStringLiteral("Ka\u0080y"), "Kay"},
+    };
+    for (const auto& c : cases) {
+        const DesignNameText::Typed typed = DesignNameText::typed(c.given, 0, QString());
+        EXPECT_EQ(typed.text.toStdString(), std::string(c.typed)) << c.given.toStdString();
+        EXPECT_EQ(typed.message, QString()) << c.given.toStdString();
+    }
+}

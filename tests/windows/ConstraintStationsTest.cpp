@@ -106,3 +106,22 @@ TEST(ConstraintStations, WorldBoxes)
     EXPECT_EQ(profile.yMin, -150);
     EXPECT_EQ(profile.yMax, 360);
 }
+
+// Each bisection goes on while its bracket is 3 cm wide and stops once it is
+// narrower: an area rising 100 mm² a centimetre to station 100 cm and falling
+// as fast after it meets a limit of 1350 mm² between 13 and 14 cm and
+// between 186 and 187 cm.
+TEST(ConstraintStations, ABracketOfThreeCentimetresIsHalvedOnceMore)
+{
+    std::vector<int> probed;
+    const ConstraintStations::Limits found =
+        ConstraintStations::limits(0, 1000, 2000, 1350, [&](int cm) {
+            probed.push_back(cm);
+            return cm <= 100 ? cm * 100.0 : (200 - cm) * 100.0;
+        });
+    EXPECT_EQ(found.bowCM, 13);
+    EXPECT_EQ(found.sternCM, 187);
+    // The bow's halvings: 50, 25, 12, 18, 15 and, on 12..15, 13.
+    ASSERT_GE(probed.size(), 6u);
+    EXPECT_EQ(std::vector<int>(probed.begin(), probed.begin() + 6), (std::vector<int>{50, 25, 12, 18, 15, 13}));
+}

@@ -102,3 +102,27 @@ TEST_F(RockerNudge, ABowPointStaysFiveMillimetresUnderTheSeam)
     EXPECT_EQ(limits->lower, 1);
     EXPECT_EQ(limits->upper, 325);
 }
+
+// A point ahead of the entry or aft of the leave that is not next to an end
+// keeps 20 mm from each neighbour.
+TEST_F(RockerNudge, AnEndZonePointKeepsTwentyMillimetresFromItsNeighbours)
+{
+    store(iEnter, 500);
+    store(iLeave, 4500);
+    setPoints({{0, 330}, {100, 250}, {300, 100}, {500, 0}, {1500, -100}, {2700, -140}, {3800, -80}, {4500, 0},
+               {4600, 40}, {4750, 100}, {4900, 150}, {5000, 180}},
+              3, 5, 7);
+    twk().setNearPointBoundaries();
+    const struct {
+        int index;
+        int lower, upper;
+    } cases[] = {{2, 100 + 20, 500 - 20}, {9, 4600 + 20, 4900 - 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        twk().setChosenRockIndex(c.index);
+        const auto limits = RockerNudgeLimits::location(twk(), kayak);
+        ASSERT_TRUE(limits.has_value());
+        EXPECT_EQ(limits->lower, c.lower);
+        EXPECT_EQ(limits->upper, c.upper);
+    }
+}

@@ -84,6 +84,13 @@ TEST(TweakPointSearch, RockerStretchesKeepTheirMargins)
     EXPECT_EQ(middle.hi, 240);
     EXPECT_EQ(TweakPointSearch::rockerRange(2700, st).hi, 2670);  // the deepest station belongs ahead
     EXPECT_EQ(TweakPointSearch::rockerRange(2701, st).lo, 2730);
+    // From the deepest station to the leave the range keeps 30 mm short of
+    // the leave; aft of it, 20 mm from it and from the stern box.
+    EXPECT_EQ(TweakPointSearch::rockerRange(4940, st).lo, 4910);
+    EXPECT_EQ(TweakPointSearch::rockerRange(4940, st).hi, 4920);
+    EXPECT_EQ(TweakPointSearch::rockerRange(4950, st).hi, 4920);
+    EXPECT_EQ(TweakPointSearch::rockerRange(4951, st).lo, 4970);
+    EXPECT_EQ(TweakPointSearch::rockerRange(4951, st).hi, 4940);
 }
 
 class RockerPointSearch : public RockerTweakFixture {};

@@ -563,4 +563,59 @@ TEST_F(ThreeDWindow, SeamJunctionTakesItsSquaresColour)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
+// A press on "Port" copies each port square to its starboard twin, a press
+// on "Starboard" each starboard square to its port twin, on the Edge page
+// and on the Fill page alike: the squares and the palette take the copied
+// side's colours, and the copied side keeps its own.
+TEST_F(ThreeDWindow, PortAndStarboardCopyTheirOwnSideToTheOther)
+{
+    open();
+    waitForLoad();
+    Palette& pal = *k.PAL;
+    const struct {
+        const char* what;
+        bool isFill;
+        bool fromPort;
+    } cases[] = {{"Edge, Port", false, true},
+                 {"Edge, Starboard", false, false},
+                 {"Fill, Port", true, true},
+                 {"Fill, Starboard", true, false}};
+    int shade = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        win3D::ColourPage& page = c.isFill ? w->fill : w->edge;
+        QColor* stored[6] = {&pal.colorPortHull, &pal.colorPortSide, &pal.colorPortDeck,
+                             &pal.colorStarHull, &pal.colorStarSide, &pal.colorStarDeck};
+        if (c.isFill) {
+            QColor* fills[6] = {&pal.colorPortHullFill, &pal.colorPortSideFill, &pal.colorPortDeckFill,
+                                &pal.colorStarHullFill, &pal.colorStarSideFill, &pal.colorStarDeckFill};
+            std::copy(std::begin(fills), std::end(fills), std::begin(stored));
+        }
+        // Six colours unlike each other and unlike every earlier case's.
+        QColor given[6];
+        for (std::size_t i = 0; i < 6; ++i) {
+            given[i] = QColor(shade, 200 - shade, 30 + int(i) * 30);
+            shade += 7;
+            page.parts[i]->myColor = given[i];
+            *stored[i] = given[i];
+        }
+        w->tpEdgeFill->setCurrentIndex(c.isFill ? 1 : 0);
+        page.puColors->setCurrentIndex(1);
+        ASSERT_TRUE((c.fromPort ? page.stPort : page.stStarboard)->isVisible());
+        QLabel* label = c.fromPort ? page.stPort : page.stStarboard;
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
+        for (std::size_t i = 0; i < 3; ++i) {
+            const QColor& kept = c.fromPort ? given[i] : given[i + 3];
+            const std::size_t to = c.fromPort ? i + 3 : i, from = c.fromPort ? i : i + 3;
+            EXPECT_EQ(page.parts[to]->myColor, kept) << "square " << to;
+            EXPECT_EQ(page.parts[from]->myColor, kept) << "square " << from;
+            EXPECT_EQ(*stored[to], kept) << "palette colour " << to;
+            EXPECT_EQ(*stored[from], kept) << "palette colour " << from;
+        }
+        EXPECT_TRUE(w->tiDraw->isActive());
+        HeldTimers::fire(w->tiDraw);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
 }  // namespace
