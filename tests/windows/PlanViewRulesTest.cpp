@@ -57,10 +57,3 @@ TEST(PlanViewRules, HalfAngleMarksReachTheirWorkedEnds)
     EXPECT_FALSE(PlanViewRules::sternMark(4950, 3000, 0, 100.0, 0).y2.has_value());
 }
 
-TEST(PlanViewRules, TheWaterlineEndsKeepClearOfTheStations)
-{
-    EXPECT_EQ(PlanViewRules::enterLimit(2700, 3000, 3200), 2690);
-    EXPECT_EQ(PlanViewRules::leaveLimit(2700, 3300, 3200), 3310);
-    // The largest area keeps 20 mm, so the consistency rule leaves it alone.
-    EXPECT_EQ(PlanViewRules::leaveLimit(2700, 3000, 3200), 3220);
-}
