@@ -187,9 +187,10 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
         EXPECT_GT(core().seamWidthCurve()->seamWidthPointCount(), 1);
         EXPECT_EQ(core().seamWidthCurve()->fixedPointsMisfit(), QString());
     }
+    // The points the entry told it settled or started over are a change
+    // from the file, as every change an entry tells is, switched on or off.
     const Held entered = Held::of(core());
-    EXPECT_EQ(entered.unchanged, !c.file->inUse)
-        << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+    EXPECT_FALSE(entered.unchanged);
 
     // Every window in turn, the one the file was chosen from last.
     std::vector<const MenuWindow*> visits;
@@ -228,11 +229,10 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
     // Leaving the design tells nothing, and asks only whether to save the
     // change the entry made.
     const qsizetype leaving = dialogs.boxes.size();
-    if (c.file->inUse)
-        dialogs.answerNextConfirmation(2);
+    dialogs.answerNextConfirmation(2);
     choose(QStringLiteral("FileNew"));
     EXPECT_EQ(WindowList::front(), winBegin::instance());
-    EXPECT_EQ(dialogs.questions.size(), asked + (c.file->inUse ? 1 : 0));
+    EXPECT_EQ(dialogs.questions.size(), asked + 1);
     EXPECT_EQ(dialogs.texts(leaving), QStringList());
     EXPECT_EQ(dialogs.failures(before), QStringList());
 }
