@@ -38,6 +38,9 @@ protected:
         const bool changed = !core().nowEquals(heldAsRead(path, reader));
         EXPECT_EQ(countsAsChanged(), changed && !told.isEmpty())
             << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+        // No snapshot holds the design as it entered: the snapshot copy is
+        // the design as opened, as the start copy is.
+        EXPECT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("snap"), QStringLiteral("start")));
 
         const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
         EXPECT_TRUE(core().saveCurrentKayakData(saved));

@@ -101,6 +101,10 @@ TEST(StationLimits, AtEveryLimitTheConsistencyRuleMovesNoStation)
         {{W::iRockLocMaxDrft, 3500}, {W::iWtrLnLocMaxWth, 1200}},
         {{W::iCA_LocMaxArea, 900}, {W::iRockLocMaxDrft, 2000}},
         {{W::iLength, 9000}, {W::iLeave, 8900}, {W::iSeamLocHtLow, 8800}},
+        // A long hull whose stations stand near the bow: a third of its
+        // length, to the centimetre past it, is the leave's least.
+        {{W::iLength, 8995}, {W::iLeave, 8900}, {W::iCA_LocMaxArea, 2000}, {W::iSeamLocMaxWth, 2000},
+         {W::iWtrLnLocMaxWth, 1800}, {W::iSeamLocHtLow, 2000}, {W::iRockLocMaxDrft, 1500}},
         {{W::iLength, 1200}, {W::iLeave, 1150}, {W::iEnter, 100}, {W::iCA_LocMaxArea, 600},
          {W::iSeamLocMaxWth, 600}, {W::iWtrLnLocMaxWth, 500}, {W::iSeamLocHtLow, 700}, {W::iRockLocMaxDrft, 400}},
     };

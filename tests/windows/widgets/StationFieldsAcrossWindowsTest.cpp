@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
+#include "core/MeasureText.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -153,6 +154,7 @@ const Row rows[] = {
     {Field::DeepestDraft, W::iRockLocMaxDrft, "485", 4850, ""},
     {Field::DeepestDraft, W::iRockLocMaxDrft, "486", 4850, ""},
     {Field::WidestWaterline, W::iWtrLnLocMaxWth, "30", 300, ""},
+    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "29", 300, ""},
     {Field::WidestWaterline, W::iWtrLnLocMaxWth, "486", 4850, ""},
     {Field::WidestSeam, W::iSeamLocMaxWth, "10", 100, ""},
     {Field::WidestSeam, W::iSeamLocMaxWth, "9", 100, ""},
@@ -268,6 +270,11 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
                 // bring a hull no design holds) and keeps every station.
                 const bool refused = told.contains(QStringLiteral(" The change was undone."));
                 EXPECT_EQ(stations(), refused ? before : expected) << told.toStdString();
+                // A refusal names the station as the window held it.
+                if (refused) {
+                    EXPECT_TRUE(told.contains(QStringLiteral(" at %1 (it was ").arg(MeasureText::centimetres(r.kept))))
+                        << told.toStdString();
+                }
                 if (*r.held) {
                     EXPECT_TRUE(told.startsWith(QString::fromUtf8(r.held))) << told.toStdString();
                 } else {
