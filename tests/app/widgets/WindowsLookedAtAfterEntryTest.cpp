@@ -33,6 +33,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -227,7 +229,17 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
     }
 
     // Leaving the design tells nothing, and asks only whether to save the
-    // change the entry made.
+    // change the entry made. Don't Save writes a snapshot of the design
+    // first; the case takes away the snapshots it wrote, so that the cases
+    // after it, of the same name in the same hour, find names free.
+    const auto snapshots = [] {
+        QStringList files;
+        QDirIterator it(DesignFolders::rfolderHalvorenSnapshot(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    };
+    const QStringList snapshotsBefore = snapshots();
     const qsizetype leaving = dialogs.boxes.size();
     dialogs.answerNextConfirmation(2);
     choose(QStringLiteral("FileNew"));
@@ -235,6 +247,10 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
     EXPECT_EQ(dialogs.questions.size(), asked + 1);
     EXPECT_EQ(dialogs.texts(leaving), QStringList());
     EXPECT_EQ(dialogs.failures(before), QStringList());
+    for (const QString& file : snapshots()) {
+        if (!snapshotsBefore.contains(file))
+            QFile::remove(file);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TweakFiles, WindowsLookedAtAfterEntry, ::testing::ValuesIn(entryCases()), entryCaseName);
