@@ -88,6 +88,7 @@ void begin(Kayak& design, bool entry)
     if (entry) {
         design.kayakCore->lengthRaisedFrom = 0;
         design.kayakCore->movedByStationRule.reset();
+        design.kayakCore->entryAsRead.reset();
     }
     design.UM->beginCommand();
 }
@@ -381,6 +382,11 @@ DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, 
         outcome = perform(design, change, write, true);
         keepHeldWith(holding.held, outcome, true);
     }
+    // What the entry's one box tells it changed counts as unsaved, whatever
+    // rule changed it.
+    if (!outcome.refused())
+        design.kayakCore->keepToldChangesUnsaved(!outcome.notice.isEmpty());
+    design.kayakCore->entryAsRead.reset();
     // A refused entry tells nothing of what it would have opened; the caller
     // tells the refusal in its own words.
     if (outcome.refused())

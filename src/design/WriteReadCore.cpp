@@ -808,8 +808,15 @@ void WriteReadCore::keepStationsAsWindowsKeepThem(const DesignWrite& write)
 
 WriteReadCore::StationRuleTold WriteReadCore::toldOfStationRule(int widthRead)
 {
-    if (!owner || !movedByStationRule)
+    if (!owner)
         return {};
+    if (!movedByStationRule) {
+        // No station moved: the deck's build may have raised points all the
+        // same, told from the heights its file gives them.
+        StationRuleTold told;
+        told.deckAfterRule = std::exchange(deckAsItsFileHoldsIt, std::nullopt);
+        return told;
+    }
     const CopyParts read = *std::exchange(movedByStationRule, std::nullopt);
     const std::optional<CopyParts> kept = std::exchange(keptByStationRule, std::nullopt);
     // A waterline the judge narrowed to stay inside the seam the stations
@@ -930,10 +937,23 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
         .arg(told.isEmpty() ? last : told.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
+void WriteReadCore::keepToldChangesUnsaved(bool told)
+{
+    const std::optional<CopyParts> read = std::exchange(entryAsRead, std::nullopt);
+    if (!told || !read || nowEquals(*read))
+        return;
+    writeKept(Copy::Start, *read);
+    writeKept(Copy::Snap, *read);
+}
+
 void WriteReadCore::readyDesignObject(const DesignWrite& write)
 {
     write.mustWrite(storeOf);
     Kayak& design = *owner;
+    // The design as its file gives it, before any rule of the entry.
+    if (DesignDoor::entering(design) && !entryAsRead)
+        entryAsRead = startCopy();
+    deckAsItsFileHoldsIt.reset();
     design.readyForKayak();
     design.SideConstraintFromStore();
     design.redundantUpdate();
@@ -944,18 +964,18 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     const bool raised = nowInt.get2(iLength) < Kayak::leastLength;
     if (!raised) {
         keepStationsAsWindowsKeepThem(write);
-        // Where the rule moved a station, the deck's sentence names each
-        // point the build raised, from the height its file gives it.
-        if (keptByStationRule) {
-            TwoIntArray deck = keptByStationRule->deck;
-            for (int i = 0; i <= deck.UBound(); ++i) {
-                for (int j = 0; j <= deckAsRead.UBound(); ++j) {
-                    if (deckAsRead.get1(j) == deck.get1(i))
-                        deck.set2(i, deckAsRead.get2(j));
-                }
+        // The deck's sentence names each point the build raised, from the
+        // height its file gives it, whether or not the rule moved a
+        // station.
+        TwoIntArray deck = keptByStationRule ? keptByStationRule->deck : coreNowDeck;
+        for (int i = 0; i <= deck.UBound(); ++i) {
+            for (int j = 0; j <= deckAsRead.UBound(); ++j) {
+                if (deckAsRead.get1(j) == deck.get1(i))
+                    deck.set2(i, deckAsRead.get2(j));
             }
-            deckAsItsFileHoldsIt = deck;
         }
+        if (keptByStationRule || !deck.samePoints(coreNowDeck))
+            deckAsItsFileHoldsIt = deck;
     }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window

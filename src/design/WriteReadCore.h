@@ -293,6 +293,17 @@ public:
     // The design as read, when the rule of the stations moved it as it
     // entered; empty when it moved none. Each entry starts without it.
     std::optional<CopyParts> movedByStationRule;
+    // The design as its file was read, taken as the entry readies it. Each
+    // entry starts without it.
+    std::optional<CopyParts> entryAsRead;
+    // Once a design's entry is kept, one rule for every change the entry
+    // made, whichever rule made it (the stations moved, the deck raised or
+    // repaired, a tweak's points settled or started over, the hull
+    // lengthened, the waterline narrowed): a change the entry's box tells
+    // counts as unsaved. "start" and "snap" keep the design as read, so
+    // File > Save is offered and the file, saved, opens telling nothing. A
+    // design that told nothing keeps the copies as the entry left them.
+    void keepToldChangesUnsaved(bool told);
     // A tweak in use whose fixed points no longer stand where the design's
     // lines put them (a file that came so): its window would switch it off
     // and start over from a proposal as it opens. The entry does it once the

@@ -49,13 +49,3 @@ PlanViewRules::HalfAngleMark PlanViewRules::sternMark(int leave, int locMaxWL, i
         mark.y2 = w * (leave - mark.x2) / d;
     return mark;
 }
-
-int PlanViewRules::enterLimit(int rockLocMaxDrft, int wtrLnLocMaxWth, int caLocMaxArea)
-{
-    return std::min({rockLocMaxDrft, wtrLnLocMaxWth, caLocMaxArea}) - 10;
-}
-
-int PlanViewRules::leaveLimit(int rockLocMaxDrft, int wtrLnLocMaxWth, int caLocMaxArea)
-{
-    return std::max({rockLocMaxDrft + 10, wtrLnLocMaxWth + 10, caLocMaxArea + 20});
-}

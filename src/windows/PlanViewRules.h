@@ -40,14 +40,6 @@ public:
     // at Leave - d.
     static HalfAngleMark sternMark(int leave, int locMaxWL, int d, double w, int k);
 
-    // The largest entry station: 10 mm before the first of the widest
-    // waterline, the deepest rocker and the largest area.
-    static int enterLimit(int rockLocMaxDrft, int wtrLnLocMaxWth, int caLocMaxArea);
-    // The smallest leave station: 10 mm after the widest waterline and the
-    // deepest rocker, 20 mm after the largest area, so the design's
-    // consistency rule never moves the area's peak.
-    static int leaveLimit(int rockLocMaxDrft, int wtrLnLocMaxWth, int caLocMaxArea);
-
     // The ranges of the two maximum widths as typed: both stay even and the
     // seam at least 10 mm wider, so each rule's moved width stays inside its
     // range.

@@ -132,9 +132,9 @@ protected:
     int stored(int row) { return core().coreNow_Int.get2(row); }
     bool countsAsChanged() { return !core().rfDesignChange(); }
 
-    // The file opens with one box at most and does not count as changed;
-    // saved, it opens again equal with no box its first opening did not
-    // give, and still does not count as changed. The boxes of the first
+    // The file opens with one box at most, and with none it does not count
+    // as changed; saved, it opens again equal with no box its first opening
+    // did not give, and does not count as changed. The boxes of the first
     // opening, for the caller's own checks.
     QStringList expectOpensAndReopensEqual(const QString& path)
     {
@@ -264,8 +264,9 @@ TEST_F(TweakPointsAtEntry, PointsOnAMovedStationFollowIt)
 
 // A tweak switched off keeps its points: where the rule moves the station a
 // rocker point stands on, the point follows it (or, where it cannot, the
-// points are left out, told), and the design opens as loaded, not as an
-// unsaved change that would have quit ask to save a design nobody edited.
+// points are left out, told), and what the box told counts as unsaved, as
+// every change an entry tells does: File > Save is offered, and the save
+// opens again as it was held.
 TEST_F(TweakPointsAtEntry, PointsOfATweakSwitchedOffFollowTheirStationAsOpened)
 {
     const Tweaks off[] = {tweakCases[2], tweakCases[4]};
@@ -287,8 +288,7 @@ TEST_F(TweakPointsAtEntry, PointsOfATweakSwitchedOffFollowTheirStationAsOpened)
             EXPECT_EQ(DesignState::of(core()).rocker, held);
             EXPECT_EQ(stored(W::iTotRockPoint), held.size());
             EXPECT_EQ(stored(W::iTwkRockInUse), 0);
-            EXPECT_FALSE(countsAsChanged())
-                << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+            EXPECT_TRUE(countsAsChanged());
             expectOpensAndReopensEqual(fileOf(d, Reader::DesignFile));
         }
     }

@@ -57,26 +57,3 @@ TEST(PlanViewRules, HalfAngleMarksReachTheirWorkedEnds)
     EXPECT_FALSE(PlanViewRules::sternMark(4950, 3000, 0, 100.0, 0).y2.has_value());
 }
 
-TEST(PlanViewRules, TheWaterlineEndsKeepClearOfTheStations)
-{
-    EXPECT_EQ(PlanViewRules::enterLimit(2700, 3000, 3200), 2690);
-    EXPECT_EQ(PlanViewRules::leaveLimit(2700, 3300, 3200), 3310);
-    // The largest area keeps 20 mm, so the consistency rule leaves it alone.
-    EXPECT_EQ(PlanViewRules::leaveLimit(2700, 3000, 3200), 3220);
-    // Each station the nearest in turn: 10 mm clear of the rocker's and the
-    // waterline's, 20 mm of the area's after the leave.
-    const struct {
-        int rocker, waterline, area;
-        int enter, leave;
-    } rows[] = {
-        {2500, 3000, 3200, 2490, 3220},
-        {3000, 2400, 3200, 2390, 3220},
-        {3000, 3100, 2300, 2290, 3110},
-        {3500, 3000, 3200, 2990, 3510},
-        {2800, 3600, 3000, 2790, 3610},
-    };
-    for (const auto& r : rows) {
-        EXPECT_EQ(PlanViewRules::enterLimit(r.rocker, r.waterline, r.area), r.enter);
-        EXPECT_EQ(PlanViewRules::leaveLimit(r.rocker, r.waterline, r.area), r.leave);
-    }
-}

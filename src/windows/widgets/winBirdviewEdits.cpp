@@ -20,6 +20,7 @@
 #include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/LengthChange.h"
+#include "design/StationLimits.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/EditedDesign.h"
 #include "geometry/Birdview.h"
@@ -47,11 +48,11 @@ using EditedDesign::announce;
 
 namespace {
 
-// A waterline end's limit under a plan-view rule, from the stations of the
-// deepest rocker, the widest waterline and the largest area.
-int limitFromMaxima(int (*rule)(int, int, int))
+// A station's field takes the range every window's field of that station
+// takes.
+StationLimits::Range fieldRange(StationLimits::Station station)
 {
-    return rule(stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea));
+    return StationLimits::fieldRange(station, StationLimits::of(design()));
 }
 
 }  // namespace
@@ -314,12 +315,14 @@ void winBirdview::tfLength_Open()
 
 void winBirdview::tfEnter_Open()
 {
-    openStationField(tfEnter, 10, stored(iLeave) - 200, stored(iEnter));
+    const StationLimits::Range range = fieldRange(StationLimits::Station::Enter);
+    openStationField(tfEnter, range.least.value, range.most.value, stored(iEnter));
 }
 
 void winBirdview::tfLeave_Open()
 {
-    openStationField(tfLeave, stored(iEnter) + 200, stored(iLength) - 10, stored(iLeave));
+    const StationLimits::Range range = fieldRange(StationLimits::Station::Leave);
+    openStationField(tfLeave, range.least.value, range.most.value, stored(iLeave));
 }
 
 void winBirdview::openStationField(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value)
@@ -379,8 +382,10 @@ void winBirdview::reloadAfterLength()
 void winBirdview::tfEnter_TellWindowLostFocus(const DesignWrite& write)
 {
     if (tfEnter->Value != tfEnter->lastValue) {
-        const int limit = limitFromMaxima(PlanViewRules::enterLimit);
-        applyWaterlineEnd(write, tfEnter, iEnter, std::min(tfEnter->Value, limit), "iEnter");
+        // Held clear of the stations inside the waterline, told.
+        applyWaterlineEnd(write, tfEnter, iEnter,
+                          StationLimits::held(StationLimits::Station::Enter, tfEnter->Value, StationLimits::of(design())),
+                          "iEnter");
         tfEnter->OK_Promulgate();
     }
 }
@@ -388,8 +393,9 @@ void winBirdview::tfEnter_TellWindowLostFocus(const DesignWrite& write)
 void winBirdview::tfLeave_TellWindowLostFocus(const DesignWrite& write)
 {
     if (tfLeave->Value != tfLeave->lastValue) {
-        const int limit = limitFromMaxima(PlanViewRules::leaveLimit);
-        applyWaterlineEnd(write, tfLeave, iLeave, std::max(tfLeave->Value, limit), "iLeave");
+        applyWaterlineEnd(write, tfLeave, iLeave,
+                          StationLimits::held(StationLimits::Station::Leave, tfLeave->Value, StationLimits::of(design())),
+                          "iLeave");
     }
     tfLeave->OK_Promulgate();
 }
@@ -403,8 +409,8 @@ void winBirdview::applyWaterlineEnd(const DesignWrite& write, Ef_PosIntCmMm* fie
     // The field shows what the consistency rule left; the other end's field
     // and the two location fields take their ranges from the new ends.
     field->Value = stored(index);
-    tfEnter->maxAllow = stored(iLeave) - 200;
-    tfLeave->minAllow = stored(iEnter) + 200;
+    tfEnter->maxAllow = fieldRange(StationLimits::Station::Enter).most.value;
+    tfLeave->minAllow = fieldRange(StationLimits::Station::Leave).least.value;
     locationRangesFromStore();
     Imperial(field);
     drawWater();
@@ -417,10 +423,12 @@ void winBirdview::applyWaterlineEnd(const DesignWrite& write, Ef_PosIntCmMm* fie
 
 void winBirdview::locationRangesFromStore()
 {
-    tfLocMaxSeamWth->maxAllow = stored(iLeave) - 100;
-    tfLocMaxSeamWth->minAllow = 100;
-    tfLocMaxWL_Wth->maxAllow = stored(iLeave) - 100;
-    tfLocMaxWL_Wth->minAllow = stored(iEnter) + 100;
+    const StationLimits::Range seam = fieldRange(StationLimits::Station::WidestSeam);
+    tfLocMaxSeamWth->maxAllow = seam.most.value;
+    tfLocMaxSeamWth->minAllow = seam.least.value;
+    const StationLimits::Range waterline = fieldRange(StationLimits::Station::WidestWaterline);
+    tfLocMaxWL_Wth->maxAllow = waterline.most.value;
+    tfLocMaxWL_Wth->minAllow = waterline.least.value;
 }
 
 void winBirdview::tfLocMaxSeamWth_Open()

@@ -857,31 +857,31 @@ void winCurveArea::tfLength_Open()
     Imperial(tfLength);
 }
 
+void winCurveArea::openStationField(TfPosDotOneCmMm* field, StationLimits::Station station, int value)
+{
+    field->value = value;
+    field->OK_Promulgate();
+    // Every window's field of the station takes the same range; the
+    // stations inside the waterline hold the ends at the commit, told.
+    const StationLimits::Range range = StationLimits::fieldRange(station, StationLimits::of(design()));
+    field->maxAllow = range.most.value;
+    field->minAllow = range.least.value;
+    Imperial(field);
+}
+
 void winCurveArea::tfEnter_Open()
 {
-    tfEnter->value = stored(iEnter);
-    tfEnter->OK_Promulgate();
-    tfEnter->maxAllow = stored(iCA_LocMaxArea) - 20;
-    tfEnter->minAllow = 10;
-    Imperial(tfEnter);
+    openStationField(tfEnter, StationLimits::Station::Enter, stored(iEnter));
 }
 
 void winCurveArea::efLocMaxArea_Open()
 {
-    efLocMaxArea->value = stored(iCA_LocMaxArea);
-    efLocMaxArea->OK_Promulgate();
-    efLocMaxArea->maxAllow = stored(iLeave) - 20;
-    efLocMaxArea->minAllow = stored(iEnter) + 20;
-    Imperial(efLocMaxArea);
+    openStationField(efLocMaxArea, StationLimits::Station::LargestArea, stored(iCA_LocMaxArea));
 }
 
 void winCurveArea::tfLeave_Open()
 {
-    tfLeave->value = stored(iLeave);
-    tfLeave->OK_Promulgate();
-    tfLeave->maxAllow = stored(iLength) - 10;
-    tfLeave->minAllow = stored(iCA_LocMaxArea) + 20;
-    Imperial(tfLeave);
+    openStationField(tfLeave, StationLimits::Station::Leave, stored(iLeave));
 }
 
 void winCurveArea::reloadDimensionFields()
@@ -895,25 +895,28 @@ void winCurveArea::reloadDimensionFields()
 
 void winCurveArea::tfEnter_TellWindowLostFocus(const DesignWrite& write)
 {
-    waterlineEndCommitted(write, tfEnter, iEnter);
+    waterlineEndCommitted(write, tfEnter, iEnter, StationLimits::Station::Enter);
 }
 
 void winCurveArea::tfLeave_TellWindowLostFocus(const DesignWrite& write)
 {
-    waterlineEndCommitted(write, tfLeave, iLeave);
+    waterlineEndCommitted(write, tfLeave, iLeave, StationLimits::Station::Leave);
 }
 
-void winCurveArea::waterlineEndCommitted(const DesignWrite& write, TfPosDotOneCmMm* field, int index)
+void winCurveArea::waterlineEndCommitted(const DesignWrite& write, TfPosDotOneCmMm* field, int index,
+                                         StationLimits::Station station)
 {
     if (field->value == field->lastValue)
         return;
     Kayak& d = design();
+    field->value = StationLimits::held(station, field->value, StationLimits::of(d));
     d.kayakCore->nowInts(write).set2(index, field->value);
     d.redundantUpdate();
+    const StationLimits::Range area = StationLimits::fieldRange(StationLimits::Station::LargestArea, StationLimits::of(d));
     if (index == iEnter)
-        efLocMaxArea->minAllow = stored(iEnter) + 20;
+        efLocMaxArea->minAllow = area.least.value;
     else
-        efLocMaxArea->maxAllow = stored(iLeave) - 20;
+        efLocMaxArea->maxAllow = area.most.value;
     field->OK_Promulgate();
     Imperial(field);
     d.LocationConsistent(write);
@@ -928,8 +931,6 @@ void winCurveArea::efLocMaxArea_TellWindowLostFocus(const DesignWrite& write)
         return;
     Kayak& d = design();
     d.kayakCore->nowInts(write).set2(iCA_LocMaxArea, v);
-    tfEnter->maxAllow = v - 20;
-    tfLeave->minAllow = v + 20;
     efLocMaxArea->OK_Promulgate();
     Imperial(efLocMaxArea);
     d.LocationConsistent(write);
@@ -986,8 +987,6 @@ void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
             store.set2(iCA_LocMaxArea, stored(iLeave) - 20);
             efLocMaxArea->value = stored(iCA_LocMaxArea);
             efLocMaxArea->OK_Promulgate();
-            tfEnter->maxAllow = stored(iCA_LocMaxArea) - 20;
-            tfLeave->minAllow = stored(iCA_LocMaxArea) + 20;
             Imperial(efLocMaxArea);
         }
         tfLeave->maxAllow = length - 10;

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/CanvasHost.h"
 #include "core/widgets/WindowLayout.h"
+#include "design/StationLimits.h"
 #include "design/widgets/ShellWindow.h"
 #include "design/widgets/WindowHandlers.h"
 #include "windows/widgets/StationPanel.h"
@@ -287,7 +288,9 @@ private:
     void pbRefreshQuit();
 
     // The shared steps of the edits.
-    void waterlineEndCommitted(const DesignWrite& write, TfPosDotOneCmMm* field, int index);
+    void waterlineEndCommitted(const DesignWrite& write, TfPosDotOneCmMm* field, int index,
+                               StationLimits::Station station);
+    void openStationField(TfPosDotOneCmMm* field, StationLimits::Station station, int value);
     void reloadDimensionFields();
     void curveEdited(const DesignWrite& write);
     // The sections went stale: all of them are solved again shortly, the

@@ -9,6 +9,7 @@
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "design/LengthChange.h"
+#include "design/StationLimits.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/EditedDesign.h"
 #include "geometry/BezierStartEndY0.h"
@@ -39,6 +40,14 @@ void load(Ef_PosIntCmMm* field, int minAllow, int maxAllow, int value)
     field->minAllow = minAllow;
     field->Value = value;
     field->OK_Promulgate();
+}
+
+// A station's field takes the range every window's field of that station
+// takes.
+void load(Ef_PosIntCmMm* field, StationLimits::Station station, int value)
+{
+    const StationLimits::Range range = StationLimits::fieldRange(station, StationLimits::of(design()));
+    load(field, range.least.value, range.most.value, value);
 }
 
 }  // namespace
@@ -77,22 +86,22 @@ void winSideview::tfLength_Open()
 
 void winSideview::tfEnter_Open()
 {
-    load(tfEnter, 10, stored(iLeave) - 200, stored(iEnter));
+    load(tfEnter, StationLimits::Station::Enter, stored(iEnter));
 }
 
 void winSideview::tfLeave_Open()
 {
-    load(tfLeave, stored(iEnter) + 200, stored(iLength) - 10, stored(iLeave));
+    load(tfLeave, StationLimits::Station::Leave, stored(iLeave));
 }
 
 void winSideview::tfLocLowRk_Open()
 {
-    load(tfLocLowRk, stored(iEnter) + 100, stored(iLeave) - 100, stored(iRockLocMaxDrft));
+    load(tfLocLowRk, StationLimits::Station::DeepestDraft, stored(iRockLocMaxDrft));
 }
 
 void winSideview::tfLocSeamLow_Open()
 {
-    load(tfLocSeamLow, 100, stored(iLength) - 100, stored(iSeamLocHtLow));
+    load(tfLocSeamLow, StationLimits::Station::LowestSeam, stored(iSeamLocHtLow));
 }
 
 void winSideview::bindDimensionFields()
@@ -162,10 +171,8 @@ void winSideview::tfEnter_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfEnter->Value != tfEnter->lastValue) {
-        const int limit =
-            std::min({stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea)});
-        if (tfEnter->Value >= limit)
-            tfEnter->Value = limit - 10;
+        // Held clear of the stations inside the waterline, told.
+        tfEnter->Value = StationLimits::held(StationLimits::Station::Enter, tfEnter->Value, StationLimits::of(k));
         EditedDesign::store(write, iEnter, tfEnter->Value);
         k.LocationConsistent(write);
         drawRocker();
@@ -181,10 +188,7 @@ void winSideview::tfLeave_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
     if (tfLeave->Value != tfLeave->lastValue) {
-        const int limit =
-            std::max({stored(iRockLocMaxDrft), stored(iWtrLnLocMaxWth), stored(iCA_LocMaxArea)});
-        if (tfLeave->Value <= limit)
-            tfLeave->Value = limit + 10;
+        tfLeave->Value = StationLimits::held(StationLimits::Station::Leave, tfLeave->Value, StationLimits::of(k));
         EditedDesign::store(write, iLeave, tfLeave->Value);
         k.LocationConsistent(write);
         k.redundantUpdate();

@@ -126,7 +126,8 @@ TEST_F(EnteredDesignStays, AStationNoWindowKeepsIsMovedAndToldAsItEnters)
             ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
             EXPECT_TRUE(told[0].contains(QStringLiteral("(it was %1 cm)").arg(file.inFile / 10.0)))
                 << told[0].toStdString();
-            EXPECT_FALSE(countsAsChanged());
+            // What the box told is a change from the file, unsaved.
+            EXPECT_TRUE(countsAsChanged());
             expectEveryWindowLeavesItAsItEntered();
             closeEveryWindow();
         }

@@ -166,9 +166,10 @@ QString centimetres(int mm)
 // The station rule's sentence comes first and names the station it moved;
 // what other rules changed as the design entered each tells in its own
 // words, once: the waterline narrowed to stay inside the seam the moved
-// station gives, by the waterline's rule. Points of the deck the profile's
-// build raised clear of the seam as the file holds it are the design as
-// loaded, as in any file, and no station's move.
+// station gives, by the waterline's rule, and the points of the deck the
+// profile's build raised clear of the seam, by the deck's sentence, no
+// station's move. What the box told counts as unsaved: Save is offered, and
+// the design saved opens again as it was held, telling nothing.
 TEST_F(EntryTellsAll, TheEntrysBoxTellsEachChangeOnceByTheRuleThatMadeIt)
 {
     bool narrowed = false;
@@ -222,16 +223,21 @@ TEST_F(EntryTellsAll, TheEntrysBoxTellsEachChangeOnceByTheRuleThatMadeIt)
             raised = raised || deck.get2(i) > opened.get2(i);
         }
 
-        // The file opens as the design is held: nothing to save, and the
-        // same file opened again gives the same design, with the same box.
-        EXPECT_FALSE(saveOffered());
+        // What the box told is a change from the file: Save is offered.
+        EXPECT_TRUE(saveOffered());
+        // Saved, the design opens again as it was held, telling nothing and
+        // asking nothing.
         const WriteReadCore::CopyParts entered = core().keepNow();
+        const QString saved = folder.filePath(QStringLiteral("Petrel saved"));
+        ASSERT_TRUE(core().saveCurrentKayakData(saved));
+        core().UpdateSnapAndStartAfterSave();
+        EXPECT_FALSE(saveOffered());
         const qsizetype again = dialogs.boxes.size();
         const qsizetype asked = dialogs.questions.size();
-        fileOpen(path);
+        fileOpen(saved);
         EXPECT_EQ(dialogs.questions.size(), asked) << "opening asked about unsaved changes";
-        EXPECT_EQ(dialogs.texts(again), told);
-        DesignRoundTrip::expectSame(core().keepNow(), entered, "the file opened again");
+        EXPECT_EQ(dialogs.texts(again), QStringList());
+        DesignRoundTrip::expectSame(core().keepNow(), entered, "the save opened");
         EXPECT_FALSE(quitAsks());
         closeEveryWindow();
     }

@@ -33,6 +33,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -187,9 +189,10 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
         EXPECT_GT(core().seamWidthCurve()->seamWidthPointCount(), 1);
         EXPECT_EQ(core().seamWidthCurve()->fixedPointsMisfit(), QString());
     }
+    // The points the entry told it settled or started over are a change
+    // from the file, as every change an entry tells is, switched on or off.
     const Held entered = Held::of(core());
-    EXPECT_EQ(entered.unchanged, !c.file->inUse)
-        << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+    EXPECT_FALSE(entered.unchanged);
 
     // Every window in turn, the one the file was chosen from last.
     std::vector<const MenuWindow*> visits;
@@ -226,15 +229,28 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
     }
 
     // Leaving the design tells nothing, and asks only whether to save the
-    // change the entry made.
+    // change the entry made. Don't Save writes a snapshot of the design
+    // first; the case takes away the snapshots it wrote, so that the cases
+    // after it, of the same name in the same hour, find names free.
+    const auto snapshots = [] {
+        QStringList files;
+        QDirIterator it(DesignFolders::rfolderHalvorenSnapshot(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    };
+    const QStringList snapshotsBefore = snapshots();
     const qsizetype leaving = dialogs.boxes.size();
-    if (c.file->inUse)
-        dialogs.answerNextConfirmation(2);
+    dialogs.answerNextConfirmation(2);
     choose(QStringLiteral("FileNew"));
     EXPECT_EQ(WindowList::front(), winBegin::instance());
-    EXPECT_EQ(dialogs.questions.size(), asked + (c.file->inUse ? 1 : 0));
+    EXPECT_EQ(dialogs.questions.size(), asked + 1);
     EXPECT_EQ(dialogs.texts(leaving), QStringList());
     EXPECT_EQ(dialogs.failures(before), QStringList());
+    for (const QString& file : snapshots()) {
+        if (!snapshotsBefore.contains(file))
+            QFile::remove(file);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TweakFiles, WindowsLookedAtAfterEntry, ::testing::ValuesIn(entryCases()), entryCaseName);

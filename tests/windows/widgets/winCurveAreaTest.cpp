@@ -10,6 +10,7 @@
 #include "app/widgets/Menu.h"
 #include "app/widgets/WindowList.h"
 #include "controls/cnIsotropic.h"
+#include "design/StationLimits.h"
 #include "controls/widgets/squColor.h"
 #include "core/AppFolders.h"
 #include "core/Location.h"
@@ -311,11 +312,17 @@ TEST_F(CurveAreaWindow, DimensionFieldsOpenWithTheTutorsRanges)
     // The least length a design keeps.
     EXPECT_EQ(w->tfLength->minAllow, 400);
     EXPECT_EQ(w->tfLength->maxAllow, 9999);
+    // The waterline's ends take the ranges every window's fields of them
+    // take; the commit holds them clear of the stations inside the
+    // waterline (the entry 1 cm before the greatest draft, the leave 2 cm
+    // past the greatest section area), told.
     EXPECT_EQ(w->tfEnter->minAllow, 10);
-    EXPECT_EQ(w->tfEnter->maxAllow, 3180);
+    EXPECT_EQ(w->tfEnter->maxAllow, 4750);
+    EXPECT_EQ(StationLimits::range(StationLimits::Station::Enter, StationLimits::of(*app.Vorn)).most.value, 2690);
     EXPECT_EQ(w->efLocMaxArea->minAllow, 220);
     EXPECT_EQ(w->efLocMaxArea->maxAllow, 4930);
-    EXPECT_EQ(w->tfLeave->minAllow, 3220);
+    EXPECT_EQ(w->tfLeave->minAllow, 400);
+    EXPECT_EQ(StationLimits::range(StationLimits::Station::Leave, StationLimits::of(*app.Vorn)).least.value, 3220);
     EXPECT_EQ(w->tfLeave->maxAllow, 4990);
     EXPECT_EQ(w->tfLength->text(), QStringLiteral("500"));
     EXPECT_EQ(w->tfLeave->text(), QStringLiteral("495"));
@@ -382,8 +389,12 @@ TEST_F(CurveAreaWindow, TheLargestAreasStationMovesTheWaterlineLimitsAndTheLengt
     open();
     ASSERT_TRUE(type(w->efLocMaxArea, QStringLiteral("300")));
     EXPECT_EQ(stored(4), 3000);
-    EXPECT_EQ(w->tfEnter->maxAllow, 2980);
-    EXPECT_EQ(w->tfLeave->minAllow, 3020);
+    // The leave is held 2 cm past the new station; the entry stays held
+    // before the greatest draft, which comes first.
+    EXPECT_EQ(StationLimits::range(StationLimits::Station::Leave, StationLimits::of(*app.Vorn)).least.value, 3020);
+    EXPECT_EQ(StationLimits::range(StationLimits::Station::Enter, StationLimits::of(*app.Vorn)).most.value, 2690);
+    EXPECT_EQ(w->tfEnter->maxAllow, 4750);
+    EXPECT_EQ(w->tfLeave->minAllow, 400);
     // The length field keeps the least a design keeps; a length short of
     // 40 mm past the station is held there: 304 cm, whose hull the design
     // refuses, with its one box naming the length it was given.

@@ -1,0 +1,155 @@
+// What an entry changes from its file, whatever rule changed it, is told in
+// its one box and counts as unsaved: File > Save is offered, and the design
+// saved opens again telling nothing and counting as unchanged. A file that
+// opens as it stands tells nothing and counts as unchanged.
+
+#include "ReadDesignCheck.h"
+
+#include "core/MeasureText.h"
+#include "design/WriteReadCore.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace ReadCheck;
+using W = WriteReadCore;
+
+const QString entered = QStringLiteral(HALVOREN_ENTERED_DESIGNS);
+
+class EntryToldChanges : public ReadDesignCheck {
+protected:
+    bool countsAsChanged() { return !core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")); }
+
+    // The file opened: its one box, and the design counting as changed
+    // exactly when the box tells a change; saved and opened again it tells
+    // nothing and counts as unchanged. The box.
+    QString expectToldAndCounted(const QString& path, Reader reader = Reader::DesignFile)
+    {
+        const qsizetype from = dialogs.boxes.size();
+        EXPECT_TRUE(open(path, reader)) << dialogs.texts(from).join('|').toStdString();
+        const QStringList told = dialogs.texts(from);
+        EXPECT_EQ(dialogs.failures(from), QStringList());
+        EXPECT_LE(told.size(), 1) << told.join('|').toStdString();
+        const bool changed = !core().nowEquals(heldAsRead(path, reader));
+        EXPECT_EQ(countsAsChanged(), changed && !told.isEmpty())
+            << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+        // No snapshot holds the design as it entered: the snapshot copy is
+        // the design as opened, as the start copy is.
+        EXPECT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("snap"), QStringLiteral("start")));
+
+        const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
+        EXPECT_TRUE(core().saveCurrentKayakData(saved));
+        const qsizetype again = dialogs.boxes.size();
+        EXPECT_TRUE(open(saved, Reader::DesignFile));
+        // What the save tells is of the hull as it stands (its sections'
+        // report), told at the first opening too: no change again.
+        const QStringList first = told.join(QStringLiteral("\n\n")).split(QStringLiteral("\n\n"));
+        for (const QString& p : dialogs.texts(again).join(QStringLiteral("\n\n")).split(QStringLiteral("\n\n"),
+                                                                                          Qt::SkipEmptyParts))
+            EXPECT_TRUE(first.contains(p)) << "the save tells what the entry did not: " << p.toStdString();
+        EXPECT_FALSE(countsAsChanged())
+            << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+        return told.join(QStringLiteral("\n\n"));
+    }
+
+    // The design as its file holds it, read with no rule of the entry.
+    W::CopyParts heldAsRead(const QString& path, Reader reader)
+    {
+        Kayak plain(Kayak::Memory::None);
+        if (reader == Reader::DesignFile)
+            plain.kayakCore->openSP(fixtureWrite(), path);
+        else
+            plain.kayakCore->openProFile(fixtureWrite(), path);
+        return plain.kayakCore->startCopy();
+    }
+};
+
+// The tutor whose deck point 3 at 235 cm stands 2 cm below the lowest seam
+// (15 cm), with no station moved and with the lowest seam's station at
+// 499.5 cm, which the rule of the stations moves to mid-hull: the build of
+// the deck line raises the point, and point 4 with it, as the design
+// enters, and the box names both from the heights the file gives them.
+TEST_F(EntryToldChanges, ADeckRaisedAsItEntersIsToldWithOrWithoutAStationMoved)
+{
+    for (const int lowSeamStation : {2900, 4995}) {
+        SCOPED_TRACE("the lowest seam at station " + std::to_string(lowSeamStation));
+        Design d = DesignFixtures::tutor();
+        ASSERT_EQ(d.values[W::iSeamHtLow], 150);
+        ASSERT_EQ(d.values[W::iSeamLocHtLow], 2900);
+        ASSERT_EQ(d.deck[2], QPoint(2350, 260));
+        d.deck[2].setY(130);
+        d.values[W::iSeamLocHtLow] = lowSeamStation;
+        const QString path = fileOf(d, Reader::DesignFile);
+        const QString box = expectToldAndCounted(path);
+        const auto heightAt = [](const QList<QPoint>& deck, int station) {
+            for (const QPoint& p : deck) {
+                if (p.x() == station)
+                    return p.y();
+            }
+            return -1;
+        };
+        open(path, Reader::DesignFile);
+        const QList<QPoint> held = DesignState::of(core()).deck;
+        EXPECT_GT(heightAt(held, 2350), 130);
+        EXPECT_TRUE(box.contains(QStringLiteral("As the design entered, the profile's rules and the reading moved its "
+                                                "deck points (from station ")))
+            << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("from station 235 cm, 13 cm high, to station 235 cm, %1 high")
+                                     .arg(MeasureText::centimetres(heightAt(held, 2350)))))
+            << box.toStdString();
+        EXPECT_EQ(box.contains(QStringLiteral("The design windows keep the design's stations")), lowSeamStation == 4995)
+            << box.toStdString();
+        // The design opened counts as changed: Save is offered.
+        EXPECT_TRUE(countsAsChanged());
+    }
+}
+
+// Every kind of change an entry tells, each counted by the one rule: the
+// stations moved (the lowest seam's station at 499.5 cm, and two deck points
+// raised with it), the deck raised, a switched-off rocker tweak's points
+// settled, a tweak in use started over, the hull lengthened to the least a
+// design keeps.
+TEST_F(EntryToldChanges, EveryKindOfChangeToldCountsAsUnsaved)
+{
+    Design lowSeamAtTheStern = DesignFixtures::tutor();
+    lowSeamAtTheStern.values[W::iSeamLocHtLow] = 4995;
+    const struct {
+        const char* what;
+        QString path;
+        const char* told;
+    } cases[] = {
+        {"the lowest seam's station at 499.5 cm", fileOf(lowSeamAtTheStern, Reader::DesignFile),
+         "(it was 499.5 cm)"},
+        {"rocker-repair-not-settled.xml", QDir(entered).filePath(QStringLiteral("rocker-repair-not-settled.xml")),
+         "The rocker tweak's points are moved as the profile's rules move them"},
+        {"waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml",
+         QDir(entered).filePath(QStringLiteral("waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml")),
+         "The tweak is switched off, and its points are proposed anew."},
+        {"length-20.7cm-both-tweaks-on.xml", QDir(entered).filePath(QStringLiteral("length-20.7cm-both-tweaks-on.xml")),
+         "shorter than the least length a design keeps"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString box = expectToldAndCounted(c.path);
+        EXPECT_TRUE(box.contains(QLatin1String(c.told))) << box.toStdString();
+        open(c.path, Reader::DesignFile);
+        EXPECT_TRUE(countsAsChanged());
+    }
+}
+
+// The tutor as it stands, through both readers: nothing told, nothing
+// counted.
+TEST_F(EntryToldChanges, ADesignThatEntersAsItStandsTellsAndCountsNothing)
+{
+    for (const Reader reader : bothReaders) {
+        SCOPED_TRACE(nameOf(reader));
+        EXPECT_EQ(expectToldAndCounted(fileOf(DesignFixtures::tutor(), reader), reader), QString());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "design/StationLimits.h"
+
+#include "controls/HeldEntry.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/Sideview.h"
+#include "support/DesignWriteFixture.h"
+#include "support/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using W = WriteReadCore;
+using Station = StationLimits::Station;
+
+// A store of the tutor's stations, with the rows a case changes.
+StationLimits::Stored tutorWith(std::map<int, int> changed)
+{
+    std::map<int, int> values = {{W::iLength, 5000},         {W::iEnter, 200},          {W::iLeave, 4950},
+                                 {W::iCA_LocMaxArea, 3200},  {W::iSeamLocMaxWth, 3200}, {W::iWtrLnLocMaxWth, 3000},
+                                 {W::iSeamLocHtLow, 2900},   {W::iRockLocMaxDrft, 2700}};
+    for (const auto& [row, value] : changed)
+        values[row] = value;
+    return [values](int row) { return values.at(row); };
+}
+
+// The worked figures of the plan view's entry and leave: an entry typed at
+// 270 cm with the greatest draft at 270 cm is held at 269 cm; a leave typed
+// at 320 cm with the widest waterline at 330 cm is held at 331 cm. The
+// greatest section area keeps 2 cm from the leave: the consistency rule
+// moves it at 1 cm.
+TEST(StationLimits, TheWaterlineEndsKeepClearOfTheStationsInsideIt)
+{
+    EXPECT_EQ(StationLimits::range(Station::Enter, tutorWith({})).most.value, 2690);
+    EXPECT_EQ(StationLimits::range(Station::Leave, tutorWith({{W::iWtrLnLocMaxWth, 3300}})).least.value, 3310);
+    EXPECT_EQ(StationLimits::range(Station::Leave, tutorWith({})).least.value, 3220);
+    // The field's own range: the waterline at least 20 cm long, inside the
+    // hull; no station inside the waterline.
+    const StationLimits::Range enter = StationLimits::fieldRange(Station::Enter, tutorWith({}));
+    EXPECT_EQ(enter.least.value, 10);
+    EXPECT_EQ(enter.most.value, 4750);
+    const StationLimits::Range leave = StationLimits::fieldRange(Station::Leave, tutorWith({}));
+    EXPECT_EQ(leave.least.value, 400);
+    EXPECT_EQ(leave.most.value, 4990);
+    EXPECT_EQ(StationLimits::range(Station::Leave, tutorWith({})).least.why,
+              QStringLiteral("The waterline's leave has to stay 2 cm past the station of the greatest section area, "
+                             "at 320 cm."));
+    EXPECT_EQ(StationLimits::range(Station::Enter, tutorWith({})).most.why,
+              QStringLiteral("The waterline's entry has to stay 1 cm before the station of the greatest draft, at "
+                             "270 cm."));
+}
+
+// A value held at a limit another station sets is told, with the value
+// typed and the station; one inside the range or held at the field's own
+// limit tells nothing.
+TEST(StationLimits, AValueHeldAtAStationsLimitIsTold)
+{
+    const struct {
+        Station station;
+        int typed;
+        int held;
+        const char* told;
+    } cases[] = {
+        {Station::Leave, 3210, 3220, "The field held the 321 cm typed to 322 cm, the least it takes here. The "
+                                     "waterline's leave has to stay 2 cm past the station of the greatest section "
+                                     "area, at 320 cm."},
+        {Station::Leave, 3220, 3220, ""},
+        {Station::Leave, 4990, 4990, ""},
+        {Station::Enter, 2700, 2690, "The field held the 270 cm typed to 269 cm, the most it takes here. The "
+                                     "waterline's entry has to stay 1 cm before the station of the greatest draft, at "
+                                     "270 cm."},
+        {Station::Enter, 2690, 2690, ""},
+        {Station::Enter, 10, 10, ""},
+        {Station::DeepestDraft, 5000, 4850, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        HeldEntry::forget();
+        EXPECT_EQ(StationLimits::held(c.station, c.typed, tutorWith({})), c.held);
+        EXPECT_EQ(HeldEntry::heldByTheWindow(), QString::fromUtf8(c.told));
+    }
+    HeldEntry::forget();
+}
+
+// Each station set at either end of its range, over designs whose stations
+// lie in every order: the consistency rule moves no station. A leave or
+// entry a centimetre past a limit a station sets has the rule move that
+// station: each limit is the rule's own.
+TEST(StationLimits, AtEveryLimitTheConsistencyRuleMovesNoStation)
+{
+    ScriptedDialogService dialogs;
+    const int rows[] = {W::iLength,      W::iEnter,         W::iLeave,        W::iCA_LocMaxArea,
+                        W::iSeamLocMaxWth, W::iWtrLnLocMaxWth, W::iSeamLocHtLow, W::iRockLocMaxDrft};
+    const std::map<int, int> layouts[] = {
+        {},
+        {{W::iWtrLnLocMaxWth, 3600}},
+        {{W::iRockLocMaxDrft, 3500}, {W::iWtrLnLocMaxWth, 1200}},
+        {{W::iCA_LocMaxArea, 900}, {W::iRockLocMaxDrft, 2000}},
+        {{W::iLength, 9000}, {W::iLeave, 8900}, {W::iSeamLocHtLow, 8800}},
+        // A long hull whose stations stand near the bow: a third of its
+        // length, to the centimetre past it, is the leave's least.
+        {{W::iLength, 8995}, {W::iLeave, 8900}, {W::iCA_LocMaxArea, 2000}, {W::iSeamLocMaxWth, 2000},
+         {W::iWtrLnLocMaxWth, 1800}, {W::iSeamLocHtLow, 2000}, {W::iRockLocMaxDrft, 1500}},
+        {{W::iLength, 1200}, {W::iLeave, 1150}, {W::iEnter, 100}, {W::iCA_LocMaxArea, 600},
+         {W::iSeamLocMaxWth, 600}, {W::iWtrLnLocMaxWth, 500}, {W::iSeamLocHtLow, 700}, {W::iRockLocMaxDrft, 400}},
+    };
+    const struct {
+        Station station;
+        int row;
+        const char* name;
+    } stations[] = {
+        {Station::Enter, W::iEnter, "entry"},
+        {Station::Leave, W::iLeave, "leave"},
+        {Station::LargestArea, W::iCA_LocMaxArea, "greatest area"},
+        {Station::WidestSeam, W::iSeamLocMaxWth, "widest seam"},
+        {Station::WidestWaterline, W::iWtrLnLocMaxWth, "widest waterline"},
+        {Station::LowestSeam, W::iSeamLocHtLow, "lowest seam"},
+        {Station::DeepestDraft, W::iRockLocMaxDrft, "greatest draft"},
+    };
+    int layoutNumber = 0;
+    for (const std::map<int, int>& layout : layouts) {
+        ++layoutNumber;
+        for (const auto& s : stations) {
+            const StationLimits::Range range = StationLimits::range(s.station, tutorWith(layout));
+            for (const bool least : {true, false}) {
+                for (const int past : {0, 10}) {
+                    const StationLimits::Limit& limit = least ? range.least : range.most;
+                    // Only a limit another station sets is the rule's; the
+                    // field's own limits may lie inside it.
+                    if (past != 0 && limit.why.isEmpty())
+                        continue;
+                    SCOPED_TRACE("layout " + std::to_string(layoutNumber) + ", the " + s.name + " at its "
+                                 + (least ? "least" : "most") + (past ? " and 1 cm past it" : ""));
+                    Kayak kayak;
+                    kayak.defaultKayak(fixtureWrite());
+                    kayak.SV->BezDeckUpdate(fixtureWrite());
+                    auto store = kayak.kayakCore->nowInts(fixtureWrite());
+                    for (const auto& [row, value] : layout)
+                        store.set2(row, value);
+                    store.set2(s.row, limit.value + (least ? -past : past));
+                    std::map<int, int> before;
+                    for (const int row : rows)
+                        before[row] = store.get2(row);
+                    kayak.LocationConsistent(fixtureWrite());
+                    int moved = 0;
+                    for (const int row : rows) {
+                        if (store.get2(row) != before[row])
+                            ++moved;
+                        if (past == 0) {
+                            EXPECT_EQ(store.get2(row), before[row]) << "row " << row;
+                        }
+                    }
+                    if (past != 0) {
+                        EXPECT_GT(moved, 0) << limit.why.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
