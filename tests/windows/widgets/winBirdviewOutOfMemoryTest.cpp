@@ -32,8 +32,11 @@ enum Ended { Opened = 0, ToldInWords = 2, HalfMade = 3, ToldOtherwise = 4, NotAg
 // and the next opening makes the window whole; or, where the failure came
 // out through the toolkit's own code, the program says so and ends. Never a
 // crash or a hang. Each opening runs in a process of its own, the station
-// passes on the calling thread.
-TEST_F(BirdviewWindow, AWindowThatCannotBeMadeLeavesNothingOfItself)
+// passes on the calling thread. A child forked from a process whose earlier
+// tests left threads behind may inherit a lock one of them held: the test
+// runs in a process of its own (the entry window_opening_out_of_memory),
+// not among the program's others.
+TEST_F(BirdviewWindow, DISABLED_AWindowThatCannotBeMadeLeavesNothingOfItself)
 {
     const int threads = StationPool::threads();
     StationPool::setThreads(1);
