@@ -1,11 +1,24 @@
 #include "core/OutOfMemory.h"
 
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <unistd.h>
+
+namespace {
+
+const QString tail = QStringLiteral(": the computer has no memory left for it. Close other programs and try again.");
+
+}  // namespace
 
 QString OutOfMemory::told(const QString& what)
 {
-    return what + QStringLiteral(": the computer has no memory left for it. Close other programs and try again.");
+    return what + tail;
+}
+
+bool OutOfMemory::isTold(const QString& text)
+{
+    return text.endsWith(tail);
 }
 
 QString OutOfMemory::commandTold()
@@ -16,6 +29,20 @@ QString OutOfMemory::commandTold()
 QString OutOfMemory::windowTold()
 {
     return told(QStringLiteral("The window cannot be opened"));
+}
+
+bool OutOfMemory::handlingOne() noexcept
+{
+    const std::exception_ptr handled = std::current_exception();
+    if (!handled)
+        return false;
+    try {
+        std::rethrow_exception(handled);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
 }
 
 void OutOfMemory::endProgram() noexcept

@@ -9,11 +9,17 @@ public:
     // "WHAT: the computer has no memory left for it. Close other programs and
     // try again."
     static QString told(const QString& what);
+    // Whether the text tells it so.
+    static bool isTold(const QString& text);
     // What a window's handler that ran out of memory tells ("This cannot be
     // done: ..."), the change it made undone, and a window that could not
     // be made ("The window cannot be opened: ...").
     static QString commandTold();
     static QString windowTold();
+
+    // Whether the failure being handled (inside a catch) is the machine's
+    // want of memory.
+    static bool handlingOne() noexcept;
 
     // What the program says as it closes for want of memory.
     static constexpr char closing[] =

@@ -2,6 +2,7 @@
 // helpers that tell their own failures in a box pass it on, unboxed, to the
 // command or the handler that tells it in the machine's words.
 
+#include "core/FailureReporter.h"
 #include "core/GuardedCall.h"
 #include "core/OutOfMemory.h"
 #include "core/general/UnitText.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 TEST(OutOfMemoryWords, TheMachinesWordsAreOneText)
@@ -95,4 +97,25 @@ TEST(OutOfMemoryWords, AnImperialTextOutOfMemoryPassesTheFailureOn)
                 EXPECT_EQ(made, whole) << "allocation " << n;
         }
     }
+}
+
+// A failure box told while a want of memory is being handled (a handler of
+// a class or a control that caught it as its own failure) says the machine's
+// words, not the class's; any other failure keeps its own.
+TEST(OutOfMemoryWords, AFailureCaughtForWantOfMemoryIsToldInTheMachinesWords)
+{
+    ScriptedDialogService dialogs;
+    try {
+        throw std::bad_alloc();
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winCurveArea Open"));
+    }
+    try {
+        throw std::runtime_error("the class's own");
+    } catch (const std::exception&) {
+        FailureReporter::show(QStringLiteral("Exception: winCurveArea Open"));
+    }
+    FailureReporter::show(QStringLiteral("Logical Error - outside any failure"));
+    EXPECT_EQ(dialogs.failures(), (QStringList{OutOfMemory::commandTold(), QStringLiteral("Exception: winCurveArea Open"),
+                                               QStringLiteral("Logical Error - outside any failure")}));
 }
