@@ -12,7 +12,9 @@
 #include "DesignState.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/BezierStartEndY0.h"
 #include "geometry/CurveArea.h"
+#include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
@@ -31,6 +33,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +86,16 @@ QByteArray savedBytes(Kayak& kayak, const QString& file)
     return kept;
 }
 
+// The deck line the profile draws, point by point.
+std::vector<std::pair<double, double>> profileDeck(Kayak& kayak)
+{
+    std::vector<std::pair<double, double>> points;
+    const BezierStartEndY0& line = *kayak.SV->deckBL;
+    for (int i = 0; i < line.GetNumBez(); ++i)
+        points.emplace_back(line.GetBezX(i), line.GetBezY(i));
+    return points;
+}
+
 std::uint64_t bits(double value)
 {
     return std::bit_cast<std::uint64_t>(value);
@@ -118,6 +131,7 @@ TEST(DesignDoorOutOfMemory, EveryFailedAllocationOfAnEditLeavesTheDesignAsBefore
         // edit kept, saved.
         QByteArray keptBytes;
         double keptDisplacement = 0.0;
+        std::vector<std::pair<double, double>> keptProfileDeck;
         DesignState keptState;
         {
             Kayak fresh;
@@ -128,6 +142,7 @@ TEST(DesignDoorOutOfMemory, EveryFailedAllocationOfAnEditLeavesTheDesignAsBefore
             ASSERT_TRUE(kept.changed);
             fresh.UM->UpdateEverything();
             keptDisplacement = fresh.CA->rDisplacement;
+            keptProfileDeck = profileDeck(fresh);
             keptState = DesignState::of(*fresh.kayakCore);
             keptBytes = savedBytes(fresh, file);
         }
@@ -191,6 +206,7 @@ TEST(DesignDoorOutOfMemory, EveryFailedAllocationOfAnEditLeavesTheDesignAsBefore
                 ASSERT_EQ(DesignState::of(core), keptState) << where << ": the next edit kept another design";
                 kayak.UM->UpdateEverything();
                 EXPECT_EQ(bits(kayak.CA->rDisplacement), bits(keptDisplacement)) << where;
+                EXPECT_EQ(profileDeck(kayak), keptProfileDeck) << where << ": the profile shows another deck";
                 if (n % 7 == 0) {
                     const QByteArray saved = savedBytes(kayak, file);
                     EXPECT_EQ(saved, keptBytes) << where << ": saved other than without the failure";

@@ -87,11 +87,11 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change, const D
     HeldEntry::forget();
     DesignDoor::Outcome outcome;
     try {
-        const auto change_ = [&](const DesignWrite& write) {
+        const auto recorded = [&](const DesignWrite& write) {
             change(write);
             left = design.kayakCore->coreNowDeck;
         };
-        outcome = DesignDoor::run(design, change_, [&](const DesignDoor::Outcome& told) {
+        outcome = DesignDoor::run(design, recorded, [&](const DesignDoor::Outcome& told) {
             // A value the window held and no outcome told is told in a box
             // of its own.
             if (const QString held = HeldEntry::heldByTheWindow(); !held.isEmpty())
