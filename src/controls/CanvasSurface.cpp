@@ -1,11 +1,15 @@
 #include "controls/CanvasSurface.h"
 
+#include "core/OutOfMemory.h"
 #include "core/PixelFont.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+
+#include <exception>
+#include <new>
 
 CanvasSurface::CanvasSurface(QObject* parent) : QObject(parent) {}
 
@@ -39,6 +43,7 @@ int CanvasSurface::textHeight() const
 CanvasSurface::Batch::Batch(CanvasSurface& surface)
     : surface(surface)
     , outermost(!surface.batching && !surface.canvasImage.isNull())
+    , failuresUnderWay(std::uncaught_exceptions())
 {
     if (outermost)
         surface.batching = true;
@@ -49,7 +54,14 @@ CanvasSurface::Batch::~Batch()
     if (!outermost)
         return;
     surface.batching = false;
-    emit surface.imageChanged();
+    if (std::uncaught_exceptions() > failuresUnderWay)
+        return;
+    try {
+        emit surface.imageChanged();
+    } catch (const std::bad_alloc&) {
+        // The toolkit's repaint request failed within its own code.
+        OutOfMemory::endProgram();
+    }
 }
 
 QPainter& CanvasSurface::painter()

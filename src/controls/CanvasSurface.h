@@ -70,7 +70,9 @@ public:
     void pixText(const QString& text, int x, int y, int wrapWidth);
 
     // Gathers a burst of operations (a whole redraw) into one announcement
-    // of the change, at its end.
+    // of the change, at its end. A burst that a failure ends announces
+    // nothing: the failure's handler shows the design again, and nothing
+    // may run amid the failure's unwinding that could fail in turn.
     class Batch {
     public:
         explicit Batch(CanvasSurface& surface);
@@ -81,6 +83,9 @@ public:
     private:
         CanvasSurface& surface;
         bool outermost;
+        // The failures under way as the burst began: one that began within
+        // it (the redraw failed) is no change to announce.
+        int failuresUnderWay;
     };
 
 signals:

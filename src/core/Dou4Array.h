@@ -14,6 +14,12 @@ public:
     Dou4Array();
     explicit Dou4Array(int lastIndex);
     virtual ~Dou4Array() = default;
+    // Moved, it hands over its rows without an allocation: a design put
+    // back as it was takes its kept tables so, where memory has run out.
+    Dou4Array(const Dou4Array&) = default;
+    Dou4Array(Dou4Array&&) noexcept = default;
+    Dou4Array& operator=(const Dou4Array&) = default;
+    Dou4Array& operator=(Dou4Array&&) noexcept = default;
 
     virtual void append(double leftX, double leftY, double rightX, double rightY);
     // Copies the source into column 1 to 4 for the rows both have; any other

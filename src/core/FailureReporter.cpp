@@ -1,6 +1,7 @@
 #include "core/FailureReporter.h"
 
 #include "core/DialogService.h"
+#include "core/OutOfMemory.h"
 #include "core/StationPool.h"
 
 #include <QStringList>
@@ -24,7 +25,12 @@ void FailureReporter::report(const QString& text)
 
 void FailureReporter::show(const QString& text)
 {
-    DialogService::instance().showMessage(text, DialogService::MessageKind::Failure);
+    // A failure caught for want of memory is the machine's, not the failing
+    // class's or control's: every handler that tells the failure it caught
+    // tells it in the machine's words.
+    const bool machines = !OutOfMemory::isTold(text) && OutOfMemory::handlingOne();
+    DialogService::instance().showMessage(machines ? OutOfMemory::commandTold() : text,
+                                          DialogService::MessageKind::Failure);
 }
 
 void FailureReporter::log(const QString& line)

@@ -5,11 +5,14 @@
 #include <QString>
 
 #include <exception>
+#include <new>
 
 // Runs a body whose failure is reported in the one-line form "Exception -
 // CLASS: C * METHOD: M" (debug log and box) and then answered with a
 // fallback, so an operation of a class can never pass a failure on to its
-// caller.
+// caller. A machine out of memory is no failure of the class: it reaches the
+// command or the handler, which puts back what it changed and tells it in
+// the machine's words.
 class GuardedCall {
 public:
     template <typename T, typename Body>
@@ -17,6 +20,8 @@ public:
     {
         try {
             return body();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             report(className, method);
             return fallback;
@@ -28,6 +33,8 @@ public:
     {
         try {
             body();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             report(className, method);
         }
@@ -40,6 +47,8 @@ public:
     {
         try {
             return body();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             show(className, method);
             return fallback;
@@ -51,6 +60,8 @@ public:
     {
         try {
             body();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::exception&) {
             show(className, method);
         }

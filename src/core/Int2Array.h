@@ -15,6 +15,12 @@ public:
     Int2Array();
     explicit Int2Array(int lastIndex);
     virtual ~Int2Array() = default;
+    // Moved, it hands over its rows without an allocation: a design put
+    // back as it was takes its kept tables so, where memory has run out.
+    Int2Array(const Int2Array&) = default;
+    Int2Array(Int2Array&&) noexcept = default;
+    Int2Array& operator=(const Int2Array&) = default;
+    Int2Array& operator=(Int2Array&&) noexcept = default;
 
     virtual void append(int value1, int value2);
     // Resizes to the other's rows and copies both columns.

@@ -14,6 +14,12 @@ public:
     Str1Int1Array();
     explicit Str1Int1Array(int lastIndex);
     virtual ~Str1Int1Array() = default;
+    // Moved, it hands over its rows without an allocation: a design put
+    // back as it was takes its kept tables so, where memory has run out.
+    Str1Int1Array(const Str1Int1Array&) = default;
+    Str1Int1Array(Str1Int1Array&&) noexcept = default;
+    Str1Int1Array& operator=(const Str1Int1Array&) = default;
+    Str1Int1Array& operator=(Str1Int1Array&&) noexcept = default;
 
     virtual void append(const QString& name, int value);
     virtual void diskAllDebug() const;

@@ -14,6 +14,12 @@ public:
     Str2Array();
     explicit Str2Array(int lastIndex);
     virtual ~Str2Array() = default;
+    // Moved, it hands over its rows without an allocation: a design put
+    // back as it was takes its kept tables so, where memory has run out.
+    Str2Array(const Str2Array&) = default;
+    Str2Array(Str2Array&&) noexcept = default;
+    Str2Array& operator=(const Str2Array&) = default;
+    Str2Array& operator=(Str2Array&&) noexcept = default;
 
     virtual void append(const QString& label, const QString& text);
     virtual void diskAllDebug() const;

@@ -13,6 +13,12 @@ public:
     TwoIntArray();
     explicit TwoIntArray(int lastIndex);
     virtual ~TwoIntArray() = default;
+    // Moved, it hands over its rows without an allocation: a design put
+    // back as it was takes its kept tables so, where memory has run out.
+    TwoIntArray(const TwoIntArray&) = default;
+    TwoIntArray(TwoIntArray&&) noexcept = default;
+    TwoIntArray& operator=(const TwoIntArray&) = default;
+    TwoIntArray& operator=(TwoIntArray&&) noexcept = default;
 
     virtual void myRedim(int n);
     // Shell sort ascending on column 1.

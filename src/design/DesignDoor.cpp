@@ -21,7 +21,9 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -93,16 +95,61 @@ void begin(Kayak& design, bool entry)
     design.UM->beginCommand();
 }
 
+// A design whose figures could not be made again as it was put back (the
+// machine out of memory): every figure it holds is stale, and the next
+// command on it makes them again before it begins.
+thread_local const Kayak* underived = nullptr;
+
+// The figures of a design put back are made again from it. A design put
+// back before any design entered has none.
+void deriveAgain(Kayak& design, const DesignWrite& write)
+{
+    if (design.XG)
+        design.XG->holdJudgedReport(std::nullopt);
+    if (design.storedNow(WriteReadCore::iLength) > 0)
+        design.deriveFromStore(write);
+}
+
 // A command that failed part way leaves nothing of itself: the design it
 // changed is put back as it was, whole for a design entering, and nothing
 // that waited for it runs. The failure goes on to the handler that ran the
-// command, which tells it.
-void putBackFailed(Kayak& design, const Running& command, const DesignWrite& write, bool entry)
+// command, which tells it. The put-back spends the copy kept as the command
+// began and allocates nothing, so a machine out of memory puts the design
+// back too; the figures made again from it may not be made, and are then
+// made by the next command. Nothing here throws: the failure that goes on
+// is the command's own.
+void putBackFailed(Kayak& design, Running& command, const DesignWrite& write, bool entry)
 {
-    if (entry)
-        DesignEditJudge::putBackWhole(design, *command.wholeBefore, write);
-    else if (!design.kayakCore->nowEquals(command.before))
-        DesignEditJudge::putBack(design, command.before, write);
+    // A command that had not begun kept nothing to put back.
+    if (command.design != &design)
+        return;
+    try {
+        if (entry)
+            design.kayakCore->putBackWholeSpending(write, *command.wholeBefore);
+        else
+            design.kayakCore->putBackNowSpending(write, command.before);
+    } catch (const std::bad_alloc&) {
+        // Only the tracker's note of a changed tweak allocates, with the
+        // design back: every figure is made again below.
+    }
+    try {
+        deriveAgain(design, write);
+        if (underived == &design)
+            underived = nullptr;
+    } catch (...) {
+        if (design.UM)
+            design.UM->nothingUpToDate();
+        underived = &design;
+    }
+}
+
+// The running command handed over whole, the door's slot left empty for a
+// command it sets off: a move, no allocation.
+Running takeCurrent()
+{
+    Running command = std::move(current);
+    current = Running{};
+    return command;
 }
 
 // A refusal of a design that was raised to the least length names the
@@ -301,7 +348,7 @@ private:
 
 }  // namespace
 
-DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
+DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change, const Shown& shown)
 {
     refuseNested(design, "run");
     const DesignWrite::Held write(design);
@@ -311,34 +358,59 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change)
         // one set off in the middle of a change is part of it.
         if (current.wholeBefore || !design.kayakCore->nowEquals(current.before)) {
             change(write);
+            if (shown)
+                shown(Outcome{});
             return Outcome{};
         }
         const int outerDepth = std::exchange(depth, 0);
         // What the running command holds for its keeping stays with it.
-        Running outer = std::exchange(current, Running{});
+        Running outer = takeCurrent();
+        // The running command goes on from the design this one left; should
+        // the design not be kept anew (no memory left), it is judged against
+        // the design it began from, which a failure puts back.
         const auto resume = [&] {
             depth = outerDepth;
-            begin(design, false);
-            current.kept = std::move(outer.kept);
-            current.follows = std::move(outer.follows);
+            current = std::move(outer);
+            current.before = design.kayakCore->keepNow();
+            design.UM->beginCommand();
         };
         Outcome outcome;
         try {
-            outcome = run(design, change);
+            outcome = run(design, change, shown);
         } catch (...) {
-            resume();
+            depth = outerDepth;
+            current = std::move(outer);
             throw;
         }
         resume();
         return outcome;
     }
     Outcome outcome;
+    // The design as it was before the command, handed back by its judgement.
+    WriteReadCore::CopyParts before;
     {
         Holding holding;
-        outcome = perform(design, change, write, false);
+        outcome = perform(design, change, write, false, &before);
         keepHeldWith(holding.held, outcome, false);
     }
-    tell(outcome);
+    try {
+        tell(outcome);
+        if (shown)
+            shown(outcome);
+    } catch (...) {
+        // A kept command whose showing failed (no memory left to draw it)
+        // is no more kept than one that failed as it ran.
+        if (outcome.changed && !outcome.refused()) {
+            // The command's own write ended with it: the put-back is the
+            // door's, with a write of its own.
+            const DesignWrite::Held again(design);
+            Running command;
+            command.design = &design;
+            command.before = std::move(before);
+            putBackFailed(design, command, again, false);
+        }
+        throw;
+    }
     return outcome;
 }
 
@@ -358,15 +430,23 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notic
     // is a command of its own from the design that entered.
     settle();
     const int outerDepth = std::exchange(depth, 0);
+    // What the running command keeps for its keeping stays with it.
+    Running outer = takeCurrent();
+    // The rest of the edit goes on from the design that entered; should
+    // that not be kept (no memory left), from the design the edit began
+    // from, which a failure puts back.
     const auto resume = [&] {
         depth = outerDepth;
-        begin(design, false);
+        current = std::move(outer);
+        current.before = design.kayakCore->keepNow();
+        design.UM->beginCommand();
     };
     Outcome outcome;
     try {
         outcome = enterAlone(design, change, notices);
     } catch (...) {
-        resume();
+        depth = outerDepth;
+        current = std::move(outer);
         throw;
     }
     resume();
@@ -421,19 +501,27 @@ void DesignDoor::afterKept(Follows action)
         current.follows.push_back(std::move(action));
 }
 
-DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry)
+DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry,
+                                        WriteReadCore::CopyParts* before)
 {
+    // A design put back without its figures has them made before anything
+    // is judged against them.
+    if (underived == &design) {
+        deriveAgain(design, write);
+        underived = nullptr;
+    }
     begin(design, entry);
     ++depth;
     try {
         change(write);
     } catch (...) {
         --depth;
-        putBackFailed(design, std::exchange(current, Running{}), write, entry);
+        Running command = takeCurrent();
+        putBackFailed(design, command, write, entry);
         throw;
     }
     --depth;
-    return finish(design, write, entry);
+    return finish(design, write, entry, before);
 }
 
 namespace {
@@ -553,15 +641,21 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
 
 }  // namespace
 
-DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry)
+DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, bool entry,
+                                       WriteReadCore::CopyParts* before)
 {
-    const Running command = std::exchange(current, Running{});
+    Running command = takeCurrent();
+    Outcome outcome;
     try {
-        return judgedCommand(design, command, write, entry, [&] { return runKept(command.kept, command.follows); });
+        outcome =
+            judgedCommand(design, command, write, entry, [&] { return runKept(command.kept, command.follows); });
     } catch (...) {
         putBackFailed(design, command, write, entry);
         throw;
     }
+    if (before)
+        *before = std::move(command.before);
+    return outcome;
 }
 
 // The actions that waited for the command: those that can refuse it first,
@@ -598,7 +692,19 @@ QString DesignDoor::runKept(const std::vector<Kept>& kept, const std::vector<Fol
 
 QString DesignDoor::Outcome::boxWith(const QString& told) const
 {
-    return oneBox({solverReport, stepsTold, told});
+    // Each once, in their order, with no list made: a list of the three
+    // that cannot be made (no memory left) would be read as one that was.
+    const QString* const parts[] = {&solverReport, &stepsTold, &told};
+    QString box;
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const QString& part = *parts[i];
+        if (part.isEmpty() || std::any_of(parts, parts + i, [&](const QString* earlier) { return *earlier == part; }))
+            continue;
+        if (!box.isEmpty())
+            box += QStringLiteral("\n\n");
+        box += part;
+    }
+    return box;
 }
 
 bool DesignDoor::running()
@@ -629,8 +735,8 @@ void DesignDoor::settle()
     // part kept, refused or failed.
     const auto resume = [&] {
         depth = outerDepth;
-        rest.before = design.kayakCore->keepNow();
-        current = rest;
+        current = std::move(rest);
+        current.before = design.kayakCore->keepNow();
         design.UM->beginCommand();
     };
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DesignWrite.h"
+#include "design/WriteReadCore.h"
 
 #include <QString>
 
@@ -75,7 +76,14 @@ public:
     // deck it leaves. What its steps tell as they run (a rule's notice, the
     // solver's report of a hull it solved) is held and told with its outcome
     // in one box, or dropped with it when it is refused.
-    static Outcome run(Kayak& design, const Change& change);
+    //
+    // What the handler does once the command is told (its windows show the
+    // design it kept: `shown`, with the outcome) is part of the command: a
+    // failure there (the machine out of memory as a window is drawn) puts
+    // the design back as it was before the command, as one in the change
+    // does, and goes on to the handler.
+    using Shown = std::function<void(const Outcome&)>;
+    static Outcome run(Kayak& design, const Change& change, const Shown& shown = {});
     // How an entry tells what its opening changed or found: in one box, or
     // not at all for a design put back as it was last opened or saved (the
     // user drops the changes; the design told its notices when it opened).
@@ -130,8 +138,12 @@ public:
 
 private:
     // A command from the design as it stands: the change, then its judgement.
-    static Outcome perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry);
-    static Outcome finish(Kayak& design, const DesignWrite& write, bool entry);
+    // `before`, where given, takes the design as it was before a kept
+    // command.
+    static Outcome perform(Kayak& design, const Change& change, const DesignWrite& write, bool entry,
+                           WriteReadCore::CopyParts* before = nullptr);
+    static Outcome finish(Kayak& design, const DesignWrite& write, bool entry,
+                          WriteReadCore::CopyParts* before = nullptr);
     static Outcome enterAlone(Kayak& design, const Change& change, Notices notices);
     static QString runKept(const std::vector<Kept>& kept, const std::vector<Follows>& follows);
     static void tell(const Outcome& outcome);

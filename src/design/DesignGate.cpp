@@ -6,6 +6,7 @@
 #include "core/HeldFailures.h"
 #include "core/MeasureText.h"
 #include "core/NumberFormat.h"
+#include "core/OutOfMemory.h"
 #include "core/StationPool.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
@@ -298,8 +299,7 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
     } catch (const std::bad_alloc&) {
         // Nothing of the design is at fault: the machine is.
         verdict = Verdict{};
-        verdict.refusal = uncomputable + QStringLiteral(": the computer has no memory left for it. Close other "
-                                                        "programs and try again.");
+        verdict.refusal = OutOfMemory::told(uncomputable);
         verdict.placeless = true;
         verdict.saysWhatToDo = true;
     } catch (const std::exception& failure) {

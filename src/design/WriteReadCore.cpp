@@ -78,6 +78,10 @@ WriteReadCore::WriteReadCore(Kayak* owner, bool withMemory)
         emptyNow();
         if (withMemory)
             openMemory();
+    } catch (const std::bad_alloc&) {
+        // A machine out of memory is no fault of the core: the design cannot
+        // be made, which whoever makes it tells in the machine's words.
+        throw;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("constructor")));
     }
@@ -198,6 +202,33 @@ void WriteReadCore::writeNow(const DesignWrite& write, const CopyParts& parts, b
     }
 }
 
+void WriteReadCore::writeKeptSpending(Copy which, CopyParts& parts)
+{
+    switch (which) {
+    case Copy::Start:
+        if (parts.hasTweaks) {
+            coreStartTwkRck = std::move(parts.rocker);
+            coreStartTwkSmWth = std::move(parts.seamWidth);
+        }
+        coreStartDeck = std::move(parts.deck);
+        coreStart_Int = std::move(parts.values);
+        coreStart_Str = std::move(parts.texts);
+        break;
+    case Copy::Snap:
+        if (parts.hasTweaks) {
+            coreSnapTwkRck = std::move(parts.rocker);
+            coreSnapTwkSmWth = std::move(parts.seamWidth);
+        }
+        coreSnapDeck = std::move(parts.deck);
+        coreSnap_Int = std::move(parts.values);
+        coreSnap_Str = std::move(parts.texts);
+        break;
+    case Copy::Now:
+    case Copy::None:
+        throw CheckedFailure("No such kept design copy");
+    }
+}
+
 void WriteReadCore::writeKept(Copy which, const CopyParts& parts)
 {
     switch (which) {
@@ -278,7 +309,26 @@ WriteReadCore::CopyParts WriteReadCore::keepNow() const
 
 bool WriteReadCore::nowEquals(const CopyParts& kept) const
 {
-    return sameDesign(readCopy(Copy::Now, tweakCurvesExist()), kept);
+    // As sameDesign reads a copy of "now", read in place.
+    if (kept.hasTweaks && tweakCurvesExist()) {
+        if (!rockerCurve()->rockPoints().rfSameAsAnother(kept.rocker.points))
+            return false;
+        if (!seamWidthCurve()->seamWidthPoints().rfSameAsAnother(kept.seamWidth.points))
+            return false;
+    }
+    if (!coreNowDeck.samePoints(kept.deck))
+        return false;
+    if (coreNow_Int.size() != kept.values.size() || coreNow_Str.size() != kept.texts.size())
+        return false;
+    for (int i = 0; i < kept.values.size(); ++i) {
+        if (coreNow_Int.get2(i) != kept.values[i])
+            return false;
+    }
+    for (int i = 0; i < kept.texts.size(); ++i) {
+        if (coreNow_Str.get2(i) != kept.texts[i])
+            return false;
+    }
+    return true;
 }
 
 bool WriteReadCore::nowDiffersInTextsAlone(const CopyParts& kept) const
@@ -293,6 +343,41 @@ bool WriteReadCore::nowDiffersInTextsAlone(const CopyParts& kept) const
 void WriteReadCore::putBackNow(const DesignWrite& write, const CopyParts& kept)
 {
     writeNow(write, kept, tweakCurvesExist());
+}
+
+void WriteReadCore::putBackNowSpending(const DesignWrite& write, CopyParts& kept)
+{
+    write.mustWrite(storeOf);
+    // Tables of another size than the store's are built anew, as any write
+    // of the store builds them.
+    if (kept.values.size() != nowInt.size() || kept.texts.size() != nowStr.size()) {
+        putBackNow(write, kept);
+        return;
+    }
+    const bool tweaks = kept.hasTweaks && tweakCurvesExist();
+    // A tweak whose switch or points change alters the sections.
+    const bool rockerChanged = tweaks && !kept.rocker.points.rfSameAsAnother(rockerCurve()->rockPoints());
+    const bool seamWidthChanged = tweaks && !kept.seamWidth.points.rfSameAsAnother(seamWidthCurve()->seamWidthPoints());
+    const auto switchedIn = [&](int row) {
+        return (row < kept.values.size() ? kept.values[row] : 0) != (row <= nowInt.uBound() ? nowInt.get2(row) : 0);
+    };
+    const bool rockerSwitched = switchedIn(iTwkRockInUse);
+    const bool seamWidthSwitched = switchedIn(iTwkSmWthInUse);
+    if (tweaks) {
+        rockerCurve()->restore(write, std::move(kept.rocker));
+        seamWidthCurve()->restore(write, std::move(kept.seamWidth));
+    }
+    nowDeckPoints = std::move(kept.deck);
+    for (int i = 0; i < kept.values.size(); ++i)
+        nowInt.set2(i, kept.values[i]);
+    for (int i = 0; i < kept.texts.size(); ++i)
+        nowStr.set2(i, kept.texts[i]);
+    if (owner && owner->UM) {
+        if (rockerChanged || rockerSwitched)
+            owner->UM->ItemChanged(QStringLiteral("twkRock"));
+        if (seamWidthChanged || seamWidthSwitched)
+            owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+    }
 }
 
 WriteReadCore::CopyParts WriteReadCore::startCopy() const
@@ -339,6 +424,51 @@ void WriteReadCore::putBackWhole(const DesignWrite& write, const Whole& whole)
     proSoft = whole.proSoft;
     secondKayakSnap = whole.snapClock;
     designCameFromHalvorenDesigns = whole.cameFromDesigns;
+}
+
+void WriteReadCore::putBackWholeSpending(const DesignWrite& write, Whole& whole)
+{
+    write.mustWrite(storeOf);
+    // The table as it was, its names with its values, taken whole: the
+    // rows of "now" go with it.
+    const bool tweaks = whole.now.hasTweaks && tweakCurvesExist();
+    const auto switched = [&](int row) {
+        const auto flag = [row](const Str1Int1Array& table) { return row <= table.uBound() ? table.get2(row) : 0; };
+        return flag(whole.nowTable) != flag(nowInt);
+    };
+    const bool rockerChanged =
+        (tweaks && !whole.now.rocker.points.rfSameAsAnother(rockerCurve()->rockPoints())) || switched(iTwkRockInUse);
+    const bool seamWidthChanged =
+        (tweaks && !whole.now.seamWidth.points.rfSameAsAnother(seamWidthCurve()->seamWidthPoints()))
+        || switched(iTwkSmWthInUse);
+    if (tweaks) {
+        rockerCurve()->restore(write, std::move(whole.now.rocker));
+        seamWidthCurve()->restore(write, std::move(whole.now.seamWidth));
+    }
+    nowDeckPoints = std::move(whole.now.deck);
+    nowInt = std::move(whole.nowTable);
+    if (whole.now.texts.size() == nowStr.size()) {
+        for (int i = 0; i < whole.now.texts.size(); ++i)
+            nowStr.set2(i, whole.now.texts[i]);
+    } else {
+        Str2Array texts = nowStr;
+        texts.myRedim(static_cast<int>(whole.now.texts.size()) - 1);
+        for (int i = 0; i < whole.now.texts.size(); ++i)
+            texts.set2(i, whole.now.texts[i]);
+        nowStr = std::move(texts);
+    }
+    writeKeptSpending(Copy::Start, whole.start);
+    writeKeptSpending(Copy::Snap, whole.snap);
+    proDeck = std::move(whole.proDeck);
+    proSoft = whole.proSoft;
+    secondKayakSnap = whole.snapClock;
+    designCameFromHalvorenDesigns = whole.cameFromDesigns;
+    if (owner && owner->UM) {
+        if (rockerChanged)
+            owner->UM->ItemChanged(QStringLiteral("twkRock"));
+        if (seamWidthChanged)
+            owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+    }
 }
 
 bool WriteReadCore::sameDesign(const CopyParts& a, const CopyParts& b)

@@ -258,11 +258,19 @@ public:
     // The "now" copy kept whole, tweak curves included, so that an edit can
     // be undone; whether "now" still equals it; and putting it back (the
     // tracker is told of changed tweak curves, nothing is recomputed).
+    // Whether "now" equals the kept copy is read where "now" stands, with no
+    // copy made: a command that ran out of memory asks it as it is put back.
     CopyParts keepNow() const;
     bool nowEquals(const CopyParts& kept) const;
     // Whether "now" differs from the kept copy in its name and note alone.
     bool nowDiffersInTextsAlone(const CopyParts& kept) const;
     void putBackNow(const DesignWrite& write, const CopyParts& kept);
+    // The same, spending the kept copy: its tables are taken whole, and the
+    // store's rows written where they stand, so that the design is back as
+    // it was with no allocation (what a machine out of memory cannot make),
+    // the tables of the store keeping their sizes as they do. Only the
+    // tracker's note of what changed allocates, once the design is back.
+    void putBackNowSpending(const DesignWrite& write, CopyParts& kept);
 
     // Every copy of the design with what the core keeps beside them, so
     // that a design entering whole can be undone whole.
@@ -290,6 +298,8 @@ public:
     enum class TweakCurve { Rocker, SeamWidth };
     void keepProposedPointsAsLoaded(TweakCurve which);
     void putBackWhole(const DesignWrite& write, const Whole& whole);
+    // The same, spending the kept copies, with no allocation.
+    void putBackWholeSpending(const DesignWrite& write, Whole& whole);
     // The design as read, when the rule of the stations moved it as it
     // entered; empty when it moved none. Each entry starts without it.
     std::optional<CopyParts> movedByStationRule;
@@ -335,6 +345,7 @@ private:
     void writeNow(const DesignWrite& write, const CopyParts& parts, bool withNowTweaks);
     // "start" or "snap".
     void writeKept(Copy which, const CopyParts& parts);
+    void writeKeptSpending(Copy which, CopyParts& parts);
     void readyDesignObject(const DesignWrite& write);
     // A design is readied with its key stations where every design window
     // keeps them as it is left (Kayak::LocationConsistent): the rule is told

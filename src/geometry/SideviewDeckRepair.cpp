@@ -12,6 +12,7 @@
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -394,6 +395,10 @@ bool Sideview::EnforceReasonableDeckLine()
 {
     try {
         return DeckRepair(*this, *deckBL).run();
+    } catch (const std::bad_alloc&) {
+        // The machine, not the deck, is at fault: the command that asked for
+        // the repair puts the design back and tells it in its words.
+        throw;
     } catch (const std::exception&) {
         FailureReporter::show(QStringLiteral("Exception: winSideview EnforceReasonableDeckLine"));
         return false;

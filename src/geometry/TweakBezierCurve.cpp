@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 TweakBezierCurve::TweakBezierCurve(DesignParts* owner, const QString& className, const QString& changeItem)
     : owner(owner)
@@ -201,6 +202,17 @@ void TweakBezierCurve::restore(const DesignWrite& write, const Copy& from)
     anchors() = from.points;
     anchorCount() = from.points.uBound() + 1;
     CP_LXY_RXY = from.controls;
+    controlsStale() = from.controlsStale;
+    setFixedIndices(from.fixedIndices);
+    chosenIndex = -1;
+}
+
+void TweakBezierCurve::restore(const DesignWrite& write, Copy&& from)
+{
+    write.mustWrite(pointsOf());
+    anchors() = std::move(from.points);
+    anchorCount() = anchors().uBound() + 1;
+    CP_LXY_RXY = std::move(from.controls);
     controlsStale() = from.controlsStale;
     setFixedIndices(from.fixedIndices);
     chosenIndex = -1;

@@ -62,6 +62,9 @@ public:
     // Takes the copy's points, controls and fixed indices; no point is chosen
     // afterwards.
     void restore(const DesignWrite& write, const Copy& from);
+    // The same, spending the copy: its tables are taken, not copied, so the
+    // curve is put back without an allocation.
+    void restore(const DesignWrite& write, Copy&& from);
     // Takes the points as the curve's, counted, their controls to be
     // computed; no point is chosen afterwards.
     void takePoints(const DesignWrite& write, const Int2Array& points);

@@ -229,6 +229,21 @@ void UpToDateManager::UpdateEverythingOnSolvedSections()
     updateEverything(false);
 }
 
+void UpToDateManager::nothingUpToDate() noexcept
+{
+    CB_Up2D = false;
+    CF_Up2D = false;
+    dimXG_Up2D = false;
+    allXS_Up2D = false;
+    CLA_Up2D = false;
+    halfAngEntryUp2D = false;
+    halfAngExitUp2D = false;
+    seamWaterOverlapUp2D = false;
+    highestDeckUp2D = false;
+    specificXS_Up2D = false;
+    totalVolumeUp2D = false;
+}
+
 void UpToDateManager::updateEverything(bool solveSections)
 {
     const auto report = [] {

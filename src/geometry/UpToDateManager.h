@@ -39,6 +39,10 @@ public:
     // Clears every flag, then recomputes every derived result in the fixed
     // order. A failure is reported here; the computations after it do not run.
     virtual void UpdateEverything();
+    // Every derived result stale, nothing recomputed and nothing allocated:
+    // a design put back whose results could not be made again (the machine
+    // out of memory) has each made again where it is next read.
+    void nothingUpToDate() noexcept;
     // UpdateEverything on sections just made anew and solved from values
     // that have not changed since: they are not solved again
     // (XsecGroup::passAgainOnUnchangedValues), nor is a highest deck found

@@ -9,8 +9,14 @@ HeldMessages::HeldMessages()
 HeldMessages::~HeldMessages()
 {
     DialogService::install(&previous);
-    for (const Message& message : held)
-        previous.showMessage(message.text, message.kind);
+    // Nothing may leave a destructor, least of all amid the unwinding of a
+    // failed drawing: a box that cannot be shown (no memory left for it)
+    // leaves the rest untold.
+    try {
+        for (const Message& message : held)
+            previous.showMessage(message.text, message.kind);
+    } catch (...) {
+    }
 }
 
 void HeldMessages::showMessage(const QString& text, MessageKind kind)

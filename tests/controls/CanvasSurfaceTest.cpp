@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -113,4 +114,34 @@ TEST(CanvasSurface, EachDrawingAnnouncesItselfAndABatchAnnouncesOnceAtItsEnd)
         EXPECT_EQ(announced, 2);
     }
     EXPECT_EQ(announced, 3);
+}
+
+// A burst a failure ends (the redraw ran out of memory) announces nothing:
+// nothing runs amid the failure's unwinding that could fail in turn, and
+// the failure reaches its handler, which shows the design again.
+TEST(CanvasSurface, ABatchAFailureEndsAnnouncesNothing)
+{
+    CanvasSurface s;
+    s.setImageSize(QSize(10, 10));
+    int announced = 0;
+    QObject::connect(&s, &CanvasSurface::imageChanged, [&announced] {
+        ++announced;
+        throw std::bad_alloc();
+    });
+    EXPECT_THROW(
+        {
+            const CanvasSurface::Batch batch(s);
+            s.pixLine(0, 9, 9, 0);
+            throw std::bad_alloc();
+        },
+        std::bad_alloc);
+    EXPECT_EQ(announced, 0);
+    // The next burst announces itself again.
+    QObject::disconnect(&s, &CanvasSurface::imageChanged, nullptr, nullptr);
+    QObject::connect(&s, &CanvasSurface::imageChanged, [&announced] { ++announced; });
+    {
+        const CanvasSurface::Batch batch(s);
+        s.pixLine(0, 0, 9, 9);
+    }
+    EXPECT_EQ(announced, 1);
 }

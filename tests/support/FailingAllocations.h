@@ -10,7 +10,17 @@ class FailingAllocations {
 public:
     // Counts the allocations from now on of the calling thread and of the
     // stations' work, the nth of them (from 1) failing; none fails for 0.
-    static void count(long failing = 0);
+    // With the C library's (`withC`): the allocations of malloc, calloc and
+    // realloc are counted too, among them those of Qt's containers and
+    // texts, and a failing one gives no memory (a null pointer), as the
+    // system's does.
+    // With `inARow` above 1, that many fail from the nth on (every one after
+    // it for LONG_MAX), as a machine whose memory stays used up fails them.
+    static void count(long failing = 0, bool withC = false, long inARow = 1);
+    // While set, only the allocations the program's own code asks for are
+    // counted and fail, not those asked for within the toolkit's libraries
+    // (whose failure the program cannot go on from, and ends on).
+    static void onlyTheProgramsOwn(bool only);
     // Stops counting: how many were asked for since count().
     static long stop();
 };

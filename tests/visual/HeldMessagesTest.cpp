@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 using Kind = DialogService::MessageKind;
 
 // A drawing's messages are told once each when it is over, each with the
@@ -26,4 +28,56 @@ TEST(HeldMessages, TellsEachHeldMessageOnceWithItsKindWhenTheDrawingEnds)
                                                  {QStringLiteral("No more deck points can be specified"), Kind::Notice}};
     EXPECT_EQ(dialogs.boxes, expected);
     EXPECT_EQ(dialogs.failures(), QStringList{QStringLiteral("Error: cnAxis@MouseDrag")});
+}
+
+namespace {
+
+// A dialog service with no memory left for a box.
+class NoMemoryForABox final : public DialogService {
+public:
+    NoMemoryForABox()
+        : previous(DialogService::instance())
+    {
+        DialogService::install(this);
+    }
+    ~NoMemoryForABox() override { DialogService::install(&previous); }
+
+    void showMessage(const QString&, MessageKind) override
+    {
+        ++asked;
+        throw std::bad_alloc();
+    }
+    void runQuestion(Question) override {}
+    void beep() override {}
+
+    int asked = 0;
+
+private:
+    DialogService& previous;
+};
+
+}  // namespace
+
+// A box that cannot be made as the drawing ends (no memory left for it)
+// ends nothing but the boxes: nothing leaves the holder's end, whether the
+// drawing ends as it should or amid a failure of its own, and the service
+// before it is installed again.
+TEST(HeldMessages, ABoxThatCannotBeMadeAsTheDrawingEndsLeavesNothing)
+{
+    NoMemoryForABox dialogs;
+    {
+        HeldMessages held;
+        DialogService::instance().showMessage(QStringLiteral("Not converging properly"), Kind::SolverReport);
+    }
+    EXPECT_EQ(dialogs.asked, 1);
+    EXPECT_EQ(&DialogService::instance(), &dialogs);
+    EXPECT_THROW(
+        {
+            HeldMessages held;
+            DialogService::instance().showMessage(QStringLiteral("Not converging properly"), Kind::SolverReport);
+            throw std::bad_alloc();
+        },
+        std::bad_alloc);
+    EXPECT_EQ(dialogs.asked, 2);
+    EXPECT_EQ(&DialogService::instance(), &dialogs);
 }

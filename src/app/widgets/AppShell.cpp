@@ -21,6 +21,7 @@
 #include "core/DesignClock.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 #include "core/GeneralMethods.h"
 #include "core/HeldNotices.h"
 #include "core/QuietSolverReports.h"
@@ -57,6 +58,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace {
@@ -378,6 +380,9 @@ void AppShell::runCommand(const QString& item, const std::function<void()>& comm
 {
     try {
         command();
+    } catch (const std::bad_alloc&) {
+        // The machine, not the command, is at fault.
+        FailureReporter::show(OutOfMemory::commandTold());
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"), item));
     }
@@ -398,10 +403,21 @@ template <class Window>
 void AppShell::switchTo(Sections sections)
 {
     FieldCommit::commitTyped();
+    const auto* left = qobject_cast<const ShellWindow*>(WindowList::front());
+    const int leftCode = left ? left->windowCode() : -1;
     closeFrontWindow();
     if (sections == Sections::AfterClosing)
         updateAllSections();
-    showWindow(Window::instance());
+    try {
+        showWindow(Window::instance());
+    } catch (const std::bad_alloc&) {
+        // A window that cannot be made (no memory left for it) leaves the
+        // user where they were: the window left opens again, where there is
+        // memory for it, and the box says why the other did not.
+        if (QWidget* back = leftCode >= 0 ? windowOfCode(leftCode) : nullptr)
+            showWindow(back);
+        FailureReporter::show(OutOfMemory::windowTold());
+    }
 }
 
 // Window-opening commands.

@@ -1,6 +1,7 @@
 #include "app/widgets/GuardedApplication.h"
 
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 #include "design/widgets/TypedFieldCommit.h"
 
 #include <QEvent>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -61,6 +63,11 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         if (byUser)
             --actionDepth;
         return done;
+    } catch (const std::bad_alloc&) {
+        // Out of memory past every handler of the program's own: it came
+        // through the toolkit's delivery of the event, whose state it may
+        // have left half made, and nothing can safely run on from here.
+        OutOfMemory::endProgram();
     } catch (const std::exception& failure) {
         what = QString::fromUtf8(failure.what());
     } catch (...) {

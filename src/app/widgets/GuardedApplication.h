@@ -11,7 +11,9 @@
 // The application whose event delivery no failure leaves: a failure thrown
 // by a handler that caught nothing itself (a menu update, a timer, a paint)
 // is shown as the failure box, naming the window and the event, and the
-// event loop goes on with the next event.
+// event loop goes on with the next event. A machine out of memory there is
+// past that: the failure came through the toolkit's own code, which it may
+// have left half made, so the program says so on its error output and ends.
 //
 // Every user action (a press, a key, a menu command) that fails shows its
 // box, however often the user repeats it. A failure that comes again without

@@ -9,15 +9,25 @@
 
 #include <QApplication>
 #include "core/ModalDialogChannel.h"
+#include "core/OutOfMemory.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <new>
+
 void WidgetDialogService::showMessage(const QString& text, MessageKind)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
-    const HeldLeaveRequests held(box);
-    box.exec();
+    try {
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+        const HeldLeaveRequests held(box);
+        box.exec();
+    } catch (const std::bad_alloc&) {
+        // The box failed within the toolkit's own code (every handler run
+        // amid it catches its own failures), which it may have left half
+        // made.
+        OutOfMemory::endProgram();
+    }
 }
 
 void WidgetDialogService::runQuestion(Question kind)

@@ -3,6 +3,7 @@
 #include "app/widgets/GuardedApplication.h"
 #include "app/widgets/WidgetDialogService.h"
 #include "core/AppFolders.h"
+#include "core/OutOfMemory.h"
 #include "core/widgets/WidgetRecordListWindows.h"
 #include "persistence/FileTypes.h"
 #include "persistence/widgets/WidgetDesignFileChooser.h"
@@ -75,8 +76,7 @@ int main(int argc, char* argv[])
         RecordListWindows::install(nullptr);
         DesignFileChooser::install(nullptr);
         DialogService::install(nullptr);
-        std::fprintf(stderr, "HalvorenLT ran out of memory and has to close. Close other programs and start "
-                             "it again.\n");
+        std::fputs(OutOfMemory::closing, stderr);
         return 1;
     }
     return result;

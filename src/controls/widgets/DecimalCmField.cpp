@@ -4,9 +4,11 @@
 #include "controls/EntryText.h"
 #include "controls/HeldEntry.h"
 #include "core/DialogService.h"
+#include "core/OutOfMemory.h"
 
 #include <QKeyEvent>
 
+#include <new>
 #include <optional>
 
 DecimalCmField::DecimalCmField(QWidget* parent)
@@ -25,7 +27,14 @@ void DecimalCmField::blankOut()
 
 void DecimalCmField::value2Text()
 {
-    setText(EntryText::tenthsText(value));
+    const QString shown = EntryText::tenthsText(value);
+    try {
+        setText(shown);
+    } catch (const std::bad_alloc&) {
+        // The toolkit ran out of memory amid its own work on the text (its
+        // accessibility cache among it), which it leaves half made.
+        OutOfMemory::endProgram();
+    }
     textShowsValue = true;
 }
 

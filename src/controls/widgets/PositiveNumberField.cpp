@@ -3,8 +3,11 @@
 #include "controls/EntryKeys.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 
 #include <QKeyEvent>
+
+#include <new>
 
 PositiveNumberField::PositiveNumberField(bool takesPoint, QWidget* parent)
     : EntryLineEdit(parent)
@@ -15,7 +18,13 @@ PositiveNumberField::PositiveNumberField(bool takesPoint, QWidget* parent)
 
 void PositiveNumberField::showValueText(const QString& shown)
 {
-    setText(shown);
+    try {
+        setText(shown);
+    } catch (const std::bad_alloc&) {
+        // The toolkit ran out of memory amid its own work on the text (its
+        // accessibility cache among it), which it leaves half made.
+        OutOfMemory::endProgram();
+    }
     textShowsValue_ = true;
 }
 

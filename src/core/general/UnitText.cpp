@@ -7,6 +7,7 @@
 #include "core/RealToInt.h"
 
 #include <exception>
+#include <new>
 
 namespace GeneralMethods {
 
@@ -81,6 +82,9 @@ QString sFeetInch(double mm)
         if (mm < 1500)
             return format(inches, "###,##0.0") + InchMark;
         return feetAndInches(inches);
+    } catch (const std::bad_alloc&) {
+        // The machine, not the text, is at fault: the command tells it.
+        throw;
     } catch (const std::exception&) {
         FailureReporter::log(QStringLiteral("Exception - GeneralMethods.sFeetInch"));
         FailureReporter::show(FailureReporter::classMethodText(QStringLiteral("GeneralMethods"),
@@ -101,6 +105,9 @@ QString imperialTextFromMM(double mm)
         default:
             return QString();
         }
+    } catch (const std::bad_alloc&) {
+        // The machine, not the text, is at fault: the command tells it.
+        throw;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(QStringLiteral("GeneralMethods"),
                                                                  QStringLiteral("imperialTextFromMM")));
@@ -119,6 +126,9 @@ QString imperialTextFromMM2(double mm2)
         default:
             return QString();
         }
+    } catch (const std::bad_alloc&) {
+        // The machine, not the text, is at fault: the command tells it.
+        throw;
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::classMethodText(QStringLiteral("GeneralMethods"),
                                                                  QStringLiteral("imperialTextFromMM2")));

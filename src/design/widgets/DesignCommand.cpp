@@ -73,7 +73,7 @@ quint64 DesignCommand::refusalsSoFar()
     return refusals;
 }
 
-DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
+DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change, const DesignDoor::Shown& shown)
 {
     showOutcomes();
     // A press after a refused commit acts on the design put back no more.
@@ -87,9 +87,22 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
     HeldEntry::forget();
     DesignDoor::Outcome outcome;
     try {
-        outcome = DesignDoor::run(design, [&](const DesignWrite& write) {
+        const auto recorded = [&](const DesignWrite& write) {
             change(write);
             left = design.kayakCore->coreNowDeck;
+        };
+        outcome = DesignDoor::run(design, recorded, [&](const DesignDoor::Outcome& told) {
+            // A value the window held and no outcome told is told in a box
+            // of its own.
+            if (const QString held = HeldEntry::heldByTheWindow(); !held.isEmpty())
+                UpDownArrows::whenLetGo([held] { DialogService::instance().showMessage(held); });
+            HeldEntry::forget();
+            // The door's deck repair moved the deck after the change had
+            // drawn it: every window shows the deck the design keeps.
+            if (left && !told.refused() && !left->samePoints(design.kayakCore->coreNowDeck))
+                showEverywhere();
+            if (shown)
+                shown(told);
         });
     } catch (...) {
         // The door put back what the change did before it failed: every
@@ -98,15 +111,6 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change)
         showEverywhere();
         throw;
     }
-    // A value the window held and no outcome told is told in a box of its
-    // own.
-    if (const QString held = HeldEntry::heldByTheWindow(); !held.isEmpty())
-        UpDownArrows::whenLetGo([held] { DialogService::instance().showMessage(held); });
-    HeldEntry::forget();
-    // The door's deck repair moved the deck after the change had drawn it:
-    // every window shows the deck the design keeps.
-    if (left && !outcome.refused() && !left->samePoints(design.kayakCore->coreNowDeck))
-        showEverywhere();
     return outcome;
 }
 

@@ -11,8 +11,10 @@
 // arrow, and its box waits until the arrow is let go.
 namespace DesignCommand {
 
-// Runs the change as one command on the open design.
-DesignDoor::Outcome run(const DesignDoor::Change& change);
+// Runs the change as one command on the open design; what `shown` does once
+// the command is told (a window showing the design kept) is part of it, the
+// change undone should it fail.
+DesignDoor::Outcome run(const DesignDoor::Change& change, const DesignDoor::Shown& shown = {});
 // A design read from a file entering as one command: a refusal is told, with
 // the words that the file was not opened. True when the design entered.
 bool open(const DesignDoor::Change& read);

@@ -1,10 +1,12 @@
 #include "design/widgets/WindowHandlers.h"
 
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 #include "design/widgets/DesignCommand.h"
 
 
 #include <exception>
+#include <new>
 #include <utility>
 
 WindowHandlers::WindowHandlers(QString className)
@@ -89,6 +91,11 @@ void WindowHandlers::run(const Work& work, const Work& tell)
 {
     try {
         work();
+    } catch (const std::bad_alloc&) {
+        // The machine is at fault, not the control: the change the handler
+        // made is undone (the door put it back), and the box says so in the
+        // machine's words.
+        FailureReporter::show(OutOfMemory::commandTold());
     } catch (const std::exception&) {
         tell();
     }
@@ -99,8 +106,11 @@ WindowHandlers::Work WindowHandlers::command(const DesignDoor::Change& change) c
     return [this, &change] {
         if (beforeCommand)
             beforeCommand();
-        const DesignDoor::Outcome outcome = DesignCommand::run(change);
-        if (afterCommand)
-            afterCommand(outcome);
+        // The window's steps after the command (it shows the design kept)
+        // are part of it: should they fail, the change is undone.
+        DesignCommand::run(change, [this](const DesignDoor::Outcome& outcome) {
+            if (afterCommand)
+                afterCommand(outcome);
+        });
     };
 }

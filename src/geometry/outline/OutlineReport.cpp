@@ -40,7 +40,13 @@ Pass::~Pass()
     const int count = keptCount;
     kept.clear();
     keptCount = 0;
-    FailureReporter::show(count > 1 ? text + QString(" (%1 times)").arg(count) : text);
+    // Nothing may leave a destructor, least of all amid the unwinding of a
+    // failed pass: a box that cannot be made (no memory left for it) goes
+    // untold.
+    try {
+        FailureReporter::show(count > 1 ? text + QString(" (%1 times)").arg(count) : text);
+    } catch (...) {
+    }
 }
 
 }  // namespace OutlineReport

@@ -21,6 +21,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -238,3 +241,34 @@ TEST(GuardedApplication, ATimerFailingAgainIsShownAgainOnlyWhenItsWindowCanNoLon
 }
 
 #include "GuardedApplicationTest.moc"
+
+// A machine out of memory that no handler of the program caught came
+// through the toolkit's own delivery of the event, which it may have left
+// half made: the program says so in the machine's words on its error output
+// and ends, rather than run on over it (a failure box and the next event).
+TEST(GuardedApplication, OutOfMemoryPastEveryHandlerEndsTheProgramInTheMachinesWords)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto outOfMemory = [](bool byUser) {
+        SlowlyAnswered dialogs;
+        ProbeWindow window;
+        auto* button = new QPushButton(&window);
+        QObject::connect(button, &QPushButton::clicked, button, [] { throw std::bad_alloc(); });
+        auto* timer = new QTimer(&window);
+        timer->setInterval(std::chrono::hours(1));
+        QObject::connect(timer, &QTimer::timeout, timer, [] { throw std::bad_alloc(); });
+        window.show();
+        if (byUser) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            timer->start();
+            QTimerEvent event(timer->timerId());
+            QCoreApplication::sendEvent(timer, &event);
+        }
+        // Run on: a box, and the next event.
+        std::fprintf(stderr, "ran on past the failure; boxes: %s\n", boxes(dialogs).c_str());
+        std::exit(0);
+    };
+    EXPECT_EXIT(outOfMemory(true), testing::ExitedWithCode(1), "HalvorenLT ran out of memory and has to close");
+    EXPECT_EXIT(outOfMemory(false), testing::ExitedWithCode(1), "HalvorenLT ran out of memory and has to close");
+}

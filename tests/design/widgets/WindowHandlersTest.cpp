@@ -2,8 +2,10 @@
 #include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
+#include "core/OutOfMemory.h"
 #include "design/DesignDoor.h"
 #include "design/Kayak.h"
+#include "design/WriteReadCore.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -127,6 +130,69 @@ TEST_F(DesignCommands, AChangeThatFailsIsToldInTheFormItRanUnder)
     }
     EXPECT_EQ(dialogs.failures(), QStringList{QStringLiteral("Exception: winConstraint pbApply Action")});
     EXPECT_FALSE(DesignDoor::running());
+}
+
+// A handler out of memory is told in the machine's words, not as a failure
+// of its control, in every form; and a command whose change, or whose
+// window's steps once it was told (the window showing the design kept), ran
+// out of memory leaves the design as it was before it.
+TEST_F(DesignCommands, AHandlerOutOfMemoryIsToldInTheMachinesWordsAndKeepsNothing)
+{
+    Kayak& design = *app.Vorn;
+    // The tutor as the windows hold it: its figures made from the store.
+    design.deriveFromStore(fixtureWrite());
+    const int seamWidth = design.storedNow(WriteReadCore::iSeamMaxWth);
+    WriteReadCore::CopyParts before = design.kayakCore->keepNow();
+    const DesignDoor::Change widened = [&](const DesignWrite& write) {
+        design.kayakCore->nowInts(write).set2(WriteReadCore::iSeamMaxWth, seamWidth + 10);
+    };
+    const DesignDoor::Change failing = [&](const DesignWrite& write) {
+        widened(write);
+        throw std::bad_alloc();
+    };
+    for (const FailureForm& form : Forms) {
+        SCOPED_TRACE(form.name);
+        WindowHandlers handlers{QLatin1String(form.className)};
+        dialogs.messages.clear();
+        dialogs.boxes.clear();
+        {
+            const ExpectedFailureBoxes expected;
+            form.run(handlers, [] { throw std::bad_alloc(); });
+        }
+        EXPECT_EQ(dialogs.failures(), QStringList{OutOfMemory::commandTold()});
+    }
+    const struct {
+        const char* name;
+        DesignDoor::Change change;
+        bool stepsFail;
+    } commands[] = {{"the change", failing, false}, {"the window's steps after it", widened, true}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        WindowHandlers handlers{QStringLiteral("winBirdview")};
+        handlers.aroundCommands({}, [&](const DesignDoor::Outcome&) {
+            if (command.stepsFail)
+                throw std::bad_alloc();
+        });
+        dialogs.messages.clear();
+        dialogs.boxes.clear();
+        {
+            const ExpectedFailureBoxes expected;
+            handlers.commit(QStringLiteral("tfSeamMaxWth"), command.change);
+        }
+        EXPECT_EQ(dialogs.failures(), QStringList{OutOfMemory::commandTold()});
+        EXPECT_EQ(design.storedNow(WriteReadCore::iSeamMaxWth), seamWidth);
+        EXPECT_TRUE(design.kayakCore->nowEquals(before));
+        EXPECT_FALSE(DesignDoor::running());
+        // The next command, with memory to spare, is kept.
+        WindowHandlers{QStringLiteral("winBirdview")}.commit(QStringLiteral("tfSeamMaxWth"), widened);
+        EXPECT_EQ(design.storedNow(WriteReadCore::iSeamMaxWth), seamWidth + 10);
+        WindowHandlers{QStringLiteral("winBirdview")}.commit(
+            QStringLiteral("tfSeamMaxWth"), [&](const DesignWrite& write) {
+                design.kayakCore->nowInts(write).set2(WriteReadCore::iSeamMaxWth, seamWidth);
+            });
+        EXPECT_EQ(design.storedNow(WriteReadCore::iSeamMaxWth), seamWidth);
+        before = design.kayakCore->keepNow();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "core/OutOfMemory.h"
+
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+const QString tail = QStringLiteral(": the computer has no memory left for it. Close other programs and try again.");
+
+}  // namespace
+
+QString OutOfMemory::told(const QString& what)
+{
+    return what + tail;
+}
+
+bool OutOfMemory::isTold(const QString& text)
+{
+    return text.endsWith(tail);
+}
+
+QString OutOfMemory::commandTold()
+{
+    return told(QStringLiteral("This cannot be done"));
+}
+
+QString OutOfMemory::windowTold()
+{
+    return told(QStringLiteral("The window cannot be opened"));
+}
+
+bool OutOfMemory::handlingOne() noexcept
+{
+    const std::exception_ptr handled = std::current_exception();
+    if (!handled)
+        return false;
+    try {
+        std::rethrow_exception(handled);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+void OutOfMemory::endProgram() noexcept
+{
+    // A plain write: a stream or a box would allocate.
+    const char* left = closing;
+    std::size_t size = sizeof(closing) - 1;
+    while (size > 0) {
+        const ssize_t written = ::write(STDERR_FILENO, left, size);
+        if (written <= 0)
+            break;
+        left += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    std::_Exit(EXIT_FAILURE);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The machine, neither the design nor the program, at fault: the memory ran
+// out. Every place that tells it tells it in these words.
+class OutOfMemory {
+public:
+    // "WHAT: the computer has no memory left for it. Close other programs and
+    // try again."
+    static QString told(const QString& what);
+    // Whether the text tells it so.
+    static bool isTold(const QString& text);
+    // What a window's handler that ran out of memory tells ("This cannot be
+    // done: ..."), the change it made undone, and a window that could not
+    // be made ("The window cannot be opened: ...").
+    static QString commandTold();
+    static QString windowTold();
+
+    // Whether the failure being handled (inside a catch) is the machine's
+    // want of memory.
+    static bool handlingOne() noexcept;
+
+    // What the program says as it closes for want of memory.
+    static constexpr char closing[] =
+        "HalvorenLT ran out of memory and has to close. Close other programs and start it again.\n";
+    // A failure out of Qt's own code (the toolkit runs on where it failed, its
+    // state half made) leaves the program nothing it can safely go on with:
+    // this says so on the error output, allocating nothing, and ends the
+    // process.
+    [[noreturn]] static void endProgram() noexcept;
+};
