@@ -54,6 +54,29 @@ TEST(StationLimits, TheWaterlineEndsKeepClearOfTheStationsInsideIt)
                              "270 cm."));
 }
 
+// Each station inside the waterline the nearest in turn: the entry keeps
+// 10 mm before the greatest draft's, the widest waterline's and the greatest
+// area's; the leave 10 mm past the first two and 20 mm past the area's.
+TEST(StationLimits, EachStationInsideTheWaterlineSetsTheLimitWhenItIsTheNearest)
+{
+    const struct {
+        int draft, waterline, area;
+        int enter, leave;
+    } rows[] = {
+        {2500, 3000, 3200, 2490, 3220},
+        {3000, 2400, 3200, 2390, 3220},
+        {3000, 3100, 2300, 2290, 3110},
+        {3500, 3000, 3200, 2990, 3510},
+        {2800, 3600, 3000, 2790, 3610},
+    };
+    for (const auto& r : rows) {
+        const auto stored = tutorWith({{W::iRockLocMaxDrft, r.draft}, {W::iWtrLnLocMaxWth, r.waterline},
+                                       {W::iCA_LocMaxArea, r.area}, {W::iSeamLocMaxWth, r.area}});
+        EXPECT_EQ(StationLimits::range(Station::Enter, stored).most.value, r.enter) << r.draft << " " << r.area;
+        EXPECT_EQ(StationLimits::range(Station::Leave, stored).least.value, r.leave) << r.draft << " " << r.area;
+    }
+}
+
 // A value held at a limit another station sets is told, with the value
 // typed and the station; one inside the range or held at the field's own
 // limit tells nothing.
