@@ -1,5 +1,6 @@
-// The profile window's entry and leave holds, 10 mm clear of the three
-// shape stations, each station the nearest in turn; and its centre
+// The profile window's entry and leave holds, clear of the three shape
+// stations (10 mm, the leave 20 mm past the greatest area's), each station
+// the nearest in turn; and its centre
 // read-outs, whole centimetres and their imperial twins in both forms.
 
 #include "SideviewFixture.h"
@@ -106,12 +107,11 @@ TEST_F(SideviewHolds, EnterAndLeaveKeepTenMillimetresClearOfTheShapeStations)
             expectKept();
         }
     }
-    // Each station in turn the largest (the area's, held past, is moved to
-    // the waterline's middle by the consistency rule).
+    // The rocker's and the waterline's stations each the largest in turn,
+    // held 10 mm past.
     const Row leaveRows[] = {
         {"the rocker's station the largest", 4000, 2700, 2700},
         {"the waterline's station the largest", 2700, 3600, 2700},
-        {"the area's station the largest", 2700, 2700, 3500},
         {"two stations the largest", 3600, 3600, 2700},
     };
     for (const Row& row : leaveRows) {
@@ -127,11 +127,6 @@ TEST_F(SideviewHolds, EnterAndLeaveKeepTenMillimetresClearOfTheShapeStations)
             {largest + 20, largest + 20},
         };
         for (const auto& l : leaves) {
-            // A leave 20 mm past the greatest area's station leaves that
-            // station where it is, 20 mm from the waterline's end: a hull
-            // the design door refuses.
-            if (row.area == largest && l.typedMM > largest + 10)
-                continue;
             SCOPED_TRACE("leave typed " + std::to_string(l.typedMM) + " mm");
             stations(row.rocker, row.waterline, row.area);
             open();
@@ -141,6 +136,23 @@ TEST_F(SideviewHolds, EnterAndLeaveKeepTenMillimetresClearOfTheShapeStations)
             EXPECT_EQ(w->tfEnter->maxAllow, l.kept - 200);
             expectKept();
         }
+    }
+    // The greatest area's station the largest: a leave typed at or short of
+    // it is held 20 mm past it, as the consistency rule would otherwise move
+    // that station; the hold is told with the value typed, and this hull,
+    // its waterline ending 20 mm past the area, is refused whole.
+    for (const int typedMM : {3500, 3000, 3510}) {
+        SCOPED_TRACE("leave typed " + std::to_string(typedMM) + " mm past the area's station 3500 mm");
+        stations(2700, 2700, 3500);
+        open();
+        ASSERT_TRUE(typeAndLeave(w->tfLeave, QString::number(typedMM / 10)));
+        ASSERT_FALSE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(dialogs.messages.join(QLatin1Char(' '))
+                        .contains(QStringLiteral("The field held the %1 cm typed to 352 cm").arg(typedMM / 10)))
+            << dialogs.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(store.get2(WriteReadCore::iLeave), leave0);
+        EXPECT_EQ(store.get2(WriteReadCore::iCA_LocMaxArea), 3500);
+        dialogs.messages.clear();
     }
 }
 
