@@ -13,6 +13,7 @@
 #include <optional>
 
 class Kayak;
+class ReadingRecords;
 class StationPolygonCache;
 struct DesignFileContent;
 
@@ -73,10 +74,14 @@ public:
     // design door.
     using Placing = std::function<void(Kayak& scratch)>;
 
-    // The station polygons are built through `kept` when given.
-    static Verdict judge(const Placing& place, StationPolygonCache* kept = nullptr);
+    // The station polygons are built through `kept` when given; `records`,
+    // when given, holds the records of the scratch design's readings once
+    // it is judged, in place of what it held.
+    static Verdict judge(const Placing& place, StationPolygonCache* kept = nullptr,
+                         ReadingRecords* records = nullptr);
     // A design file's content, placed as the reader places it.
-    static Verdict judge(const DesignFileContent& content, StationPolygonCache* kept = nullptr);
+    static Verdict judge(const DesignFileContent& content, StationPolygonCache* kept = nullptr,
+                         ReadingRecords* records = nullptr);
     // A kept copy of a design, placed as it was held.
     static Verdict judge(const WriteReadCore::CopyParts& copy);
     // Create's new design of that length (mm), width class and displacement

@@ -3,6 +3,7 @@
 #include "core/StationPool.h"
 #include "core/general/ExponentTrig.h"
 #include "core/math/Angles.h"
+#include "geometry/ReadingRecords.h"
 
 #include <algorithm>
 #include <bit>
@@ -127,6 +128,13 @@ QuarterArcReadings::~QuarterArcReadings()
         if (twin)
             twinCount.fetch_sub(1, std::memory_order_relaxed);
     }
+}
+
+void QuarterArcReadings::lendRecordsTo(ReadingRecords& records) const
+{
+    records.add(stations);
+    records.add(shares);
+    records.add(valueLevelShares);
 }
 
 int QuarterArcReadings::twinsAlive()

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class ReadingRecords;
+
 // What one quarter arc gave at whole-millimetre stations, kept between reads.
 // A hull line is read at the same stations over and over (every section,
 // every slice of the displacement, every millimetre of the deck repair) while
@@ -65,6 +67,9 @@ public:
     // station of an arc, such as the displacement, reads them so.
     void readStations(const QuarterArc& arc, long long first, long long last, double tolerance, int maxEvaluations,
                       double tStart = 0.0);
+    // Holds the records these readings hold (not their twins, which hold
+    // the same) in `records`, for as long as it holds them.
+    void lendRecordsTo(ReadingRecords& records) const;
     // How many twins all readings hold now, for every pool thread.
     static int twinsAlive();
     // How many records of a bisection's stations some reading holds now, on
