@@ -17,9 +17,15 @@
 
 namespace {
 
+// A design's curves: the plan view's four quarter arcs, the profile's four
+// and the curve of areas' two, each read through readings of its own.
+constexpr int kReadingsOfADesign = 10;
+
 // A design opened, computed and edited through the door twice (each edit
-// judged on a scratch design of its own), then let go.
-void aDesignEditedAndLetGo(const char* design, int by)
+// judged on a scratch design of its own), then let go. While it lives it
+// holds the records of its own readings and of those its last judgement
+// read, no more.
+void aDesignEditedAndLetGo(const char* design, int by, int before)
 {
     Kayak kayak(Kayak::Memory::None);
     DesignSet::apply(kayak, DesignSet::named(design));
@@ -31,6 +37,7 @@ void aDesignEditedAndLetGo(const char* design, int by)
             kayak.UM->UpdateIfNecessary(QStringLiteral("allXS"));
         });
         EXPECT_EQ(outcome.refusal, QString()) << design;
+        EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + 2 * kReadingsOfADesign) << design;
     }
     EXPECT_GT(QuarterArcReadings::stationRecordsAlive(), 0) << design;
 }
@@ -46,7 +53,7 @@ TEST(ReadingRecordsGoWithTheirDesign, NoRecordOfADesignsReadingsOutlivesIt)
         int by = 10;
         for (const char* design : {"hollow side, keel end width 10", "short 4000, Bezier side, Bezier deck",
                                    "long 6000, old Bezier side code 4, arch deck, keel and seam widths"}) {
-            aDesignEditedAndLetGo(design, by++);
+            aDesignEditedAndLetGo(design, by++, before);
             EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before) << design << ", " << threads << " threads";
         }
     }
