@@ -342,12 +342,14 @@ DesignGate::Verdict DesignGate::judge(const WriteReadCore::CopyParts& copy)
 }
 
 DesignGate::Verdict DesignGate::judgeNew(const QString& name, const QString& note, int length, int widthClass,
-                                         int displacement)
+                                         int displacement, ReadingRecords* records)
 {
-    return judge([&](Kayak& scratch) {
-        const DesignWrite::Held write(scratch);
-        scratch.kayakCore->beginCore(write, name, note, length, widthClass, displacement);
-    });
+    return judge(
+        [&](Kayak& scratch) {
+            const DesignWrite::Held write(scratch);
+            scratch.kayakCore->beginCore(write, name, note, length, widthClass, displacement);
+        },
+        nullptr, records);
 }
 
 std::optional<double> DesignGate::midshipCoefficient(int maxArea, int waterlineWidth, int draft)

@@ -85,8 +85,9 @@ public:
     // A kept copy of a design, placed as it was held.
     static Verdict judge(const WriteReadCore::CopyParts& copy);
     // Create's new design of that length (mm), width class and displacement
-    // (cm³).
-    static Verdict judgeNew(const QString& name, const QString& note, int length, int widthClass, int displacement);
+    // (cm³); `records` as above.
+    static Verdict judgeNew(const QString& name, const QString& note, int length, int widthClass, int displacement,
+                            ReadingRecords* records = nullptr);
 
     // The midship section coefficient the particulars show: the greatest
     // section's area over the box of the waterline beam and the draft; no
