@@ -36,6 +36,24 @@ static_assert(StationPool::kMostSeats >= 2 * kMostThreads);
 
 std::atomic<int> chosen{0};
 
+// How long a thread with no station left looks for what it waits for (the
+// next pass's handing, the last station another thread runs) before it
+// sleeps: a few microseconds, about a station's time, within which the
+// passes of one computation follow one another on free cores. No longer: a
+// thread that looked on would spend a busy machine's cores on nothing and
+// take them from the threads with work, the calling thread among them.
+constexpr int kLooksBeforeSleeping = 300;
+
+// A moment's rest in a loop that looks for another thread's work.
+inline void restAMoment()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 // A process forked from this one has none of the pool's threads, though its
 // copy of the pool still counts them and may hold a lock one of them held:
 // its passes run in turn on the calling thread.
@@ -204,12 +222,8 @@ struct Pass {
     bool runStations(int home, Worker* self, std::uint64_t handing);
 };
 
-// How long a worker through with its part looks for the next pass before it
-// sleeps: not at all. A worker that looked on after each pass would spend a
-// busy machine's cores on nothing and take them from the threads with work,
-// the calling thread among them; a worker woken for a pass that has ended
-// finds its handing taken back, and the calling thread runs every station
-// no worker has taken.
+// A worker woken for a pass that has ended finds its handing taken back,
+// and the calling thread runs every station no worker has taken.
 //
 // One of the pool's threads and what passes hand it. Its thread is made for
 // the first pass that hands it work and lives as long as the program, never
@@ -366,6 +380,10 @@ void runWorker(Worker& self)
     std::uint64_t seen = 0;
     for (;;) {
         std::uint64_t now = self.now.load(std::memory_order_acquire);
+        for (int look = 0; Worker::handingOf(now) == seen && look < kLooksBeforeSleeping; ++look) {
+            restAMoment();
+            now = self.now.load(std::memory_order_acquire);
+        }
         if (Worker::handingOf(now) == seen) {
             // Asleep is set before the state is read again, and a pass
             // hands before it reads asleep: one of the two sees the other's,
@@ -459,7 +477,15 @@ void takeBack(Worker& worker, std::uint64_t handing)
                 return;
             break;
         case Worker::Running: {
-            // The worker runs a station: sleep until it has left it.
+            // The worker runs a station: look a moment, then sleep until it
+            // has left it.
+            for (int look = 0; look < kLooksBeforeSleeping; ++look) {
+                restAMoment();
+                if (worker.now.load(std::memory_order_acquire) != now)
+                    break;
+            }
+            if (worker.now.load(std::memory_order_acquire) != now)
+                break;
             std::unique_lock<std::mutex> lock(worker.mutex);
             worker.awaited.store(true);
             worker.left.wait(lock, [&] { return worker.now.load() != Worker::word(handing, Worker::Running); });

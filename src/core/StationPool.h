@@ -55,8 +55,9 @@ public:
     // What a reader keeps for each pool thread it may keep by seat.
     static int seat();
     // How many of the pool's workers sleep on their condition, and how many
-    // have a thread: once a pass has ended, every worker sleeps until the
-    // next hands it work, and spends no core looking for it.
+    // have a thread: a few microseconds after a pass has ended, every worker
+    // sleeps until the next hands it work, and spends no core looking for
+    // it.
     static int workersAsleep();
     static int workersMade();
     // Run by every worker where it holds no station (as it wakes for a

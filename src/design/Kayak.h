@@ -65,9 +65,9 @@ public:
     // (DesignEditJudge), for the next judgement to take those it reaches
     // unchanged.
     StationPolygonCache judgedPolygons;
-    // The records of the curves' readings that judgement worked out on its
-    // scratch design, which this design reads next with the same inputs;
-    // they go with the design.
+    // The records of the curves' readings the last two judgements worked out
+    // on their scratch designs, which this design reads next with the same
+    // inputs; they go with the design.
     ReadingRecords judgedReadings;
 
 private:

@@ -10,6 +10,7 @@ void ReadingRecords::add(std::shared_ptr<const void> record)
 
 void ReadingRecords::replaceWith(ReadingRecords&& other)
 {
+    before.swap(held);
     held.swap(other.held);
     other.held.clear();
 }
@@ -17,4 +18,5 @@ void ReadingRecords::replaceWith(ReadingRecords&& other)
 void ReadingRecords::clear()
 {
     held.clear();
+    before.clear();
 }

@@ -21,15 +21,15 @@ namespace {
 // and the curve of areas' two, each read through readings of its own.
 constexpr int kReadingsOfADesign = 10;
 
-// A design opened, computed and edited through the door twice (each edit
+// A design opened, computed and edited through the door four times (each edit
 // judged on a scratch design of its own), then let go. While it lives it
-// holds the records of its own readings and of those its last judgement
-// read, no more.
+// holds the records of its own readings and of those its last two
+// judgements read, no more.
 void aDesignEditedAndLetGo(const char* design, int by, int before)
 {
     Kayak kayak(Kayak::Memory::None);
     DesignSet::apply(kayak, DesignSet::named(design));
-    for (const int step : {by, -by}) {
+    for (const int step : {by, -by, by, -by}) {
         const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
             auto store = kayak.kayakCore->nowInts(write);
             store.set2(DesignStore::iSeamMaxWth, store.get2(DesignStore::iSeamMaxWth) + step);
@@ -37,7 +37,7 @@ void aDesignEditedAndLetGo(const char* design, int by, int before)
             kayak.UM->UpdateIfNecessary(QStringLiteral("allXS"));
         });
         EXPECT_EQ(outcome.refusal, QString()) << design;
-        EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + 2 * kReadingsOfADesign) << design;
+        EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + 3 * kReadingsOfADesign) << design;
     }
     EXPECT_GT(QuarterArcReadings::stationRecordsAlive(), 0) << design;
 }
