@@ -11,6 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 
 // An edit of a design window's field that the design takes: the seam's
@@ -146,3 +149,47 @@ BENCHMARK(BM_JudgeEditsInTurnOfTheTutorByFamily)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+namespace {
+
+// The resident memory of the process, MB.
+double residentMB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+// A session of fresh designs: each run makes a design of a length of its
+// own with Create (fresh curves, whose readings no design before held),
+// edits it once through the door and lets it go. What the session keeps
+// once its designs are gone is the resident memory it grew by, MB.
+static void BM_FreshDesignsEditedAndLetGo(benchmark::State& state)
+{
+    const double before = residentMB();
+    int n = 0;
+    for (auto _ : state) {
+        Kayak kayak(Kayak::Memory::None);
+        const QString refusal = StartDesign::createNew(kayak, QStringLiteral("Fresh"), QString(),
+                                                       4500 + 7 * (n++ % 400), StartDesign::Average, 150000);
+        if (!refusal.isEmpty()) {
+            state.SkipWithError(qPrintable(refusal));
+            return;
+        }
+        const DesignDoor::Outcome outcome =
+            DesignDoor::run(kayak, [&](const DesignWrite& write) { widenTheSeam(kayak, write, 10); });
+        if (outcome.refused()) {
+            state.SkipWithError(qPrintable(outcome.refusal));
+            return;
+        }
+    }
+    state.counters["grew_MB"] = residentMB() - before;
+}
+BENCHMARK(BM_FreshDesignsEditedAndLetGo)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();

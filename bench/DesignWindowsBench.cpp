@@ -12,6 +12,7 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "core/PixelFont.h"
+#include "core/StationPool.h"
 #include "core/Pref.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
@@ -28,6 +29,14 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <pthread.h>
+#include <sched.h>
 
 namespace {
 
@@ -162,6 +171,66 @@ void typedLengthOfCreate8000WithPlanOpen(benchmark::State& state)
     readyTutor(app);
 }
 BENCHMARK(typedLengthOfCreate8000WithPlanOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A busy machine: one thread spinning on each core the program may run on
+// (those the pool's threads run on), for as long as it lives.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+            return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (!CPU_ISSET(cpu, &allowed))
+                continue;
+            spinners.emplace_back([this, cpu] {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(cpu, &one);
+                pthread_setaffinity_np(pthread_self(), sizeof(one), &one);
+                unsigned long n = 0;
+                while (!stop.load(std::memory_order_relaxed))
+                    benchmark::DoNotOptimize(++n);
+            });
+        }
+    }
+    ~BusyCores()
+    {
+        stop = true;
+        for (std::thread& t : spinners)
+            t.join();
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> spinners;
+};
+
+// A typed length on Create's longest hull while every core the program may
+// run on is kept busy by another thread: at the pool's default threads (0)
+// and at one, side by side in one run. Run it pinned to a few cores
+// (taskset -c 0-3): the pool takes as many threads as the cores it may use.
+void typedLengthOfCreate8000OnBusyCores(benchmark::State& state)
+{
+    App& app = application();
+    StationPool::setThreads(static_cast<int>(state.range(0)));
+    if (createLongest(state, *app.Vorn)) {
+        const BusyCores busy;
+        typeLengths(state, "799", "800");
+    }
+    StationPool::setThreads(0);
+    readyTutor(app);
+}
+BENCHMARK(typedLengthOfCreate8000OnBusyCores)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -34,9 +34,15 @@ namespace {
 constexpr int kMostThreads = 64;
 static_assert(StationPool::kMostSeats >= 2 * kMostThreads);
 
-// How long the calling thread looks for the pass's last workers before it
-// sleeps: about 50 microseconds, a few of the pass's stations.
-constexpr int kLooksBeforeSleeping = 2000;
+std::atomic<int> chosen{0};
+
+// How long a thread with no station left looks for what it waits for (the
+// next pass's handing, the last station another thread runs) before it
+// sleeps: a few microseconds, about a station's time, within which the
+// passes of one computation follow one another on free cores. No longer: a
+// thread that looked on would spend a busy machine's cores on nothing and
+// take them from the threads with work, the calling thread among them.
+constexpr int kLooksBeforeSleeping = 300;
 
 // A moment's rest in a loop that looks for another thread's work.
 inline void restAMoment()
@@ -47,8 +53,6 @@ inline void restAMoment()
     asm volatile("yield");
 #endif
 }
-
-std::atomic<int> chosen{0};
 
 // A process forked from this one has none of the pool's threads, though its
 // copy of the pool still counts them and may hold a lock one of them held:
@@ -168,15 +172,18 @@ Holder::~Holder()
     DialogService::installForThisThread(previous);
 }
 
+struct Worker;
+void leaveRunning(Worker& self, std::uint64_t word);
+
 // One spread pass: the stations, in one stretch of neighbours for each
-// thread, handed out in runs from the bow end of each stretch, each run a
-// share of what is left of it, so that the runs grow shorter as the
-// stretch empties, down to one station; a thread done with its own stretch
-// takes runs from the others', so a thread the machine sets aside or that
-// starts late holds up the pass by little more than a station.
+// thread, taken one station at a time from the bow end of each stretch; a
+// thread done with its own stretch takes stations from the others'. A
+// thread holds no station but the one it runs, so a thread the machine sets
+// aside holds up the pass by no more than that station: the calling thread
+// and the threads still running take the rest.
 struct Pass {
-    // Its own cache line, so that threads taking runs of their own stretch
-    // do not slow one another.
+    // Its own cache line, so that threads taking stations of their own
+    // stretch do not slow one another.
     struct alignas(64) Stretch {
         std::atomic<int> next{0};
         int end = 0;
@@ -197,11 +204,6 @@ struct Pass {
     std::atomic<bool> anything{false};
     std::unique_ptr<Stretch[]> stretches;
     int stretchCount = 1;
-    std::mutex mutex;
-    std::condition_variable allDone;
-    // Counted under the mutex; read without it by the calling thread while
-    // it waits a moment before sleeping.
-    std::atomic<int> finished{0};
 
     void share(int threads)
     {
@@ -213,68 +215,16 @@ struct Pass {
         }
     }
 
-    // The first station of the next run of the stretch and the end of that
-    // run; first at or past the stretch's end when none is left.
-    static int takeRun(Stretch& stretch, int& end)
-    {
-        int first = stretch.next.load(std::memory_order_relaxed);
-        for (;;) {
-            if (first >= stretch.end)
-                return first;
-            // An eighth of what is left: few runs while the stretch is long,
-            // single stations at its end.
-            const int size = std::max(1, (stretch.end - first) / 8);
-            if (stretch.next.compare_exchange_weak(first, first + size, std::memory_order_relaxed)) {
-                end = first + size;
-                return first;
-            }
-        }
-    }
-
-    void runStations(int home)
-    {
-        // What every station reads of the pass is read once into this
-        // thread's own frame: the pass lies in the calling thread's, beside
-        // what it writes as it runs its own stations.
-        const std::function<void(int)>& each = *work;
-        Station* const all = stations.data();
-        Stretch* const parts = stretches.get();
-        const int shared = stretchCount;
-        const int failedAt = failedFirst;
-        const InWork marked;
-        Holder holder;
-        holder.anything = &anything;
-        for (int k = 0; k < shared; ++k) {
-            Stretch& stretch = parts[(home + k) % shared];
-            const int stretchEnd = stretch.end;
-            int end = 0;
-            for (int first = takeRun(stretch, end); first < stretchEnd; first = takeRun(stretch, end)) {
-                for (int i = first; i < end; ++i) {
-                    // A station whose first part failed has no second.
-                    if (i == failedAt || i > firstFailed.load(std::memory_order_relaxed))
-                        continue;
-                    holder.station = &all[i];
-                    try {
-                        each(i);
-                    } catch (...) {
-                        int before = firstFailed.load(std::memory_order_relaxed);
-                        while (i < before && !firstFailed.compare_exchange_weak(before, i, std::memory_order_relaxed)) {
-                        }
-                        if (i < before)
-                            holder.fail(std::current_exception());
-                    }
-                }
-            }
-        }
-    }
+    // Runs stations until none is left, from the home stretch on. A worker
+    // (self, running the pass's handing `handing`) is between stations
+    // after each, where the calling thread may take its handing back: it
+    // then returns false and touches the pass no more.
+    bool runStations(int home, Worker* self, std::uint64_t handing);
 };
 
-// How long a worker through with its part looks for the next pass before it
-// sleeps: about as long as the calling thread looks for the workers, so that
-// the passes of one computation, which follow one another within a few
-// stations' time, find their workers awake.
-constexpr int kLooksBeforeWorkerSleeps = 2000;
-
+// A worker woken for a pass that has ended finds its handing taken back,
+// and the calling thread runs every station no worker has taken.
+//
 // One of the pool's threads and what passes hand it. Its thread is made for
 // the first pass that hands it work and lives as long as the program, never
 // joined: the pool is never taken down, so that a thread still on its way
@@ -282,13 +232,15 @@ constexpr int kLooksBeforeWorkerSleeps = 2000;
 //
 // A pass claims a worker that is free, hands it the pass and wakes it; once
 // through the stations it takes back its handing from a worker that has not
-// begun it, and waits only for one that has. A worker that wakes late finds
-// its handing taken back and leaves it alone, whether its pass has ended or
-// another pass has handed the worker its own since (the worker then runs
-// that one). Each handing is numbered, so that a pass takes back only its
-// own: the worker's state and the number of its last handing are one word.
+// begun it or is between two stations, and waits only for one that runs a
+// station. A worker that wakes late or comes back from between stations
+// finds its handing taken back and leaves the pass alone, whether it has
+// ended or another pass has handed the worker its own since (the worker
+// then runs that one). Each handing is numbered, so that a pass takes back
+// only its own: the worker's state and the number of its last handing are
+// one word.
 struct alignas(64) Worker {
-    enum State : std::uint64_t { Free, Claimed, Handed, Running, TakenBack };
+    enum State : std::uint64_t { Free, Claimed, Handed, Running, Between, TakenBack };
     static constexpr int kStateBits = 3;
     static std::uint64_t word(std::uint64_t handing, State state) { return handing << kStateBits | state; }
     static State stateOf(std::uint64_t w) { return static_cast<State>(w & ((1u << kStateBits) - 1)); }
@@ -296,16 +248,93 @@ struct alignas(64) Worker {
 
     // Free or TakenBack: any pass may claim it. Claimed: the claiming pass
     // alone writes `pass` and `made`. Handed: the worker may begin. Running:
-    // the worker runs its part; the pass waits for it.
+    // the worker runs a station; the pass waits for it. Between: the worker
+    // holds no station; the pass may take its handing back.
     std::atomic<std::uint64_t> now{word(0, Free)};
     std::atomic<bool> asleep{false};
+    // Set while the calling thread of the worker's pass waits for it to
+    // leave a station.
+    std::atomic<bool> awaited{false};
     Pass* pass = nullptr;
     bool made = false;
     // From 1, the worker's for its life.
     int seat = 0;
     std::mutex mutex;
+    // The worker sleeps on `wake`; the calling thread waits on `left`.
     std::condition_variable wake;
+    std::condition_variable left;
 };
+
+// Workers asleep on their condition, and those whose threads are made.
+std::atomic<int> sleeping{0};
+std::atomic<int> madeWorkers{0};
+// Run by a worker where it holds no station, for the tests.
+std::atomic<void (*)(int)> pauseForTests{nullptr};
+
+void pauseHere(int seat)
+{
+    if (void (*const pause)(int) = pauseForTests.load(std::memory_order_acquire))
+        pause(seat);
+}
+
+// The worker leaves the station it ran (for Between or Free) and tells the
+// pass's calling thread if it waits: the worker is never taken down, the
+// pass may end as soon as the word is stored.
+void leaveRunning(Worker& self, std::uint64_t word)
+{
+    // Stored, then read whether awaited; the calling thread sets awaited,
+    // then reads the state: one of the two sees the other's.
+    self.now.store(word);
+    if (self.awaited.load()) {
+        const std::lock_guard<std::mutex> lock(self.mutex);
+        self.left.notify_all();
+    }
+}
+
+bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
+{
+    // What every station reads of the pass is read once into this thread's
+    // own frame: the pass lies in the calling thread's, beside what it
+    // writes as it runs its own stations.
+    const std::function<void(int)>& each = *work;
+    Station* const all = stations.data();
+    Stretch* const parts = stretches.get();
+    const int shared = stretchCount;
+    const int failedAt = failedFirst;
+    std::atomic<int>& failedFrom = firstFailed;
+    const InWork marked;
+    Holder holder;
+    holder.anything = &anything;
+    for (int k = 0; k < shared; ++k) {
+        Stretch& stretch = parts[(home + k) % shared];
+        const int stretchEnd = stretch.end;
+        for (int i = stretch.next.fetch_add(1, std::memory_order_relaxed); i < stretchEnd;
+             i = stretch.next.fetch_add(1, std::memory_order_relaxed)) {
+            // A station whose first part failed has no second.
+            if (i == failedAt || i > failedFrom.load(std::memory_order_relaxed))
+                continue;
+            holder.station = &all[i];
+            try {
+                each(i);
+            } catch (...) {
+                int before = failedFrom.load(std::memory_order_relaxed);
+                while (i < before && !failedFrom.compare_exchange_weak(before, i, std::memory_order_relaxed)) {
+                }
+                if (i < before)
+                    holder.fail(std::current_exception());
+            }
+            if (self) {
+                leaveRunning(*self, Worker::word(handing, Worker::Between));
+                pauseHere(self->seat);
+                std::uint64_t between = Worker::word(handing, Worker::Between);
+                if (!self->now.compare_exchange_strong(between, Worker::word(handing, Worker::Running),
+                                                       std::memory_order_acq_rel))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
 
 // The pool's workers, never taken down: a worker may sleep on its own
 // condition while the program's statics are destroyed.
@@ -347,10 +376,11 @@ Workers& workers()
 
 void runWorker(Worker& self)
 {
+    madeWorkers.fetch_add(1);
     std::uint64_t seen = 0;
     for (;;) {
         std::uint64_t now = self.now.load(std::memory_order_acquire);
-        for (int look = 0; Worker::handingOf(now) == seen && look < kLooksBeforeWorkerSleeps; ++look) {
+        for (int look = 0; Worker::handingOf(now) == seen && look < kLooksBeforeSleeping; ++look) {
             restAMoment();
             now = self.now.load(std::memory_order_acquire);
         }
@@ -361,13 +391,17 @@ void runWorker(Worker& self)
             // the worker holds until it waits.
             std::unique_lock<std::mutex> lock(self.mutex);
             self.asleep.store(true);
+            sleeping.fetch_add(1);
             while (Worker::handingOf(now = self.now.load()) == seen)
                 self.wake.wait(lock);
+            sleeping.fetch_sub(1);
             self.asleep.store(false, std::memory_order_relaxed);
         }
         seen = Worker::handingOf(now);
-        if (Worker::stateOf(now) != Worker::Handed ||
-            !self.now.compare_exchange_strong(now, Worker::word(seen, Worker::Running), std::memory_order_acq_rel))
+        if (Worker::stateOf(now) != Worker::Handed)
+            continue;
+        pauseHere(self.seat);
+        if (!self.now.compare_exchange_strong(now, Worker::word(seen, Worker::Running), std::memory_order_acq_rel))
             continue;
         // The pass is read only once the worker has begun: until then the
         // pass may take its handing back and end.
@@ -375,16 +409,13 @@ void runWorker(Worker& self)
         working = true;
         seatNow = self.seat;
         // The seats beyond the pass's threads share the stretches in turn.
-        pass->runStations(1 + (self.seat - 1) % std::max(1, pass->stretchCount - 1));
+        const bool through = pass->runStations(1 + (self.seat - 1) % std::max(1, pass->stretchCount - 1), &self, seen);
         working = false;
         seatNow = 0;
-        // Free before the pass is told, so that the pass after it, which
-        // may begin as soon as it is told, finds the worker free.
-        self.now.store(Worker::word(seen, Worker::Free), std::memory_order_release);
-        const std::lock_guard<std::mutex> done(pass->mutex);
-        pass->finished.fetch_add(1, std::memory_order_release);
-        // Told under the lock: the pass may end as soon as it is released.
-        pass->allDone.notify_all();
+        // Through the stations, the worker is free; one whose handing was
+        // taken back between two stations already is.
+        if (through)
+            leaveRunning(self, Worker::word(seen, Worker::Free));
     }
 }
 
@@ -428,14 +459,43 @@ std::uint64_t hand(Worker& worker, Pass& pass, bool& unmade)
     return handing;
 }
 
-// Once the pass's caller is through the stations: whether the worker began
-// the pass's handing, and so is to be waited for. One that has not begun it
-// never will.
-bool began(Worker& worker, std::uint64_t handing)
+// Once the pass's caller is through the stations: takes the handing back
+// from a worker that has not begun it or holds no station, waits for one
+// that runs a station to leave it. After this the worker touches the pass
+// no more.
+void takeBack(Worker& worker, std::uint64_t handing)
 {
-    std::uint64_t handed = Worker::word(handing, Worker::Handed);
-    return !worker.now.compare_exchange_strong(handed, Worker::word(handing, Worker::TakenBack),
-                                               std::memory_order_acq_rel);
+    for (;;) {
+        std::uint64_t now = worker.now.load(std::memory_order_acquire);
+        if (Worker::handingOf(now) != handing)
+            return;
+        switch (Worker::stateOf(now)) {
+        case Worker::Handed:
+        case Worker::Between:
+            if (worker.now.compare_exchange_strong(now, Worker::word(handing, Worker::TakenBack),
+                                                   std::memory_order_acq_rel))
+                return;
+            break;
+        case Worker::Running: {
+            // The worker runs a station: look a moment, then sleep until it
+            // has left it.
+            for (int look = 0; look < kLooksBeforeSleeping; ++look) {
+                restAMoment();
+                if (worker.now.load(std::memory_order_acquire) != now)
+                    break;
+            }
+            if (worker.now.load(std::memory_order_acquire) != now)
+                break;
+            std::unique_lock<std::mutex> lock(worker.mutex);
+            worker.awaited.store(true);
+            worker.left.wait(lock, [&] { return worker.now.load() != Worker::word(handing, Worker::Running); });
+            worker.awaited.store(false, std::memory_order_relaxed);
+            break;
+        }
+        default:
+            return;
+        }
+    }
 }
 
 void tell(const Told& told)
@@ -477,6 +537,21 @@ bool StationPool::onWorker()
 int StationPool::seat()
 {
     return seatNow;
+}
+
+int StationPool::workersAsleep()
+{
+    return sleeping.load();
+}
+
+int StationPool::workersMade()
+{
+    return madeWorkers.load();
+}
+
+void StationPool::setWorkerPause(void (*pause)(int seat))
+{
+    pauseForTests.store(pause, std::memory_order_release);
 }
 
 bool StationPool::holdsLogLine(const QString& line)
@@ -556,27 +631,16 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
         }
     }
     // This thread runs every station no other thread has taken: a thread
-    // that could not be made or has not begun leaves its stations to the
-    // threads there are.
-    pass.runStations(0);
-    // A worker that has not begun its part, whether asleep or on its way,
-    // finds its handing taken back when it does and is not waited for.
-    int started = 0;
+    // that could not be made, has not begun or is set aside between two
+    // stations leaves its stations to the threads there are.
+    pass.runStations(0, nullptr, 0);
+    // A worker that has not begun its part or holds no station, whether
+    // asleep or on its way, finds its handing taken back when it comes and
+    // is not waited for; one that runs a station is waited for, asleep.
     for (int t = 1; t < spread; ++t) {
         const std::uint64_t handing = handings[static_cast<std::size_t>(t)];
-        if (handing != 0 && began(pool[t - 1], handing))
-            ++started;
-    }
-    // The last runs end within a station or two of this thread's: it looks
-    // for them a moment before it sleeps, so that the pass does not end a
-    // wake-up later than its work. Taking the mutex then waits for the last
-    // worker to have let go of it, after which no worker touches the pass.
-    const auto allFinished = [&] { return pass.finished.load(std::memory_order_acquire) == started; };
-    for (int look = 0; look < kLooksBeforeSleeping && !allFinished(); ++look)
-        restAMoment();
-    {
-        std::unique_lock<std::mutex> lock(pass.mutex);
-        pass.allDone.wait(lock, allFinished);
+        if (handing != 0)
+            takeBack(pool[t - 1], handing);
     }
     if (!pass.anything.load(std::memory_order_relaxed)) {
         quietStations = std::move(pass.stations);

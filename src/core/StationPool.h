@@ -18,8 +18,12 @@ class QString;
 // A failure thrown out of a station's work is thrown again on the calling
 // thread once what the stations before it told is told; what the stations
 // after it told is dropped, as a pass on one thread would never have run
-// them. With one thread, with one station, or inside a station's work, the
-// stations run in their order on the calling thread as a plain loop does.
+// them. A thread holds no station but the one it runs: the calling thread
+// runs every station the pool's threads have not taken, and waits only for
+// a station another thread is running, so a thread the machine sets aside
+// holds the pass up by no more than that station. With one thread, with one
+// station, or inside a station's work, the stations run in their order on
+// the calling thread as a plain loop does.
 class StationPool {
 public:
     // How many threads a pass uses, the calling thread among them.
@@ -50,6 +54,16 @@ public:
     // kept for the worker's life; no two threads alive hold the same seat.
     // What a reader keeps for each pool thread it may keep by seat.
     static int seat();
+    // How many of the pool's workers sleep on their condition, and how many
+    // have a thread: a few microseconds after a pass has ended, every worker
+    // sleeps until the next hands it work, and spends no core looking for
+    // it.
+    static int workersAsleep();
+    static int workersMade();
+    // Run by every worker where it holds no station (as it wakes for a
+    // pass's part, and between two stations), with its seat; none by
+    // default. A test stops a worker there as a busy machine would.
+    static void setWorkerPause(void (*pause)(int seat));
     // Holds a log line of a station's work to be logged with what it
     // tells; false outside a spread pass's station, where it is logged now.
     static bool holdsLogLine(const QString& line);

@@ -595,7 +595,7 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
             return judged;
         }
     }
-    judged.verdict = DesignGate::judge(content, &design.judgedPolygons);
+    judged.verdict = DesignGate::judge(content, &design.judgedPolygons, &design.judgedReadings);
     const DesignGate::Verdict& verdict = judged.verdict;
     refusal = verdict.refusal;
     if (!refusal.isEmpty()) {

@@ -18,6 +18,7 @@
 #include "geometry/HullCapacityWords.h"
 #include "geometry/PolyKayak.h"
 #include "geometry/PolyXS.h"
+#include "geometry/ReadingRecords.h"
 #include "geometry/Sideview.h"
 #include "geometry/StationPolygonCache.h"
 #include "geometry/TwkRckBez.h"
@@ -31,6 +32,7 @@
 #include <exception>
 #include <initializer_list>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -212,7 +214,7 @@ QString hullFault(Kayak& design, StationPolygonCache* kept)
 
 }  // namespace
 
-DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache* kept)
+DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache* kept, ReadingRecords* records)
 {
     const QString uncomputable = QStringLiteral("The design's hull cannot be computed");
     Verdict verdict;
@@ -270,6 +272,15 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
         // The station polygons are read: the ones kept take them back.
         if (kept)
             kept->keep(scratch.PolyVorn->axPoly);
+        // What the scratch design's curves worked out, for the design that
+        // reads them next.
+        if (records) {
+            ReadingRecords judged;
+            scratch.BV->lendReadingRecordsTo(judged);
+            scratch.SV->lendReadingRecordsTo(judged);
+            scratch.CA->lendReadingRecordsTo(judged);
+            records->replaceWith(std::move(judged));
+        }
         const XsecGroup::WettedSurface wetted = scratch.XG->wettedSurface();
         verdict.wettedSurface = wetted.total;
         verdict.largestWettedStrip = wetted.stationOfLargestStrip;
@@ -311,14 +322,15 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
     return verdict;
 }
 
-DesignGate::Verdict DesignGate::judge(const DesignFileContent& content, StationPolygonCache* kept)
+DesignGate::Verdict DesignGate::judge(const DesignFileContent& content, StationPolygonCache* kept,
+                                      ReadingRecords* records)
 {
     return judge(
         [&](Kayak& scratch) {
             const DesignWrite::Held write(scratch);
             DesignFileReader::apply(write, *scratch.kayakCore, content, QString());
         },
-        kept);
+        kept, records);
 }
 
 DesignGate::Verdict DesignGate::judge(const WriteReadCore::CopyParts& copy)
@@ -330,12 +342,14 @@ DesignGate::Verdict DesignGate::judge(const WriteReadCore::CopyParts& copy)
 }
 
 DesignGate::Verdict DesignGate::judgeNew(const QString& name, const QString& note, int length, int widthClass,
-                                         int displacement)
+                                         int displacement, ReadingRecords* records)
 {
-    return judge([&](Kayak& scratch) {
-        const DesignWrite::Held write(scratch);
-        scratch.kayakCore->beginCore(write, name, note, length, widthClass, displacement);
-    });
+    return judge(
+        [&](Kayak& scratch) {
+            const DesignWrite::Held write(scratch);
+            scratch.kayakCore->beginCore(write, name, note, length, widthClass, displacement);
+        },
+        nullptr, records);
 }
 
 std::optional<double> DesignGate::midshipCoefficient(int maxArea, int waterlineWidth, int draft)

@@ -13,6 +13,7 @@
 #include <optional>
 
 class Kayak;
+class ReadingRecords;
 class StationPolygonCache;
 struct DesignFileContent;
 
@@ -73,15 +74,20 @@ public:
     // design door.
     using Placing = std::function<void(Kayak& scratch)>;
 
-    // The station polygons are built through `kept` when given.
-    static Verdict judge(const Placing& place, StationPolygonCache* kept = nullptr);
+    // The station polygons are built through `kept` when given; `records`,
+    // when given, holds the records of the scratch design's readings once
+    // it is judged, in place of what it held.
+    static Verdict judge(const Placing& place, StationPolygonCache* kept = nullptr,
+                         ReadingRecords* records = nullptr);
     // A design file's content, placed as the reader places it.
-    static Verdict judge(const DesignFileContent& content, StationPolygonCache* kept = nullptr);
+    static Verdict judge(const DesignFileContent& content, StationPolygonCache* kept = nullptr,
+                         ReadingRecords* records = nullptr);
     // A kept copy of a design, placed as it was held.
     static Verdict judge(const WriteReadCore::CopyParts& copy);
     // Create's new design of that length (mm), width class and displacement
-    // (cm³).
-    static Verdict judgeNew(const QString& name, const QString& note, int length, int widthClass, int displacement);
+    // (cm³); `records` as above.
+    static Verdict judgeNew(const QString& name, const QString& note, int length, int widthClass, int displacement,
+                            ReadingRecords* records = nullptr);
 
     // The midship section coefficient the particulars show: the greatest
     // section's area over the box of the waterline beam and the draft; no

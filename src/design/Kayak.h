@@ -4,6 +4,7 @@
 
 #include "design/CoreHolder.h"
 #include "geometry/DesignParts.h"
+#include "geometry/ReadingRecords.h"
 #include "geometry/StationPolygonCache.h"
 
 #include <QString>
@@ -64,6 +65,10 @@ public:
     // (DesignEditJudge), for the next judgement to take those it reaches
     // unchanged.
     StationPolygonCache judgedPolygons;
+    // The records of the curves' readings the last two judgements worked out
+    // on their scratch designs, which this design reads next with the same
+    // inputs; they go with the design.
+    ReadingRecords judgedReadings;
 
 private:
     void makeParts();

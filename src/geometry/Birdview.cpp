@@ -827,3 +827,11 @@ void Birdview::seamProfileTransferToNowCore(const DesignWrite& write)
         FailureReporter::report(failureText("seamProfileTransferToNowCore"));
     }
 }
+
+void Birdview::lendReadingRecordsTo(ReadingRecords& records) const
+{
+    seamReadings.bow.lendRecordsTo(records);
+    seamReadings.stern.lendRecordsTo(records);
+    waterlineReadings.bow.lendRecordsTo(records);
+    waterlineReadings.stern.lendRecordsTo(records);
+}

@@ -153,6 +153,9 @@ public:
     // broken rule.
     bool fRuleViolation = false;
 
+    // Holds the records of the plan curves' readings in `records`.
+    void lendReadingRecordsTo(ReadingRecords& records) const;
+
 private:
     // The least width the waterline rule narrows to, and whether the hull's
     // greatest section area (rather than the keel flat) sets it.

@@ -411,3 +411,9 @@ void CurveArea::MaxAreaFollowsDisplacement(const DesignWrite& write)
         DisplacementFromMaxArea();
     }
 }
+
+void CurveArea::lendReadingRecordsTo(ReadingRecords& records) const
+{
+    readings.bow.lendRecordsTo(records);
+    readings.stern.lendRecordsTo(records);
+}

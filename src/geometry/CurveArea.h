@@ -109,6 +109,9 @@ public:
     // Which value the user edits: 0 the displacement, 1 the largest area.
     int iDispOrMaxArea = 0;
 
+    // Holds the records of the curve's readings in `records`.
+    void lendReadingRecordsTo(ReadingRecords& records) const;
+
 private:
     // What the two quarter arcs gave, kept between reads.
     struct Readings {

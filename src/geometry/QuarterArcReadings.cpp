@@ -3,6 +3,7 @@
 #include "core/StationPool.h"
 #include "core/general/ExponentTrig.h"
 #include "core/math/Angles.h"
+#include "geometry/ReadingRecords.h"
 
 #include <algorithm>
 #include <bit>
@@ -51,41 +52,19 @@ std::mutex& recordsLock()
     return lock;
 }
 
-// The records of a kind made last, held whether a reading still holds them
-// or not: a design is read with the inputs the design before it was read
-// with (the file the gate judged, opened; the scratch design each judgement
-// of an edit builds, then the design the edit leaves), and finds what that
-// one worked out, where it would work every station out afresh. The
-// records held so are as many as a few designs' curves use.
-template <typename Record, std::size_t N>
-struct Recent {
-    explicit Recent(void (*told)() = nullptr)
-        : onKeep(told)
-    {
-    }
-    std::array<std::shared_ptr<Record>, N> held;
-    std::size_t next = 0;
-    // Told of each record kept (made, and not given up for another
-    // thread's).
-    void (*onKeep)();
-    void keep(const std::shared_ptr<Record>& record)
-    {
-        held[next] = record;
-        next = (next + 1) % N;
-        if (onKeep)
-            onKeep();
-    }
-};
-
-// The record kept for the key, as long as some reading still holds it or
-// it is among the recent ones; else one made now and kept from then on.
-// Records no reading holds any more are let go whenever another is kept. A
-// record is made outside the lock (its making may find another record); of
-// two threads that make one at once, the first to keep it gives it to both.
-template <typename Map, typename Record, std::size_t N, typename Make>
-std::shared_ptr<Record> sharedFor(Map& kept, Recent<Record, N>& recent, const typename Map::key_type& key,
-                                  Make make)
+// The record kept for the key, as long as some reading still holds it;
+// else one made now, kept while a reading holds it. A record no reading
+// holds is gone with the last reading that held it: a design's records go
+// with its curves, and the next design read with the same inputs works them
+// out again. The entries of records gone are let go whenever another is
+// kept. A record is made outside the lock (its making may find another
+// record); of two threads that make one at once, the first to keep it gives
+// it to both.
+template <typename Map, typename Make>
+auto sharedFor(Map& kept, const typename Map::key_type& key, Make make, void (*onKeep)() = nullptr)
+    -> decltype(make())
 {
+    using Record = typename decltype(make())::element_type;
     const auto keptNow = [&kept, &key]() -> std::shared_ptr<Record> {
         const auto found = kept.find(key);
         return found != kept.end() ? found->second.lock() : nullptr;
@@ -101,7 +80,8 @@ std::shared_ptr<Record> sharedFor(Map& kept, Recent<Record, N>& recent, const ty
         return record;
     std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
     kept[key] = made;
-    recent.keep(made);
+    if (onKeep)
+        onKeep();
     return made;
 }
 
@@ -148,6 +128,13 @@ QuarterArcReadings::~QuarterArcReadings()
         if (twin)
             twinCount.fetch_sub(1, std::memory_order_relaxed);
     }
+}
+
+void QuarterArcReadings::lendRecordsTo(ReadingRecords& records) const
+{
+    records.add(stations);
+    records.add(shares);
+    records.add(valueLevelShares);
 }
 
 int QuarterArcReadings::twinsAlive()
@@ -199,9 +186,7 @@ std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(co
                                                                              const QuarterArc& arc)
 {
     static std::map<Bisection, std::weak_ptr<Stations>> kept;
-    static Recent<Stations, kRecentStationRecords> recent(
-        [] { stationRecordsKept.fetch_add(1, std::memory_order_relaxed); });
-    return sharedFor(kept, recent, bisection, [&arc, &bisection] {
+    return sharedFor(kept, bisection, [&arc, &bisection] {
         auto made = std::make_shared<Stations>();
         made->levelStations.assign(kLevelNodes, kUnknown);
         made->levelShares = levelSharesFor(Share::Station, arc.stationFactor, bisection[5]);
@@ -212,15 +197,14 @@ std::shared_ptr<QuarterArcReadings::Stations> QuarterArcReadings::stationsFor(co
         made->parameters.assign(byStation ? static_cast<std::size_t>(span) : 0, kUnknown);
         made->endNodes.assign(made->parameters.size(), 0);
         return made;
-    });
+    }, [] { stationRecordsKept.fetch_add(1, std::memory_order_relaxed); });
 }
 
 std::shared_ptr<QuarterArcReadings::LevelShares> QuarterArcReadings::levelSharesFor(Share share, int factor,
                                                                                    std::uint64_t tStart)
 {
     static std::map<std::tuple<Share, int, std::uint64_t>, std::weak_ptr<LevelShares>> kept;
-    static Recent<LevelShares, 16> recent;
-    return sharedFor(kept, recent, std::make_tuple(share, factor, tStart),
+    return sharedFor(kept, std::make_tuple(share, factor, tStart),
                      [] { return std::make_shared<LevelShares>(kLevelNodes, kUnknown); });
 }
 
@@ -228,8 +212,7 @@ std::shared_ptr<QuarterArcReadings::Shares> QuarterArcReadings::sharesFor(const 
                                                                          int valueFactor, std::size_t count)
 {
     static std::map<std::pair<Bisection, int>, std::weak_ptr<Shares>> kept;
-    static Recent<Shares, kRecentStationRecords> recent;
-    return sharedFor(kept, recent, std::make_pair(bisection, valueFactor),
+    return sharedFor(kept, std::make_pair(bisection, valueFactor),
                      [count] { return std::make_shared<Shares>(count, kUnknown); });
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class ReadingRecords;
+
 // What one quarter arc gave at whole-millimetre stations, kept between reads.
 // A hull line is read at the same stations over and over (every section,
 // every slice of the displacement, every millimetre of the deck repair) while
@@ -38,11 +40,10 @@
 // What was kept for the same inputs is shared by every reading on every
 // thread, so that a scratch design judged for the open one reads the figures
 // the open design's lines already gave, and a pool thread keeps no copy of
-// its own; the records made last stay kept a while when no reading holds
-// them, for the design read next with the same inputs (a file judged and
-// then opened, the scratch design of each judgement). Each kept figure is read and written whole (relaxed atomics): it
-// is a function of its record's inputs, so threads that find it at once
-// write the same bits. A worker of the station pool reads through a twin the
+// its own. A record lives as long as some reading holds it, no longer: a
+// design's records go with its curves. Each kept figure is read and written
+// whole (relaxed atomics): it is a function of its record's inputs, so
+// threads that find it at once write the same bits. A worker of the station pool reads through a twin the
 // readings keep for the worker's seat, never through the readings
 // themselves, which belong to the thread that called the pass: the twin
 // holds which records it reads, as the stations of a pass read one line side
@@ -66,17 +67,17 @@ public:
     // station of an arc, such as the displacement, reads them so.
     void readStations(const QuarterArc& arc, long long first, long long last, double tolerance, int maxEvaluations,
                       double tStart = 0.0);
+    // Holds the records these readings hold (not their twins, which hold
+    // the same) in `records`, for as long as it holds them.
+    void lendRecordsTo(ReadingRecords& records) const;
     // How many twins all readings hold now, for every pool thread.
     static int twinsAlive();
     // How many records of a bisection's stations some reading holds now, on
-    // any thread, or are kept as made lately.
+    // any thread.
     static int stationRecordsAlive();
     // How many records of a bisection's stations were made and kept since
     // the program began (one two threads made at once counts once).
     static long stationRecordsMade();
-    // How many of the records made lately are kept when no reading holds
-    // them any more.
-    static constexpr std::size_t kRecentStationRecords = 96;
 
 private:
     // These readings, or on a worker of the station pool their twin there.

@@ -575,3 +575,11 @@ void Sideview::DrawSideIso(cnIsotropic& canvas, const QColor& deckColour, const 
     DrawSideSeamIso(canvas, seamColour);
     drawRockerIso(canvas, rockerColour);
 }
+
+void Sideview::lendReadingRecordsTo(ReadingRecords& records) const
+{
+    bowRockerReadings.lendRecordsTo(records);
+    sternRockerReadings.lendRecordsTo(records);
+    bowSeamReadings.lendRecordsTo(records);
+    sternSeamReadings.lendRecordsTo(records);
+}

@@ -375,6 +375,9 @@ public:
     std::unique_ptr<BezierStartEndY0> deckBL;
     std::unique_ptr<TwkRckBez> rockerTwk;
 
+    // Holds the records of the rocker's and seam's readings in `records`.
+    void lendReadingRecordsTo(ReadingRecords& records) const;
+
 private:
     struct Rocker;
     // The straight rocker ends next to the waterline stations: run and drop

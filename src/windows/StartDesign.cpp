@@ -134,7 +134,10 @@ QString StartDesign::createNew(Kayak& design, const QString& name, const QString
                    .arg(MeasureText::centimetres(depth), MeasureText::centimetres(DesignLimits::shallowestRocker),
                         MeasureText::centimetres(DesignLimits::deepestRocker))
             + carried(length, widthClass);
-    const DesignGate::Verdict verdict = DesignGate::judgeNew(kept, note, length, widthClass, displacement);
+    // What the judgement's scratch design works out, the design made next
+    // reads with the same inputs.
+    const DesignGate::Verdict verdict =
+        DesignGate::judgeNew(kept, note, length, widthClass, displacement, &design.judgedReadings);
     // A new design fills no more than the box of its waterline beam and draft.
     const QString refusal = verdict.refusal.isEmpty() ? verdict.beyondItsBox : verdict.refusal;
     if (!refusal.isEmpty())

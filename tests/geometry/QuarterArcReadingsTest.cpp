@@ -255,10 +255,9 @@ TEST(QuarterArcReadingsTwins, APoolThreadsTwinsGoWithTheReadingsTheyStandFor)
 
 // What a thread worked out for a curve every thread reads: the curves read
 // with the same inputs on every pool thread hold one record of their
-// bisections between them, not one a thread. Once they are gone it stays
-// for the next curves read with those inputs, which make none of their own,
-// until as many records have been made after it as are kept so; no more
-// than those stay when no reading holds them.
+// bisections between them, not one a thread. Once they are gone the record
+// is gone with them: the next curves read with those inputs make one of
+// their own, and none stays alive when no reading holds it.
 TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
 {
     ArcRead r = arcReads().front();
@@ -268,25 +267,25 @@ TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
     const long madeBefore = QuarterArcReadings::stationRecordsMade();
     StationPool::setThreads(4);
     for (int round = 0; round < 2; ++round) {
-        std::vector<QuarterArcReadings> curves(8);
-        readOnThePoolsThreads(curves, r);
-        ASSERT_FALSE(HasFatalFailure());
-        // One record for every thread, and the first round's is the
-        // second's.
-        EXPECT_EQ(QuarterArcReadings::stationRecordsMade(), madeBefore + 1) << "round " << round;
-        EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + 1) << "round " << round;
+        {
+            std::vector<QuarterArcReadings> curves(8);
+            readOnThePoolsThreads(curves, r);
+            ASSERT_FALSE(HasFatalFailure());
+            // One record for every thread, made anew in each round.
+            EXPECT_EQ(QuarterArcReadings::stationRecordsMade(), madeBefore + 1 + round) << "round " << round;
+            EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before + 1) << "round " << round;
+        }
+        EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before) << "round " << round;
     }
     StationPool::setThreads(0);
-    // Records of other inputs, each let go as soon as read, push it out:
-    // those kept so, and those readings still hold, stay.
-    const int kept = static_cast<int>(QuarterArcReadings::kRecentStationRecords);
-    for (int other = 0; other < 2 * kept; ++other) {
+    // Records of other inputs, each let go as soon as read, leave none.
+    for (int other = 0; other < 200; ++other) {
         QuarterArcReadings readings;
         ArcRead o = r;
         o.arc.endStation += 1 + other;
         readings.valueAtStation(o.arc, 300, o.tolerance, o.cap, o.tStart);
     }
-    EXPECT_LE(QuarterArcReadings::stationRecordsAlive(), before + kept);
+    EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before);
 }
 
 namespace {

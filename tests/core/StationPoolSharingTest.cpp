@@ -1,0 +1,273 @@
+#include "core/StationPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// However long a loaded machine takes to bring a thread: the ceiling only
+// guards a pool that never does what is waited for.
+constexpr auto kCeiling = std::chrono::seconds(60);
+
+// A station's figure: a sum whose rounding tells one order of its terms
+// from another, as a section's solve or a slice's area does.
+double figureOf(int station, int seed)
+{
+    double v = 0.0;
+    for (int k = 1; k <= 60; ++k)
+        v += std::sin(station * 0.37 + seed * 1.1 + k) / (k + 0.1 * station);
+    return v;
+}
+
+// What a pass of `count` stations gives: each station's figure and their
+// sum in station order, and how often each station ran.
+struct Figures {
+    std::vector<double> stations;
+    double sum = 0.0;
+    std::vector<int> runs;
+};
+
+Figures aPass(int count, int seed, const std::function<void(int)>& besides = {})
+{
+    Figures f;
+    f.stations.assign(static_cast<std::size_t>(count), 0.0);
+    std::vector<std::atomic<int>> ran(static_cast<std::size_t>(count));
+    StationPool::forEach(count, [&](int i) {
+        if (besides)
+            besides(i);
+        f.stations[static_cast<std::size_t>(i)] = figureOf(i, seed);
+        ran[static_cast<std::size_t>(i)].fetch_add(1, std::memory_order_relaxed);
+    });
+    for (const double v : f.stations)
+        f.sum += v;
+    for (const std::atomic<int>& r : ran)
+        f.runs.push_back(r.load());
+    return f;
+}
+
+// The figures of a plain loop, station by station.
+Figures aLoop(int count, int seed)
+{
+    Figures f;
+    for (int i = 0; i < count; ++i) {
+        f.stations.push_back(figureOf(i, seed));
+        f.sum += f.stations.back();
+        f.runs.push_back(1);
+    }
+    return f;
+}
+
+// "" when the two are the same to the last bit, else where they part.
+std::string partingOf(const Figures& got, const Figures& loop)
+{
+    if (got.runs != loop.runs)
+        return "a station did not run once";
+    for (std::size_t i = 0; i < loop.stations.size(); ++i) {
+        if (std::bit_cast<std::uint64_t>(got.stations[i]) != std::bit_cast<std::uint64_t>(loop.stations[i]))
+            return "station " + std::to_string(i);
+    }
+    if (std::bit_cast<std::uint64_t>(got.sum) != std::bit_cast<std::uint64_t>(loop.sum))
+        return "the sum";
+    return {};
+}
+
+// Waits, up to the ceiling, until `holds` does; whether it did.
+template <typename Holds>
+bool waitFor(Holds holds)
+{
+    const auto until = std::chrono::steady_clock::now() + kCeiling;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+class StationPoolThreads : public ::testing::Test {
+protected:
+    void TearDown() override { StationPool::setThreads(0); }
+};
+
+// Two threads running passes at once share the pool's workers between
+// them: each pass gives the figures a loop gives, bit for bit, every
+// station run once, whichever workers each pass finds free.
+TEST_F(StationPoolThreads, TwoCallersAtOnceGiveTheFiguresOfOne)
+{
+    for (const int threads : {2, 4, 7}) {
+        StationPool::setThreads(threads);
+        const int counts[] = {3, 64, 301};
+        std::vector<std::string> partings[2];
+        std::atomic<int> ready{0};
+        const auto caller = [&](int which) {
+            ready.fetch_add(1);
+            while (ready.load() < 2)
+                std::this_thread::yield();
+            for (int pass = 0; pass < 150; ++pass) {
+                const int count = counts[pass % 3];
+                const int seed = which * 1000 + pass;
+                const std::string parting = partingOf(aPass(count, seed), aLoop(count, seed));
+                if (!parting.empty())
+                    partings[which].push_back("pass " + std::to_string(pass) + ": " + parting);
+            }
+        };
+        std::thread first(caller, 0);
+        std::thread second(caller, 1);
+        first.join();
+        second.join();
+        for (int which = 0; which < 2; ++which) {
+            EXPECT_TRUE(partings[which].empty()) << threads << " threads, caller " << which << ", "
+                                                 << (partings[which].empty() ? "" : partings[which].front());
+        }
+    }
+}
+
+// Once a pass has ended the pool's workers sleep on their conditions, every
+// one of them, until the next pass hands them work: none goes on looking.
+TEST_F(StationPoolThreads, AfterAPassEveryWorkerSleeps)
+{
+    StationPool::setThreads(4);
+    for (int round = 0; round < 3; ++round) {
+        const Figures f = aPass(64, round, [](int) { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
+        ASSERT_EQ(partingOf(f, aLoop(64, round)), "") << "round " << round;
+        ASSERT_GE(StationPool::workersMade(), 3);
+        EXPECT_TRUE(waitFor([] { return StationPool::workersAsleep() == StationPool::workersMade(); }))
+            << "round " << round << ": " << StationPool::workersAsleep() << " of " << StationPool::workersMade()
+            << " workers asleep";
+    }
+}
+
+// A worker stopped where it holds no station, as a busy machine stops a
+// thread: seat 1 at its `stopAt`-th pause of a pass (1: as it wakes for the
+// pass; 2: after its first station), held there until let go.
+struct Stop {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int stopAt = 0;
+    int pauses = 0;
+    bool stopped = false;
+    bool letGo = false;
+    std::atomic<bool> ranOnSeat1{false};
+
+    static Stop& now()
+    {
+        static Stop stop;
+        return stop;
+    }
+    static void pause(int seat)
+    {
+        if (seat != 1)
+            return;
+        Stop& s = now();
+        std::unique_lock<std::mutex> lock(s.mutex);
+        if (++s.pauses != s.stopAt)
+            return;
+        s.stopped = true;
+        s.changed.notify_all();
+        s.changed.wait(lock, [&] { return s.letGo; });
+        s.stopped = false;
+        s.changed.notify_all();
+    }
+    bool isStopped()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return stopped;
+    }
+    void arm(int at)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stopAt = at;
+        pauses = 0;
+        letGo = false;
+        ranOnSeat1 = false;
+    }
+    void release()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        letGo = true;
+        changed.notify_all();
+        changed.wait_for(lock, kCeiling, [&] { return !stopped; });
+        stopAt = 0;
+    }
+};
+
+class StationPoolStoppedWorker : public ::testing::TestWithParam<int> {
+protected:
+    void TearDown() override
+    {
+        Stop::now().release();
+        StationPool::setWorkerPause(nullptr);
+        StationPool::setThreads(0);
+    }
+};
+
+// The pass ends, by the calling thread's own work, while a worker is
+// stopped (woken for the pass but not begun, or between two of its
+// stations): the stopped worker holds none of the stations, the calling
+// thread and the other worker run them, and the figures are a loop's to
+// the last bit. Passes after it end the same while the worker stays
+// stopped, and once let go it finds its part taken back and sleeps.
+TEST_P(StationPoolStoppedWorker, APassEndsWithoutIt)
+{
+    StationPool::setThreads(3);
+    // The workers made, so that seat 1 is the first pass's.
+    aPass(30, 0);
+    Stop& stop = Stop::now();
+    stop.arm(GetParam());
+    StationPool::setWorkerPause(&Stop::pause);
+    std::promise<std::vector<std::string>> done;
+    std::future<std::vector<std::string>> partings = done.get_future();
+    std::thread caller([&] {
+        std::vector<std::string> parted;
+        // The other threads' stations wait until seat 1 is stopped, so
+        // that its own stretch is left for it.
+        const Figures first = aPass(120, 1, [&](int) {
+            if (StationPool::onWorker() && StationPool::seat() == 1) {
+                stop.ranOnSeat1 = true;
+                return;
+            }
+            waitFor([&] { return stop.isStopped(); });
+        });
+        if (const std::string p = partingOf(first, aLoop(120, 1)); !p.empty())
+            parted.push_back("the pass it stopped in: " + p);
+        for (int pass = 2; pass < 8; ++pass) {
+            if (const std::string p = partingOf(aPass(200, pass), aLoop(200, pass)); !p.empty())
+                parted.push_back("pass " + std::to_string(pass) + ": " + p);
+        }
+        done.set_value(parted);
+    });
+    const bool ended = partings.wait_for(kCeiling) == std::future_status::ready;
+    const bool stillStopped = stop.isStopped();
+    stop.release();
+    caller.join();
+    ASSERT_TRUE(ended) << "the passes waited for the stopped worker";
+    EXPECT_TRUE(stillStopped) << "the worker was never stopped";
+    if (GetParam() == 2) {
+        EXPECT_TRUE(stop.ranOnSeat1.load()) << "seat 1 ran no station before it was stopped";
+    }
+    EXPECT_EQ(partings.get(), std::vector<std::string>{});
+    // Let go, the worker leaves the pass it was handed and sleeps.
+    StationPool::setWorkerPause(nullptr);
+    EXPECT_EQ(partingOf(aPass(90, 9), aLoop(90, 9)), "");
+    EXPECT_TRUE(waitFor([] { return StationPool::workersAsleep() == StationPool::workersMade(); }))
+        << StationPool::workersAsleep() << " of " << StationPool::workersMade() << " workers asleep";
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, StationPoolStoppedWorker, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? std::string("AsItWakes") : std::string("BetweenStations");
+                         });
+
+}  // namespace
