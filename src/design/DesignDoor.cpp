@@ -248,15 +248,56 @@ void settleTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
         SeamWidthTweakRules::settleSwitchedOff(design, write);
 }
 
+// A tweak in use meets the profile's rules as its points come into use: once
+// the hull of a command that switched the tweak on is judged and kept (the
+// switch's commit), the tweak's rules repair its points and take a curve
+// that still breaks a rule out of force, told with the command. What that
+// leaves is judged in turn, its notices those of the hull kept; a command
+// whose settled hull is refused is refused. Points moved with the tweak on
+// are settled as its window is left, the window's commit; an edit of the
+// lines under a tweak in use is judged by the tweak's fit alone.
+QString settleTweaksInUse(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write,
+                          QString* notice)
+{
+    WriteReadCore& core = *design.kayakCore;
+    const WriteReadCore::CopyParts judged = core.keepNow();
+    // The tweak switched or its points moved: the entry's decision to keep
+    // it as it came no longer stands.
+    if (!before.hasTweaks || !judged.hasTweaks
+        || before.values.value(WriteReadCore::iTwkRockInUse) != judged.values.value(WriteReadCore::iTwkRockInUse)
+        || !before.rocker.points.rfSameAsAnother(judged.rocker.points))
+        core.tweakInUseKeptAsItCame = false;
+    if (!design.SV || before.values.value(WriteReadCore::iTwkRockInUse) == 1)
+        return QString();
+    // What the rules did is the command's notice: it changes what the
+    // windows show (the switch, the points).
+    QStringList told;
+    {
+        HeldNotices held;
+        RockerTweakRules::settleInUse(design, write, true);
+        told = held.texts();
+    }
+    if (core.nowEquals(judged))
+        return QString();
+    const QString refusal = DesignEditJudge::judge(design, before, write, notice);
+    if (refusal.isEmpty() && notice)
+        *notice = oneBox(told << *notice);
+    return refusal;
+}
+
 // A file whose tweak in use no longer fits the design's lines opens as its
-// window would show it: switched off, its points proposed anew. The file's
-// hull, the tweak shaping it, was judged first, so a file refused as it came
-// is refused as before; the hull without the tweak is judged in turn, and
-// where it is refused the design opens as it came, the tweak's window left
-// to start over when it opens (a command of its own the door judges).
+// window would show it: switched off, its points proposed anew; one whose
+// rocker tweak in use breaks a rule of the profile opens with its points
+// repaired and, where they still break it, the tweak out of force, told.
+// The file's hull, the tweak shaping it, was judged first, so a file refused
+// as it came is refused as before; the hull without the tweak (or with it
+// repaired) is judged in turn, and
+// where it is refused the design opens as it came, its tweak in use: that is
+// the entry's decision, which the tweak's window, opened, keeps.
 void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write, int widthRead, QStringList& told)
 {
     WriteReadCore& core = *design.kayakCore;
+    core.tweakInUseKeptAsItCame = false;
     if (!core.holdsTweakInUseThatNoLongerFits())
         return;
     const WriteReadCore::CopyParts judged = core.keepNow();
@@ -267,6 +308,10 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
         core.startOverTweaksInUseThatNoLongerFit(write);
         startedOver = held.texts();
     }
+    // A tweak in use that fits and breaks no rule of the profile leaves the
+    // hull judged as it stands.
+    if (core.nowEquals(judged))
+        return;
     // A waterline narrowed for the hull the tweak shaped is the file's
     // again: the hull without the tweak narrows it only where it must. Where
     // that hull is refused at the file's width, it is judged at the width
@@ -294,6 +339,7 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
     }
     DesignEditJudge::putBack(design, judged, write);
     core.movedByStationRule = stationsJudged;
+    core.tweakInUseKeptAsItCame = true;
     // The hull as it was judged, its report held again.
     QStringList again;
     DesignEditJudge::judgeEntry(design, write, &again);
@@ -597,6 +643,8 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         outcome.notice = oneBox(told);
     } else if (judged) {
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);
+        if (outcome.refusal.isEmpty())
+            outcome.refusal = settleTweaksInUse(design, command.before, write, &outcome.notice);
     } else if (entry) {
         // A design entering as the one it replaces was (the same file read
         // again) is not judged again, and tells its stations' move all the

@@ -11,6 +11,10 @@
 #include "geometry/TwkRckBez.h"
 #include "geometry/UpToDateManager.h"
 
+#include <optional>
+#include <utility>
+
+
 
 namespace {
 
@@ -43,9 +47,24 @@ QString RockerTweakRules::misfit(Kayak& design)
 
 QString RockerTweakRules::misfitText(const QString& misfit, bool wasInUse)
 {
-    return QStringLiteral("The rocker tweak's points no longer fit the design's rocker: %1. %2")
-        .arg(misfit, wasInUse ? QStringLiteral("The tweak is switched off, and its points are proposed anew.")
-                              : QStringLiteral("The tweak is off, and its points are proposed anew."));
+    return TweakFitEdit::misfitText(described(), misfit, wasInUse);
+}
+
+TweakFitEdit::Tweak RockerTweakRules::described(TwkRckBez* rocker)
+{
+    return {"rocker tweak", "rocker", "Tweak > Rocker", W::iTwkRockInUse,
+            TweakFixedPoints::rows(TweakFixedPoints::Tweak::Rocker),
+            rocker ? rocker->fixedPointIndices() : QList<int>()};
+}
+
+QString RockerTweakRules::movedText(Kayak& design, const Int2Array& unrepairedPoints, bool inUse)
+{
+    // The design as it was but for the points the repairs moved.
+    WriteReadCore::CopyParts unrepaired = design.kayakCore->keepNow();
+    unrepaired.rocker.points = unrepairedPoints;
+    return QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1.%2")
+        .arg(DesignEditJudge::valuesChangedFrom(design, unrepaired),
+             inUse ? QString() : QStringLiteral(" The tweak is off."));
 }
 
 bool RockerTweakRules::repairSettled(Kayak& design, const DesignWrite& write)
@@ -103,12 +122,39 @@ void RockerTweakRules::settleSwitchedOff(Kayak& design, const DesignWrite& write
     const Int2Array points = rocker->rockPoints();
     if (!repairSettled(design, write) || proposal)
         return;
-    // The design as it was but for the points the repairs moved.
-    WriteReadCore::CopyParts unrepaired = design.kayakCore->keepNow();
-    unrepaired.rocker.points = points;
-    DialogService::instance().showMessage(
-        QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1. The tweak is off.")
-            .arg(DesignEditJudge::valuesChangedFrom(design, unrepaired)));
+    DialogService::instance().showMessage(movedText(design, points, false));
+}
+
+void RockerTweakRules::settleInUse(Kayak& design, const DesignWrite& write, bool repair)
+{
+    TwkRckBez* rocker = curveOf(design);
+    if (!rocker || !inUse(design) || !holdsPoints(*rocker) || rocker->rockPointCount() < 2)
+        return;
+    // Fixed points off their places are the entry's start-over or the
+    // edit's refusal; points a reader would leave out, the judge's.
+    if (!rocker->fixedPointsMisfit().isEmpty() || !rocker->rsPointsFault().isEmpty())
+        return;
+    const Int2Array points = rocker->rockPoints();
+    const bool proposal = rocker->holdsItsProposal();
+    QString told = repair && repairSettled(design, write) && !proposal ? movedText(design, points, true) : QString();
+    if (design.SV->isRuleViolationTweakRock()) {
+        // The points stay for the designer to mend; only the tweak is taken
+        // out of force, and the rule it breaks is told.
+        design.SV->setTweakActive(write, false);
+        int location = 0;
+        const int code = rocker->whichRuleViolated(location);
+        if (!told.isEmpty())
+            told += QLatin1Char(' ');
+        told += QStringLiteral("Rocker tweak not in use: ")
+            + (code > 0 ? TwkRckBez::rsRuleText(code) + QStringLiteral(" -- Location: ") + QString::number(location)
+                        : QStringLiteral("the rocker breaks a rule of the profile"));
+    }
+    if (!told.isEmpty())
+        DialogService::instance().showMessage(told);
+    // Out of force, the points are settled as those of a tweak switched off
+    // are, so its save opens with them as held.
+    if (!inUse(design))
+        settleSwitchedOff(design, write);
 }
 
 bool RockerTweakRules::startOverInUse(Kayak& design, const DesignWrite& write)
@@ -126,15 +172,11 @@ bool RockerTweakRules::startOverInUse(Kayak& design, const DesignWrite& write)
 
 QString RockerTweakRules::refusalOfEdit(Kayak& design, const WriteReadCore::CopyParts& before)
 {
-    if (!inUse(design))
+    TwkRckBez* rocker = curveOf(design);
+    if (!rocker)
         return QString();
-    const QString unfit = misfit(design);
-    if (unfit.isEmpty())
-        return QString();
-    TwkRckBez& c = *curveOf(design);
-    const TweakFitEdit::Tweak tweak{"rocker tweak", "rocker", "Tweak > Rocker", W::iTwkRockInUse,
-                                    TweakFixedPoints::rows(TweakFixedPoints::Tweak::Rocker), c.fixedPointIndices()};
-    return TweakFitEdit::refusal(design, before, before.rocker.points, c.rockPoints(), tweak, unfit);
+    return TweakFitEdit::refusal(design, before, before.rocker.points, rocker->rockPoints(), described(rocker),
+                                 misfit(design));
 }
 
 void RockerTweakRules::windowOpens(Kayak& design, const DesignWrite& write)
@@ -148,15 +190,23 @@ void RockerTweakRules::windowOpens(Kayak& design, const DesignWrite& write)
         // A window only looked at leaves nothing to save or ask about.
         WriteReadCore* core = design.kayakCore.get();
         DesignDoor::afterKept([core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::Rocker); });
-    } else if (!startOverInUse(design, write)) {
-        // The entry and every edit left the points as the door keeps them.
-        settleSwitchedOff(design, write);
+    } else if (!design.kayakCore->tweakInUseKeptAsItCame) {
+        // A tweak in use that no longer fits starts over, told; one the
+        // entry kept as it came stays so.
+        startOverInUse(design, write);
     }
     if (rocker.rockPointCount() > 0)
         rocker.reDoControlPoints();
+    design.kayakCore->rockerPointsAsItsWindowOpened = rocker.rockPoints();
 }
 
 void RockerTweakRules::windowLeaves(Kayak& design, const DesignWrite& write)
 {
     settleSwitchedOff(design, write);
+    // The window's commit: points moved with the tweak on since the window
+    // opened come into use. A window only looked at changes nothing.
+    WriteReadCore& core = *design.kayakCore;
+    const std::optional<Int2Array> opened = std::exchange(core.rockerPointsAsItsWindowOpened, std::nullopt);
+    if (opened && !opened->rfSameAsAnother(curveOf(design)->rockPoints()))
+        settleInUse(design, write, true);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "design/TweakFitEdit.h"
 #include "design/WriteReadCore.h"
 
 #include <QString>
 
 class DesignWrite;
+class Int2Array;
 class Kayak;
+class TwkRckBez;
 
 // The rocker tweak's rules, one set for every way into a design: the entry,
 // the door after every edit, and the tweak's window opening and leaving. Its
@@ -37,6 +40,17 @@ public:
     // profile's repairs are made in one settled pass, told when they move
     // points someone placed.
     static void settleSwitchedOff(Kayak& design, const DesignWrite& write);
+    // The points of a tweak in use, as they come into use: with `repair`
+    // (the switch turned on, and the window left with points moved since it
+    // opened: the commit) the profile's repairs are made in one settled
+    // pass, told when they move points someone placed; then, as also at the
+    // entry once the file's hull is judged, a curve that breaks a rule of
+    // the profile (a loop, a bulge past the seam, the rocker above the
+    // waterline between the entry and the leave) is taken out of force, told
+    // with the rule and where it is broken; its points stay for the designer
+    // to mend. Fixed points off their places are left to the start-over and
+    // the edit's refusal.
+    static void settleInUse(Kayak& design, const DesignWrite& write, bool repair);
     // A tweak in use whose fixed points no longer fit: switched off and
     // proposed anew, told. Whether it was.
     static bool startOverInUse(Kayak& design, const DesignWrite& write);
@@ -46,20 +60,27 @@ public:
     // edit touched nothing the fit reads (a design that came so).
     static QString refusalOfEdit(Kayak& design, const WriteReadCore::CopyParts& before);
     // The window opening: a curve without points gets the proposal (as
-    // loaded: no change of the designer's); a tweak in use that came unfit
-    // and stayed so starts over, told in the entry's words.
+    // loaded: no change of the designer's); a tweak in use that no longer
+    // fits starts over, told in the entry's words, unless the entry kept it
+    // as it came: a window only looked at finds nothing the entry did not
+    // decide.
     static void windowOpens(Kayak& design, const DesignWrite& write);
     // The window leaving hands over only what the entry and the door would
-    // make of the points: a design that entered or was edited loses nothing,
-    // changes nothing and is told nothing. Points of a tweak switched off
-    // that break a rule of the profile stay as they are, for the designer to
-    // mend before switching it on, as the entry keeps them.
+    // make of the points: a design that entered or was edited loses
+    // nothing, changes nothing and is told nothing; points moved with the
+    // tweak on since the window opened are settled in use (settleInUse). Points of a tweak
+    // switched off that break a rule of the profile stay as they are, for
+    // the designer to mend before switching it on, as the entry keeps them.
     static void windowLeaves(Kayak& design, const DesignWrite& write);
 
     // The sentence that tells a misfit, and what was done about it.
     static QString misfitText(const QString& misfit, bool wasInUse);
 
 private:
+    // The tweak as its words and the edit's refusal name it.
+    static TweakFitEdit::Tweak described(TwkRckBez* rocker = nullptr);
+    // The sentence telling the repairs' moves of points (as they were).
+    static QString movedText(Kayak& design, const Int2Array& unrepairedPoints, bool inUse);
     // The profile's repairs run until they move nothing more; whether they
     // moved any point. A proposal repaired stays the program's.
     static bool repairSettled(Kayak& design, const DesignWrite& write);

@@ -36,9 +36,14 @@ QString SeamWidthTweakRules::misfit(Kayak& design)
 
 QString SeamWidthTweakRules::misfitText(const QString& misfit, bool wasInUse)
 {
-    return QStringLiteral("The seam-width tweak's points no longer fit the design's seam: %1. %2")
-        .arg(misfit, wasInUse ? QStringLiteral("The tweak is switched off, and its points are proposed anew.")
-                              : QStringLiteral("The tweak is off, and its points are proposed anew."));
+    return TweakFitEdit::misfitText(described(), misfit, wasInUse);
+}
+
+TweakFitEdit::Tweak SeamWidthTweakRules::described(TwkSmWthBez* seamWidth)
+{
+    return {"seam-width tweak", "seam", "Tweak > Seam Width", W::iTwkSmWthInUse,
+            TweakFixedPoints::rows(TweakFixedPoints::Tweak::SeamWidth),
+            seamWidth ? seamWidth->fixedPointIndices() : QList<int>()};
 }
 
 QString SeamWidthTweakRules::noProposalText(const QString& why)
@@ -128,15 +133,11 @@ bool SeamWidthTweakRules::startOverInUse(Kayak& design, const DesignWrite& write
 
 QString SeamWidthTweakRules::refusalOfEdit(Kayak& design, const WriteReadCore::CopyParts& before)
 {
-    if (!inUse(design))
+    TwkSmWthBez* seamWidth = curveOf(design);
+    if (!seamWidth)
         return QString();
-    const QString unfit = misfit(design);
-    if (unfit.isEmpty())
-        return QString();
-    TwkSmWthBez& c = *curveOf(design);
-    const TweakFitEdit::Tweak tweak{"seam-width tweak", "seam", "Tweak > Seam Width", W::iTwkSmWthInUse,
-                                    TweakFixedPoints::rows(TweakFixedPoints::Tweak::SeamWidth), c.fixedPointIndices()};
-    return TweakFitEdit::refusal(design, before, before.seamWidth.points, c.seamWidthPoints(), tweak, unfit);
+    return TweakFitEdit::refusal(design, before, before.seamWidth.points, seamWidth->seamWidthPoints(),
+                                 described(seamWidth), misfit(design));
 }
 
 void SeamWidthTweakRules::windowOpens(Kayak& design, const DesignWrite& write)
@@ -155,9 +156,10 @@ void SeamWidthTweakRules::windowOpens(Kayak& design, const DesignWrite& write)
         // A window only looked at leaves nothing to save or ask about.
         WriteReadCore* core = design.kayakCore.get();
         DesignDoor::afterKept([core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::SeamWidth); });
-    } else if (!startOverInUse(design, write)) {
-        // The entry and every edit left the points as the door keeps them.
-        settleSwitchedOff(design, write);
+    } else if (!design.kayakCore->tweakInUseKeptAsItCame) {
+        // A tweak in use that no longer fits starts over, told; one the
+        // entry kept as it came stays so.
+        startOverInUse(design, write);
     }
     if (seamWidth.seamWidthPointCount() > 0)
         seamWidth.reDoControlPoints();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "design/TweakFitEdit.h"
 #include "design/WriteReadCore.h"
 
 #include <QString>
 
 class DesignWrite;
 class Kayak;
+class TwkSmWthBez;
 
 // The seam-width tweak's rules, one set for every way into a design: the
 // entry, the door after every edit, and the tweak's window opening and
@@ -48,8 +50,9 @@ public:
     static QString refusalOfEdit(Kayak& design, const WriteReadCore::CopyParts& before);
     // The window opening: a curve without points gets the proposal (as
     // loaded) where the seam's rules take it, or is told why none can be
-    // proposed and what change lets points be; a tweak in use that came
-    // unfit and stayed so starts over, told in the entry's words.
+    // proposed and what change lets points be; a tweak in use that no
+    // longer fits starts over, told in the entry's words, unless the entry
+    // kept it as it came.
     static void windowOpens(Kayak& design, const DesignWrite& write);
     // The window leaving hands over only what the entry and the door would
     // make of the points.
@@ -58,4 +61,8 @@ public:
     static QString misfitText(const QString& misfit, bool wasInUse);
     // Why no point can be proposed, and the change that lets them be.
     static QString noProposalText(const QString& why);
+
+private:
+    // The tweak as its words and the edit's refusal name it.
+    static TweakFitEdit::Tweak described(TwkSmWthBez* seamWidth = nullptr);
 };

@@ -789,25 +789,27 @@ double WriteReadCore::curveOfAreasReferenceVolume(int length, int enter, int lea
 QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
 {
     write.mustWrite(storeOf);
-    // The points of a tweak are set for the hull the file holds: those the
-    // longer hull cannot carry go, and a tweak in use goes off with them.
+    // The points of a tweak are set for the hull the file holds: a tweak in
+    // use whose points the longer hull cannot carry goes off, its points with
+    // it, named in the raise's sentence. Those of a tweak switched off (its
+    // switch reads anything but 1) are its rules' to settle as the design
+    // enters, proposed anew and told in their own words.
     QStringList off;
-    const auto leave = [&](TweakBezierCurve& curve, bool hasPoints, const QString& fault, int flag, int count,
-                           const QString& name) {
-        if (!hasPoints || fault.isEmpty())
+    const auto leave = [&](TweakBezierCurve& curve, bool inUse, bool hasPoints, const QString& fault, int flag,
+                           int count, const QString& name) {
+        if (!inUse || !hasPoints || fault.isEmpty())
             return;
-        if (nowInt.get2(flag) != 0)
-            off.append(name);
+        off.append(name);
         nowInt.set2(flag, 0);
         nowInt.set2(count, 0);
         curve.clearPoints(write);
     };
     if (TwkRckBez* rocker = rockerCurve())
-        leave(*rocker, rocker->rockPoints().uBound() >= 0, rocker->rsPointsFault(), iTwkRockInUse, iTotRockPoint,
-              QStringLiteral("rocker tweak"));
+        leave(*rocker, RockerTweakRules::inUse(*owner), rocker->rockPoints().uBound() >= 0, rocker->rsPointsFault(),
+              iTwkRockInUse, iTotRockPoint, QStringLiteral("rocker tweak"));
     if (TwkSmWthBez* seamWidth = seamWidthCurve())
-        leave(*seamWidth, seamWidth->seamWidthPoints().uBound() >= 0, seamWidth->rsPointsFault(), iTwkSmWthInUse,
-              iTotSmWthPoint, QStringLiteral("seam-width tweak"));
+        leave(*seamWidth, SeamWidthTweakRules::inUse(*owner), seamWidth->seamWidthPoints().uBound() >= 0,
+              seamWidth->rsPointsFault(), iTwkSmWthInUse, iTotSmWthPoint, QStringLiteral("seam-width tweak"));
     if (off.isEmpty())
         return QString();
     owner->UM->ItemChanged(QStringLiteral("twkRock"));
@@ -884,7 +886,9 @@ bool WriteReadCore::holdsTweakInUseThatNoLongerFits()
 {
     if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return false;
-    return (RockerTweakRules::inUse(*owner) && !RockerTweakRules::misfit(*owner).isEmpty())
+    // A rocker tweak in use may also break a rule of the profile, which only
+    // settling it shows.
+    return RockerTweakRules::inUse(*owner)
         || (SeamWidthTweakRules::inUse(*owner) && !SeamWidthTweakRules::misfit(*owner).isEmpty());
 }
 
@@ -893,11 +897,14 @@ void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write
     write.mustWrite(storeOf);
     if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return;
-    RockerTweakRules::startOverInUse(*owner, write);
+    const CopyParts read = keepNow();
+    if (!RockerTweakRules::startOverInUse(*owner, write))
+        RockerTweakRules::settleInUse(*owner, write, false);
     SeamWidthTweakRules::startOverInUse(*owner, write);
     // The design counts as changed from the file, whose hull the tweak
     // shaped.
-    tweakRowsToldApart();
+    if (!nowEquals(read))
+        tweakRowsToldApart();
 }
 
 void WriteReadCore::tweakPointsAsLoaded(const CopyParts& read)

@@ -315,11 +315,20 @@ public:
     // design that told nothing keeps the copies as the entry left them.
     void keepToldChangesUnsaved(bool told);
     // A tweak in use whose fixed points no longer stand where the design's
-    // lines put them (a file that came so): its window would switch it off
-    // and start over from a proposal as it opens. The entry does it once the
-    // hull the file's tweak shapes is judged, told once, and the design
-    // counts as changed from the file.
+    // lines put them (a file that came so) is switched off and started over
+    // from a proposal; a rocker tweak in use that fits is settled by the
+    // profile's rules (repaired, and out of force where it still breaks
+    // one). The entry does it once the hull the file's tweak shapes is
+    // judged, told once, and the design counts as changed from the file.
     bool holdsTweakInUseThatNoLongerFits();
+    // The entry kept a tweak in use as it came, unfit or breaking a rule of
+    // the profile, since the hull without it (or repaired) is refused: its
+    // window, opened and left, keeps it so until a command switches the
+    // tweak or moves its points.
+    bool tweakInUseKeptAsItCame = false;
+    // The rocker tweak's points as its window opened, while it is open: the
+    // window's commit settles only points moved since.
+    std::optional<Int2Array> rockerPointsAsItsWindowOpened;
     void startOverTweaksInUseThatNoLongerFit(const DesignWrite& write);
 
 private:

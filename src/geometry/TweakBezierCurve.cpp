@@ -176,7 +176,7 @@ void TweakBezierCurve::walkSteps(int steps, bool joins, const LineSink& line)
 
 TweakBezierCurve::Copy TweakBezierCurve::copy()
 {
-    return Copy { anchors(), CP_LXY_RXY, fixedIndices(), controlsStale() };
+    return Copy { anchors(), CP_LXY_RXY, fixedIndices(), controlsStale(), proposal };
 }
 
 void TweakBezierCurve::takePoints(const DesignWrite& write, const Int2Array& points)
@@ -204,6 +204,9 @@ void TweakBezierCurve::restore(const DesignWrite& write, const Copy& from)
     CP_LXY_RXY = from.controls;
     controlsStale() = from.controlsStale;
     setFixedIndices(from.fixedIndices);
+    // A command put back leaves the points whose they were: the program's
+    // proposal stays its own.
+    proposal = from.proposal;
     chosenIndex = -1;
 }
 

@@ -32,12 +32,14 @@ public:
     static constexpr double loopTolerance = 1e-6;
 
     // The state a design copy keeps of a curve: the anchors, their control
-    // points and the fixed indices, so a restored curve is whole at once.
+    // points and the fixed indices, so a restored curve is whole at once, and
+    // the program's last proposal, so restored points are whose they were.
     struct Copy {
         Int2Array points;
         Dou4Array controls;
         QList<int> fixedIndices;
         bool controlsStale = true;
+        Int2Array proposal;
     };
 
     virtual ~TweakBezierCurve() = default;
@@ -59,8 +61,8 @@ public:
     void walkSteps(int steps, bool joins, const LineSink& line);
 
     Copy copy();
-    // Takes the copy's points, controls and fixed indices; no point is chosen
-    // afterwards.
+    // Takes the copy's points, controls, fixed indices and the proposal they
+    // were kept with; no point is chosen afterwards.
     void restore(const DesignWrite& write, const Copy& from);
     // The same, spending the copy: its tables are taken, not copied, so the
     // curve is put back without an allocation.
@@ -117,7 +119,10 @@ protected:
     virtual TweakFixedPoints::Tweak fixedPointsOf() const = 0;
     // Points taken from elsewhere, or none, are no proposal of the
     // program's.
-    virtual void forgetProposal() {}
+    void forgetProposal() { proposal = Int2Array(); }
+    // The program's last proposal of points, untouched while the points
+    // equal it.
+    Int2Array proposal;
 
     DesignParts& design() const;
     // The design the curve's points belong to, which a write must be made

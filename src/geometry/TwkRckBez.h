@@ -108,7 +108,6 @@ public:
         return numTwkRockBez > 0 && proposal.uBound() >= 0 && bezXY_Rock.rfSameAsAnother(proposal);
     }
     void keepAsProposal() { proposal = bezXY_Rock; }
-    void forgetProposal() override { proposal = Int2Array(); }
     // The design's rocker tweak points and their count, to read; they change
     // only through the functions that ask for a write, each of which fails
     // at once, changing nothing, when the write's command has ended.
@@ -155,7 +154,6 @@ protected:
 private:
     Int2Array bezXY_Rock;
     int numTwkRockBez = 0;
-    Int2Array proposal;
 
     bool isProposedXY_Conceivable(int x, int y);
     void setMaxPointsBowStern();

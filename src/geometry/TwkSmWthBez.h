@@ -94,7 +94,6 @@ public:
         return numTwkSmWthBez > 0 && proposal.uBound() >= 0 && bezXY_SmWth.rfSameAsAnother(proposal);
     }
     void keepAsProposal() { proposal = bezXY_SmWth; }
-    void forgetProposal() override { proposal = Int2Array(); }
     TableWrite<Int2Array> seamWidthPoints(const DesignWrite& write) { return {bezXY_SmWth, write, pointsOf()}; }
     void setSeamWidthPointCount(const DesignWrite& write, int count)
     {
@@ -129,7 +128,6 @@ protected:
 private:
     Int2Array bezXY_SmWth;
     int numTwkSmWthBez = 0;
-    Int2Array proposal;
 
     bool isProposedXY_ConceivableTSW(int x, int y);
     // The part of the step, towards none, that leaves the chosen point where

@@ -99,11 +99,13 @@ protected:
             << box.toStdString();
         EXPECT_EQ(RefusalWording::faults(box, RefusalWording::Of::Notice), QStringList()) << box.toStdString();
         EXPECT_EQ(stored(W::iLength), 400);
-        // A tweak set for the shorter hull no longer holds it.
+        // A tweak set for the shorter hull no longer holds it: one in use is
+        // switched off with the raise, and the points of one off are
+        // proposed anew, told in its rules' words, never dropped untold.
         EXPECT_EQ(stored(W::iTwkRockInUse), 0);
         EXPECT_EQ(stored(W::iTwkSmWthInUse), 0);
-        EXPECT_EQ(box.contains(QStringLiteral("rocker tweak")), t.rockerOn) << box.toStdString();
-        EXPECT_EQ(box.contains(QStringLiteral("seam-width tweak")), t.seamWidthOn) << box.toStdString();
+        EXPECT_EQ(box.contains(QStringLiteral("rocker tweak")), t.rocker) << box.toStdString();
+        EXPECT_EQ(box.contains(QStringLiteral("seam-width tweak")), t.seamWidth) << box.toStdString();
         EXPECT_EQ(box.contains(QStringLiteral("switched off")), t.rockerOn || t.seamWidthOn) << box.toStdString();
 
         // What opened saves and opens again as held, and is raised no more.

@@ -212,14 +212,19 @@ TEST_F(TweakPointsAtEntry, FilesWithStationsWhereTheRuleActsOpenAndReopenEqual)
                         out.append(p.x());
                     return out;
                 };
+                // A rocker in use whose curve the points that followed leave
+                // breaking a rule of the profile is taken out of force, told,
+                // and its points settled as a tweak's switched off.
+                const bool outOfForce = QLatin1String(tweak) == QLatin1String("rocker")
+                    && box.contains(QStringLiteral("Rocker tweak not in use: "));
                 if (box.contains(QStringLiteral("The %1 tweak's points are moved as the profile's rules move them")
                                      .arg(QLatin1String(tweak)))) {
-                    EXPECT_FALSE(on) << tweak << ": the repair moved a tweak in use";
+                    EXPECT_FALSE(on && !outOfForce) << tweak << ": the repair moved a tweak in use";
                     EXPECT_EQ(stations(held), stations(followedPoints)) << tweak;
                 } else {
                     EXPECT_EQ(held, followedPoints) << tweak;
                 }
-                EXPECT_EQ(stored(flag), on ? 1 : 0) << tweak;
+                EXPECT_EQ(stored(flag), on && !outOfForce ? 1 : 0) << tweak;
                 // The box tells a point that followed its station.
                 const QString followed = QStringLiteral("the %1 tweak point at station %2 cm to station %3 cm")
                                              .arg(QLatin1String(tweak) == QLatin1String("rocker")
@@ -238,14 +243,18 @@ TEST_F(TweakPointsAtEntry, FilesWithStationsWhereTheRuleActsOpenAndReopenEqual)
 
 // A point that can follow its station does: the leave 5 mm or 1 mm before
 // the stern moves to 10 mm before it, and the rocker tweak, in use, keeps
-// its point there. Neither tweak is left out.
+// its point there. Neither tweak is left out. Followed from 1 mm before the
+// stern, the rocker's points (proposed for a leave there) draw a curve that
+// breaks a rule of the profile: the rocker tweak is taken out of force, told
+// with the rule, its points kept.
 TEST_F(TweakPointsAtEntry, PointsOnAMovedStationFollowIt)
 {
     const Tweaks both = tweakCases[1];
     const struct {
         Station station;
         int kept;
-    } cases[] = {{stationCases[0], 4990}, {stationCases[1], 4990}};
+        bool inUse;
+    } cases[] = {{stationCases[0], 4990, true}, {stationCases[1], 4990, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.station.name);
         const QStringList told = expectOpensAndReopensEqual(fileOf(designWith(c.station, both), Reader::DesignFile));
@@ -255,7 +264,9 @@ TEST_F(TweakPointsAtEntry, PointsOnAMovedStationFollowIt)
                            "station %1 cm to station 499 cm.")
                 .arg(c.station.value / 10.0)))
             << told.join('|').toStdString();
-        EXPECT_EQ(stored(W::iTwkRockInUse), 1);
+        EXPECT_EQ(stored(W::iTwkRockInUse), c.inUse ? 1 : 0);
+        EXPECT_EQ(told.join('|').count(QStringLiteral("Rocker tweak not in use: ")), c.inUse ? 0 : 1)
+            << told.join('|').toStdString();
         EXPECT_EQ(stored(W::iTwkSmWthInUse), 1);
         EXPECT_EQ(core().rockerCurve()->rsPointsFault(), QString());
         EXPECT_EQ(core().seamWidthCurve()->rsPointsFault(), QString());

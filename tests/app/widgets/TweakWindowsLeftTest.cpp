@@ -89,14 +89,16 @@ TEST_F(TweakWindowsLeft, ATweakInUseThatEnteredStaysAsTheWindowsAreLookedAt)
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
-// The design whose rocker points loop behind the bow, its tweak off, opened
-// from the start window; the rocker tweak switched on in its window and not
-// saved. File > Open chosen there asks whether to save the switch-on, and
-// Cancel keeps the design with the tweak on.
+// The tutor with the rocker points its window proposes, its tweak off,
+// opened from the start window; the rocker tweak switched on in its window
+// and not saved. File > Open chosen there asks whether to save the
+// switch-on, and Cancel keeps the design with the tweak on.
 TEST_F(TweakWindowsLeft, ASwitchOnNotSavedIsAskedAboutWhenAFileIsOpenedFromTheWindow)
 {
     startWindow();
-    openDesignFromTheStartWindow(fileOf(loopingRocker()));
+    ReadCheck::Design proposed = GeneratedDesignFiles::tutorWithProposals();
+    proposed.name = QStringLiteral("Gannet");
+    openDesignFromTheStartWindow(fileOf(proposed));
     ASSERT_EQ(app.designName(), QStringLiteral("Gannet")) << dialogs.texts().join('|').toStdString();
     const MenuWindow* rocker = windowOf(WindowManager::TweakRocker);
     ASSERT_NE(rocker, nullptr);
@@ -117,6 +119,41 @@ TEST_F(TweakWindowsLeft, ASwitchOnNotSavedIsAskedAboutWhenAFileIsOpenedFromTheWi
     EXPECT_EQ(dialogs.questions.size(), asked + 1) << "the switch-on was not asked about";
     EXPECT_EQ(app.designName(), QStringLiteral("Gannet"));
     EXPECT_EQ(stored(W::iTwkRockInUse), 1);
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+// The design whose rocker points loop behind the bow, its tweak off, opened
+// from the start window; the rocker tweak switched on in its window by a
+// click on its check box: the switch's commit takes the tweak out of force
+// at once, told in one box with the rule and its station, and the box shows
+// it off. Leaving the window for the profile tells nothing more; the points
+// stay for the designer to mend.
+TEST_F(TweakWindowsLeft, ASwitchTurnedOnOverALoopIsTakenOutOfForceAndToldOnce)
+{
+    startWindow();
+    openDesignFromTheStartWindow(fileOf(loopingRocker()));
+    ASSERT_EQ(app.designName(), QStringLiteral("Gannet")) << dialogs.texts().join('|').toStdString();
+    const MenuWindow* rocker = windowOf(WindowManager::TweakRocker);
+    const MenuWindow* profile = windowOf(WindowManager::Sideview);
+    ASSERT_NE(rocker, nullptr);
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(showFromMenu(*rocker), nullptr);
+    WindowDrive::passTime(200);
+    const QList<QPoint> points = Held::of(core()).rocker;
+    const qsizetype before = dialogs.boxes.size();
+    QCheckBox* on = winTweakRocker::instance()->cbTwkRockerOn;
+    QTest::mouseClick(on, Qt::LeftButton);
+    WindowDrive::passTime(200);
+    EXPECT_EQ(stored(W::iTwkRockInUse), 0);
+    EXPECT_FALSE(on->isChecked());
+    ASSERT_EQ(dialogs.texts(before).size(), 1) << dialogs.texts(before).join('|').toStdString();
+    EXPECT_EQ(dialogs.texts(before)[0].count(loopNotice), 1) << dialogs.texts(before)[0].toStdString();
+    ASSERT_NE(showFromMenu(*profile), nullptr);
+    WindowDrive::passTime(200);
+    EXPECT_EQ(dialogs.texts(before).size(), 1) << dialogs.texts(before).join('|').toStdString();
+    EXPECT_EQ(stored(W::iTwkRockInUse), 0);
+    if (!dialogs.texts(before)[0].contains(QStringLiteral("moved as the profile's rules move them")))
+        EXPECT_EQ(Held::of(core()).rocker, points);
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 

@@ -129,6 +129,8 @@ void PrintTo(const Tweak& t, std::ostream* out)
 }
 
 const char* const undone = "The change was undone.";
+const char* const repairedOff = "The rocker tweak's points are moved as the profile's rules move them";
+const char* const outOfForce = "Rocker tweak not in use: ";
 
 class TweakWindowsOverDesigns : public TweakRockerWindow,
                                 public ::testing::WithParamInterface<std::tuple<StartCase, Tweak>> {
@@ -173,8 +175,15 @@ protected:
         for (int click = 0; click < 200; ++click) {
             const W::CopyParts before = k.kayakCore->keepNow();
             QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
-            const bool refused = !besideReports().isEmpty();
-            expectOnlyRefusals(step);
+            // Points of a tweak switched off that the profile's rules move
+            // are kept as moved, told.
+            const QStringList said = besideReports();
+            const bool repairedTold = said.size() == 1 && said[0].startsWith(QLatin1String(repairedOff));
+            const bool refused = !said.isEmpty() && !repairedTold;
+            if (repairedTold)
+                dialogs.messages.clear();
+            else
+                expectOnlyRefusals(step);
             if (refused) {
                 EXPECT_TRUE(k.kayakCore->nowEquals(before)) << step;
                 // The window shows the point it had chosen, as the design
@@ -218,13 +227,20 @@ TEST_P(TweakWindowsOverDesigns, ProposeKeepAndCloseWithoutARefusal)
     EXPECT_TRUE(tweak.fixedInPlace(k));
     EXPECT_EQ(store.get2(tweak.count), proposed.uBound() + 1);
 
-    // Switched on: kept, or refused by name and nothing of it left.
+    // Switched on: kept, or refused by name and nothing of it left, or,
+    // where the curve breaks a rule of the profile, taken out of force at
+    // once, told with the rule, the points kept.
     QCheckBox* on = tweak.switchBox(window);
     QTest::mouseClick(on, Qt::LeftButton);
-    const bool refused = !dialogs.messages.isEmpty();
-    expectOnlyRefusals("switch on");
-    EXPECT_EQ(store.get2(tweak.inUse), refused ? 0 : 1);
-    EXPECT_EQ(on->isChecked(), !refused);
+    const QStringList said = besideReports();
+    const bool takenOut = said.size() == 1 && said[0].startsWith(QLatin1String(outOfForce));
+    const bool refused = !dialogs.messages.isEmpty() && !takenOut;
+    if (takenOut)
+        dialogs.messages.clear();
+    else
+        expectOnlyRefusals("switch on");
+    EXPECT_EQ(store.get2(tweak.inUse), refused || takenOut ? 0 : 1);
+    EXPECT_EQ(on->isChecked(), !refused && !takenOut);
     EXPECT_TRUE(tweak.points(k).rfSameAsAnother(proposed));
 
     // The free point nearest the bow, moved each way to its limits.
@@ -242,13 +258,15 @@ TEST_P(TweakWindowsOverDesigns, ProposeKeepAndCloseWithoutARefusal)
     nudgeToLimit(tweak, location->upButton(), "up");
     nudgeToLimit(tweak, location->downButton(), "down");
 
-    // Closed: the commit is kept (a curve that breaks a rule of the profile
-    // is only taken out of force, and told), and the design it leaves opens
-    // again with the same points.
+    // Closed: the commit is kept (points the profile's repairs move are
+    // told, and a curve that breaks a rule of the profile is only taken out
+    // of force, and told), and the design it leaves opens again with the
+    // same points.
     window->close();
     delete window.data();
     for (const QString& box : dialogs.messages)
-        EXPECT_TRUE(box.startsWith(QStringLiteral("Rocker tweak not in use: "))) << box.toStdString();
+        EXPECT_TRUE(box.startsWith(QLatin1String(outOfForce)) || box.startsWith(QLatin1String(repairedOff)))
+            << box.toStdString();
     dialogs.messages.clear();
     const Int2Array kept = tweak.points(k);
     EXPECT_EQ(tweak.fault(k), QString());
