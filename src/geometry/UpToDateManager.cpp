@@ -254,17 +254,7 @@ void UpToDateManager::updateEverything(bool solveSections)
     // of the deck line has changed.
     const bool deckFound = !solveSections && highestDeckUp2D;
     try {
-        CB_Up2D = false;
-        CF_Up2D = false;
-        dimXG_Up2D = false;
-        allXS_Up2D = false;
-        CLA_Up2D = false;
-        halfAngEntryUp2D = false;
-        halfAngExitUp2D = false;
-        seamWaterOverlapUp2D = false;
-        highestDeckUp2D = false;
-        specificXS_Up2D = false;
-        totalVolumeUp2D = false;
+        nothingUpToDate();
 
         if (solveSections) {
             owner.XG->myRedim();
