@@ -14,6 +14,7 @@
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/EditedDesign.h"
 #include "geometry/BezierStartEndY0.h"
+#include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "windows/widgets/DesignFrame.h"
@@ -299,4 +300,10 @@ void winSideview::showDesignAgain()
     k.UM->UpdateIfNecessary(QStringLiteral("deck"));
     redrawProfile();
     ChosenChangeRedrawControls();
+    // The centres are the design's again too: an undone edit showed those of
+    // the hull it tried, and the figures put back count as current.
+    k.UM->UpdateIfNecessary(QStringLiteral("CB"));
+    k.UM->UpdateIfNecessary(QStringLiteral("CLA"));
+    showCentre(stCB_, stCB_Imp, k.CA->iCenterBuoy);
+    showCentre(stCLA_, stCLA_Imp, k.SV->iCenterLateralArea);
 }

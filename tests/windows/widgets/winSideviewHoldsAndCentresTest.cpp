@@ -194,3 +194,21 @@ TEST_F(SideviewHolds, TheCentresShowWholeCentimetresAndTheirImperialTwins)
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
+
+// An edit the door refuses leaves the centres' read-outs on the design put
+// back, not on the hull that was refused.
+TEST_F(SideviewHolds, ARefusedEditLeavesTheCentresOfTheDesignPutBack)
+{
+    open();
+    const QString buoyancy = w->stCB_->text();
+    const QString lateral = w->stCLA_->text();
+    ASSERT_TRUE(typeAndLeave(w->tfLeave, QStringLiteral("321")));
+    ASSERT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages.join(QLatin1Char(' ')).contains(QStringLiteral("The change was undone.")));
+    dialogs.messages.clear();
+    EXPECT_EQ(store.get2(WriteReadCore::iLeave), leave0);
+    EXPECT_EQ(w->stCB_->text(), buoyancy);
+    EXPECT_EQ(w->stCLA_->text(), lateral);
+    EXPECT_EQ(w->stCB_->text(), QString::number(std::lround(k.CA->iCenterBuoy * 0.1)));
+    EXPECT_EQ(w->stCLA_->text(), QString::number(std::lround(k.SV->iCenterLateralArea * 0.1)));
+}
