@@ -145,3 +145,20 @@ TEST(CanvasSurface, ABatchAFailureEndsAnnouncesNothing)
     }
     EXPECT_EQ(announced, 1);
 }
+
+// A rectangle's outline is one pixel wide, like every line the windows
+// draw: the pixels of its four sides and none inside or outside them.
+TEST(CanvasSurface, ARectangleIsOutlinedOnePixelWide)
+{
+    CanvasSurface s;
+    s.setImageSize(QSize(50, 40));
+    s.pixRect(10, 8, 30, 20);
+    const QColor black(0, 0, 0);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            const bool across = (y == 8 || y == 27) && x >= 10 && x <= 39;
+            const bool down = (x == 10 || x == 39) && y >= 8 && y <= 27;
+            EXPECT_EQ(s.pixel(x, y), across || down ? black : white) << x << ", " << y;
+        }
+    }
+}

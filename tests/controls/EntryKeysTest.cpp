@@ -26,3 +26,19 @@ TEST(EntryKeys, ModifiersAndCommandsBypassTheFilters)
     EXPECT_FALSE(EntryKeys::bypassesFilter(Qt::Key_A, Qt::ShiftModifier));
     EXPECT_FALSE(EntryKeys::bypassesFilter(Qt::Key_5, Qt::KeypadModifier));
 }
+
+// Leaving a field commits its edit, except when the focus only steps aside
+// and comes back: a context menu over the field, the menu bar taking the
+// keyboard, another window coming to the front.
+TEST(EntryKeys, EveryLossOfFocusCommitsButTheOnesThatHandItBack)
+{
+    const struct {
+        Qt::FocusReason reason;
+        bool commits;
+    } cases[] = {{Qt::MouseFocusReason, true},         {Qt::TabFocusReason, true},
+                 {Qt::BacktabFocusReason, true},       {Qt::ShortcutFocusReason, true},
+                 {Qt::OtherFocusReason, true},         {Qt::PopupFocusReason, false},
+                 {Qt::ActiveWindowFocusReason, false}, {Qt::MenuBarFocusReason, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EntryKeys::focusLossCommits(c.reason), c.commits) << c.reason;
+}

@@ -20,6 +20,8 @@ TEST(EntryText, ReadsTheLeadingNumber)
     EXPECT_EQ(EntryText::leadingNumber(QStringLiteral("1e999")), std::numeric_limits<double>::infinity());
     EXPECT_EQ(EntryText::leadingNumber(QStringLiteral("-1e999")), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(EntryText::leadingNumber(QStringLiteral("1e-999")), 0.0);
+    // A field never typed in holds a null text, which reads as 0 as well.
+    EXPECT_EQ(EntryText::leadingNumber(QString()), 0.0);
 }
 
 TEST(EntryText, OutOfRangeNumbersEndAtTheIntegerRange)

@@ -26,4 +26,9 @@ TEST(NoteText, CutsToTheLimit)
     EXPECT_EQ(NoteText::clean(QStringLiteral("abcdefgh  xyz"), 10), QStringLiteral("abcdefgh"));
     EXPECT_EQ(NoteText::clean(QStringLiteral("anything"), 0), QString());
     EXPECT_EQ(NoteText::clean(QStringLiteral("anything"), -4), QString());
+    // Only a text longer than the limit is cut and trimmed again; one of
+    // the limit's length stays as it is.
+    EXPECT_EQ(NoteText::limited(QStringLiteral("abcdefgh  "), 10), QStringLiteral("abcdefgh  "));
+    EXPECT_EQ(NoteText::limited(QStringLiteral("abcdefgh  x"), 10), QStringLiteral("abcdefgh"));
+    EXPECT_EQ(NoteText::limited(QStringLiteral(" abc"), 4), QStringLiteral(" abc"));
 }

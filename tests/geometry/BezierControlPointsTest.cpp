@@ -231,6 +231,7 @@ TEST(BezierSmoothControlPoints, WorkedRows)
         std::initializer_list<std::pair<int, Row>> rows;
     };
     const Case cases[] = {
+        {"one point: no segment, both controls on the point", {{700, 300}}, 33, {{0, {700, 300, 700, 300}}}},
         {"two points: end handles only",
          {{0, 0}, {2000, 300}},
          33,

@@ -254,6 +254,28 @@ TEST(HeelSection, ARangeEndBeyondTheLastPolygonDrawsUpToIt)
     }
 }
 
+// A station without its polygon is left out of the upright picture and named
+// afterwards, with the last polygon index: the polygons run from index 0 to
+// the hull's length in centimetres less one, 59 for a hull of 600 mm.
+TEST(HeelSection, AStationWithoutAPolygonIsNamedWithTheLastPolygonIndex)
+{
+    ScriptedDialogService dialogs;
+    HeelSection::Inputs in;
+    {
+        HeelSection whole = boxHeel(600);
+        in.polygons = whole.inputs().polygons;
+    }
+    ASSERT_EQ(in.polygons.axPoly.size(), 60u);
+    in.polygons.axPoly[30].rFlat.reset();
+    in.lengthMM = 600;
+    HeelSection h(std::move(in));
+    cnIsotropic canvas;
+    frameUprightPicture(canvas);
+    h.DrawAllLevelPolys(canvas, 10, 50, 10);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"EXCEPTION:WinStable:DrawPolyNoTilt\npointCM is 30\nUbound of App.Vorn.PolyVorn.axPoly is 59"});
+}
+
 class TutorHeel : public TutorDesign {
 protected:
     void SetUp() override

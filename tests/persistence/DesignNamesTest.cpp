@@ -21,6 +21,12 @@ TEST_F(DesignNamesTest, AcceptableForms)
         {QStringLiteral("!5abc"), QStringLiteral("_abc")},
         {QStringLiteral("a/b"), QStringLiteral("ab")},
         {QStringLiteral("__x__"), QStringLiteral("__x__")},
+        // The first and last of the digits and of both alphabets are kept,
+        // the characters either side of each run dropped.
+        {QStringLiteral("x09AZaz"), QStringLiteral("x09AZaz")},
+        {QStringLiteral("x/:@[`{"), QStringLiteral("x")},
+        {QStringLiteral("0Z"), QStringLiteral("_Z")},
+        {QStringLiteral("9z"), QStringLiteral("_z")},
         {QString(), QStringLiteral("Kayak2612171430")},
         {QStringLiteral("!@#\u00e9"), QStringLiteral("Kayak2612171430")},
     };

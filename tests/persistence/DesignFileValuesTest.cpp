@@ -1,0 +1,56 @@
+#include "persistence/DesignFileValues.h"
+
+#include "design/DesignFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString holder = QStringLiteral("The design file");
+
+QString fault(const std::array<int, 61>& values)
+{
+    return DesignFileValues::valuesFault(values, holder, DesignFileValues::Units::AsTheFileHoldsThem);
+}
+
+}  // namespace
+
+// Each of the five curves has four shape factors, and each below 1 is
+// refused by name; the value after a curve's four factors is no factor.
+TEST(DesignFileValues, EveryShapeFactorBelowOneIsRefusedAndOnlyThose)
+{
+    EXPECT_EQ(fault(DesignFixtures::tutor().values), QString());
+    const std::pair<int, const char*> curves[] = {{6, "the curve of areas"},
+                                                  {12, "the seam width"},
+                                                  {18, "the waterline width"},
+                                                  {26, "the seam height"},
+                                                  {32, "the rocker"}};
+    for (const auto& [first, curve] : curves) {
+        for (int k = 0; k < 4; ++k) {
+            for (const int factor : {0, -3}) {
+                std::array<int, 61> values = DesignFixtures::tutor().values;
+                values[static_cast<size_t>(first + k)] = factor;
+                EXPECT_EQ(fault(values), QStringLiteral("The design file gives shape factor %1 of %2 as %3; the "
+                                                        "program works with shape factors of 1 and more.")
+                                             .arg(k + 1)
+                                             .arg(QLatin1String(curve))
+                                             .arg(factor))
+                    << curve << " " << k + 1 << " " << factor;
+            }
+            std::array<int, 61> values = DesignFixtures::tutor().values;
+            values[static_cast<size_t>(first + k)] = 1;
+            EXPECT_EQ(fault(values), QString()) << curve << " " << k + 1;
+        }
+    }
+}
+
+// The side family follows the rocker's factors; every family the sections
+// know, the hollow one coded 0 among them, is a design.
+TEST(DesignFileValues, EverySideFamilyIsTaken)
+{
+    for (const int family : {0, 1, 2, 3}) {
+        std::array<int, 61> values = DesignFixtures::tutor().values;
+        values[36] = family;
+        EXPECT_EQ(fault(values), QString()) << family;
+    }
+}
