@@ -171,3 +171,12 @@ TEST_F(ProfileRules, AFailedHandOverIsReportedOnce)
     EXPECT_FALSE(sv().DeckHandOver(fixtureWrite()));
     EXPECT_EQ(dialogs.messages.count("Exception: winSideview deckProfileTransferToNowCoreDeck"), 1);
 }
+
+// Without its deck line the profile hands nothing over either: the design
+// is not complete, and the failure is told once.
+TEST_F(ProfileRules, AHandOverWithoutTheDeckLineFailsAndIsReportedOnce)
+{
+    sv().deckBL.reset();
+    EXPECT_FALSE(sv().DeckHandOver(fixtureWrite()));
+    EXPECT_EQ(dialogs.messages, QStringList{"Exception: winSideview deckProfileTransferToNowCoreDeck"});
+}
