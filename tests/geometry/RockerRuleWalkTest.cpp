@@ -101,7 +101,7 @@ protected:
     }
 };
 
-// The Part's own cases on the tutor's nine points: a near point below the
+// The rule check's own cases on the tutor's nine points: a near point below the
 // waterline at either end, the depth past the tolerance in steps, and one
 // in each other region.
 TEST_F(RockerRuleWalk, EachRegionsBoundGivesItsCode)
@@ -129,7 +129,7 @@ TEST_F(RockerRuleWalk, EachRegionsBoundGivesItsCode)
         ninePoints(c.bowNearX, c.bowNearY, 1000, c.freeBowY, 4000, c.freeSternY, c.sternNearX, c.sternNearY);
         const Verdict expected = walk();
         ASSERT_FALSE(expected.nearABound);
-        EXPECT_EQ(expected.code, c.code) << "the walk of the Part";
+        EXPECT_EQ(expected.code, c.code) << "the rule check's walk as written";
         int location = -7;
         EXPECT_EQ(twk().whichRuleViolated(location), expected.code);
         EXPECT_EQ(location, expected.code == 0 ? -7 : expected.location);
