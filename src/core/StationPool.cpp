@@ -252,9 +252,10 @@ struct alignas(64) Worker {
     // holds no station; the pass may take its handing back.
     std::atomic<std::uint64_t> now{word(0, Free)};
     std::atomic<bool> asleep{false};
-    // Set while the calling thread of the worker's pass waits for it to
-    // leave a station.
-    std::atomic<bool> awaited{false};
+    // How many calling threads wait for the worker to leave its station: a
+    // count, as two passes' callers may wait on one worker in turn, and one
+    // that stops waiting must not hide the other from the worker.
+    std::atomic<int> awaited{0};
     Pass* pass = nullptr;
     bool made = false;
     // From 1, the worker's for its life.
@@ -285,7 +286,7 @@ void leaveRunning(Worker& self, std::uint64_t word)
     // Stored, then read whether awaited; the calling thread sets awaited,
     // then reads the state: one of the two sees the other's.
     self.now.store(word);
-    if (self.awaited.load()) {
+    if (self.awaited.load() > 0) {
         const std::lock_guard<std::mutex> lock(self.mutex);
         self.left.notify_all();
     }
@@ -487,9 +488,9 @@ void takeBack(Worker& worker, std::uint64_t handing)
             if (worker.now.load(std::memory_order_acquire) != now)
                 break;
             std::unique_lock<std::mutex> lock(worker.mutex);
-            worker.awaited.store(true);
+            worker.awaited.fetch_add(1);
             worker.left.wait(lock, [&] { return worker.now.load() != Worker::word(handing, Worker::Running); });
-            worker.awaited.store(false, std::memory_order_relaxed);
+            worker.awaited.fetch_sub(1);
             break;
         }
         default:
