@@ -141,13 +141,9 @@ void RockerTweakRules::settleInUse(Kayak& design, const DesignWrite& write, bool
         // The points stay for the designer to mend; only the tweak is taken
         // out of force, and the rule it breaks is told.
         design.SV->setTweakActive(write, false);
-        int location = 0;
-        const int code = rocker->whichRuleViolated(location);
         if (!told.isEmpty())
             told += QLatin1Char(' ');
-        told += QStringLiteral("Rocker tweak not in use: ")
-            + (code > 0 ? TwkRckBez::rsRuleText(code) + QStringLiteral(" -- Location: ") + QString::number(location)
-                        : QStringLiteral("the rocker breaks a rule of the profile"));
+        told += rocker->notInUseText();
     }
     if (!told.isEmpty())
         DialogService::instance().showMessage(told);

@@ -125,14 +125,7 @@ void Sideview::rockerProfileTransferToNowCore(const DesignWrite& write)
             // designer's: the rule it breaks is not told as the designer's.
             if (isTweakActive())
                 setTweakActive(write, false);
-            int location = 0;
-            const int code = c.whichRuleViolated(location);
-            QString text = QStringLiteral("Rocker tweak not in use: ");
-            if (code > 0)
-                text += TwkRckBez::rsRuleText(code) + QStringLiteral(" -- Location: ") + QString::number(location);
-            else
-                text += QStringLiteral("the rocker breaks a rule of the profile");
-            DialogService::instance().showMessage(text);
+            DialogService::instance().showMessage(c.notInUseText());
         }
         owner.nowCopy()->nowInts(write).set2(DesignStore::iTotRockPoint, c.rockPointCount());
     } catch (const std::exception&) {

@@ -684,6 +684,15 @@ int TwkRckBez::whichRuleViolated(int& location)
     return code;
 }
 
+QString TwkRckBez::notInUseText()
+{
+    int location = 0;
+    const int code = whichRuleViolated(location);
+    return QStringLiteral("Rocker tweak not in use: ")
+        + (code > 0 ? rsRuleText(code) + QStringLiteral(" -- Location: ") + QString::number(location)
+                    : QStringLiteral("the rocker breaks a rule of the profile"));
+}
+
 QString TwkRckBez::rsRuleText(int code)
 {
     switch (code) {

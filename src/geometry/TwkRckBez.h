@@ -99,6 +99,9 @@ public:
     virtual QString rsPointsFault();
     // The rule of a code of whichRuleViolated, in words.
     static QString rsRuleText(int code);
+    // The words that tell the tweak is taken out of force for the rule its
+    // points break: "Rocker tweak not in use: <rule> -- Location: N".
+    QString notInUseText();
 
     // Whether the points are the program's last proposal, untouched by the
     // designer; the points as they stand taken as that proposal (its
