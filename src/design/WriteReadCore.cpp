@@ -231,29 +231,10 @@ void WriteReadCore::writeKeptSpending(Copy which, CopyParts& parts)
 
 void WriteReadCore::writeKept(Copy which, const CopyParts& parts)
 {
-    switch (which) {
-    case Copy::Start:
-        if (parts.hasTweaks) {
-            coreStartTwkRck = parts.rocker;
-            coreStartTwkSmWth = parts.seamWidth;
-        }
-        coreStartDeck = parts.deck;
-        coreStart_Int = parts.values;
-        coreStart_Str = parts.texts;
-        break;
-    case Copy::Snap:
-        if (parts.hasTweaks) {
-            coreSnapTwkRck = parts.rocker;
-            coreSnapTwkSmWth = parts.seamWidth;
-        }
-        coreSnapDeck = parts.deck;
-        coreSnap_Int = parts.values;
-        coreSnap_Str = parts.texts;
-        break;
-    case Copy::Now:
-    case Copy::None:
-        throw CheckedFailure("No such kept design copy");
-    }
+    // Copied whole before anything is written: a copy that runs out of
+    // memory leaves the kept design as it was.
+    CopyParts copy = parts;
+    writeKeptSpending(which, copy);
 }
 
 void WriteReadCore::copyCore(const QString& from, const QString& to)
