@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <malloc.h>
 
 namespace {
 
@@ -81,6 +82,10 @@ static void BM_FreshDesignsSession(benchmark::State& state)
     }
     state.counters["grew_MB"] = residentMB() - before;
     state.counters["cpu_s"] = processSeconds() - cpuBefore;
+    // What the allocator keeps free for the session's next designs goes back
+    // to the system: the rest is what the session still holds.
+    malloc_trim(0);
+    state.counters["trimmed_MB"] = residentMB() - before;
     StationPool::setThreads(0);
 }
 BENCHMARK(BM_FreshDesignsSession)->Arg(1)->Arg(4)->Arg(14)->Iterations(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
