@@ -1,13 +1,14 @@
-// A tweak window's points moved and the design written without leaving the
-// window, by every route that writes a file: File > Save by mouse and by its
-// key, File > Save As, and the Save answer to the question File > Open, File
-// > New, File > Recent and quitting ask. Each route hands the window's points
-// over first by the rule its leaving runs, so the file reopened through the
-// door holds the points and the switch the window's leaving gives, told once;
-// where the window stays, it shows what was saved, the design counts as
-// saved, and its leaving after tells and changes nothing. Driven by mouse
-// and keyboard through the menus and the program's own open dialog; any
-// failure box fails.
+// A tweak window's points moved and handed over without leaving the window:
+// by every route that writes a file (File > Save by mouse and by its key,
+// File > Save As, and the Save answer to the question File > Open, File >
+// New, File > Recent and quitting ask) and by the rocker window's Test Code
+// button, which runs the profile's repairs. Each hands the points over by
+// the rule the window's leaving runs, so the design held, and the file
+// reopened through the door, hold the points and the switch the leaving
+// gives, told once; where the window stays, it shows what the design holds,
+// a design saved counts as saved, and its leaving after tells and changes
+// nothing. Driven by mouse and keyboard through the menus, the window's
+// controls and the program's own open dialog; any failure box fails.
 
 #include "OpenRoutes.h"
 
@@ -395,5 +396,57 @@ TEST_F(TweakWindowSaveRoutes, PointsPushedAfterASaveAreSettledAsTheWindowIsLeft)
     }
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
+
+// The rocker window's Test Code button over points pushed, after Curve
+// Analysis drew the comb: after its two circles' read-outs, the profile's repairs are those every other route
+// makes, so the points, the switch and the words are what the window's
+// leaving gives, once; the window shows the switch, and leaving it after
+// tells of no tweak and changes nothing.
+class TweakWindowTestCode : public TweakWindowSaveRoutes, public ::testing::WithParamInterface<Push> {};
+
+TEST_P(TweakWindowTestCode, RepairsAsTheWindowsLeavingDoes)
+{
+    const Push& p = GetParam();
+    TweakWindow* window = openAndPush(p, QStringLiteral("Petrel"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+    const Held left = Held::of(core());
+
+    window = openAndPush(p, QStringLiteral("Skua"));
+    ASSERT_NE(window, nullptr);
+    auto* rocker = static_cast<winTweakRocker*>(window);
+    // The comb first, whose rows the circles read.
+    QTest::mouseClick(rocker->pbHair, Qt::LeftButton);
+    WindowDrive::settle(window);
+    qsizetype from = dialogs.boxes.size();
+    QTest::mouseClick(rocker->pbTest, Qt::LeftButton);
+    WindowDrive::settle(window);
+    const QStringList told = dialogs.texts(from);
+    EXPECT_EQ(count(told, QStringLiteral("Circle: ")), 2) << told.join('|').toStdString();
+    if (p.told) {
+        EXPECT_EQ(count(told, QLatin1String(p.told)), 1) << told.join('|').toStdString();
+    } else {
+        EXPECT_EQ(count(told, QStringLiteral("tweak")), 0) << told.join('|').toStdString();
+    }
+    const Held held = Held::of(core());
+    EXPECT_EQ(held.values.value(DesignStore::iTwkRockInUse), left.values.value(DesignStore::iTwkRockInUse));
+    EXPECT_EQ(held.rocker, left.rocker);
+    EXPECT_EQ(rocker->cbTwkRockerOn->isChecked(), held.values.value(DesignStore::iTwkRockInUse) == 1);
+
+    from = dialogs.boxes.size();
+    ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+    EXPECT_EQ(count(dialogs.texts(from), QStringLiteral("tweak")), 0) << dialogs.texts(from).join('|').toStdString();
+    EXPECT_EQ(Held::of(core()).rocker, held.rocker);
+    EXPECT_EQ(stored(DesignStore::iTwkRockInUse), held.values.value(DesignStore::iTwkRockInUse));
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+std::string pushName(const ::testing::TestParamInfo<Push>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(RockerPushes, TweakWindowTestCode,
+                         ::testing::Values(pushes[0], pushes[1], pushes[2]), pushName);
 
 }  // namespace
