@@ -27,8 +27,6 @@
 #include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
 #include "design/DesignOpener.h"
-#include "design/RockerTweakRules.h"
-#include "design/SeamWidthTweakRules.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/ShellWindow.h"
@@ -41,6 +39,7 @@
 #include "output/widgets/winOutput.h"
 #include "visual/widgets/win3D.h"
 #include "visual/widgets/winSlice.h"
+#include "windows/widgets/TweakWindow.h"
 #include "windows/widgets/winBegin.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winConstraint.h"
@@ -105,6 +104,20 @@ void tellHeld(const QList<DialogService::Message>& told)
 {
     for (const DialogService::Message& message : told)
         DialogService::instance().showMessage(message.text, message.kind);
+}
+
+// The tweak window the design is being edited in, when the current window is
+// one; looked for among the open windows, never made.
+TweakWindow* currentTweakWindow(int code)
+{
+    if (code != WindowManager::TweakRocker && code != WindowManager::TweakSmWth)
+        return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* tweak = qobject_cast<TweakWindow*>(window);
+        if (ShellWindow::isLive(tweak) && tweak->windowCode() == code)
+            return tweak;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -574,6 +587,10 @@ bool AppShell::_FileSave_Action()
         // A field being edited commits its value first, so the save holds
         // what the user sees.
         FieldCommit::commitTyped();
+        // The file holds what the tweak window in front shows: its points
+        // are handed over first, as its leaving hands them over.
+        if (TweakWindow* tweak = currentTweakWindow(app.WM->getCurrentWindow()))
+            DesignCommand::run([tweak](const DesignWrite& write) { tweak->handOver(write); });
         WriteReadCore& core = *app.Vorn->kayakCore;
         const QString nameBefore = app.designName();
         const bool changed = !core.rfCoreOneEqualsCoreTwo(now, start);
@@ -609,8 +626,15 @@ bool AppShell::_FileSaveAs_Action()
         FieldCommit::commitTyped();
         // The save window shows the note the design holds: one typed in the
         // particulars is the design's before it is saved under the new name.
-        // The profile's deck stays the profile's until its window closes.
-        DesignCommand::run([](const DesignWrite& write) { handTypedOver(write); });
+        // The profile's deck stays the profile's until its window closes;
+        // the tweak window in front hands its points over, as its leaving
+        // hands them over, so the file holds what it shows.
+        TweakWindow* tweak = currentTweakWindow(app.WM->getCurrentWindow());
+        DesignCommand::run([tweak](const DesignWrite& write) {
+            handTypedOver(write);
+            if (tweak)
+                tweak->handOver(write);
+        });
         QPointer<winSave> window = new winSave;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->exec();
@@ -678,25 +702,18 @@ void AppShell::handTypedOver(const DesignWrite& write)
 
 bool AppShell::commitFrontWindowEdits()
 {
-    Kayak& design = *app.Vorn;
     // The front window's closing rules, as a command of their own, with
-    // what any window holds typed.
+    // what any window holds typed. A tweak window hands its points over as
+    // its leaving does, and stays open on them should the design stay.
+    const int current = app.WM->getCurrentWindow();
+    TweakWindow* tweak = currentTweakWindow(current);
     bool handedOver = true;
     DesignCommand::run([&](const DesignWrite& write) {
         handTypedOver(write);
-        switch (app.WM->getCurrentWindow()) {
-        case WindowManager::Sideview:
+        if (current == WindowManager::Sideview)
             handedOver = winSideview::instance()->deckProfileTransferToNowCoreDeck(write);
-            break;
-        case WindowManager::TweakRocker:
-            RockerTweakRules::windowLeaves(design, write);
-            break;
-        case WindowManager::TweakSmWth:
-            SeamWidthTweakRules::windowLeaves(design, write);
-            break;
-        default:
-            break;
-        }
+        else if (tweak)
+            tweak->handOver(write);
     });
     return handedOver;
 }

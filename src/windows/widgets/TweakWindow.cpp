@@ -385,6 +385,20 @@ void TweakWindow::Event_Close()
     }
 }
 
+void TweakWindow::handOver(const DesignWrite& write)
+{
+    // A design read since the window opened is not the one its points
+    // belong to: they were handed over before that design went.
+    if (!showsTheDesignItOpenedWith())
+        return;
+    commitCurve(write);
+    keepCurveAsOpened();
+    // What the hand-over told (a curve taken out of force, points the
+    // profile's rules moved) is the steps' and shows no window again: this
+    // one shows the switch and the points the design now holds.
+    showDesignAgain();
+}
+
 // Edits.
 
 void TweakWindow::pickAt(const DesignWrite& write, cnIsotropic& canvas, QPoint pixel, bool onStrip)

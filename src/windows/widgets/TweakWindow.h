@@ -85,6 +85,14 @@ public:
     int bestX_ForNewBez(int x);
     void refreshAtYourLeisure();
 
+    // The window's points handed over as its leaving hands them over, with
+    // the write of the command that runs it, for a route that writes the
+    // design's file or replaces the design while the window may stay open:
+    // a save holds what the window shows. The window then counts the points
+    // handed over as those it opened with, so that its leaving settles only
+    // what moves after.
+    void handOver(const DesignWrite& write);
+
     virtual void mainCanvasResize() = 0;
     virtual void clearMainGraphicIso() = 0;
     virtual void drawWhereSelectedBez() = 0;
@@ -182,6 +190,8 @@ protected:
     // The curve as the design holds it, drawn again; nothing proposed.
     virtual void showCurve() = 0;
     virtual void commitCurve(const DesignWrite& write) = 0;
+    // The points the design holds, counted as those the window opened with.
+    virtual void keepCurveAsOpened() {}
     virtual void showChosenValue(int y) = 0;
     // The tweaked and untweaked read-outs at the station the panel was set
     // to.

@@ -179,10 +179,9 @@ void winTweakRocker::pbDeletePoint_Action(const DesignWrite& write)
     if (i < 2 || i > twk.rockPointCount() - 3)
         return;
     twk.removeChosenRockerPoint(write);
-    if (twk.rockPointCount() == 0) {
-        twk.initialValuesProposed(write);
-        cbTwkRockerOn->setChecked(false);
-    }
+    // A curve left without points starts over from the proposal, off.
+    if (twk.rockPointCount() == 0)
+        startOver(write);
     pointRedraw();
 }
 
@@ -214,10 +213,14 @@ void winTweakRocker::pbTest_Action(const DesignWrite& write)
         cnMainTweakRockerIso->DrawCircleCenterRadius(twk.curveHair.get(3, row), twk.curveHair.get(4, row),
                                                      twk.curveHair.get(7, row));
     }
-    Sideview& sv = *design().SV;
-    sv.enforceAboveWaterlineAndLowPoint(write);
-    sv.enforceSternBulge(write);
-    sv.enforceBowBulge(write);
+    // The profile's repairs as the tweak's rules make them on every other
+    // route: settled, told where they move points someone placed, and a
+    // curve in use that still breaks a rule taken out of force, told.
+    if (RockerTweakRules::inUse(design()))
+        RockerTweakRules::settleInUse(design(), write, true);
+    else
+        RockerTweakRules::settleSwitchedOff(design(), write);
+    setSwitchQuietly(RockerTweakRules::inUse(design()));
     refreshButtonClick();
 }
 

@@ -237,11 +237,10 @@ void winTweakSmWth::switchAction(const DesignWrite& write)
 void winTweakSmWth::pbDeletePoint_Action(const DesignWrite& write)
 {
     // The flag speaks of this removal's commit only when a point went; a
-    // refused removal leaves the one of an earlier commit.
-    if (curve().removeChosenSmWthPoint(write) && design().BV->fRuleViolation) {
-        curve().initialValuesProposed(write);
-        cbTwkSmWthOn->setChecked(false);
-    }
+    // refused removal leaves the one of an earlier commit. A removal whose
+    // curve broke a rule of the seam starts over from the proposal, off.
+    if (curve().removeChosenSmWthPoint(write) && design().BV->fRuleViolation)
+        startOver(write);
     pointRedraw();
 }
 

@@ -3,8 +3,10 @@
 // the door would make of the tweak's points, so a tweak in use that entered
 // is neither switched off nor repaired nor dropped, nothing is told, and a
 // switch-on not saved is still asked about when File > Open is chosen from
-// the window. Driven by mouse through the menus and the program's own open
-// dialog; any failure box fails.
+// the window; every case file, each window looked at by mouse and the
+// design windows by their keys, both tweak windows after every other, tells
+// and changes nothing. Driven by mouse and keyboard through the menus and the
+// program's own open dialog; any failure box fails.
 
 #include "OpenRoutes.h"
 
@@ -21,10 +23,13 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -286,5 +291,181 @@ TEST_F(TweakWindowsLeft, SwitchedOffRockerPointsTheRepairsMoveAreSettledAsTheyEn
     }
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
+
+}  // namespace
+
+// Every file of the entry's case folder, opened from the start window, then
+// every window the menus open looked at in turn by mouse, the design windows
+// again by their keys, and each tweak window after all of them, in both
+// orders: a window only looked at decides nothing the entry did not. No
+// window tells anything, the design held stays as it entered (a tweak the
+// file held no points for gets its window's proposal, as loaded), and its
+// save opens as held, telling of no tweak.
+namespace {
+
+using namespace OpenRoutes;
+using W = WriteReadCore;
+
+std::vector<std::string> caseFiles()
+{
+    std::vector<std::string> names;
+    const QDir folder(QStringLiteral(HALVOREN_ENTERED_DESIGNS));
+    for (const QString& name : folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name;
+    for (const char c : info.param.substr(0, info.param.size() - 4))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+bool isTweak(int code)
+{
+    return code == WindowManager::TweakRocker || code == WindowManager::TweakSmWth;
+}
+
+// The design windows' keys, as their menu items carry them.
+struct KeyedWindow {
+    int code;
+    Qt::Key key;
+};
+
+const KeyedWindow keyedWindows[] = {
+    {WindowManager::CurveArea, Qt::Key_1},
+    {WindowManager::Birdview, Qt::Key_2},
+    {WindowManager::Sideview, Qt::Key_3},
+    {WindowManager::CrossX, Qt::Key_4},
+};
+
+class EnteredFilesLookedAt : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<std::string> {
+protected:
+    W& core() { return *app.Vorn->kayakCore; }
+
+    const MenuWindow* windowOf(int code)
+    {
+        for (const MenuWindow& w : menuWindows()) {
+            if (w.code == code)
+                return &w;
+        }
+        ADD_FAILURE() << "no menu opens window " << code;
+        return nullptr;
+    }
+
+    // The design as it entered; a tweak it held no points for compared
+    // without the points its window proposes.
+    void expectAsEntered(const char* how)
+    {
+        SCOPED_TRACE(how);
+        Held now = Held::of(core());
+        if (entered.rocker.isEmpty()) {
+            now.rocker.clear();
+            now.values[W::iTotRockPoint] = entered.values[W::iTotRockPoint];
+        }
+        if (entered.seamWidth.isEmpty()) {
+            now.seamWidth.clear();
+            now.values[W::iTotSmWthPoint] = entered.values[W::iTotSmWthPoint];
+        }
+        EXPECT_EQ(now.values, entered.values);
+        EXPECT_EQ(now.rocker, entered.rocker);
+        EXPECT_EQ(now.seamWidth, entered.seamWidth);
+        EXPECT_EQ(now.unchanged, entered.unchanged);
+    }
+
+    // The window shown by the way given, then time let pass: nothing told
+    // but the notice of the plan or the profile shown while a tweak is in
+    // use that holds its lines, nothing changed.
+    void look(const std::string& at, const std::function<bool()>& show)
+    {
+        SCOPED_TRACE(at);
+        const qsizetype before = dialogs.boxes.size();
+        ASSERT_TRUE(show());
+        WindowDrive::passTime(1000);
+        QStringList told = dialogs.texts(before);
+        told.removeAll(QStringLiteral("If Tweak Seam Wth is active, then the seam parameters in Birdview are "
+                                      "frozen.\n\nIt can be turned off under Tweak > Seam Width."));
+        told.removeAll(QStringLiteral("If Tweak Rocker is active then the rocker parameters in Sideview are "
+                                      "frozen.\n\nIt can be turned off under Tweak > Rocker."));
+        EXPECT_EQ(told, QStringList()) << told.join('|').toStdString();
+        expectAsEntered("after the window");
+    }
+
+    bool byMouse(int code)
+    {
+        const MenuWindow* w = windowOf(code);
+        if (!w)
+            return false;
+        // The window in front has no item for itself.
+        if (app.WM->getCurrentWindow() == code)
+            return true;
+        return showFromMenu(*w) != nullptr;
+    }
+
+    bool byKey(const KeyedWindow& k)
+    {
+        if (app.WM->getCurrentWindow() == k.code)
+            return true;
+        QWidget* front = WindowList::front();
+        WindowDrive::activate(front);
+        QTest::keyClick(front, k.key, Qt::ControlModifier);
+        settle();
+        auto* shown = qobject_cast<ShellWindow*>(WindowList::front());
+        EXPECT_TRUE(shown && shown->windowCode() == k.code) << "Ctrl+" << QKeySequence(k.key).toString().toStdString();
+        if (shown)
+            WindowDrive::settle(shown);
+        return shown && shown->windowCode() == k.code;
+    }
+
+    Held entered;
+};
+
+TEST_P(EnteredFilesLookedAt, NoWindowOnlyLookedAtTellsOrChangesAnything)
+{
+    const QString path = QDir(QStringLiteral(HALVOREN_ENTERED_DESIGNS)).filePath(QString::fromStdString(GetParam()));
+    startWindow();
+    const QString before = app.designName();
+    openDesignFromTheStartWindow(path);
+    if (app.designName() == before)
+        GTEST_SKIP() << "the entry refuses the file: " << dialogs.texts().join('|').toStdString();
+    entered = Held::of(core());
+    const qsizetype opened = dialogs.boxes.size();
+
+    for (const MenuWindow& w : menuWindows()) {
+        if (!isTweak(w.code))
+            look(w.item.toStdString() + " by mouse", [&] { return byMouse(w.code); });
+    }
+    for (const int code : {WindowManager::TweakRocker, WindowManager::TweakSmWth})
+        look("tweak window " + std::to_string(code) + " by mouse, after every other", [&] { return byMouse(code); });
+    for (const KeyedWindow& k : keyedWindows)
+        look("window " + std::to_string(k.code) + " by its key", [&] { return byKey(k); });
+    for (const int code : {WindowManager::TweakSmWth, WindowManager::TweakRocker})
+        look("tweak window " + std::to_string(code) + " by mouse, after the keys", [&] { return byMouse(code); });
+    ASSERT_TRUE(byMouse(WindowManager::Sideview));
+
+    // The save opens as held, telling of no tweak.
+    const Held held = Held::of(core());
+    const QString saved = folder.filePath(QStringLiteral("looked-at"));
+    ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core()), saved).toStdString(), "");
+    Kayak fresh(Kayak::Memory::None);
+    const qsizetype from = dialogs.boxes.size();
+    ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }))
+        << dialogs.texts(from).join('|').toStdString();
+    for (const QString& text : dialogs.texts(from))
+        EXPECT_FALSE(text.contains(QStringLiteral("tweak"))) << "the save opens telling: " << text.toStdString();
+    const Held again = Held::of(*fresh.kayakCore);
+    Held written = held;
+    // The file's layout and the day of the save are the writer's.
+    written.values[W::iFileVersion] = again.values.value(W::iFileVersion);
+    written.values[W::iDaysSince2010] = again.values.value(W::iDaysSince2010);
+    EXPECT_EQ(again.values, written.values);
+    EXPECT_EQ(again.rocker, held.rocker);
+    EXPECT_EQ(again.seamWidth, held.seamWidth);
+    EXPECT_EQ(dialogs.failures(opened), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(CaseFiles, EnteredFilesLookedAt, ::testing::ValuesIn(caseFiles()), caseName);
 
 }  // namespace

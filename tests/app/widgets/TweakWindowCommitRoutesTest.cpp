@@ -1,0 +1,452 @@
+// A tweak window's points moved and handed over without leaving the window:
+// by every route that writes a file (File > Save by mouse and by its key,
+// File > Save As, and the Save answer to the question File > Open, File >
+// New, File > Recent and quitting ask) and by the rocker window's Test Code
+// button, which runs the profile's repairs. Each hands the points over by
+// the rule the window's leaving runs, so the design held, and the file
+// reopened through the door, hold the points and the switch the leaving
+// gives, told once; where the window stays, it shows what the design holds,
+// a design saved counts as saved, and its leaving after tells and changes
+// nothing. Driven by mouse and keyboard through the menus, the window's
+// controls and the program's own open dialog; any failure box fails.
+
+#include "OpenRoutes.h"
+
+#include "controls/cnIsotropic.h"
+#include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/UpDownArrows.h"
+#include "core/DesignStoreIndex.h"
+#include "core/WindowManager.h"
+#include "design/GeneratedDesignFiles.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "design/widgets/winSave.h"
+#include "persistence/DesignFolders.h"
+#include "support/DoorEntry.h"
+#include "windows/widgets/winTweakRocker.h"
+#include "windows/widgets/winTweakSmWth.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace OpenRoutes;
+using ReadCheck::Design;
+using W = WriteReadCore;
+
+enum class Arrow { Location, Value };
+
+// A design opened from the start window, one of its tweak's points chosen on
+// the window's strip and pushed by its arrows with Shift held (10 mm a
+// press), and what the window's leaving tells of it (none: nothing).
+struct Push {
+    const char* name;
+    int code;
+    std::function<Design()> design;
+    // The station the point is chosen at, or -1 for two fifths along the
+    // strip.
+    int station;
+    Arrow arrow;
+    bool up;
+    int presses;
+    const char* told;
+};
+
+// The tutor with the points its rocker window proposes and one more placed
+// at (15, 12) cm, ahead of the entry's at 20 cm, the tweak in use: it fits
+// and breaks no rule of the profile; that point moved 3 cm sternwards, the
+// curve loops there.
+Design rockerWithAPointAheadOfTheEntry()
+{
+    Design d = GeneratedDesignFiles::tutorWithProposals();
+    d.rocker.insert(2, QPoint(150, 120));
+    d.values[DesignStore::iTotRockPoint] = static_cast<int>(d.rocker.size());
+    d.values[DesignStore::iTwkRockInUse] = 1;
+    return d;
+}
+
+Design tutorsProposalsInUse(int inUse)
+{
+    Design d = GeneratedDesignFiles::tutorWithProposals();
+    d.values[inUse] = 1;
+    return d;
+}
+
+const Push pushes[] = {
+    {"RockerPointPushedIntoALoop", WindowManager::TweakRocker, rockerWithAPointAheadOfTheEntry, 150, Arrow::Location,
+     true, 3, "Rocker tweak not in use: a loop was present -- Location: "},
+    // The second rocker point (2.8 cm, 22.6 cm) 1 cm up: the profile's
+    // repairs raise it another millimetre.
+    {"RockerPointPushedWhereTheRepairsMoveIt", WindowManager::TweakRocker,
+     [] { return tutorsProposalsInUse(DesignStore::iTwkRockInUse); }, 28, Arrow::Value, true, 1,
+     "The rocker tweak's points are moved as the profile's rules move them"},
+    {"RockerPointMovedFit", WindowManager::TweakRocker, rockerWithAPointAheadOfTheEntry, 150, Arrow::Location, true,
+     1, nullptr},
+    {"SeamWidthPointInUseNarrowed", WindowManager::TweakSmWth,
+     [] { return tutorsProposalsInUse(DesignStore::iTwkSmWthInUse); }, -1, Arrow::Value, false, 1, nullptr},
+    {"SeamWidthPointOffNarrowed", WindowManager::TweakSmWth, [] { return GeneratedDesignFiles::tutorWithProposals(); },
+     -1, Arrow::Value, false, 1, nullptr},
+};
+
+enum class Route { SaveByMouse, SaveByKey, SaveAs, OpenThenCancelTheDialog, New, Recent, Quit };
+
+struct RouteRow {
+    const char* name;
+    Route route;
+    // Whether the window is still in front once the file is written.
+    bool windowStays;
+};
+
+const RouteRow routes[] = {
+    {"FileSaveByMouse", Route::SaveByMouse, true},
+    {"FileSaveByItsKey", Route::SaveByKey, true},
+    {"FileSaveAs", Route::SaveAs, true},
+    {"FileOpenSavedThenDialogCancelled", Route::OpenThenCancelTheDialog, true},
+    {"FileNewSaved", Route::New, false},
+    {"FileRecentSaved", Route::Recent, false},
+    {"QuitSaved", Route::Quit, false},
+};
+
+void PrintTo(const Push& p, std::ostream* out)
+{
+    *out << p.name;
+}
+
+void PrintTo(const RouteRow& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+int count(const QStringList& texts, const QString& words)
+{
+    return static_cast<int>(texts.join(QStringLiteral("\n")).count(words));
+}
+
+class TweakWindowSaveRoutes : public OpenFromEveryWindowBase {
+protected:
+    W& core() { return *app.Vorn->kayakCore; }
+
+    const MenuWindow* windowOf(int code)
+    {
+        for (const MenuWindow& w : menuWindows()) {
+            if (w.code == code)
+                return &w;
+        }
+        ADD_FAILURE() << "no menu opens window " << code;
+        return nullptr;
+    }
+
+    QCheckBox* switchOf(QWidget* window, int code)
+    {
+        return code == WindowManager::TweakRocker ? static_cast<winTweakRocker*>(window)->cbTwkRockerOn
+                                                  : static_cast<winTweakSmWth*>(window)->cbTwkSmWthOn;
+    }
+
+    int switchRow(int code) const
+    {
+        return code == WindowManager::TweakRocker ? DesignStore::iTwkRockInUse : DesignStore::iTwkSmWthInUse;
+    }
+
+    // The design opened from the start window under the name, its tweak
+    // window shown from its menu, the point chosen on the strip and pushed.
+    // The window in front, or nullptr.
+    TweakWindow* openAndPush(const Push& p, const QString& name)
+    {
+        closeEveryWindow();
+        startWindow();
+        Design d = p.design();
+        d.name = name;
+        openDesignFromTheStartWindow(fileOf(d));
+        if (app.designName() != name) {
+            ADD_FAILURE() << "the design did not open: " << dialogs.texts().join('|').toStdString();
+            return nullptr;
+        }
+        inTheDesignsFolder << savedFile();
+        const MenuWindow* item = windowOf(p.code);
+        if (!item)
+            return nullptr;
+        auto* window = qobject_cast<TweakWindow*>(showFromMenu(*item));
+        if (!window)
+            return nullptr;
+        WindowDrive::passTime(200);
+        QWidget* strip = window->cnWhereSelectedBezHost;
+        const int column =
+            p.station < 0 ? strip->width() * 2 / 5 : window->cnWhereSelectedBez->xPixelFromX(p.station);
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(column, strip->height() / 2));
+        WindowDrive::settle(window);
+        UpDownArrows* arrows = nullptr;
+        if (p.code == WindowManager::TweakRocker) {
+            auto* rocker = static_cast<winTweakRocker*>(window);
+            arrows = p.arrow == Arrow::Location ? rocker->udaRockLocation : rocker->udaRockHeight;
+        } else {
+            auto* seam = static_cast<winTweakSmWth*>(window);
+            arrows = p.arrow == Arrow::Location ? seam->udaSeamLocation : seam->udaSeamWidth;
+        }
+        if (!arrows->isVisible() || !arrows->isEnabled()) {
+            ADD_FAILURE() << "no point was chosen on the strip";
+            return nullptr;
+        }
+        const Held before = Held::of(core());
+        for (int i = 0; i < p.presses; ++i) {
+            QTest::mouseClick(p.up ? arrows->upButton() : arrows->downButton(), Qt::LeftButton, Qt::ShiftModifier);
+            WindowDrive::settle(window);
+        }
+        const Held pushed = Held::of(core());
+        const QList<QPoint>& was = p.code == WindowManager::TweakRocker ? before.rocker : before.seamWidth;
+        const QList<QPoint>& is = p.code == WindowManager::TweakRocker ? pushed.rocker : pushed.seamWidth;
+        if (was == is) {
+            ADD_FAILURE() << "the arrows moved no point";
+            return nullptr;
+        }
+        // Over a plain press: the key lets go of Shift.
+        QTest::mouseClick(static_cast<QWidget*>(window->stLeft), Qt::LeftButton);
+        return window;
+    }
+
+    QString savedFile() { return QDir(DesignFolders::rfolderHalvorenDesigns()).filePath(app.designName()); }
+
+    // The file as the door opens it, as File > Open does; what it told.
+    Held reopened(const QString& path, QStringList& told)
+    {
+        Kayak fresh(Kayak::Memory::None);
+        const qsizetype from = dialogs.boxes.size();
+        EXPECT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, path); }))
+            << path.toStdString();
+        told = dialogs.texts(from);
+        return Held::of(*fresh.kayakCore);
+    }
+
+    // File > Save As, its window's Save pressed under the name it offers,
+    // once the window shows (the menu's own opening comes first).
+    void saveAs()
+    {
+        bool answered = false;
+        auto* look = new QTimer(qApp);
+        look->setInterval(10);
+        QObject::connect(look, &QTimer::timeout, look, [&answered, look] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* save = qobject_cast<winSave*>(window); save && save->isVisible()) {
+                    look->stop();
+                    look->deleteLater();
+                    answered = true;
+                    QTest::mouseClick(save->pbSaveXML(), Qt::LeftButton);
+                    return;
+                }
+            }
+        });
+        look->start();
+        choose(QStringLiteral("FileSaveAs"));
+        if (!answered) {
+            delete look;
+            ADD_FAILURE() << "no Save As window came";
+        }
+    }
+
+    void take(Route route)
+    {
+        switch (route) {
+        case Route::SaveByMouse:
+            choose(QStringLiteral("FileSave"));
+            break;
+        case Route::SaveByKey: {
+            QWidget* front = WindowList::front();
+            WindowDrive::activate(front);
+            QTest::keyClick(front, Qt::Key_S, Qt::ControlModifier);
+            settle();
+            break;
+        }
+        case Route::SaveAs:
+            saveAs();
+            break;
+        case Route::OpenThenCancelTheDialog:
+            dialogs.answerNextConfirmation(1);
+            whenTheDialogWaits(QString());
+            choose(QStringLiteral("FileOpen"));
+            expectTheDialogCame();
+            settle();
+            break;
+        case Route::New:
+            dialogs.answerNextConfirmation(1);
+            choose(QStringLiteral("FileNew"));
+            break;
+        case Route::Recent:
+            dialogs.answerNextConfirmation(1);
+            choose(QStringLiteral("FileRecent"));
+            break;
+        case Route::Quit:
+            dialogs.answerNextConfirmation(1);
+            EXPECT_TRUE(quitByMouse());
+            break;
+        }
+    }
+};
+
+class TweakWindowSaveRoute : public TweakWindowSaveRoutes,
+                             public ::testing::WithParamInterface<std::tuple<Push, RouteRow>> {};
+
+TEST_P(TweakWindowSaveRoute, TheFileReopensAsTheWindowsLeavingGivesToldOnce)
+{
+    const Push& p = std::get<0>(GetParam());
+    const RouteRow& r = std::get<1>(GetParam());
+    // What the window's leaving makes of the points pushed: its switch and
+    // points, and what it tells.
+    TweakWindow* window = openAndPush(p, QStringLiteral("Petrel"));
+    ASSERT_NE(window, nullptr);
+    qsizetype from = dialogs.boxes.size();
+    ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+    const QStringList leavingTold = dialogs.texts(from);
+    const Held left = Held::of(core());
+    if (p.told) {
+        ASSERT_EQ(count(leavingTold, QLatin1String(p.told)), 1) << leavingTold.join('|').toStdString();
+    } else {
+        ASSERT_EQ(count(leavingTold, QStringLiteral("tweak")), 0) << leavingTold.join('|').toStdString();
+    }
+
+    window = openAndPush(p, QStringLiteral("Skua"));
+    ASSERT_NE(window, nullptr);
+    const QString file = savedFile();
+    from = dialogs.boxes.size();
+    take(r.route);
+    const QStringList told = dialogs.texts(from);
+    if (p.told) {
+        EXPECT_EQ(count(told, QLatin1String(p.told)), 1) << told.join('|').toStdString();
+    } else {
+        EXPECT_EQ(count(told, QStringLiteral("tweak")), 0) << told.join('|').toStdString();
+    }
+
+    QStringList toldAgain;
+    const Held saved = reopened(file, toldAgain);
+    EXPECT_EQ(count(toldAgain, QStringLiteral("tweak")), 0) << toldAgain.join('|').toStdString();
+    EXPECT_EQ(saved.values.value(switchRow(p.code)), left.values.value(switchRow(p.code)));
+    EXPECT_EQ(saved.rocker, left.rocker);
+    EXPECT_EQ(saved.seamWidth, left.seamWidth);
+
+    if (r.windowStays) {
+        ASSERT_EQ(WindowList::front(), window);
+        // The window shows what was saved, and the design counts as saved.
+        EXPECT_EQ(switchOf(window, p.code)->isChecked(), saved.values.value(switchRow(p.code)) == 1);
+        const Held held = Held::of(core());
+        EXPECT_EQ(held.rocker, saved.rocker);
+        EXPECT_EQ(held.seamWidth, saved.seamWidth);
+        EXPECT_TRUE(held.unchanged) << "the design saved counts as changed";
+        // Leaving it now tells nothing and changes nothing.
+        from = dialogs.boxes.size();
+        ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+        EXPECT_EQ(dialogs.texts(from), QStringList()) << dialogs.texts(from).join('|').toStdString();
+        const Held after = Held::of(core());
+        EXPECT_EQ(after.values, held.values);
+        EXPECT_EQ(after.rocker, held.rocker);
+        EXPECT_EQ(after.seamWidth, held.seamWidth);
+        EXPECT_TRUE(after.unchanged) << "leaving the window changed the design saved";
+    }
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+std::string rowName(const ::testing::TestParamInfo<std::tuple<Push, RouteRow>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, TweakWindowSaveRoute,
+                         ::testing::Combine(::testing::ValuesIn(pushes), ::testing::ValuesIn(routes)), rowName);
+
+// A window that stays open after its points were handed over for a save
+// goes on counting what moves after: points pushed into a loop then, and the
+// window left, take the tweak out of force, told, as a first push would.
+TEST_F(TweakWindowSaveRoutes, PointsPushedAfterASaveAreSettledAsTheWindowIsLeft)
+{
+    int opened = 0;
+    for (const RouteRow& r : routes) {
+        if (!r.windowStays)
+            continue;
+        SCOPED_TRACE(r.name);
+        // First a push that fits, saved without leaving the window.
+        Push fit = pushes[2];
+        TweakWindow* window = openAndPush(fit, QStringLiteral("Tern%1").arg(++opened));
+        ASSERT_NE(window, nullptr);
+        take(r.route);
+        ASSERT_EQ(WindowList::front(), window);
+        ASSERT_EQ(stored(DesignStore::iTwkRockInUse), 1);
+        // Then two more presses: the point is where the loop comes.
+        auto* rocker = static_cast<winTweakRocker*>(window);
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(rocker->udaRockLocation->upButton(), Qt::LeftButton, Qt::ShiftModifier);
+            WindowDrive::settle(window);
+        }
+        QTest::mouseClick(static_cast<QWidget*>(window->stLeft), Qt::LeftButton);
+        ASSERT_EQ(core().rockerCurve()->getRockX(2), 180);
+        const qsizetype from = dialogs.boxes.size();
+        ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+        const QStringList told = dialogs.texts(from);
+        EXPECT_EQ(count(told, QLatin1String(pushes[0].told)), 1) << told.join('|').toStdString();
+        EXPECT_EQ(stored(DesignStore::iTwkRockInUse), 0);
+        if (HasFailure())
+            break;
+    }
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+// The rocker window's Test Code button over points pushed, after Curve
+// Analysis drew the comb: after its two circles' read-outs, the profile's repairs are those every other route
+// makes, so the points, the switch and the words are what the window's
+// leaving gives, once; the window shows the switch, and leaving it after
+// tells of no tweak and changes nothing.
+class TweakWindowTestCode : public TweakWindowSaveRoutes, public ::testing::WithParamInterface<Push> {};
+
+TEST_P(TweakWindowTestCode, RepairsAsTheWindowsLeavingDoes)
+{
+    const Push& p = GetParam();
+    TweakWindow* window = openAndPush(p, QStringLiteral("Petrel"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+    const Held left = Held::of(core());
+
+    window = openAndPush(p, QStringLiteral("Skua"));
+    ASSERT_NE(window, nullptr);
+    auto* rocker = static_cast<winTweakRocker*>(window);
+    // The comb first, whose rows the circles read.
+    QTest::mouseClick(rocker->pbHair, Qt::LeftButton);
+    WindowDrive::settle(window);
+    qsizetype from = dialogs.boxes.size();
+    QTest::mouseClick(rocker->pbTest, Qt::LeftButton);
+    WindowDrive::settle(window);
+    const QStringList told = dialogs.texts(from);
+    EXPECT_EQ(count(told, QStringLiteral("Circle: ")), 2) << told.join('|').toStdString();
+    if (p.told) {
+        EXPECT_EQ(count(told, QLatin1String(p.told)), 1) << told.join('|').toStdString();
+    } else {
+        EXPECT_EQ(count(told, QStringLiteral("tweak")), 0) << told.join('|').toStdString();
+    }
+    const Held held = Held::of(core());
+    EXPECT_EQ(held.values.value(DesignStore::iTwkRockInUse), left.values.value(DesignStore::iTwkRockInUse));
+    EXPECT_EQ(held.rocker, left.rocker);
+    EXPECT_EQ(rocker->cbTwkRockerOn->isChecked(), held.values.value(DesignStore::iTwkRockInUse) == 1);
+
+    from = dialogs.boxes.size();
+    ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+    EXPECT_EQ(count(dialogs.texts(from), QStringLiteral("tweak")), 0) << dialogs.texts(from).join('|').toStdString();
+    EXPECT_EQ(Held::of(core()).rocker, held.rocker);
+    EXPECT_EQ(stored(DesignStore::iTwkRockInUse), held.values.value(DesignStore::iTwkRockInUse));
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+std::string pushName(const ::testing::TestParamInfo<Push>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(RockerPushes, TweakWindowTestCode,
+                         ::testing::Values(pushes[0], pushes[1], pushes[2]), pushName);
+
+}  // namespace
