@@ -34,6 +34,9 @@ CurveSlots slotsWith(const QList<int>& entries)
 TEST(CurveSlots, ReleasedSlotSearch)
 {
     EXPECT_EQ(slotsWith({5, -7, 0, 0, 0, 0, 0, 0, 0, 0}).IndexOfMinus(), 1);
+    // The scan starts at slot 0 and reaches slot 9.
+    EXPECT_EQ(slotsWith({-5, -7, 0, 0, 0, 0, 0, 0, 0, 0}).IndexOfMinus(), 0);
+    EXPECT_EQ(slotsWith({1, 2, 3, 4, 5, 6, 7, 8, 9, -10}).IndexOfMinus(), 9);
     EXPECT_EQ(slotsWith({5, 8, 3, 0, 0, 0, 0, 0, 0, 0}).IndexOfMinus(), -1);
     EXPECT_EQ(CurveSlots().IndexOfMinus(), -1);
 }
@@ -52,6 +55,9 @@ TEST(CurveSlots, ChoiceOfSlotForATick)
         {{5, -9, -7, 0, 0, 0, 0, 0, 0, 0}, 12, 3, true},
         // Every slot used: the first released one.
         {{1, 2, 3, -4, 5, 6, -7, 8, 9, 10}, 12, 3, true},
+        // Every slot used, the first and the last released.
+        {{-1, 2, 3, 4, 5, 6, 7, 8, 9, -10}, 12, 0, true},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, -10}, 12, 9, true},
         // Ten shown records: no slot at all, never slot 0.
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 12, -1, false},
     };
