@@ -161,6 +161,36 @@ TEST_F(StoredCurves, SweepValuesInThousandthsAndNoValueAtNinety)
     EXPECT_EQ(values[90], 0.0);
 }
 
+// Every degree a table stores is read into its own place, the first and the
+// last among them; the places past them stay 0.
+TEST_F(StoredCurves, EveryStoredDegreeIsReadIntoItsPlace)
+{
+    struct Case {
+        const char* table;
+        StoredCurveTable curves;
+        int stored;
+        double scale;
+    } cases[] = {
+        {"Stable", stable(), 91, 10000.0},
+        {"CB_Velo", buoyancy(), 90, 1000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        QMap<QString, QVariant> columns;
+        for (int i = 0; i < c.stored; ++i)
+            columns.insert(StoredCurveTable::columnName(i), qRound((i + 1.5) * c.scale));
+        const int id = c.stored == 91 ? StoredCurveSeed::stable(memory, QStringLiteral("Skerry"),
+                                                                QStringLiteral("2011-07-04 09:15:30"), columns)
+                                      : StoredCurveSeed::sweep(memory, QLatin1String(c.table), QStringLiteral("Skerry"),
+                                                               QStringLiteral("2011-07-04 09:15:30"), columns);
+        QList<double> values;
+        ASSERT_EQ(c.curves.readCurve(memory, id, values), StoredCurveTable::Outcome::Done);
+        ASSERT_EQ(values.size(), 91);
+        for (int i = 0; i < 91; ++i)
+            EXPECT_NEAR(values[i], i < c.stored ? i + 1.5 : 0.0, 1e-12) << "degree " << i;
+    }
+}
+
 TEST_F(StoredCurves, CurvesThatCannotBeRead)
 {
     QList<double> values;
