@@ -34,6 +34,9 @@ CurveSlots slotsWith(const QList<int>& entries)
 TEST(CurveSlots, ReleasedSlotSearch)
 {
     EXPECT_EQ(slotsWith({5, -7, 0, 0, 0, 0, 0, 0, 0, 0}).IndexOfMinus(), 1);
+    // The scan starts at slot 0 and reaches slot 9.
+    EXPECT_EQ(slotsWith({-5, -7, 0, 0, 0, 0, 0, 0, 0, 0}).IndexOfMinus(), 0);
+    EXPECT_EQ(slotsWith({1, 2, 3, 4, 5, 6, 7, 8, 9, -10}).IndexOfMinus(), 9);
     EXPECT_EQ(slotsWith({5, 8, 3, 0, 0, 0, 0, 0, 0, 0}).IndexOfMinus(), -1);
     EXPECT_EQ(CurveSlots().IndexOfMinus(), -1);
 }
@@ -52,6 +55,9 @@ TEST(CurveSlots, ChoiceOfSlotForATick)
         {{5, -9, -7, 0, 0, 0, 0, 0, 0, 0}, 12, 3, true},
         // Every slot used: the first released one.
         {{1, 2, 3, -4, 5, 6, -7, 8, 9, 10}, 12, 3, true},
+        // Every slot used, the first and the last released.
+        {{-1, 2, 3, 4, 5, 6, 7, 8, 9, -10}, 12, 0, true},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, -10}, 12, 9, true},
         // Ten shown records: no slot at all, never slot 0.
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 12, -1, false},
     };
@@ -153,6 +159,36 @@ TEST_F(StoredCurves, SweepValuesInThousandthsAndNoValueAtNinety)
     EXPECT_NEAR(values[46], -2.5, 1e-12);
     EXPECT_NEAR(values[89], 7.0, 1e-12);
     EXPECT_EQ(values[90], 0.0);
+}
+
+// Every degree a table stores is read into its own place, the first and the
+// last among them; the places past them stay 0.
+TEST_F(StoredCurves, EveryStoredDegreeIsReadIntoItsPlace)
+{
+    struct Case {
+        const char* table;
+        StoredCurveTable curves;
+        int stored;
+        double scale;
+    } cases[] = {
+        {"Stable", stable(), 91, 10000.0},
+        {"CB_Velo", buoyancy(), 90, 1000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        QMap<QString, QVariant> columns;
+        for (int i = 0; i < c.stored; ++i)
+            columns.insert(StoredCurveTable::columnName(i), qRound((i + 1.5) * c.scale));
+        const int id = c.stored == 91 ? StoredCurveSeed::stable(memory, QStringLiteral("Skerry"),
+                                                                QStringLiteral("2011-07-04 09:15:30"), columns)
+                                      : StoredCurveSeed::sweep(memory, QLatin1String(c.table), QStringLiteral("Skerry"),
+                                                               QStringLiteral("2011-07-04 09:15:30"), columns);
+        QList<double> values;
+        ASSERT_EQ(c.curves.readCurve(memory, id, values), StoredCurveTable::Outcome::Done);
+        ASSERT_EQ(values.size(), 91);
+        for (int i = 0; i < 91; ++i)
+            EXPECT_NEAR(values[i], i < c.stored ? i + 1.5 : 0.0, 1e-12) << "degree " << i;
+    }
 }
 
 TEST_F(StoredCurves, CurvesThatCannotBeRead)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -97,6 +98,66 @@ TEST_F(KaperModel, TheConstantTablesHoldTheirCornersAndPeaks)
     }
     EXPECT_EQ(model.table1A[0][4], 1.01);
     EXPECT_EQ(model.table1A[3][3], 1.16);
+}
+
+// Every cell of the three tables, held by the sums of each row and each
+// column of the method's printed tables (in hundredths) and by what holds
+// across them: no value below 1.00, every column's smallest exactly 1.00, the
+// three slowest and the two fastest columns alike, the peak at Cp 0.64 and
+// SLR 1.0.
+TEST_F(KaperModel, EveryCellOfTheConstantTablesIsTheMethodsValue)
+{
+    struct Expected {
+        const char* name;
+        const KaperBoat::Grid& table;
+        int rowSums[KaperBoat::kCpRows];
+        int columnSums[KaperBoat::kColumns];
+        double peak;
+    };
+    model.FillTable1A();
+    model.FillTable1B();
+    model.FillTable1C();
+    const Expected tables[] = {
+        {"1A", model.table1A,
+         {1760, 1736, 1714, 1694, 1648, 1652, 1603, 1573, 1601, 1614, 1605, 1645, 1656, 1712, 1715, 1813, 1819},
+         {2186, 2186, 2186, 2163, 1807, 1846, 2091, 2027, 2114, 1991, 1993, 1992, 1989, 1989},
+         1.80},
+        {"1B", model.table1B,
+         {1687, 1654, 1626, 1608, 1576, 1569, 1564, 1557, 1578, 1600, 1606, 1642, 1693, 1739, 1749, 1842, 1875},
+         {2137, 2137, 2137, 2063, 1765, 1952, 2310, 2156, 1931, 1911, 1918, 1924, 1912, 1912},
+         2.17},
+        {"1C", model.table1C,
+         {1691, 1640, 1624, 1594, 1571, 1557, 1565, 1562, 1594, 1615, 1614, 1675, 1727, 1774, 1787, 1891, 1936},
+         {2144, 2144, 2144, 1978, 1761, 1997, 2511, 2250, 1946, 1910, 1898, 1906, 1914, 1914},
+         2.47},
+    };
+    for (const Expected& e : tables) {
+        double largest = 0.0;
+        for (int i = 0; i < KaperBoat::kCpRows; ++i) {
+            double sum = 0.0;
+            for (int j = 0; j < KaperBoat::kColumns; ++j) {
+                sum += e.table[i][j];
+                largest = std::max(largest, e.table[i][j]);
+                EXPECT_GE(e.table[i][j], 1.00) << e.name << " row " << i << " column " << j;
+            }
+            EXPECT_NEAR(sum, e.rowSums[i] / 100.0, 1e-9) << e.name << " row " << i;
+            EXPECT_EQ(e.table[i][0], e.table[i][1]) << e.name << " row " << i;
+            EXPECT_EQ(e.table[i][0], e.table[i][2]) << e.name << " row " << i;
+            EXPECT_EQ(e.table[i][12], e.table[i][13]) << e.name << " row " << i;
+        }
+        for (int j = 0; j < KaperBoat::kColumns; ++j) {
+            double sum = 0.0;
+            double smallest = 100.0;
+            for (int i = 0; i < KaperBoat::kCpRows; ++i) {
+                sum += e.table[i][j];
+                smallest = std::min(smallest, e.table[i][j]);
+            }
+            EXPECT_NEAR(sum, e.columnSums[j] / 100.0, 1e-9) << e.name << " column " << j;
+            EXPECT_EQ(smallest, 1.00) << e.name << " column " << j;
+        }
+        EXPECT_EQ(largest, e.peak) << e.name;
+        EXPECT_EQ(e.table[16][6], e.peak) << e.name;
+    }
 }
 
 TEST_F(KaperModel, TableTwoBlendsByTheVolumetricCoefficient)

@@ -237,6 +237,22 @@ TEST(KaperRowTexts, ASavedRowKeepsTwoIntegerDigits)
     EXPECT_EQ(cell(KaperRows::FirstResidual + 1), QStringLiteral("08.30"));
     EXPECT_TRUE(cell(KaperRows::Note).isEmpty());
 
+    // Each of the eleven speeds of the three curves has its own cell, the
+    // fastest too.
+    ThreeDoubleArray everySpeed(10);
+    for (int j = 0; j <= ResistanceSlots::LastRow; ++j)
+        everySpeed.Set(j, 1.0 + j, 20.0 + j, 40.0 + j);
+    const QStringList speeds = KaperRows::current(1, QStringLiteral("Tern"), QStringLiteral("2026-01-02 03:04:05"),
+                                                  thousandths, everySpeed);
+    for (int j = 0; j <= ResistanceSlots::LastRow; ++j) {
+        EXPECT_EQ(speeds[KaperRows::FirstFriction + j - 1], QString::asprintf("%05.2f", 1.0 + j))
+            << "speed " << j;
+        EXPECT_EQ(speeds[KaperRows::FirstResidual + j - 1], QString::asprintf("%05.2f", 20.0 + j))
+            << "speed " << j;
+        EXPECT_EQ(speeds[KaperRows::FirstTotal + j - 1], QString::asprintf("%05.2f", 40.0 + j))
+            << "speed " << j;
+    }
+
     const KaperRows::Inputs hand{5.2, 5.2, 8.5, 350.0, 1.7, 0.55, 0.5, 7.0};
     const QStringList manual =
         KaperRows::manual(8, QStringLiteral("Hand"), QStringLiteral("2026-01-02 03:04:05"), hand, {});

@@ -12,6 +12,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "support/ExpectedFailureBoxes.h"
+#include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
 
@@ -113,6 +114,80 @@ TEST_F(DragSpreadsheetWindow, ControlsStandAtTheirPixelsAndEveryTextFits)
     EXPECT_TRUE(w->efName->toolTip().isEmpty());
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
     EXPECT_EQ(labelsRunningTogether(w), QStringList());
+}
+
+TEST_F(DragSpreadsheetWindow, EveryControlStandsAtItsPixelsWithItsTextAndSize)
+{
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->body->size(), QSize(1020, 722));
+    expectPlaced(w->body, {
+        {w->efWaterlineLen, {259, 333, 50, 22}, nullptr, 12},
+        {w->efBeamAtWL, {259, 368, 50, 22}, nullptr, 12},
+        {w->gbPaste, {51, 43, 919, 84}, "Copy and Paste into Drag Spreadsheet (Cell A9)", 13},
+        {w->efCopyMe, {60, 80, 900, 22}, nullptr, 12},
+        {w->stWaterlineLen, {20, 335, 167, 20}, "Waterline Length (LWL)", 12},
+        {w->stWaterlineLen_, {197, 335, 50, 20}, nullptr, 13},
+        {w->stInstructions, {104, 146, 716, 30}, nullptr, 11},
+        {w->stBeamAtWL, {20, 370, 167, 20}, "Beam at Waterline (BWL)", 12},
+        {w->stBeamAtWL_, {197, 370, 50, 20}, nullptr, 13},
+        {w->efName, {259, 234, 150, 22}, nullptr, 12},
+        {w->lzName, {20, 236, 167, 20}, "Name", 12},
+        {w->stFreshSalt, {104, 180, 733, 44}, nullptr, 11},
+        {w->efDft, {259, 403, 50, 22}, nullptr, 12},
+        {w->stDft, {20, 405, 167, 20}, "Draft", 12},
+        {w->stDft_, {197, 405, 50, 20}, nullptr, 13},
+        {w->efTotWetSur, {259, 438, 50, 22}, nullptr, 12},
+        {w->stTotWetSur, {20, 440, 167, 20}, "Total Wetted Surface (cm^2)", 12},
+        {w->stTotWetSur_, {197, 440, 50, 20}, nullptr, 13},
+        {w->efPrisC, {259, 523, 50, 22}, nullptr, 12},
+        {w->stPrisC, {20, 525, 167, 20}, "Prismatic Coefficient", 12},
+        {w->stPrisC_, {197, 525, 50, 20}, nullptr, 13},
+        {w->efDisp, {259, 601, 50, 22}, nullptr, 12},
+        {w->stDisp, {20, 603, 167, 20}, "Displacement (lbs)", 12},
+        {w->stDisp_, {197, 603, 50, 20}, nullptr, 13},
+        {w->stFresh, {193, 576, 58, 20}, "FRESH", 13},
+        {w->stSalt, {259, 576, 58, 20}, "SALT", 13},
+        {w->stMetric, {193, 308, 58, 20}, "METRIC", 13},
+        {w->efHalfAngEnt, {605, 333, 50, 22}, nullptr, 12},
+        {w->stHalfAngEnt, {366, 335, 167, 20}, "Half Angle of Entry (Ie)", 12},
+        {w->efHalfAngExit, {605, 368, 50, 22}, nullptr, 12},
+        {w->stHalfAngExit, {366, 370, 167, 20}, "Half Angle of Exit (Ix)", 12},
+        {w->efCOB_WL_Len, {605, 403, 50, 22}, nullptr, 12},
+        {w->stCOB_WL_Len, {366, 405, 167, 36}, "Center of Buoyancy / Waterline Length (LCB)", 12},
+        {w->efLen, {605, 524, 50, 22}, nullptr, 12},
+        {w->stLen, {366, 526, 167, 20}, "Length (LOA)", 12},
+        {w->stLen_, {543, 526, 50, 20}, nullptr, 13},
+        {w->efWth, {605, 559, 50, 22}, nullptr, 12},
+        {w->stWth, {366, 561, 167, 20}, "Width (BOA)", 12},
+        {w->stWth_, {543, 561, 50, 20}, nullptr, 13},
+        {w->labMetric, {540, 494, 58, 20}, "METRIC", 13},
+        {w->efMSC, {911, 333, 50, 22}, nullptr, 12},
+        {w->stMSC, {739, 335, 167, 20}, "Midship Section Coefficient", 12},
+        {w->efBC, {911, 368, 50, 22}, nullptr, 12},
+        {w->stBC, {739, 370, 167, 20}, "Block Coefficient", 12},
+        {w->efFlare, {911, 403, 50, 22}, nullptr, 12},
+        {w->stFlare, {739, 405, 167, 20}, "Flare", 12},
+        {w->efBowOver, {911, 438, 50, 22}, nullptr, 12},
+        {w->stBowOver, {739, 440, 167, 20}, "Bow Overhang (inches)", 12},
+        {w->efSternOver, {911, 473, 50, 22}, nullptr, 12},
+        {w->stSternOver, {739, 475, 167, 20}, "Stern Overhang (inches)", 12},
+        {w->efBowFine, {911, 508, 50, 22}, nullptr, 12},
+        {w->stBowFine, {739, 510, 167, 20}, "Bow Fineness", 12},
+        {w->efSternFine, {911, 543, 50, 22}, nullptr, 12},
+        {w->stSternFine, {739, 545, 167, 20}, "Stern Fineness", 12},
+        {w->stDispMetric, {20, 636, 167, 20}, "Displacement (kg)", 12},
+        {w->stDispMetric_, {197, 636, 50, 20}, nullptr, 13},
+        {w->stMarinerWeb, {400, 10, 198, 20}, nullptr, 13},
+    });
+    // The imperial headers are a pixel wider on each side than drawn, their
+    // centres where the layout puts them.
+    EXPECT_EQ(inContent(w->body, w->stImperial).center(), QRect(259, 308, 87, 20).center());
+    EXPECT_EQ(inContent(w->body, w->labImperial).center(), QRect(606, 494, 87, 20).center());
+    for (const QLabel* l : {w->stImperial, w->labImperial}) {
+        EXPECT_EQ(l->text(), QStringLiteral("IMPERIAL (FT)"));
+        EXPECT_EQ(l->font().pixelSize(), 13);
+    }
 }
 
 TEST_F(DragSpreadsheetWindow, TypingBeepsAndChangesNothingButCopyingWorks)

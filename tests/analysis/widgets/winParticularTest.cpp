@@ -187,6 +187,93 @@ TEST_F(ParticularWindow, ControlsStandAtTheirPixels)
     EXPECT_EQ(w->stDft->toolTip(), "Maximum depth of the boat in the water");
 }
 
+// Every row of the dimensional and the coefficient block: the caption with
+// its text, the read-outs beside it, each at its pixels.
+TEST_F(ParticularWindow, EveryRowOfBothBlocksStandsAtItsPixels)
+{
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->body->size(), QSize(1020, 722));
+    expectPlaced(w->body, {
+        {w->stLen, {85, 80, 167, 20}, "Length (LOA)", 13},
+        {w->stLenMet, {265, 80, 50, 20}, nullptr, 13},
+        {w->stLenImp, {344, 80, 50, 20}, nullptr, 13},
+        {w->stWth, {85, 110, 167, 20}, "Width (BOA)", 13},
+        {w->stWthMet, {264, 110, 50, 20}, nullptr, 13},
+        {w->stWthImp, {344, 110, 50, 20}, nullptr, 13},
+        {w->stWaterlineLen, {85, 140, 167, 20}, "Waterline Length (LWL)", 13},
+        {w->stWaterlineLenMet, {265, 140, 50, 20}, nullptr, 13},
+        {w->stWaterlineLenImp, {344, 140, 50, 20}, nullptr, 13},
+        {w->stBeamAtWL, {85, 170, 167, 20}, "Beam at Waterline (BWL)", 13},
+        {w->stBeamAtWL_Met, {265, 170, 50, 20}, nullptr, 13},
+        {w->stBeamAtWL_Imp, {344, 170, 50, 20}, nullptr, 13},
+        {w->stDft, {85, 200, 167, 20}, "Draft", 13},
+        {w->stDftMet, {265, 200, 50, 20}, nullptr, 13},
+        {w->stDftImp, {344, 200, 50, 20}, nullptr, 13},
+        {w->stCenterBuoy, {85, 260, 167, 20}, "Center of Buoyancy (LCB)", 13},
+        {w->stCenterBuoyMet, {265, 260, 50, 20}, nullptr, 13},
+        {w->stCenterBuoyImp, {344, 260, 50, 20}, nullptr, 13},
+        {w->stLongCenterFloat, {85, 290, 167, 20}, "Center of Flotation (LCF)", 13},
+        {w->stLongCenterFloatMet, {265, 290, 50, 20}, nullptr, 13},
+        {w->stLongCenterFloatImp, {344, 290, 50, 20}, nullptr, 13},
+        {w->stCenterLateral, {85, 320, 167, 20}, "Center of Lateral Area", 13},
+        {w->stCenterLateralMet, {265, 320, 50, 20}, nullptr, 13},
+        {w->stCenterLateralImp, {344, 320, 50, 20}, nullptr, 13},
+        {w->stWaterplane, {85, 380, 167, 20}, "Waterplane Area", 13},
+        {w->stWaterplaneMet, {265, 380, 50, 20}, nullptr, 13},
+        {w->stWaterplaneImp, {344, 380, 70, 20}, nullptr, 13},
+        {w->stLateralPlane, {85, 410, 167, 20}, "Lateral Plane Area", 13},
+        {w->stLateralPlaneMet, {265, 410, 50, 20}, nullptr, 13},
+        {w->stLateralPlaneImp, {344, 410, 70, 20}, nullptr, 13},
+        {w->stTotWetSur, {85, 441, 167, 20}, "Total Wetted Surface", 13},
+        {w->stTotWetSurMet, {265, 441, 50, 20}, nullptr, 13},
+        {w->stTotWetSurImp, {344, 441, 70, 20}, nullptr, 13},
+        {w->stEntireSurface, {85, 471, 167, 20}, "Entire Surface", 13},
+        {w->stEntireSurfaceMet, {265, 471, 50, 20}, nullptr, 13},
+        {w->stEntireSurfaceImp, {344, 471, 70, 20}, nullptr, 13},
+        {w->lzCenterGravity, {20, 501, 232, 20}, "Center Gravity", 13},
+        {w->lzCenterGravityMet, {265, 501, 50, 20}, nullptr, 13},
+        {w->lzCenterGravityImp, {344, 501, 70, 20}, nullptr, 13},
+        {w->stDispMetric, {85, 531, 167, 20}, "Displacement (kg)", 13},
+        {w->stDispMet, {265, 531, 50, 20}, nullptr, 13},
+        {w->stDispImp, {344, 531, 50, 20}, nullptr, 13},
+        {w->stTotalVolume, {124, 562, 128, 20}, "Total Volume (m^3)", 13},
+        {w->stTotalVolumeCubeM, {265, 561, 75, 20}, nullptr, 13},
+        {w->stTotalVolumeCubeFt, {344, 562, 92, 20}, nullptr, 13},
+        {w->stTotalVolume_, {265, 590, 75, 20}, nullptr, 13},
+        {w->stTotalVolumeLbs, {344, 590, 92, 20}, nullptr, 13},
+        // The two percentage captions stand on one line, wider to the left,
+        // their right edges kept.
+        {w->stCOB_WL_Len, {543, 152, 270, 20}, "Center of Buoyancy % Waterline Length", 13},
+        {w->stCOB_WL_Len_, {826, 152, 50, 20}, nullptr, 13},
+        {w->stLCF_WL_Len, {545, 182, 270, 20}, "Center of Flotation % Waterline Length", 13},
+        {w->stLCF_WL_Len_, {826, 182, 50, 20}, nullptr, 13},
+        {w->stMSC, {568, 242, 240, 20}, "Midship Section Coefficient (Cm, Cx)", 13},
+        {w->stMSC_, {826, 242, 50, 20}, nullptr, 13},
+        {w->stBC, {618, 272, 190, 20}, "Block Coefficient (Cb)", 13},
+        {w->stBC_, {826, 272, 50, 20}, nullptr, 13},
+        {w->stWaterPlaneCo, {618, 302, 190, 20}, "Waterplane Coefficent (Cwp)", 13},
+        {w->stWaterPlaneCo_, {826, 305, 50, 20}, nullptr, 13},
+        {w->stLateralPlaneCo, {618, 332, 190, 20}, "Lateral Plane Coefficent", 13},
+        {w->stLateralPlaneCo_, {826, 332, 50, 20}, nullptr, 13},
+        {w->stPrisC, {618, 392, 190, 20}, "Prismatic Coefficient (Cp)", 13},
+        {w->stPrisC_, {826, 392, 50, 20}, nullptr, 13},
+        {w->stBowPrisC, {618, 422, 190, 20}, "Bow Prismatic Coefficient", 13},
+        {w->stBowPrisC_, {826, 422, 50, 20}, nullptr, 13},
+        {w->stSternPrisC, {618, 452, 190, 20}, "Stern Prismatic Coefficient", 13},
+        {w->stSternPrisC_, {826, 452, 50, 20}, nullptr, 13},
+        {w->stHalfAngEnt, {641, 512, 167, 20}, "Half Angle of Entry (le)", 13},
+        {w->stHalfAngEnt_, {826, 512, 50, 20}, nullptr, 13},
+        {w->stHalfAngExit, {641, 542, 167, 20}, "Half Angle of Exit (lx)", 13},
+        {w->stHalfAngExit_, {826, 542, 50, 20}, nullptr, 13},
+        {w->stDispLenRatio, {633, 572, 175, 20}, "Displacement Length Ratio", 13},
+        {w->stDispLenRatio_, {826, 572, 50, 20}, nullptr, 13},
+        {w->stFatnessRatio, {641, 602, 167, 20}, "Fatness Ratio", 13},
+        {w->stFatnessRatio_, {826, 602, 50, 20}, nullptr, 13},
+        {w->stImperial, {328, 42, 87, 20}, "IMPERIAL", 13},
+    });
+}
+
 TEST_F(ParticularWindow, TheSaveButtonWritesTheReadOutsIntoTheReport)
 {
     QTemporaryDir place;

@@ -7,6 +7,7 @@
 #include "support/HeldTimers.h"
 
 #include "controls/cnIsotropic.h"
+#include "controls/widgets/NoChangeSlider.h"
 #include "geometry/Sideview.h"
 
 #include <algorithm>
@@ -121,6 +122,43 @@ TEST_F(StableCentreOfGravity, TheSmallerWeightDiscLiesOnTop)
         const QRgb outside = shown.pixelColor(cg.xPixelFromX(beyond), cg.yPixelFromY(gy)).rgb();
         EXPECT_NE(outside, designColour.rgb());
         EXPECT_NE(outside, testColour.rgb());
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// The seat line: 220 mm long, centred on the seat point S and square to the
+// kayak's centreline, so it turns with the heel. G, K and S follow the heel a
+// (h x 0.017453293): G = d (-sin a, cos a), K = D (sin a, -cos a),
+// S = G + (K - G) (d + D - seat) / (d + D).
+TEST_F(StableCentreOfGravity, TheSeatLineTurnsWithTheHeel)
+{
+    openReady();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(sweep());
+    cnIsotropic& cg = *w->cnCG;
+    const QColor seatLine(255, 0, 255);
+    const double d = w->CG_DistanceFromZeroZero;
+    const double D = app.Vorn->storedNow(WriteReadCore::iRockMaxDrft);
+    const double f = (d + D - w->seatOverDraft) / (d + D);
+    for (int h : {0, 20, 45, 70}) {
+        SCOPED_TRACE(h);
+        w->slAngleChoose->setValue(h);
+        ASSERT_EQ(w->laHeel->value(), h);
+        w->DrawCG();
+        const double a = h * 0.017453293;
+        const double gx = -std::sin(a) * d, gy = std::cos(a) * d;
+        const double kx = std::sin(a) * D, ky = -std::cos(a) * D;
+        const double sx = gx + (kx - gx) * f, sy = gy + (ky - gy) * f;
+        const QImage& shown = cg.image();
+        for (int t : {-100, -75, -50, 50, 75, 100}) {
+            const QPoint at(cg.xPixelFromX(int(std::lround(sx + t * std::cos(a)))),
+                            cg.yPixelFromY(int(std::lround(sy + t * std::sin(a)))));
+            bool found = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    found = found || shown.pixelColor(at + QPoint(dx, dy)).rgb() == seatLine.rgb();
+            EXPECT_TRUE(found) << t << " mm along the seat";
+        }
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

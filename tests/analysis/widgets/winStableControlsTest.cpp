@@ -144,6 +144,32 @@ TEST_F(StableFixture, AnEmptyArchiveLoadsTheEightNewestStoredRuns)
     EXPECT_TRUE(w->cnC[7]->isVisible());
 }
 
+// With the prior box ticked, each sweep's end shows the square of every
+// curve the archive then holds, the first one's after the second sweep.
+TEST_F(StableFixture, EachSweepShowsTheSquaresOfTheCurvesNowPrior)
+{
+    openReady();
+    ASSERT_EQ(app.OldStable->numPrior, 0);
+    ASSERT_TRUE(sweep());
+    ASSERT_TRUE(w->cbPrior->isVisible());
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    ASSERT_TRUE(w->cbPrior->isChecked());
+    for (int run = 2; run <= 4; ++run) {
+        SCOPED_TRACE(run);
+        // A new test weight makes the next sweep a run of its own.
+        setTestWeight(w->laTestWt->value() + 1);
+        ASSERT_TRUE(w->pbGraph->isEnabled());
+        ASSERT_TRUE(sweep());
+        const int prior = app.OldStable->numPrior;
+        ASSERT_EQ(prior, run - 1);
+        EXPECT_TRUE(w->lbPrior->isVisible());
+        EXPECT_EQ(w->lbPrior->topLevelItemCount(), prior);
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(w->cnC[k]->isVisible(), k < prior) << "square " << k + 1;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 TEST_F(StableFixture, StoredRunsThatCannotBeReadAreNamedOnceAndLeftOut)
 {
     StoredCurveSeed::stable(memory(), QStringLiteral("Good"), QStringLiteral("2012-01-01 10:00:00"),

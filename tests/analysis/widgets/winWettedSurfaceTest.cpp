@@ -236,6 +236,62 @@ TEST_F(WettedSurfaceWindow, ControlsStandAtTheirPixels)
     EXPECT_TRUE(w->ArbBirdLoc->isChecked());
 }
 
+// Every control of the window, in its order of making, at its pixels, with
+// the captions' texts.
+TEST_F(WettedSurfaceWindow, EveryControlStandsAtItsPixels)
+{
+    AppShell shell(app);
+    open(shell);
+    EXPECT_EQ(w->body->size(), QSize(1020, 722));
+    expectPlaced(
+        w->body,
+        {
+         {w->cnWettedSurfaceHost, {2, 26, 1016, 200}, nullptr, 0},
+         {w->cnDeltaFromPerfectHost, {2, 227, 1016, 110}, nullptr, 0},
+         {w->stLeft, {6, 5, 36, 20}, "Bow", 13},
+         {w->stRight, {972, 4, 38, 20}, "Stern", 13},
+         {w->stWetSurfaceGraph, {189, 4, 200, 20}, "Wetted Surface by Position", 13},
+         {w->stHemisphereWetSurface, {535, 4, 350, 20}, "Wetted Surface of Hemi Circle (Minimum Possible)", 13},
+         {w->slLocation, {12, 601, 213, 30}, nullptr, 0},
+         {w->laLocation, {139, 568, 15, 32}, nullptr, 0},
+         {w->stLocationImp, {157, 574, 46, 20}, nullptr, 13},
+         {w->cnWetXSHost, {647, 383, 355, 332}, nullptr, 0},
+         {w->cnLocateHost, {2, 383, 633, 163}, nullptr, 0},
+         {w->ArbBirdLoc, {80, 649, 74, 20}, "Birdview", 13},
+         {w->ArbSideLoc, {80, 674, 74, 20}, "Sideview", 13},
+         {w->stLocation, {101, 573, 29, 20}, nullptr, 13},
+         {w->cnLocation, {8, 574, 15, 15}, nullptr, 0},
+         {w->stUnderwaterArea, {284, 552, 115, 20}, "Underwater Area", 13},
+         {w->stUnderwaterArea_, {406, 552, 46, 20}, nullptr, 13},
+         {w->stUnderwaterAreaImp, {465, 552, 70, 20}, nullptr, 13},
+         {w->stWetSur, {298, 572, 100, 20}, "Wetted Surface", 13},
+         {w->stWetSur_, {406, 572, 46, 20}, nullptr, 13},
+         {w->stWetSurImp, {465, 572, 70, 20}, nullptr, 13},
+         {w->cnBirdSeam, {53, 649, 15, 15}, nullptr, 0},
+         {w->cnBirdWater, {31, 649, 15, 15}, nullptr, 0},
+         {w->cnSideSeam, {31, 674, 15, 15}, nullptr, 0},
+         {w->cnRocker, {8, 674, 15, 15}, nullptr, 0},
+         {w->cnSideDeck, {53, 674, 15, 15}, nullptr, 0},
+         {w->stLocationLabel, {31, 573, 60, 20}, "Location", 13},
+         {w->stDifference, {224, 341, 516, 20}, "Difference Between Actual Wetted Surface and Hemi Circle Wetted Surface", 13},
+         {w->stTotWetSur, {260, 655, 139, 20}, "Total Wetted Surface", 13},
+         {w->stTotWetSurMet, {407, 655, 55, 20}, nullptr, 13},
+         {w->stTotWetSurImp, {465, 655, 70, 20}, nullptr, 13},
+         {w->stTotWetSurHemi, {179, 695, 220, 20}, "Total Wetted Surface Hemi Circles", 13},
+         {w->stTotWetSurMetHemi, {407, 695, 50, 20}, nullptr, 13},
+         {w->stTotWetSurImpHemi, {465, 695, 70, 20}, nullptr, 13},
+         {w->stPercMin, {299, 675, 100, 20}, "% of Minimum", 13},
+         {w->stPercMinValue, {406, 675, 46, 20}, nullptr, 13},
+         {w->stPercent1Hemi_, {299, 592, 100, 20}, "% of Minimum", 13},
+         {w->stPercent1Hemi, {406, 592, 100, 20}, nullptr, 13},
+         {w->stWetSurf1Hemi_, {226, 612, 173, 20}, "Wetted Surface Hemi Circle", 13},
+         {w->stWetSurf1Hemi, {407, 612, 50, 20}, nullptr, 13},
+         {w->stWetSurf1HemiImp, {465, 612, 97, 20}, nullptr, 13},
+         {w->stMaxDifference_, {785, 342, 160, 20}, "Maximum Difference:", 13},
+         {w->stMaxDifference, {950, 341, 60, 22}, nullptr, 13},
+        });
+}
+
 // A design without underwater area draws and shows no value of nothing.
 TEST_F(WettedSurfaceWindow, AHullWithoutUnderwaterAreaShowsNoNonsense)
 {
