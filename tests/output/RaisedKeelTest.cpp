@@ -587,7 +587,8 @@ std::string nameOf(const testing::TestParamInfo<DesignVariant>& info)
 
 // The shared designs with a keel end width, and the straight side with one,
 // which the shared set lacks: that side answers the keel's height across the
-// section's own keel flat, the keel end width wide.
+// section's own keel flat, the keel end width wide. The narrowest keel end
+// width, 1 mm, narrows to nothing at the seam height.
 std::vector<DesignVariant> withKeelEndWidth()
 {
     std::vector<DesignVariant> designs;
@@ -601,6 +602,7 @@ std::vector<DesignVariant> withKeelEndWidth()
     designs.push_back({QStringLiteral("straight side, keel end width 7"),
                        {{WriteReadCore::iSideType, 1}, {WriteReadCore::iMinKeelHalf, 7}},
                        {}});
+    designs.push_back({QStringLiteral("tutor, keel end width 1"), {{WriteReadCore::iMinKeelHalf, 1}}, {}});
     return designs;
 }
 
