@@ -103,7 +103,9 @@ TEST(PrintSectionsFile, ScaleStepsGiveTheirCaptionsAndFactors)
         int step;
         const char* caption;
         double factor;
-    } cases[] = {{1, "1/16 size", 0.0625}, {4, "1/6 size", 1.0 / 6}, {8, "2/3 size", 2.0 / 3}, {10, "Lifesize", 1}};
+    } cases[] = {{1, "1/16 size", 0.0625}, {2, "1/10 size", 0.1}, {3, "1/8 size", 0.125}, {4, "1/6 size", 1.0 / 6},
+                 {5, "1/5 size", 0.2},      {6, "1/4 size", 0.25}, {7, "1/2 size", 0.5},  {8, "2/3 size", 2.0 / 3},
+                 {9, "3/4 size", 0.75},     {10, "Lifesize", 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(PrintSections::scaleCaption(c.step), c.caption);
         EXPECT_DOUBLE_EQ(PrintSections::scaleFactor(c.step), c.factor);

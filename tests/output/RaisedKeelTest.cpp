@@ -560,6 +560,30 @@ private:
     std::vector<std::unique_ptr<StandingSection>> sections;
 };
 
+// Where the keel meets the water, at the waterline's entry and leave, and
+// wherever it lies in the water, a design with a keel end width has no flat
+// out of the water: the files read those sections as they stand.
+TEST_P(RaisedKeelFlat, SectionsWhereTheKeelIsNotAboveTheWaterStandAsTheyAre)
+{
+    const StandingHull standing(kayak);
+    const int enter = kayak.storedNow(WriteReadCore::iEnter);
+    const int leave = kayak.storedNow(WriteReadCore::iLeave);
+    int compared = 0;
+    for (const int z : {enter / 10 * 10, (enter + 9) / 10 * 10, leave / 10 * 10, (leave + 9) / 10 * 10, length / 2}) {
+        if (hull.draftAt(z) < 0)
+            continue;
+        const OutputSection& drawn = hull.section(z);
+        const OutputSection& own = standing.section(z);
+        EXPECT_EQ(drawn.rMinHalfKeel, own.rMinHalfKeel) << "station " << z;
+        for (int x = 0; x <= static_cast<int>(own.rSeamHalfWth); ++x) {
+            EXPECT_EQ(drawn.rChosenSideHullY_X(x), own.rChosenSideHullY_X(x)) << "station " << z << " width " << x;
+            EXPECT_EQ(drawn.rChosenSideY_X(x), own.rChosenSideY_X(x)) << "station " << z << " width " << x;
+        }
+        ++compared;
+    }
+    EXPECT_GE(compared, 3);
+}
+
 // Designs without a keel end width have no keel flat out of the water: their
 // grid files are those of the sections as they stand, with and without the
 // skin, on and off the 10 mm grid.
@@ -587,7 +611,8 @@ std::string nameOf(const testing::TestParamInfo<DesignVariant>& info)
 
 // The shared designs with a keel end width, and the straight side with one,
 // which the shared set lacks: that side answers the keel's height across the
-// section's own keel flat, the keel end width wide.
+// section's own keel flat, the keel end width wide. The narrowest keel end
+// width, 1 mm, narrows to nothing at the seam height.
 std::vector<DesignVariant> withKeelEndWidth()
 {
     std::vector<DesignVariant> designs;
@@ -601,6 +626,7 @@ std::vector<DesignVariant> withKeelEndWidth()
     designs.push_back({QStringLiteral("straight side, keel end width 7"),
                        {{WriteReadCore::iSideType, 1}, {WriteReadCore::iMinKeelHalf, 7}},
                        {}});
+    designs.push_back({QStringLiteral("tutor, keel end width 1"), {{WriteReadCore::iMinKeelHalf, 1}}, {}});
     return designs;
 }
 

@@ -176,6 +176,30 @@ TEST(PreviewSkinLine, FlatKeelSectionStartsAndEnds)
         EXPECT_FALSE(noKeel[i].x() == 0 && noKeel[i].y() < -95) << i;
 }
 
+// A hull flatter than 45 degrees is walked across, a sample every 8 mm from
+// x = 1 while x stays below the seam half-breadth: the hull of d = 50, S = 50,
+// W = 300 rises 1 mm in 3, so with t = 5 each skin point lies 5 mm above the
+// hull line, 5 / sqrt(10) mm inboard of its segment's midpoint. The first
+// sample's point falls across the centreline below the skin's keel and is
+// left out; the samples at 9, 17, ... 297 mm give 37 points, the last of
+// them lowered to the seam height.
+TEST(PreviewSkinLine, AFlatHullIsWalkedAcrossEveryEightMillimetres)
+{
+    const LineSection s(300, 50, 100, 50);
+    const QVector<QPointF> hull = PreviewSkin::hull(s, 5);
+    ASSERT_EQ(hull.size(), 39);
+    EXPECT_EQ(hull.first(), QPointF(0, -45));
+    EXPECT_EQ(hull.last(), QPointF(295, 50));
+    const double inboard = 5 / std::sqrt(10.0);
+    for (int i = 1; i <= 37; ++i) {
+        const double midpoint = 8.0 * i + 1 - 4;
+        EXPECT_NEAR(hull[i].x(), midpoint - inboard, Tol) << i;
+        if (i < 37)
+            EXPECT_NEAR(distanceToLine(hull[i], {0, -50}, {300, 50}), 5, Tol) << i;
+    }
+    EXPECT_EQ(hull[37].y(), 50);
+}
+
 TEST(PreviewSkinLine, ThickSkinOnASmallSection)
 {
     const LineSection s(20, 10, 40, 30);
