@@ -20,8 +20,7 @@
 #include "design/DesignSaver.h"
 #include "design/Kayak.h"
 #include "design/ProDesignReader.h"
-#include "design/RockerTweakRules.h"
-#include "design/SeamWidthTweakRules.h"
+#include "design/TweakRules.h"
 #include "design/Snapshots.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -776,25 +775,14 @@ QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
     // switch reads anything but 1) are its rules' to settle as the design
     // enters, proposed anew and told in their own words.
     QStringList off;
-    const auto leave = [&](TweakBezierCurve& curve, bool inUse, bool hasPoints, const QString& fault, int flag,
-                           int count, const QString& name) {
-        if (!inUse || !hasPoints || fault.isEmpty())
-            return;
-        off.append(name);
-        nowInt.set2(flag, 0);
-        nowInt.set2(count, 0);
-        curve.clearPoints(write);
-    };
-    if (TwkRckBez* rocker = rockerCurve())
-        leave(*rocker, RockerTweakRules::inUse(*owner), rocker->rockPoints().uBound() >= 0, rocker->rsPointsFault(),
-              iTwkRockInUse, iTotRockPoint, QStringLiteral("rocker tweak"));
-    if (TwkSmWthBez* seamWidth = seamWidthCurve())
-        leave(*seamWidth, SeamWidthTweakRules::inUse(*owner), seamWidth->seamWidthPoints().uBound() >= 0,
-              seamWidth->rsPointsFault(), iTwkSmWthInUse, iTotSmWthPoint, QStringLiteral("seam-width tweak"));
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (tweak->offForTheRaise(*owner, write))
+            off.append(QLatin1String(tweak->described(nullptr).name));
+    }
     if (off.isEmpty())
         return QString();
-    owner->UM->ItemChanged(QStringLiteral("twkRock"));
-    owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+    for (const TweakRules* tweak : TweakRules::all())
+        owner->UM->ItemChanged(tweak->changeItem());
     return off.size() == 1
         ? QStringLiteral(" Its %1 is switched off: its points are set for the shorter hull.").arg(off.first())
         : QStringLiteral(" Its %1 and its %2 are switched off: their points are set for the shorter hull.")
@@ -843,8 +831,8 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
     // design is judged as it would be without them. A tweak in use shapes
     // the hull the file is judged by: it is started over once that hull
     // stands (startOverTweaksInUseThatNoLongerFit).
-    RockerTweakRules::settleSwitchedOff(*owner, write);
-    SeamWidthTweakRules::settleSwitchedOff(*owner, write);
+    for (const TweakRules* tweak : TweakRules::all())
+        tweak->settleSwitchedOff(*owner, write);
     if (nowEquals(read))
         return;
     for (const int row : tweakRows)
@@ -867,10 +855,13 @@ bool WriteReadCore::holdsTweakInUseThatNoLongerFits()
 {
     if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return false;
-    // A rocker tweak in use may also break a rule of the profile, which only
-    // settling it shows.
-    return RockerTweakRules::inUse(*owner)
-        || (SeamWidthTweakRules::inUse(*owner) && !SeamWidthTweakRules::misfit(*owner).isEmpty());
+    // A tweak in use may also break a rule of the profile or of the seam,
+    // which only settling it shows.
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (tweak->inUse(*owner))
+            return true;
+    }
+    return false;
 }
 
 void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write)
@@ -879,9 +870,10 @@ void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write
     if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return;
     const CopyParts read = keepNow();
-    if (!RockerTweakRules::startOverInUse(*owner, write))
-        RockerTweakRules::settleInUse(*owner, write, false);
-    SeamWidthTweakRules::startOverInUse(*owner, write);
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (!tweak->startOverInUse(*owner, write))
+            tweak->settleInUse(*owner, write, false);
+    }
     // The design counts as changed from the file, whose hull the tweak
     // shaped.
     if (!nowEquals(read))

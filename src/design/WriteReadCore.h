@@ -9,6 +9,7 @@
 #include "geometry/TweakBezierCurve.h"
 #include "persistence/MemoryDatabase.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -326,9 +327,10 @@ public:
     // window, opened and left, keeps it so until a command switches the
     // tweak or moves its points.
     bool tweakInUseKeptAsItCame = false;
-    // The rocker tweak's points as its window opened, while it is open: the
-    // window's commit settles only points moved since.
-    std::optional<Int2Array> rockerPointsAsItsWindowOpened;
+    // Each tweak's points as its window opened, while it is open, by the
+    // tweak's switch row: the window's commit settles only points moved
+    // since.
+    QHash<int, Int2Array> tweakPointsAsTheirWindowsOpened;
     void startOverTweaksInUseThatNoLongerFit(const DesignWrite& write);
 
 private:

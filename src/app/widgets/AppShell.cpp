@@ -27,8 +27,7 @@
 #include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
 #include "design/DesignOpener.h"
-#include "design/RockerTweakRules.h"
-#include "design/SeamWidthTweakRules.h"
+#include "design/TweakRules.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/ShellWindow.h"
@@ -684,18 +683,13 @@ bool AppShell::commitFrontWindowEdits()
     bool handedOver = true;
     DesignCommand::run([&](const DesignWrite& write) {
         handTypedOver(write);
-        switch (app.WM->getCurrentWindow()) {
-        case WindowManager::Sideview:
+        const int front = app.WM->getCurrentWindow();
+        if (front == WindowManager::Sideview)
             handedOver = winSideview::instance()->deckProfileTransferToNowCoreDeck(write);
-            break;
-        case WindowManager::TweakRocker:
-            RockerTweakRules::windowLeaves(design, write);
-            break;
-        case WindowManager::TweakSmWth:
-            SeamWidthTweakRules::windowLeaves(design, write);
-            break;
-        default:
-            break;
+        // A tweak's window hands over as its rules leave it.
+        for (const TweakRules* tweak : TweakRules::all()) {
+            if (tweak->windowCode() == front)
+                tweak->windowLeaves(design, write);
         }
     });
     return handedOver;
