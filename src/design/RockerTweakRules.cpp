@@ -200,3 +200,34 @@ QString RockerTweakRules::ruleInWords(Kayak& design, const DesignWrite&) const
     return code > 0 ? QStringLiteral("%1 at station %2 cm").arg(TwkRckBez::rsRuleText(code)).arg(location)
                     : QStringLiteral("the rocker breaks a rule of the profile");
 }
+
+TweakFixedPoints::Tweak RockerTweakRules::fixedPointsTable() const
+{
+    return TweakFixedPoints::Tweak::Rocker;
+}
+
+QString RockerTweakRules::followWords() const
+{
+    return QStringLiteral("rocker");
+}
+
+QString RockerTweakRules::leftOutWords() const
+{
+    return QStringLiteral("rocker");
+}
+
+void RockerTweakRules::takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const
+{
+    auto& curve = *rockerOf(design);
+    curve.takePoints(write, points);
+    curve.setChosenRockIndex(-1);
+}
+
+void RockerTweakRules::settleFollowedPoints(Kayak& design) const
+{
+    auto& curve = *rockerOf(design);
+    curve.findFixedPoints();
+    curve.setNeedToRecalcCP(true);
+    curve.calcAllControlPointsSmooth();
+    curve.setNearPointBoundaries();
+}

@@ -228,3 +228,34 @@ void SeamWidthTweakRules::settleOn(Kayak& design, const DesignWrite& write, bool
     else
         DialogService::instance().showMessage(movedText(design, points, true));
 }
+
+TweakFixedPoints::Tweak SeamWidthTweakRules::fixedPointsTable() const
+{
+    return TweakFixedPoints::Tweak::SeamWidth;
+}
+
+QString SeamWidthTweakRules::followWords() const
+{
+    return QStringLiteral("seam-width");
+}
+
+QString SeamWidthTweakRules::leftOutWords() const
+{
+    return QStringLiteral("seam width");
+}
+
+void SeamWidthTweakRules::takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const
+{
+    auto& curve = *seamWidthOf(design);
+    curve.takePoints(write, points);
+    curve.setChosenSmWthIndex(-1);
+}
+
+void SeamWidthTweakRules::settleFollowedPoints(Kayak& design) const
+{
+    auto& curve = *seamWidthOf(design);
+    curve.findFixedPoints();
+    curve.setNeedToRecalcCP(true);
+    curve.calcAllControlPointsSmoothKnife();
+    curve.setNearPointBoundaries();
+}

@@ -64,6 +64,11 @@ public:
     bool breaksARule(Kayak& design, const DesignWrite& write) const override;
     QString ruleInWords(Kayak& design, const DesignWrite& write) const override;
     QString movedWords() const override;
+    TweakFixedPoints::Tweak fixedPointsTable() const override;
+    QString followWords() const override;
+    QString leftOutWords() const override;
+    void takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const override;
+    void settleFollowedPoints(Kayak& design) const override;
     QString noProposalWords(const QString& why) const override;
 
 private:

@@ -92,6 +92,18 @@ public:
     virtual QString ruleInWords(Kayak& design, const DesignWrite& write) const = 0;
     // The opening of the sentence telling points its repairs moved.
     virtual QString movedWords() const = 0;
+    // The table of its fixed points.
+    virtual TweakFixedPoints::Tweak fixedPointsTable() const = 0;
+    // The tweak as the sentence of points that followed their stations
+    // names it ("seam-width"), and as the reader's sentence of points left
+    // out does ("seam width").
+    virtual QString followWords() const = 0;
+    virtual QString leftOutWords() const = 0;
+    // Points that followed their stations taken as the curve's, none chosen;
+    // and, where they carry a curve, its fixed points found and its controls
+    // and the arrows' boxes made anew.
+    virtual void takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const = 0;
+    virtual void settleFollowedPoints(Kayak& design) const = 0;
     // Told where the window opens over a curve for which no point can be
     // proposed; empty when every proposal is taken.
     virtual QString noProposalWords(const QString& why) const;

@@ -967,9 +967,7 @@ WriteReadCore::StationRuleTold WriteReadCore::toldOfStationRule(int widthRead)
 QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read)
 {
     write.mustWrite(storeOf);
-    TwkRckBez* rocker = rockerCurve();
-    TwkSmWthBez* seamWidth = seamWidthCurve();
-    if (!rocker || !seamWidth || !read.hasTweaks)
+    if (!rockerCurve() || !seamWidthCurve() || !read.hasTweaks)
         return QString();
     // The points that followed their station, in the designer's words.
     QStringList told;
@@ -998,44 +996,22 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
             points.set1(at, station);
         return points;
     };
-    const auto leaveOut = [&](TweakBezierCurve& curve, const QString& tweak, const QString& fault, int count,
-                              int flag) {
-        nowInt.set2(count, 0);
-        nowInt.set2(flag, 0);
-        curve.clearPoints(write);
-        DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak, fault));
-    };
-    const QList<int> rockerStations = TweakFixedPoints::innerStationRows(TweakFixedPoints::Tweak::Rocker);
-    if (rocker->rockPoints().uBound() >= 0 && moved(rockerStations)) {
-        const Int2Array points = follow(rocker->rockPoints(), rockerStations);
-        rocker->takePoints(write, points);
-        rocker->setChosenRockIndex(-1);
-        if (const QString fault = rocker->rsPointsFault(); !fault.isEmpty()) {
-            leaveOut(*rocker, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
+    for (const TweakRules* tweak : TweakRules::all()) {
+        const QList<int> stations = TweakFixedPoints::innerStationRows(tweak->fixedPointsTable());
+        if (!tweak->holdsPoints(*owner) || !moved(stations))
+            continue;
+        const Int2Array points = follow(tweak->pointsOf(*owner), stations);
+        tweak->takeFollowedPoints(*owner, write, points);
+        if (const QString fault = tweak->pointsFault(*owner); !fault.isEmpty()) {
+            nowInt.set2(tweak->countRow(), 0);
+            nowInt.set2(tweak->switchRow(), 0);
+            tweak->curveOf(*owner)->clearPoints(write);
+            DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak->leftOutWords(), fault));
         } else {
-            tell(QStringLiteral("rocker"), read.rocker.points, points);
-            rocker->findFixedPoints();
-            rocker->setNeedToRecalcCP(true);
-            rocker->calcAllControlPointsSmooth();
-            rocker->setNearPointBoundaries();
+            tell(tweak->followWords(), tweak->curveIn(read).points, points);
+            tweak->settleFollowedPoints(*owner);
         }
-        owner->UM->ItemChanged(QStringLiteral("twkRock"));
-    }
-    const QList<int> seamStations = TweakFixedPoints::innerStationRows(TweakFixedPoints::Tweak::SeamWidth);
-    if (seamWidth->seamWidthPoints().uBound() >= 0 && moved(seamStations)) {
-        const Int2Array points = follow(seamWidth->seamWidthPoints(), seamStations);
-        seamWidth->takePoints(write, points);
-        seamWidth->setChosenSmWthIndex(-1);
-        if (const QString fault = seamWidth->rsPointsFault(); !fault.isEmpty()) {
-            leaveOut(*seamWidth, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
-        } else {
-            tell(QStringLiteral("seam-width"), read.seamWidth.points, points);
-            seamWidth->findFixedPoints();
-            seamWidth->setNeedToRecalcCP(true);
-            seamWidth->calcAllControlPointsSmoothKnife();
-            seamWidth->setNearPointBoundaries();
-        }
-        owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+        owner->UM->ItemChanged(tweak->changeItem());
     }
     // The points as they follow are the design as loaded, as the stations
     // they stand on are: the copies that held the points read take them.
