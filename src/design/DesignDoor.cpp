@@ -291,8 +291,8 @@ QString settleTweaksInUse(Kayak& design, const WriteReadCore::CopyParts& before,
 
 // A file whose tweak in use no longer fits the design's lines opens as its
 // window would show it: switched off, its points proposed anew; one whose
-// rocker tweak in use breaks a rule of the profile opens with its points
-// repaired and, where they still break it, the tweak out of force, told.
+// tweak in use breaks a rule of its line (the profile's, the seam's) opens
+// with the tweak out of force, told with the rule.
 // The file's hull, the tweak shaping it, was judged first, so a file refused
 // as it came is refused as before; the hull without the tweak (or with it
 // repaired) is judged in turn, and

@@ -317,9 +317,9 @@ public:
     void keepToldChangesUnsaved(bool told);
     // A tweak in use whose fixed points no longer stand where the design's
     // lines put them (a file that came so) is switched off and started over
-    // from a proposal; a rocker tweak in use that fits is settled by the
-    // profile's rules (repaired, and out of force where it still breaks
-    // one). The entry does it once the hull the file's tweak shapes is
+    // from a proposal; a tweak in use that fits is checked by the rules of
+    // its line (the profile's, the seam's) and taken out of force where it
+    // breaks one. The entry does it once the hull the file's tweak shapes is
     // judged, told once, and the design counts as changed from the file.
     bool holdsTweakInUseThatNoLongerFits();
     // The entry kept a tweak in use as it came, unfit or breaking a rule of
