@@ -57,6 +57,11 @@ QStringList HeldNotices::notices() const
     return out;
 }
 
+void HeldNotices::forgetSolverReport()
+{
+    held.removeIf([](const Message& m) { return m.kind == MessageKind::SolverReport; });
+}
+
 QString HeldNotices::solverReport() const
 {
     for (const Message& m : held) {

@@ -39,6 +39,8 @@ public:
     QString solverReport() const;
     // Lets go of what was held so far: it was told, or it is dropped.
     void forget();
+    // Lets go of the solver report held: the hull it was of is not kept.
+    void forgetSolverReport();
     // Runs the telling with the service the thread had before this holder,
     // so that what its owner tells of its outcome is shown, not held again.
     void tellPast(const std::function<void()>& telling) const;

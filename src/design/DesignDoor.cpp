@@ -8,8 +8,7 @@
 #include "core/StationPool.h"
 #include "design/DeckRepairStep.h"
 #include "design/DesignEditJudge.h"
-#include "design/RockerTweakRules.h"
-#include "design/SeamWidthTweakRules.h"
+#include "design/TweakRules.h"
 #include "design/EnteredDeckRepair.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -225,10 +224,10 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
     if (!now.deck.samePoints(before.deck))
         design.UM->ChangedUnlessTold(QStringLiteral("deck"));
     if (now.hasTweaks && before.hasTweaks) {
-        if (!now.rocker.points.rfSameAsAnother(before.rocker.points))
-            design.UM->ChangedUnlessTold(QStringLiteral("twkRock"));
-        if (!now.seamWidth.points.rfSameAsAnother(before.seamWidth.points))
-            design.UM->ChangedUnlessTold(QStringLiteral("twkSmWth"));
+        for (const TweakRules* tweak : TweakRules::all()) {
+            if (!tweak->curveIn(now).points.rfSameAsAnother(tweak->curveIn(before).points))
+                design.UM->ChangedUnlessTold(tweak->changeItem());
+        }
     }
 }
 
@@ -241,14 +240,13 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
 void settleTweaksSwitchedOff(Kayak& design, const DesignWrite& write)
 {
     // A design whose profile or plan is gone (a failure took it) has no
-    // tweak to keep.
-    if (design.SV)
-        RockerTweakRules::settleSwitchedOff(design, write);
-    if (design.BV)
-        SeamWidthTweakRules::settleSwitchedOff(design, write);
+    // tweak there to keep.
+    for (const TweakRules* tweak : TweakRules::all())
+        tweak->settleSwitchedOff(design, write);
 }
 
-// A tweak in use meets the profile's rules as its points come into use: once
+// A tweak in use meets the rules of its line (the profile's, the seam's) as
+// its points come into use: once
 // the hull of a command that switched the tweak on is judged and kept (the
 // switch's commit), the tweak's rules repair its points and take a curve
 // that still breaks a rule out of force, told with the command. What that
@@ -263,18 +261,24 @@ QString settleTweaksInUse(Kayak& design, const WriteReadCore::CopyParts& before,
     const WriteReadCore::CopyParts judged = core.keepNow();
     // The tweak switched or its points moved: the entry's decision to keep
     // it as it came no longer stands.
-    if (!before.hasTweaks || !judged.hasTweaks
-        || before.values.value(WriteReadCore::iTwkRockInUse) != judged.values.value(WriteReadCore::iTwkRockInUse)
-        || !before.rocker.points.rfSameAsAnother(judged.rocker.points))
-        core.tweakInUseKeptAsItCame = false;
-    if (!design.SV || before.values.value(WriteReadCore::iTwkRockInUse) == 1)
+    QList<const TweakRules*> switchedOn;
+    for (const TweakRules* tweak : TweakRules::all()) {
+        const int row = tweak->switchRow();
+        if (!before.hasTweaks || !judged.hasTweaks || before.values.value(row) != judged.values.value(row)
+            || !tweak->curveIn(before).points.rfSameAsAnother(tweak->curveIn(judged).points))
+            core.tweakInUseKeptAsItCame = false;
+        if (tweak->curveOf(design) && before.values.value(row) != 1)
+            switchedOn.append(tweak);
+    }
+    if (switchedOn.isEmpty())
         return QString();
     // What the rules did is the command's notice: it changes what the
     // windows show (the switch, the points).
     QStringList told;
     {
         HeldNotices held;
-        RockerTweakRules::settleInUse(design, write, true);
+        for (const TweakRules* tweak : switchedOn)
+            tweak->settleInUse(design, write, true);
         told = held.texts();
     }
     if (core.nowEquals(judged))
@@ -287,8 +291,8 @@ QString settleTweaksInUse(Kayak& design, const WriteReadCore::CopyParts& before,
 
 // A file whose tweak in use no longer fits the design's lines opens as its
 // window would show it: switched off, its points proposed anew; one whose
-// rocker tweak in use breaks a rule of the profile opens with its points
-// repaired and, where they still break it, the tweak out of force, told.
+// tweak in use breaks a rule of its line (the profile's, the seam's) opens
+// with the tweak out of force, told with the rule.
 // The file's hull, the tweak shaping it, was judged first, so a file refused
 // as it came is refused as before; the hull without the tweak (or with it
 // repaired) is judged in turn, and
@@ -332,7 +336,14 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
             // tells their report in place of the report of the hull the
             // file's tweak shaped, and the judgement's notices are those of
             // the kept hull.
+            // A kept hull whose pass reports nothing tells nothing of the
+            // report of the hull it replaces.
+            if (innermost)
+                innermost->forgetSolverReport();
             design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+            const SectionSolveReport& report = design.XG->reportOfLastPass();
+            if (innermost && !report.isEmpty() && !report.hasFailures())
+                innermost->showMessage(report.text(), DialogService::MessageKind::SolverReport);
             told = toldAfter + startedOver;
             return;
         }

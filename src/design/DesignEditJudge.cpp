@@ -10,8 +10,7 @@
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/ReopenedDeck.h"
-#include "design/RockerTweakRules.h"
-#include "design/SeamWidthTweakRules.h"
+#include "design/TweakRules.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/PolyKayak.h"
@@ -518,6 +517,18 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
         putBack(design, before, write);
         return judged.refusal;
     }
+    // A tweak in use that the edit makes break a rule of its line, its
+    // points where they were, would open out of force.
+    QString broken;
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (broken.isEmpty())
+            broken = tweak->ruleRefusalOfEdit(design, before, write);
+    }
+    if (!broken.isEmpty()) {
+        broken = refusalNamingTheEdit(design, before, broken, Cause::SaysWhatToDo);
+        putBack(design, before, write);
+        return broken;
+    }
     if (judged.verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth]) {
         takeNarrowedWaterline(design, judged.verdict, write, applied);
         // The notice names the edit that narrowed the waterline.
@@ -580,10 +591,10 @@ DesignEditJudge::Judged DesignEditJudge::judgeContent(Kayak& design, const Desig
         if (refusal.isEmpty())
             refusal = heightKeptByTweak(TweakFixedPoints::Tweak::Rocker, before->values, content);
         // A tweak in use is judged by the fit the entry judges it by.
-        if (refusal.isEmpty())
-            refusal = RockerTweakRules::refusalOfEdit(design, *before);
-        if (refusal.isEmpty())
-            refusal = SeamWidthTweakRules::refusalOfEdit(design, *before);
+        for (const TweakRules* tweak : TweakRules::all()) {
+            if (refusal.isEmpty())
+                refusal = tweak->refusalOfEdit(design, *before);
+        }
         if (!refusal.isEmpty()) {
             // A station the tweak keeps, moved to where a point stands that
             // does not fit, is refused as one moved to where none stands.

@@ -2,74 +2,117 @@
 
 #include "core/DialogService.h"
 #include "core/Int2Array.h"
-#include "design/DesignDoor.h"
-#include "design/DesignEditJudge.h"
+#include "core/WindowManager.h"
 #include "design/Kayak.h"
-#include "design/TweakFitEdit.h"
 #include "geometry/Sideview.h"
 #include "geometry/TweakFixedPoints.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/UpToDateManager.h"
 
-#include <optional>
-#include <utility>
-
-
-
 namespace {
 
 using W = WriteReadCore;
 
-TwkRckBez* curveOf(const Kayak& design)
+TwkRckBez* rockerOf(const Kayak& design)
 {
     return design.SV ? design.SV->rockerTwk.get() : nullptr;
 }
 
-bool holdsPoints(const TwkRckBez& rocker)
-{
-    return rocker.rockPoints().uBound() >= 0 && rocker.rockPointCount() > 0;
-}
-
 }  // namespace
 
-bool RockerTweakRules::inUse(const Kayak& design)
+const RockerTweakRules& RockerTweakRules::rules()
 {
-    return design.storedNow(W::iTwkRockInUse) == 1;
+    static const RockerTweakRules one;
+    return one;
 }
 
-QString RockerTweakRules::misfit(Kayak& design)
+TweakFitEdit::Tweak RockerTweakRules::described(const Kayak* design) const
 {
-    TwkRckBez* rocker = curveOf(design);
-    if (!rocker || !holdsPoints(*rocker))
-        return QString();
-    return rocker->fixedPointsMisfit();
-}
-
-QString RockerTweakRules::misfitText(const QString& misfit, bool wasInUse)
-{
-    return TweakFitEdit::misfitText(described(), misfit, wasInUse);
-}
-
-TweakFitEdit::Tweak RockerTweakRules::described(TwkRckBez* rocker)
-{
-    return {"rocker tweak", "rocker", "Tweak > Rocker", W::iTwkRockInUse,
+    TwkRckBez* rocker = design ? rockerOf(*design) : nullptr;
+    return {"rocker tweak", "rocker", "Tweak > Rocker", "profile", W::iTwkRockInUse,
             TweakFixedPoints::rows(TweakFixedPoints::Tweak::Rocker),
             rocker ? rocker->fixedPointIndices() : QList<int>()};
 }
 
-QString RockerTweakRules::movedText(Kayak& design, const Int2Array& unrepairedPoints, bool inUse)
+int RockerTweakRules::switchRow() const
 {
-    // The design as it was but for the points the repairs moved.
-    WriteReadCore::CopyParts unrepaired = design.kayakCore->keepNow();
-    unrepaired.rocker.points = unrepairedPoints;
-    return QStringLiteral("The rocker tweak's points are moved as the profile's rules move them: %1.%2")
-        .arg(DesignEditJudge::valuesChangedFrom(design, unrepaired),
-             inUse ? QString() : QStringLiteral(" The tweak is off."));
+    return W::iTwkRockInUse;
 }
 
-bool RockerTweakRules::repairSettled(Kayak& design, const DesignWrite& write)
+int RockerTweakRules::countRow() const
 {
-    TwkRckBez* rocker = curveOf(design);
+    return W::iTotRockPoint;
+}
+
+QString RockerTweakRules::changeItem() const
+{
+    return QStringLiteral("twkRock");
+}
+
+int RockerTweakRules::windowCode() const
+{
+    return WindowManager::TweakRocker;
+}
+
+WriteReadCore::TweakCurve RockerTweakRules::curveKind() const
+{
+    return WriteReadCore::TweakCurve::Rocker;
+}
+
+TweakBezierCurve* RockerTweakRules::curveOf(const Kayak& design) const
+{
+    return rockerOf(design);
+}
+
+Int2Array RockerTweakRules::pointsOf(const Kayak& design) const
+{
+    return rockerOf(design)->rockPoints();
+}
+
+const TweakBezierCurve::Copy& RockerTweakRules::curveIn(const WriteReadCore::CopyParts& copy) const
+{
+    return copy.rocker;
+}
+
+TweakBezierCurve::Copy& RockerTweakRules::curveIn(WriteReadCore::CopyParts& copy) const
+{
+    return copy.rocker;
+}
+
+int RockerTweakRules::pointCount(const Kayak& design) const
+{
+    return rockerOf(design)->rockPointCount();
+}
+
+QString RockerTweakRules::fixedPointsMisfit(Kayak& design) const
+{
+    TwkRckBez& rocker = *rockerOf(design);
+    return rocker.rockPointCount() > 0 ? rocker.fixedPointsMisfit() : QString();
+}
+
+QString RockerTweakRules::pointsFault(Kayak& design) const
+{
+    return rockerOf(design)->rsPointsFault();
+}
+
+void RockerTweakRules::keepNearPointsInBoxes(Kayak& design) const
+{
+    rockerOf(design)->setNearPointBoundaries();
+}
+
+void RockerTweakRules::setInUse(Kayak& design, const DesignWrite& write, bool on) const
+{
+    design.SV->setTweakActive(write, on);
+}
+
+QString RockerTweakRules::movedWords() const
+{
+    return QStringLiteral("The rocker tweak's points are moved as the profile's rules move them");
+}
+
+bool RockerTweakRules::repairSettled(Kayak& design, const DesignWrite& write) const
+{
+    TwkRckBez* rocker = rockerOf(design);
     if (!rocker || rocker->rockPoints().uBound() < 0 || rocker->rockPointCount() < 2)
         return false;
     const bool proposal = rocker->holdsItsProposal();
@@ -79,13 +122,13 @@ bool RockerTweakRules::repairSettled(Kayak& design, const DesignWrite& write)
         rocker->keepAsProposal();
     rocker->reDoControlPoints();
     if (design.UM)
-        design.UM->ItemChanged(QStringLiteral("twkRock"));
+        design.UM->ItemChanged(changeItem());
     return true;
 }
 
-void RockerTweakRules::proposeAnew(Kayak& design, const DesignWrite& write)
+QString RockerTweakRules::propose(Kayak& design, const DesignWrite& write) const
 {
-    TwkRckBez& rocker = *curveOf(design);
+    TwkRckBez& rocker = *rockerOf(design);
     rocker.clearPoints(write);
     rocker.setNearPointBoundaries();
     rocker.initialValuesProposed(write);
@@ -95,114 +138,96 @@ void RockerTweakRules::proposeAnew(Kayak& design, const DesignWrite& write)
     design.kayakCore->nowInts(write).set2(W::iTotRockPoint, rocker.rockPointCount());
     if (rocker.rockPointCount() > 0)
         rocker.reDoControlPoints();
+    return QString();
 }
 
-void RockerTweakRules::settleSwitchedOff(Kayak& design, const DesignWrite& write)
+void RockerTweakRules::settleOff(Kayak& design, const DesignWrite& write) const
 {
-    TwkRckBez* rocker = curveOf(design);
-    if (!rocker || inUse(design) || rocker->rockPoints().uBound() < 0)
-        return;
-    const bool proposal = rocker->holdsItsProposal();
-    QString unfit = rocker->rockPointCount() > 0 ? rocker->fixedPointsMisfit() : QString();
+    TwkRckBez& rocker = *rockerOf(design);
+    const bool proposal = rocker.holdsItsProposal();
+    QString unfit = fixedPointsMisfit(design);
     if (unfit.isEmpty())
-        unfit = rocker->rsPointsFault();
+        unfit = rocker.rsPointsFault();
     if (!unfit.isEmpty()) {
         // The program's own proposal, untouched, loses nothing: the window
         // proposes anew as it opens.
         if (proposal) {
-            rocker->clearPoints(write);
+            rocker.clearPoints(write);
             return;
         }
         DialogService::instance().showMessage(misfitText(unfit, false));
-        proposeAnew(design, write);
+        propose(design, write);
         return;
     }
-    if (rocker->rockPointCount() == 0)
+    if (rocker.rockPointCount() == 0)
         return;
-    const Int2Array points = rocker->rockPoints();
+    const Int2Array points = rocker.rockPoints();
     if (!repairSettled(design, write) || proposal)
         return;
     DialogService::instance().showMessage(movedText(design, points, false));
 }
 
-void RockerTweakRules::settleInUse(Kayak& design, const DesignWrite& write, bool repair)
+void RockerTweakRules::settleOn(Kayak& design, const DesignWrite& write, bool repair) const
 {
-    TwkRckBez* rocker = curveOf(design);
-    if (!rocker || !inUse(design) || !holdsPoints(*rocker) || rocker->rockPointCount() < 2)
-        return;
-    // Fixed points off their places are the entry's start-over or the
-    // edit's refusal; points a reader would leave out, the judge's.
-    if (!rocker->fixedPointsMisfit().isEmpty() || !rocker->rsPointsFault().isEmpty())
-        return;
-    const Int2Array points = rocker->rockPoints();
-    const bool proposal = rocker->holdsItsProposal();
+    TwkRckBez& rocker = *rockerOf(design);
+    const Int2Array points = rocker.rockPoints();
+    const bool proposal = rocker.holdsItsProposal();
     QString told = repair && repairSettled(design, write) && !proposal ? movedText(design, points, true) : QString();
     if (design.SV->isRuleViolationTweakRock()) {
         // The points stay for the designer to mend; only the tweak is taken
         // out of force, and the rule it breaks is told.
-        design.SV->setTweakActive(write, false);
+        setInUse(design, write, false);
         if (!told.isEmpty())
             told += QLatin1Char(' ');
-        told += rocker->notInUseText();
+        told += rocker.notInUseText();
     }
     if (!told.isEmpty())
         DialogService::instance().showMessage(told);
     // Out of force, the points are settled as those of a tweak switched off
     // are, so its save opens with them as held.
-    if (!inUse(design))
-        settleSwitchedOff(design, write);
-}
-
-bool RockerTweakRules::startOverInUse(Kayak& design, const DesignWrite& write)
-{
-    if (!inUse(design))
-        return false;
-    const QString unfit = misfit(design);
-    if (unfit.isEmpty())
-        return false;
-    DialogService::instance().showMessage(misfitText(unfit, true));
-    design.SV->setTweakActive(write, false);
-    proposeAnew(design, write);
-    return true;
-}
-
-QString RockerTweakRules::refusalOfEdit(Kayak& design, const WriteReadCore::CopyParts& before)
-{
-    TwkRckBez* rocker = curveOf(design);
-    if (!rocker)
-        return QString();
-    return TweakFitEdit::refusal(design, before, before.rocker.points, rocker->rockPoints(), described(rocker),
-                                 misfit(design));
-}
-
-void RockerTweakRules::windowOpens(Kayak& design, const DesignWrite& write)
-{
-    TwkRckBez& rocker = *curveOf(design);
-    // The arrows and the insertion keep the points next to the ends in the
-    // boxes of the design as it is now.
-    rocker.setNearPointBoundaries();
-    if (rocker.rockPointCount() < 1) {
-        proposeAnew(design, write);
-        // A window only looked at leaves nothing to save or ask about.
-        WriteReadCore* core = design.kayakCore.get();
-        DesignDoor::afterKept([core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::Rocker); });
-    } else if (!design.kayakCore->tweakInUseKeptAsItCame) {
-        // A tweak in use that no longer fits starts over, told; one the
-        // entry kept as it came stays so.
-        startOverInUse(design, write);
-    }
-    if (rocker.rockPointCount() > 0)
-        rocker.reDoControlPoints();
-    design.kayakCore->rockerPointsAsItsWindowOpened = rocker.rockPoints();
-}
-
-void RockerTweakRules::windowLeaves(Kayak& design, const DesignWrite& write)
-{
     settleSwitchedOff(design, write);
-    // The window's commit: points moved with the tweak on since the window
-    // opened come into use. A window only looked at changes nothing.
-    WriteReadCore& core = *design.kayakCore;
-    const std::optional<Int2Array> opened = std::exchange(core.rockerPointsAsItsWindowOpened, std::nullopt);
-    if (opened && !opened->rfSameAsAnother(curveOf(design)->rockPoints()))
-        settleInUse(design, write, true);
+}
+
+bool RockerTweakRules::breaksARule(Kayak& design, const DesignWrite&) const
+{
+    return design.SV->tweakRockBreaksARule();
+}
+
+QString RockerTweakRules::ruleInWords(Kayak& design, const DesignWrite&) const
+{
+    int location = 0;
+    const int code = rockerOf(design)->whichRuleViolated(location);
+    return code > 0 ? QStringLiteral("%1 at station %2 cm").arg(TwkRckBez::rsRuleText(code)).arg(location)
+                    : QStringLiteral("the rocker breaks a rule of the profile");
+}
+
+TweakFixedPoints::Tweak RockerTweakRules::fixedPointsTable() const
+{
+    return TweakFixedPoints::Tweak::Rocker;
+}
+
+QString RockerTweakRules::followWords() const
+{
+    return QStringLiteral("rocker");
+}
+
+QString RockerTweakRules::leftOutWords() const
+{
+    return QStringLiteral("rocker");
+}
+
+void RockerTweakRules::takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const
+{
+    auto& curve = *rockerOf(design);
+    curve.takePoints(write, points);
+    curve.setChosenRockIndex(-1);
+}
+
+void RockerTweakRules::settleFollowedPoints(Kayak& design) const
+{
+    auto& curve = *rockerOf(design);
+    curve.findFixedPoints();
+    curve.setNeedToRecalcCP(true);
+    curve.calcAllControlPointsSmooth();
+    curve.setNearPointBoundaries();
 }

@@ -2,48 +2,112 @@
 
 #include "core/DialogService.h"
 #include "core/Int2Array.h"
-#include "design/DesignDoor.h"
+#include "core/MeasureText.h"
+#include "core/WindowManager.h"
 #include "design/Kayak.h"
-#include "design/TweakFitEdit.h"
 #include "geometry/Birdview.h"
 #include "geometry/TweakFixedPoints.h"
 #include "geometry/TwkSmWthBez.h"
-
+#include "geometry/UpToDateManager.h"
 
 namespace {
 
 using W = WriteReadCore;
 
-TwkSmWthBez* curveOf(const Kayak& design)
+TwkSmWthBez* seamWidthOf(const Kayak& design)
 {
     return design.BV ? design.BV->smWthTwk.get() : nullptr;
 }
 
 }  // namespace
 
-bool SeamWidthTweakRules::inUse(const Kayak& design)
+const SeamWidthTweakRules& SeamWidthTweakRules::rules()
 {
-    return design.storedNow(W::iTwkSmWthInUse) == 1;
+    static const SeamWidthTweakRules one;
+    return one;
 }
 
-QString SeamWidthTweakRules::misfit(Kayak& design)
+TweakFitEdit::Tweak SeamWidthTweakRules::described(const Kayak* design) const
 {
-    TwkSmWthBez* seamWidth = curveOf(design);
-    if (!seamWidth || seamWidth->seamWidthPoints().uBound() < 0)
-        return QString();
-    return seamWidth->fixedPointsMisfit();
-}
-
-QString SeamWidthTweakRules::misfitText(const QString& misfit, bool wasInUse)
-{
-    return TweakFitEdit::misfitText(described(), misfit, wasInUse);
-}
-
-TweakFitEdit::Tweak SeamWidthTweakRules::described(TwkSmWthBez* seamWidth)
-{
-    return {"seam-width tweak", "seam", "Tweak > Seam Width", W::iTwkSmWthInUse,
+    TwkSmWthBez* seamWidth = design ? seamWidthOf(*design) : nullptr;
+    return {"seam-width tweak", "seam", "Tweak > Seam Width", "seam", W::iTwkSmWthInUse,
             TweakFixedPoints::rows(TweakFixedPoints::Tweak::SeamWidth),
             seamWidth ? seamWidth->fixedPointIndices() : QList<int>()};
+}
+
+int SeamWidthTweakRules::switchRow() const
+{
+    return W::iTwkSmWthInUse;
+}
+
+int SeamWidthTweakRules::countRow() const
+{
+    return W::iTotSmWthPoint;
+}
+
+QString SeamWidthTweakRules::changeItem() const
+{
+    return QStringLiteral("twkSmWth");
+}
+
+int SeamWidthTweakRules::windowCode() const
+{
+    return WindowManager::TweakSmWth;
+}
+
+WriteReadCore::TweakCurve SeamWidthTweakRules::curveKind() const
+{
+    return WriteReadCore::TweakCurve::SeamWidth;
+}
+
+TweakBezierCurve* SeamWidthTweakRules::curveOf(const Kayak& design) const
+{
+    return seamWidthOf(design);
+}
+
+Int2Array SeamWidthTweakRules::pointsOf(const Kayak& design) const
+{
+    return seamWidthOf(design)->seamWidthPoints();
+}
+
+const TweakBezierCurve::Copy& SeamWidthTweakRules::curveIn(const WriteReadCore::CopyParts& copy) const
+{
+    return copy.seamWidth;
+}
+
+TweakBezierCurve::Copy& SeamWidthTweakRules::curveIn(WriteReadCore::CopyParts& copy) const
+{
+    return copy.seamWidth;
+}
+
+int SeamWidthTweakRules::pointCount(const Kayak& design) const
+{
+    return seamWidthOf(design)->seamWidthPointCount();
+}
+
+QString SeamWidthTweakRules::fixedPointsMisfit(Kayak& design) const
+{
+    return seamWidthOf(design)->fixedPointsMisfit();
+}
+
+QString SeamWidthTweakRules::pointsFault(Kayak& design) const
+{
+    return seamWidthOf(design)->rsPointsFault();
+}
+
+void SeamWidthTweakRules::keepNearPointsInBoxes(Kayak& design) const
+{
+    seamWidthOf(design)->setNearPointBoundaries();
+}
+
+void SeamWidthTweakRules::setInUse(Kayak& design, const DesignWrite& write, bool on) const
+{
+    design.BV->setTweakSmWthActive(write, on);
+}
+
+QString SeamWidthTweakRules::movedWords() const
+{
+    return QStringLiteral("The seam-width tweak's points are moved as the seam's rules move them");
 }
 
 QString SeamWidthTweakRules::noProposalText(const QString& why)
@@ -54,21 +118,40 @@ QString SeamWidthTweakRules::noProposalText(const QString& why)
         .arg(why);
 }
 
-bool SeamWidthTweakRules::rulesRefuse(Kayak& design, const DesignWrite& write)
+QString SeamWidthTweakRules::noProposalWords(const QString& why) const
 {
-    TwkSmWthBez* seamWidth = curveOf(design);
+    return noProposalText(why);
+}
+
+int SeamWidthTweakRules::ruleBroken(Kayak& design, const DesignWrite& write, double& station) const
+{
+    TwkSmWthBez* seamWidth = seamWidthOf(design);
     if (!seamWidth || seamWidth->seamWidthPoints().uBound() < 0)
-        return false;
+        return Birdview::noSmWthRuleBroken;
     Birdview& plan = *design.BV;
     TwkSmWthBez trial(*seamWidth);
     plan.lowerSeamTweakUnderMaxWidth(write, trial);
-    double station = 0.0;
-    return plan.smWthRuleBroken(trial, station) != Birdview::noSmWthRuleBroken;
+    return plan.smWthRuleBroken(trial, station);
 }
 
-QString SeamWidthTweakRules::proposeAnew(Kayak& design, const DesignWrite& write)
+bool SeamWidthTweakRules::breaksARule(Kayak& design, const DesignWrite& write) const
 {
-    TwkSmWthBez& seamWidth = *curveOf(design);
+    double station = 0.0;
+    return ruleBroken(design, write, station) != Birdview::noSmWthRuleBroken;
+}
+
+QString SeamWidthTweakRules::ruleInWords(Kayak& design, const DesignWrite& write) const
+{
+    double station = 0.0;
+    const int code = ruleBroken(design, write, station);
+    return code == Birdview::smWthCheckFailed
+        ? Birdview::rsSmWthRuleReason(code)
+        : QStringLiteral("%1 at station %2").arg(Birdview::rsSmWthRuleReason(code), MeasureText::centimetres(station));
+}
+
+QString SeamWidthTweakRules::propose(Kayak& design, const DesignWrite& write) const
+{
+    TwkSmWthBez& seamWidth = *seamWidthOf(design);
     Birdview& plan = *design.BV;
     seamWidth.clearPoints(write);
     seamWidth.setNearPointBoundaries();
@@ -88,84 +171,91 @@ QString SeamWidthTweakRules::proposeAnew(Kayak& design, const DesignWrite& write
     return why;
 }
 
-void SeamWidthTweakRules::settleSwitchedOff(Kayak& design, const DesignWrite& write)
+void SeamWidthTweakRules::settleOff(Kayak& design, const DesignWrite& write) const
 {
-    TwkSmWthBez* seamWidth = curveOf(design);
-    if (!seamWidth || inUse(design) || seamWidth->seamWidthPoints().uBound() < 0)
-        return;
-    const bool proposal = seamWidth->holdsItsProposal();
-    QString unfit = seamWidth->fixedPointsMisfit();
+    TwkSmWthBez& seamWidth = *seamWidthOf(design);
+    const bool proposal = seamWidth.holdsItsProposal();
+    QString unfit = seamWidth.fixedPointsMisfit();
     if (unfit.isEmpty())
-        unfit = seamWidth->rsPointsFault();
-    const bool refused = unfit.isEmpty() && rulesRefuse(design, write);
+        unfit = seamWidth.rsPointsFault();
+    const bool refused = unfit.isEmpty() && breaksARule(design, write);
     if (unfit.isEmpty() && !refused)
         return;
     // The program's own proposal, untouched, loses nothing: the window
     // proposes anew as it opens.
     if (proposal) {
-        seamWidth->clearPoints(write);
+        seamWidth.clearPoints(write);
         return;
     }
     if (!unfit.isEmpty()) {
         DialogService::instance().showMessage(misfitText(unfit, false));
-        proposeAnew(design, write);
+        propose(design, write);
         return;
     }
     // Handed over, points the seam's rules refuse are reverted to the first
     // points proposed, told in the rules' words.
     design.BV->seamProfileTransferToNowCore(write);
-    if (seamWidth->seamWidthPoints().uBound() < 0)
-        proposeAnew(design, write);
+    if (seamWidth.seamWidthPoints().uBound() < 0)
+        propose(design, write);
 }
 
-bool SeamWidthTweakRules::startOverInUse(Kayak& design, const DesignWrite& write)
+void SeamWidthTweakRules::settleOn(Kayak& design, const DesignWrite& write, bool repair) const
 {
-    if (!inUse(design))
-        return false;
-    const QString unfit = misfit(design);
-    if (unfit.isEmpty())
-        return false;
-    DialogService::instance().showMessage(misfitText(unfit, true));
-    design.BV->setTweakSmWthActive(write, false);
-    proposeAnew(design, write);
-    return true;
-}
-
-QString SeamWidthTweakRules::refusalOfEdit(Kayak& design, const WriteReadCore::CopyParts& before)
-{
-    TwkSmWthBez* seamWidth = curveOf(design);
-    if (!seamWidth)
-        return QString();
-    return TweakFitEdit::refusal(design, before, before.seamWidth.points, seamWidth->seamWidthPoints(),
-                                 described(seamWidth), misfit(design));
-}
-
-void SeamWidthTweakRules::windowOpens(Kayak& design, const DesignWrite& write)
-{
-    TwkSmWthBez& seamWidth = *curveOf(design);
-    // The arrows keep the points next to the ends in the boxes of the design
-    // as it is now.
-    seamWidth.setNearPointBoundaries();
-    if (seamWidth.seamWidthPointCount() == 0) {
-        // A proposal the seam's rules refuse leaves the window empty: it
-        // says why as it opens, in the words its Start Over uses.
-        if (const QString why = proposeAnew(design, write); !why.isEmpty()) {
-            DialogService::instance().showMessage(noProposalText(why));
-            return;
-        }
-        // A window only looked at leaves nothing to save or ask about.
-        WriteReadCore* core = design.kayakCore.get();
-        DesignDoor::afterKept([core] { core->keepProposedPointsAsLoaded(WriteReadCore::TweakCurve::SeamWidth); });
-    } else if (!design.kayakCore->tweakInUseKeptAsItCame) {
-        // A tweak in use that no longer fits starts over, told; one the
-        // entry kept as it came stays so.
-        startOverInUse(design, write);
+    TwkSmWthBez& seamWidth = *seamWidthOf(design);
+    Birdview& plan = *design.BV;
+    if (breaksARule(design, write)) {
+        // The commit repairs, tells the rule and where it is broken, takes
+        // the tweak out of force and reverts to the points first proposed.
+        plan.seamProfileTransferToNowCore(write);
+        if (seamWidth.seamWidthPoints().uBound() < 0)
+            propose(design, write);
+        if (!inUse(design))
+            DialogService::instance().showMessage(QStringLiteral("The seam-width tweak is switched off."));
+        return;
     }
-    if (seamWidth.seamWidthPointCount() > 0)
-        seamWidth.reDoControlPoints();
+    if (!repair)
+        return;
+    const Int2Array points = seamWidth.seamWidthPoints();
+    const bool proposal = seamWidth.holdsItsProposal();
+    plan.lowerSeamTweakUnderMaxWidth(write, seamWidth);
+    if (points.rfSameAsAnother(seamWidth.seamWidthPoints()))
+        return;
+    seamWidth.reDoControlPoints();
+    if (design.UM)
+        design.UM->ItemChanged(changeItem());
+    if (proposal)
+        seamWidth.keepAsProposal();
+    else
+        DialogService::instance().showMessage(movedText(design, points, true));
 }
 
-void SeamWidthTweakRules::windowLeaves(Kayak& design, const DesignWrite& write)
+TweakFixedPoints::Tweak SeamWidthTweakRules::fixedPointsTable() const
 {
-    settleSwitchedOff(design, write);
+    return TweakFixedPoints::Tweak::SeamWidth;
+}
+
+QString SeamWidthTweakRules::followWords() const
+{
+    return QStringLiteral("seam-width");
+}
+
+QString SeamWidthTweakRules::leftOutWords() const
+{
+    return QStringLiteral("seam width");
+}
+
+void SeamWidthTweakRules::takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const
+{
+    auto& curve = *seamWidthOf(design);
+    curve.takePoints(write, points);
+    curve.setChosenSmWthIndex(-1);
+}
+
+void SeamWidthTweakRules::settleFollowedPoints(Kayak& design) const
+{
+    auto& curve = *seamWidthOf(design);
+    curve.findFixedPoints();
+    curve.setNeedToRecalcCP(true);
+    curve.calcAllControlPointsSmoothKnife();
+    curve.setNearPointBoundaries();
 }

@@ -3,8 +3,10 @@
 #include "design/WriteReadCore.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 
+class DesignWrite;
 class Int2Array;
 class Kayak;
 
@@ -18,6 +20,7 @@ public:
         const char* name;  // "rocker tweak"
         const char* line;  // "rocker"
         const char* item;  // "Tweak > Rocker"
+        const char* rules;  // "profile": whose rules its curve keeps
         int switchRow;
         QList<int> fitRows;
         QList<int> fixedIndices;
@@ -33,4 +36,17 @@ public:
     // edit's.
     static QString refusal(const Kayak& design, const WriteReadCore::CopyParts& before, const Int2Array& was,
                            const Int2Array& points, const Tweak& tweak, const QString& misfit);
+    // The refusal of an edit that makes the tweak in use break a rule of its
+    // line (`rule`, in words, with where) that it did not break before.
+    static QString ruleRefusal(const Tweak& tweak, const QString& rule);
+    // Whether an edit left the tweak in use as it was, its points where they
+    // were, while what it must keep inside may have moved: the edit a rule
+    // newly broken refuses. A nudge of the points themselves is settled as
+    // the window is left.
+    static bool pointsKeptInUse(const Kayak& design, const WriteReadCore::CopyParts& before, const Int2Array& was,
+                                const Int2Array& points, const Tweak& tweak);
+    // Whether the tweak broke a rule of its line (`breaks`) with the store's
+    // values as they were before the edit; the store is left as it is.
+    static bool brokeBefore(Kayak& design, const DesignWrite& write, const WriteReadCore::CopyParts& before,
+                            const std::function<bool()>& breaks);
 };

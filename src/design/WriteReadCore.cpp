@@ -20,8 +20,7 @@
 #include "design/DesignSaver.h"
 #include "design/Kayak.h"
 #include "design/ProDesignReader.h"
-#include "design/RockerTweakRules.h"
-#include "design/SeamWidthTweakRules.h"
+#include "design/TweakRules.h"
 #include "design/Snapshots.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
@@ -776,25 +775,14 @@ QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
     // switch reads anything but 1) are its rules' to settle as the design
     // enters, proposed anew and told in their own words.
     QStringList off;
-    const auto leave = [&](TweakBezierCurve& curve, bool inUse, bool hasPoints, const QString& fault, int flag,
-                           int count, const QString& name) {
-        if (!inUse || !hasPoints || fault.isEmpty())
-            return;
-        off.append(name);
-        nowInt.set2(flag, 0);
-        nowInt.set2(count, 0);
-        curve.clearPoints(write);
-    };
-    if (TwkRckBez* rocker = rockerCurve())
-        leave(*rocker, RockerTweakRules::inUse(*owner), rocker->rockPoints().uBound() >= 0, rocker->rsPointsFault(),
-              iTwkRockInUse, iTotRockPoint, QStringLiteral("rocker tweak"));
-    if (TwkSmWthBez* seamWidth = seamWidthCurve())
-        leave(*seamWidth, SeamWidthTweakRules::inUse(*owner), seamWidth->seamWidthPoints().uBound() >= 0,
-              seamWidth->rsPointsFault(), iTwkSmWthInUse, iTotSmWthPoint, QStringLiteral("seam-width tweak"));
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (tweak->offForTheRaise(*owner, write))
+            off.append(QLatin1String(tweak->described(nullptr).name));
+    }
     if (off.isEmpty())
         return QString();
-    owner->UM->ItemChanged(QStringLiteral("twkRock"));
-    owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+    for (const TweakRules* tweak : TweakRules::all())
+        owner->UM->ItemChanged(tweak->changeItem());
     return off.size() == 1
         ? QStringLiteral(" Its %1 is switched off: its points are set for the shorter hull.").arg(off.first())
         : QStringLiteral(" Its %1 and its %2 are switched off: their points are set for the shorter hull.")
@@ -843,8 +831,8 @@ void WriteReadCore::keepTweaksAsTheirWindowsOpenThem(const DesignWrite& write)
     // design is judged as it would be without them. A tweak in use shapes
     // the hull the file is judged by: it is started over once that hull
     // stands (startOverTweaksInUseThatNoLongerFit).
-    RockerTweakRules::settleSwitchedOff(*owner, write);
-    SeamWidthTweakRules::settleSwitchedOff(*owner, write);
+    for (const TweakRules* tweak : TweakRules::all())
+        tweak->settleSwitchedOff(*owner, write);
     if (nowEquals(read))
         return;
     for (const int row : tweakRows)
@@ -867,10 +855,13 @@ bool WriteReadCore::holdsTweakInUseThatNoLongerFits()
 {
     if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return false;
-    // A rocker tweak in use may also break a rule of the profile, which only
-    // settling it shows.
-    return RockerTweakRules::inUse(*owner)
-        || (SeamWidthTweakRules::inUse(*owner) && !SeamWidthTweakRules::misfit(*owner).isEmpty());
+    // A tweak in use may also break a rule of the profile or of the seam,
+    // which only settling it shows.
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (tweak->inUse(*owner))
+            return true;
+    }
+    return false;
 }
 
 void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write)
@@ -879,9 +870,10 @@ void WriteReadCore::startOverTweaksInUseThatNoLongerFit(const DesignWrite& write
     if (!owner || !owner->SV || !owner->BV || !rockerCurve() || !seamWidthCurve())
         return;
     const CopyParts read = keepNow();
-    if (!RockerTweakRules::startOverInUse(*owner, write))
-        RockerTweakRules::settleInUse(*owner, write, false);
-    SeamWidthTweakRules::startOverInUse(*owner, write);
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (!tweak->startOverInUse(*owner, write))
+            tweak->settleInUse(*owner, write, false);
+    }
     // The design counts as changed from the file, whose hull the tweak
     // shaped.
     if (!nowEquals(read))
@@ -975,9 +967,7 @@ WriteReadCore::StationRuleTold WriteReadCore::toldOfStationRule(int widthRead)
 QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const CopyParts& read)
 {
     write.mustWrite(storeOf);
-    TwkRckBez* rocker = rockerCurve();
-    TwkSmWthBez* seamWidth = seamWidthCurve();
-    if (!rocker || !seamWidth || !read.hasTweaks)
+    if (!rockerCurve() || !seamWidthCurve() || !read.hasTweaks)
         return QString();
     // The points that followed their station, in the designer's words.
     QStringList told;
@@ -1006,44 +996,22 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
             points.set1(at, station);
         return points;
     };
-    const auto leaveOut = [&](TweakBezierCurve& curve, const QString& tweak, const QString& fault, int count,
-                              int flag) {
-        nowInt.set2(count, 0);
-        nowInt.set2(flag, 0);
-        curve.clearPoints(write);
-        DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak, fault));
-    };
-    const QList<int> rockerStations = TweakFixedPoints::innerStationRows(TweakFixedPoints::Tweak::Rocker);
-    if (rocker->rockPoints().uBound() >= 0 && moved(rockerStations)) {
-        const Int2Array points = follow(rocker->rockPoints(), rockerStations);
-        rocker->takePoints(write, points);
-        rocker->setChosenRockIndex(-1);
-        if (const QString fault = rocker->rsPointsFault(); !fault.isEmpty()) {
-            leaveOut(*rocker, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
+    for (const TweakRules* tweak : TweakRules::all()) {
+        const QList<int> stations = TweakFixedPoints::innerStationRows(tweak->fixedPointsTable());
+        if (!tweak->holdsPoints(*owner) || !moved(stations))
+            continue;
+        const Int2Array points = follow(tweak->pointsOf(*owner), stations);
+        tweak->takeFollowedPoints(*owner, write, points);
+        if (const QString fault = tweak->pointsFault(*owner); !fault.isEmpty()) {
+            nowInt.set2(tweak->countRow(), 0);
+            nowInt.set2(tweak->switchRow(), 0);
+            tweak->curveOf(*owner)->clearPoints(write);
+            DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak->leftOutWords(), fault));
         } else {
-            tell(QStringLiteral("rocker"), read.rocker.points, points);
-            rocker->findFixedPoints();
-            rocker->setNeedToRecalcCP(true);
-            rocker->calcAllControlPointsSmooth();
-            rocker->setNearPointBoundaries();
+            tell(tweak->followWords(), tweak->curveIn(read).points, points);
+            tweak->settleFollowedPoints(*owner);
         }
-        owner->UM->ItemChanged(QStringLiteral("twkRock"));
-    }
-    const QList<int> seamStations = TweakFixedPoints::innerStationRows(TweakFixedPoints::Tweak::SeamWidth);
-    if (seamWidth->seamWidthPoints().uBound() >= 0 && moved(seamStations)) {
-        const Int2Array points = follow(seamWidth->seamWidthPoints(), seamStations);
-        seamWidth->takePoints(write, points);
-        seamWidth->setChosenSmWthIndex(-1);
-        if (const QString fault = seamWidth->rsPointsFault(); !fault.isEmpty()) {
-            leaveOut(*seamWidth, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);
-        } else {
-            tell(QStringLiteral("seam-width"), read.seamWidth.points, points);
-            seamWidth->findFixedPoints();
-            seamWidth->setNeedToRecalcCP(true);
-            seamWidth->calcAllControlPointsSmoothKnife();
-            seamWidth->setNearPointBoundaries();
-        }
-        owner->UM->ItemChanged(QStringLiteral("twkSmWth"));
+        owner->UM->ItemChanged(tweak->changeItem());
     }
     // The points as they follow are the design as loaded, as the stations
     // they stand on are: the copies that held the points read take them.

@@ -9,6 +9,7 @@
 #include "geometry/TweakBezierCurve.h"
 #include "persistence/MemoryDatabase.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -316,9 +317,9 @@ public:
     void keepToldChangesUnsaved(bool told);
     // A tweak in use whose fixed points no longer stand where the design's
     // lines put them (a file that came so) is switched off and started over
-    // from a proposal; a rocker tweak in use that fits is settled by the
-    // profile's rules (repaired, and out of force where it still breaks
-    // one). The entry does it once the hull the file's tweak shapes is
+    // from a proposal; a tweak in use that fits is checked by the rules of
+    // its line (the profile's, the seam's) and taken out of force where it
+    // breaks one. The entry does it once the hull the file's tweak shapes is
     // judged, told once, and the design counts as changed from the file.
     bool holdsTweakInUseThatNoLongerFits();
     // The entry kept a tweak in use as it came, unfit or breaking a rule of
@@ -326,9 +327,10 @@ public:
     // window, opened and left, keeps it so until a command switches the
     // tweak or moves its points.
     bool tweakInUseKeptAsItCame = false;
-    // The rocker tweak's points as its window opened, while it is open: the
-    // window's commit settles only points moved since.
-    std::optional<Int2Array> rockerPointsAsItsWindowOpened;
+    // Each tweak's points as its window opened, while it is open, by the
+    // tweak's switch row: the window's commit settles only points moved
+    // since.
+    QHash<int, Int2Array> tweakPointsAsTheirWindowsOpened;
     void startOverTweaksInUseThatNoLongerFit(const DesignWrite& write);
 
 private:

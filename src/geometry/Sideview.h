@@ -198,6 +198,9 @@ public:
     // Whether the tweak curve breaks a rule of the profile; a check that
     // cannot be completed counts as broken. Beeps once when broken.
     virtual bool isRuleViolationTweakRock();
+    // The same check, with no beep: whether the rocker tweak's curve breaks
+    // a rule of the profile.
+    bool tweakRockBreaksARule();
     // Switches the rocker tweak on or off and marks the sections stale.
     virtual void setTweakActive(const DesignWrite& write, bool on);
 

@@ -334,6 +334,14 @@ void Sideview::liftSegmentsAbove(const DesignWrite& write, int first, int last, 
 
 bool Sideview::isRuleViolationTweakRock()
 {
+    const bool broken = tweakRockBreaksARule();
+    if (broken)
+        DialogService::instance().beep();
+    return broken;
+}
+
+bool Sideview::tweakRockBreaksARule()
+{
     bool broken = false;
     try {
         TwkRckBez& c = *rockerTwk;
@@ -373,8 +381,6 @@ bool Sideview::isRuleViolationTweakRock()
         FailureReporter::report(FailureReporter::classMethodText(className, QStringLiteral("isRuleViolationTweakRock")));
         broken = true;
     }
-    if (broken)
-        DialogService::instance().beep();
     return broken;
 }
 

@@ -154,10 +154,21 @@ TEST_F(Gate, AWaterlineWiderThanTheSeamIsNarrowedAsTheDesignOpens)
             expectNarrowedAndKept(fileOf(d, reader), reader, 530);
         }
     }
+    // Its points follow the seam's own near the bow, so that the curve
+    // keeps the seam's rules (no closer to the centreline than half the
+    // seam's own width) and stays in use.
     SCOPED_TRACE("a seam-width tweak drawing the seam inside the waterline aft");
-    expectNarrowedAndKept(
-        fileOf(tutorWithSeamWidthTweak({{0, 0}, {1000, 150}, {3200, 290}, {4200, 200}, {5000, 0}}), Reader::DesignFile),
-        Reader::DesignFile, 530);
+    expectNarrowedAndKept(fileOf(tutorWithSeamWidthTweak({{0, 0},
+                                                          {28, 9},
+                                                          {330, 90},
+                                                          {1000, 150},
+                                                          {3200, 290},
+                                                          {4200, 200},
+                                                          {4973, 11},
+                                                          {5000, 0}}),
+                                 Reader::DesignFile),
+                          Reader::DesignFile, 530);
+    EXPECT_EQ(core().coreNow_Int.get2(WriteReadCore::iTwkSmWthInUse), 1);
 }
 
 // A waterline that no narrowing brings inside the seam line -- the seam

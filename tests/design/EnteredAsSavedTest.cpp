@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -115,23 +116,36 @@ protected:
     int saves = 0;
 };
 
-// The tutor with both tweaks in use, its waterline 186 mm wide and its
-// rocker's bow end 2 mm above the seam: the entry switches the rocker tweak
-// off, and what the design holds is the hull without it, told in one box
-// with that hull's report (stations 387 to 489 cm), not the report of the
-// hull the file's tweak shaped (438 to 494 cm).
+// The tutor with both tweaks in use, its waterline 186 mm wide, its
+// rocker's bow end 2 mm above the seam and its seam-width curve drawn closer
+// to the centreline near the bow than the seam's rules allow: the entry
+// switches both tweaks off, and what the design holds is the hull without
+// them, told in one box with that hull's report, not the report of the hull
+// the file's tweaks shaped. The hull held is the one the same file opens
+// with both tweaks switched off.
 TEST_F(EnteredAsSaved, ATweakStartedOverLeavesNothingOfTheHullItShaped)
 {
-    const Entry e = enter(caseFile("waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml"));
+    const QString file = caseFile("waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml");
+    DesignFixtures::Design off = GeneratedDesignFiles::designOfFile(file);
+    off.values[WriteReadCore::iTwkRockInUse] = 0;
+    off.values[WriteReadCore::iTwkSmWthInUse] = 0;
+    const Entry withoutTweaks = enter(write(DesignFixtures::document(off, DesignFixtures::Form::Version1)));
+    ASSERT_TRUE(withoutTweaks.opened);
+    const double wettedWithout = app.Vorn->XG->rTotalWettedSurface();
+    const QStringList reportWithout = paragraphs(withoutTweaks.told).filter(QStringLiteral("At station"));
+
+    const Entry e = enter(file);
     ASSERT_TRUE(e.opened);
     ASSERT_EQ(e.told.size(), 1);
-    EXPECT_TRUE(e.told[0].text.contains(QStringLiteral("At stations 387 to 489 cm"))) << e.told[0].text.toStdString();
-    EXPECT_FALSE(e.told[0].text.contains(QStringLiteral("438 to 494"))) << e.told[0].text.toStdString();
+    EXPECT_EQ(paragraphs(e.told).filter(QStringLiteral("At station")), reportWithout) << e.told[0].text.toStdString();
     EXPECT_TRUE(e.told[0].text.contains(QStringLiteral("The tweak is switched off, and its points are proposed anew.")));
+    EXPECT_TRUE(e.told[0].text.contains(QStringLiteral("The seam-width tweak is switched off.")));
     EXPECT_EQ(core().coreNow_Int.get2(WriteReadCore::iTwkRockInUse), 0);
-    // The wetted surface of the hull without the tweak, 28,548.4 cm², not
-    // the 27,005.2 cm² of the hull the tweak shaped.
-    EXPECT_NEAR(app.Vorn->XG->rTotalWettedSurface(), 28548.4, 0.1);
+    EXPECT_EQ(core().coreNow_Int.get2(WriteReadCore::iTwkSmWthInUse), 0);
+    // Not the 27,005.2 cm² of the hull the tweaks shaped.
+    EXPECT_EQ(app.Vorn->XG->rTotalWettedSurface(), wettedWithout);
+    EXPECT_GT(std::abs(wettedWithout - 27005.2), 100.0);
+    EXPECT_TRUE(e.figures == withoutTweaks.figures);
     expectHeldAsSaved(e, "waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml");
 }
 

@@ -97,6 +97,46 @@ protected:
     int saves = 0;
 };
 
+
+// The tutor with the seam-width points its window proposes, one point moved
+// as `shape` says, the tweak switched as given.
+DesignFixtures::Design tutorWithSeamWidth(const std::function<void(QList<QPoint>&)>& shape, int onOff)
+{
+    DesignFixtures::Design d = GeneratedDesignFiles::tutorWithProposals();
+    d.name = QStringLiteral("Petrel");
+    d.seamWidth = {{0, 0},      {28, 9},     {330, 90},   {1040, 214}, {1700, 268}, {3200, 290},
+                   {3840, 249}, {4100, 213}, {4470, 145}, {4810, 62},  {4973, 11},  {5000, 0}};
+    shape(d.seamWidth);
+    d.values[W::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
+    d.values[W::iTwkSmWthInUse] = onOff;
+    return d;
+}
+
+// Seam-width points in use that break a rule of the seam, each with the
+// rule's words: a curve that loops back next to the bow, one that bulges
+// past the designated wide point by more than the seam's repair takes
+// back, and one drawn in to the centreline.
+struct SeamRuleCase {
+    const char* what;
+    std::function<void(QList<QPoint>&)> shape;
+    const char* rule;
+};
+
+const SeamRuleCase seamRuleCases[] = {
+    {"a loop next to the bow", [](QList<QPoint>& p) { p.insert(2, QPoint(32, 60)); },
+     "A loop was present, reverted to initial points -- Location: 29."},
+    {"a bulge past the wide point", [](QList<QPoint>& p) { p[6].setY(400); },
+     "A location was wider than the designated wide point, reverted to initial points -- Location: "},
+    {"a point drawn in to the centreline", [](QList<QPoint>& p) { p[2].setY(20); },
+     "A location was too close to the midline, reverted to initial points -- Location: "},
+};
+
+// The tweak's own proposal for the tutor, as the rules' start-over gives it.
+QList<QPoint> seamWidthProposal()
+{
+    return tutorWithSeamWidth([](QList<QPoint>&) {}, 0).seamWidth;
+}
+
 const QString loopTold = QStringLiteral("Rocker tweak not in use: a loop was present -- Location: 1");
 
 // The switch turned on over the looping proposal, as the window's check box
@@ -196,6 +236,230 @@ TEST_F(TweakPointsInUse, ARockerPointInUsePushedUnderTheBulgeIsRepairedAndToldAs
                     .contains(QStringLiteral("The rocker tweak's points are moved as the profile's rules move them")))
         << left.boxWith(left.notice).toStdString();
     expectHeldAsSaved("a point pushed under the bulge");
+}
+
+// A file whose seam-width tweak is in use over points that break a rule of
+// the seam: it opens with the tweak out of force and its points reverted to
+// those first proposed, told in its one box with the rule and its station.
+TEST_F(TweakPointsInUse, AFileWhoseSeamWidthTweakInUseBreaksARuleOpensWithItOutOfForceTold)
+{
+    for (const SeamRuleCase& c : seamRuleCases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype from = dialogs.boxes.size();
+        ASSERT_TRUE(open(write(DesignFixtures::document(tutorWithSeamWidth(c.shape, 1), DesignFixtures::Form::Version1)),
+                         ReadCheck::Reader::DesignFile));
+        const QStringList told = toldSince(from);
+        ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+        EXPECT_EQ(told[0].count(QLatin1String(c.rule)), 1) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("The seam-width tweak is switched off."))) << told[0].toStdString();
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 0);
+        EXPECT_EQ(DesignState::points(seamWidth().seamWidthPoints()), seamWidthProposal());
+        expectHeldAsSaved(c.what);
+    }
+}
+
+// The proposal in use, its window opened, one point moved with the tweak on
+// into each shape (each move a command of its own, none told: a nudge is
+// settled as the window is left), then the window left: its commit takes
+// the tweak out of force, told once with the rule, and reverts the points.
+TEST_F(TweakPointsInUse, SeamWidthPointsInUseMovedToBreakARuleAreTakenOutOfForceAsTheWindowIsLeft)
+{
+    const QList<QPoint> proposal = seamWidthProposal();
+    for (const SeamRuleCase& c : seamRuleCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(open(write(DesignFixtures::document(tutorWithSeamWidth([](QList<QPoint>&) {}, 1),
+                                                        DesignFixtures::Form::Version1)),
+                         ReadCheck::Reader::DesignFile));
+        ASSERT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 1);
+        ASSERT_FALSE(command([&](const DesignWrite& w) { SeamWidthTweakRules::windowOpens(*app.Vorn, w); }).refused());
+        QList<QPoint> target = proposal;
+        c.shape(target);
+        // A loop's inserted point is reached by moving the proposal's second
+        // inner point there; the others move the point the shape moves.
+        const qsizetype from = dialogs.boxes.size();
+        for (int i = 0; i < proposal.size(); ++i) {
+            const QPoint to = target.size() == proposal.size() ? target[i] : (i == 2 ? target[2] : proposal[i]);
+            if (to == proposal[i])
+                continue;
+            const DesignDoor::Outcome moved = command([&](const DesignWrite& w) {
+                seamWidth().smWthX_Change(w, i, to.x() - seamWidth().getSmWthX(i));
+                seamWidth().smWthY_Change(w, i, to.y() - seamWidth().getSmWthY(i));
+                seamWidth().reDoControlPoints();
+            });
+            ASSERT_FALSE(moved.refused()) << moved.refusal.toStdString();
+        }
+        EXPECT_EQ(toldSince(from), QStringList()) << "a nudge was told before the window was left";
+        ASSERT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 1);
+        const DesignDoor::Outcome left
+            = command([&](const DesignWrite& w) { SeamWidthTweakRules::windowLeaves(*app.Vorn, w); });
+        ASSERT_FALSE(left.refused()) << left.refusal.toStdString();
+        // One box, the leaving's.
+        const QStringList told = toldSince(from);
+        ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+        const QString& box = told[0];
+        EXPECT_EQ(box.count(QLatin1String(c.rule)), 1) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("The seam-width tweak is switched off."))) << box.toStdString();
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 0);
+        EXPECT_EQ(DesignState::points(seamWidth().seamWidthPoints()), proposal);
+        expectHeldAsSaved(c.what);
+    }
+}
+
+// Points a file holds switched off whose curve bulges a few millimetres past
+// the seam's widest, which the seam's repair takes back: they stay as the
+// file holds them while the tweak is off; switched on, the switch's commit
+// pulls them under the widest, told in the switch's box, and the tweak
+// stays on. Only looked at, the window then tells nothing more.
+TEST_F(TweakPointsInUse, SeamWidthPointsSwitchedOnAreRepairedAndToldWithTheSwitch)
+{
+    const DesignFixtures::Design d = tutorWithSeamWidth([](QList<QPoint>& p) { p[6].setY(300); }, 0);
+    ASSERT_TRUE(
+        open(write(DesignFixtures::document(d, DesignFixtures::Form::Version1)), ReadCheck::Reader::DesignFile));
+    ASSERT_EQ(DesignState::points(seamWidth().seamWidthPoints()), d.seamWidth);
+    const qsizetype from = dialogs.boxes.size();
+    const DesignDoor::Outcome on
+        = command([&](const DesignWrite& w) { core().nowInts(w).set2(W::iTwkSmWthInUse, 1); });
+    ASSERT_FALSE(on.refused()) << on.refusal.toStdString();
+    const QString box = on.boxWith(on.notice);
+    EXPECT_TRUE(box.contains(QStringLiteral("The seam-width tweak's points are moved as the seam's rules move them")))
+        << box.toStdString();
+    EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 1);
+    // The point is pulled down, by no more than the repair's passes, and
+    // now lies within the half seam's allowance.
+    const int y = seamWidth().getSmWthY(6);
+    EXPECT_LT(y, 300);
+    EXPECT_GE(y, 300 - 71);
+    for (int x = 3200; x <= 5000; x += 10)
+        ASSERT_LE(seamWidth().rY_AtPointX(x), 290.1 + 1e-9) << "at station " << x;
+    for (const bool opens : {true, false}) {
+        const DesignDoor::Outcome looked = command([&](const DesignWrite& w) {
+            if (opens)
+                SeamWidthTweakRules::windowOpens(*app.Vorn, w);
+            else
+                SeamWidthTweakRules::windowLeaves(*app.Vorn, w);
+        });
+        EXPECT_FALSE(looked.refused());
+        EXPECT_TRUE(looked.reportAloneWith(looked.notice)) << looked.boxWith(looked.notice).toStdString();
+    }
+    EXPECT_EQ(toldSince(from), QStringList());
+    expectHeldAsSaved("switched on over a small bulge");
+}
+
+// An edit of the lines a tweak in use must keep inside, its points left
+// where they are, over start designs with either tweak in use (the tutor,
+// and the tutor with its other side and deck families): where the edit
+// makes the curve newly break a rule of the profile or of the seam, it is
+// refused with the rule, where, and the way out, and the design stays as it
+// was; otherwise it is kept, and its save opens with the tweak in use as
+// held.
+TEST_F(TweakPointsInUse, AnEditThatMakesATweakInUseNewlyBreakARuleIsRefusedWithTheWayOut)
+{
+    struct Start {
+        const char* what;
+        bool rocker;
+        int sideType;
+        int deckType;
+    };
+    const Start starts[] = {
+        {"the tutor, its rocker tweak in use", true, -1, -1},
+        {"the tutor, its seam-width tweak in use", false, -1, -1},
+        {"the tutor with side family 0 and deck family 1, its rocker tweak in use", true, 0, 1},
+        {"the tutor with side family 0 and deck family 1, its seam-width tweak in use", false, 0, 1},
+    };
+    struct Edit {
+        const char* what;
+        bool rocker;  // the tweak whose rules it reaches
+        int row;
+        int to;
+        const char* rule;  // empty: kept
+    };
+    const Edit edits[] = {
+        {"the bow seam height's shape factor 260", true, W::iSeamHt_B, 260,
+         "the rocker rises above the seam ahead of the waterline at station 0 cm"},
+        {"the stern seam height's shape factor 550", true, W::iSeamHt_S, 550,
+         "the rocker rises above the seam aft of the waterline at station 500 cm"},
+        {"the mid-bow seam height's shape factor 280", true, W::iSeamHt_mB, 280, ""},
+        {"the bow seam width's shape factor 110", false, W::iSeamWth_B, 110,
+         "the seam would come too close to the midline at station "},
+        {"the stern seam width's shape factor 115", false, W::iSeamWth_S, 115,
+         "the seam would come too close to the midline at station "},
+        {"the mid-bow seam width's shape factor 230", false, W::iSeamWth_mB, 230, ""},
+    };
+    for (const Start& start : starts) {
+        for (const Edit& edit : edits) {
+            if (edit.rocker != start.rocker)
+                continue;
+            const std::string what = std::string(start.what) + ", " + edit.what;
+            SCOPED_TRACE(what);
+            DesignFixtures::Design d = start.rocker ? GeneratedDesignFiles::tutorWithProposals()
+                                                    : tutorWithSeamWidth([](QList<QPoint>&) {}, 1);
+            d.name = QStringLiteral("Petrel");
+            if (start.rocker)
+                d.values[W::iTwkRockInUse] = 1;
+            if (start.sideType >= 0)
+                d.values[W::iSideType] = start.sideType;
+            if (start.deckType >= 0)
+                d.values[W::iDeckType] = start.deckType;
+            ASSERT_TRUE(open(write(DesignFixtures::document(d, DesignFixtures::Form::Version1)),
+                             ReadCheck::Reader::DesignFile));
+            const int switchRow = start.rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse;
+            ASSERT_EQ(core().coreNow_Int.get2(switchRow), 1);
+            const DesignState before = DesignState::of(core());
+            const DesignDoor::Outcome edited
+                = command([&](const DesignWrite& w) { core().nowInts(w).set2(edit.row, edit.to); });
+            if (*edit.rule) {
+                ASSERT_TRUE(edited.refused()) << "kept: " << edited.boxWith(edited.notice).toStdString();
+                const QString tweak = start.rocker ? QStringLiteral("rocker tweak") : QStringLiteral("seam-width tweak");
+                EXPECT_TRUE(edited.refusal.startsWith(QStringLiteral("The %1 is on, and its points would break a rule "
+                                                                     "of the design's %2: ")
+                                                          .arg(tweak, start.rocker ? "profile" : "seam")))
+                    << edited.refusal.toStdString();
+                EXPECT_TRUE(edited.refusal.contains(QLatin1String(edit.rule))) << edited.refusal.toStdString();
+                EXPECT_TRUE(edited.refusal.contains(
+                    QStringLiteral("To make this change, first switch the %1 off in its window (%2).")
+                        .arg(tweak, start.rocker ? "Tweak > Rocker" : "Tweak > Seam Width")))
+                    << edited.refusal.toStdString();
+                ReadCheck::expectSameValues(DesignState::of(core()), before);
+                EXPECT_EQ(DesignState::of(core()).rocker, before.rocker);
+                EXPECT_EQ(DesignState::of(core()).seamWidth, before.seamWidth);
+            } else {
+                ASSERT_FALSE(edited.refused()) << edited.refusal.toStdString();
+                EXPECT_EQ(core().coreNow_Int.get2(edit.row), edit.to);
+            }
+            EXPECT_EQ(core().coreNow_Int.get2(switchRow), 1);
+            expectHeldAsSaved(what);
+        }
+    }
+}
+
+// Seam-width points in use nudged inside its window to the centreline (a
+// nudge is not refused: it is settled as the window is left), then the
+// seam's bow shape factor edited, which would break the same rule had the
+// curve kept it: the design breaking the rule before the edit is still
+// edited; the window's leaving then takes the tweak out of force, told.
+TEST_F(TweakPointsInUse, AnEditOfADesignWhoseTweakInUseAlreadyBreaksARuleIsKept)
+{
+    ASSERT_TRUE(open(write(DesignFixtures::document(tutorWithSeamWidth([](QList<QPoint>&) {}, 1),
+                                                    DesignFixtures::Form::Version1)),
+                     ReadCheck::Reader::DesignFile));
+    ASSERT_FALSE(command([&](const DesignWrite& w) { SeamWidthTweakRules::windowOpens(*app.Vorn, w); }).refused());
+    const DesignDoor::Outcome nudged = command([&](const DesignWrite& w) {
+        seamWidth().smWthY_Change(w, 2, 20 - seamWidth().getSmWthY(2));
+        seamWidth().reDoControlPoints();
+    });
+    ASSERT_FALSE(nudged.refused()) << nudged.refusal.toStdString();
+    const DesignDoor::Outcome edited
+        = command([&](const DesignWrite& w) { core().nowInts(w).set2(W::iSeamWth_B, 110); });
+    ASSERT_FALSE(edited.refused()) << edited.refusal.toStdString();
+    EXPECT_EQ(core().coreNow_Int.get2(W::iSeamWth_B), 110);
+    EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 1);
+    const qsizetype from = dialogs.boxes.size();
+    ASSERT_FALSE(command([&](const DesignWrite& w) { SeamWidthTweakRules::windowLeaves(*app.Vorn, w); }).refused());
+    const QStringList told = toldSince(from);
+    ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("The seam-width tweak is switched off."))) << told[0].toStdString();
+    EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 0);
+    expectHeldAsSaved("edited with the tweak already breaking a rule");
 }
 
 // Files the entry keeps with a tweak in use (the hull without it is

@@ -27,6 +27,7 @@
 #include "core/QuietSolverReports.h"
 #include "core/widgets/WindowPresence.h"
 #include "design/DesignOpener.h"
+#include "design/TweakRules.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/ShellWindow.h"
@@ -110,7 +111,7 @@ void tellHeld(const QList<DialogService::Message>& told)
 // one; looked for among the open windows, never made.
 TweakWindow* currentTweakWindow(int code)
 {
-    if (code != WindowManager::TweakRocker && code != WindowManager::TweakSmWth)
+    if (!TweakRules::ofWindow(code))
         return nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* tweak = qobject_cast<TweakWindow*>(window);

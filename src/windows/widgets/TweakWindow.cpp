@@ -17,6 +17,7 @@
 #include "core/WindowManager.h"
 #include "core/widgets/PanelClickFocus.h"
 #include "design/Kayak.h"
+#include "design/TweakRules.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/DesignCommand.h"
 #include "design/widgets/EditedDesign.h"
@@ -392,7 +393,9 @@ void TweakWindow::handOver(const DesignWrite& write)
     if (!showsTheDesignItOpenedWith())
         return;
     commitCurve(write);
-    keepCurveAsOpened();
+    // The points the design now holds count as those the window opened with.
+    if (const TweakRules* rules = TweakRules::ofWindow(windowCode()))
+        rules->windowStaysOpen(design());
     // What the hand-over told (a curve taken out of force, points the
     // profile's rules moved) is the steps' and shows no window again: this
     // one shows the switch and the points the design now holds.

@@ -190,8 +190,6 @@ protected:
     // The curve as the design holds it, drawn again; nothing proposed.
     virtual void showCurve() = 0;
     virtual void commitCurve(const DesignWrite& write) = 0;
-    // The points the design holds, counted as those the window opened with.
-    virtual void keepCurveAsOpened() {}
     virtual void showChosenValue(int y) = 0;
     // The tweaked and untweaked read-outs at the station the panel was set
     // to.

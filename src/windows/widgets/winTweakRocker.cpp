@@ -165,8 +165,3 @@ void winTweakRocker::commitCurve(const DesignWrite& write)
     RockerTweakRules::windowLeaves(design(), write);
 }
 
-void winTweakRocker::keepCurveAsOpened()
-{
-    // The window's commit settles only points moved since it opened.
-    design().kayakCore->rockerPointsAsItsWindowOpened = curve().rockPoints();
-}

@@ -90,7 +90,6 @@ private:
     void openCurve(const DesignWrite& write) override;
     void showCurve() override;
     void commitCurve(const DesignWrite& write) override;
-    void keepCurveAsOpened() override;
     void showChosenValue(int y) override;
     void showStationValues(int station) override;
     int searchNewPointStation(int x) override;

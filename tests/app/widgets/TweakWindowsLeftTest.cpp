@@ -20,6 +20,7 @@
 #include "design/WriteReadCore.h"
 #include "support/DoorEntry.h"
 #include "windows/widgets/winTweakRocker.h"
+#include "windows/widgets/winTweakSmWth.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -58,17 +59,37 @@ protected:
     W& core() { return *app.Vorn->kayakCore; }
 };
 
+// The tutor with the seam-width points its window proposes, point 6 set to
+// the half width given, the tweak switched as given.
+ReadCheck::Design tutorWithSeamWidthPoint6At(int halfWidth, int onOff)
+{
+    ReadCheck::Design d = DesignFixtures::tutor();
+    d.seamWidth = {{0, 0},      {28, 9},     {330, 90},   {1040, 214}, {1700, 268}, {3200, 290},
+                   {3840, 249}, {4100, 213}, {4470, 145}, {4810, 62},  {4973, 11},  {5000, 0}};
+    d.seamWidth[6].setY(halfWidth);
+    d.values[DesignStore::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
+    d.values[DesignStore::iTwkSmWthInUse] = onOff;
+    d.name = QStringLiteral("Gannet");
+    return d;
+}
+
 // The tutor with both tweaks in use, its waterline 186 mm wide and its
-// rocker's bow end 2 mm above the seam, opened from the start window: the
-// entry starts the rocker tweak over and keeps the seam-width tweak in use,
-// whose points come near the midline. Each tweak window and the
-// cross-section window looked at in turn: none switches the seam-width tweak
-// off, drops or moves a point, or tells anything.
+// rocker's bow end 2 mm above the seam, its seam-width points those the
+// window proposes for the tutor (which keep the seam's rules), opened from
+// the start window: the entry starts the rocker tweak over and keeps the
+// seam-width tweak in use. Each tweak window and the cross-section window
+// looked at in turn: none switches the seam-width tweak off, drops or moves
+// a point, or tells anything.
 TEST_F(TweakWindowsLeft, ATweakInUseThatEnteredStaysAsTheWindowsAreLookedAt)
 {
     startWindow();
+    ReadCheck::Design d
+        = GeneratedDesignFiles::designOfFile(caseFile("waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml"));
+    d.seamWidth = tutorWithSeamWidthPoint6At(249, 1).seamWidth;
+    d.values[DesignStore::iTotSmWthPoint] = static_cast<int>(d.seamWidth.size());
+    d.name = QStringLiteral("Gannet");
     const qsizetype opening = dialogs.boxes.size();
-    openDesignFromTheStartWindow(caseFile("waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml"));
+    openDesignFromTheStartWindow(fileOf(d));
     ASSERT_EQ(dialogs.texts(opening).size(), 1)
         << dialogs.texts(opening).join(QStringLiteral("\n||\n")).toStdString();
     ASSERT_EQ(stored(W::iTwkSmWthInUse), 1);
@@ -467,5 +488,72 @@ TEST_P(EnteredFilesLookedAt, NoWindowOnlyLookedAtTellsOrChangesAnything)
 }
 
 INSTANTIATE_TEST_SUITE_P(CaseFiles, EnteredFilesLookedAt, ::testing::ValuesIn(caseFiles()), caseName);
+
+}  // namespace
+
+namespace {
+
+// The tutor whose seam-width points, switched off, bulge a few millimetres
+// past the seam's widest, opened from the start window; Tweak > Seam Width,
+// its check box clicked: the switch's commit pulls the points under the
+// widest, told in one box, and the tweak stays on, the box checked. Leaving
+// the window for the profile tells nothing more and moves nothing.
+TEST_F(TweakWindowsLeft, TheSeamWidthSwitchTurnedOnRepairsABulgeAndTellsItOnce)
+{
+    startWindow();
+    openDesignFromTheStartWindow(fileOf(tutorWithSeamWidthPoint6At(300, 0)));
+    ASSERT_EQ(app.designName(), QStringLiteral("Gannet")) << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(Held::of(core()).seamWidth.value(6), QPoint(3840, 300));
+    const MenuWindow* seam = windowOf(WindowManager::TweakSmWth);
+    const MenuWindow* profile = windowOf(WindowManager::Sideview);
+    ASSERT_NE(seam, nullptr);
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(showFromMenu(*seam), nullptr);
+    WindowDrive::passTime(200);
+    const qsizetype before = dialogs.boxes.size();
+    QCheckBox* on = winTweakSmWth::instance()->cbTwkSmWthOn;
+    QTest::mouseClick(on, Qt::LeftButton);
+    WindowDrive::passTime(200);
+    EXPECT_EQ(stored(W::iTwkSmWthInUse), 1);
+    EXPECT_TRUE(on->isChecked());
+    ASSERT_EQ(dialogs.texts(before).size(), 1) << dialogs.texts(before).join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts(before)[0].contains(
+        QStringLiteral("The seam-width tweak's points are moved as the seam's rules move them")))
+        << dialogs.texts(before)[0].toStdString();
+    const QList<QPoint> repaired = Held::of(core()).seamWidth;
+    EXPECT_LT(repaired.value(6).y(), 300);
+    ASSERT_NE(showFromMenu(*profile), nullptr);
+    WindowDrive::passTime(200);
+    EXPECT_EQ(dialogs.texts(before).size(), 1) << dialogs.texts(before).join('|').toStdString();
+    EXPECT_EQ(Held::of(core()).seamWidth, repaired);
+    EXPECT_EQ(stored(W::iTwkSmWthInUse), 1);
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+// The tutor whose seam-width tweak is in use over a bulge past the wide
+// point that the seam's repair cannot take back, opened from the start
+// window: its one box tells the rule and that the tweak is switched off;
+// Tweak > Seam Width then shows the tweak off and tells nothing.
+TEST_F(TweakWindowsLeft, ASeamWidthTweakInUseOverABulgeOpensOutOfForceAndItsWindowShowsItOff)
+{
+    startWindow();
+    const qsizetype opening = dialogs.boxes.size();
+    openDesignFromTheStartWindow(fileOf(tutorWithSeamWidthPoint6At(400, 1)));
+    ASSERT_EQ(app.designName(), QStringLiteral("Gannet")) << dialogs.texts().join('|').toStdString();
+    ASSERT_EQ(dialogs.texts(opening).size(), 1) << dialogs.texts(opening).join('|').toStdString();
+    const QString& box = dialogs.texts(opening)[0];
+    EXPECT_TRUE(box.contains(QStringLiteral("A location was wider than the designated wide point"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("The seam-width tweak is switched off."))) << box.toStdString();
+    EXPECT_EQ(stored(W::iTwkSmWthInUse), 0);
+    const MenuWindow* seam = windowOf(WindowManager::TweakSmWth);
+    ASSERT_NE(seam, nullptr);
+    const qsizetype before = dialogs.boxes.size();
+    ASSERT_NE(showFromMenu(*seam), nullptr);
+    WindowDrive::passTime(200);
+    EXPECT_FALSE(winTweakSmWth::instance()->cbTwkSmWthOn->isChecked());
+    EXPECT_EQ(dialogs.texts(before), QStringList());
+    EXPECT_EQ(stored(W::iTwkSmWthInUse), 0);
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
 
 }  // namespace
