@@ -216,11 +216,12 @@ void winTweakRocker::pbTest_Action(const DesignWrite& write)
     // The profile's repairs as the tweak's rules make them on every other
     // route: settled, told where they move points someone placed, and a
     // curve in use that still breaks a rule taken out of force, told.
-    if (RockerTweakRules::inUse(design()))
-        RockerTweakRules::settleInUse(design(), write, true);
+    const RockerTweakRules& rules = RockerTweakRules::rules();
+    if (rules.inUse(design()))
+        rules.settleInUse(design(), write, true);
     else
-        RockerTweakRules::settleSwitchedOff(design(), write);
-    setSwitchQuietly(RockerTweakRules::inUse(design()));
+        rules.settleSwitchedOff(design(), write);
+    setSwitchQuietly(rules.inUse(design()));
     refreshButtonClick();
 }
 
