@@ -187,3 +187,38 @@ TEST(StationLimits, AtEveryLimitTheConsistencyRuleMovesNoStation)
 }
 
 }  // namespace
+
+// The profile's station fields open with the ranges of their table: the
+// greatest draft's station from Enter + 100 to Leave - 100, the lowest
+// seam's from 100 to Length - 100, the entry from 10 to Leave - 200, the
+// leave from Enter + 200 to Length - 10 (mm), on the tutor and on a hull
+// whose waterline ends lie elsewhere.
+TEST(StationLimits, TheProfilesFieldsOpenWithTheRangesOfTheirTable)
+{
+    const struct {
+        const char* design;
+        std::map<int, int> changed;
+        int length, enter, leave;
+    } designs[] = {{"tutor", {}, 5000, 200, 4950},
+                   {"short, waterline ends inside", {{W::iLength, 3600}, {W::iEnter, 455}, {W::iLeave, 3125}}, 3600,
+                    455, 3125}};
+    for (const auto& d : designs) {
+        const auto stored = tutorWith(d.changed);
+        const struct {
+            const char* field;
+            Station station;
+            int least, most;
+        } fields[] = {{"greatest draft", Station::DeepestDraft, d.enter + 100, d.leave - 100},
+                      {"lowest seam", Station::LowestSeam, 100, d.length - 100},
+                      {"entry", Station::Enter, 10, d.leave - 200},
+                      {"leave", Station::Leave, d.enter + 200, d.length - 10}};
+        for (const auto& f : fields) {
+            const StationLimits::Range range = StationLimits::fieldRange(f.station, stored);
+            EXPECT_EQ(range.least.value, f.least) << d.design << ", " << f.field;
+            EXPECT_EQ(range.most.value, f.most) << d.design << ", " << f.field;
+            // The field holds its own range; no sentence names it.
+            EXPECT_TRUE(range.least.why.isEmpty()) << d.design << ", " << f.field;
+            EXPECT_TRUE(range.most.why.isEmpty()) << d.design << ", " << f.field;
+        }
+    }
+}

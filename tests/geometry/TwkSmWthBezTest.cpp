@@ -62,14 +62,24 @@ TEST_F(SeamTweak, KnifeEndsLieOnTheEndChordsAndTheWidestPointIsLevel)
     EXPECT_LT(twk().getCP_LtX(4), 3200.0);
     EXPECT_GT(twk().getCP_RtX(4), 3200.0);
 
-    // The widest point at an end levels that end's knife handle only.
+    // The widest point at an end levels that end's knife handle only, at
+    // the bow and at the stern.
     setPoints({{0, 0}, {3200, 290}, {5000, 0}}, 0);
     expectRow(0, 0, 0, 1056, 0);
+    expectRow(2, 4406, 95.7, 5000, 0);
+    setPoints({{0, 0}, {3200, 290}, {5000, 0}}, 2);
+    expectRow(0, 0, 0, 1056, 95.7);
+    expectRow(2, 4406, 0, 5000, 0);
 
     // Two points: knife ends alone. One point: both controls on it.
-    setPoints({{0, 10}, {5000, 40}}, 5);
-    expectRow(0, 0, 10, 1650, 19.9);
-    expectRow(1, 3350, 30.1, 5000, 40);
+    // A widest index just past the last point, or well past it, levels
+    // nothing.
+    for (const int wide : {2, 3, 5}) {
+        SCOPED_TRACE(wide);
+        setPoints({{0, 10}, {5000, 40}}, wide);
+        expectRow(0, 0, 10, 1650, 19.9);
+        expectRow(1, 3350, 30.1, 5000, 40);
+    }
     setPoints({{0, 10}}, 0);
     expectRow(0, 0, 10, 0, 10);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();

@@ -6,6 +6,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/XsecGroup.h"
 #include "support/ScriptedDialogService.h"
@@ -366,4 +367,39 @@ TEST(TrackerOnTheTutor, ALengthChangeMakesTheHighestDeckAndTheVolumeStale)
     EXPECT_FALSE(kayak.UM->totalVolumeUp2D);
     kayak.UM->UpdateIfNecessary(QStringLiteral("deck"));
     EXPECT_EQ(kayak.SV->iHighestDeck, 396);
+}
+
+// The hull polygons' volume figures stand while the total volume is up to
+// date and go with it: a change that leaves the volume current leaves them
+// as they were, one that makes it stale clears them.
+TEST(TrackerOnTheTutor, TheHullsVolumeFiguresGoStaleWithTheTotalVolumeOnly)
+{
+    ScriptedDialogService dialogs;
+    for (const char* key : {"iLen", "iEnter", "iLocMaxArea", "sectionShape", "iMaxArea", "iWb", "iMaxSeamWth", "iDft",
+                            "iSeamHtBow", "deck", "twkRock", "rMaxWatAng"}) {
+        SCOPED_TRACE(key);
+        Kayak kayak(Kayak::Memory::None);
+        kayak.defaultKayak(fixtureWrite());
+        kayak.SV->BezDeckUpdate(fixtureWrite());
+        kayak.UM->UpdateEverything();
+        kayak.PolyVorn->BuildFor(kayak, nullptr);
+        ASSERT_TRUE(kayak.UM->totalVolumeUp2D);
+        const int volume = kayak.PolyVorn->TotalVolumeCM3;
+        const double displacement = kayak.PolyVorn->totalDisplacementKG;
+        const int waterlines = kayak.PolyVorn->VolWaterlineMM3.UBound();
+        ASSERT_GT(volume, 0);
+        ASSERT_GE(waterlines, 0);
+
+        kayak.UM->ItemChanged(QLatin1String(key));
+        if (kayak.UM->totalVolumeUp2D) {
+            EXPECT_EQ(kayak.PolyVorn->TotalVolumeCM3, volume);
+            EXPECT_EQ(kayak.PolyVorn->totalDisplacementKG, displacement);
+            EXPECT_EQ(kayak.PolyVorn->VolWaterlineMM3.UBound(), waterlines);
+        } else {
+            EXPECT_EQ(kayak.PolyVorn->TotalVolumeCM3, -1);
+            EXPECT_EQ(kayak.PolyVorn->totalDisplacementKG, -1);
+            EXPECT_EQ(kayak.PolyVorn->VolWaterlineMM3.UBound(), -1);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }

@@ -130,7 +130,10 @@ TEST(XsecGroup, ASectionEveryCentimetreButNoneBeyondTheHull)
 TEST(XsecGroup, UpdateAllSolvesOnlyWhenTheSectionsAreStale)
 {
     Design design;
+    // The group counts the sections its passes solve, 501 a pass here.
+    const long long before = design.group().sectionsSolved();
     design.group().UpdateAllXS();
+    EXPECT_EQ(design.group().sectionsSolved() - before, 501);
     EXPECT_TRUE(design.kayak.UM->dimXG_Up2D);
     EXPECT_TRUE(design.kayak.UM->allXS_Up2D);
     ASSERT_EQ(design.areas->asked.size(), 501u);
@@ -140,10 +143,12 @@ TEST(XsecGroup, UpdateAllSolvesOnlyWhenTheSectionsAreStale)
     design.areas->asked.clear();
     design.group().UpdateAllXS();
     EXPECT_TRUE(design.areas->asked.empty());
+    EXPECT_EQ(design.group().sectionsSolved() - before, 501);
 
     design.kayak.UM->allXS_Up2D = false;
     design.group().UpdateAllXS();
     EXPECT_EQ(design.areas->asked.size(), 501u);
+    EXPECT_EQ(design.group().sectionsSolved() - before, 1002);
 }
 
 TEST(XsecGroup, ABoxHullSolvesEndToEnd)

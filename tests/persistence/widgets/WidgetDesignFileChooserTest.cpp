@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -87,5 +88,48 @@ TEST(WidgetDesignFileChooser, TheSaveDialogSuggestsTheNameAndGivesTheChoice)
                   c.expected);
         EXPECT_EQ(title, QStringLiteral("Saving Design"));
         EXPECT_EQ(QFileInfo(suggested).fileName(), QStringLiteral("261217_1430Tern"));
+    }
+}
+
+// The open dialog gives the design file chosen when it is accepted, and
+// nothing when it is cancelled, whether or not a file was chosen first.
+TEST(WidgetDesignFileChooser, TheOpenDialogGivesTheChoiceOnlyWhenAccepted)
+{
+    WidgetDesignFileChooser chooser;
+    QTemporaryDir folder;
+    const QString design = QDir(folder.path()).filePath(QStringLiteral("Tern"));
+    {
+        QFile file(design);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<!--HalvorenLT-->\n");
+    }
+    const struct {
+        const char* name;
+        bool choose;
+        bool accept;
+        QString expected;
+    } cases[] = {{"chosen and accepted", true, true, design},
+                 {"chosen and cancelled", true, false, QString()},
+                 {"cancelled at once", false, false, QString()}};
+    for (const auto& c : cases) {
+        QStringList chosen;
+        onFileDialog([&](QFileDialog& dialog) {
+            if (c.choose)
+                dialog.selectFile(design);
+            chosen = dialog.selectedFiles();
+            // The dialog's own accept, which checks the choice as its Open
+            // button does.
+            if (c.accept)
+                QMetaObject::invokeMethod(&dialog, "accept");
+            else
+                dialog.reject();
+        });
+        const QString given = chooser.chooseDesignFile(folder.path(), QStringLiteral("Open"));
+        if (c.expected.isEmpty())
+            EXPECT_TRUE(given.isEmpty()) << c.name << ": " << given.toStdString();
+        else
+            EXPECT_EQ(QFileInfo(given).canonicalFilePath(), QFileInfo(c.expected).canonicalFilePath()) << c.name;
+        if (c.choose)
+            EXPECT_EQ(QFileInfo(chosen.value(0)).fileName(), QStringLiteral("Tern")) << c.name;
     }
 }
