@@ -436,3 +436,35 @@ TEST_F(SideviewWindow, AStationWhoseOutlineReachesFarOutDrawsWhatShows)
     const cnIsotropic& xs = *w->cnSideXS;
     EXPECT_GT(columnPixels(xs, xs.width() / 2, w->cnLocation->myColor), 0);
 }
+
+// The ruler's arrows step 10 mm, 100 with Shift and 200 with Shift and
+// Control (Control alone is a plain step), between 30 mm and eight tenths of
+// the hull; the field shows each distance.
+TEST_F(SideviewWindow, TheRulerArrowsStepByTheirKeysBetweenTheirLimits)
+{
+    open();
+    w->cbRuler->setChecked(true);
+    ASSERT_TRUE(w->udaRuler->isVisible());
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        bool up;
+        Qt::KeyboardModifiers keys;
+        int distance;
+    } steps[] = {
+        {true, Qt::NoModifier, 110},  {true, Qt::ShiftModifier, 210}, {true, both, 410},
+        {true, Qt::ControlModifier, 420}, {false, both, 220},         {false, Qt::ShiftModifier, 120},
+        {false, Qt::NoModifier, 110},
+    };
+    for (const auto& s : steps) {
+        QTest::mouseClick(s.up ? w->udaRuler->upButton() : w->udaRuler->downButton(), Qt::LeftButton, s.keys);
+        EXPECT_EQ(w->tfRuler->Value, s.distance) << s.distance;
+        EXPECT_EQ(w->udaRuler->value(), s.distance);
+    }
+    for (int presses = 0; presses < 30; ++presses)
+        QTest::mouseClick(w->udaRuler->upButton(), Qt::LeftButton, both);
+    EXPECT_EQ(w->tfRuler->Value, 4000);
+    for (int presses = 0; presses < 30; ++presses)
+        QTest::mouseClick(w->udaRuler->downButton(), Qt::LeftButton, both);
+    EXPECT_EQ(w->tfRuler->Value, 30);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
