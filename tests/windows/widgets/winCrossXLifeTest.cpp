@@ -292,3 +292,20 @@ TEST_F(CrossXWindow, TheCanvasHasItsRangesBeforeAnythingDraws)
     EXPECT_GT(c.xToPixel, 0.0);
     EXPECT_LT(c.yToPixel, 0.0);
 }
+
+// "Show Location Cross-Section" is remembered as 1 when ticked and 0 when not,
+// and the next opening shows the box as it was left.
+TEST_F(CrossXWindow, ClosingRemembersShowLocationAsOneOrZero)
+{
+    for (const bool ticked : {true, false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        open();
+        w->cbShowLocation->setChecked(ticked);
+        closeWindow();
+        EXPECT_EQ(app.memoryBank.value(QStringLiteral("xSec_cbShowLocation_State")), ticked ? 1 : 0);
+        open();
+        EXPECT_EQ(w->cbShowLocation->isChecked(), ticked);
+        closeWindow();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
