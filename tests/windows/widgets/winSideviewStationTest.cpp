@@ -468,3 +468,35 @@ TEST_F(SideviewWindow, TheRulerArrowsStepByTheirKeysBetweenTheirLimits)
     EXPECT_EQ(w->tfRuler->Value, 30);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
+
+// A design read from an older professional file carries its older deck line,
+// which the profile draws in light grey under the deck whenever the file's
+// softness is not 0; with softness 0 it draws none.
+TEST_F(SideviewWindow, TheOlderDeckLineIsDrawnInGreyUnlessItsSoftnessIsZero)
+{
+    const QColor grey(204, 204, 204);
+    const std::pair<int, int> olderDeck[] = {{300, 350}, {2000, 240}, {4700, 200}, {5000, 180}};
+    {
+        auto deck = k.kayakCore->proDeckAsRead(fixtureWrite());
+        deck.myRedim(-1);
+        for (const auto& [x, y] : olderDeck)
+            deck.Append(x, y);
+    }
+    for (const int softness : {0, 1, 5, 10}) {
+        SCOPED_TRACE("softness " + std::to_string(softness));
+        k.kayakCore->setProDeckSoftness(fixtureWrite(), softness);
+        open();
+        w->RefreshButtonClick();
+        const QImage drawn = w->cnMainSideIso->image();
+        int greyPixels = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                greyPixels += drawn.pixelColor(x, y) == grey;
+        if (softness == 0)
+            EXPECT_EQ(greyPixels, 0);
+        else
+            EXPECT_GT(greyPixels, 200);
+        closeWindow();
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
