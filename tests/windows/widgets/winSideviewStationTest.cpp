@@ -10,6 +10,8 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
+#include "controls/widgets/EntryLineEdit.h"
+#include "design/widgets/ShellWindow.h"
 #include "core/Location.h"
 #include "core/Pref.h"
 #include "core/general/UnitText.h"
@@ -499,4 +501,35 @@ TEST_F(SideviewWindow, TheOlderDeckLineIsDrawnInGreyUnlessItsSoftnessIsZero)
         closeWindow();
     }
     EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// A value typed and not yet committed counts as a change of the design in
+// the profile's design fields, never in the station shown or the ruler,
+// which are the window's own.
+TEST_F(SideviewWindow, OnlyADesignFieldsTypedValueCountsAsAChangeOfTheDesign)
+{
+    open();
+    w->cbRuler->setChecked(true);
+    // The question the shell asks the front window, as Save is offered.
+    const ShellWindow& shell = *w;
+    const struct {
+        QLineEdit* field;
+        bool design;
+    } fields[] = {{w->tfLocation, false}, {w->tfRuler, false}, {w->tfLength, true}, {w->tfDraft, true},
+                  {w->tfSeamHtBow, true}};
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field->objectName().toStdString());
+        auto* entry = qobject_cast<EntryLineEdit*>(f.field);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(shell.typedValueChangesDesign(*entry)) << "nothing typed yet";
+        ASSERT_TRUE(focus(f.field));
+        f.field->selectAll();
+        QTest::keyClicks(f.field, QStringLiteral("321"));
+        ASSERT_TRUE(entry->holdsTypedText());
+        EXPECT_EQ(shell.typedValueChangesDesign(*entry), f.design);
+        // Left as it was shown: nothing typed is held.
+        f.field->undo();
+        f.field->setModified(false);
+        ASSERT_TRUE(focus(w));
+    }
 }
