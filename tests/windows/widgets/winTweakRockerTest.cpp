@@ -548,3 +548,23 @@ TEST_F(TweakRockerWindow, ACaptionClickBringsTheStationToTheChosenPointInsideThe
     EXPECT_EQ(dialogs.beeps, 0);
     EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
+
+// The chosen point's height reads as a draft in centimetres, one decimal,
+// positive below the water and negative above it: every point in turn.
+TEST_F(TweakRockerWindow, TheChosenPointsHeightReadsAsADraftInCentimetres)
+{
+    open();
+    const int n = twk().rockPointCount();
+    ASSERT_GE(n, 4);
+    bool above = false;
+    bool below = false;
+    for (int j = 1; j <= n - 2; ++j) {
+        twk().setChosenRockIndex(j);
+        w->chosenChangeRedrawControls();
+        const int y = twk().getRockY(j);
+        EXPECT_EQ(w->stHtChosenBez->text(), QString::number(-y / 10.0, 'f', 1)) << "point " << j << " at " << y;
+        above = above || y > 0;
+        below = below || y < 0;
+    }
+    EXPECT_TRUE(above && below) << "the tutor's points lie on both sides of the water";
+}
