@@ -3,6 +3,7 @@
 #include "support/RefusalWording.h"
 #include "support/TextFit.h"
 #include "support/CanvasColumn.h"
+#include "support/ExpectedFailureBoxes.h"
 
 #include "windows/widgets/winTweakSmWth.h"
 
@@ -451,4 +452,30 @@ TEST_F(TweakSmWthWindow, TheStripMarksEveryInnerPointAndTheWidestInItsOwnColour)
     seam().setChosenSmWthIndex(chosen);
     s->chosenChangeRedrawControlsTSW();
     EXPECT_GT(columnPixels(strip, strip.xPixelFromX(seam().getSmWthX(chosen)), QColor(255, 0, 0)), strip.height() / 2);
+}
+
+// The location and width arrows moved with no inner point chosen (none, or
+// an end) move nothing and tell the logical error once.
+TEST_F(TweakSmWthWindow, ArrowsWithoutAnInnerPointChosenMoveNothing)
+{
+    openSeam();
+    const int n = seam().seamWidthPointCount();
+    for (const int chosen : {-1, 0, n - 1}) {
+        for (UpDownArrows* arrows : {s->udaSeamLocation, s->udaSeamWidth}) {
+            for (const bool up : {true, false}) {
+                SCOPED_TRACE("chosen " + std::to_string(chosen) + (up ? " up" : " down"));
+                seam().setChosenSmWthIndex(chosen);
+                const Int2Array before = seam().seamWidthPoints();
+                dialogs.messages.clear();
+                {
+                    const ExpectedFailureBoxes failure;
+                    (up ? arrows->upButton() : arrows->downButton())->click();
+                }
+                ASSERT_EQ(dialogs.messages.size(), 1);
+                EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Logical Error winTweakSmWth")))
+                    << qPrintable(dialogs.messages.first());
+                EXPECT_TRUE(seam().seamWidthPoints().rfSameAsAnother(before)) << "a point moved";
+            }
+        }
+    }
 }
