@@ -129,4 +129,60 @@ TEST_F(ConfirmWindows, ListTheChangeListAndStretch)
     }
 }
 
+// Each control at its pixels in the 800 x 500 window, the Don't Save button
+// at 329 in the quit window and 325 in the open window; grown, the window
+// keeps the icon and message at the top left, stretches the list and carries
+// the instruction and the buttons with its bottom right corner.
+TEST_F(ConfirmWindows, ControlsStandAtTheirPixelsAndKeepTheirEdges)
+{
+    loadDesign();
+    edit();
+    for (const bool quit : {true, false}) {
+        SCOPED_TRACE(quit ? "quit" : "open");
+        std::unique_ptr<ConfirmWindow> window = make(quit);
+        window->show();
+        QApplication::processEvents();
+        QWidget* caution = window->findChild<QWidget*>(QStringLiteral("cnCaution"));
+        ASSERT_NE(caution, nullptr);
+        const int noSaveLeft = quit ? 329 : 325;
+        const struct {
+            QWidget* control;
+            QRect place;
+            bool moves;     // held to the right and bottom edges
+            bool stretches; // held to all four
+            int pixels;     // the text's pixel size, 0 none
+        } rows[] = {
+            {caution, {19, 14, 55, 49}, false, false, 0},
+            {window->stMessage(), {173, 14, 453, 49}, false, false, 13},
+            {window->lbChange(), {19, 80, 761, 330}, false, true, 0},
+            {window->stInstruction(), {141, 422, 469, 26}, true, false, 13},
+            {window->pbNoSave(), {noSaveLeft, 460, 100, 20}, true, false, 12},
+            {window->pbCancel(), {630, 460, 69, 20}, true, false, 12},
+            {window->pbSave(), {711, 460, 69, 20}, true, false, 12},
+        };
+        EXPECT_EQ(window->size(), QSize(800, 500));
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.control->objectName().toStdString());
+            EXPECT_EQ(row.control->geometry(), row.place);
+            if (row.pixels != 0)
+                EXPECT_EQ(row.control->font().pixelSize(), row.pixels);
+        }
+        for (const QSize grown : {QSize(950, 560), QSize(1200, 900)}) {
+            window->resize(grown);
+            QApplication::processEvents();
+            const int dx = grown.width() - 800;
+            const int dy = grown.height() - 500;
+            for (const auto& row : rows) {
+                SCOPED_TRACE(row.control->objectName().toStdString() + " at " + std::to_string(grown.width()));
+                QRect expected = row.place;
+                if (row.moves)
+                    expected.translate(dx, dy);
+                if (row.stretches)
+                    expected.setSize(row.place.size() + QSize(dx, dy));
+                EXPECT_EQ(row.control->geometry(), expected);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -387,4 +389,76 @@ TEST_F(FolderWindows, DateColumnsSortInTimeByAStrictOrder)
     EXPECT_EQ(order(), QStringLiteral("BCA"));
     list.sortByColumn(1, Qt::DescendingOrder);
     EXPECT_EQ(order(), QStringLiteral("ACB"));
+}
+
+// Both windows' frames: every control at its pixels with its text, the hint
+// in its brown at 10 pixels and of each window's own width; grown, the list
+// stretches, the buttons keep to the lower right corner and the hint to the
+// lower left without stretching.
+TEST_F(FolderWindows, ControlsStandAtTheirPixelsAndKeepTheirEdges)
+{
+    struct Row {
+        QWidget* control;
+        QRect place;
+        const char* text;
+        int edges;  // the window edges the control keeps its distance to
+    };
+    constexpr int left = 1, top = 2, right = 4, bottom = 8;
+    const auto expectRows = [](const std::vector<Row>& rows, QSize grownBy) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.control->objectName().toStdString() + " grown by " + std::to_string(grownBy.width()) +
+                         "x" + std::to_string(grownBy.height()));
+            QRect expected = row.place;
+            if (row.edges & right)
+                (row.edges & left) ? expected.setWidth(expected.width() + grownBy.width())
+                                   : expected.translate(grownBy.width(), 0);
+            if (row.edges & bottom)
+                (row.edges & top) ? expected.setHeight(expected.height() + grownBy.height())
+                                  : expected.translate(0, grownBy.height());
+            EXPECT_EQ(row.control->geometry(), expected);
+            if (row.text) {
+                const auto* label = qobject_cast<QLabel*>(row.control);
+                EXPECT_EQ(label ? label->text() : qobject_cast<QPushButton*>(row.control)->text(),
+                          QLatin1String(row.text));
+            }
+        }
+    };
+    const QString hint = QStringLiteral("Double-click on an entry to retrieve it");
+    writeDesign(snapshot("1103Mar", "110305_0901Kayak_C"), QStringLiteral("Kayak"));
+    writeDesign(QDir(designs).filePath(QStringLiteral("Kayak1")), QStringLiteral("Kayak1"));
+    for (const bool snapshots : {true, false}) {
+        SCOPED_TRACE(snapshots ? "snapshots" : "design folder");
+        FolderListWindow* w = nullptr;
+        std::vector<Row> rows;
+        QSize growth;
+        if (snapshots) {
+            winSnapshot* s = winSnapshot::instance();
+            open(s);
+            w = s;
+            rows = {{s->pbDone, {700, 560, 80, 20}, "Done", right | bottom},
+                    {s->lbSnapshot, {20, 14, 760, 534}, nullptr, left | top | right | bottom},
+                    {s->lzDebug, {20, 561, 451, 20}, "Double-click on an entry to retrieve it", left | bottom}};
+            growth = QSize(300, 140);
+        } else {
+            winDesignFolder* d = winDesignFolder::instance();
+            open(d);
+            w = d;
+            rows = {{d->pbDone, {700, 560, 80, 20}, "Done", right | bottom},
+                    {d->lbDesignFolder, {20, 14, 760, 493}, nullptr, left | top | right | bottom},
+                    {d->lzDebug, {20, 561, 647, 20}, "Double-click on an entry to retrieve it", left | bottom},
+                    {d->pbCopyToDesktop, {406, 528, 180, 20}, "Put Copy On Desktop", right | bottom},
+                    {d->pbDelete, {214, 528, 180, 20}, "Delete Permanently", right | bottom}};
+            // The design-folder window is at most 801 wide.
+            growth = QSize(1, 140);
+        }
+        EXPECT_EQ(w->lzDebug->text(), hint);
+        EXPECT_EQ(w->lzDebug->font().pixelSize(), 10);
+        EXPECT_EQ(w->lzDebug->palette().color(QPalette::WindowText), QColor(128, 64, 0));
+        EXPECT_TRUE(textsWiderThanControls(w).isEmpty()) << textsWiderThanControls(w).join('\n').toStdString();
+        expectRows(rows, QSize(0, 0));
+        w->resize(w->size() + growth);
+        QApplication::processEvents();
+        expectRows(rows, growth);
+        closeAllWindows();
+    }
 }

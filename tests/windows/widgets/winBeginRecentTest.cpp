@@ -420,3 +420,41 @@ TEST_F(RecentList, AHandedOverFileCountsAsFromTheDesignsFolderOnlyWhenItLiesTher
     }
     QFile::remove(elsewhere);
 }
+
+// The pop-up's nine labels at their pixels: four right-aligned captions, four
+// left-aligned values beside them and the note, several lines in its
+// blue-violet, on the right.
+TEST_F(RecentList, ThePopUpsLabelsStandAtTheirPixels)
+{
+    winRecentParameter* popUp = winRecentParameter::instance();
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const struct {
+        QLabel* label;
+        QRect place;
+        const char* caption;  // nullptr: filled from the design
+        Qt::Alignment alignment;
+    } labels[] = {
+        {popUp->stLOA, {20, 14, 109, 20}, "LOA", right},
+        {popUp->stWtrLnLth, {20, 44, 109, 20}, "Waterline Length", right},
+        {popUp->stWtrLnWth, {20, 74, 109, 20}, "Waterline Width", right},
+        {popUp->stSeamWth, {20, 104, 104, 20}, "SeamWidth", right},
+        {popUp->stVaWtrLnWth, {141, 72, 50, 20}, nullptr, left},
+        {popUp->stVaWtrLnLth, {141, 44, 50, 20}, nullptr, left},
+        {popUp->stVaLOA, {141, 14, 50, 20}, nullptr, left},
+        {popUp->stDsgnNote, {203, 14, 309, 110}, nullptr, Qt::AlignLeft | Qt::AlignTop},
+        {popUp->stVaSeamWth, {141, 104, 50, 20}, nullptr, left},
+    };
+    EXPECT_EQ(popUp->size(), QSize(532, 144));
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.caption ? l.caption : "value");
+        EXPECT_EQ(l.label->geometry(), l.place);
+        EXPECT_EQ(l.label->alignment(), l.alignment);
+        if (l.caption)
+            EXPECT_EQ(l.label->text(), QLatin1String(l.caption));
+    }
+    EXPECT_TRUE(popUp->stDsgnNote->wordWrap());
+    EXPECT_EQ(popUp->stDsgnNote->palette().color(QPalette::WindowText), QColor(0x66, 0x66, 0xFF));
+    popUp->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -79,7 +79,8 @@ TEST_F(StartWindow, OpensFromStartUpWithItsStartingState)
     openStart(1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Start Kayak Design"));
-    EXPECT_EQ(w->size(), QSize(winBegin::ContentWidth, winBegin::ContentHeight + WindowLayout::menuBarHeight(w)));
+    // 1073 by 619 under its menu bar.
+    EXPECT_EQ(w->size(), QSize(1073, 619 + WindowLayout::menuBarHeight(w)));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the user cannot resize it";
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -6,6 +6,8 @@
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
+#include "core/Palette.h"
+#include "support/RealColourPick.h"
 #include "geometry/XsecGroup.h"
 
 #include <QLabel>
@@ -13,6 +15,9 @@
 #include <QTimer>
 
 #include <cmath>
+#include <vector>
+
+#include <QCheckBox>
 
 namespace {
 
@@ -161,4 +166,37 @@ TEST_F(ConstraintWindow, AnOldCodeBezierSideDrawsItsSide)
     open();
     const CrossSection& section = k.XG->axXS[static_cast<std::size_t>(w->locationCM)];
     EXPECT_EQ(sideHeightsMissed(*w->cnXS, section, w->cnLocation->myColor), QStringList());
+}
+
+// A colour picked in a square becomes that square's palette colour, and that
+// one only: every square of the strip and of the constraint regions in turn.
+TEST_F(ConstraintWindow, AColourPickedInASquareIsThatSquaresPaletteColour)
+{
+    open();
+    Palette& p = *k.PAL;
+    const struct {
+        squColor* square;
+        QColor* colour;
+    } squares[] = {
+        {w->cnBirdSeam, &p.colorBirdSeam}, {w->cnBirdWater, &p.colorBirdWater},
+        {w->cnSideSeam, &p.colorSideSeam}, {w->cnRocker, &p.colorRocker},
+        {w->cnSideDeck, &p.colorSideDeck}, {w->cnLocation, &p.colorLocation},
+        {w->cnMaxWatAng, &p.colorWatAng},  {w->cnMaxKeelAng, &p.colorKeelAng},
+        {w->cnAddAng, &p.colorAddAng},
+    };
+    if (!w->cbUnderwaterAng->isChecked())
+        QTest::mouseClick(w->cbUnderwaterAng, Qt::LeftButton);
+    ASSERT_TRUE(w->cnAddAng->isVisible());
+    for (int i = 0; i < static_cast<int>(std::size(squares)); ++i) {
+        SCOPED_TRACE(squares[i].square->objectName().toStdString());
+        std::vector<QColor> before;
+        for (const auto& s : squares)
+            before.push_back(*s.colour);
+        const QColor picked(20 + i, 40, 60 + 3 * i);
+        ASSERT_TRUE(pickInTheColourDialog(squares[i].square, Qt::ControlModifier, picked));
+        EXPECT_EQ(squares[i].square->myColor, picked);
+        for (int j = 0; j < static_cast<int>(std::size(squares)); ++j)
+            EXPECT_EQ(*squares[j].colour, j == i ? picked : before[j]) << "square " << j;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }

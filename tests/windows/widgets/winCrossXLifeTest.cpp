@@ -84,6 +84,21 @@ TEST_F(CrossXWindow, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->cnMainXSHost, {2, 3, 788, 422}, nullptr, 0},
         {w->cbSameColor, {921, 424, 91, 20}, "Monocolor", 13},
         {w->cnHullXS, {903, 426, 15, 15}, nullptr, 0},
+        {w->gbHull, {873, 450, 66, 72}, "Hull", 13},
+        {w->stBowHull, {907, 470, 32, 20}, "Bow", 12},
+        {w->stSternHull, {907, 497, 32, 20}, "Stern", 12},
+        {w->cnSternHullXS, {880, 497, 15, 15}, nullptr, 0},
+        {w->cnBowHullXS, {880, 470, 15, 15}, nullptr, 0},
+        {w->gbDeck, {800, 450, 66, 72}, "Deck", 13},
+        {w->stBowDeck, {834, 470, 32, 20}, "Bow", 12},
+        {w->stSternDeck, {834, 497, 32, 20}, "Stern", 12},
+        {w->cnBowDeckXS, {807, 470, 15, 15}, nullptr, 0},
+        {w->cnSternDeckXS, {807, 497, 15, 15}, nullptr, 0},
+        {w->gbSide, {946, 450, 66, 72}, "Side", 13},
+        {w->cnBowSideXS, {951, 469, 15, 15}, nullptr, 0},
+        {w->cnSternSideXS, {951, 497, 15, 15}, nullptr, 0},
+        {w->stBowSide, {978, 470, 32, 20}, "Bow", 12},
+        {w->stSternSide, {978, 497, 32, 20}, "Stern", 12},
         {w->pbRefresh, {725, 581, 69, 20}, "Refresh", 13},
         {w->PushButton6, {56, 612, 69, 20}, "RovevFile", 11},
         {w->puBiUniLat, {865, 365, 145, 20}, nullptr, 13},
@@ -276,4 +291,21 @@ TEST_F(CrossXWindow, TheCanvasHasItsRangesBeforeAnythingDraws)
     EXPECT_EQ(QRect(QPoint(c.xMin, c.yMin), QPoint(c.xMax, c.yMax)), QRect(QPoint(-292, -141), QPoint(292, 391)));
     EXPECT_GT(c.xToPixel, 0.0);
     EXPECT_LT(c.yToPixel, 0.0);
+}
+
+// "Show Location Cross-Section" is remembered as 1 when ticked and 0 when not,
+// and the next opening shows the box as it was left.
+TEST_F(CrossXWindow, ClosingRemembersShowLocationAsOneOrZero)
+{
+    for (const bool ticked : {true, false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "unticked");
+        open();
+        w->cbShowLocation->setChecked(ticked);
+        closeWindow();
+        EXPECT_EQ(app.memoryBank.value(QStringLiteral("xSec_cbShowLocation_State")), ticked ? 1 : 0);
+        open();
+        EXPECT_EQ(w->cbShowLocation->isChecked(), ticked);
+        closeWindow();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

@@ -438,3 +438,33 @@ TEST_F(SideviewDeckPoints, AfterADragTheStoreHoldsTheDeckTheWindowShows)
         }
     }
 }
+
+// Every inner point follows a drag, the two beside the ends as much as the
+// middle ones: a few pixels towards its own end for a point beside an end
+// (inside its end zone), towards the stern for the others.
+TEST_F(SideviewDeckPoints, EveryInnerPointFollowsADragInsideItsLimits)
+{
+    const int n = static_cast<int>(std::size(TutorDeck));
+    for (int point = 1; point <= n - 2; ++point) {
+        SCOPED_TRACE("point " + std::to_string(point));
+        openWithTutorDeck();
+        w->RefreshButtonClick();
+        QWidget* canvas = w->cnMainSideIsoHost;
+        const QPoint at = canvasPixel(point);
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(line.GetChosenBezIndex(), point);
+        const QPoint by = point == 1 ? QPoint(-3, 0) : point == n - 2 ? QPoint(2, 0) : QPoint(5, 0);
+        const QPoint to = at + by;
+        dragTo(canvas, to);
+        w->cnMainSideIso->PixelToXY(to.x(), to.y());
+        EXPECT_NEAR(line.GetBezX(point), w->cnMainSideIso->PixelToX, 1.0);
+        EXPECT_NE(line.GetBezX(point), TutorDeck[point].first);
+        for (int other = 0; other < n; ++other) {
+            if (other != point)
+                EXPECT_EQ(line.GetBezX(other), TutorDeck[other].first) << "point " << other;
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+        EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+        dialogs.messages.clear();
+    }
+}

@@ -74,9 +74,14 @@ TEST_F(SideviewWindow, TheEndSeamsRun20To600AndKeepTheLowestSeamBelowThem)
     ASSERT_TRUE(typeAndLeave(w->tfSeamHtBow, QStringLiteral("70")));
     EXPECT_EQ(store.get2(WriteReadCore::iSeamHtBow), 600);
     EXPECT_EQ(k.SV->deckBL->GetBezY(0), 600);
+    // Each end seam's commit arms the full redraw for 500 ms later.
     EXPECT_TRUE(w->tiRefresh->isActive());
+    EXPECT_EQ(w->tiRefresh->interval(), 500);
+    w->tiRefresh->stop();
 
     ASSERT_TRUE(typeAndLeave(w->tfSeamHtStern, QStringLiteral("1")));
+    EXPECT_TRUE(w->tiRefresh->isActive());
+    EXPECT_EQ(w->tiRefresh->interval(), 500);
     EXPECT_EQ(store.get2(WriteReadCore::iSeamHtStern), 20);
     EXPECT_EQ(store.get2(WriteReadCore::iSeamHtLow), 10) << "the lowest seam stays at 10 mm or more";
     EXPECT_EQ(w->tfSeamHtLow->maxAllow, 10);

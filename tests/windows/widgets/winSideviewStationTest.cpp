@@ -10,6 +10,8 @@
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/squColor.h"
+#include "controls/widgets/EntryLineEdit.h"
+#include "design/widgets/ShellWindow.h"
 #include "core/Location.h"
 #include "core/Pref.h"
 #include "core/general/UnitText.h"
@@ -435,4 +437,99 @@ TEST_F(SideviewWindow, AStationWhoseOutlineReachesFarOutDrawsWhatShows)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
     const cnIsotropic& xs = *w->cnSideXS;
     EXPECT_GT(columnPixels(xs, xs.width() / 2, w->cnLocation->myColor), 0);
+}
+
+// The ruler's arrows step 10 mm, 100 with Shift and 200 with Shift and
+// Control (Control alone is a plain step), between 30 mm and eight tenths of
+// the hull; the field shows each distance.
+TEST_F(SideviewWindow, TheRulerArrowsStepByTheirKeysBetweenTheirLimits)
+{
+    open();
+    w->cbRuler->setChecked(true);
+    ASSERT_TRUE(w->udaRuler->isVisible());
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        bool up;
+        Qt::KeyboardModifiers keys;
+        int distance;
+    } steps[] = {
+        {true, Qt::NoModifier, 110},  {true, Qt::ShiftModifier, 210}, {true, both, 410},
+        {true, Qt::ControlModifier, 420}, {false, both, 220},         {false, Qt::ShiftModifier, 120},
+        {false, Qt::NoModifier, 110},
+    };
+    for (const auto& s : steps) {
+        QTest::mouseClick(s.up ? w->udaRuler->upButton() : w->udaRuler->downButton(), Qt::LeftButton, s.keys);
+        EXPECT_EQ(w->tfRuler->Value, s.distance) << s.distance;
+        EXPECT_EQ(w->udaRuler->value(), s.distance);
+    }
+    for (int presses = 0; presses < 30; ++presses)
+        QTest::mouseClick(w->udaRuler->upButton(), Qt::LeftButton, both);
+    EXPECT_EQ(w->tfRuler->Value, 4000);
+    for (int presses = 0; presses < 30; ++presses)
+        QTest::mouseClick(w->udaRuler->downButton(), Qt::LeftButton, both);
+    EXPECT_EQ(w->tfRuler->Value, 30);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// A design read from an older professional file carries its older deck line,
+// which the profile draws in light grey under the deck whenever the file's
+// softness is not 0; with softness 0 it draws none.
+TEST_F(SideviewWindow, TheOlderDeckLineIsDrawnInGreyUnlessItsSoftnessIsZero)
+{
+    const QColor grey(204, 204, 204);
+    const std::pair<int, int> olderDeck[] = {{300, 350}, {2000, 240}, {4700, 200}, {5000, 180}};
+    {
+        auto deck = k.kayakCore->proDeckAsRead(fixtureWrite());
+        deck.myRedim(-1);
+        for (const auto& [x, y] : olderDeck)
+            deck.Append(x, y);
+    }
+    for (const int softness : {0, 1, 5, 10}) {
+        SCOPED_TRACE("softness " + std::to_string(softness));
+        k.kayakCore->setProDeckSoftness(fixtureWrite(), softness);
+        open();
+        w->RefreshButtonClick();
+        const QImage drawn = w->cnMainSideIso->image();
+        int greyPixels = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                greyPixels += drawn.pixelColor(x, y) == grey;
+        if (softness == 0)
+            EXPECT_EQ(greyPixels, 0);
+        else
+            EXPECT_GT(greyPixels, 200);
+        closeWindow();
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// A value typed and not yet committed counts as a change of the design in
+// the profile's design fields, never in the station shown or the ruler,
+// which are the window's own.
+TEST_F(SideviewWindow, OnlyADesignFieldsTypedValueCountsAsAChangeOfTheDesign)
+{
+    open();
+    w->cbRuler->setChecked(true);
+    // The question the shell asks the front window, as Save is offered.
+    const ShellWindow& shell = *w;
+    const struct {
+        QLineEdit* field;
+        bool design;
+    } fields[] = {{w->tfLocation, false}, {w->tfRuler, false}, {w->tfLength, true}, {w->tfDraft, true},
+                  {w->tfSeamHtBow, true}};
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field->objectName().toStdString());
+        auto* entry = qobject_cast<EntryLineEdit*>(f.field);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(shell.typedValueChangesDesign(*entry)) << "nothing typed yet";
+        ASSERT_TRUE(focus(f.field));
+        f.field->selectAll();
+        QTest::keyClicks(f.field, QStringLiteral("321"));
+        ASSERT_TRUE(entry->holdsTypedText());
+        EXPECT_EQ(shell.typedValueChangesDesign(*entry), f.design);
+        // Left as it was shown: nothing typed is held.
+        f.field->undo();
+        f.field->setModified(false);
+        ASSERT_TRUE(focus(w));
+    }
 }

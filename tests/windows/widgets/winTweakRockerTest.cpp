@@ -514,3 +514,57 @@ INSTANTIATE_TEST_SUITE_P(FixedPointsAndShapes, TweakRockerProposalReadout,
                                            std::pair{WriteReadCore::iLeave, -300},
                                            std::pair{WriteReadCore::iRock_B, 40},
                                            std::pair{WriteReadCore::iRock_mB, -30}));
+
+// A click on either draft caption brings the station to the chosen point,
+// held inside the hull (10 mm from either end): every inner point in turn,
+// then the two beside the ends put near the far edges of their boxes (5 mm
+// from the end at the most), as a design file may hold them.
+TEST_F(TweakRockerWindow, ACaptionClickBringsTheStationToTheChosenPointInsideTheHull)
+{
+    open();
+    const int length = store.get2(WriteReadCore::iLength);
+    const int n = twk().rockPointCount();
+    ASSERT_GE(n, 4);
+    const auto expectCaptionsBringTheStation = [&](int j) {
+        for (QWidget* caption : {static_cast<QWidget*>(w->stDraftLocal), static_cast<QWidget*>(w->stDraftTweak)}) {
+            SCOPED_TRACE("point " + std::to_string(j) + " " + caption->objectName().toStdString());
+            k.iLocation = 2500;
+            twk().setChosenRockIndex(j);
+            QTest::mouseClick(caption, Qt::LeftButton);
+            const int x = twk().getRockX(j);
+            EXPECT_EQ(k.iLocation, std::clamp(x, 10, length - 10)) << "point at " << x;
+            EXPECT_EQ(w->tfLocation->Value, k.iLocation);
+        }
+    };
+    for (int j = 1; j <= n - 2; ++j)
+        expectCaptionsBringTheStation(j);
+    const std::pair<int, int> nearTheEnds[] = {{1, 6}, {1, 9}, {1, 11}, {n - 2, length - 6}, {n - 2, length - 9},
+                                               {n - 2, length - 11}};
+    for (const auto& [j, x] : nearTheEnds) {
+        twk().rockPoints(fixtureWrite()).set1(j, x);
+        ASSERT_EQ(twk().getRockX(j), x);
+        expectCaptionsBringTheStation(j);
+    }
+    EXPECT_EQ(dialogs.beeps, 0);
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// The chosen point's height reads as a draft in centimetres, one decimal,
+// positive below the water and negative above it: every point in turn.
+TEST_F(TweakRockerWindow, TheChosenPointsHeightReadsAsADraftInCentimetres)
+{
+    open();
+    const int n = twk().rockPointCount();
+    ASSERT_GE(n, 4);
+    bool above = false;
+    bool below = false;
+    for (int j = 1; j <= n - 2; ++j) {
+        twk().setChosenRockIndex(j);
+        w->chosenChangeRedrawControls();
+        const int y = twk().getRockY(j);
+        EXPECT_EQ(w->stHtChosenBez->text(), QString::number(-y / 10.0, 'f', 1)) << "point " << j << " at " << y;
+        above = above || y > 0;
+        below = below || y < 0;
+    }
+    EXPECT_TRUE(above && below) << "the tutor's points lie on both sides of the water";
+}

@@ -2,6 +2,8 @@
 #include "support/DesignWriteFixture.h"
 #include "support/RefusalWording.h"
 #include "support/TextFit.h"
+#include "support/CanvasColumn.h"
+#include "support/ExpectedFailureBoxes.h"
 
 #include "windows/widgets/winTweakSmWth.h"
 
@@ -415,4 +417,65 @@ TEST_F(TweakSmWthWindow, TheSwitchOfAWindowWithoutPointsStaysOffAndSaysWhy)
     EXPECT_EQ(store.get2(WriteReadCore::iTwkSmWthInUse), 0);
     EXPECT_EQ(seam().seamWidthPointCount(), 0);
     EXPECT_EQ(dialogs.failures(from), QStringList());
+}
+
+// The strip with no point chosen: grey, a dark line at every inner point but
+// the fixed widest one, which has its own olive line and a green dot at the
+// top; chosen, a point's line turns red.
+TEST_F(TweakSmWthWindow, TheStripMarksEveryInnerPointAndTheWidestInItsOwnColour)
+{
+    openSeam();
+    const int n = seam().seamWidthPointCount();
+    ASSERT_GE(seam().fixWideIndex, 1);
+    ASSERT_LE(seam().fixWideIndex, n - 2);
+    seam().setChosenSmWthIndex(-1);
+    s->chosenChangeRedrawControlsTSW();
+    cnIsotropic& strip = *s->cnWhereSelectedBez;
+    const int row = strip.height() - 1;  // below the dot
+    const QColor widest(141, 169, 1);
+    const QColor inner(51, 51, 51);
+    for (int j = 1; j <= n - 2; ++j) {
+        const int column = strip.xPixelFromX(seam().getSmWthX(j));
+        const QColor expected = j == seam().fixWideIndex ? widest : inner;
+        // The line lies on the station's column or the one beside it.
+        bool found = false;
+        for (int c = column - 1; c <= column + 1; ++c)
+            found = found || strip.pixel(c, row) == expected;
+        EXPECT_TRUE(found) << "point " << j << " at column " << column;
+    }
+    const int wideColumn = strip.xPixelFromX(seam().getSmWthX(seam().fixWideIndex));
+    EXPECT_GT(columnPixels(strip, wideColumn, widest), strip.height() / 2);
+    EXPECT_GT(columnPixels(strip, wideColumn, QColor(0, 128, 64)), 0) << "the dot";
+    EXPECT_EQ(columnPixels(strip, wideColumn, inner), 0) << "the widest point has no dark line";
+
+    const int chosen = seam().fixWideIndex == 1 ? 2 : 1;
+    seam().setChosenSmWthIndex(chosen);
+    s->chosenChangeRedrawControlsTSW();
+    EXPECT_GT(columnPixels(strip, strip.xPixelFromX(seam().getSmWthX(chosen)), QColor(255, 0, 0)), strip.height() / 2);
+}
+
+// The location and width arrows moved with no inner point chosen (none, or
+// an end) move nothing and tell the logical error once.
+TEST_F(TweakSmWthWindow, ArrowsWithoutAnInnerPointChosenMoveNothing)
+{
+    openSeam();
+    const int n = seam().seamWidthPointCount();
+    for (const int chosen : {-1, 0, n - 1}) {
+        for (UpDownArrows* arrows : {s->udaSeamLocation, s->udaSeamWidth}) {
+            for (const bool up : {true, false}) {
+                SCOPED_TRACE("chosen " + std::to_string(chosen) + (up ? " up" : " down"));
+                seam().setChosenSmWthIndex(chosen);
+                const Int2Array before = seam().seamWidthPoints();
+                dialogs.messages.clear();
+                {
+                    const ExpectedFailureBoxes failure;
+                    (up ? arrows->upButton() : arrows->downButton())->click();
+                }
+                ASSERT_EQ(dialogs.messages.size(), 1);
+                EXPECT_TRUE(dialogs.messages.first().startsWith(QStringLiteral("Logical Error winTweakSmWth")))
+                    << qPrintable(dialogs.messages.first());
+                EXPECT_TRUE(seam().seamWidthPoints().rfSameAsAnother(before)) << "a point moved";
+            }
+        }
+    }
 }
