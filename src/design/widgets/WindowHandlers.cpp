@@ -90,11 +90,15 @@ void WindowHandlers::aroundCommands(Work before, AfterCommand after)
 void WindowHandlers::run(const Work& work, const Work& tell)
 {
     try {
+        const OutOfMemory::Handled here;
         work();
     } catch (const std::bad_alloc&) {
         // The machine is at fault, not the control: the change the handler
         // made is undone (the door put it back), and the box says so in the
-        // machine's words.
+        // machine's words. A handler run within another's work (a redraw
+        // within a command) leaves it to the outer one, whose work stops
+        // with it.
+        OutOfMemory::passOn();
         FailureReporter::show(OutOfMemory::commandTold());
     } catch (const std::exception&) {
         tell();
