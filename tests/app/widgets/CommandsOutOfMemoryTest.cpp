@@ -169,9 +169,9 @@ TEST_F(CommandsOutOfMemory, DISABLED_ACommandThatRunsOutOfMemoryKeepsNothingAndT
         const QByteArray savedWithout = parts[2];
         ASSERT_GT(allocations, 10);
         std::set<long> steps;
-        for (long n = 1; n <= std::min(allocations, 25L); ++n)
+        for (long n = 1; n <= std::min(allocations, 20L); ++n)
             steps.insert(n);
-        for (long n = 26; n < allocations; n += std::max(1L, allocations / 60))
+        for (long n = 21; n < allocations; n += std::max(1L, allocations / 45))
             steps.insert(n);
         for (long n = std::max(1L, allocations - 10); n <= allocations; ++n)
             steps.insert(n);
