@@ -66,6 +66,11 @@ struct Command {
     std::function<void(QWidget*)> run;
     // Whether the command changes the design.
     bool keeps;
+    // Whether it runs under no handler of the program's own (the analysis
+    // windows' buttons pass their failures to the application's guard): a
+    // want of memory that comes out through the toolkit's delivery of the
+    // click ends the program in its closing words.
+    bool mayEnd = false;
 };
 
 void click(QAbstractButton* button)
@@ -92,7 +97,7 @@ const Command commands[] = {
      },
      [](QWidget* w) { click(static_cast<winTweakRocker*>(w)->udaRockHeight->downButton()); }, true},
     {"stability: the level polygons drawn", "AnalysisStable", WindowManager::Stable, nullptr,
-     [](QWidget* w) { click(static_cast<winStable*>(w)->pbDrawRange); }, false},
+     [](QWidget* w) { click(static_cast<winStable*>(w)->pbDrawRange); }, false, true},
 };
 
 QByteArray savedBytes(Kayak& k, const QString& file)
@@ -220,9 +225,7 @@ TEST_F(CommandsOutOfMemory, DISABLED_ACommandThatRunsOutOfMemoryKeepsNothingAndT
                 }
                 return int(ToldInWords);
             });
-            // A failure that came out through the toolkit's own delivery of
-            // an event ends the program in its closing words.
-            EXPECT_TRUE(result == AsWithout || result == ToldInWords || result == EXIT_FAILURE)
+            EXPECT_TRUE(result == AsWithout || result == ToldInWords || (command.mayEnd && result == EXIT_FAILURE))
                 << where << ": the child ended " << result << " (-1: by a signal or a hang)";
             told += result == ToldInWords;
             ended += result == EXIT_FAILURE;
