@@ -19,12 +19,18 @@ QString block(const QStringList& lines)
 
 void FailureReporter::report(const QString& text)
 {
+    if (!OutOfMemory::isTold(text))
+        OutOfMemory::passOn();
     log(text);
     show(text);
 }
 
 void FailureReporter::show(const QString& text)
 {
+    // A handler above that puts the work back tells the want of memory
+    // itself: the work stops here, and none of it is kept.
+    if (!OutOfMemory::isTold(text))
+        OutOfMemory::passOn();
     // A failure caught for want of memory is the machine's, not the failing
     // class's or control's: every handler that tells the failure it caught
     // tells it in the machine's words.
@@ -43,6 +49,7 @@ void FailureReporter::log(const QString& line)
 
 void FailureReporter::reportModule(const QString& module, const QString& method)
 {
+    OutOfMemory::passOn();
     log(QStringLiteral("Exception - %1.%2").arg(module, method));
     show(moduleBlock(module, method));
 }
@@ -50,6 +57,7 @@ void FailureReporter::reportModule(const QString& module, const QString& method)
 void FailureReporter::reportControl(const QString& className, const QString& control, const QString& event,
                                     const QString& handler)
 {
+    OutOfMemory::passOn();
     log(QStringLiteral("Exception: ") + handler);
     show(controlBlock(className, control, event, handler));
 }

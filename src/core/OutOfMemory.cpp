@@ -4,8 +4,11 @@
 #include <exception>
 #include <new>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+
+thread_local bool handled = false;
 
 const QString tail = QStringLiteral(": the computer has no memory left for it. Close other programs and try again.");
 
@@ -43,6 +46,27 @@ bool OutOfMemory::handlingOne() noexcept
     } catch (...) {
     }
     return false;
+}
+
+OutOfMemory::Handled::Handled(bool taken) noexcept
+    : outer(std::exchange(handled, taken))
+{
+}
+
+OutOfMemory::Handled::~Handled()
+{
+    handled = outer;
+}
+
+bool OutOfMemory::handledAbove() noexcept
+{
+    return handled;
+}
+
+void OutOfMemory::passOn()
+{
+    if (handled && handlingOne())
+        throw;
 }
 
 void OutOfMemory::endProgram() noexcept

@@ -21,6 +21,30 @@ public:
     // want of memory.
     static bool handlingOne() noexcept;
 
+    // While one that takes it lives on a thread, a handler above tells the
+    // machine's want of memory itself, having put back what its work
+    // changed: the window's handler, the application's command, the design
+    // door, the design gate. One that does not take it (the toolkit
+    // delivering an event, a box's own event loop) stands for code no such
+    // handler is above.
+    class Handled {
+    public:
+        explicit Handled(bool taken = true) noexcept;
+        ~Handled();
+        Handled(const Handled&) = delete;
+        Handled& operator=(const Handled&) = delete;
+
+    private:
+        bool outer;
+    };
+    // Whether a handler above takes a want of memory on this thread.
+    static bool handledAbove() noexcept;
+    // Inside a catch: a want of memory being handled goes on to the handler
+    // above that takes it, so that the work it met stops there and nothing of
+    // it is kept; any other failure, or one no handler above takes, stays
+    // with the catch, which goes on as it always has.
+    static void passOn();
+
     // What the program says as it closes for want of memory.
     static constexpr char closing[] =
         "HalvorenLT ran out of memory and has to close. Close other programs and start it again.\n";

@@ -1,6 +1,7 @@
 #include "core/StationPool.h"
 
 #include "core/DialogService.h"
+#include "core/OutOfMemory.h"
 #include "core/FailureReporter.h"
 #include "core/PerThread.h"
 
@@ -202,6 +203,9 @@ struct Pass {
     // use up the runtime's reserve for exceptions, which ends the program.
     std::atomic<int> firstFailed{std::numeric_limits<int>::max()};
     std::atomic<bool> anything{false};
+    // Whether a handler above the calling thread takes a want of memory: a
+    // station's work on any thread passes it on as the caller's would.
+    bool memoryHandledAbove = false;
     std::unique_ptr<Stretch[]> stretches;
     int stretchCount = 1;
 
@@ -304,6 +308,7 @@ bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
     const int failedAt = failedFirst;
     std::atomic<int>& failedFrom = firstFailed;
     const InWork marked;
+    const OutOfMemory::Handled asTheCaller(memoryHandledAbove);
     Holder holder;
     holder.anything = &anything;
     for (int k = 0; k < shared; ++k) {
@@ -582,6 +587,7 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     }
     Pass pass;
     pass.work = &second;
+    pass.memoryHandledAbove = OutOfMemory::handledAbove();
     // The stations of this thread's last pass that told nothing are as new:
     // their storage is taken again. A pass run while this one tells (from a
     // box's own event loop) finds none and makes its own.

@@ -5,6 +5,7 @@
 #include "core/FailureReporter.h"
 #include "core/HeldNotices.h"
 #include "core/MeasureText.h"
+#include "core/OutOfMemory.h"
 #include "core/StationPool.h"
 #include "design/DeckRepairStep.h"
 #include "design/DesignEditJudge.h"
@@ -408,6 +409,9 @@ private:
 DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change, const Shown& shown)
 {
     refuseNested(design, "run");
+    // A want of memory met anywhere in the command fails the command whole:
+    // the door puts the design back, and its caller tells it.
+    const OutOfMemory::Handled byTheDoor;
     const DesignWrite::Held write(design);
     if (depth > 0) {
         // A command the running one sets off before it has changed anything
@@ -474,6 +478,7 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change, const S
 DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notices notices)
 {
     refuseNested(design, "enter");
+    const OutOfMemory::Handled byTheDoor;
     if (depth > 0 && current.wholeBefore) {
         // Part of the design entering now, judged whole with it.
         const DesignWrite::Held write(design);

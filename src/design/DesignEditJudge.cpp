@@ -3,6 +3,7 @@
 #include "core/Int2Array.h"
 #include "core/MeasureText.h"
 #include "core/NumberFormat.h"
+#include "core/OutOfMemory.h"
 #include "core/QuietSolverReports.h"
 #include "core/TwoIntArray.h"
 #include "design/DesignFileReader.h"
@@ -351,6 +352,7 @@ QString displacement(const QList<int>& v)
             return QString();
         return MeasureText::kilograms(kg);
     } catch (const std::exception&) {
+        OutOfMemory::passOn();
         return QString();
     }
 }

@@ -153,6 +153,7 @@ int stationTelling(Kayak& design, const char* function)
             PolyXS polygon;
             polygon.build(static_cast<int>(j), sections.axXS[j]);
         } catch (const std::exception&) {
+            OutOfMemory::passOn();
         }
         for (const DialogService::Message& told : probe.messages()) {
             if (told.text.contains(QLatin1String(function)))
@@ -219,6 +220,8 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
     const QString uncomputable = QStringLiteral("The design's hull cannot be computed");
     Verdict verdict;
     try {
+        // A want of memory anywhere in the judgement ends it here.
+        const OutOfMemory::Handled byTheGate;
         Kayak scratch(Kayak::Memory::None);
         // The scratch design is the gate's own: its write changes no other.
         const DesignWrite::Held write(scratch);
@@ -308,7 +311,10 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
                 FailureReporter::log(QStringLiteral("Design gate: ") + verdict.failures.first());
         }
     } catch (const std::bad_alloc&) {
-        // Nothing of the design is at fault: the machine is.
+        // Nothing of the design is at fault: the machine is. Under a command
+        // or a handler, which puts back what it changed and tells it in the
+        // machine's words alone, the judgement is no refusal of its own.
+        OutOfMemory::passOn();
         verdict = Verdict{};
         verdict.refusal = OutOfMemory::told(uncomputable);
         verdict.placeless = true;

@@ -3,10 +3,12 @@
 #include "controls/cnIsotropic.h"
 #include "core/CheckedFailure.h"
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <new>
 #include <cmath>
 
 int HeelSection::pixelRow(const cnIsotropic& canvas, double y) const
@@ -79,6 +81,12 @@ void HeelSection::DrawAllLevelPolys(cnIsotropic& canvas, int start, int stop, in
         }
         try {
             drawStation(canvas, station);
+        } catch (const std::bad_alloc&) {
+            // No memory left to draw the rest with: the machine's want,
+            // told once, is no station's fault.
+            OutOfMemory::passOn();
+            FailureReporter::show(OutOfMemory::commandTold());
+            return;
         } catch (const std::exception&) {
             missing.append(QString::number(station));
         }

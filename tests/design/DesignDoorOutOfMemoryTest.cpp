@@ -8,7 +8,6 @@
 #include "support/DesignWriteFixture.h"
 #include "support/FailingAllocations.h"
 
-#include "core/OutOfMemory.h"
 #include "DesignState.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -124,7 +123,6 @@ TEST(DesignDoorOutOfMemory, EveryFailedAllocationOfAnEditLeavesTheDesignAsBefore
     ScriptedDialogService dialogs;
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Saved"));
-    const std::string noMemory = OutOfMemory::told(QStringLiteral("The design's hull cannot be computed")).toStdString();
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
         // As in a process where nothing failed: a design of its own, the
@@ -185,12 +183,12 @@ TEST(DesignDoorOutOfMemory, EveryFailedAllocationOfAnEditLeavesTheDesignAsBefore
                 FailingAllocations::stop();
                 // Failed or refused for want of memory, nothing of the edit
                 // stays; kept, it is kept whole, as without the failure.
+                // The want of memory is no refusal of the edit, which would
+                // name the edit after the machine's words: it goes on to the
+                // handler, which tells it in the machine's words alone.
+                EXPECT_FALSE(outcome.refused()) << where << ": refused: " << outcome.refusal.toStdString();
                 if (failed || outcome.refused()) {
                     ASSERT_EQ(DesignState::of(core), before) << where << ": the design is not the one before";
-                    if (!failed) {
-                        EXPECT_EQ(outcome.refusal.left(static_cast<int>(noMemory.size())).toStdString(), noMemory)
-                            << where << ": " << outcome.refusal.toStdString();
-                    }
                 } else {
                     ASSERT_EQ(DesignState::of(core), keptState) << where << ": kept other than without the failure";
                     DesignDoor::run(kayak, changeOf(kayak, edit.row, from));

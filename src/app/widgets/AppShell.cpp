@@ -393,9 +393,12 @@ bool AppShell::takesKeyItself(const QKeyEvent& key)
 void AppShell::runCommand(const QString& item, const std::function<void()>& command)
 {
     try {
+        const OutOfMemory::Handled here;
         command();
     } catch (const std::bad_alloc&) {
-        // The machine, not the command, is at fault.
+        // The machine, not the command, is at fault; told by the handler
+        // above, where one takes it.
+        OutOfMemory::passOn();
         FailureReporter::show(OutOfMemory::commandTold());
     } catch (const std::exception&) {
         FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("App"), item));
@@ -423,6 +426,7 @@ void AppShell::switchTo(Sections sections)
     if (sections == Sections::AfterClosing)
         updateAllSections();
     try {
+        const OutOfMemory::Handled here;
         showWindow(Window::instance());
     } catch (const std::bad_alloc&) {
         // A window that cannot be made (no memory left for it) leaves the

@@ -56,10 +56,29 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     if (byUser)
         ++actionDepth;
     QString what;
+    // The delivery as one object on the stack, so that the function handed
+    // on holds one pointer and asks for no memory of its own; and whether
+    // the toolkit's own code has the event.
+    struct Delivery {
+        GuardedApplication* application;
+        QObject* receiver;
+        QEvent* event;
+        bool inToolkit;
+    } delivery{this, receiver, event, false};
+    const bool& inToolkit = delivery.inToolkit;
     try {
+        // The toolkit's delivery of an event stands between the handler it
+        // reaches and any handler of the program's below it: a want of
+        // memory the handler meets is told there, not passed through the
+        // toolkit's own code.
+        const OutOfMemory::Handled delivered(false);
         // A field still being typed in commits before a press beside it acts.
-        const bool done = TypedFieldCommit::deliver(receiver, event,
-                                                    [&] { return QApplication::notify(receiver, event); });
+        const bool done = TypedFieldCommit::deliver(receiver, event, [at = &delivery] {
+            at->inToolkit = true;
+            const bool taken = at->application->QApplication::notify(at->receiver, at->event);
+            at->inToolkit = false;
+            return taken;
+        });
         if (byUser)
             --actionDepth;
         return done;
@@ -67,7 +86,20 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         // Out of memory past every handler of the program's own: it came
         // through the toolkit's delivery of the event, whose state it may
         // have left half made, and nothing can safely run on from here.
-        OutOfMemory::endProgram();
+        if (inToolkit)
+            OutOfMemory::endProgram();
+        // The program's own work around the delivery (a field's commit
+        // before a press, the press's own account) ran out: the toolkit
+        // left nothing half made, and the event, where it was not delivered,
+        // did nothing. The box says so in the machine's words.
+        if (byUser)
+            --actionDepth;
+        try {
+            FailureReporter::show(OutOfMemory::commandTold());
+        } catch (...) {
+            OutOfMemory::endProgram();
+        }
+        return false;
     } catch (const std::exception& failure) {
         what = QString::fromUtf8(failure.what());
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "controls/ArrowStep.h"
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 
 #include <QGuiApplication>
 
@@ -76,6 +77,7 @@ void ArrowLimitedEven::Event_Up()
 
 void ArrowLimitedEven::press(bool upward)
 {
+    const int pressedAt = value;
     try {
         emit preClick(this);
         if (!isLockedDown) {
@@ -85,6 +87,9 @@ void ArrowLimitedEven::press(bool upward)
         }
         emit click(this);
     } catch (const std::exception&) {
+        // A press the machine had no memory for steps nothing.
+        if (OutOfMemory::handlingOne())
+            value = pressedAt;
         FailureReporter::report(FailureReporter::exceptionText(QStringLiteral("ArrowLimitedEven"),
                                                                upward ? QStringLiteral("ArrowLimitedEven: Up")
                                                                       : QStringLiteral("ArrowLimitedEven: Down")));

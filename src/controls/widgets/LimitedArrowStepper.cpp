@@ -1,6 +1,7 @@
 #include "controls/widgets/LimitedArrowStepper.h"
 
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 
 #include <QGuiApplication>
 
@@ -51,6 +52,7 @@ void LimitedArrowStepper::Event_Up()
 
 void LimitedArrowStepper::press(bool upward)
 {
+    const int pressedAt = value_;
     try {
         announcePreClick();
         if (steps()) {
@@ -65,6 +67,10 @@ void LimitedArrowStepper::press(bool upward)
         }
         announceClick();
     } catch (const std::exception&) {
+        // A press the machine had no memory for steps nothing: the design
+        // it was to change is as it was, and so is the value shown.
+        if (OutOfMemory::handlingOne())
+            value_ = pressedAt;
         const QString name = QString::fromLatin1(metaObject()->className());
         FailureReporter::report(
             FailureReporter::exceptionText(name, name + (upward ? QStringLiteral(": Up") : QStringLiteral(": Down"))));

@@ -36,10 +36,17 @@ void WindowHandlers::reported(const QString& what, const DesignDoor::Change& cha
 
 void WindowHandlers::control(const QString& control, const QString& event, const Work& work) const
 {
-    run(work, [&] {
-        FailureReporter::log(FailureReporter::exceptionText(className, control + QLatin1Char(' ') + event));
-        FailureReporter::show(
-            QStringLiteral("Exception -  CLASS: %1 * CONTROL: %2 * EVENT: %3").arg(className, control, event));
+    // What the telling reads, held by one pointer: the telling handed to the
+    // handler asks for no memory before the handler has it.
+    const struct {
+        const QString& className;
+        const QString& control;
+        const QString& event;
+    } named{className, control, event};
+    run(work, [at = &named] {
+        FailureReporter::log(FailureReporter::exceptionText(at->className, at->control + QLatin1Char(' ') + at->event));
+        FailureReporter::show(QStringLiteral("Exception -  CLASS: %1 * CONTROL: %2 * EVENT: %3")
+                                  .arg(at->className, at->control, at->event));
     });
 }
 
@@ -50,9 +57,14 @@ void WindowHandlers::control(const QString& control, const QString& event, const
 
 void WindowHandlers::controlBlock(const QString& control, const QString& event, const Work& work) const
 {
-    run(work, [&] {
-        FailureReporter::reportControl(className, control, event,
-                                       QStringLiteral("%1.%2.%3").arg(className, control, event));
+    const struct {
+        const QString& className;
+        const QString& control;
+        const QString& event;
+    } named{className, control, event};
+    run(work, [at = &named] {
+        FailureReporter::reportControl(at->className, at->control, at->event,
+                                       QStringLiteral("%1.%2.%3").arg(at->className, at->control, at->event));
     });
 }
 
@@ -90,11 +102,15 @@ void WindowHandlers::aroundCommands(Work before, AfterCommand after)
 void WindowHandlers::run(const Work& work, const Work& tell)
 {
     try {
+        const OutOfMemory::Handled here;
         work();
     } catch (const std::bad_alloc&) {
         // The machine is at fault, not the control: the change the handler
         // made is undone (the door put it back), and the box says so in the
-        // machine's words.
+        // machine's words. A handler run within another's work (a redraw
+        // within a command) leaves it to the outer one, whose work stops
+        // with it.
+        OutOfMemory::passOn();
         FailureReporter::show(OutOfMemory::commandTold());
     } catch (const std::exception&) {
         tell();

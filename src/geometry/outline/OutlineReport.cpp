@@ -1,6 +1,7 @@
 #include "geometry/outline/OutlineReport.h"
 
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 #include "core/PerThread.h"
 
 namespace {
@@ -17,6 +18,9 @@ namespace OutlineReport {
 
 void failure(const QString& text)
 {
+    // Kept for the pass's end or shown, a want of memory first goes on to
+    // the handler above that takes it.
+    OutOfMemory::passOn();
     if (depth == 0) {
         FailureReporter::show(text);
         return;

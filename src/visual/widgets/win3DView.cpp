@@ -74,6 +74,11 @@ void win3D::CalcAndDraw()
     if (!polarVorn)
         return;
     drawing = true;
+    // Over however the drawing ends, a want of memory passed on among them.
+    const struct Drawn {
+        bool& drawing;
+        ~Drawn() { drawing = false; }
+    } drawn{drawing};
     try {
         HeldMessages held;
         const bool constant = cbSizeConstant->isChecked();
@@ -87,7 +92,6 @@ void win3D::CalcAndDraw()
     } catch (const std::exception&) {
         FailureReporter::reportModule(QStringLiteral("win3D"), QStringLiteral("CalcAndDraw"));
     }
-    drawing = false;
 }
 
 void win3D::tiWaitUntilWindow_Action()

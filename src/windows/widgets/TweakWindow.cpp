@@ -213,7 +213,9 @@ void TweakWindow::bindArrows(UpDownArrows* control, const QString& name, const s
     for (bool up : {true, false}) {
         QToolButton* button = up ? control->upButton() : control->downButton();
         connect(button, &QToolButton::clicked, this, [this, name, step, up] {
-            handlers.control(name, up ? QStringLiteral("Up") : QStringLiteral("Down"), [step, up] { step(up); });
+            // The step by reference: the work handed to the handler asks for
+            // no memory before the handler has it.
+            handlers.control(name, up ? QStringLiteral("Up") : QStringLiteral("Down"), [&step, up] { step(up); });
         });
     }
 }
@@ -228,7 +230,7 @@ void TweakWindow::bindArrows(UpDownArrows* control, const QString& name, const P
             if (UpDownArrows::isStopped(button))
                 return;
             handlers.control(name, up ? QStringLiteral("Up") : QStringLiteral("Down"),
-                             [step, up](const DesignWrite& write) { step(write, up); });
+                             [&step, up](const DesignWrite& write) { step(write, up); });
         });
     }
 }

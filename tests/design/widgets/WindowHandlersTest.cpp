@@ -2,6 +2,7 @@
 #include "support/DesignWriteFixture.h"
 
 #include "app/App.h"
+#include "core/FailureReporter.h"
 #include "core/OutOfMemory.h"
 #include "design/DesignDoor.h"
 #include "design/Kayak.h"
@@ -165,7 +166,31 @@ TEST_F(DesignCommands, AHandlerOutOfMemoryIsToldInTheMachinesWordsAndKeepsNothin
         const char* name;
         DesignDoor::Change change;
         bool stepsFail;
-    } commands[] = {{"the change", failing, false}, {"the window's steps after it", widened, true}};
+    } commands[] = {
+        {"the change", failing, false},
+        {"the window's steps after it", widened, true},
+        // A class the change computes through tells the failure its own
+        // catch met: the change stops there all the same.
+        {"a class's own catch within the change",
+         [&](const DesignWrite& write) {
+             widened(write);
+             try {
+                 throw std::bad_alloc();
+             } catch (const std::exception&) {
+                 FailureReporter::show(QStringLiteral("Exception: Sideview BezDrawDeckIso"));
+             }
+         },
+         false},
+        // A window's redraw, run through a handler of its own within the
+        // change, leaves the want of memory to the command's handler.
+        {"a handler within the change",
+         [&](const DesignWrite& write) {
+             widened(write);
+             WindowHandlers{QStringLiteral("winSideview")}.shown(QStringLiteral("DrawElement"),
+                                                                  [] { throw std::bad_alloc(); });
+         },
+         false},
+    };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
         WindowHandlers handlers{QStringLiteral("winBirdview")};

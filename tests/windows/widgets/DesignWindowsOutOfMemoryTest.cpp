@@ -23,7 +23,7 @@
 namespace {
 
 // How a child's opening ended.
-enum Ended { Opened = 0, ToldInWords = 2, HalfMade = 3, ToldOtherwise = 4, NotAgain = 5 };
+enum Ended { Opened = 0, ToldInWords = 2, HalfMade = 3, ToldOtherwise = 4, NotAgain = 5, OpenedToldInWords = 6 };
 
 }  // namespace
 
@@ -83,6 +83,7 @@ TEST_F(BirdviewWindow, DISABLED_AWindowThatCannotBeMadeLeavesNothingOfItself)
         for (long n = std::max(1L, allocations - 6); n <= allocations; ++n)
             steps.insert(n);
         int told = 0;
+        int openedTold = 0;
         int ended = 0;
         for (const long n : steps) {
             const std::string where = "allocation " + std::to_string(n) + " of " + std::to_string(allocations);
@@ -103,7 +104,7 @@ TEST_F(BirdviewWindow, DISABLED_AWindowThatCannotBeMadeLeavesNothingOfItself)
                 // memory tells it in the machine's words too.
                 if (made.size() == 1 && made.front()->isVisible()
                     && dialogs.failures() == QStringList{OutOfMemory::commandTold()})
-                    return int(ToldInWords);
+                    return int(OpenedToldInWords);
                 if (dialogs.failures() != QStringList{OutOfMemory::windowTold()}) {
                     std::fprintf(stderr, "told: %s\n", qPrintable(dialogs.failures().join(QStringLiteral(" | "))));
                     return int(ToldOtherwise);
@@ -114,14 +115,18 @@ TEST_F(BirdviewWindow, DISABLED_AWindowThatCannotBeMadeLeavesNothingOfItself)
                 const std::vector<ShellWindow*> again = windowsOf(window.code);
                 return again.size() == 1 && again.front()->isVisible() ? int(ToldInWords) : int(NotAgain);
             });
-            EXPECT_TRUE(result == Opened || result == ToldInWords || result == EXIT_FAILURE)
+            EXPECT_TRUE(result == Opened || result == ToldInWords || result == OpenedToldInWords
+                        || result == EXIT_FAILURE)
                 << where << ": the child ended " << result << " (-1: by a signal or a hang)";
             told += result == ToldInWords;
+            openedTold += result == OpenedToldInWords;
             ended += result == EXIT_FAILURE;
+            if (result == EXIT_FAILURE)
+                std::cout << where << ": ended in the closing words\n";
         }
-        std::cout << window.name << ", " << steps.size() << " openings: " << told << " told in words, " << ended
-                  << " ended\n";
-        EXPECT_GT(told, 0);
+        std::cout << window.name << ", " << steps.size() << " openings: " << told << " refused in words, "
+                  << openedTold << " opened and told in words, " << ended << " ended\n";
+        EXPECT_GT(told + openedTold, 0);
     }
     StationPool::setThreads(threads);
 }
