@@ -97,7 +97,8 @@ TEST_F(StableFixture, OpensFromTheMenuInItsPhases)
 
 // Closing the seam-width tweak window commits its curve, so the window
 // opened after it must solve the sections on the committed curve: opening it
-// a second time shows the same volume.
+// a second time shows the same volume. The point pushed out past the seam's
+// widest is pulled back in as the curve is committed, told once.
 TEST_F(StableFixture, OpensOnTheSectionsOfTheCurveTheTweakWindowCommitsAsItCloses)
 {
     shell._TweakBirdSeamline_Action();
@@ -118,7 +119,11 @@ TEST_F(StableFixture, OpensOnTheSectionsOfTheCurveTheTweakWindowCommitsAsItClose
     const QString first = w->stTotalVolumeCubeM->text();
     openReady();
     EXPECT_EQ(first, w->stTotalVolumeCubeM->text());
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages.first().startsWith(
+        QStringLiteral("The seam-width tweak's points are moved as the seam's rules move them: seam-width tweak point %1,")
+            .arg(nearest + 1)))
+        << dialogs.messages.first().toStdString();
 }
 
 TEST_F(StableFixture, ControlsStandAtTheirPixelsWithTheirTexts)
