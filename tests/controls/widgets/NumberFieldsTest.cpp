@@ -5,6 +5,9 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
+#include "controls/widgets/EditField_PosReal.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QClipboard>
@@ -275,4 +278,88 @@ TEST(NumberFields, AnEmptiedFieldShowsItsValueAgainAndCommitsNothing)
                                                              [](auto& f) -> int& { return f.value; });
     expectEmptiedShowsItsValueAgain<EditField_PosIntegerMemory>(5, 340, 120, "120",
                                                                 [](auto& f) -> int& { return f.value; });
+}
+
+namespace {
+
+// Opens the field blank with the blank committed, then moves the focus in and
+// out without typing: the blank gives way to the least value, which is shown
+// and told to the window.
+template <class Field, class Held>
+void expectBlankLeftTakesItsLeast(int least, int greatest, const char* shown, Held held)
+{
+    FieldHarness<Field> h;
+    Field& f = *h.control;
+    QSignalSpy lostFocus(&f, &Field::TellWindowLostFocus);
+    f.minAllow = least;
+    f.maxAllow = greatest;
+    f.blankOut();
+    f.OK_Promulgate();
+    ASSERT_EQ(held(f), -1) << shown;
+    ASSERT_EQ(f.lastValue, -1) << shown;
+    ASSERT_TRUE(f.text().isEmpty()) << shown;
+    ASSERT_TRUE(h.focusControl()) << shown;
+    ASSERT_TRUE(h.leaveControl()) << shown;
+    EXPECT_EQ(held(f), least) << shown;
+    EXPECT_EQ(f.text(), QString::fromLatin1(shown));
+    EXPECT_EQ(lostFocus.count(), 1) << shown;
+}
+
+}  // namespace
+
+TEST(NumberFields, ABlankFieldLeftWithoutTypingTakesItsLeast)
+{
+    expectBlankLeftTakesItsLeast<Ef_PosIntCmMm>(100, 8000, "10", [](auto& f) -> int& { return f.Value; });
+    expectBlankLeftTakesItsLeast<Ef_PosIntSquCmMm>(1000, 999999, "10", [](auto& f) -> int& { return f.Value; });
+    expectBlankLeftTakesItsLeast<Ef_PosIntKgMmCubed>(5000, 500000, "5", [](auto& f) -> int& { return f.value; });
+    // A half width of 20 mm is a full width of 4 cm.
+    expectBlankLeftTakesItsLeast<EditField_PosIntDotHalf>(20, 400, "4", [](auto& f) -> int& { return f.value; });
+    expectBlankLeftTakesItsLeast<EditField_PosIntegerMemory>(5, 340, "5", [](auto& f) -> int& { return f.value; });
+}
+
+// A field is made with every property of its own at 0, before its window
+// gives it limits and a value.
+TEST(NumberFields, EveryFieldIsMadeWithItsPropertiesAtZero)
+{
+    const auto zeros = [](std::initializer_list<double> properties) {
+        for (double p : properties) {
+            if (p != 0)
+                return false;
+        }
+        return true;
+    };
+    {
+        Ef_PosIntCmMm f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.Value), double(f.lastValue),
+                           double(f.maxMinChange)}));
+    }
+    {
+        Ef_PosIntSquCmMm f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.Value), double(f.lastValue)}));
+    }
+    {
+        Ef_PosIntKgMmCubed f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.value), double(f.lastValue)}));
+    }
+    {
+        EditField_PosIntDotHalf f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.value), double(f.lastValue)}));
+    }
+    {
+        EditField_PosIntegerMemory f;
+        EXPECT_TRUE(zeros({double(f.lastValue), double(f.maxAllow), double(f.minAllow), double(f.value)}));
+    }
+    {
+        TfPosDotOneCmMm f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.value), double(f.lastValue)}));
+    }
+    {
+        TfPosDotOneEvenCmMm f;
+        EXPECT_TRUE(
+            zeros({double(f.greatestAllowed()), double(f.leastAllowed()), double(f.getValue()), double(f.getLastValue())}));
+    }
+    {
+        EditField_PosReal f;
+        EXPECT_TRUE(zeros({f.maxAllow, f.minAllow, f.value, double(f.afterDecimal)}));
+    }
 }
