@@ -75,4 +75,61 @@ TEST_F(SliceTutor, SideStackDrawsBothTraces)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
+// A stored section whose deck outline gives no point at any height.
+class NoDeckPoint : public CrossSection {
+public:
+    explicit NoDeckPoint(const CrossSection& s)
+        : CrossSection(s)
+    {
+    }
+    double rChosenDeckX_Y(double) const override { return -99999.0; }
+};
+
+// The design's sections, one stored station answering no deck point.
+class OneDeckPointMissing : public SliceSections {
+public:
+    OneDeckPointMissing(DesignSliceSections& sections, int missing)
+        : sections(sections)
+        , missing(missing)
+        , broken(sections.stored(missing))
+    {
+    }
+    int stationCount() const override { return sections.stationCount(); }
+    int lengthMM() const override { return sections.lengthMM(); }
+    const CrossSection& stored(int i) const override { return i == missing ? broken : sections.stored(i); }
+    const CrossSection& solvedAt(int mm) override { return sections.solvedAt(mm); }
+    double waterHalfWidthAt(int mm) override { return sections.waterHalfWidthAt(mm); }
+    double seamHeightAt(int mm) override { return sections.seamHeightAt(mm); }
+
+private:
+    DesignSliceSections& sections;
+    int missing;
+    NoDeckPoint broken;
+};
+
+// A deck point the outline cannot give leaves each plane's line open there,
+// and the stack tells once how many points it left out: one for each plane
+// that cuts that station.
+TEST_F(SliceTutor, TheDeckStackTellsTheCountOfPointsItLeftOut)
+{
+    hullBox();
+    DesignSliceSections design(kayak);
+    const int station = 250;
+    OneDeckPointMissing sections(design, station);
+    SliceStack stack(kayak, sections);
+    const CrossSection& s = design.stored(station);
+    int cutting = 0;
+    for (int v : SliceStack::planeValues(stack.deckBottom(), stack.deckTop(), 10)) {
+        if (s.rSeamHt <= v && v <= s.rDeckHt)
+            ++cutting;
+    }
+    ASSERT_GT(cutting, 1);
+    GreyPlanes grey;
+    stack.DrawDeckSlabs(canvas, grey, 10);
+    EXPECT_EQ(dialogs.messages,
+              QStringList({QStringLiteral("Some slice outlines could not be found (%1 points); the deck stack leaves "
+                                          "their lines open there.")
+                               .arg(cutting)}));
+}
+
 }  // namespace
