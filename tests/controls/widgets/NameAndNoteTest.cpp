@@ -159,3 +159,41 @@ TEST(NoteArea, CutsToMaxCharWhenLeft)
     ASSERT_TRUE(h.leaveControl());
     EXPECT_TRUE(a.text().isEmpty());
 }
+
+// With the reserved name's words given (the save dialog's field), a printable
+// key typed on the tutor's name, in any letter case, empties the field with
+// those words and is refused; the keys after it go in. Another name, or a
+// control key on the tutor's name, is left alone.
+TEST(DesignNameField, AKeyOnTheReservedNameEmptiesTheFieldOnce)
+{
+    const QString words = QStringLiteral("RazivEvoza is reserved and cannot be used as the name of a new design");
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* typed;  // nullptr: a Backspace
+        const char* after;
+        int told;
+    };
+    const Case cases[] = {
+        {"the tutor's name", "RazivEvoza", "Abc", "bc", 1},
+        {"in another case", "razivevoza", "Q", "", 1},
+        {"another name", "Razive", "Abc", "RaziveAbc", 0},
+        {"a control key", "RazivEvoza", nullptr, "RazivEvoz", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogService dialogs;
+        FieldHarness<Ef_KayakName> h;
+        Ef_KayakName& f = *h.control;
+        f.reservedKeyMessage = words;
+        f.setText(QString::fromLatin1(c.before));
+        ASSERT_TRUE(h.focusControl());
+        f.end(false);
+        if (c.typed)
+            QTest::keyClicks(&f, QString::fromLatin1(c.typed));
+        else
+            QTest::keyClick(&f, Qt::Key_Backspace);
+        EXPECT_EQ(f.text(), QString::fromLatin1(c.after));
+        EXPECT_EQ(dialogs.messages, c.told ? QStringList{words} : QStringList());
+    }
+}
