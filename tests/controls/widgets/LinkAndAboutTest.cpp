@@ -80,6 +80,24 @@ TEST_F(Link, OpensBlueAndUnderlinedThenTellsTheWindow)
     EXPECT_EQ(link.text(), QStringLiteral("HalvorenLT"));
 }
 
+// The colour of each state, as the link's table gives it.
+TEST_F(Link, EachStateShowsItsOwnColour)
+{
+    const QColor blue(0, 0, 255);
+    const QColor magenta(255, 0, 255);
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(colorOf(link), blue) << "opened";
+    enter(link);
+    EXPECT_EQ(colorOf(link), magenta) << "pointer over it";
+    QTest::mousePress(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+    EXPECT_EQ(colorOf(link), red) << "button held on it";
+    QTest::mouseRelease(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+    EXPECT_EQ(colorOf(link), blue) << "released";
+    enter(link);
+    leave(link);
+    EXPECT_EQ(colorOf(link), blue) << "pointer gone";
+}
+
 TEST_F(Link, ColoursFollowThePointerAndTheButton)
 {
     enter(link);
