@@ -6,6 +6,7 @@
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
 #include "controls/widgets/EditField_PosReal.h"
+#include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "support/ScriptedDialogService.h"
@@ -362,4 +363,49 @@ TEST(NumberFields, EveryFieldIsMadeWithItsPropertiesAtZero)
         EditField_PosReal f;
         EXPECT_TRUE(zeros({f.maxAllow, f.minAllow, f.value, double(f.afterDecimal)}));
     }
+}
+
+// The commit of a typed value asked for one window takes the field being
+// typed in only when it is that window's; asked for none, it takes it
+// wherever it is. The field keeps the focus.
+TEST(NumberFields, ATypedValueIsCommittedForItsOwnWindowOnly)
+{
+    FieldHarness<Ef_PosIntCmMm> h;
+    Ef_PosIntCmMm& f = *h.control;
+    QSignalSpy lostFocus(&f, &Ef_PosIntCmMm::TellWindowLostFocus);
+    f.minAllow = 100;
+    f.maxAllow = 8000;
+    f.Value = 1000;
+    f.OK_Promulgate();
+    QWidget otherWindow;
+    const struct {
+        const char* name;
+        const char* typed;
+        const QWidget* window;
+        int value;
+        int commits;
+    } rows[] = {
+        {"another window", "25", &otherWindow, 1000, 0},
+        {"its own window", nullptr, &h.window, 250, 1},
+        {"any window", "30", nullptr, 300, 2},
+    };
+    ASSERT_TRUE(h.focusControl());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.typed) {
+            h.selectAll();
+            QTest::keyClicks(&f, QString::fromLatin1(r.typed));
+        }
+        ASSERT_EQ(FieldCommit::typedField(), &f);
+        FieldCommit::commitTyped(r.window);
+        EXPECT_EQ(f.Value, r.value);
+        EXPECT_EQ(lostFocus.count(), r.commits);
+        EXPECT_TRUE(f.hasFocus());
+    }
+    // With no field typed in there is nothing to commit, for any window.
+    ASSERT_TRUE(h.leaveControl());
+    const int before = lostFocus.count();
+    FieldCommit::commitTyped(&h.window);
+    FieldCommit::commitTyped(&otherWindow);
+    EXPECT_EQ(lostFocus.count(), before);
 }
