@@ -197,3 +197,42 @@ TEST(DesignNameField, AKeyOnTheReservedNameEmptiesTheFieldOnce)
         EXPECT_EQ(dialogs.messages, c.told ? QStringList{words} : QStringList());
     }
 }
+
+// The menu bar taking the keyboard leaves a field's selection as it was, its
+// caret at the end it stood at; any other loss of focus that drops it still
+// drops it.
+TEST(DesignNameField, TheMenuBarTakingTheKeyboardKeepsTheSelection)
+{
+    struct Case {
+        const char* name;
+        bool backwards;  // selected from its end towards its start
+        Qt::FocusReason reason;
+        int start, length, caret;  // afterwards; length 0: nothing selected
+    };
+    const Case cases[] = {
+        {"selected backwards", true, Qt::MenuBarFocusReason, 2, 3, 2},
+        {"selected forwards", false, Qt::MenuBarFocusReason, 2, 3, 5},
+        {"tabbed away", false, Qt::TabFocusReason, -1, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogService dialogs;
+        FieldHarness<Ef_KayakName> h;
+        Ef_KayakName& f = *h.control;
+        f.setText(QStringLiteral("Skerry boat"));
+        ASSERT_TRUE(h.focusControl());
+        if (c.backwards) {
+            f.setCursorPosition(5);
+            f.cursorBackward(true, 3);
+        } else {
+            f.setCursorPosition(2);
+            f.cursorForward(true, 3);
+        }
+        ASSERT_EQ(f.selectedText(), QStringLiteral("err"));
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QCoreApplication::sendEvent(&f, &out);
+        EXPECT_EQ(f.selectionStart(), c.start);
+        EXPECT_EQ(f.selectionLength(), c.length);
+        EXPECT_EQ(f.cursorPosition(), c.caret);
+    }
+}
