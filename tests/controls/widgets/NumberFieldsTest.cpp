@@ -409,3 +409,37 @@ TEST(NumberFields, ATypedValueIsCommittedForItsOwnWindowOnly)
     FieldCommit::commitTyped(&otherWindow);
     EXPECT_EQ(lostFocus.count(), before);
 }
+
+// Whether the text typed in a length field would change its value: a text
+// left as the field shows it never would, also where the shown whole
+// centimetres are not the millimetres held; nor would an emptied one.
+TEST(NumberFields, OnlyATypedTextThatMovesTheValueDiffers)
+{
+    FieldHarness<Ef_PosIntCmMm> h;
+    Ef_PosIntCmMm& f = *h.control;
+    f.minAllow = 100;
+    f.maxAllow = 8000;
+    f.Value = 1005;
+    f.OK_Promulgate();
+    ASSERT_EQ(f.text(), QStringLiteral("100"));
+    EXPECT_FALSE(f.typedValueDiffers()) << "as shown";
+    ASSERT_TRUE(h.focusControl());
+    const struct {
+        const char* typed;
+        bool differs;
+    } rows[] = {{"", false}, {"25", true}, {"900", true}, {"1", true}};
+    for (const auto& r : rows) {
+        h.selectAll();
+        if (*r.typed)
+            QTest::keyClicks(&f, QString::fromLatin1(r.typed));
+        else
+            QTest::keyClick(&f, Qt::Key_Backspace);
+        EXPECT_EQ(f.typedValueDiffers(), r.differs) << "typed '" << r.typed << "'";
+    }
+    // Typed to what the field holds, clamped as the commit clamps it.
+    f.Value = 8000;
+    f.OK_Promulgate();
+    h.selectAll();
+    QTest::keyClicks(&f, QStringLiteral("950"));
+    EXPECT_FALSE(f.typedValueDiffers()) << "over the most, held there already";
+}
