@@ -662,4 +662,36 @@ TEST_F(ThreeDWindow, EachAngleCaptionPutsItsAngleBackEverywhereItShows)
     }
 }
 
+// Coming to the front redraws the view; going behind another window, or any
+// other change to the window while it stays in front, does not.
+TEST_F(ThreeDWindow, OnlyComingToTheFrontRedraws)
+{
+    open();
+    waitForLoad();
+    const auto activate = [](QWidget* window) {
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window, 2000);
+    };
+    ASSERT_TRUE(activate(w));
+    HeldTimers::fire(w->tiDraw);
+    ASSERT_FALSE(w->tiDraw->isActive());
+
+    w->setWindowTitle(QStringLiteral("Tutor: 3D (noted)"));
+    QApplication::processEvents();
+    EXPECT_FALSE(w->tiDraw->isActive()) << "a new title";
+
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(activate(&other));
+    QApplication::processEvents();
+    EXPECT_FALSE(w->tiDraw->isActive()) << "sent behind another window";
+
+    ASSERT_TRUE(activate(w));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->tiDraw->isActive()) << "brought to the front";
+}
+
 }  // namespace
