@@ -1,11 +1,15 @@
 #include "GreyPlanes.h"
 
+#include "core/DesignStoreIndex.h"
 #include "core/Palette.h"
 #include "geometry/TutorDesign.h"
 #include "geometry/XsecGroup.h"
 #include "visual/DesignSliceSections.h"
 #include "visual/SliceRecordingCanvas.h"
+#include "visual/SlicePlanePainter.h"
 #include "visual/SliceStack.h"
+
+#include <vector>
 
 namespace {
 
@@ -130,6 +134,78 @@ TEST_F(SliceTutor, TheDeckStackTellsTheCountOfPointsItLeftOut)
               QStringList({QStringLiteral("Some slice outlines could not be found (%1 points); the deck stack leaves "
                                           "their lines open there.")
                                .arg(cutting)}));
+}
+
+// A section of the design with a keel flat 10 mm wide each side at the given
+// draft (negative: above the water), the seam at 100 mm; its outline gives
+// recognisable heights: the underwater hull -30, the topsides 50.
+class KeelFlatSection : public CrossSection {
+public:
+    KeelFlatSection(Kayak& design, int mm, double draft)
+        : CrossSection(&design, mm)
+    {
+        rDraft = draft;
+        rMinHalfKeel = 10.0;
+        rSeamHt = 100.0;
+        rDeckHt = 300.0;
+        rSeamHalfWth = 200.0;
+        rWatHalfWth = 80.0;
+    }
+    double rHullY_X(double) const override { return -30.0; }
+    double rChosenSideY_X(double) const override { return 50.0; }
+    double rChosenDeckY_X(double) const override { return 250.0; }
+};
+
+class KeelFlatSections : public SliceSections {
+public:
+    KeelFlatSections(Kayak& design, double draft)
+        : scratch(design, 0, draft)
+    {
+        for (int i = 0; i <= 50; ++i)
+            sections.emplace_back(design, 10 * i, draft);
+    }
+    int stationCount() const override { return 50; }
+    int lengthMM() const override { return 500; }
+    const CrossSection& stored(int i) const override { return sections.at(static_cast<std::size_t>(i)); }
+    const CrossSection& solvedAt(int) override { return scratch; }
+    double waterHalfWidthAt(int) override { return 0.0; }
+    double seamHeightAt(int) override { return 100.0; }
+
+private:
+    std::vector<KeelFlatSection> sections;
+    KeelFlatSection scratch;
+};
+
+// The centre plane meets a keel flat lying on the water at the keel's
+// height whatever the side; one raised above the water too, except beside
+// the hollow and sponson sides (types 2 and 4), which begin at the flat's
+// outer corner and give their own heights.
+TEST_F(SliceTutor, TheCentrePlaneMeetsAKeelFlatOutOfTheWaterAtTheKeelsHeight)
+{
+    struct Case {
+        double draft;
+        int sideType;
+        double height;  // of the hull trace at every station
+    };
+    const Case cases[] = {
+        {0.0, 0, 0.0},  {0.0, 1, 0.0},  {0.0, 2, 0.0},   {0.0, 3, 0.0},  {0.0, 4, 0.0},
+        {-5.0, 0, 5.0}, {-5.0, 1, 5.0}, {-5.0, 2, 50.0}, {-5.0, 3, 5.0}, {-5.0, 4, 50.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "draft " << c.draft << ", side type " << c.sideType);
+        store(DesignStore::iSideType, c.sideType);
+        KeelFlatSections sections(kayak, c.draft);
+        SliceRecordingCanvas lines;
+        GreyPlanes grey;
+        SlicePlanePainter painter(lines, grey, sections);
+        EXPECT_EQ(painter.DrawSagittalPlane(0.0, 300), 0);
+        // The deck trace first, then the hull's, each one line a station.
+        ASSERT_EQ(lines.lines.size(), 2 * 49);
+        for (qsizetype k = 49; k < lines.lines.size(); ++k) {
+            EXPECT_EQ(lines.lines[k].y1, c.height) << lines.lines[k].x1;
+            EXPECT_EQ(lines.lines[k].y2, c.height) << lines.lines[k].x2;
+        }
+    }
 }
 
 }  // namespace
