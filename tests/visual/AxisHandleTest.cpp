@@ -25,3 +25,59 @@ TEST(AxisHandle, HandlesMoveOntoTheirCircleInThePointersDirection)
 }
 
 }  // namespace
+
+namespace {
+
+struct DragRow {
+    int code;
+    int dx, dy;  // the pointer, from the circle's origin
+    int x, y;    // the handle's new centre, from the origin
+    int angle;
+};
+
+// Every row of each handle's table, radius 20, the pointer on a 5-12-13
+// triangle (t = atan(5/12), d = 23, R cos t = 18.46, R sin t = 7.69) or on an
+// axis; a row's boundary (dy = 0, dx = 0) on the side the table puts it.
+TEST(AxisHandle, EveryRowOfEachHandlesTable)
+{
+    const DragRow rows[] = {
+        // Right/left.
+        {1, 0, 7, 0, 20, 0},
+        {1, 0, 0, 0, 20, 0},
+        {1, 0, -7, 0, -20, 180},
+        {1, 12, 5, 18, 8, 67},
+        {1, 12, 0, 20, 0, 90},
+        {1, 12, -5, 18, -8, 113},
+        {1, -12, -5, -18, -8, -113},
+        {1, -12, -1, -20, -2, -95},
+        {1, -12, 5, -18, 8, -67},
+        {1, -12, 0, -20, 0, -90},
+        // Up/down: the left half snaps to the ends.
+        {2, 0, 5, 0, 20, -90},
+        {2, 0, 0, 0, 20, -90},
+        {2, 0, -5, 0, -20, 90},
+        {2, -12, 5, 0, 20, -90},
+        {2, -12, 0, 0, 20, -90},
+        {2, -12, -5, 0, -20, 90},
+        {2, 12, -5, 18, -8, 23},
+        {2, 12, 5, 18, 8, -23},
+        {2, 12, 0, 20, 0, 0},
+        // Heel: the lower half snaps to the ends.
+        {3, 0, 9, 0, -20, 0},
+        {3, 0, -9, 0, -20, 0},
+        {3, 12, 5, 20, 0, -90},
+        {3, 12, 0, 20, 0, -90},
+        {3, -12, 5, -20, 0, 90},
+        {3, -12, 0, -20, 0, 90},
+        {3, 12, -5, 18, -8, -67},
+        {3, -12, -5, -18, -8, 67},
+    };
+    for (const DragRow& r : rows) {
+        const AxisHandle::Placed placed = AxisHandle::dragged(r.code, r.dx, r.dy, 20);
+        EXPECT_EQ(placed.x, r.x) << r.code << " at " << r.dx << ", " << r.dy;
+        EXPECT_EQ(placed.y, r.y) << r.code << " at " << r.dx << ", " << r.dy;
+        EXPECT_EQ(placed.angle, r.angle) << r.code << " at " << r.dx << ", " << r.dy;
+    }
+}
+
+}  // namespace

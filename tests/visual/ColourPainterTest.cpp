@@ -113,6 +113,27 @@ TEST(ColourPainterViewSides, FarHalfAndNearEndFollowTheAngle)
     EXPECT_EQ(ViewSides::junctionColours(j, false, 45), std::pair(j, j));
 }
 
+// With the far half faded the left junction fades at every positive angle
+// and the right at every negative one, the smallest among them; straight on,
+// or with the box clear, neither fades.
+TEST(ColourPainterViewSides, TheJunctionFadesOnTheFarHalfAtEveryAngleOffStraightOn)
+{
+    const QColor j(10, 120, 200);
+    const QColor f = GeneralMethods::FadeColor(j);
+    ASSERT_NE(f, j);
+    const struct {
+        int angle;
+        bool fade;
+        std::pair<QColor, QColor> leftRight;
+    } rows[] = {
+        {0, true, {j, j}},     {1, true, {f, j}},     {2, true, {f, j}},    {90, true, {f, j}},
+        {180, true, {f, j}},   {-1, true, {j, f}},    {-2, true, {j, f}},   {-90, true, {j, f}},
+        {-180, true, {j, f}},  {1, false, {j, j}},    {-1, false, {j, j}},  {180, false, {j, j}},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(ViewSides::junctionColours(j, r.fade, r.angle), r.leftRight) << r.angle << (r.fade ? " faded" : "");
+}
+
 TEST(ColourPainterMonochrome, GreyFogRunsFromTheNearEndValue)
 {
     struct Case {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +170,97 @@ TEST(CutRunEngine, PiecesSkipPointsWithoutValue)
     ASSERT_EQ(pieces.size(), 2);
     EXPECT_EQ(pieces[0].size(), 1);
     EXPECT_EQ(pieces[1], (QList<QPointF>{{3, 3}, {4, 4}}));
+}
+
+// Sections whose deck crown follows a given profile along the hull, the
+// seam at 100 mm; the 10 mm stations and the searched millimetres alike.
+class ProfileSections : public SliceSections {
+public:
+    explicit ProfileSections(std::function<double(int)> crown)
+        : crown(std::move(crown))
+    {
+        for (int i = 0; i <= 50; ++i)
+            sections.push_back(at(10 * i));
+    }
+    int stationCount() const override { return 50; }
+    int lengthMM() const override { return 500; }
+    const CrossSection& stored(int i) const override { return sections.at(static_cast<std::size_t>(i)); }
+    const CrossSection& solvedAt(int mm) override
+    {
+        solved.push_back(mm);
+        scratch = at(mm);
+        return scratch;
+    }
+    double waterHalfWidthAt(int) override { return 0.0; }
+    double seamHeightAt(int) override { return 100.0; }
+    std::vector<int> solved;
+
+private:
+    PeakSection at(int mm) const
+    {
+        PeakSection s(mm);
+        s.rDeckHt = crown(mm);
+        return s;
+    }
+    std::function<double(int)> crown;
+    std::vector<PeakSection> sections;
+    PeakSection scratch;
+};
+
+std::vector<int> descending(int from, int to)
+{
+    std::vector<int> out;
+    for (int m = from; m >= to; --m)
+        out.push_back(m);
+    return out;
+}
+
+std::vector<int> ascending(int from, int to)
+{
+    std::vector<int> out;
+    for (int m = from; m <= to; ++m)
+        out.push_back(m);
+    return out;
+}
+
+std::vector<int> joined(std::vector<int> a, const std::vector<int>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Each search takes the nine millimetres between a run's end station and the
+// uncut station beside it, one by one, and no more: cut all the way, it ends
+// at the ninth without a closing point; a run from the first station searches
+// down to millimetre 1, never 0.
+TEST(SliceDeckPlane, EachSearchCoversTheNineMillimetresBesideTheRunAndNoMore)
+{
+    struct Case {
+        const char* name;
+        std::function<double(int)> crown;
+        double plane;
+        std::vector<int> solved;
+        double firstX, lastX;
+    };
+    const Case cases[] = {
+        {"cut all nine millimetres at both ends", [](int m) { return 300.0 - std::abs(m - 250); }, 200.5,
+         joined(descending(159, 151), ascending(341, 349)), 151.0, 349.0},
+        {"from the first station, closed at the stern",
+         [](int m) { return 300.0 - m; }, 200.0, joined(descending(9, 1), {101}), 1.0, 100.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileSections sections(c.crown);
+        SliceRecordingCanvas canvas;
+        Mono mono;
+        SlicePlanePainter painter(canvas, mono, sections);
+        painter.DrawDeckHorizPlane(c.plane, 100, 300);
+        EXPECT_EQ(sections.solved, c.solved);
+        const QList<QPointF> points = runPoints(canvas.lines);
+        ASSERT_FALSE(points.isEmpty());
+        EXPECT_EQ(points.first().x(), c.firstX);
+        EXPECT_EQ(points.last().x(), c.lastX);
+    }
 }
 
 }  // namespace

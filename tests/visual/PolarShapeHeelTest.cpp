@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double tolerance = 0.0005;
@@ -120,6 +122,22 @@ TEST(PolarShapeAngles, LongitudeAndColatitudeAreBroughtIntoRangeOnce)
     const std::pair<double, double> colatitudes[] = {{3.1415930, 3.141591653589793}, {0.0000009, 0.0}, {4.0, 4.0}};
     for (const auto& [in, out] : colatitudes)
         EXPECT_NEAR(PolarShape::colatAngInRange(in), out, 1e-12) << in;
+}
+
+// The distance column is filled for every point of the outline, the keel
+// point first and the deck's centreline point last among them.
+TEST(PolarShapeHeel, EveryPointGetsItsDistanceFromTheOrigin)
+{
+    PolarShape s = shapeWith({{0.0f, -50.0f}, {30.0f, -40.0f}, {120.0f, 50.0f}, {0.0f, 80.0f}});
+    s.rawXY_CalcDistZeroZero();
+    const float distances[] = {50.0f, 50.0f, 130.0f, 80.0f};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(s.rawXY.get3(i), distances[i]) << "point " << i;
+    // Heeled by 90 degrees the keel point, 50 mm below the origin, lies
+    // 50 mm out on the right half.
+    s.rawXY_to_rawTiltXY(90);
+    EXPECT_NEAR(std::abs(s.tilted().get1(0)), 50.0, tolerance);
+    EXPECT_NEAR(s.tilted().get2(0), 0.0, tolerance);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "GreyPlanes.h"
 
+#include "core/DesignStoreIndex.h"
 #include "core/Palette.h"
 #include "geometry/TutorDesign.h"
 #include "geometry/XsecGroup.h"
 #include "visual/DesignSliceSections.h"
 #include "visual/SliceRecordingCanvas.h"
+#include "visual/SlicePlanePainter.h"
 #include "visual/SliceStack.h"
+
+#include <vector>
 
 namespace {
 
@@ -73,6 +77,135 @@ TEST_F(SliceTutor, SideStackDrawsBothTraces)
     stack.DrawSagittalSlabs(canvas, grey, 20, true, QColor(200, 220, 255));
     EXPECT_FALSE(canvas.lines.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+// A stored section whose deck outline gives no point at any height.
+class NoDeckPoint : public CrossSection {
+public:
+    explicit NoDeckPoint(const CrossSection& s)
+        : CrossSection(s)
+    {
+    }
+    double rChosenDeckX_Y(double) const override { return -99999.0; }
+};
+
+// The design's sections, one stored station answering no deck point.
+class OneDeckPointMissing : public SliceSections {
+public:
+    OneDeckPointMissing(DesignSliceSections& sections, int missing)
+        : sections(sections)
+        , missing(missing)
+        , broken(sections.stored(missing))
+    {
+    }
+    int stationCount() const override { return sections.stationCount(); }
+    int lengthMM() const override { return sections.lengthMM(); }
+    const CrossSection& stored(int i) const override { return i == missing ? broken : sections.stored(i); }
+    const CrossSection& solvedAt(int mm) override { return sections.solvedAt(mm); }
+    double waterHalfWidthAt(int mm) override { return sections.waterHalfWidthAt(mm); }
+    double seamHeightAt(int mm) override { return sections.seamHeightAt(mm); }
+
+private:
+    DesignSliceSections& sections;
+    int missing;
+    NoDeckPoint broken;
+};
+
+// A deck point the outline cannot give leaves each plane's line open there,
+// and the stack tells once how many points it left out: one for each plane
+// that cuts that station.
+TEST_F(SliceTutor, TheDeckStackTellsTheCountOfPointsItLeftOut)
+{
+    hullBox();
+    DesignSliceSections design(kayak);
+    const int station = 250;
+    OneDeckPointMissing sections(design, station);
+    SliceStack stack(kayak, sections);
+    const CrossSection& s = design.stored(station);
+    int cutting = 0;
+    for (int v : SliceStack::planeValues(stack.deckBottom(), stack.deckTop(), 10)) {
+        if (s.rSeamHt <= v && v <= s.rDeckHt)
+            ++cutting;
+    }
+    ASSERT_GT(cutting, 1);
+    GreyPlanes grey;
+    stack.DrawDeckSlabs(canvas, grey, 10);
+    EXPECT_EQ(dialogs.messages,
+              QStringList({QStringLiteral("Some slice outlines could not be found (%1 points); the deck stack leaves "
+                                          "their lines open there.")
+                               .arg(cutting)}));
+}
+
+// A section of the design with a keel flat 10 mm wide each side at the given
+// draft (negative: above the water), the seam at 100 mm; its outline gives
+// recognisable heights: the underwater hull -30, the topsides 50.
+class KeelFlatSection : public CrossSection {
+public:
+    KeelFlatSection(Kayak& design, int mm, double draft)
+        : CrossSection(&design, mm)
+    {
+        rDraft = draft;
+        rMinHalfKeel = 10.0;
+        rSeamHt = 100.0;
+        rDeckHt = 300.0;
+        rSeamHalfWth = 200.0;
+        rWatHalfWth = 80.0;
+    }
+    double rHullY_X(double) const override { return -30.0; }
+    double rChosenSideY_X(double) const override { return 50.0; }
+    double rChosenDeckY_X(double) const override { return 250.0; }
+};
+
+class KeelFlatSections : public SliceSections {
+public:
+    KeelFlatSections(Kayak& design, double draft)
+        : scratch(design, 0, draft)
+    {
+        for (int i = 0; i <= 50; ++i)
+            sections.emplace_back(design, 10 * i, draft);
+    }
+    int stationCount() const override { return 50; }
+    int lengthMM() const override { return 500; }
+    const CrossSection& stored(int i) const override { return sections.at(static_cast<std::size_t>(i)); }
+    const CrossSection& solvedAt(int) override { return scratch; }
+    double waterHalfWidthAt(int) override { return 0.0; }
+    double seamHeightAt(int) override { return 100.0; }
+
+private:
+    std::vector<KeelFlatSection> sections;
+    KeelFlatSection scratch;
+};
+
+// The centre plane meets a keel flat lying on the water at the keel's
+// height whatever the side; one raised above the water too, except beside
+// the hollow and sponson sides (types 2 and 4), which begin at the flat's
+// outer corner and give their own heights.
+TEST_F(SliceTutor, TheCentrePlaneMeetsAKeelFlatOutOfTheWaterAtTheKeelsHeight)
+{
+    struct Case {
+        double draft;
+        int sideType;
+        double height;  // of the hull trace at every station
+    };
+    const Case cases[] = {
+        {0.0, 0, 0.0},  {0.0, 1, 0.0},  {0.0, 2, 0.0},   {0.0, 3, 0.0},  {0.0, 4, 0.0},
+        {-5.0, 0, 5.0}, {-5.0, 1, 5.0}, {-5.0, 2, 50.0}, {-5.0, 3, 5.0}, {-5.0, 4, 50.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "draft " << c.draft << ", side type " << c.sideType);
+        store(DesignStore::iSideType, c.sideType);
+        KeelFlatSections sections(kayak, c.draft);
+        SliceRecordingCanvas lines;
+        GreyPlanes grey;
+        SlicePlanePainter painter(lines, grey, sections);
+        EXPECT_EQ(painter.DrawSagittalPlane(0.0, 300), 0);
+        // The deck trace first, then the hull's, each one line a station.
+        ASSERT_EQ(lines.lines.size(), 2 * 49);
+        for (qsizetype k = 49; k < lines.lines.size(); ++k) {
+            EXPECT_EQ(lines.lines[k].y1, c.height) << lines.lines[k].x1;
+            EXPECT_EQ(lines.lines[k].y2, c.height) << lines.lines[k].x2;
+        }
+    }
 }
 
 }  // namespace

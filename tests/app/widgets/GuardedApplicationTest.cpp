@@ -240,6 +240,34 @@ TEST(GuardedApplication, ATimerFailingAgainIsShownAgainOnlyWhenItsWindowCanNoLon
     }
 }
 
+// A failure of an event that is not itself the user's, delivered while a
+// user action is being handled (a timer ticked from a press's handler), is
+// shown once for each action that meets it, as the action's own failure is.
+TEST(GuardedApplication, AFailureInsideEachUserActionShowsItsBox)
+{
+    SlowlyAnswered dialogs;
+    ProbeWindow window;
+    auto* button = new QPushButton(QStringLiteral("Go"), &window);
+    FailingTimer failing(&window);
+    failing.timer->start();
+    QObject::connect(button, &QPushButton::clicked, button, [&] {
+        QTimerEvent event(failing.timer->timerId());
+        QCoreApplication::sendEvent(failing.timer, &event);
+    });
+    window.show();
+    ASSERT_TRUE(WindowDrive::activate(&window));
+    for (int press = 1; press <= 3; ++press) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.failures.size(), press) << boxes(dialogs);
+    }
+    EXPECT_EQ(dialogs.failures.last(), QStringLiteral("Exception: ProbeWindow Timer"));
+    // Without a user action the same failure is not shown again.
+    failing.tick(3);
+    EXPECT_EQ(dialogs.failures.size(), 3) << boxes(dialogs);
+    failing.timer->stop();
+}
+
 #include "GuardedApplicationTest.moc"
 
 // A machine out of memory that no handler of the program caught came

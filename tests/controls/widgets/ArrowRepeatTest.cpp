@@ -168,3 +168,37 @@ TEST(ArrowRepeat, AClickIsOneStepAndAHeldArrowStepsAfterEachStepEnds)
         EXPECT_EQ(stepper.value(), 250 - n - 1);
     }
 }
+
+// Held, the arrow stops repeating while the pointer is off it; brought back
+// over it with the button still held it steps again and repeats again.
+TEST(ArrowRepeat, BackOverTheArrowItStepsAndRepeatsAgain)
+{
+    ArrowLimited stepper;
+    stepper.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stepper));
+    stepper.initialValue(250);
+    QToolButton* up = stepper.upButton();
+    const HeldTimers held;
+    QTimer* repeat = up->findChild<QTimer*>();
+    ASSERT_NE(repeat, nullptr);
+    const QPoint centre = up->rect().center();
+
+    QTest::mousePress(up, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(stepper.value(), 251);
+    EXPECT_TRUE(repeat->isActive()) << "held on the arrow";
+
+    QTest::mouseMove(up, QPoint(centre.x(), -40));
+    ASSERT_FALSE(up->isDown());
+    HeldTimers::fire(repeat);
+    EXPECT_EQ(stepper.value(), 251) << "off the arrow: no repeat";
+    EXPECT_FALSE(repeat->isActive());
+
+    QTest::mouseMove(up, centre);
+    ASSERT_TRUE(up->isDown());
+    EXPECT_EQ(stepper.value(), 252) << "back over the arrow: a step";
+    EXPECT_TRUE(repeat->isActive()) << "back over the arrow: repeating again";
+    HeldTimers::fire(repeat);
+    EXPECT_EQ(stepper.value(), 253);
+    QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_FALSE(repeat->isActive());
+}

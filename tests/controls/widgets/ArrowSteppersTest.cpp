@@ -172,3 +172,120 @@ TEST(ArrowCustomLimited, StepsLikeTheSnappingStepper)
     press(stepper, true, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(stepper.value(), 290);
 }
+
+namespace {
+
+// The six numbers of a stepper: minAllow, maxAllow, jump, shiftJump,
+// shiftControlJump, value.
+struct Numbers {
+    int minAllow, maxAllow, jump, shiftJump, shiftControlJump, value;
+    bool operator==(const Numbers&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Numbers& n)
+{
+    return os << n.minAllow << ", " << n.maxAllow << ", " << n.jump << ", " << n.shiftJump << ", "
+              << n.shiftControlJump << ", " << n.value;
+}
+
+Numbers numbersOf(const LimitedArrowStepper& s)
+{
+    return {s.minAllow(), s.maxAllow(), s.jump, s.shiftJump, s.shiftControlJump, s.value()};
+}
+
+Numbers numbersOf(const ArrowLimitedEven& s)
+{
+    return {s.getMinAllow(), s.getMaxAllow(), s.getJump(), s.getShiftJump(), s.getShiftControlJump(), s.getValue()};
+}
+
+}  // namespace
+
+// A new stepper of every member has its six numbers at 0; the initial-value
+// method writes the member's own five and then the value (made even by the
+// even member), unclamped.
+TEST(ArrowSteppers, EachMemberStartsAtZeroAndTheInitialValueSetsItsOwnNumbers)
+{
+    {
+        ArrowLimited s;
+        EXPECT_EQ(numbersOf(s), (Numbers{0, 0, 0, 0, 0, 0}));
+        EXPECT_FALSE(s.isLockedDown);
+        s.initialValue(7);
+        EXPECT_EQ(numbersOf(s), (Numbers{1, 500, 1, 5, 10, 7}));
+        s.initialValue(900);
+        EXPECT_EQ(numbersOf(s), (Numbers{1, 500, 1, 5, 10, 900}));
+    }
+    {
+        ArrowLimitedEven s;
+        EXPECT_EQ(numbersOf(s), (Numbers{0, 0, 0, 0, 0, 0}));
+        EXPECT_FALSE(s.isLockedDown);
+        s.initialValue(7);
+        EXPECT_EQ(numbersOf(s), (Numbers{2, 500, 2, 6, 10, 8}));
+        s.initialValue(-3);
+        EXPECT_EQ(numbersOf(s), (Numbers{2, 500, 2, 6, 10, -2}));
+    }
+    {
+        ArrowLimitedMod s;
+        EXPECT_EQ(numbersOf(s), (Numbers{0, 0, 0, 0, 0, 0}));
+        s.InitialValue(7);
+        EXPECT_EQ(numbersOf(s), (Numbers{1, 100, 1, 5, 10, 7}));
+        s.InitialValue(0);
+        EXPECT_EQ(numbersOf(s), (Numbers{1, 100, 1, 5, 10, 0}));
+    }
+    {
+        ArrowCustomLimited s;
+        EXPECT_EQ(numbersOf(s), (Numbers{0, 0, 0, 0, 0, 0}));
+    }
+}
+
+// After the initial-value method, Shift+Control presses walk each member to
+// its limits by the steps of the member table, and stop there.
+TEST(ArrowSteppers, AfterTheInitialValueEachMemberStopsAtItsOwnLimits)
+{
+    const Qt::KeyboardModifiers big = Qt::ShiftModifier | Qt::ControlModifier;
+    const auto walk = [&](auto& s, auto value, bool up, int presses) {
+        QList<int> seen;
+        for (int i = 0; i < presses; ++i) {
+            press(s, up, big);
+            seen.append(value());
+        }
+        return seen;
+    };
+    {
+        ArrowLimited s;
+        s.show();
+        s.initialValue(478);
+        EXPECT_EQ(walk(s, [&] { return s.value(); }, true, 5), (QList<int>{488, 498, 499, 500, 500}));
+        s.initialValue(490);
+        EXPECT_EQ(walk(s, [&] { return s.value(); }, true, 3), (QList<int>{495, 496, 497}));
+        s.initialValue(22);
+        EXPECT_EQ(walk(s, [&] { return s.value(); }, false, 5), (QList<int>{12, 2, 1, 1, 1}));
+        s.initialValue(10);
+        EXPECT_EQ(walk(s, [&] { return s.value(); }, false, 3), (QList<int>{5, 4, 3}));
+        s.initialValue(2);
+        EXPECT_EQ(walk(s, [&] { return s.value(); }, false, 2), (QList<int>{1, 1}));
+        s.initialValue(499);
+        EXPECT_EQ(walk(s, [&] { return s.value(); }, true, 2), (QList<int>{500, 500}));
+    }
+    {
+        ArrowLimitedEven s;
+        s.show();
+        s.initialValue(478);
+        EXPECT_EQ(walk(s, [&] { return s.getValue(); }, true, 4), (QList<int>{488, 498, 500, 500}));
+        s.initialValue(492);
+        EXPECT_EQ(walk(s, [&] { return s.getValue(); }, true, 3), (QList<int>{498, 500, 500}));
+        s.initialValue(24);
+        EXPECT_EQ(walk(s, [&] { return s.getValue(); }, false, 4), (QList<int>{14, 4, 2, 2}));
+        s.initialValue(10);
+        EXPECT_EQ(walk(s, [&] { return s.getValue(); }, false, 3), (QList<int>{4, 2, 2}));
+    }
+    {
+        ArrowLimitedMod s;
+        s.show();
+        s.InitialValue(83);
+        EXPECT_EQ(walk(s, [&] { return s.Value(); }, true, 4), (QList<int>{90, 95, 96, 97}));
+        s.InitialValue(99);
+        EXPECT_EQ(walk(s, [&] { return s.Value(); }, true, 2), (QList<int>{100, 100}));
+        s.InitialValue(2);
+        EXPECT_EQ(walk(s, [&] { return s.Value(); }, false, 2), (QList<int>{1, 1}));
+    }
+}

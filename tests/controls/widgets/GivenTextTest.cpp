@@ -9,6 +9,7 @@
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "support/ScriptedDialogService.h"
 
@@ -137,6 +138,73 @@ TEST(GivenText, ARunOfDigitsBeyondTheFieldIsToldAsTyped)
     EXPECT_EQ(toldOnCommit(h, &EditField_PosIntegerMemory::TellWindowLostFocus, sevens).toStdString(),
               "The field held the 200-digit number typed to 99, the most it takes here.");
     EXPECT_EQ(h.control->value, 99);
+}
+
+// A length field tells what it held the typed figure to, the lowest figure
+// it can be given (0) among them, and tells nothing when no figure was
+// typed: the text left as the field shows it, the field emptied, or its
+// value set by the window and not yet committed.
+TEST(GivenText, ALengthHeldAtItsLeastIsToldAsTyped)
+{
+    enum class Before { Committed, SetOnly, Blank };
+    struct Case {
+        const char* name;
+        Before before;
+        QString typed;  // null: the field is left as it shows its value
+        const char* told;
+    };
+    const Case cases[] = {
+        {"nothing", Before::Committed, QStringLiteral("0"),
+         "The field held the 0 cm typed to 10 cm, the least it takes here."},
+        {"under the least", Before::Committed, QStringLiteral("5"),
+         "The field held the 5 cm typed to 10 cm, the least it takes here."},
+        {"within", Before::Committed, QStringLiteral("25"), ""},
+        {"over the most", Before::Committed, QStringLiteral("100"),
+         "The field held the 100 cm typed to 99 cm, the most it takes here."},
+        {"left as shown", Before::Committed, QString(), ""},
+        {"emptied", Before::Committed, QStringLiteral(""), ""},
+        {"set by the window, left as shown", Before::SetOnly, QString(), ""},
+        {"blank, nothing committed, emptied", Before::Blank, QStringLiteral(""), ""},
+        {"blank, nothing committed, typed 0", Before::Blank, QStringLiteral("0"),
+         "The field held the 0 cm typed to 10 cm, the least it takes here."},
+    };
+    ScriptedDialogService dialogs;
+    const auto toldOnCommit = [](auto& h, auto signal, const QString& typed) {
+        QString told;
+        // The design's outcome names the figure inside the field's range.
+        QObject::connect(h.control, signal, h.control,
+                         [&told] { told = HeldEntry::words(QStringLiteral("The length is now 25 cm.")); });
+        if (typed.isNull())
+            EXPECT_TRUE(h.focusControl() && h.leaveControl());
+        else
+            EXPECT_TRUE(h.typeAndLeave(typed));
+        return told;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int value = c.before == Before::Blank ? -1 : 500;
+        {
+            FieldHarness<TfPosDotOneEvenCmMm> h;
+            h.control->setMaxAllow(990);
+            h.control->setMinAllow(100);
+            h.control->setValue(value);
+            if (c.before != Before::SetOnly)
+                h.control->ok_Promulgate();
+            EXPECT_EQ(toldOnCommit(h, &TfPosDotOneEvenCmMm::TellWindowLostFocus, c.typed).toStdString(), c.told);
+        }
+        {
+            FieldHarness<TfPosDotOneCmMm> h;
+            h.control->maxAllow = 990;
+            h.control->minAllow = 100;
+            h.control->value = value;
+            if (c.before != Before::SetOnly)
+                h.control->OK_Promulgate();
+            else
+                h.control->value2Text();
+            EXPECT_EQ(toldOnCommit(h, &TfPosDotOneCmMm::TellWindowLostFocus, c.typed).toStdString(), c.told);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -80,6 +80,24 @@ TEST_F(Link, OpensBlueAndUnderlinedThenTellsTheWindow)
     EXPECT_EQ(link.text(), QStringLiteral("HalvorenLT"));
 }
 
+// The colour of each state, as the link's table gives it.
+TEST_F(Link, EachStateShowsItsOwnColour)
+{
+    const QColor blue(0, 0, 255);
+    const QColor magenta(255, 0, 255);
+    const QColor red(255, 0, 0);
+    EXPECT_EQ(colorOf(link), blue) << "opened";
+    enter(link);
+    EXPECT_EQ(colorOf(link), magenta) << "pointer over it";
+    QTest::mousePress(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+    EXPECT_EQ(colorOf(link), red) << "button held on it";
+    QTest::mouseRelease(&link, Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
+    EXPECT_EQ(colorOf(link), blue) << "released";
+    enter(link);
+    leave(link);
+    EXPECT_EQ(colorOf(link), blue) << "pointer gone";
+}
+
 TEST_F(Link, ColoursFollowThePointerAndTheButton)
 {
     enter(link);
@@ -182,6 +200,28 @@ TEST_F(About, OneWindowWithTheLayoutAndTexts)
     EXPECT_EQ(box->credits()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(box->copyright()->text().startsWith(QChar(0x00A9)));
     EXPECT_EQ(textsWiderThanControls(box.get()), QStringList());
+}
+
+// Every control's whole rectangle, as the layout table gives it.
+TEST_F(About, EveryControlStandsInItsRectangle)
+{
+    std::unique_ptr<AquaAboutBox> box(AquaAboutBox::instance());
+    const struct {
+        const char* name;
+        const QWidget* control;
+        QRect place;
+    } rows[] = {
+        {"Icon32", box->Icon32(), QRect(130, 20, 48, 48)},
+        {"name", box->name(), QRect(24, 84, 267, 19)},
+        {"version", box->version(), QRect(24, 111, 267, 14)},
+        {"description", box->description(), QRect(24, 131, 267, 39)},
+        {"credits", box->credits(), QRect(24, 182, 267, 96)},
+        {"copyright", box->copyright(), QRect(24, 326, 267, 14)},
+        {"homePage", box->homePage(), QRect(24, 343, 267, 14)},
+        {"stReleaseDate", box->stReleaseDate(), QRect(24, 294, 267, 20)},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.control->geometry(), row.place) << row.name;
 }
 
 TEST_F(About, ClosingEndsTheWindowAndTheNextRequestBuildsItAnew)

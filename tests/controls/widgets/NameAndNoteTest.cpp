@@ -159,3 +159,80 @@ TEST(NoteArea, CutsToMaxCharWhenLeft)
     ASSERT_TRUE(h.leaveControl());
     EXPECT_TRUE(a.text().isEmpty());
 }
+
+// With the reserved name's words given (the save dialog's field), a printable
+// key typed on the tutor's name, in any letter case, empties the field with
+// those words and is refused; the keys after it go in. Another name, or a
+// control key on the tutor's name, is left alone.
+TEST(DesignNameField, AKeyOnTheReservedNameEmptiesTheFieldOnce)
+{
+    const QString words = QStringLiteral("RazivEvoza is reserved and cannot be used as the name of a new design");
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* typed;  // nullptr: a Backspace
+        const char* after;
+        int told;
+    };
+    const Case cases[] = {
+        {"the tutor's name", "RazivEvoza", "Abc", "bc", 1},
+        {"in another case", "razivevoza", "Q", "", 1},
+        {"another name", "Razive", "Abc", "RaziveAbc", 0},
+        {"a control key", "RazivEvoza", nullptr, "RazivEvoz", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogService dialogs;
+        FieldHarness<Ef_KayakName> h;
+        Ef_KayakName& f = *h.control;
+        f.reservedKeyMessage = words;
+        f.setText(QString::fromLatin1(c.before));
+        ASSERT_TRUE(h.focusControl());
+        f.end(false);
+        if (c.typed)
+            QTest::keyClicks(&f, QString::fromLatin1(c.typed));
+        else
+            QTest::keyClick(&f, Qt::Key_Backspace);
+        EXPECT_EQ(f.text(), QString::fromLatin1(c.after));
+        EXPECT_EQ(dialogs.messages, c.told ? QStringList{words} : QStringList());
+    }
+}
+
+// The menu bar taking the keyboard leaves a field's selection as it was, its
+// caret at the end it stood at; any other loss of focus that drops it still
+// drops it.
+TEST(DesignNameField, TheMenuBarTakingTheKeyboardKeepsTheSelection)
+{
+    struct Case {
+        const char* name;
+        bool backwards;  // selected from its end towards its start
+        Qt::FocusReason reason;
+        int start, length, caret;  // afterwards; length 0: nothing selected
+    };
+    const Case cases[] = {
+        {"selected backwards", true, Qt::MenuBarFocusReason, 2, 3, 2},
+        {"selected forwards", false, Qt::MenuBarFocusReason, 2, 3, 5},
+        {"tabbed away", false, Qt::TabFocusReason, -1, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogService dialogs;
+        FieldHarness<Ef_KayakName> h;
+        Ef_KayakName& f = *h.control;
+        f.setText(QStringLiteral("Skerry boat"));
+        ASSERT_TRUE(h.focusControl());
+        if (c.backwards) {
+            f.setCursorPosition(5);
+            f.cursorBackward(true, 3);
+        } else {
+            f.setCursorPosition(2);
+            f.cursorForward(true, 3);
+        }
+        ASSERT_EQ(f.selectedText(), QStringLiteral("err"));
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QCoreApplication::sendEvent(&f, &out);
+        EXPECT_EQ(f.selectionStart(), c.start);
+        EXPECT_EQ(f.selectionLength(), c.length);
+        EXPECT_EQ(f.cursorPosition(), c.caret);
+    }
+}

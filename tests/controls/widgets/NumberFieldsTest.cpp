@@ -5,6 +5,10 @@
 #include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
+#include "controls/widgets/EditField_PosReal.h"
+#include "controls/widgets/FieldCommit.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
+#include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QClipboard>
@@ -275,4 +279,167 @@ TEST(NumberFields, AnEmptiedFieldShowsItsValueAgainAndCommitsNothing)
                                                              [](auto& f) -> int& { return f.value; });
     expectEmptiedShowsItsValueAgain<EditField_PosIntegerMemory>(5, 340, 120, "120",
                                                                 [](auto& f) -> int& { return f.value; });
+}
+
+namespace {
+
+// Opens the field blank with the blank committed, then moves the focus in and
+// out without typing: the blank gives way to the least value, which is shown
+// and told to the window.
+template <class Field, class Held>
+void expectBlankLeftTakesItsLeast(int least, int greatest, const char* shown, Held held)
+{
+    FieldHarness<Field> h;
+    Field& f = *h.control;
+    QSignalSpy lostFocus(&f, &Field::TellWindowLostFocus);
+    f.minAllow = least;
+    f.maxAllow = greatest;
+    f.blankOut();
+    f.OK_Promulgate();
+    ASSERT_EQ(held(f), -1) << shown;
+    ASSERT_EQ(f.lastValue, -1) << shown;
+    ASSERT_TRUE(f.text().isEmpty()) << shown;
+    ASSERT_TRUE(h.focusControl()) << shown;
+    ASSERT_TRUE(h.leaveControl()) << shown;
+    EXPECT_EQ(held(f), least) << shown;
+    EXPECT_EQ(f.text(), QString::fromLatin1(shown));
+    EXPECT_EQ(lostFocus.count(), 1) << shown;
+}
+
+}  // namespace
+
+TEST(NumberFields, ABlankFieldLeftWithoutTypingTakesItsLeast)
+{
+    expectBlankLeftTakesItsLeast<Ef_PosIntCmMm>(100, 8000, "10", [](auto& f) -> int& { return f.Value; });
+    expectBlankLeftTakesItsLeast<Ef_PosIntSquCmMm>(1000, 999999, "10", [](auto& f) -> int& { return f.Value; });
+    expectBlankLeftTakesItsLeast<Ef_PosIntKgMmCubed>(5000, 500000, "5", [](auto& f) -> int& { return f.value; });
+    // A half width of 20 mm is a full width of 4 cm.
+    expectBlankLeftTakesItsLeast<EditField_PosIntDotHalf>(20, 400, "4", [](auto& f) -> int& { return f.value; });
+    expectBlankLeftTakesItsLeast<EditField_PosIntegerMemory>(5, 340, "5", [](auto& f) -> int& { return f.value; });
+}
+
+// A field is made with every property of its own at 0, before its window
+// gives it limits and a value.
+TEST(NumberFields, EveryFieldIsMadeWithItsPropertiesAtZero)
+{
+    const auto zeros = [](std::initializer_list<double> properties) {
+        for (double p : properties) {
+            if (p != 0)
+                return false;
+        }
+        return true;
+    };
+    {
+        Ef_PosIntCmMm f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.Value), double(f.lastValue),
+                           double(f.maxMinChange)}));
+    }
+    {
+        Ef_PosIntSquCmMm f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.Value), double(f.lastValue)}));
+    }
+    {
+        Ef_PosIntKgMmCubed f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.value), double(f.lastValue)}));
+    }
+    {
+        EditField_PosIntDotHalf f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.value), double(f.lastValue)}));
+    }
+    {
+        EditField_PosIntegerMemory f;
+        EXPECT_TRUE(zeros({double(f.lastValue), double(f.maxAllow), double(f.minAllow), double(f.value)}));
+    }
+    {
+        TfPosDotOneCmMm f;
+        EXPECT_TRUE(zeros({double(f.maxAllow), double(f.minAllow), double(f.value), double(f.lastValue)}));
+    }
+    {
+        TfPosDotOneEvenCmMm f;
+        EXPECT_TRUE(
+            zeros({double(f.greatestAllowed()), double(f.leastAllowed()), double(f.getValue()), double(f.getLastValue())}));
+    }
+    {
+        EditField_PosReal f;
+        EXPECT_TRUE(zeros({f.maxAllow, f.minAllow, f.value, double(f.afterDecimal)}));
+    }
+}
+
+// The commit of a typed value asked for one window takes the field being
+// typed in only when it is that window's; asked for none, it takes it
+// wherever it is. The field keeps the focus.
+TEST(NumberFields, ATypedValueIsCommittedForItsOwnWindowOnly)
+{
+    FieldHarness<Ef_PosIntCmMm> h;
+    Ef_PosIntCmMm& f = *h.control;
+    QSignalSpy lostFocus(&f, &Ef_PosIntCmMm::TellWindowLostFocus);
+    f.minAllow = 100;
+    f.maxAllow = 8000;
+    f.Value = 1000;
+    f.OK_Promulgate();
+    QWidget otherWindow;
+    const struct {
+        const char* name;
+        const char* typed;
+        const QWidget* window;
+        int value;
+        int commits;
+    } rows[] = {
+        {"another window", "25", &otherWindow, 1000, 0},
+        {"its own window", nullptr, &h.window, 250, 1},
+        {"any window", "30", nullptr, 300, 2},
+    };
+    ASSERT_TRUE(h.focusControl());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        if (r.typed) {
+            h.selectAll();
+            QTest::keyClicks(&f, QString::fromLatin1(r.typed));
+        }
+        ASSERT_EQ(FieldCommit::typedField(), &f);
+        FieldCommit::commitTyped(r.window);
+        EXPECT_EQ(f.Value, r.value);
+        EXPECT_EQ(lostFocus.count(), r.commits);
+        EXPECT_TRUE(f.hasFocus());
+    }
+    // With no field typed in there is nothing to commit, for any window.
+    ASSERT_TRUE(h.leaveControl());
+    const int before = lostFocus.count();
+    FieldCommit::commitTyped(&h.window);
+    FieldCommit::commitTyped(&otherWindow);
+    EXPECT_EQ(lostFocus.count(), before);
+}
+
+// Whether the text typed in a length field would change its value: a text
+// left as the field shows it never would, also where the shown whole
+// centimetres are not the millimetres held; nor would an emptied one.
+TEST(NumberFields, OnlyATypedTextThatMovesTheValueDiffers)
+{
+    FieldHarness<Ef_PosIntCmMm> h;
+    Ef_PosIntCmMm& f = *h.control;
+    f.minAllow = 100;
+    f.maxAllow = 8000;
+    f.Value = 1005;
+    f.OK_Promulgate();
+    ASSERT_EQ(f.text(), QStringLiteral("100"));
+    EXPECT_FALSE(f.typedValueDiffers()) << "as shown";
+    ASSERT_TRUE(h.focusControl());
+    const struct {
+        const char* typed;
+        bool differs;
+    } rows[] = {{"", false}, {"25", true}, {"900", true}, {"1", true}};
+    for (const auto& r : rows) {
+        h.selectAll();
+        if (*r.typed)
+            QTest::keyClicks(&f, QString::fromLatin1(r.typed));
+        else
+            QTest::keyClick(&f, Qt::Key_Backspace);
+        EXPECT_EQ(f.typedValueDiffers(), r.differs) << "typed '" << r.typed << "'";
+    }
+    // Typed to what the field holds, clamped as the commit clamps it.
+    f.Value = 8000;
+    f.OK_Promulgate();
+    h.selectAll();
+    QTest::keyClicks(&f, QStringLiteral("950"));
+    EXPECT_FALSE(f.typedValueDiffers()) << "over the most, held there already";
 }

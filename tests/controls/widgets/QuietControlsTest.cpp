@@ -91,3 +91,23 @@ TEST(QuietPopUp, FillingAndSelectingByCodeStayQuiet)
     popUp.setCurrentIndex(0);
     EXPECT_EQ(told.count(), 2);
 }
+
+// A row chosen quietly is shown without telling the window, the first and the
+// last rows among them; a row the pop-up does not hold shows none.
+TEST(QuietPopUp, EveryRowChosenQuietlyIsShownAndNoneTold)
+{
+    FieldHarness<NoChangePopUp> h;
+    NoChangePopUp& popUp = *h.control;
+    popUp.addItems({QStringLiteral("Hollow"), QStringLiteral("Straight"), QStringLiteral("Bezier"),
+                    QStringLiteral("Sponson")});
+    popUp.respondToChange = true;
+    popUp.setCurrentIndex(1);
+    QSignalSpy told(&popUp, &NoChangePopUp::TellWindowChange);
+    const std::pair<int, int> rows[] = {{0, 0}, {3, 3}, {2, 2}, {4, -1}, {1, 1}, {-1, -1}, {0, 0}, {7, -1}};
+    for (const auto& [chosen, shown] : rows) {
+        popUp.selectQuietly(chosen);
+        EXPECT_EQ(popUp.currentIndex(), shown) << chosen;
+    }
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_TRUE(popUp.respondToChange) << "the window's answer to the user's choices is left armed";
+}

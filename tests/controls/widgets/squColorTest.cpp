@@ -180,3 +180,13 @@ TEST_F(ColourSquare, UnsetSquareRestoresToBlack)
     EXPECT_EQ(fresh.image().pixelColor(7, 7), QColor(0, 0, 0));
     EXPECT_FALSE(fresh.showing);
 }
+
+// A new square's two colours are black and it is not showing, until its
+// owner sets them.
+TEST(ColourSquareMade, ANewSquareStartsBlackAndNotShowing)
+{
+    const squColor fresh;
+    EXPECT_EQ(fresh.myColor, QColor(0, 0, 0));
+    EXPECT_EQ(fresh.defaultColor, QColor(0, 0, 0));
+    EXPECT_FALSE(fresh.showing);
+}

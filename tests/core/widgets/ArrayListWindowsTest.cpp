@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +98,65 @@ TEST(ArrayListWindows, OpeningWaitsUntilOKCloses)
     RecordListWindows::install(nullptr);
     EXPECT_TRUE(shown);
     EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+// The three windows side by side: columns and headings, a row's cells, the
+// title, the frame, and where the controls stand as the window opens and
+// after it is resized.
+TEST(ArrayListWindows, EachWindowHasItsColumnsTitleFrameAndBottomRow)
+{
+    TwoSingleArray two(1);
+    two.set(1, 1.5f, -2.25f);
+    two.sNameForDebug = QStringLiteral("two");
+    Sing3Array three(1);
+    three.set(1, 1.5f, -2.25f, 3.125f);
+    three.sNameForDebug = QStringLiteral("three");
+    Sing4Array four(1);
+    four.set(1, 1.5f, -2.25f, 3.125f, -40.5f);
+    four.sNameForDebug = QStringLiteral("four");
+
+    struct Case {
+        std::unique_ptr<ArrayListWindow> window;
+        const char* title;
+        bool dialogFrame;
+        QStringList headings;
+        QStringList row1;
+        int bottomRowTop;
+        const char* info;
+    };
+    Case cases[] = {
+        {std::make_unique<winShowArray2S>(two), "Show Array Two Single", true, {"Index", "Array 1", "Array 2"},
+         {"001", "0001.500", "-0002.250"}, 360, "two"},
+        {std::make_unique<winShowArray3S>(three), "Show Array Three Single", false,
+         {"Index", "Array 1", "Array 2", "Array 3"}, {"001", "0001.500", "-0002.250", "0003.125"}, 360, "three"},
+        {std::make_unique<winShowArray4S>(four), "Show Array Four Single", true,
+         {"Index", "Array 1", "Array 2", "Array 3", "Array 4"},
+         {"001", "0001.500", "-0002.250", "0003.125", "-0040.500"}, 363, "four"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ArrayListWindow& w = *c.window;
+        EXPECT_EQ(w.windowTitle(), c.title);
+        EXPECT_EQ(w.windowType() == Qt::Dialog, c.dialogFrame);
+        EXPECT_EQ(w.size(), QSize(600, 400));
+        EXPECT_EQ(w.lbArray()->columnCount(), c.headings.size());
+        EXPECT_EQ(rowTexts(w.lbArray()->headerItem()), c.headings);
+        ASSERT_EQ(w.lbArray()->topLevelItemCount(), 2);
+        EXPECT_EQ(rowTexts(w.lbArray()->topLevelItem(1)), c.row1);
+        EXPECT_EQ(w.stInfo()->text(), c.info);
+
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(w.lbArray()->geometry(), QRect(20, 14, 560, 323));
+        EXPECT_EQ(w.pbOK()->geometry(), QRect(500, c.bottomRowTop, 80, 20));
+        EXPECT_EQ(w.stInfo()->geometry(), QRect(20, c.bottomRowTop, 466, 20));
+        w.resize(700, 450);
+        QApplication::processEvents();
+        EXPECT_EQ(w.lbArray()->geometry(), QRect(20, 14, 660, 373));
+        EXPECT_EQ(w.pbOK()->geometry(), QRect(600, c.bottomRowTop + 50, 80, 20));
+        EXPECT_EQ(w.stInfo()->geometry(), QRect(20, c.bottomRowTop + 50, 566, 20));
+        w.close();
+    }
 }
 
 }  // namespace

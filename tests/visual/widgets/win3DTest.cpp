@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -616,6 +618,80 @@ TEST_F(ThreeDWindow, PortAndStarboardCopyTheirOwnSideToTheOther)
         HeldTimers::fire(w->tiDraw);
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+// A click on an angle's caption puts that angle back to its default in the
+// stepper, the number label and the rotation control's handle (radius 20
+// about the origins 33,33, 33,86 and 33,140); Shift on the right/left
+// caption looks from the stern.
+TEST_F(ThreeDWindow, EachAngleCaptionPutsItsAngleBackEverywhereItShows)
+{
+    open();
+    waitForLoad();
+    struct Row {
+        const char* name;
+        QLabel* caption;
+        Qt::KeyboardModifiers modifiers;
+        ArrowLimited* stepper;
+        QLabel* shown;
+        std::unique_ptr<Bubble> ThreeAxis::*handle;
+        int value;
+        QPoint centre;
+    };
+    const Row rows[] = {
+        {"right/left", w->stLongitude, Qt::NoModifier, w->laLongitude_X, w->stLongitude_,
+         &ThreeAxis::DragRL, 0, QPoint(33, 53)},
+        {"right/left with Shift", w->stLongitude, Qt::ShiftModifier, w->laLongitude_X, w->stLongitude_,
+         &ThreeAxis::DragRL, 180, QPoint(33, 13)},
+        {"up/down", w->stLatitude, Qt::NoModifier, w->laLatitude_Y, w->stLatitude_,
+         &ThreeAxis::DragUD, 0, QPoint(53, 86)},
+        {"heel", w->stTilt, Qt::NoModifier, w->laTilt, w->stTilt_, &ThreeAxis::DragTilt, 0,
+         QPoint(33, 120)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        // Moved off its default first, through its stepper.
+        r.stepper->setValue(37);
+        emit r.stepper->click(r.stepper);
+        ASSERT_EQ(r.shown->text(), QStringLiteral("37"));
+        QTest::mouseClick(r.caption, Qt::LeftButton, r.modifiers);
+        EXPECT_EQ(r.stepper->value(), r.value);
+        EXPECT_EQ(r.shown->text(), QString::number(r.value));
+        const Bubble* handle = (w->cnAxis->*r.handle).get();
+        EXPECT_EQ(QPoint(handle->GetCenterX(), handle->GetCenterY()), r.centre);
+    }
+}
+
+// Coming to the front redraws the view; going behind another window, or any
+// other change to the window while it stays in front, does not.
+TEST_F(ThreeDWindow, OnlyComingToTheFrontRedraws)
+{
+    open();
+    waitForLoad();
+    const auto activate = [](QWidget* window) {
+        QApplication::setActiveWindow(window);
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window, 2000);
+    };
+    ASSERT_TRUE(activate(w));
+    HeldTimers::fire(w->tiDraw);
+    ASSERT_FALSE(w->tiDraw->isActive());
+
+    w->setWindowTitle(QStringLiteral("Tutor: 3D (noted)"));
+    QApplication::processEvents();
+    EXPECT_FALSE(w->tiDraw->isActive()) << "a new title";
+
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(activate(&other));
+    QApplication::processEvents();
+    EXPECT_FALSE(w->tiDraw->isActive()) << "sent behind another window";
+
+    ASSERT_TRUE(activate(w));
+    QApplication::processEvents();
+    EXPECT_TRUE(w->tiDraw->isActive()) << "brought to the front";
 }
 
 }  // namespace
