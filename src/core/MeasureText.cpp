@@ -1,5 +1,6 @@
 #include "core/MeasureText.h"
 
+#include "core/DesignLimits.h"
 #include "core/NumberFormat.h"
 
 #include <cmath>
@@ -29,6 +30,12 @@ QString MeasureText::figure(double value, int places)
 QString MeasureText::centimetres(double mm)
 {
     return figure(mm / 10, 1) + QStringLiteral(" cm");
+}
+
+QString MeasureText::heightsOfADesign()
+{
+    return QStringLiteral("(%1 below the waterline to %2 above)")
+        .arg(centimetres(DesignLimits::deepestRocker), centimetres(DesignLimits::highestSeam));
 }
 
 QString MeasureText::gapCentimetres(double mm)

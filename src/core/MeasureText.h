@@ -11,6 +11,9 @@ class MeasureText {
 public:
     // "496.5 cm" for 4965 mm, "500 cm" for 5000 mm, "0.04 cm" for 0.4 mm.
     static QString centimetres(double mm);
+    // The heights between which every design's keel and seam lie: "(50 cm
+    // below the waterline to 60 cm above)".
+    static QString heightsOfADesign();
     // The same for a gap that is there however fine, to the places a
     // designer reads: the field's tenth, the hundredth where the tenth
     // would read 0, and "less than 0.01 cm" for a trace, so that a waterline

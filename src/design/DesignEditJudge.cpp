@@ -70,13 +70,13 @@ QString pointsFault(Kayak& design, const DesignFileContent& content)
     const QString offHull = DesignFileValues::pointsOffHull(QStringLiteral("The design"), content);
     if (!offHull.isEmpty())
         return offHull;
-    if (!content.rocker.isEmpty()) {
-        const QString left = tweakLeftOut(QStringLiteral("rocker"), design.SV->rockerTwk->rsPointsFault());
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (tweak->pointsIn(content).isEmpty())
+            continue;
+        const QString left = tweakLeftOut(tweak->leftOutWords(), tweak->pointsFault(design));
         if (!left.isEmpty())
             return left;
     }
-    if (!content.seamWidth.isEmpty())
-        return tweakLeftOut(QStringLiteral("seam width"), design.BV->smWthTwk->rsPointsFault());
     return QString();
 }
 

@@ -11,6 +11,7 @@
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "design/Kayak.h"
+#include "design/TweakRules.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
@@ -41,64 +42,15 @@ QString cm(double mm)
     return MeasureText::centimetres(std::lround(mm));
 }
 
-QString heightsOfADesign()
-{
-    return QStringLiteral("(%1 below the waterline to %2 above)")
-        .arg(cm(DesignLimits::deepestRocker), cm(DesignLimits::highestSeam));
-}
-
-// The first rocker tweak point that stands outside the heights of a design
-// or above the seam at its station.
-QString rockerCause(Kayak& design)
-{
-    Sideview& profile = *design.SV;
-    if (!profile.isTweakActive())
-        return QString();
-    const Int2Array& rows = profile.rockerTwk->rockPoints();
-    const int enter = design.storedNow(DesignStore::iEnter);
-    const int leave = design.storedNow(DesignStore::iLeave);
-    for (int i = 0; i <= rows.uBound(); ++i) {
-        const int station = rows.get1(i);
-        const int height = rows.get2(i);
-        const QString point = QStringLiteral("the rocker tweak point at station %1 stands %2 high").arg(cm(station), cm(height));
-        if (!DesignLimits::admitted(height))
-            return point + QStringLiteral(", outside the heights of a design ") + heightsOfADesign();
-        const double seam = profile.rSeamHeightAtPoint(station);
-        if (height > seam) {
-            const QString seamName = station < enter   ? QStringLiteral("bow seam")
-                                     : station > leave ? QStringLiteral("stern seam")
-                                                       : QStringLiteral("seam");
-            return point + QStringLiteral(", above the %1 (%2)").arg(seamName, cm(seam));
-        }
-    }
-    return QString();
-}
-
-// The first seam-width tweak point that draws the seam inside the waterline.
-QString seamWidthCause(Kayak& design)
-{
-    Birdview& plan = *design.BV;
-    if (!plan.isTweakSmWthActive())
-        return QString();
-    const Int2Array& rows = plan.smWthTwk->seamWidthPoints();
-    for (int i = 0; i <= rows.uBound(); ++i) {
-        const int station = rows.get1(i);
-        const int halfWidth = rows.get2(i);
-        const double water = plan.rWatWthHalfAtPoint(station);
-        if (halfWidth < water)
-            return QStringLiteral("the seam-width tweak point at station %1 makes the seam %2 wide on each side, "
-                                  "inside the waterline there (%3)")
-                .arg(cm(station), cm(halfWidth), cm(water));
-    }
-    return QString();
-}
-
 // The failure, with the value behind it where the tweak points show one.
 QString withCause(const QString& failure, Kayak& design)
 {
-    QString cause = rockerCause(design);
-    if (cause.isEmpty())
-        cause = seamWidthCause(design);
+    QString cause;
+    for (const TweakRules* tweak : TweakRules::all()) {
+        cause = tweak->gateCause(design);
+        if (!cause.isEmpty())
+            break;
+    }
     return cause.isEmpty() ? failure + QStringLiteral(".") : failure + QStringLiteral(": ") + cause + QStringLiteral(".");
 }
 
@@ -122,7 +74,7 @@ QString sectionFault(Kayak& design)
         if (!DesignLimits::admitted(-s.rDraft) || !DesignLimits::admitted(s.rSeamHt))
             return withCause(QStringLiteral("The design's keel or seam leaves the heights of a design %1 at station "
                                             "%2")
-                                 .arg(heightsOfADesign(), cm(s.iPoint)),
+                                 .arg(MeasureText::heightsOfADesign(), cm(s.iPoint)),
                              design);
     }
     return QString();

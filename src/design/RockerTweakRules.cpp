@@ -1,13 +1,19 @@
 #include "design/RockerTweakRules.h"
 
+#include "core/DesignLimits.h"
+#include "core/DesignStoreIndex.h"
 #include "core/DialogService.h"
 #include "core/Int2Array.h"
+#include "core/MeasureText.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TweakFixedPoints.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/UpToDateManager.h"
+#include "persistence/DesignFileContent.h"
+
+#include <cmath>
 
 namespace {
 
@@ -214,6 +220,40 @@ QString RockerTweakRules::followWords() const
 QString RockerTweakRules::leftOutWords() const
 {
     return QStringLiteral("rocker");
+}
+
+const QList<QPoint>& RockerTweakRules::pointsIn(const DesignFileContent& content) const
+{
+    return content.rocker;
+}
+
+// The first point outside the heights of a design or above the seam at its
+// station.
+QString RockerTweakRules::gateCause(Kayak& design) const
+{
+    Sideview& profile = *design.SV;
+    if (!profile.isTweakActive())
+        return QString();
+    const Int2Array& rows = profile.rockerTwk->rockPoints();
+    const int enter = design.storedNow(DesignStore::iEnter);
+    const int leave = design.storedNow(DesignStore::iLeave);
+    for (int i = 0; i <= rows.uBound(); ++i) {
+        const int station = rows.get1(i);
+        const int height = rows.get2(i);
+        const QString point = QStringLiteral("the rocker tweak point at station %1 stands %2 high")
+                                  .arg(MeasureText::centimetres(station), MeasureText::centimetres(height));
+        if (!DesignLimits::admitted(height))
+            return point + QStringLiteral(", outside the heights of a design ") + MeasureText::heightsOfADesign();
+        const double seam = profile.rSeamHeightAtPoint(station);
+        if (height > seam) {
+            const QString seamName = station < enter   ? QStringLiteral("bow seam")
+                                     : station > leave ? QStringLiteral("stern seam")
+                                                       : QStringLiteral("seam");
+            return point
+                + QStringLiteral(", above the %1 (%2)").arg(seamName, MeasureText::centimetres(std::lround(seam)));
+        }
+    }
+    return QString();
 }
 
 void RockerTweakRules::takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const

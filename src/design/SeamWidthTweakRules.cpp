@@ -9,6 +9,9 @@
 #include "geometry/TweakFixedPoints.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
+#include "persistence/DesignFileContent.h"
+
+#include <cmath>
 
 namespace {
 
@@ -242,6 +245,31 @@ QString SeamWidthTweakRules::followWords() const
 QString SeamWidthTweakRules::leftOutWords() const
 {
     return QStringLiteral("seam width");
+}
+
+const QList<QPoint>& SeamWidthTweakRules::pointsIn(const DesignFileContent& content) const
+{
+    return content.seamWidth;
+}
+
+// The first point that draws the seam inside the waterline.
+QString SeamWidthTweakRules::gateCause(Kayak& design) const
+{
+    Birdview& plan = *design.BV;
+    if (!plan.isTweakSmWthActive())
+        return QString();
+    const Int2Array& rows = plan.smWthTwk->seamWidthPoints();
+    for (int i = 0; i <= rows.uBound(); ++i) {
+        const int station = rows.get1(i);
+        const int halfWidth = rows.get2(i);
+        const double water = plan.rWatWthHalfAtPoint(station);
+        if (halfWidth < water)
+            return QStringLiteral("the seam-width tweak point at station %1 makes the seam %2 wide on each side, "
+                                  "inside the waterline there (%3)")
+                .arg(MeasureText::centimetres(station), MeasureText::centimetres(halfWidth),
+                     MeasureText::centimetres(std::lround(water)));
+    }
+    return QString();
 }
 
 void SeamWidthTweakRules::takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const

@@ -67,6 +67,8 @@ public:
     TweakFixedPoints::Tweak fixedPointsTable() const override;
     QString followWords() const override;
     QString leftOutWords() const override;
+    const QList<QPoint>& pointsIn(const DesignFileContent& content) const override;
+    QString gateCause(Kayak& design) const override;
     void takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const override;
     void settleFollowedPoints(Kayak& design) const override;
     QString noProposalWords(const QString& why) const override;

@@ -5,8 +5,10 @@
 #include "geometry/TweakBezierCurve.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 
+class DesignFileContent;
 class DesignWrite;
 class Int2Array;
 class Kayak;
@@ -101,6 +103,13 @@ public:
     // out does ("seam width").
     virtual QString followWords() const = 0;
     virtual QString leftOutWords() const = 0;
+    // Its points as a design file gives them.
+    virtual const QList<QPoint>& pointsIn(const DesignFileContent& content) const = 0;
+    // Where the tweak is in use, the first of its points that stands where
+    // no hull the gate takes can have it, in words ("the rocker tweak point
+    // at station 20 cm stands 30 cm high, above the bow seam (25 cm)");
+    // empty otherwise.
+    virtual QString gateCause(Kayak& design) const = 0;
     // Points that followed their stations taken as the curve's, none chosen;
     // and, where they carry a curve, its fixed points found and its controls
     // and the arrows' boxes made anew.

@@ -1,9 +1,11 @@
 #include "ReadDesignCheck.h"
 #include "support/DesignWriteFixture.h"
 
+#include "core/MeasureText.h"
 #include "design/DesignGate.h"
 #include "support/DesignSet.h"
 
+#include <algorithm>
 #include <functional>
 #include "support/BitIdentity.h"
 
@@ -132,6 +134,46 @@ TEST_F(Gate, ARockerTweakPointAboveTheSeamIsRefusedByTheStationWhereTheHullFolds
     expectRefusedByGate(fileOf(d, Reader::DesignFile), Reader::DesignFile,
                   QStringLiteral("The design's hull folds over at station 1 cm: the rocker tweak point at station "
                                  "0.5 cm stands 37.1 cm high, above the bow seam (32.9 cm)."));
+}
+
+// The refusal names the first tweak point behind it, and the seam it stands
+// above by where it stands: the bow seam before the entry, the seam from the
+// entry to the leave (both included), the stern seam past the leave.
+TEST_F(Gate, ARockerTweakPointAboveTheSeamIsNamedWithTheSeamOfItsStation)
+{
+    struct Row {
+        QPoint point;
+        const char* seam;
+    };
+    const Design tutor = tutorWithRockerTweak();
+    const int enter = tutor.values[WriteReadCore::iEnter];
+    const int leave = tutor.values[WriteReadCore::iLeave];
+    const Row rows[] = {
+        {{5, 371}, "bow seam"},
+        {{enter, 400}, "seam"},
+        {{2400, 400}, "seam"},
+        {{leave, 400}, "seam"},
+        {{4990, 400}, "stern seam"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.point.x());
+        Design d = tutorWithRockerTweak();
+        // The entry and the leave point stay, the new point replacing the
+        // fixed point at its station.
+        d.rocker.erase(std::remove_if(d.rocker.begin(), d.rocker.end(),
+                                      [&row](const QPoint& p) { return p.x() == row.point.x(); }),
+                       d.rocker.end());
+        d.rocker.append(row.point);
+        std::sort(d.rocker.begin(), d.rocker.end(), [](const QPoint& a, const QPoint& b) { return a.x() < b.x(); });
+        d.values[WriteReadCore::iTotRockPoint] = static_cast<int>(d.rocker.size());
+        dialogs.messages.clear();
+        EXPECT_FALSE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile));
+        const QString told = dialogs.messages.join(QStringLiteral("|"));
+        const QString point = QStringLiteral("the rocker tweak point at station %1 stands %2 high, above the %3 (")
+                                  .arg(MeasureText::centimetres(row.point.x()), MeasureText::centimetres(row.point.y()),
+                                       QLatin1String(row.seam));
+        EXPECT_TRUE(told.contains(point)) << told.toStdString() << "\n" << point.toStdString();
+    }
 }
 
 // Waterlines wider than the seam somewhere: the program's own rule narrows
