@@ -7,6 +7,7 @@
 #include "geometry/UpToDateManager.h"
 #include "support/DesignWriteFixture.h"
 #include "support/DoorSteps.h"
+#include "support/ProcessMeasures.h"
 #include "windows/StartDesign.h"
 
 #include <benchmark/benchmark.h>
@@ -150,22 +151,6 @@ BENCHMARK(BM_JudgeEditsInTurnOfTheTutorByFamily)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-namespace {
-
-// The resident memory of the process, MB.
-double residentMB()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-}  // namespace
 
 // A session of fresh designs: each run makes a design of a length of its
 // own with Create (fresh curves, whose readings no design before held),
@@ -173,7 +158,7 @@ double residentMB()
 // once its designs are gone is the resident memory it grew by, MB.
 static void BM_FreshDesignsEditedAndLetGo(benchmark::State& state)
 {
-    const double before = residentMB();
+    const double before = ProcessMeasures::residentMB();
     int n = 0;
     for (auto _ : state) {
         Kayak kayak(Kayak::Memory::None);
@@ -190,6 +175,6 @@ static void BM_FreshDesignsEditedAndLetGo(benchmark::State& state)
             return;
         }
     }
-    state.counters["grew_MB"] = residentMB() - before;
+    state.counters["grew_MB"] = ProcessMeasures::residentMB() - before;
 }
 BENCHMARK(BM_FreshDesignsEditedAndLetGo)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,35 +9,12 @@
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/UpToDateManager.h"
+#include "support/ProcessMeasures.h"
 #include "windows/StartDesign.h"
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <malloc.h>
 
 namespace {
-
-double residentMB()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// User and system time of every thread of the process, seconds.
-double processSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void widenTheSeam(Kayak& kayak, const DesignWrite& write, int by)
 {
@@ -66,8 +43,8 @@ bool edit(benchmark::State& state, Kayak& kayak, int by)
 static void BM_FreshDesignsSession(benchmark::State& state)
 {
     StationPool::setThreads(static_cast<int>(state.range(0)));
-    const double before = residentMB();
-    const double cpuBefore = processSeconds();
+    const double before = ProcessMeasures::residentMB();
+    const double cpuBefore = ProcessMeasures::processSeconds();
     int n = 0;
     for (auto _ : state) {
         Kayak kayak(Kayak::Memory::None);
@@ -80,12 +57,12 @@ static void BM_FreshDesignsSession(benchmark::State& state)
         if (!edit(state, kayak, 10))
             break;
     }
-    state.counters["grew_MB"] = residentMB() - before;
-    state.counters["cpu_s"] = processSeconds() - cpuBefore;
+    state.counters["grew_MB"] = ProcessMeasures::residentMB() - before;
+    state.counters["cpu_s"] = ProcessMeasures::processSeconds() - cpuBefore;
     // What the allocator keeps free for the session's next designs goes back
     // to the system: the rest is what the session still holds.
     malloc_trim(0);
-    state.counters["trimmed_MB"] = residentMB() - before;
+    state.counters["trimmed_MB"] = ProcessMeasures::residentMB() - before;
     StationPool::setThreads(0);
 }
 BENCHMARK(BM_FreshDesignsSession)->Arg(1)->Arg(4)->Arg(14)->Iterations(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -102,15 +79,15 @@ static void BM_EditSession(benchmark::State& state)
         state.SkipWithError(qPrintable(refusal));
         return;
     }
-    const double before = residentMB();
-    const double cpuBefore = processSeconds();
+    const double before = ProcessMeasures::residentMB();
+    const double cpuBefore = ProcessMeasures::processSeconds();
     int n = 0;
     for (auto _ : state) {
         if (!edit(state, kayak, n++ % 2 == 0 ? 10 : -10))
             break;
     }
-    state.counters["grew_MB"] = residentMB() - before;
-    state.counters["cpu_s"] = processSeconds() - cpuBefore;
+    state.counters["grew_MB"] = ProcessMeasures::residentMB() - before;
+    state.counters["cpu_s"] = ProcessMeasures::processSeconds() - cpuBefore;
     StationPool::setThreads(0);
 }
 BENCHMARK(BM_EditSession)->Arg(1)->Arg(3)->Arg(10)->Iterations(1234)->Unit(benchmark::kMillisecond)->UseRealTime();

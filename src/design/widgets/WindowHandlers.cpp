@@ -34,15 +34,21 @@ void WindowHandlers::reported(const QString& what, const DesignDoor::Change& cha
     reported(what, command(change));
 }
 
+namespace {
+
+// What a telling reads, held by one pointer: the telling handed to the
+// handler asks for no memory before the handler has it.
+struct Named {
+    const QString& className;
+    const QString& control;
+    const QString& event;
+};
+
+}  // namespace
+
 void WindowHandlers::control(const QString& control, const QString& event, const Work& work) const
 {
-    // What the telling reads, held by one pointer: the telling handed to the
-    // handler asks for no memory before the handler has it.
-    const struct {
-        const QString& className;
-        const QString& control;
-        const QString& event;
-    } named{className, control, event};
+    const Named named{className, control, event};
     run(work, [at = &named] {
         FailureReporter::log(FailureReporter::exceptionText(at->className, at->control + QLatin1Char(' ') + at->event));
         FailureReporter::show(QStringLiteral("Exception -  CLASS: %1 * CONTROL: %2 * EVENT: %3")
@@ -57,11 +63,7 @@ void WindowHandlers::control(const QString& control, const QString& event, const
 
 void WindowHandlers::controlBlock(const QString& control, const QString& event, const Work& work) const
 {
-    const struct {
-        const QString& className;
-        const QString& control;
-        const QString& event;
-    } named{className, control, event};
+    const Named named{className, control, event};
     run(work, [at = &named] {
         FailureReporter::reportControl(at->className, at->control, at->event,
                                        QStringLiteral("%1.%2.%3").arg(at->className, at->control, at->event));
