@@ -5,6 +5,7 @@
 // out as they do in a process where nothing failed.
 
 #include "design/DesignDoor.h"
+#include "support/SavedDesignBytes.h"
 #include "support/DesignWriteFixture.h"
 #include "support/FailingAllocations.h"
 
@@ -68,23 +69,6 @@ DesignDoor::Change changeOf(Kayak& kayak, int row, int value)
     };
 }
 
-QByteArray savedBytes(Kayak& kayak, const QString& file)
-{
-    QFile::remove(file);
-    if (!kayak.kayakCore->saveCurrentKayakData(file))
-        return QByteArray("not saved");
-    QFile read(file);
-    if (!read.open(QIODevice::ReadOnly))
-        return QByteArray("not read");
-    // The hour of the save is no part of the design.
-    QByteArray kept;
-    for (const QByteArray& line : read.readAll().split('\n')) {
-        if (!line.contains("Time Saved:"))
-            kept += line + '\n';
-    }
-    return kept;
-}
-
 // The deck line the profile draws, point by point.
 std::vector<std::pair<double, double>> profileDeck(Kayak& kayak)
 {
@@ -142,7 +126,7 @@ TEST(DesignDoorOutOfMemory, EveryFailedAllocationOfAnEditLeavesTheDesignAsBefore
             keptDisplacement = fresh.CA->rDisplacement;
             keptProfileDeck = profileDeck(fresh);
             keptState = DesignState::of(*fresh.kayakCore);
-            keptBytes = savedBytes(fresh, file);
+            keptBytes = SavedDesignBytes::of(fresh, file);
         }
         Kayak kayak;
         DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
@@ -206,7 +190,7 @@ TEST(DesignDoorOutOfMemory, EveryFailedAllocationOfAnEditLeavesTheDesignAsBefore
                 EXPECT_EQ(bits(kayak.CA->rDisplacement), bits(keptDisplacement)) << where;
                 EXPECT_EQ(profileDeck(kayak), keptProfileDeck) << where << ": the profile shows another deck";
                 if (n % 7 == 0) {
-                    const QByteArray saved = savedBytes(kayak, file);
+                    const QByteArray saved = SavedDesignBytes::of(kayak, file);
                     EXPECT_EQ(saved, keptBytes) << where << ": saved other than without the failure";
                 }
                 DesignDoor::run(kayak, changeOf(kayak, edit.row, from));

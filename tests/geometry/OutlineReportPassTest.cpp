@@ -1,38 +1,11 @@
 #include "geometry/outline/OutlineReport.h"
 
 #include "core/DialogService.h"
+#include "support/NoMemoryForABox.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
-
-namespace {
-
-// A dialog service with no memory left for a box.
-class NoMemoryForABox final : public DialogService {
-public:
-    NoMemoryForABox()
-        : previous(DialogService::instance())
-    {
-        DialogService::install(this);
-    }
-    ~NoMemoryForABox() override { DialogService::install(&previous); }
-
-    void showMessage(const QString&, MessageKind) override
-    {
-        ++asked;
-        throw std::bad_alloc();
-    }
-    void runQuestion(Question) override {}
-    void beep() override {}
-
-    int asked = 0;
-
-private:
-    DialogService& previous;
-};
-
-}  // namespace
 
 // The pass tells what it kept as it ends; a box that cannot be made there
 // (no memory left for it) ends nothing but the box: nothing leaves the

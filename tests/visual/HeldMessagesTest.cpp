@@ -1,6 +1,7 @@
 #include "visual/HeldMessages.h"
 
 #include "core/FailureReporter.h"
+#include "support/NoMemoryForABox.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -29,34 +30,6 @@ TEST(HeldMessages, TellsEachHeldMessageOnceWithItsKindWhenTheDrawingEnds)
     EXPECT_EQ(dialogs.boxes, expected);
     EXPECT_EQ(dialogs.failures(), QStringList{QStringLiteral("Error: cnAxis@MouseDrag")});
 }
-
-namespace {
-
-// A dialog service with no memory left for a box.
-class NoMemoryForABox final : public DialogService {
-public:
-    NoMemoryForABox()
-        : previous(DialogService::instance())
-    {
-        DialogService::install(this);
-    }
-    ~NoMemoryForABox() override { DialogService::install(&previous); }
-
-    void showMessage(const QString&, MessageKind) override
-    {
-        ++asked;
-        throw std::bad_alloc();
-    }
-    void runQuestion(Question) override {}
-    void beep() override {}
-
-    int asked = 0;
-
-private:
-    DialogService& previous;
-};
-
-}  // namespace
 
 // A box that cannot be made as the drawing ends (no memory left for it)
 // ends nothing but the boxes: nothing leaves the holder's end, whether the

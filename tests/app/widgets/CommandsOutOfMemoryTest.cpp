@@ -17,6 +17,7 @@
 #include "controls/widgets/UpDownArrows.h"
 #include "core/OutOfMemory.h"
 #include "core/StationPool.h"
+#include "support/SavedDesignBytes.h"
 #include "support/ChildProcess.h"
 #include "support/FailingAllocations.h"
 #include "windows/widgets/winCrossX.h"
@@ -100,23 +101,6 @@ const Command commands[] = {
      [](QWidget* w) { click(static_cast<winStable*>(w)->pbDrawRange); }, false, true},
 };
 
-QByteArray savedBytes(Kayak& k, const QString& file)
-{
-    QFile::remove(file);
-    if (!k.kayakCore->saveCurrentKayakData(file))
-        return QByteArray("not saved");
-    QFile read(file);
-    if (!read.open(QIODevice::ReadOnly))
-        return QByteArray("not read");
-    // The hour of the save is no part of the design.
-    QByteArray kept;
-    for (const QByteArray& line : read.readAll().split('\n')) {
-        if (!line.contains("Time Saved:"))
-            kept += line + '\n';
-    }
-    return kept;
-}
-
 class CommandsOutOfMemory : public ::testing::Test, protected TutorShell {};
 
 }  // namespace
@@ -160,7 +144,7 @@ TEST_F(CommandsOutOfMemory, DISABLED_ACommandThatRunsOutOfMemoryKeepsNothingAndT
             if (!out.open(QIODevice::WriteOnly))
                 return 2;
             out.write(QByteArray::number(qlonglong(asked)) + '\x1f' + dialogs.messages.join(QChar(0x1e)).toUtf8()
-                      + '\x1f' + savedBytes(k, file));
+                      + '\x1f' + SavedDesignBytes::of(k, file));
             return 0;
         });
         ASSERT_EQ(unfailed, 0) << "the command without a failure";
@@ -198,7 +182,7 @@ TEST_F(CommandsOutOfMemory, DISABLED_ACommandThatRunsOutOfMemoryKeepsNothingAndT
                                  qPrintable(dialogs.messages.join(QStringLiteral(" | "))));
                 };
                 const bool asBefore = DesignRoundTrip::same(k.kayakCore->keepNow(), before);
-                const bool asKept = asBefore != command.keeps && savedBytes(k, file) == savedWithout;
+                const bool asKept = asBefore != command.keeps && SavedDesignBytes::of(k, file) == savedWithout;
                 if (asKept && dialogs.messages == toldWithout)
                     return int(AsWithout);
                 if (!asBefore) {
@@ -219,7 +203,7 @@ TEST_F(CommandsOutOfMemory, DISABLED_ACommandThatRunsOutOfMemoryKeepsNothingAndT
                     say("the next command told otherwise");
                     return int(NextOtherwise);
                 }
-                if (savedBytes(k, file) != savedWithout) {
+                if (SavedDesignBytes::of(k, file) != savedWithout) {
                     say("the next command saved otherwise");
                     return int(SavedOtherwise);
                 }
