@@ -1,5 +1,6 @@
 #include "core/Sing3Array.h"
 
+#include "core/CheckedFailure.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
@@ -282,8 +283,13 @@ void Sing3Array::dump(const Policy& failure, int lastRow, bool withMessage, cons
         layout.withMessage = withMessage;
         layout.note = heading;
         layout.messageTitles = captions;
-        if (RecordDump::write(layout, lastRow, [this](int r) { return rowCells(r); }) == RecordDump::Outcome::NoFolder)
+        if (RecordDump::write(layout, lastRow, [this](int r) { return rowCells(r); }) == RecordDump::Outcome::NoFolder) {
+            // Without the folder the limited dump fails like any other; the
+            // others only beep.
+            if (&failure == &diskAllDebugLimitedFailure)
+                throw CheckedFailure("no debug folder");
             DialogService::instance().beep();
+        }
     });
 }
 

@@ -219,4 +219,28 @@ TEST(OneIntFiveDou, KeysOrderSearchAndRemove)
     EXPECT_EQ(dialogs.messages, QStringList({"Exception:OneIntFiveDou:swap", "Exception: OneIntFiveDou@Get"}));
 }
 
+// Reversed, row r holds all six cells of the row that stood at u - r: every
+// cell of the table is its own, so a row left in place or a column left
+// behind shows.
+TEST(OneIntFiveDou, ReverseTurnsEveryRowWhole)
+{
+    ScriptedDialogService dialogs;
+    for (int rows = 1; rows <= 8; ++rows) {
+        SCOPED_TRACE(rows);
+        OneIntFiveDou a;
+        for (int r = 0; r < rows; ++r)
+            a.append(10 * r + 1, 10 * r + 2.5, 10 * r + 3.25, 10 * r + 4.125, 10 * r + 5.75, 10 * r + 6.5);
+        a.reverse();
+        ASSERT_EQ(a.uBound(), rows - 1);
+        for (int r = 0; r < rows; ++r) {
+            const int was = rows - 1 - r;
+            EXPECT_EQ(QList<double>({double(a.get1(r)), a.get2(r), a.get3(r), a.get4(r), a.get5(r), a.get6(r)}),
+                      QList<double>({10.0 * was + 1, 10.0 * was + 2.5, 10.0 * was + 3.25, 10.0 * was + 4.125,
+                                     10.0 * was + 5.75, 10.0 * was + 6.5}))
+                << "row " << r;
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,68 @@ TEST(SmoothHandles, TheWorkedChainsGetTheirHandles)
         }
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     }
+}
+
+// Chains drawn at random, some of them folding back on themselves: every
+// inner anchor's handles lie on one line through it, each as long as its
+// share of the chord to that neighbour, the left one behind the anchor and
+// the right one ahead of it; where the curve folds (its samples either side
+// of the anchor not in station order) the line stands vertical, the left
+// control below the anchor and the right one above, whichever way the curve
+// goes there.
+TEST(SmoothHandles, FoldedAndPlainHandlesOfSeededChains)
+{
+    constexpr double share = 1 / 3.3;
+    int folded = 0;
+    int plain = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        ScriptedDialogService dialogs;
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> advance(-400, 900);
+        std::uniform_int_distribution<int> rise(-500, 500);
+        const int n = 3 + int(seed % 5);
+        Int2Array anchors;
+        int x = 0;
+        int y = 300;
+        for (int i = 0; i < n; ++i) {
+            anchors.append(x, y);
+            x += advance(random);
+            y += rise(random);
+        }
+        Dou4Array controls;
+        controls.myRedim(n - 1);
+        controls.set(0, anchors.get1(0), anchors.get2(0), anchors.get1(0),
+                     anchors.get2(0) + (anchors.get2(1) - anchors.get2(0)) / 3.0);
+        controls.set(n - 1, anchors.get1(n - 1), anchors.get2(n - 1) + (anchors.get2(n - 2) - anchors.get2(n - 1)) / 3.0,
+                     anchors.get1(n - 1), anchors.get2(n - 1));
+        MathMethods::smoothInnerHandles(anchors, n, controls, share);
+        for (int i = 1; i <= n - 2; ++i) {
+            SCOPED_TRACE(i);
+            const double xc = anchors.get1(i), yc = anchors.get2(i);
+            const double lh = share * std::hypot(xc - anchors.get1(i - 1), yc - anchors.get2(i - 1));
+            const double rh = share * std::hypot(xc - anchors.get1(i + 1), yc - anchors.get2(i + 1));
+            const double lx = controls.get1(i), ly = controls.get2(i);
+            const double rx = controls.get3(i), ry = controls.get4(i);
+            EXPECT_NEAR(std::hypot(lx - xc, ly - yc), lh, 1e-6 * (1 + lh));
+            EXPECT_NEAR(std::hypot(rx - xc, ry - yc), rh, 1e-6 * (1 + rh));
+            if (lx == xc && rx == xc) {
+                ++folded;
+                EXPECT_EQ(ly, yc - lh);
+                EXPECT_EQ(ry, yc + rh);
+            } else {
+                ++plain;
+                EXPECT_LT(lx, xc);
+                EXPECT_GT(rx, xc);
+                // One line: the two handles' slopes agree.
+                EXPECT_NEAR((yc - ly) * (rx - xc), (ry - yc) * (xc - lx), 1e-6 * (1 + lh * rh));
+            }
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    }
+    // Both branches are reached by the chains above.
+    EXPECT_GT(folded, 0);
+    EXPECT_GT(plain, 0);
 }
 
 // A span of exactly 1e-10 is not below the least the reading takes: it is

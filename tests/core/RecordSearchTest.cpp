@@ -213,6 +213,10 @@ TEST(RecordDou2Array, SearchesUseTheirTolerances)
     EXPECT_EQ(line.hasThisValue_ar1(2.0000005), 1);
     EXPECT_EQ(line.hasThisValue_ar1(2.00001), -1);
     EXPECT_EQ(line.hasThisValue_ar1(1.9999995), 1);
+    // Between one millionth and one hundred-thousandth away: outside the
+    // search's tolerance, inside the removals' margin.
+    for (const double apart : {2.000002, 1.999998, 2.000009, 2.9999905})
+        EXPECT_EQ(line.hasThisValue_ar1(apart), -1) << apart;
 
     // Rows before k match within 0.000001, rows after it only exactly.
     const Dou2Array fives = dou2({{5, 0}, {2, 0}, {5.0000001, 0}, {5, 0}});
@@ -220,6 +224,7 @@ TEST(RecordDou2Array, SearchesUseTheirTolerances)
     EXPECT_EQ(fives.sameAsMe_ar1(0), 3);
     EXPECT_EQ(dou2({{5, 0}, {5.0000001, 0}}).sameAsMe_ar1(0), -1);
     EXPECT_EQ(dou2({{5, 0}, {5.0000001, 0}}).sameAsMe_ar1(1), 0);
+    EXPECT_EQ(dou2({{5, 0}, {5.000002, 0}}).sameAsMe_ar1(1), -1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     EXPECT_EQ(fives.sameAsMe_ar1(4), RecordFailure::failedIndex);

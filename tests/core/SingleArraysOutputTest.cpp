@@ -11,9 +11,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -93,6 +96,44 @@ TEST_F(SingleArrayDump, TwoSingleDumpWithoutItsFileSaysSo)
     EXPECT_NO_THROW(two.DiskAllDebug());
     EXPECT_EQ(dialogs.messages, QStringList{"Nil File:  tos"});
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+}
+
+// With a file where the debug folder belongs the three- and four-column
+// dumps sound the beep and write nothing; the limited dump does not look and
+// fails where it would write.
+TEST_F(SingleArrayDump, WithoutItsFolderADumpBeepsOrFails)
+{
+    const QString where = QDir::cleanPath(folder());
+    QDir(where).removeRecursively();
+    QFile blocker(where);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)) << where.toStdString();
+    blocker.close();
+    Sing3Array three(2);
+    three.set(2, 1.5f, 2.5f, 3.5f);
+    Sing4Array four(1);
+    four.set(1, 1.5f, 2.5f, 3.5f, 4);
+    const struct {
+        const char* name;
+        std::function<void()> dump;
+        int beeps;
+        QStringList messages;
+    } dumps[] = {
+        {"Sing3Array.diskAllDebug", [&] { three.diskAllDebug(); }, 1, {}},
+        {"Sing3Array.diskAllDebugMessage", [&] { three.diskAllDebugMessage("n", "a", "b", "c"); }, 1, {}},
+        {"Sing4Array.diskAllDebug", [&] { four.diskAllDebug(); }, 1, {}},
+        {"Sing4Array.diskAllDebugMessage", [&] { four.diskAllDebugMessage("n", "a", "b", "c", "d"); }, 1, {}},
+        {"Sing3Array.diskAllDebugLimited", [&] { three.diskAllDebugLimited(1); }, 0,
+         {"Exception: Sing3Array diskAllDebugLimited"}},
+    };
+    for (const auto& d : dumps) {
+        SCOPED_TRACE(d.name);
+        ScriptedDialogService dialogs;
+        EXPECT_NO_THROW(d.dump());
+        EXPECT_EQ(dialogs.beeps, d.beeps);
+        EXPECT_EQ(dialogs.messages, d.messages);
+        EXPECT_TRUE(QFileInfo(where).isFile());
+    }
+    QFile::remove(where);
 }
 
 TEST(SingleArrayDisplay, RowsReadInEachClassesMask)
