@@ -599,6 +599,32 @@ TEST_F(SlopeGraph, ALongerFallingDeckLineHasASlopeRange)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
+// Four straight segments of different slopes, thirty steps each: of the 124
+// entries four are never written (zeros) and the 98 per cent entry, index
+// 120, lies among the steepest segment's thirty, not among the gentler ones
+// the middle of the list holds. Falling, the zeros sort last and the range is
+// the steepest step's angle.
+TEST_F(SlopeGraph, TheRangeIsTheAngleNinetyEightPerCentUpTheSortedSteps)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> points;
+    } decks[] = {
+        {"rising", {{0, 0}, {1000, 50}, {2000, 200}, {3000, 500}, {4000, 1000}}},
+        {"falling", {{0, 1000}, {1000, 500}, {2000, 200}, {3000, 50}, {4000, 0}}},
+        {"steepest first", {{0, 0}, {1000, 500}, {2000, 650}, {3000, 700}, {4000, 750}}},
+    };
+    for (const auto& d : decks) {
+        SCOPED_TRACE(d.name);
+        dialogs.messages.clear();
+        straight(d.points);
+        sv().BezDrawCurve(canvas, graph);
+        EXPECT_NEAR(graph.yMax, std::atan(0.5), 1e-9);
+        EXPECT_NEAR(graph.yMin, -std::atan(0.5), 1e-9);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    }
+}
+
 TEST_F(SlopeGraph, ALevelDeckLineDrawsItsZeroLine)
 {
     straight({{0, 300}, {3000, 300}});

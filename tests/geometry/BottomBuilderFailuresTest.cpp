@@ -113,6 +113,13 @@ TEST_F(BottomBuilderRefusals, SlowBisectionsSayItOnceAndCarryOnWhereTheirShapeAl
          "Problem Bottom 3: type 4", 33},
         {"type 3, wide box", SectionTest::section(10, 32, 2, 2000), &XsecGroup::Bottom03SlideDiagonalLess,
          "Problem Bottom 3: type 3", 33},
+        // A wide, flat box whose bisection settles in its 20th step, the last
+        // it has: that too is told; one more square millimetre settles it in
+        // the 19th, untold.
+        {"type 3, wide flat box settling in the last step", SectionTest::section(3, 443, 2, 19),
+         &XsecGroup::Bottom03SlideDiagonalLess, "Problem Bottom 3: type 3", 33},
+        {"type 3, wide flat box settling a step before", SectionTest::section(3, 443, 2, 20),
+         &XsecGroup::Bottom03SlideDiagonalLess, {}, 33},
         {"type 9 on the keel side", square(140, 265, 20, 400000, 3, 105, -140), &XsecGroup::Bottom09SlideDiagonalMore,
          "Not converging properly Bottom9 TYPE 3  1", 22},
     };
@@ -122,7 +129,7 @@ TEST_F(BottomBuilderRefusals, SlowBisectionsSayItOnceAndCarryOnWhereTheirShapeAl
         place(c.section);
         EXPECT_TRUE((group().*c.builder)(1, canvas).has_value());
         EXPECT_EQ(canvas.D2A.uBound() + 1, c.rows);
-        EXPECT_EQ(dialogs.messages, QStringList{c.message});
+        EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 }
 

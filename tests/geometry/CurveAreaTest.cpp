@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,105 @@ TEST_F(CurveOfAreas, CentreOfBuoyancyAndHalfPrismatics)
     EXPECT_EQ(ca().iCenterBuoy, 2877);
     EXPECT_NEAR(ca().rBowPrismatic, 0.514, 0.0005);
     EXPECT_NEAR(ca().rSternPrismatic, 0.576, 0.0005);
+}
+
+namespace {
+
+// The two quarters of the curve of areas summed as the formulas have it, in
+// centimetres: 100 equal steps of the arc parameter a quarter, the station
+// from the cosine form and the area fraction from the sine form of each
+// quarter's shape factors, trapezoids between the samples.
+struct WorkedCurve {
+    double bowPrismatic, sternPrismatic, centre;
+};
+
+WorkedCurve workedCurve(int enter, int leave, int locMax, int B, int mB, int mS, int S)
+{
+    const auto cosForm = [](double t, int n) {
+        if (t > 1.570796326794897 - 0.00001 || n == 0)
+            return 0.0;
+        return std::pow(std::cos(t), 1.0 / (n / 100.0));
+    };
+    const auto sinForm = [](double t, int n) {
+        if (t > 1.5707963267948966 + 0.00001)
+            return 1.0;
+        if (t < 0.00001)
+            return 0.0;
+        return std::pow(std::sin(t), 100.0 / n);
+    };
+    const double m = std::lround(locMax * 0.1);
+    const double e = enter * 0.1;
+    const double v = leave * 0.1;
+    const double b = std::lround(m - e);
+    const double r = std::lround(v - m);
+    const double dt = 1.570796326794897 / 100;
+    double bow = 0, stern = 0, moment = 0;
+    double xPrev = e, fPrev = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const double x = e + b - b * cosForm(i * dt, mB);
+        const double f = sinForm(i * dt, B);
+        const double dA = (x - xPrev) * (f + fPrev) / 2;
+        bow += dA;
+        moment += (x + xPrev) / 2 * dA;
+        xPrev = x;
+        fPrev = f;
+    }
+    xPrev = m + r;
+    fPrev = 0;
+    for (int j = 1; j <= 100; ++j) {
+        const double x = m + r * cosForm(j * dt, mS);
+        const double f = sinForm(j * dt, S);
+        const double dA = (xPrev - x) * (f + fPrev) / 2;
+        stern += dA;
+        moment += (x + xPrev) / 2 * dA;
+        xPrev = x;
+        fPrev = f;
+    }
+    return {bow / (m - e), stern / (v - m), 10 * moment / (bow + stern)};
+}
+
+}  // namespace
+
+// Stations off the whole centimetre and shape factors other than the
+// tutor's, each held against the sums worked from the formulas; with all
+// four factors 100 both quarters are quarter ellipses, whose fullness is
+// pi / 4.
+TEST_F(CurveOfAreas, HalfPrismaticsAndCentreAgainstTheWorkedSums)
+{
+    const struct {
+        const char* name;
+        int enter, leave, locMax;
+        int B, mB, mS, S;  // 0: the tutor's
+        double fullness;   // of both quarters, when known apart (else 0)
+    } curves[] = {
+        {"the tutor's", 200, 4950, 3200, 0, 0, 0, 0, 0},
+        {"Leave off the centimetre", 200, 4953, 3200, 0, 0, 0, 0, 0},
+        {"both ends off the centimetre", 207, 4964, 3200, 0, 0, 0, 0, 0},
+        {"quarter ellipses", 200, 4950, 3200, 100, 100, 100, 100, std::numbers::pi / 4},
+        {"fuller stern, sharper bow", 120, 5031, 2500, 80, 150, 60, 120, 0},
+    };
+    for (const auto& c : curves) {
+        SCOPED_TRACE(c.name);
+        store(2, c.enter);
+        store(3, c.leave);
+        store(4, c.locMax);
+        if (c.B != 0) {
+            store(6, c.B);
+            store(7, c.mB);
+            store(8, c.mS);
+            store(9, c.S);
+        }
+        const WorkedCurve worked = workedCurve(c.enter, c.leave, c.locMax, stored(6), stored(7), stored(8), stored(9));
+        ca().CalcDispPrisCOB();
+        EXPECT_NEAR(ca().rBowPrismatic, worked.bowPrismatic, 1e-9);
+        EXPECT_NEAR(ca().rSternPrismatic, worked.sternPrismatic, 1e-9);
+        EXPECT_NEAR(ca().iCenterBuoy, worked.centre, 0.5);
+        if (c.fullness != 0) {
+            EXPECT_NEAR(ca().rBowPrismatic, c.fullness, 1e-4);
+            EXPECT_NEAR(ca().rSternPrismatic, c.fullness, 1e-4);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
 TEST_F(CurveOfAreas, ACurveThatEnclosesNothingDividesByNothing)

@@ -42,6 +42,9 @@ TEST_F(SponsonSide, TangentFactorFollowsTheSeamProportion)
         {150, 290, 0.26071753, 1e-8},  // the worked section
         {58, 290, 0.2, 0},             // ratio exactly 0.1
         {20, 290, 0.2, 0},
+        {64, 290, 0.20026939, 1e-8},   // ratio 0.110: the ramp's foot
+        {87, 290, 0.20626802, 1e-8},   // ratio 0.15
+        {116, 290, 0.22475778, 1e-8},  // ratio 0.2
         {261, 290, 0.45, 1e-15},       // ratio 0.45: the middle of the ramp
         {500, 290, 0.7, 0},            // past 0.8: the hollow side's factor
         {250, 200, 0.62677670, 1e-8},
