@@ -56,6 +56,35 @@ TEST(PlaneColour, GreysRainbowAndGradient)
     EXPECT_NEAR(h, 0.0, 0.004);
 }
 
+// The gradient's hue goes the shorter way round the circle and is brought
+// back into 0 to 1 when it passes either end; saturation and value go
+// straight. Hues and fractions chosen so that the long way, or a hue left
+// past an end, gives another colour.
+TEST(PlaneColour, GradientHuesTakeTheShortArcAndWrap)
+{
+    const struct {
+        double startHue, stopHue, t, hue;
+    } cases[] = {
+        {0.1, 0.7, 0.5, 0.9},     // 0.6 apart: back through red
+        {0.7, 0.1, 0.5, 0.9},     // the other way round
+        {0.2, 0.75, 0.5, 0.975},  // 0.55 apart
+        {0.9, 0.2, 0.5, 0.05},    // passing 1
+        {0.8, 0.25, 0.25, 0.9125},
+        {0.1, 0.8, 0.5, 0.95},    // passing 0
+        {0.3, 0.6, 0.5, 0.45},    // the short way is the direct one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.startHue << " to " << c.stopHue << " at " << c.t);
+        const QColor start = QColor::fromHsvF(float(c.startHue), 1.0f, 1.0f);
+        const QColor stop = QColor::fromHsvF(float(c.stopHue), 0.5f, 0.6f);
+        float h = 0, sat = 0, val = 0;
+        PlaneColour::CalcGradientColor(c.t, start, stop).getHsvF(&h, &sat, &val);
+        EXPECT_NEAR(h, c.hue, 0.004);
+        EXPECT_NEAR(sat, 1 - c.t * 0.5, 0.006);
+        EXPECT_NEAR(val, 1 - c.t * 0.4, 0.006);
+    }
+}
+
 TEST(PlaneColour, FractionsClampAndAnEmptyRangeGivesZero)
 {
     EXPECT_EQ(PlaneColour::fraction(580, 0, 290), 1.0);

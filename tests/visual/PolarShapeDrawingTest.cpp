@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 // A wet station: keel (row 0), waterline (row 1), seam (row 2), deck top
@@ -91,6 +94,33 @@ TEST(PolarShapeDrawing, PolygonsCloseThroughTheMidWaterAndMidSeamPoints)
                              midSeamY}));
     // Deck left: vertices 2, 3 and the mid-seam point.
     EXPECT_EQ(canvas.strokes[5].points.size(), 6);
+}
+
+// Heeled 20 degrees, the side and deck fills of both halves close on the
+// middle of the heeled seam: the seam points (100, 60) and (-100, 60) turned
+// about the centre, whose middle is (0, 60) turned, 60 from the centre and
+// off the upright centreline.
+TEST(PolarShapeDrawing, HeeledFillsCloseOnTheHeeledMidSeam)
+{
+    PolarShape s = colouredStation();
+    s.rawXY_to_rawTiltXY(20);
+    s.rawTiltXY_to_SphereXY(0, 0);
+    const int n = s.rawXY.numElement();
+    const double midX = (s.projected().get1(2) + s.projected().get1(n + 2)) / 2;
+    const double midY = (s.projected().get2(2) + s.projected().get2(n + 2)) / 2;
+    EXPECT_NEAR(std::hypot(midX, midY), 60.0, 0.01);
+    EXPECT_NEAR(std::abs(midX), 60 * std::sin(20 * std::numbers::pi / 180), 0.01);
+    PolarRecordingCanvas canvas;
+    DrawWhat w;
+    w.SideFill = w.DeckFill = true;
+    s.Draw_ppXY(canvas, w, 0);
+    ASSERT_EQ(canvas.strokes.size(), 4);
+    for (const auto& stroke : canvas.strokes) {
+        SCOPED_TRACE(stroke.colour.name().toStdString());
+        ASSERT_GE(stroke.points.size(), 2);
+        EXPECT_NEAR(stroke.points[stroke.points.size() - 2], midX, 1e-3);
+        EXPECT_NEAR(stroke.points.last(), midY, 1e-3);
+    }
 }
 
 TEST(PolarShapeDrawing, DryStationDrawsNoHullAndItsSideStartsAtTheKeel)

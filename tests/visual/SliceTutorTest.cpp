@@ -9,6 +9,8 @@
 #include "visual/SlicePlanePainter.h"
 #include "visual/SliceStack.h"
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -76,6 +78,50 @@ TEST_F(SliceTutor, SideStackDrawsBothTraces)
     GreyPlanes grey;
     stack.DrawSagittalSlabs(canvas, grey, 20, true, QColor(200, 220, 255));
     EXPECT_FALSE(canvas.lines.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+// Over the side stack's planes the profile is drawn again, last: the rocker
+// and the deck in black and the side seam in grey, so no plane hides it.
+TEST_F(SliceTutor, TheSideStacksProfileLiesOverItsPlanes)
+{
+    canvas.xMin = -10;
+    canvas.xMax = stored(WriteReadCore::iLength) + 10;
+    canvas.yMin = -150;
+    canvas.yMax = kayak.SV->iHighestDeck + 10;
+    canvas.InitialDimension();
+    SliceRecordingCanvas profile;
+    profile.setImageSize(canvas.image().size());
+    profile.xMin = canvas.xMin;
+    profile.xMax = canvas.xMax;
+    profile.yMin = canvas.yMin;
+    profile.yMax = canvas.yMax;
+    profile.InitialDimension();
+    kayak.SV->drawRockerIso(profile, QColor(0, 0, 0));
+    kayak.SV->DrawSideSeamIso(profile, QColor(200, 200, 200));
+    kayak.SV->BezDrawDeckIso(profile, QColor(0, 0, 0));
+    ASSERT_FALSE(profile.lines.isEmpty());
+
+    DesignSliceSections sections(kayak);
+    SliceStack stack(kayak, sections);
+    GreyPlanes grey;
+    for (const bool water : {false, true}) {
+        SCOPED_TRACE(water ? "with the water" : "without the water");
+        canvas.lines.clear();
+        stack.DrawSagittalSlabs(canvas, grey, 20, water, QColor(200, 220, 255));
+        ASSERT_GT(canvas.lines.size(), 2 * profile.lines.size());
+        const auto key = [](const SliceRecordingCanvas::Line& l) {
+            return std::make_tuple(l.x1, l.y1, l.x2, l.y2, l.mirrored, l.colour.rgb());
+        };
+        std::vector<decltype(key(profile.lines.first()))> last, expected;
+        for (qsizetype k = canvas.lines.size() - profile.lines.size(); k < canvas.lines.size(); ++k)
+            last.push_back(key(canvas.lines[k]));
+        for (const auto& l : profile.lines)
+            expected.push_back(key(l));
+        std::sort(last.begin(), last.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_TRUE(last == expected);
+    }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
