@@ -122,6 +122,60 @@ TEST_F(Graph, DotBoxStartsOneRowLower)
     EXPECT_EQ(g.foreColor(), black);
 }
 
+// The dot is the surface's oval in the box from (c - r, r - r + 1), 2r by 2r:
+// pixel for pixel, at each radius, and nowhere else.
+TEST_F(Graph, TheDotFillsTheOvalOfItsBox)
+{
+    g.setImageSize(QSize(101, 101));
+    g.InitialDimension(0, 100, 0, 100);  // (50, 40) maps to pixel (50, 60)
+    for (const int radius : {1, 3, 6}) {
+        SCOPED_TRACE(radius);
+        g.WhiteBackground();
+        g.DrawColorDot(50, 40, radius, red);
+        CanvasSurface expected;
+        expected.setImageSize(QSize(101, 101));
+        expected.setForeColor(white);
+        expected.pixFillRect(0, 0, 101, 101);
+        expected.setForeColor(red);
+        expected.pixFillOval(50 - radius, 60 - radius + 1, 2 * radius, 2 * radius);
+        EXPECT_TRUE(g.image() == expected.image());
+    }
+}
+
+// Each corner text stands at its margin: the upper one's first baseline
+// T + 5 below the top at column 5, the lower one's T + 12 above the bottom at
+// column 12, T the height of a line; the same pixels as the surface's text
+// at those places, on canvases of two sizes.
+TEST_F(Graph, CornerTextsStandAtTheirMargins)
+{
+    for (const QSize size : {QSize(401, 301), QSize(220, 130)}) {
+        for (const bool lower : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << (lower ? " lower" : " upper"));
+            g.setImageSize(size);
+            g.WhiteBackground();
+            if (lower)
+                g.DrawTextLeftLowerCorner("System", 13, red, "Angle: 35 GZ: 12.34");
+            else
+                g.DrawTextLeftUpperCorner("System", 13, red, "Angle: 35 GZ: 12.34");
+            CanvasSurface expected;
+            expected.setImageSize(size);
+            expected.setForeColor(white);
+            expected.pixFillRect(0, 0, size.width(), size.height());
+            expected.setTextFont("System");
+            expected.setTextSize(13);
+            const int t = expected.textHeight();
+            expected.setForeColor(red);
+            if (lower)
+                expected.pixText("Angle: 35 GZ: 12.34", 12, size.height() - t - 12, size.width() - 20);
+            else
+                expected.pixText("Angle: 35 GZ: 12.34", 5, t + 5, size.width() - 20);
+            EXPECT_GT(countTextIn(red), 0);
+            EXPECT_TRUE(g.image() == expected.image());
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(Graph, CurvesFromValueArrays)
 {
     g.setImageSize(QSize(101, 101));
