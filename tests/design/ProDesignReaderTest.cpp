@@ -129,6 +129,46 @@ TEST_F(ProDesignRead, NumbersAndRounding)
     }
 }
 
+// Every number line holds a value no other line holds, and each lands in
+// the store row the older layout gives it: a line read into another's row,
+// or two rows traded, shows. The two angles are radians times 57.29577951,
+// rounded (1.2 rad is 68.75 degrees, 0.9 rad 51.57); the two pairs are
+// averaged and rounded.
+TEST_F(ProDesignRead, EveryLineFillsItsOwnRow)
+{
+    const struct {
+        int line;
+        const char* text;
+        int row;
+        int expected;
+    } rows[] = {
+        {3, "203", 2, 203},       {4, "4957", 3, 4957},     {5, "5011", 1, 5011},     {6, "3190", 4, 3190},
+        {7, "51007", 5, 51007},   {8, "27", 6, 27},         {9, "92", 7, 92},         {10, "87", 8, 87},
+        {11, "39", 9, 39},        {16, "582", 11, 582},     {17, "3210", 10, 3210},   {18, "51", 12, 51},
+        {19, "171", 13, 171},     {20, "93", 14, 93},       {21, "56", 15, 56},       {22, "544", 17, 544},
+        {23, "3010", 16, 3010},   {24, "36", 18, 36},       {25, "146", 19, 146},     {26, "84", 20, 84},
+        {27, "49", 21, 49},       {32, "331", 22, 331},     {33, "151", 24, 151},     {34, "181", 25, 181},
+        {35, "2990", 23, 2990},   {36, "61", 26, 61},       {37, "81", 27, 81},       {38, "221", 28, 221},
+        {39, "53", 29, 53},       {40, "2710", 30, 2710},   {41, "141", 31, 141},     {42, "54", 32, 54},
+        {43, "142", 33, 142},     {44, "143", 34, 143},     {45, "131", 35, 131},     {50, "1", 36, 1},
+        {51, "2", 40, 2},         {52, "23", 41, 23},       {53, "14", 45, 14},       {54, "18", 38, 18},
+        {55, "66", 42, 66},       {56, "44", 37, 44},       {68, "63", 48, 63},       {69, "5", 49, 5},
+    };
+    ProFile file;
+    for (const auto& r : rows)
+        file.set(r.line, r.text);
+    file.set(57, "6").set(58, "10").set(59, "2").set(60, "4").set(66, "1.2").set(67, "0.9");
+    ASSERT_TRUE(open(file)) << dialogs.messages.join('|').toStdString();
+    for (const auto& r : rows)
+        EXPECT_EQ(value(r.row), r.expected) << "line " << r.line << ", row " << r.row;
+    EXPECT_EQ(value(WriteReadCore::iSideCP), 8);
+    EXPECT_EQ(value(WriteReadCore::iDeckCP), 3);
+    EXPECT_EQ(value(46), 69);
+    EXPECT_EQ(value(47), 52);
+    EXPECT_EQ(value(WriteReadCore::iFileVersion), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
 // Older files hold no group separators, and were written with a point or a
 // comma as the decimal separator: both read as one in every locale. Angles:
 // radians times 57.29577951, rounded (0.7854 rad is 45.0 degrees, 1.5708 rad
