@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
+#include <algorithm>
+
 namespace {
 
 // A 91-degree result whose righting arm is `mm` at every degree.
@@ -94,6 +98,58 @@ TEST_F(PriorStabilityTest, DeletingTheEighthClearsItsColumn)
     EXPECT_EQ(prior.numPrior, 7);
     EXPECT_DOUBLE_EQ(prior.GZ.get8(30), 0.0);
     EXPECT_DOUBLE_EQ(prior.GZ.get7(30), 7.0);
+}
+
+// After any run of archivings and a deletion every entry keeps its own
+// curve, name, height, weight and time together: each result archived holds
+// values no other holds, and the archive is read against the list of the
+// results that should stand, oldest first (the ninth archived drops the
+// oldest, a deletion closes the gap).
+TEST_F(PriorStabilityTest, EveryEntryKeepsAllItsRowsTogether)
+{
+    const auto column = [](const EightDoubleArray& gz, int c, int i) {
+        switch (c) {
+        case 1: return gz.get1(i);
+        case 2: return gz.get2(i);
+        case 3: return gz.get3(i);
+        case 4: return gz.get4(i);
+        case 5: return gz.get5(i);
+        case 6: return gz.get6(i);
+        case 7: return gz.get7(i);
+        default: return gz.get8(i);
+        }
+    };
+    for (int archived = 1; archived <= 11; ++archived) {
+        for (int deleted = -1; deleted < std::min(archived, 8); ++deleted) {
+            SCOPED_TRACE(testing::Message() << archived << " archived, entry " << deleted << " deleted");
+            PriorStability p;
+            QList<int> standing;
+            for (int v = 1; v <= archived; ++v) {
+                archive(p, {v});
+                standing.append(v);
+                if (standing.size() > 8)
+                    standing.removeFirst();
+            }
+            if (deleted >= 0) {
+                p.DeleteSinglePrior(deleted);
+                standing.removeAt(deleted);
+            }
+            ASSERT_EQ(p.numPrior, standing.size());
+            for (int k = 0; k < 8; ++k) {
+                SCOPED_TRACE(k);
+                const int v = k < standing.size() ? standing[k] : 0;
+                EXPECT_EQ(p.GetNm(k), v ? QStringLiteral("boat%1").arg(v) : QString());
+                EXPECT_EQ(p.GetHt(k), v * 100);
+                EXPECT_EQ(p.GetWt(k), v);
+                EXPECT_EQ(p.GetTm(k), v ? QStringLiteral("t%1").arg(v) : QString());
+                if (k < standing.size()) {
+                    for (const int degree : {0, 45, 90})
+                        EXPECT_DOUBLE_EQ(column(p.GZ, k + 1, degree), double(v)) << degree;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(PriorStabilityTest, SlotsBeyondEightAreIgnoredAndNegativeOnesReported)
