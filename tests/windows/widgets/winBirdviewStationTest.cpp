@@ -169,6 +169,40 @@ TEST_F(BirdviewWindow, CentresShowWholeCentimetres)
     EXPECT_EQ(w->stCB_->text(), QStringLiteral("kept"));
 }
 
+// Each centre's imperial twin is its own centre's millimetres in the unit
+// the preference asks for: feet and inches (inches alone under 1500 mm, the
+// feet alone when the inches round to none or to twelve) or decimal feet.
+// The two centres stand apart, so a twin showing the other centre shows.
+TEST_F(BirdviewWindow, EachCentreHasItsOwnImperialTwin)
+{
+    const struct {
+        int mode;
+        int cb, cf;
+        const char* cbText;
+        const char* cfText;
+    } cases[] = {
+        {1, 2710, 2346, "8' 11\"", "7' 8\""}, {2, 2710, 2346, "8.9'", "7.7'"},
+        {1, 1200, 900, "47.2\"", "35.4\""},   {2, 1200, 900, "3.9'", "2.95'"},
+        {1, 2740, 3050, "9' ", "10' "},        {2, 2740, 3050, "9.0'", "10.0'"},
+        {0, 2710, 2346, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.cb << " and " << c.cf);
+        app.Prefer->Imperial = c.mode;
+        open();
+        tracker->keepGivenResults = true;
+        k.CA->iCenterBuoy = c.cb;
+        k.BV->iLongCenterFloat = c.cf;
+        k.UM->CB_Up2D = false;
+        k.UM->CF_Up2D = false;
+        w->RefreshAfterChange();
+        EXPECT_EQ(w->stCB_Imp->text(), QString::fromUtf8(c.cbText));
+        EXPECT_EQ(w->stCF_Imp->text(), QString::fromUtf8(c.cfText));
+        closeWindow();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
 TEST_F(BirdviewWindow, StationTwinsFollowTheImperialPreference)
 {
     open();
