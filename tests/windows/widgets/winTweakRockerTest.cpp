@@ -239,6 +239,62 @@ TEST_F(TweakRockerWindow, TheStripPicksTheFreePointNearestInStation)
     EXPECT_TRUE(w->pbDeletePoint->isHidden());
 }
 
+// On the main canvas a click takes the free point nearest in station only
+// when it lies less than 150 mm from the point in station and in height; a
+// click farther above or below it beeps and chooses nothing.
+TEST_F(TweakRockerWindow, TheCanvasPicksAPointOnlyWithin150MillimetresOfIt)
+{
+    open();
+    // A free point with no other point within 400 mm along the hull.
+    int point = -1;
+    for (int i = 1; i + 1 < twk().rockPointCount() && point == -1; ++i) {
+        if (!twk().isIndexFixed(i) && twk().getRockX(i) - twk().getRockX(i - 1) > 400 &&
+            twk().getRockX(i + 1) - twk().getRockX(i) > 400)
+            point = i;
+    }
+    ASSERT_NE(point, -1);
+    const int x = twk().getRockX(point);
+    const int y = twk().getRockY(point);
+    cnIsotropic& canvas = *w->cnMainTweakRockerIso;
+    // The pixel whose world point, as a click reads it, lies nearest the one
+    // asked for.
+    const auto pixelAt = [&](double wx, double wy) {
+        QPoint best;
+        double bestDistance = 1e300;
+        const QPoint guess(canvas.xPixelFromX(int(wx)), canvas.yPixelFromY(int(wy)));
+        for (int c = guess.x() - 40; c <= guess.x() + 40; ++c)
+            for (int r = guess.y() - 40; r <= guess.y() + 40; ++r) {
+                canvas.PixelToXY(c, r);
+                const double d = std::hypot(canvas.PixelToX - wx, canvas.PixelToY - wy);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = QPoint(c, r);
+                }
+            }
+        return best;
+    };
+    const struct {
+        int across, up;
+        bool picks;
+    } clicks[] = {
+        {0, 0, true},    {0, 120, true},    {0, -120, true},  {100, 100, true},
+        {0, 200, false}, {0, -200, false},  {0, 400, false},  {40, 180, false}, {200, 0, false},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(testing::Message() << c.across << " along, " << c.up << " up");
+        twk().setChosenRockIndex(-1);
+        const QPoint pixel = pixelAt(x + c.across, y + c.up);
+        ASSERT_TRUE(QRect(QPoint(0, 0), w->cnMainTweakRockerIsoHost->size()).contains(pixel));
+        canvas.PixelToXY(pixel.x(), pixel.y());
+        ASSERT_NEAR(canvas.PixelToY, y + c.up, 10);
+        dialogs.beeps = 0;
+        QTest::mouseClick(w->cnMainTweakRockerIsoHost, Qt::LeftButton, Qt::NoModifier, pixel);
+        EXPECT_EQ(twk().getChosenRockIndex(), c.picks ? point : -1);
+        EXPECT_EQ(dialogs.beeps, c.picks ? 0 : 1);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 TEST_F(TweakRockerWindow, TheStationControlsKeepTheStationInsideTheHull)
 {
     k.iLocation = 2715;
