@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Counts the colour's pixels in the plan canvas's column of a station.
@@ -167,6 +170,88 @@ TEST_F(BirdviewWindow, CentresShowWholeCentimetres)
     w->RefreshAfterChange();
     EXPECT_TRUE(tracker->updates.isEmpty());
     EXPECT_EQ(w->stCB_->text(), QStringLiteral("kept"));
+}
+
+namespace {
+
+// Millimetres in feet and inches as the twins write them: inches with two
+// decimals under 30 mm, with one under 1500 mm, then whole feet and the
+// inches left rounded, the feet alone when those round to none or to twelve.
+QString feetAndInches(double mm)
+{
+    if (mm == 0)
+        return {};
+    const double inches = mm / 25.4;
+    if (mm < 30)
+        return QString::number(inches, 'f', 2) + QLatin1Char('"');
+    if (mm < 1500)
+        return QString::number(inches, 'f', 1) + QLatin1Char('"');
+    const int feet = int(inches) / 12;
+    const double rest = inches - 12 * feet;
+    if (rest < 0.5)
+        return QStringLiteral("%1' ").arg(feet);
+    if (rest < 11.5)
+        return QStringLiteral("%1' %2\"").arg(feet).arg(QString::number(rest, 'f', 0));
+    return QStringLiteral("%1' ").arg(feet + 1);
+}
+
+// Millimetres in decimal feet: three decimals under 10 mm, two under a metre,
+// one from there.
+QString decimalFeet(int mm)
+{
+    if (mm == 0)
+        return {};
+    const double feet = mm / 304.8;
+    return QString::number(feet, 'f', mm < 10 ? 3 : mm < 1000 ? 2 : 1) + QLatin1Char('\'');
+}
+
+}  // namespace
+
+// The twins of the plan view's fields, in both imperial forms, for the tutor
+// and for a hull whose stations and widths lie off the centimetre: each twin
+// is its own field's design value converted here, so a twin showing another
+// field's value, or a unit converted the wrong way, shows.
+TEST_F(BirdviewWindow, EveryFieldTwinConvertsItsOwnValue)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> rows;  // design store row, value
+    } designs[] = {
+        {"the tutor", {}},
+        {"off the centimetre", {{WriteReadCore::iEnter, 203}, {WriteReadCore::iLeave, 4957},
+                                {WriteReadCore::iSeamLocMaxWth, 3213}, {WriteReadCore::iSeamMaxWth, 586},
+                                {WriteReadCore::iWtrLnLocMaxWth, 2996}, {WriteReadCore::iWtrLnMaxWth, 538}}},
+    };
+    for (const auto& design : designs) {
+        SCOPED_TRACE(design.name);
+        for (const auto& [row, value] : design.rows)
+            store.set2(row, value);
+        k.UM->UpdateEverything();
+        for (const int mode : {1, 2}) {
+            SCOPED_TRACE(mode);
+            app.Prefer->Imperial = mode;
+            open();
+            const struct {
+                QLabel* twin;
+                int row;
+            } twins[] = {
+                {w->lzLengthImp, WriteReadCore::iLength},
+                {w->stEnterImp, WriteReadCore::iEnter},
+                {w->stLeaveImp, WriteReadCore::iLeave},
+                {w->stMaxSeamWthImp, WriteReadCore::iSeamMaxWth},
+                {w->lzLocMaxSeamWthImp, WriteReadCore::iSeamLocMaxWth},
+                {w->lzMaxWL_WthImp, WriteReadCore::iWtrLnMaxWth},
+                {w->lzLocMaxWL_WthImp, WriteReadCore::iWtrLnLocMaxWth},
+            };
+            for (const auto& t : twins) {
+                const int mm = k.kayakCore->coreNow_Int.get2(t.row);
+                EXPECT_EQ(t.twin->text(), mode == 1 ? feetAndInches(mm) : decimalFeet(mm))
+                    << "row " << t.row << ", " << mm << " mm";
+            }
+            closeWindow();
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
 // Each centre's imperial twin is its own centre's millimetres in the unit
