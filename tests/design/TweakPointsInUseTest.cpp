@@ -2,11 +2,12 @@
 // after the entry: a rocker tweak in use meets the profile's rules wherever
 // its points come into use (the switch, a command, the window leaving, the
 // entry), told in one box and never kept untold; a tweak window opened after
-// an entry finds nothing the entry did not decide; a short file's points of
-// a tweak switched off are told, never dropped in silence, and a switch
-// reading 2 is not told as switched off by the raise; a refused command puts
-// back whose points they are with the points. Each design kept is what its
-// save opens as.
+// an entry finds nothing the entry did not decide, and a tweak the entry
+// kept as it came is judged after every edit as its save would be as it
+// opens; a short file's points of a tweak switched off are told, never
+// dropped in silence, and a switch reading 2 is not told as switched off by
+// the raise; a refused command puts back whose points they are with the
+// points. Each design kept is what its save opens as.
 
 #include "GeneratedDesignFiles.h"
 #include "ReadDesignCheck.h"
