@@ -5,7 +5,8 @@
 // the menus, is the one the menus act for, as on its first showing, and no
 // window shown names the design dropped -- also when the entry leaves that
 // window open behind the profile. And "Don't Save" tells nothing by any
-// route that drops the design. The windows are the ones the Design, Tool
+// route that drops the design, while Cancel by any route changes nothing.
+// The windows are the ones the Design, Tool
 // and Tweak menus open, as the program lists them; menus are opened by a
 // click on their title and closed by Escape.
 
