@@ -357,6 +357,17 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
     DesignEditJudge::judgeEntry(design, write, &again);
 }
 
+// Whether a tweak in use has fixed points off the places the design's lines
+// give them.
+bool holdsTweakInUseUnfit(Kayak& design)
+{
+    for (const TweakRules* tweak : TweakRules::all()) {
+        if (tweak->inUse(design) && !tweak->misfit(design).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 // A command the door cannot judge whole, set off where it can be judged
 // neither with the running command nor as a command of its own: on another
 // design than the running one's, whose half-made change it would meet, or
@@ -661,6 +672,15 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);
         if (outcome.refusal.isEmpty())
             outcome.refusal = settleTweaksInUse(design, command.before, write, &outcome.notice);
+        // A tweak in use whose fixed points no longer fit (kept as the design
+        // came) is judged by the fit its save meets as it opens: started
+        // over, told, where the hull without it is taken, and kept as it came
+        // where not, so the design held is the one its save opens as.
+        if (outcome.refusal.isEmpty() && holdsTweakInUseUnfit(design)) {
+            QStringList told{outcome.notice};
+            startOverTweaksInUseThatNoLongerFit(design, write, design.storedNow(WriteReadCore::iWtrLnMaxWth), told);
+            outcome.notice = oneBox(told);
+        }
     } else if (entry) {
         // A design entering as the one it replaces was (the same file read
         // again) is not judged again, and tells its stations' move all the

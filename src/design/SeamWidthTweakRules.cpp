@@ -121,11 +121,6 @@ QString SeamWidthTweakRules::noProposalText(const QString& why)
         .arg(why);
 }
 
-QString SeamWidthTweakRules::noProposalWords(const QString& why) const
-{
-    return noProposalText(why);
-}
-
 int SeamWidthTweakRules::ruleBroken(Kayak& design, const DesignWrite& write, double& station) const
 {
     TwkSmWthBez* seamWidth = seamWidthOf(design);

@@ -71,7 +71,6 @@ public:
     QString gateCause(Kayak& design) const override;
     void takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const override;
     void settleFollowedPoints(Kayak& design) const override;
-    QString noProposalWords(const QString& why) const override;
 
 private:
     SeamWidthTweakRules() = default;

@@ -24,11 +24,6 @@ const TweakRules* TweakRules::ofWindow(int windowCode)
     return nullptr;
 }
 
-QString TweakRules::noProposalWords(const QString&) const
-{
-    return QString();
-}
-
 bool TweakRules::inUse(const Kayak& design) const
 {
     return design.storedNow(switchRow()) == 1;
@@ -125,12 +120,11 @@ void TweakRules::windowOpens(Kayak& design, const DesignWrite& write) const
     keepNearPointsInBoxes(design);
     WriteReadCore* core = design.kayakCore.get();
     if (pointCount(design) < 1) {
-        // A proposal the rules refuse leaves the window empty: it says why
-        // as it opens, in the words its Start Over uses.
-        if (const QString why = propose(design, write); !why.isEmpty()) {
-            DialogService::instance().showMessage(noProposalWords(why));
+        // A proposal the rules refuse leaves the window empty, and a window
+        // only looked at tells nothing: its Start Over and its switch say
+        // why no point can be proposed.
+        if (!propose(design, write).isEmpty())
             return;
-        }
         // A window only looked at leaves nothing to save or ask about.
         const WriteReadCore::TweakCurve which = curveKind();
         DesignDoor::afterKept([core, which] { core->keepProposedPointsAsLoaded(which); });

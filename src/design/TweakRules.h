@@ -115,9 +115,6 @@ public:
     // and the arrows' boxes made anew.
     virtual void takeFollowedPoints(Kayak& design, const DesignWrite& write, const Int2Array& points) const = 0;
     virtual void settleFollowedPoints(Kayak& design) const = 0;
-    // Told where the window opens over a curve for which no point can be
-    // proposed; empty when every proposal is taken.
-    virtual QString noProposalWords(const QString& why) const;
 
     // ---- Shared by every tweak.
 
@@ -156,8 +153,8 @@ public:
     QString ruleRefusalOfEdit(Kayak& design, const WriteReadCore::CopyParts& before,
                               const DesignWrite& write) const;
     // The window opening: a curve without points gets the proposal (as
-    // loaded: no change of the designer's), or is told why none can be
-    // proposed; a tweak in use that no longer fits starts over, told in the
+    // loaded: no change of the designer's), or stays empty, telling nothing
+    // (Start Over and the switch say why); a tweak in use that no longer fits starts over, told in the
     // entry's words, unless the entry kept it as it came: a window only
     // looked at finds nothing the entry did not decide.
     void windowOpens(Kayak& design, const DesignWrite& write) const;

@@ -2,11 +2,12 @@
 // after the entry: a rocker tweak in use meets the profile's rules wherever
 // its points come into use (the switch, a command, the window leaving, the
 // entry), told in one box and never kept untold; a tweak window opened after
-// an entry finds nothing the entry did not decide; a short file's points of
-// a tweak switched off are told, never dropped in silence, and a switch
-// reading 2 is not told as switched off by the raise; a refused command puts
-// back whose points they are with the points. Each design kept is what its
-// save opens as.
+// an entry finds nothing the entry did not decide, and a tweak the entry
+// kept as it came is judged after every edit as its save would be as it
+// opens; a short file's points of a tweak switched off are told, never
+// dropped in silence, and a switch reading 2 is not told as switched off by
+// the raise; a refused command puts back whose points they are with the
+// points. Each design kept is what its save opens as.
 
 #include "GeneratedDesignFiles.h"
 #include "ReadDesignCheck.h"
@@ -17,6 +18,7 @@
 #include "design/SeamWidthTweakRules.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
+#include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 
 #include <QDir>
@@ -25,6 +27,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -497,6 +500,73 @@ TEST_F(TweakPointsInUse, ATweakWindowOnlyLookedAtAfterTheEntryFindsNothingTheEnt
             EXPECT_EQ(DesignState::of(core()).seamWidth, entered.seamWidth);
             ReadCheck::expectSameValues(DesignState::of(core()), entered);
             expectHeldAsSaved(what);
+        }
+    }
+}
+
+// The file whose seam-width tweak in use misfits its 5 mm least seam (its
+// bow end point at 0 mm) and whose hull without that tweak is refused, so
+// the entry keeps it as it came. Edits that touch nothing its fit reads,
+// one after another, each held as its save opens: the rocker tweak switched
+// off (its points, which no longer fit either, proposed anew) still leaves
+// the hull without the seam-width tweak refused, so that tweak stays as it
+// came; the entry then moved to 200 cm makes that hull one the design
+// takes, so the command starts the tweak over, told once with the edit, as
+// the save's opening would; a note typed judges nothing anew.
+TEST_F(TweakPointsInUse, ATweakKeptAsItCameIsJudgedAfterEveryEditAsItsSaveOpens)
+{
+    const QString startedOver = QStringLiteral(
+        "The seam-width tweak's points no longer fit the design's seam: its bow end point is 0 cm wide on each side, "
+        "where the design's seam is 0.5 cm wide on each side. The tweak is switched off, and its points are proposed "
+        "anew.");
+    const auto rockerOff = [this](const DesignWrite& w) { app.Vorn->SV->setTweakActive(w, false); };
+    const auto enterAt200cm = [this](const DesignWrite& w) { core().nowInts(w).set2(W::iEnter, 2000); };
+    const auto noteTyped = [this](const DesignWrite& w) { core().nowTexts(w).set2(1, QStringLiteral("A note")); };
+    struct Step {
+        const char* what;
+        std::function<void(const DesignWrite&)> change;
+        // The seam-width switch after it.
+        int seamWidthInUse;
+        bool toldStartedOver;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } sequences[] = {
+        {"the rocker switched off, then the entry at 200 cm",
+         {{"the rocker off", rockerOff, 1, false}, {"the entry at 200 cm", enterAt200cm, 0, true}}},
+        {"a note typed, the rocker switched off, a note typed again, the entry at 200 cm",
+         {{"a note typed", noteTyped, 1, false},
+          {"the rocker off", rockerOff, 1, false},
+          {"a note typed again", noteTyped, 1, false},
+          {"the entry at 200 cm", enterAt200cm, 0, true}}},
+    };
+    for (const auto& sequence : sequences) {
+        SCOPED_TRACE(sequence.what);
+        ASSERT_TRUE(open(caseFile("looked-at-rocker-window-switches-off-tweak-the-entry-kept.xml"),
+                         ReadCheck::Reader::DesignFile));
+        ASSERT_EQ(rockerSwitch(), 1);
+        ASSERT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 1);
+        const QList<QPoint> seamWidthRead = DesignState::of(core()).seamWidth;
+        for (const Step& step : sequence.steps) {
+            SCOPED_TRACE(step.what);
+            const qsizetype from = dialogs.boxes.size();
+            const DesignDoor::Outcome edited = command(step.change);
+            ASSERT_FALSE(edited.refused()) << edited.refusal.toStdString();
+            // Without windows the door shows what its steps told itself.
+            QStringList told = toldSince(from);
+            if (const QString box = edited.boxWith(edited.notice);
+                !edited.reportAloneWith(edited.notice) && !told.contains(box))
+                told << box;
+            EXPECT_EQ(static_cast<int>(told.join('|').count(startedOver)), step.toldStartedOver ? 1 : 0)
+                << told.join('|').toStdString();
+            EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), step.seamWidthInUse);
+            if (step.seamWidthInUse == 1) {
+                EXPECT_EQ(DesignState::of(core()).seamWidth, seamWidthRead) << "the designer's points moved";
+            } else {
+                EXPECT_EQ(seamWidth().fixedPointsMisfit(), QString());
+            }
+            expectHeldAsSaved(step.what);
         }
     }
 }

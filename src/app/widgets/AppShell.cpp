@@ -656,7 +656,8 @@ bool AppShell::_FileSaveAs_Action()
 // Open, new and quit.
 
 AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window, const QString& tail,
-                                                  const std::function<void()>& kept)
+                                                  const std::function<void()>& kept,
+                                                  const std::function<void()>& beforeTheSave)
 {
     WriteReadCore& core = *app.Vorn->kayakCore;
     const QString name = app.designName();
@@ -678,6 +679,8 @@ AppShell::Answer AppShell::askAboutUnsavedChanges(DialogService::Question window
     switch (channel.iGlobalInteger) {
     case 1: {
         keeps();
+        if (beforeTheSave)
+            beforeTheSave();
         core.saveSnapshot(snapshotSaved);
         bool saved = false;
         DesignCommand::run([&](const DesignWrite& write) { saved = core.saveDesign(write); });
@@ -708,19 +711,26 @@ void AppShell::handTypedOver(const DesignWrite& write)
 bool AppShell::commitFrontWindowEdits()
 {
     // The front window's closing rules, as a command of their own, with
-    // what any window holds typed. A tweak window hands its points over as
-    // its leaving does, and stays open on them should the design stay.
+    // what any window holds typed. A tweak window's points are handed over
+    // only for a save (handOverFrontTweakWindow): a question answered Cancel
+    // leaves them the window's.
     const int current = app.WM->getCurrentWindow();
-    TweakWindow* tweak = currentTweakWindow(current);
     bool handedOver = true;
     DesignCommand::run([&](const DesignWrite& write) {
         handTypedOver(write);
         if (current == WindowManager::Sideview)
             handedOver = winSideview::instance()->deckProfileTransferToNowCoreDeck(write);
-        else if (tweak)
-            tweak->handOver(write);
     });
     return handedOver;
+}
+
+void AppShell::handOverFrontTweakWindow()
+{
+    // The file holds what the tweak window in front shows: its points are
+    // handed over as its leaving hands them over, and it stays open on them
+    // should the design stay.
+    if (TweakWindow* tweak = currentTweakWindow(app.WM->getCurrentWindow()))
+        DesignCommand::run([tweak](const DesignWrite& write) { tweak->handOver(write); });
 }
 
 void AppShell::openKayakDesign()
@@ -748,7 +758,7 @@ void AppShell::openKayakDesign()
     const Answer answer = askAboutUnsavedChanges(
         DialogService::Question::ConfirmOpen,
         QStringLiteral(" - which will be lost if you open a new kayak before saving the current one."),
-        tellHandedOver);
+        tellHandedOver, [this] { handOverFrontTweakWindow(); });
     if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
         return;
     // The changes are dropped only by reading the other design: a cancelled
@@ -790,7 +800,7 @@ void AppShell::newKayakDesign()
         const Answer answer = askAboutUnsavedChanges(
             DialogService::Question::ConfirmOpen,
             QStringLiteral(" - which will be lost if you start a new kayak before saving the current one."),
-            tellHandedOver);
+            tellHandedOver, [this] { handOverFrontTweakWindow(); });
         if (answer == Answer::Cancelled || answer == Answer::SaveFailed)
             return;
         // The design is dropped or kept as it was told: the rules of the
@@ -857,15 +867,22 @@ bool AppShell::QuitRequestedByUser()
         FieldCommit::commitTyped();
         // Its own closing work commits what the front window holds; what it
         // tells is told once the design is known to stay, before a save.
-        const QList<DialogService::Message> closingTold = heldWhile([this] {
-            closeFrontWindow();
+        // A tweak window stays open until the answer: a save takes its points
+        // as its leaving would, Cancel leaves them the window's.
+        const bool tweakInFront = currentTweakWindow(app.WM->getCurrentWindow()) != nullptr;
+        const QList<DialogService::Message> closingTold = heldWhile([this, tweakInFront] {
+            if (!tweakInFront)
+                closeFrontWindow();
             // A window left open behind the front one hands its typed text
             // over as the front one did as it closed.
             DesignCommand::run([](const DesignWrite& write) { handTypedOver(write); });
         });
         const Answer answer = askAboutUnsavedChanges(
             DialogService::Question::ConfirmQuit, QStringLiteral(" - which will be lost if you quit without saving."),
-            [&closingTold] { tellHeld(closingTold); });
+            [&closingTold] { tellHeld(closingTold); }, [this] { handOverFrontTweakWindow(); });
+        // Refused, the design and the tweak window in front stay as they were.
+        if (answer == Answer::Cancelled && tweakInFront)
+            return true;
         if (answer == Answer::Cancelled || answer == Answer::SaveFailed) {
             showCurveAreaInstead();
             return true;

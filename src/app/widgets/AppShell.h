@@ -112,15 +112,20 @@ private:
     // Hands over what every open window holds typed until it closes (the
     // particulars note), with the write of the command that runs it.
     static void handTypedOver(const DesignWrite& write);
-    // Commits what the design or tweak window in front holds uncommitted,
-    // and what any window holds typed; false when the profile's deck could
-    // not be handed over (reported).
+    // Commits what the profile in front holds uncommitted, and what any
+    // window holds typed; false when the profile's deck could not be handed
+    // over (reported).
     bool commitFrontWindowEdits();
+    // The tweak window in front hands its points over for a save.
+    void handOverFrontTweakWindow();
     // Asks whether to save the changes, when there are any. `kept` runs as
     // soon as the design is known to stay (Save before the save, Cancel); not
     // for Don't Save, nor when nothing was asked: the design may still go.
+    // `beforeTheSave` runs after it for Save alone, before the file is
+    // written.
     Answer askAboutUnsavedChanges(DialogService::Question window, const QString& tail,
-                                  const std::function<void()>& kept = {});
+                                  const std::function<void()>& kept = {},
+                                  const std::function<void()>& beforeTheSave = {});
     // After a failure on the way out: the quit goes on only when nothing
     // would be lost.
     bool refuseQuitAfterFailure();

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +117,13 @@ protected:
     int saves = 0;
 };
 
+// Seeds whose files once met a fault as windows were only looked at: a
+// seam-width tweak the entry kept as it came started over as its window
+// opened, the start-over refused (17170006, 17170190, 17170192,
+// 17170223), and a seam-width window over a seam that takes no proposal
+// told why as it opened (17170144, 17170235, 17170255).
+constexpr unsigned seedsThatOnceFailed[] = {17170006, 17170190, 17170192, 17170223, 17170144, 17170235, 17170255};
+
 TEST_P(GeneratedFilesThroughWindows, EachFileOpensAsItsSaveAndNoWindowLookedAtChangesIt)
 {
     const From& from = GetParam();
@@ -123,7 +131,11 @@ TEST_P(GeneratedFilesThroughWindows, EachFileOpensAsItsSaveAndNoWindowLookedAtCh
     const unsigned first = GeneratedDesignFiles::firstSeed();
     const unsigned files = GeneratedDesignFiles::count(24);
     int opened = 0;
-    for (unsigned seed = first; seed < first + files; ++seed) {
+    std::vector<unsigned> seeds;
+    for (unsigned seed = first; seed < first + files; ++seed)
+        seeds.push_back(seed);
+    seeds.insert(seeds.end(), std::begin(seedsThatOnceFailed), std::end(seedsThatOnceFailed));
+    for (const unsigned seed : seeds) {
         const GeneratedDesignFiles::Generated g = generator.make(seed);
         const std::string what = "seed " + std::to_string(seed) + ": " + g.madeOf;
         if (const char* fault = GeneratedDesignFiles::knownFault(seed, "windows")) {
@@ -206,7 +218,7 @@ TEST_P(GeneratedFilesThroughWindows, EachFileOpensAsItsSaveAndNoWindowLookedAtCh
         }
         closeEveryWindow();
     }
-    std::cout << files << " files, " << opened << " opened\n";
+    std::cout << seeds.size() << " files, " << opened << " opened\n";
     EXPECT_GT(opened, 0);
 }
 

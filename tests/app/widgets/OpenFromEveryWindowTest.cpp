@@ -5,7 +5,8 @@
 // the menus, is the one the menus act for, as on its first showing, and no
 // window shown names the design dropped -- also when the entry leaves that
 // window open behind the profile. And "Don't Save" tells nothing by any
-// route that drops the design. The windows are the ones the Design, Tool
+// route that drops the design, while Cancel by any route changes nothing.
+// The windows are the ones the Design, Tool
 // and Tweak menus open, as the program lists them; menus are opened by a
 // click on their title and closed by Escape.
 
@@ -215,6 +216,62 @@ TEST_P(DontSaveByEveryRoute, TellsNothingOfTheDesignDropped)
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignWindows, DontSaveByEveryRoute, ::testing::ValuesIn(dropCases()), dropCaseName);
+
+// The same routes answered Cancel, from every window in front: nothing
+// changes. The design keeps its values, its tweak points and its count as
+// changed, nothing is told, no open dialog comes, and the window in front
+// stays; a refused quit shows the curve of areas in place of a window
+// that holds no edits of its own, as quitting closes that window first.
+class CancelByEveryRoute : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(CancelByEveryRoute, LeavesEverythingAsTheMenuFoundIt)
+{
+    const DropCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(changedDesignIn(*c.from));
+    QWidget* front = WindowList::front();
+    const Held changed = Held::of(*app.Vorn->kayakCore);
+    ASSERT_FALSE(changed.unchanged);
+    const qsizetype before = dialogs.boxes.size();
+    const qsizetype asked = dialogs.questions.size();
+    dialogs.answerNextConfirmation(0);
+    bool curveAreaInstead = false;
+    switch (c.route) {
+    case Route::Open:
+        whenTheDialogWaits(QString());
+        choose(QStringLiteral("FileOpen"));
+        EXPECT_TRUE(poll && poll->isActive()) << "the open dialog came after Cancel";
+        if (poll)
+            delete poll.data();
+        break;
+    case Route::New:
+        choose(QStringLiteral("FileNew"));
+        break;
+    case Route::Recent:
+        choose(QStringLiteral("FileRecent"));
+        break;
+    case Route::Quit:
+        EXPECT_FALSE(quitByMouse()) << "the quit went on";
+        curveAreaInstead = c.from->code != WindowManager::TweakRocker && c.from->code != WindowManager::TweakSmWth;
+        break;
+    }
+    EXPECT_EQ(dialogs.questions.size(), asked + 1) << "the change was not asked about";
+    EXPECT_EQ(dialogs.texts(before), QStringList()) << dialogs.texts(before).join('|').toStdString();
+    EXPECT_EQ(app.designName(), QStringLiteral("Gannet"));
+    const Held after = Held::of(*app.Vorn->kayakCore);
+    EXPECT_EQ(after.values, changed.values);
+    EXPECT_EQ(after.rocker, changed.rocker);
+    EXPECT_EQ(after.seamWidth, changed.seamWidth);
+    EXPECT_EQ(after.unchanged, changed.unchanged);
+    if (curveAreaInstead) {
+        EXPECT_EQ(app.WM->getCurrentWindow(), WindowManager::CurveArea);
+    } else {
+        EXPECT_EQ(WindowList::front(), front) << "Cancel left the window";
+        EXPECT_EQ(app.WM->getCurrentWindow(), c.from->code);
+    }
+    EXPECT_EQ(dialogs.failures(before), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignWindows, CancelByEveryRoute, ::testing::ValuesIn(dropCases()), dropCaseName);
 
 // The rocker window's hand-over keeps the points of a tweak switched off as
 // the entry keeps them, loop and all: when the question is answered Cancel,

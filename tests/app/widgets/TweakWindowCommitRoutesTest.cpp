@@ -397,6 +397,104 @@ TEST_F(TweakWindowSaveRoutes, PointsPushedAfterASaveAreSettledAsTheWindowIsLeft)
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
+// The question File > Open, File > New, File > Recent and quitting ask over
+// points pushed in a tweak window, answered Cancel: nothing changes. The
+// design holds the points as pushed, its switch and whether it counts as
+// changed as before the menu was chosen, nothing is told, the window stays
+// in front showing them, and leaving it then settles them as a first
+// leaving does, told once.
+enum class CancelledRoute { Open, New, Recent, Quit };
+
+struct CancelRow {
+    const char* name;
+    CancelledRoute route;
+};
+
+const CancelRow cancelledRoutes[] = {
+    {"FileOpen", CancelledRoute::Open},
+    {"FileNew", CancelledRoute::New},
+    {"FileRecent", CancelledRoute::Recent},
+    {"Quit", CancelledRoute::Quit},
+};
+
+void PrintTo(const CancelRow& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+class TweakWindowCancelledRoute : public TweakWindowSaveRoutes,
+                                  public ::testing::WithParamInterface<std::tuple<Push, CancelRow>> {};
+
+TEST_P(TweakWindowCancelledRoute, CancelLeavesEverythingAsTheMenuFoundIt)
+{
+    const Push& p = std::get<0>(GetParam());
+    const CancelRow& r = std::get<1>(GetParam());
+    // What the window's leaving makes of the points pushed.
+    TweakWindow* window = openAndPush(p, QStringLiteral("Petrel"));
+    ASSERT_NE(window, nullptr);
+    qsizetype from = dialogs.boxes.size();
+    ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+    const QStringList leavingTold = dialogs.texts(from);
+    const Held left = Held::of(core());
+
+    window = openAndPush(p, QStringLiteral("Skua"));
+    ASSERT_NE(window, nullptr);
+    const Held pushed = Held::of(core());
+    ASSERT_FALSE(pushed.unchanged) << "the push counts as no change: nothing would be asked";
+    from = dialogs.boxes.size();
+    const qsizetype asked = dialogs.questions.size();
+    dialogs.answerNextConfirmation(0);
+    switch (r.route) {
+    case CancelledRoute::Open:
+        choose(QStringLiteral("FileOpen"));
+        break;
+    case CancelledRoute::New:
+        choose(QStringLiteral("FileNew"));
+        break;
+    case CancelledRoute::Recent:
+        choose(QStringLiteral("FileRecent"));
+        break;
+    case CancelledRoute::Quit:
+        EXPECT_FALSE(quitByMouse()) << "the quit went on";
+        break;
+    }
+    EXPECT_EQ(dialogs.questions.size(), asked + 1) << "no question was asked";
+    EXPECT_EQ(dialogs.texts(from), QStringList()) << dialogs.texts(from).join('|').toStdString();
+    EXPECT_EQ(app.designName(), QStringLiteral("Skua"));
+    const Held cancelled = Held::of(core());
+    EXPECT_EQ(cancelled.values, pushed.values);
+    EXPECT_EQ(cancelled.rocker, pushed.rocker);
+    EXPECT_EQ(cancelled.seamWidth, pushed.seamWidth);
+    EXPECT_EQ(cancelled.unchanged, pushed.unchanged);
+    ASSERT_EQ(WindowList::front(), window) << "Cancel left the window";
+    EXPECT_EQ(switchOf(window, p.code)->isChecked(), pushed.values.value(switchRow(p.code)) == 1);
+
+    // The points are still the window's to hand over as it is left.
+    from = dialogs.boxes.size();
+    ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+    const QStringList told = dialogs.texts(from);
+    if (p.told) {
+        EXPECT_EQ(count(told, QLatin1String(p.told)), 1) << told.join('|').toStdString();
+    } else {
+        EXPECT_EQ(count(told, QStringLiteral("tweak")), 0) << told.join('|').toStdString();
+    }
+    EXPECT_EQ(count(told, QStringLiteral("tweak")), count(leavingTold, QStringLiteral("tweak")));
+    const Held after = Held::of(core());
+    EXPECT_EQ(after.values.value(switchRow(p.code)), left.values.value(switchRow(p.code)));
+    EXPECT_EQ(after.rocker, left.rocker);
+    EXPECT_EQ(after.seamWidth, left.seamWidth);
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+std::string cancelRowName(const ::testing::TestParamInfo<std::tuple<Push, CancelRow>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, TweakWindowCancelledRoute,
+                         ::testing::Combine(::testing::ValuesIn(pushes), ::testing::ValuesIn(cancelledRoutes)),
+                         cancelRowName);
+
 // The rocker window's Test Code button over points pushed, after Curve
 // Analysis drew the comb: after its two circles' read-outs, the profile's repairs are those every other route
 // makes, so the points, the switch and the words are what the window's

@@ -318,11 +318,10 @@ TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesIsToldWhyAtStartOver)
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
-// The same hull: the window opening tells once, in the words Start Over
-// uses, why no point can be proposed and what change lets points be; a
-// Shift-click there, with no curve to place a point on, beeps and shows no
-// failure box.
-TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesIsToldWhyAsTheWindowOpens)
+// The same hull: the window opening, only looked at, tells nothing and
+// stays empty; Start Over then says once why no point can be proposed and
+// what change lets points be.
+TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesOpensEmptyTellingNothing)
 {
     store.set2(WriteReadCore::iSeamWth_B, 19);
     k.redundantUpdate();
@@ -331,19 +330,19 @@ TEST_F(TweakSmWthWindow, AHullWhoseProposalTheSeamRefusesIsToldWhyAsTheWindowOpe
     showSeam();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(seam().seamWidthPointCount(), 0) << "the seam's rules take the proposal on this hull";
-    const QStringList opening = dialogs.texts(from);
-    ASSERT_EQ(opening.size(), 1) << opening.join('|').toStdString();
-    EXPECT_TRUE(opening.first().startsWith(QStringLiteral("No seam-width tweak points can be proposed for this design: ")))
-        << opening.first().toStdString();
-    EXPECT_TRUE(opening.first().contains(QStringLiteral("(Design > Birdview)")));
+    EXPECT_EQ(dialogs.texts(from), QStringList()) << dialogs.texts(from).join('|').toStdString();
 
-    // Looked at further, the window tells nothing more.
+    // Looked at further, the window tells nothing either.
     QTest::mouseClick(static_cast<QWidget*>(s->stLeft), Qt::LeftButton);
-    EXPECT_EQ(dialogs.texts(from), opening);
+    EXPECT_EQ(dialogs.texts(from), QStringList());
 
     dialogs.messages.clear();
     QTest::mouseClick(s->pbStartOver, Qt::LeftButton);
-    EXPECT_EQ(dialogs.messages, opening) << "Start Over tells the same sentence";
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages.first().startsWith(
+        QStringLiteral("No seam-width tweak points can be proposed for this design: ")))
+        << dialogs.messages.first().toStdString();
+    EXPECT_EQ(seam().seamWidthPointCount(), 0);
     EXPECT_EQ(dialogs.failures(from), QStringList());
 }
 
