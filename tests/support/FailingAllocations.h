@@ -14,6 +14,8 @@ public:
     // realloc are counted too, among them those of Qt's containers and
     // texts, and a failing one gives no memory (a null pointer), as the
     // system's does.
+    // (Not in a ThreadSanitizer build, whose runtime owns the C library's
+    // allocations: there only operator new's are counted.)
     // With `inARow` above 1, that many fail from the nth on (every one after
     // it for LONG_MAX), as a machine whose memory stays used up fails them.
     static void count(long failing = 0, bool withC = false, long inARow = 1);
