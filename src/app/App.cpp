@@ -4,8 +4,10 @@
 #include "core/CheckedFailure.h"
 #include "core/DesignStoreIndex.h"
 #include "core/FailureReporter.h"
+#include "core/OutOfMemory.h"
 #include "core/TutorName.h"
 #include "design/DesignDoor.h"
+#include "design/Snapshots.h"
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/OpenDesign.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -35,12 +38,29 @@ QAction::MenuRole roleOf(MenuTable::Kind kind)
     }
 }
 
+// The design open as the program closes for want of memory, changed since it
+// was opened or saved: its "now" copy written as a snapshot of changes not
+// saved, which replaces no file, and the user told where it went.
+void saveDesignAside()
+{
+    if (!current || !current->Vorn || !current->Vorn->kayakCore)
+        return;
+    WriteReadCore& core = *current->Vorn->kayakCore;
+    if (core.rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")))
+        return;
+    if (core.saveSnapshot(Snapshots::NotSaved))
+        std::fputs("The design's changes since it was last saved are kept as a snapshot of changes not saved "
+                   "(its name ends in \"_X\").\n",
+                   stderr);
+}
+
 }  // namespace
 
 App::App()
 {
     App* previous = current;
     current = this;
+    OutOfMemory::saveAsideWith(&saveDesignAside);
     ModalDialogChannel::open();
     try {
         Event_Open();

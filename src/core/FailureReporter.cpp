@@ -1,6 +1,7 @@
 #include "core/FailureReporter.h"
 
 #include "core/DialogService.h"
+#include "core/MemoryReserve.h"
 #include "core/OutOfMemory.h"
 #include "core/StationPool.h"
 
@@ -35,6 +36,8 @@ void FailureReporter::show(const QString& text)
     // class's or control's: every handler that tells the failure it caught
     // tells it in the machine's words.
     const bool machines = !OutOfMemory::isTold(text) && OutOfMemory::handlingOne();
+    if (machines || OutOfMemory::isTold(text))
+        MemoryReserve::noteTold();
     DialogService::instance().showMessage(machines ? OutOfMemory::commandTold() : text,
                                           DialogService::MessageKind::Failure);
 }

@@ -1,5 +1,9 @@
 #include "core/OutOfMemory.h"
 
+#include "core/DialogService.h"
+#include "core/MemoryReserve.h"
+
+#include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -9,6 +13,8 @@
 namespace {
 
 thread_local bool handled = false;
+std::atomic<void (*)()> savingAside{nullptr};
+std::atomic<bool> ending{false};
 
 const QString tail = QStringLiteral(": the computer has no memory left for it. Close other programs and try again.");
 
@@ -32,6 +38,16 @@ QString OutOfMemory::commandTold()
 QString OutOfMemory::windowTold()
 {
     return told(QStringLiteral("The window cannot be opened"));
+}
+
+QString OutOfMemory::reserveTold()
+{
+    return told(QStringLiteral("This was done with the memory the program keeps in reserve"));
+}
+
+void OutOfMemory::saveAsideWith(void (*save)())
+{
+    savingAside.store(save);
 }
 
 bool OutOfMemory::handlingOne() noexcept
@@ -71,7 +87,7 @@ void OutOfMemory::passOn()
 
 void OutOfMemory::endProgram() noexcept
 {
-    // A plain write: a stream or a box would allocate.
+    // The words first, a plain write: a stream or a box would allocate.
     const char* left = closing;
     std::size_t size = sizeof(closing) - 1;
     while (size > 0) {
@@ -80,6 +96,17 @@ void OutOfMemory::endProgram() noexcept
             break;
         left += written;
         size -= static_cast<std::size_t>(written);
+    }
+    // Then the design, with the reserve's room to write it; the toolkit's
+    // windows, perhaps half made, are asked to show nothing.
+    MemoryReserve::giveBackForClosing();
+    if (void (*save)() = savingAside.load(); save && !ending.exchange(true)) {
+        DialogService::installForThisThread(nullptr);
+        DialogService::install(nullptr);
+        try {
+            save();
+        } catch (...) {
+        }
     }
     std::_Exit(EXIT_FAILURE);
 }

@@ -16,6 +16,9 @@ public:
     // be made ("The window cannot be opened: ...").
     static QString commandTold();
     static QString windowTold();
+    // What the program tells when the work under way found no memory and
+    // was done with the memory it keeps in reserve (MemoryReserve).
+    static QString reserveTold();
 
     // Whether the failure being handled (inside a catch) is the machine's
     // want of memory.
@@ -50,7 +53,12 @@ public:
         "HalvorenLT ran out of memory and has to close. Close other programs and start it again.\n";
     // A failure out of Qt's own code (the toolkit runs on where it failed, its
     // state half made) leaves the program nothing it can safely go on with:
-    // this says so on the error output, allocating nothing, and ends the
+    // this says so on the error output, allocating nothing, then gives the
+    // memory reserve back and keeps the design aside (the function given to
+    // saveAsideWith, its failures swallowed, no box shown), and ends the
     // process.
     [[noreturn]] static void endProgram() noexcept;
+    // What endProgram runs to keep the open design before the program ends;
+    // none by default.
+    static void saveAsideWith(void (*save)());
 };

@@ -78,7 +78,9 @@ std::optional<QString> CurveAreaReadout::imperialLength(int mode, double mm)
     case 1:
         return GeneralMethods::sFeetInch(mm);
     case 2:
-        return GeneralMethods::sDecimalFeet(whole(mm, "length for decimal feet"));
+        // A figure past the integer range (the girth of a section solved
+        // with no depth for its area) is written as feet and inches writes it.
+        return GeneralMethods::sDecimalFeet(RealToInt::truncateWide(mm, QStringLiteral("length for decimal feet")));
     default:
         return std::nullopt;
     }

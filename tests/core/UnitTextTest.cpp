@@ -82,6 +82,26 @@ TEST(UnitText, FeetAndInchesOfLengthsBeyondAnyHull)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// The same girths in decimal feet, directly and by the preference:
+// 399,607,819,246 mm = 15,732,591,812.34 in = 1,311,049,317.70 ft; 1e12 mm =
+// 3,280,840,000 ft; -3e9 mm = -9,842,520 ft (three decimals, as every
+// negative length).
+TEST(UnitText, DecimalFeetOfLengthsBeyondAnyHull)
+{
+    App app;
+    ScriptedDialogService dialogs;
+    const struct {
+        double mm;
+        const char* expected;
+    } cases[] = {{399607819246.04578, "1,311,049,317.7'"}, {1e12, "3,280,840,000.0'"}, {-3e9, "-9,842,520.000'"}};
+    app.Prefer->Imperial = 2;
+    for (const auto& c : cases) {
+        EXPECT_EQ(GeneralMethods::sDecimalFeet(static_cast<qint64>(c.mm)).toStdString(), c.expected) << c.mm;
+        EXPECT_EQ(GeneralMethods::imperialTextFromMM(c.mm).toStdString(), c.expected) << c.mm;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
 // Past the widest whole number (1e21 mm is about 3.9e19 in) there are no
 // whole inches to write.
 TEST(UnitText, FeetAndInchesRefusesLengthsWithNoWholeInches)

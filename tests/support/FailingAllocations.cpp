@@ -1,5 +1,6 @@
 #include "support/FailingAllocations.h"
 
+#include "core/MemoryReserve.h"
 #include "core/StationPool.h"
 
 #include <atomic>
@@ -9,11 +10,13 @@
 #include <cstdlib>
 #include <new>
 
+#if HALVOREN_C_ALLOCATIONS_STAND_IN
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
 }
+#endif
 
 namespace {
 
@@ -24,12 +27,15 @@ std::atomic<long> failingAt{0};
 std::atomic<long> failingRun{1};
 constinit thread_local bool countingThread = false;
 
-// Whether this allocation, one that is counted, is the one that fails.
+// Whether this allocation, one that is counted, is the one that fails. As
+// in the program, an allocation that finds no memory first gives back the
+// memory reserve, where a test keeps one, and then finds the memory.
 bool failsNow()
 {
     const long n = asked.fetch_add(1, std::memory_order_relaxed) + 1;
     const long first = failingAt.load(std::memory_order_relaxed);
-    return first > 0 && n >= first && n - first < failingRun.load(std::memory_order_relaxed);
+    return first > 0 && n >= first && n - first < failingRun.load(std::memory_order_relaxed)
+           && !MemoryReserve::giveBack();
 }
 
 bool counted()
@@ -37,10 +43,12 @@ bool counted()
     return counting.load(std::memory_order_relaxed) && (countingThread || StationPool::inStation());
 }
 
+#if HALVOREN_C_ALLOCATIONS_STAND_IN
 bool countedC()
 {
     return countingC.load(std::memory_order_relaxed) && counted();
 }
+#endif
 
 std::atomic<bool> ownOnly{false};
 
@@ -61,13 +69,20 @@ void* allocate(std::size_t size, std::size_t alignment, const void* caller)
         throw std::bad_alloc();
     if (size == 0)
         size = 1;
-    void* made = nullptr;
-    if (alignment <= alignof(std::max_align_t)) {
-        made = __libc_malloc(size);
-    } else {
+    if (alignment > alignof(std::max_align_t))
         size = (size + alignment - 1) / alignment * alignment;
-        made = std::aligned_alloc(alignment, size);
-    }
+    const auto system = [&]() -> void* {
+        if (alignment > alignof(std::max_align_t))
+            return std::aligned_alloc(alignment, size);
+#if HALVOREN_C_ALLOCATIONS_STAND_IN
+        return __libc_malloc(size);
+#else
+        return std::malloc(size);
+#endif
+    };
+    void* made = system();
+    if (!made && MemoryReserve::giveBack())
+        made = system();
     if (!made)
         throw std::bad_alloc();
     return made;
@@ -99,6 +114,7 @@ long FailingAllocations::stop()
     return asked.load();
 }
 
+#if HALVOREN_C_ALLOCATIONS_STAND_IN
 // The C library's allocations stand in for the system's: glibc hands its
 // own to a program that defines them, and keeps them under these names.
 extern "C" void* malloc(std::size_t size) noexcept
@@ -107,7 +123,10 @@ extern "C" void* malloc(std::size_t size) noexcept
         errno = ENOMEM;
         return nullptr;
     }
-    return __libc_malloc(size);
+    void* made = __libc_malloc(size);
+    if (!made && MemoryReserve::giveBack())
+        made = __libc_malloc(size);
+    return made;
 }
 
 extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
@@ -116,7 +135,10 @@ extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
         errno = ENOMEM;
         return nullptr;
     }
-    return __libc_calloc(count, size);
+    void* made = __libc_calloc(count, size);
+    if (!made && MemoryReserve::giveBack())
+        made = __libc_calloc(count, size);
+    return made;
 }
 
 extern "C" void* realloc(void* p, std::size_t size) noexcept
@@ -125,8 +147,12 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept
         errno = ENOMEM;
         return nullptr;
     }
-    return __libc_realloc(p, size);
+    void* made = __libc_realloc(p, size);
+    if (!made && size != 0 && MemoryReserve::giveBack())
+        made = __libc_realloc(p, size);
+    return made;
 }
+#endif
 
 // The replaceable forms the others (arrays, nothrow) fall back on, and the
 // deletes that go with them.

@@ -14,6 +14,11 @@ public:
     // realloc are counted too, among them those of Qt's containers and
     // texts, and a failing one gives no memory (a null pointer), as the
     // system's does.
+    // (Not in a sanitizer's build, whose runtime owns the C library's
+    // allocations: there only operator new's are counted.)
+    // While a memory reserve is kept (MemoryReserve), the allocation that
+    // would fail, as one the system could not give, gives the reserve back
+    // and gets its memory, as in the program.
     // With `inARow` above 1, that many fail from the nth on (every one after
     // it for LONG_MAX), as a machine whose memory stays used up fails them.
     static void count(long failing = 0, bool withC = false, long inARow = 1);

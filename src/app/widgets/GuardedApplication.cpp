@@ -1,6 +1,7 @@
 #include "app/widgets/GuardedApplication.h"
 
 #include "core/FailureReporter.h"
+#include "core/MemoryReserve.h"
 #include "core/OutOfMemory.h"
 #include "design/widgets/TypedFieldCommit.h"
 
@@ -66,6 +67,21 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         bool inToolkit;
     } delivery{this, receiver, event, false};
     const bool& inToolkit = delivery.inToolkit;
+    // Once the event is delivered whole, with every event its work sent on
+    // and every box it showed, the reserve it may have spent is seen to.
+    struct Outermost {
+        GuardedApplication* application;
+        Outermost(GuardedApplication* a) noexcept
+            : application(a)
+        {
+            ++application->deliveries;
+        }
+        ~Outermost()
+        {
+            if (--application->deliveries == 0 && MemoryReserve::spent())
+                application->ranOnTheReserve();
+        }
+    } outermost{this};
     try {
         // The toolkit's delivery of an event stands between the handler it
         // reaches and any handler of the program's below it: a want of
@@ -108,6 +124,30 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
         --actionDepth;
     failed(receiver, event, what, byUser);
     return false;
+}
+
+void GuardedApplication::ranOnTheReserve() noexcept
+{
+    // The box below is delivered events of its own.
+    static bool underWay = false;
+    if (underWay)
+        return;
+    underWay = true;
+    // Whatever the work told already counts as the one box.
+    const bool told = MemoryReserve::takeTold();
+    // With no room for the reserve again the machine has nothing left for
+    // the next allocation that fails: the design is kept aside and the
+    // program closes while it still can.
+    if (!MemoryReserve::keep())
+        OutOfMemory::endProgram();
+    if (!told) {
+        try {
+            FailureReporter::show(OutOfMemory::reserveTold());
+        } catch (...) {
+            OutOfMemory::endProgram();
+        }
+    }
+    underWay = false;
 }
 
 void GuardedApplication::beginUserAction()

@@ -29,6 +29,12 @@
 // every window's controls act on what the user typed.
 //
 // A modal box that gets minimised comes back in front (ModalBoxInView).
+//
+// An event whose delivery ran on the memory reserve (MemoryReserve: an
+// allocation found no memory and was given the reserve's) is followed by one
+// box in the machine's words, unless the work told it already, once the
+// reserve is taken again; with no memory for it, the program keeps the
+// design aside and ends in its closing words (OutOfMemory::endProgram).
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);
@@ -56,6 +62,8 @@ private:
         quint64 action = 0;
     };
 
+    // After a delivery that gave the memory reserve back.
+    void ranOnTheReserve() noexcept;
     // A user action begins: failures of objects that belong to no window may
     // be shown again.
     void beginUserAction();
@@ -70,4 +78,6 @@ private:
     // actionDepth says how many of its events are being delivered.
     quint64 action = 0;
     int actionDepth = 0;
+    // The deliveries under way, nested ones among them.
+    int deliveries = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/widgets/GuardedApplication.h"
 #include "app/widgets/WidgetDialogService.h"
 #include "core/AppFolders.h"
+#include "core/MemoryReserve.h"
 #include "core/OutOfMemory.h"
 #include "core/widgets/WidgetRecordListWindows.h"
 #include "persistence/FileTypes.h"
@@ -11,11 +12,50 @@
 #include "core/PixelFont.h"
 
 #include <QApplication>
+#include <cstddef>
 #include <cstdio>
 #include <new>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+
+#if HALVOREN_C_ALLOCATIONS_STAND_IN
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+}
+
+// Every allocation of the program and of the libraries it runs (Qt's texts,
+// containers and connections, operator new) comes here: glibc hands them to
+// a program that defines them and keeps its own under these names. One that
+// finds no memory gives back the memory reserve and is tried again, so that
+// no code that cannot go on from a null pointer is handed one while the
+// reserve lasts.
+extern "C" void* malloc(std::size_t size) noexcept
+{
+    void* made = __libc_malloc(size);
+    if (!made && MemoryReserve::giveBack())
+        made = __libc_malloc(size);
+    return made;
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    void* made = __libc_calloc(count, size);
+    if (!made && MemoryReserve::giveBack())
+        made = __libc_calloc(count, size);
+    return made;
+}
+
+extern "C" void* realloc(void* p, std::size_t size) noexcept
+{
+    void* made = __libc_realloc(p, size);
+    if (!made && size != 0 && MemoryReserve::giveBack())
+        made = __libc_realloc(p, size);
+    return made;
+}
 #endif
 
 namespace {
@@ -43,6 +83,8 @@ int main(int argc, char* argv[])
                      "Run it from a desktop session (or under Xvfb).\n");
         return 1;
     }
+    // Memory kept back for the moment the machine's runs out (MemoryReserve).
+    MemoryReserve::keep();
     // Short of memory as it starts (or in what its guard does not reach), the
     // program ends saying so.
     int result = 0;

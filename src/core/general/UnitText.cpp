@@ -58,7 +58,7 @@ int imperialPreference()
 
 }  // namespace
 
-QString sDecimalFeet(int mm)
+QString sDecimalFeet(qint64 mm)
 {
     const double inches = mm * InchesPerMM;
     const double feet = inches / InchesPerFoot;
@@ -101,7 +101,7 @@ QString imperialTextFromMM(double mm)
         case 1:
             return sFeetInch(mm);
         case 2:
-            return sDecimalFeet(static_cast<int>(mm));
+            return sDecimalFeet(RealToInt::truncateWide(mm, QStringLiteral("length for decimal feet")));
         default:
             return QString();
         }

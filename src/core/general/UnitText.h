@@ -8,14 +8,16 @@
 namespace GeneralMethods {
 
 // Millimetres as decimal feet with the suffix "'"; 0 gives the empty text.
-QString sDecimalFeet(int mm);
+// Any whole number of them: a figure a design holds is written whatever its
+// size, as in feet and inches.
+QString sDecimalFeet(qint64 mm);
 // Millimetres as inches (below 1500 mm) or feet and whole inches; 0 gives the
 // empty text. A failure is reported and gives the empty text.
 QString sFeetInch(double mm);
 // The imperial twin of a length read-out by the preference Imperial: 0 none,
 // 1 feet and inches (keeping the fraction), 2 decimal feet (of the whole
-// millimetres). A failure (no preferences installed) is reported and gives
-// the empty text.
+// millimetres). A failure (no preferences installed, a length that is no
+// number) is reported and gives the empty text.
 QString imperialTextFromMM(double mm);
 // The imperial twin of an area read-out in square millimetres by the same
 // preference: 1 square inches, 2 square feet, of the whole square millimetres.

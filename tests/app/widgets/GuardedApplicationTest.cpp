@@ -2,9 +2,13 @@
 // that names the window whose handler failed, whatever object received the
 // event. Every user action that fails shows its box; the same failure again
 // without a user action is only logged until that window is opened again,
-// or, for an object of no window, until the user's next action.
+// or, for an object of no window, until the user's next action. An event
+// that ran on the memory reserve is told once it is delivered.
 #include "app/widgets/GuardedApplication.h"
 #include "core/DialogService.h"
+#include "core/FailureReporter.h"
+#include "core/MemoryReserve.h"
+#include "core/OutOfMemory.h"
 
 #include "WindowDrive.h"
 
@@ -299,4 +303,38 @@ TEST(GuardedApplication, OutOfMemoryPastEveryHandlerEndsTheProgramInTheMachinesW
     };
     EXPECT_EXIT(outOfMemory(true), testing::ExitedWithCode(1), "HalvorenLT ran out of memory and has to close");
     EXPECT_EXIT(outOfMemory(false), testing::ExitedWithCode(1), "HalvorenLT ran out of memory and has to close");
+}
+
+// An event whose delivery was given the memory reserve (its handler gives the
+// reserve back, as the allocation that found no memory does) is told once it
+// is delivered, in one box in the machine's words, and the reserve is kept
+// again; a handler that told the want of memory itself is that one box.
+TEST(GuardedApplication, AnEventThatRanOnTheMemoryReserveIsToldInOneBoxAndTheReserveIsKeptAgain)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto ranOnTheReserve = [](bool handlerTells) {
+        SlowlyAnswered dialogs;
+        ProbeWindow window;
+        auto* timer = new QTimer(&window);
+        timer->setInterval(std::chrono::hours(1));
+        QObject::connect(timer, &QTimer::timeout, timer, [handlerTells] {
+            MemoryReserve::giveBack();
+            if (handlerTells)
+                FailureReporter::show(OutOfMemory::commandTold());
+        });
+        if (!MemoryReserve::keep())
+            std::exit(3);
+        timer->start();
+        QTimerEvent event(timer->timerId());
+        QCoreApplication::sendEvent(timer, &event);
+        QApplication::processEvents();
+        std::fprintf(stderr, "boxes: %s; kept again: %d\n", boxes(dialogs).c_str(), int(!MemoryReserve::spent()));
+        std::exit(0);
+    };
+    EXPECT_EXIT(ranOnTheReserve(false), testing::ExitedWithCode(0),
+                "boxes: This was done with the memory the program keeps in reserve: the computer has no memory left "
+                "for it. Close other programs and try again.; kept again: 1");
+    EXPECT_EXIT(ranOnTheReserve(true), testing::ExitedWithCode(0),
+                "boxes: This cannot be done: the computer has no memory left for it. Close other programs and try "
+                "again.; kept again: 1");
 }

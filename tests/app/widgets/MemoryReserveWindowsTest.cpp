@@ -1,0 +1,326 @@
+// The design windows opened, and a value typed in the profile and in the
+// plan view, on a machine out of memory, Qt's own allocations among those
+// that fail, with the memory reserve the program keeps: where today the
+// toolkit writes through the null pointer it was given (a field's
+// connections as it is made, its text's accessibility record), the failing
+// allocation is given the reserve's room and the work runs whole. Then one
+// box tells the want of memory in the machine's words and the reserve is
+// kept again; or, where no memory is left for it, the program closes in its
+// closing words with the design's unsaved changes kept aside as a snapshot.
+// Never a crash, a hang or a box naming the program's code. Each failure
+// runs in a child process, the station passes on the calling thread; a child
+// forked from a process whose earlier tests left threads behind may inherit
+// a lock one of them held, so the test runs in a process of its own (the
+// entry windows_on_the_memory_reserve).
+
+#include "TutorShell.h"
+
+#include "app/widgets/Menu.h"
+#include "app/widgets/WindowList.h"
+#include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "core/DesignStoreIndex.h"
+#include "core/MemoryReserve.h"
+#include "core/OutOfMemory.h"
+#include "core/StationPool.h"
+#include "persistence/DesignFolders.h"
+#include "support/ChildProcess.h"
+#include "support/FailingAllocations.h"
+#include "windows/widgets/winSideview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QMetaObject>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// How a child ended; EXIT_FAILURE is the program's own closing.
+enum Ended {
+    Whole = 0,
+    WholeUntold = 10,
+    NotWhole = 11,
+    ToldOtherwise = 12,
+    ReserveNotKept = 13,
+    NoBound = 14,
+    NotPrepared = 15,
+};
+
+struct Action {
+    const char* name;
+    // The window the action starts from (by its menu item), with memory to
+    // spare; none for the start window.
+    const char* from;
+    int fromCode;
+    // The action, by real events; whether it took, once run.
+    std::function<void(TutorShell&)> run;
+    std::function<bool(TutorShell&)> took;
+};
+
+int stored(TutorShell& s, int row)
+{
+    return s.k.kayakCore->coreNow_Int.get2(row);
+}
+
+// The menu item chosen as the menu's click delivers it: queued, so that the
+// application's guard delivers the window's making.
+void choose(TutorShell& s, const char* item)
+{
+    Menu::EnableMenuItems();
+    QAction* action = s.app.menuItem(QLatin1String(item));
+    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    for (int round = 0; round < 5; ++round) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+Action opening(const char* name, const char* item, int code)
+{
+    return {name, code == WindowManager::Birdview ? "DesignSideview" : "DesignBirdview",
+            code == WindowManager::Birdview ? WindowManager::Sideview : WindowManager::Birdview,
+            [item](TutorShell& s) { choose(s, item); },
+            [code](TutorShell& s) {
+                QWidget* front = WindowList::front();
+                return front && front->isVisible() && s.app.WM->getCurrentWindow() == code;
+            }};
+}
+
+const Action actions[] = {
+    opening("Design > Birdview", "DesignBirdview", WindowManager::Birdview),
+    opening("Design > Sideview", "DesignSideview", WindowManager::Sideview),
+    opening("Design > Curve of Areas", "DesignCurveOfAreas", WindowManager::CurveArea),
+    opening("Design > Cross Section", "DesignCrossX", WindowManager::CrossX),
+    {"profile: the rocker's bow factor typed", "DesignSideview", WindowManager::Sideview,
+     [](TutorShell&) {
+         auto* w = qobject_cast<winSideview*>(WindowList::front());
+         WindowDrive::type(w, w->tfRb, QStringLiteral("60"));
+         WindowDrive::settle(w);
+     },
+     [](TutorShell& s) { return stored(s, DesignStore::iRock_B) == 60; }},
+    {"plan view: the length typed", "DesignBirdview", WindowManager::Birdview,
+     [](TutorShell&) {
+         auto* w = qobject_cast<winBirdview*>(WindowList::front());
+         WindowDrive::type(w, w->tfLength, QStringLiteral("510"));
+         WindowDrive::settle(w);
+     },
+     [](TutorShell& s) { return stored(s, DesignStore::iLength) == 5100; }},
+};
+
+// The snapshots of changes not saved in the snapshot folder.
+QStringList notSavedSnapshots()
+{
+    QStringList found;
+    QDirIterator files(DesignFolders::rfolderHalvorenSnapshot(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (file.contains(QStringLiteral("_X")))
+            found << file;
+    }
+    return found;
+}
+
+}  // namespace
+
+// The C library's own allocation, which no stand-in (and no reserve) is
+// asked for.
+extern "C" void* __libc_malloc(std::size_t size);
+
+namespace {
+
+// The test's own snapshot folder emptied: each child writes its snapshots
+// (the timed ones of its window changes among them) afresh.
+void clearSnapshots()
+{
+    QDir(DesignFolders::rfolderHalvorenSnapshot()).removeRecursively();
+}
+
+// The address space the process maps, bytes.
+long long mappedNow()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return -1;
+    long long pages = -1;
+    if (std::fscanf(statm, "%lld", &pages) != 1)
+        pages = -1;
+    std::fclose(statm);
+    return pages < 0 ? -1 : pages * sysconf(_SC_PAGESIZE);
+}
+
+class MemoryReserveWindows : public ::testing::Test, protected TutorShell {
+protected:
+    // In the child, with memory to spare: the action's window to start
+    // from, the design changed and not saved (the bow seam factor typed in
+    // the profile). Qt's painting hands work to threads of its own, which a
+    // child forked after the parent painted would wait on for ever: the
+    // windows are made only in the child. False when it could not be made.
+    bool prepare(const Action& action)
+    {
+        dialogs.messages.clear();
+        app.WM->NewWindowIs(WindowManager::Birdview);
+        auto* profile = qobject_cast<winSideview*>(drive.openFromMenu(app, "DesignSideview", WindowManager::Sideview));
+        if (!profile)
+            return false;
+        WindowDrive::type(profile, profile->tfSb, QStringLiteral("70"));
+        if (stored(*this, DesignStore::iSeamHt_B) != 70)
+            return false;
+        if (action.fromCode != WindowManager::Sideview && !drive.openFromMenu(app, action.from, action.fromCode))
+            return false;
+        if (!dialogs.messages.isEmpty())
+            std::fprintf(stderr, "not prepared: %s\n", qPrintable(dialogs.messages.join(QStringLiteral(" | "))));
+        return dialogs.messages.isEmpty();
+    }
+
+    // In the child: the action run, then how it ended. Whole: it took, one
+    // box told the want of memory in the machine's words (or none where
+    // nothing failed, when that may be) and the reserve is kept again.
+    int runAndJudge(const Action& action, const std::string& where, bool mayBeUntold)
+    {
+        action.run(*this);
+        FailingAllocations::stop();
+        const auto say = [&](const char* what) {
+            std::fprintf(stderr, "%s: %s; told: %s\n", where.c_str(), what,
+                         qPrintable(dialogs.messages.join(QStringLiteral(" | "))));
+        };
+        if (!action.took(*this)) {
+            say("not whole");
+            return int(NotWhole);
+        }
+        if (dialogs.messages.isEmpty() && mayBeUntold)
+            return int(Whole);
+        if (dialogs.messages.size() != 1 || !OutOfMemory::isTold(dialogs.messages.front())) {
+            say(dialogs.messages.isEmpty() ? "untold" : "told otherwise");
+            return int(dialogs.messages.isEmpty() ? WholeUntold : ToldOtherwise);
+        }
+        if (MemoryReserve::spent()) {
+            say("the reserve not kept again");
+            return int(ReserveNotKept);
+        }
+        return int(Whole);
+    }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace
+
+// Every allocation counted, the C library's among them; each sampled one
+// failing in turn finds the reserve.
+TEST_F(MemoryReserveWindows, DISABLED_AnAllocationOfQtsOwnThatFailsFindsTheReserveAndTheWorkRunsWhole)
+{
+    const int threads = StationPool::threads();
+    StationPool::setThreads(1);
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.name);
+        // The action with memory to spare, in a child as every other: how
+        // many allocations it asks for.
+        const QString counted = folder.filePath(QStringLiteral("counted"));
+        clearSnapshots();
+        const int unfailed = ChildProcess::run([] { return alarm(120), true; }, [&] {
+            if (!prepare(action))
+                return int(NotPrepared);
+            FailingAllocations::count(0, true);
+            action.run(*this);
+            const long asked = FailingAllocations::stop();
+            if (!action.took(*this) || !dialogs.messages.isEmpty())
+                return 1;
+            QFile out(counted);
+            return out.open(QIODevice::WriteOnly) && out.write(QByteArray::number(qlonglong(asked))) > 0 ? 0 : 2;
+        });
+        ASSERT_EQ(unfailed, 0) << "the action without a failure (-1: by a signal or a hang)";
+        QFile in(counted);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const long allocations = in.readAll().toLong();
+        ASSERT_GT(allocations, 100);
+        std::set<long> steps;
+        for (long n = 1; n <= 12; ++n)
+            steps.insert(n);
+        for (long n = 13; n < allocations; n += std::max(1L, allocations / 40))
+            steps.insert(n);
+        for (const long n : steps) {
+            const std::string where = "allocation " + std::to_string(n);
+            clearSnapshots();
+            const int result = ChildProcess::run([] { return alarm(120), true; }, [&] {
+                if (!prepare(action))
+                    return int(NotPrepared);
+                if (!MemoryReserve::keep())
+                    return int(NoBound);
+                FailingAllocations::count(n, true);
+                return runAndJudge(action, where, false);
+            });
+            EXPECT_EQ(result, Whole) << where << ": the child ended " << result << " (-1: by a signal or a hang)";
+        }
+    }
+    StationPool::setThreads(threads);
+}
+
+// The address space bounded at what the process maps with its reserve, the
+// allocator's free memory filled but for a spread of rooms: the action runs
+// whole and tells it, or runs whole untold where it fitted; or the program
+// closes in its words with the changes kept aside.
+TEST_F(MemoryReserveWindows, DISABLED_UnderAnAddressBoundTheWorkRunsWholeOrTheProgramClosesWithTheDesignKept)
+{
+    const int threads = StationPool::threads();
+    StationPool::setThreads(1);
+    for (const Action& action : actions) {
+        SCOPED_TRACE(action.name);
+        int closed = 0;
+        int told = 0;
+        for (const int kilobytes : {0, 64, 256, 1024, 4096, 16384, 65536}) {
+            const std::string where = std::to_string(kilobytes) + " kB of room";
+            clearSnapshots();
+            const int result = ChildProcess::run([] { return alarm(120), true; }, [&] {
+                if (!prepare(action))
+                    return int(NotPrepared);
+                if (!MemoryReserve::keep())
+                    return int(NoBound);
+                std::vector<void*> filler;
+                filler.reserve(std::size_t(1) << 20);
+                const long long mapped = mappedNow();
+                const rlimit limit{rlim_t(mapped), rlim_t(mapped)};
+                if (mapped < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+                    return int(NoBound);
+                constexpr std::size_t block = 16 * 1024;
+                while (filler.size() < filler.capacity()) {
+                    void* p = __libc_malloc(block);
+                    if (!p)
+                        break;
+                    filler.push_back(p);
+                }
+                for (std::size_t freed = 0; freed < std::size_t(kilobytes) * 1024 && !filler.empty(); freed += block) {
+                    std::free(filler.back());
+                    filler.pop_back();
+                }
+                const int judged = runAndJudge(action, where, true);
+                return judged == Whole && !dialogs.messages.isEmpty() ? 100 : judged;
+            });
+            EXPECT_TRUE(result == Whole || result == 100 || result == EXIT_FAILURE)
+                << where << ": the child ended " << result << " (-1: by a signal or a hang)";
+            told += result == 100;
+            if (result == EXIT_FAILURE) {
+                ++closed;
+                EXPECT_EQ(notSavedSnapshots().size(), 1) << where << ": the design not kept aside";
+            }
+        }
+        std::cout << action.name << ": " << told << " told in words, " << closed << " closed in words\n";
+        EXPECT_GT(told + closed, 0);
+    }
+    StationPool::setThreads(threads);
+}

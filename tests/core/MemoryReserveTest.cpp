@@ -1,0 +1,135 @@
+// The memory the program keeps back, on a machine whose address space runs
+// out (a child process under a bound): the allocation that meets the bound
+// is given the reserve's room and succeeds, whether it is operator new's or
+// the C library's; the reserve is then spent, the next allocations past its
+// room fail as the machine's do, it cannot be taken again while the memory
+// stays used, and once the memory is freed it is taken again.
+
+#include "core/MemoryReserve.h"
+#include "support/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// How a child ended.
+enum Ended {
+    Kept = 0,
+    NotKept = 10,
+    FailedWhileKept = 11,
+    NeverSpent = 12,
+    NoFailureAfter = 13,
+    KeptWhileUsed = 14,
+    NotKeptAgain = 15,
+    NoBound = 16,
+};
+
+// The address space the process maps, bytes.
+long long mappedNow()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return -1;
+    long long pages = -1;
+    if (std::fscanf(statm, "%lld", &pages) != 1)
+        pages = -1;
+    std::fclose(statm);
+    return pages < 0 ? -1 : pages * sysconf(_SC_PAGESIZE);
+}
+
+struct Allocator {
+    const char* name;
+    // A block of the size, or nullptr when the machine gives none.
+    void* (*take)(std::size_t);
+    void (*give)(void*);
+};
+
+const Allocator allocators[] = {
+    {"operator new",
+     [](std::size_t size) -> void* {
+         try {
+             return ::operator new(size);
+         } catch (const std::bad_alloc&) {
+             return nullptr;
+         }
+     },
+     [](void* p) { ::operator delete(p); }},
+    {"malloc", [](std::size_t size) { return std::malloc(size); }, [](void* p) { std::free(p); }},
+};
+
+}  // namespace
+
+TEST(MemoryReserve, TheAllocationThatMeetsTheBoundIsGivenTheReserveAndTheNextPastItsRoomFail)
+{
+    // Blocks of 1 MB, each mapped apart by the allocator (its threshold held,
+    // where the blocks the test process freed before would have raised it),
+    // so that their room is the bound's; 24 MB of room above what the
+    // process maps with its reserve: the reserve's 16 MB is met within it.
+    constexpr std::size_t block = std::size_t(1) << 20;
+    constexpr long long room = 24LL << 20;
+    for (const Allocator& allocator : allocators) {
+        SCOPED_TRACE(allocator.name);
+        const int result = ChildProcess::run([] { return alarm(60), mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }, [&] {
+            if (!MemoryReserve::keep())
+                return int(NotKept);
+            const long long mapped = mappedNow();
+            if (mapped < 0)
+                return int(NoBound);
+            const rlimit bound{rlim_t(mapped + room), rlim_t(mapped + room)};
+            if (setrlimit(RLIMIT_AS, &bound) != 0)
+                return int(NoBound);
+            std::vector<void*> taken;
+            taken.reserve(4096);
+            // Up to the bound, and through it on the reserve's room.
+            while (!MemoryReserve::spent()) {
+                void* p = allocator.take(block);
+                if (!p)
+                    return int(FailedWhileKept);
+                taken.push_back(p);
+                if (taken.size() > 4000)
+                    return int(NeverSpent);
+            }
+            // Past the reserve's room the machine has none.
+            bool failed = false;
+            for (int i = 0; i < 64 && !failed; ++i) {
+                void* p = allocator.take(block);
+                failed = p == nullptr;
+                if (p)
+                    taken.push_back(p);
+            }
+            if (!failed)
+                return int(NoFailureAfter);
+            if (MemoryReserve::keep())
+                return int(KeptWhileUsed);
+            for (void* p : taken)
+                allocator.give(p);
+            return MemoryReserve::keep() && !MemoryReserve::spent() ? int(Kept) : int(NotKeptAgain);
+        });
+        EXPECT_EQ(result, Kept) << "(-1: by a signal or a hang)";
+    }
+}
+
+// With no reserve kept (a program that never keeps one), an allocation that
+// finds no memory fails at once, and nothing counts as spent.
+TEST(MemoryReserve, WithoutOneAFailedAllocationFailsAndNothingIsSpent)
+{
+    const int result = ChildProcess::run([] { return alarm(60), true; }, [] {
+        const long long mapped = mappedNow();
+        const rlimit bound{rlim_t(mapped + (8LL << 20)), rlim_t(mapped + (8LL << 20))};
+        if (mapped < 0 || setrlimit(RLIMIT_AS, &bound) != 0)
+            return int(NoBound);
+        if (::malloc(std::size_t(64) << 20) != nullptr)
+            return int(NoFailureAfter);
+        return MemoryReserve::spent() || MemoryReserve::giveBack() ? int(NeverSpent) : int(Kept);
+    });
+    EXPECT_EQ(result, Kept) << "(-1: by a signal or a hang)";
+}
