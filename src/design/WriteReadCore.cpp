@@ -40,8 +40,10 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <iterator>
 #include <utility>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -813,11 +815,26 @@ void WriteReadCore::keepProposedPointsAsLoaded(TweakCurve which)
         QList<int>* values;
     } copies[] = {{rocker ? &coreStartTwkRck : &coreStartTwkSmWth, &coreStart_Int},
                   {rocker ? &coreSnapTwkRck : &coreSnapTwkSmWth, &coreSnap_Int}};
-    for (const auto& copy : copies) {
-        if (copy.curve->points.uBound() != -1 || countRow >= copy.values->size() || (*copy.values)[countRow] != 0)
+    // Both made whole before either is kept: a machine out of memory as they
+    // are made leaves the copies as they were, never a curve half copied.
+    std::optional<TweakBezierCurve::Copy> curves[std::size(copies)];
+    QList<int> values[std::size(copies)];
+    for (std::size_t i = 0; i < std::size(copies); ++i) {
+        const QList<int>& held = *copies[i].values;
+        if (copies[i].curve->points.uBound() != -1 || countRow >= held.size() || held[countRow] != 0)
             continue;
-        *copy.curve = proposed;
-        (*copy.values)[countRow] = count;
+        curves[i] = proposed;
+        // Appended one by one, as the list's own copy on writing takes its
+        // memory unchecked.
+        for (const int value : held)
+            values[i].append(value);
+        values[i][countRow] = count;
+    }
+    for (std::size_t i = 0; i < std::size(copies); ++i) {
+        if (!curves[i])
+            continue;
+        *copies[i].curve = std::move(*curves[i]);
+        copies[i].values->swap(values[i]);
     }
 }
 

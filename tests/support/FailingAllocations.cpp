@@ -13,6 +13,7 @@ extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
+void __libc_free(void* p);
 }
 
 namespace {
@@ -23,6 +24,14 @@ std::atomic<long> asked{0};
 std::atomic<long> failingAt{0};
 std::atomic<long> failingRun{1};
 constinit thread_local bool countingThread = false;
+std::atomic<long> blocksTaken{0};
+
+void* tookOne(void* made)
+{
+    if (made)
+        blocksTaken.fetch_add(1, std::memory_order_relaxed);
+    return made;
+}
 
 // Whether this allocation, one that is counted, is the one that fails.
 bool failsNow()
@@ -68,7 +77,7 @@ void* allocate(std::size_t size, std::size_t alignment, const void* caller)
         size = (size + alignment - 1) / alignment * alignment;
         made = std::aligned_alloc(alignment, size);
     }
-    if (!made)
+    if (!tookOne(made))
         throw std::bad_alloc();
     return made;
 }
@@ -99,6 +108,11 @@ long FailingAllocations::stop()
     return asked.load();
 }
 
+long FailingAllocations::taken()
+{
+    return blocksTaken.load();
+}
+
 // The C library's allocations stand in for the system's: glibc hands its
 // own to a program that defines them, and keeps them under these names.
 extern "C" void* malloc(std::size_t size) noexcept
@@ -107,7 +121,7 @@ extern "C" void* malloc(std::size_t size) noexcept
         errno = ENOMEM;
         return nullptr;
     }
-    return __libc_malloc(size);
+    return tookOne(__libc_malloc(size));
 }
 
 extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
@@ -116,7 +130,7 @@ extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
         errno = ENOMEM;
         return nullptr;
     }
-    return __libc_calloc(count, size);
+    return tookOne(__libc_calloc(count, size));
 }
 
 extern "C" void* realloc(void* p, std::size_t size) noexcept
@@ -125,7 +139,21 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept
         errno = ENOMEM;
         return nullptr;
     }
-    return __libc_realloc(p, size);
+    void* made = __libc_realloc(p, size);
+    // A block moved is the one taken still; one made anew is taken, one
+    // given back with a size of 0 is not.
+    if (!p && made)
+        blocksTaken.fetch_add(1, std::memory_order_relaxed);
+    else if (p && size == 0)
+        blocksTaken.fetch_sub(1, std::memory_order_relaxed);
+    return made;
+}
+
+extern "C" void free(void* p) noexcept
+{
+    if (p)
+        blocksTaken.fetch_sub(1, std::memory_order_relaxed);
+    __libc_free(p);
 }
 
 // The replaceable forms the others (arrays, nothrow) fall back on, and the
