@@ -1,5 +1,6 @@
 #include "design/TweakRules.h"
 
+#include "core/CheckedList.h"
 #include "core/DialogService.h"
 #include "core/Int2Array.h"
 #include "design/DesignDoor.h"
@@ -11,7 +12,8 @@
 
 const QList<const TweakRules*>& TweakRules::all()
 {
-    static const QList<const TweakRules*> tweaks{&RockerTweakRules::rules(), &SeamWidthTweakRules::rules()};
+    static const QList<const TweakRules*> tweaks =
+        CheckedList::of<const TweakRules*>({&RockerTweakRules::rules(), &SeamWidthTweakRules::rules()});
     return tweaks;
 }
 

@@ -1,6 +1,7 @@
 #include "design/WriteReadCore.h"
 
 #include "core/CheckedFailure.h"
+#include "core/CheckedList.h"
 #include "core/DesignClock.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
@@ -824,10 +825,9 @@ void WriteReadCore::keepProposedPointsAsLoaded(TweakCurve which)
         if (copies[i].curve->points.uBound() != -1 || countRow >= held.size() || held[countRow] != 0)
             continue;
         curves[i] = proposed;
-        // Appended one by one, as the list's own copy on writing takes its
-        // memory unchecked.
-        for (const int value : held)
-            values[i].append(value);
+        // Made anew: the list's own copy as it is written takes its memory
+        // unchecked.
+        values[i] = CheckedList::of<int>(held.begin(), held.end());
         values[i][countRow] = count;
     }
     for (std::size_t i = 0; i < std::size(copies); ++i) {

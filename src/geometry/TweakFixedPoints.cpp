@@ -97,9 +97,8 @@ QList<int> TweakFixedPoints::innerStationRows(Tweak tweak)
 
 QList<int> TweakFixedPoints::indices(const QList<int>& innerIndices, int pointCount)
 {
-    // Appended, not braced: the list made from a braced list takes its
-    // memory unchecked, and a machine out of memory would have it written
-    // through nothing, where an append fails in words.
+    // Appended, not braced (CheckedList): a list made from a braced list
+    // takes its memory unchecked.
     QList<int> all;
     all.append(0);
     all.append(innerIndices);
@@ -109,8 +108,8 @@ QList<int> TweakFixedPoints::indices(const QList<int>& innerIndices, int pointCo
 
 QList<int> TweakFixedPoints::innerOf(const QList<int>& indices)
 {
-    // Appended one by one: the part a list's mid makes takes its memory
-    // unchecked.
+    // Appended one by one (CheckedList): the part a list's mid makes takes
+    // its memory unchecked.
     QList<int> inner;
     for (qsizetype i = 1; i + 1 < indices.size(); ++i)
         inner.append(indices[i]);

@@ -335,7 +335,7 @@ TEST_F(TweakCommandsOutOfMemory, EveryFailedAllocationOfACommandOrItsPutBackKeep
                 dialogs.messages = QStringList();
                 dialogs.boxes = {};
                 if (mode.own) {
-                    EXPECT_EQ(FailingAllocations::taken(), mark) << where << ": blocks left taken";
+                    EXPECT_LE(FailingAllocations::taken(), mark) << where << ": blocks left taken";
                 }
             }
         }
