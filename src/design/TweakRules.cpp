@@ -10,6 +10,8 @@
 #include "design/SeamWidthTweakRules.h"
 #include "geometry/TweakBezierCurve.h"
 
+#include <utility>
+
 const QList<const TweakRules*>& TweakRules::all()
 {
     static const QList<const TweakRules*> tweaks =
@@ -161,7 +163,11 @@ void TweakRules::windowLeaves(Kayak& design, const DesignWrite& write) const
 
 void TweakRules::windowStaysOpen(Kayak& design) const
 {
-    design.kayakCore->tweakPointsAsTheirWindowsOpened.insert(switchRow(), pointsOf(design));
+    // Copied before the table takes them, and moved in: a copy into the
+    // entry the table holds that fails for want of memory would leave it
+    // half copied.
+    Int2Array points = pointsOf(design);
+    design.kayakCore->tweakPointsAsTheirWindowsOpened[switchRow()] = std::move(points);
 }
 
 bool TweakRules::offForTheRaise(Kayak& design, const DesignWrite& write) const

@@ -15,6 +15,7 @@
 #include "design/Kayak.h"
 #include "design/RockerTweakRules.h"
 #include "design/SeamWidthTweakRules.h"
+#include "design/TweakRules.h"
 #include "design/WriteReadCore.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Birdview.h"
@@ -412,4 +413,56 @@ TEST_F(TweakCommandsOutOfMemory, EveryFailedAllocationOfAWindowsProposalKeepsNot
             }
         }
     }
+}
+
+// The points a tweak window opened with, kept as it stays open (a design
+// read from it handed over), on a machine out of memory: each allocation
+// failing in turn, the table of them holds the points whole or none, and
+// lets them go as any other.
+TEST_F(TweakCommandsOutOfMemory, ThePointsAWindowOpenedWithAreKeptWholeOrNotAtAll)
+{
+    Kayak kayak;
+    bothTweaksInUse(kayak);
+    ASSERT_FALSE(HasFatalFailure());
+    W& core = *kayak.kayakCore;
+    for (const TweakRules* tweak : TweakRules::all()) {
+        const int key = tweak->switchRow();
+        const Int2Array& points =
+            key == W::iTwkRockInUse ? rocker(kayak).rockPoints() : seamWidth(kayak).seamWidthPoints();
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::to_string(key) + (held ? ", held before" : ", none held"));
+            const auto start = [&] {
+                core.tweakPointsAsTheirWindowsOpened.clear();
+                if (held)
+                    core.tweakPointsAsTheirWindowsOpened.insert(key, Int2Array());
+            };
+            start();
+            FailingAllocations::count(0, true);
+            tweak->windowStaysOpen(kayak);
+            const long allocations = FailingAllocations::stop();
+            ASSERT_GT(allocations, 0);
+            for (long n = 1; n <= allocations; ++n) {
+                start();
+                bool failed = false;
+                FailingAllocations::count(n, true);
+                try {
+                    tweak->windowStaysOpen(kayak);
+                } catch (const std::bad_alloc&) {
+                    failed = true;
+                }
+                FailingAllocations::stop();
+                ASSERT_TRUE(failed) << "allocation " << n;
+                EXPECT_EQ(core.tweakPointsAsTheirWindowsOpened.size(), held ? 1 : 0) << "allocation " << n;
+                if (held) {
+                    EXPECT_EQ(core.tweakPointsAsTheirWindowsOpened.value(key).uBound(), -1) << "allocation " << n;
+                }
+                // Let go, as a design read in its place lets it go.
+                core.tweakPointsAsTheirWindowsOpened.clear();
+            }
+            start();
+            tweak->windowStaysOpen(kayak);
+            EXPECT_TRUE(core.tweakPointsAsTheirWindowsOpened.value(key).rfSameAsAnother(points));
+        }
+    }
+    core.tweakPointsAsTheirWindowsOpened.clear();
 }
