@@ -5,12 +5,15 @@
 // allocation of the command (the C library's among them, as Qt's containers
 // ask for theirs) failing in turn, and every one from it on as a machine
 // whose memory stays used up fails them, the put-back among them: nothing of
-// the command stays, no box names the program's code, the next command and
-// a save come out as in a process where nothing failed, and the command and
-// its put-back leave no memory taken behind.
+// the command stays (a command the door refuses is refused in its own words
+// or fails), no box names the program's code, the next command and a save
+// come out as in a process where nothing failed, and where the program's own
+// code meets the failure the command and its put-back leave no more memory
+// taken than there was before them.
 
 #include "DesignState.h"
 
+#include "core/StationPool.h"
 #include "design/DesignDoor.h"
 #include "design/Kayak.h"
 #include "design/RockerTweakRules.h"
@@ -23,7 +26,6 @@
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
-#include "core/StationPool.h"
 #include "support/DesignSet.h"
 #include "support/FailingAllocations.h"
 #include "support/SavedDesignBytes.h"
