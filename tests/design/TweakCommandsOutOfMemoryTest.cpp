@@ -121,6 +121,39 @@ TwkSmWthBez& seamWidth(Kayak& kayak)
 
 const int wide = std::numeric_limits<int>::max() / 4;
 
+// The tutor with both tweaks in use, their points as the windows
+// propose them, the middle ones chosen.
+void bothTweaksInUse(Kayak& kayak)
+{
+    DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+    const auto through = [&](const std::function<void(const DesignWrite&)>& change) {
+        const DesignDoor::Outcome outcome = DesignDoor::run(kayak, change);
+        ASSERT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+    };
+    through([&](const DesignWrite& w) { RockerTweakRules::windowOpens(kayak, w); });
+    through([&](const DesignWrite& w) { kayak.SV->setTweakActive(w, true); });
+    through([&](const DesignWrite& w) { RockerTweakRules::windowLeaves(kayak, w); });
+    through([&](const DesignWrite& w) { SeamWidthTweakRules::windowOpens(kayak, w); });
+    through([&](const DesignWrite& w) { kayak.BV->setTweakSmWthActive(w, true); });
+    through([&](const DesignWrite& w) { SeamWidthTweakRules::windowLeaves(kayak, w); });
+    ASSERT_TRUE(RockerTweakRules::inUse(kayak));
+    ASSERT_TRUE(SeamWidthTweakRules::inUse(kayak));
+    ASSERT_GT(rocker(kayak).getChosenRockIndex(), 1);
+    ASSERT_GT(seamWidth(kayak).getChosenSmWthIndex(), 1);
+}
+
+// The seam-width points of that design, made once, before any command: the
+// removal of a point added takes out the one not among them.
+const QList<QPoint>& seamWidthPointsInUse()
+{
+    static const QList<QPoint> points = [] {
+        Kayak kayak;
+        bothTweaksInUse(kayak);
+        return DesignState::points(kayak.kayakCore->seamWidthCurve()->seamWidthPoints());
+    }();
+    return points;
+}
+
 std::vector<Command> commands()
 {
     return {
@@ -134,6 +167,25 @@ std::vector<Command> commands()
         {"seam-width point moved towards the stern",
          [](Kayak& k, const DesignWrite& w) { seamWidth(k).chosenSmWth_LocationChange(w, 10, -wide, wide); },
          [](Kayak& k, const DesignWrite& w) { seamWidth(k).chosenSmWth_LocationChange(w, -10, -wide, wide); }},
+        // A point added halfway to the next, at the height the curve has
+        // there, as a click on the curve adds it; taken out again, the
+        // removal's own command (Delete Point).
+        {"seam-width point added",
+         [](Kayak& k, const DesignWrite& w) {
+             TwkSmWthBez& c = seamWidth(k);
+             const int i = c.getChosenSmWthIndex();
+             const int x = (c.getSmWthX(i) + c.getSmWthX(i + 1)) / 20 * 10;
+             c.addSmWthPoint(w, x, static_cast<int>(c.rY_AtPointX(x)));
+         },
+         [](Kayak& k, const DesignWrite& w) {
+             TwkSmWthBez& c = *k.kayakCore->seamWidthCurve();
+             const QList<QPoint> now = DesignState::points(c.seamWidthPoints());
+             for (int i = 0; i < now.size(); ++i) {
+                 if (!seamWidthPointsInUse().contains(now[i]))
+                     c.setChosenSmWthIndex(i);
+             }
+             c.removeChosenSmWthPoint(w);
+         }},
         {"rocker point lowered",
          [](Kayak& k, const DesignWrite& w) { rocker(k).chosenRockHeightChange(w, -5, -wide, wide); },
          [](Kayak& k, const DesignWrite& w) { rocker(k).chosenRockHeightChange(w, 5, -wide, wide); }},
@@ -180,27 +232,6 @@ protected:
     }
     void TearDown() override { StationPool::setThreads(threads); }
 
-    // The tutor with both tweaks in use, their points as the windows
-    // propose them, the middle ones chosen.
-    static void bothTweaksInUse(Kayak& kayak)
-    {
-        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
-        const auto through = [&](const std::function<void(const DesignWrite&)>& change) {
-            const DesignDoor::Outcome outcome = DesignDoor::run(kayak, change);
-            ASSERT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
-        };
-        through([&](const DesignWrite& w) { RockerTweakRules::windowOpens(kayak, w); });
-        through([&](const DesignWrite& w) { kayak.SV->setTweakActive(w, true); });
-        through([&](const DesignWrite& w) { RockerTweakRules::windowLeaves(kayak, w); });
-        through([&](const DesignWrite& w) { SeamWidthTweakRules::windowOpens(kayak, w); });
-        through([&](const DesignWrite& w) { kayak.BV->setTweakSmWthActive(w, true); });
-        through([&](const DesignWrite& w) { SeamWidthTweakRules::windowLeaves(kayak, w); });
-        ASSERT_TRUE(RockerTweakRules::inUse(kayak));
-        ASSERT_TRUE(SeamWidthTweakRules::inUse(kayak));
-        ASSERT_GT(rocker(kayak).getChosenRockIndex(), 1);
-        ASSERT_GT(seamWidth(kayak).getChosenSmWthIndex(), 1);
-    }
-
     ScriptedDialogService dialogs;
     int threads = 1;
 };
@@ -211,6 +242,7 @@ TEST_F(TweakCommandsOutOfMemory, EveryFailedAllocationOfACommandOrItsPutBackKeep
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Saved"));
+    ASSERT_FALSE(seamWidthPointsInUse().isEmpty());
     for (const Command& command : commands()) {
         SCOPED_TRACE(command.name);
         // As in a process where nothing failed: the command kept, saved.
@@ -253,7 +285,9 @@ TEST_F(TweakCommandsOutOfMemory, EveryFailedAllocationOfACommandOrItsPutBackKeep
                     back ? putBack() : run();
                     asked[back][own] = FailingAllocations::stop();
                     FailingAllocations::onlyTheProgramsOwn(false);
-                    ASSERT_EQ(DesignState::of(core), back ? before : keptState);
+                    ASSERT_EQ(DesignState::of(core), back ? before : keptState)
+                        << (back ? "put back" : "kept") << " otherwise: "
+                        << differences(DesignState::of(core), back ? before : keptState);
                 }
             }
         }
