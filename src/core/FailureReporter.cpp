@@ -1,5 +1,6 @@
 #include "core/FailureReporter.h"
 
+#include "core/CheckedList.h"
 #include "core/DialogService.h"
 #include "core/MemoryReserve.h"
 #include "core/OutOfMemory.h"
@@ -83,7 +84,7 @@ QString FailureReporter::containerText(const QString& className, const QString& 
 QString FailureReporter::blockText(const QString& className, const QString& method,
                                    const QString& control, const QString& event)
 {
-    QStringList lines{QStringLiteral("CLASS: ") + className, QStringLiteral("METHOD: ") + method};
+    QStringList lines = CheckedList::of<QString>({QStringLiteral("CLASS: ") + className, QStringLiteral("METHOD: ") + method});
     if (!control.isEmpty())
         lines.append(QStringLiteral("CONTROL: ") + control);
     if (!event.isEmpty())

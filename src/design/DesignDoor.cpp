@@ -1,6 +1,7 @@
 #include "design/DesignDoor.h"
 
 #include "core/CheckedFailure.h"
+#include "core/CheckedList.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
 #include "core/HeldNotices.h"
@@ -204,8 +205,10 @@ void showAlone(const DesignDoor::Outcome& outcome)
 void keepHeldWith(HeldNotices& held, DesignDoor::Outcome& outcome, bool entry)
 {
     if (!outcome.refused() && entry) {
-        outcome.notice = oneBox(QStringList{std::exchange(outcome.stationsMoved, QString())} + held.texts()
-                                << outcome.notice);
+        QStringList told = CheckedList::of({std::exchange(outcome.stationsMoved, QString())});
+        told.append(held.texts());
+        told.append(outcome.notice);
+        outcome.notice = oneBox(told);
     } else if (!outcome.refused()) {
         outcome.stepsTold = oneBox(held.notices());
         outcome.solverReport = held.solverReport();
@@ -322,7 +325,7 @@ void startOverTweaksInUseThatNoLongerFit(Kayak& design, const DesignWrite& write
     // that hull is refused at the file's width, it is judged at the width
     // the design holds, the one its save gives: the save opens as held.
     const int widthHeld = design.storedNow(WriteReadCore::iWtrLnMaxWth);
-    QList<int> widths{widthRead};
+    QList<int> widths = CheckedList::of({widthRead});
     if (widthHeld != widthRead)
         widths.append(widthHeld);
     for (const int width : widths) {
@@ -677,7 +680,7 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         // over, told, where the hull without it is taken, and kept as it came
         // where not, so the design held is the one its save opens as.
         if (outcome.refusal.isEmpty() && holdsTweakInUseUnfit(design)) {
-            QStringList told{outcome.notice};
+            QStringList told = CheckedList::of({outcome.notice});
             startOverTweaksInUseThatNoLongerFit(design, write, design.storedNow(WriteReadCore::iWtrLnMaxWth), told);
             outcome.notice = oneBox(told);
         }

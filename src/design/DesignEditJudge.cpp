@@ -1,5 +1,6 @@
 #include "design/DesignEditJudge.h"
 
+#include "core/CheckedList.h"
 #include "core/Int2Array.h"
 #include "core/MeasureText.h"
 #include "core/NumberFormat.h"
@@ -359,7 +360,7 @@ QString displacement(const QList<int>& v)
 
 QList<int> valuesOf(const DesignFileContent& content)
 {
-    return QList<int>(content.values.begin(), content.values.end());
+    return CheckedList::of<int>(content.values.begin(), content.values.end());
 }
 
 // The first point of the list that moved (each, for `every`), with where

@@ -1,5 +1,6 @@
 #include "design/TweakRules.h"
 
+#include "core/CheckedList.h"
 #include "core/DialogService.h"
 #include "core/Int2Array.h"
 #include "design/DesignDoor.h"
@@ -9,9 +10,12 @@
 #include "design/SeamWidthTweakRules.h"
 #include "geometry/TweakBezierCurve.h"
 
+#include <utility>
+
 const QList<const TweakRules*>& TweakRules::all()
 {
-    static const QList<const TweakRules*> tweaks{&RockerTweakRules::rules(), &SeamWidthTweakRules::rules()};
+    static const QList<const TweakRules*> tweaks =
+        CheckedList::of<const TweakRules*>({&RockerTweakRules::rules(), &SeamWidthTweakRules::rules()});
     return tweaks;
 }
 
@@ -153,7 +157,11 @@ void TweakRules::windowLeaves(Kayak& design, const DesignWrite& write) const
 
 void TweakRules::windowStaysOpen(Kayak& design) const
 {
-    design.kayakCore->tweakPointsAsTheirWindowsOpened.insert(switchRow(), pointsOf(design));
+    // Copied before the table takes them, and moved in: a copy into the
+    // entry the table holds that fails for want of memory would leave it
+    // half copied.
+    Int2Array points = pointsOf(design);
+    design.kayakCore->tweakPointsAsTheirWindowsOpened[switchRow()] = std::move(points);
 }
 
 bool TweakRules::offForTheRaise(Kayak& design, const DesignWrite& write) const

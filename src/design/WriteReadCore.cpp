@@ -1,6 +1,7 @@
 #include "design/WriteReadCore.h"
 
 #include "core/CheckedFailure.h"
+#include "core/CheckedList.h"
 #include "core/DesignClock.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
@@ -40,8 +41,10 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <iterator>
 #include <utility>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -813,11 +816,25 @@ void WriteReadCore::keepProposedPointsAsLoaded(TweakCurve which)
         QList<int>* values;
     } copies[] = {{rocker ? &coreStartTwkRck : &coreStartTwkSmWth, &coreStart_Int},
                   {rocker ? &coreSnapTwkRck : &coreSnapTwkSmWth, &coreSnap_Int}};
-    for (const auto& copy : copies) {
-        if (copy.curve->points.uBound() != -1 || countRow >= copy.values->size() || (*copy.values)[countRow] != 0)
+    // Both made whole before either is kept: a machine out of memory as they
+    // are made leaves the copies as they were, never a curve half copied.
+    std::optional<TweakBezierCurve::Copy> curves[std::size(copies)];
+    QList<int> values[std::size(copies)];
+    for (std::size_t i = 0; i < std::size(copies); ++i) {
+        const QList<int>& held = *copies[i].values;
+        if (copies[i].curve->points.uBound() != -1 || countRow >= held.size() || held[countRow] != 0)
             continue;
-        *copy.curve = proposed;
-        (*copy.values)[countRow] = count;
+        curves[i] = proposed;
+        // Made anew: the list's own copy as it is written takes its memory
+        // unchecked.
+        values[i] = CheckedList::of<int>(held.begin(), held.end());
+        values[i][countRow] = count;
+    }
+    for (std::size_t i = 0; i < std::size(copies); ++i) {
+        if (!curves[i])
+            continue;
+        *copies[i].curve = std::move(*curves[i]);
+        copies[i].values->swap(values[i]);
     }
 }
 

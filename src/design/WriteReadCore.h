@@ -9,8 +9,8 @@
 #include "geometry/TweakBezierCurve.h"
 #include "persistence/MemoryDatabase.h"
 
-#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -329,8 +329,9 @@ public:
     bool tweakInUseKeptAsItCame = false;
     // Each tweak's points as its window opened, while it is open, by the
     // tweak's switch row: the window's commit settles only points moved
-    // since.
-    QHash<int, Int2Array> tweakPointsAsTheirWindowsOpened;
+    // since. A map, not a hash: a hash that finds no memory for an entry
+    // ends the program.
+    QMap<int, Int2Array> tweakPointsAsTheirWindowsOpened;
     void startOverTweaksInUseThatNoLongerFit(const DesignWrite& write);
 
 private:

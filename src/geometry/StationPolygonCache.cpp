@@ -96,19 +96,28 @@ bool StationPolygonCache::valuesStillRead(const Kept& kept, const CrossSection& 
     }
 }
 
+std::size_t StationPolygonCache::room() const
+{
+    return std::min({kept.size(), polygonAt.size(), held.size()});
+}
+
 void StationPolygonCache::makeRoom(int count)
 {
-    if (count > 0 && kept.size() < static_cast<std::size_t>(count)) {
-        kept.resize(static_cast<std::size_t>(count));
-        polygonAt.resize(static_cast<std::size_t>(count), Polygon::None);
-        held.resize(static_cast<std::size_t>(count));
-    }
+    // Each grown on its own: one that the machine had no memory to grow
+    // stays shorter than the others, and the next pass grows it.
+    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+    if (kept.size() < wanted)
+        kept.resize(wanted);
+    if (polygonAt.size() < wanted)
+        polygonAt.resize(wanted, Polygon::None);
+    if (held.size() < wanted)
+        held.resize(wanted);
 }
 
 void StationPolygonCache::build(PolyXS& polygon, int i, const CrossSection& section)
 {
     const auto at = static_cast<std::size_t>(i);
-    if (kept.size() <= at)
+    if (room() <= at)
         makeRoom(i + 1);
     Kept& station = kept[at];
     Polygon& mark = polygonAt[at];
@@ -175,7 +184,7 @@ void StationPolygonCache::keep(std::vector<PolyXS>& polygons)
     // their place, where the pass built every station the cache has room
     // for and none still holds a polygon of an earlier pass; else each
     // station takes its own.
-    const std::size_t stations = std::min(polygons.size(), polygonAt.size());
+    const std::size_t stations = std::min(polygons.size(), room());
     const bool whole = polygons.size() == held.size() &&
                        std::none_of(polygonAt.begin(), polygonAt.end(), [](Polygon p) { return p == Polygon::Held; });
     if (whole)

@@ -70,6 +70,8 @@ private:
         SectionBits belowWater{};
         PolyXS::Underwater underwater;
     };
+    // The stations all three lists have room for.
+    std::size_t room() const;
     static bool stillHolds(const Kept& kept, const CrossSection& section);
     static bool valuesStillRead(const Kept& kept, const CrossSection& section);
 

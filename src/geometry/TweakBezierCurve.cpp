@@ -388,7 +388,7 @@ void TweakBezierCurve::findFixedPoints()
 }
 
 QList<TweakBezierCurve::ProposedPoint> TweakBezierCurve::fixedPointsAnd(
-    const QList<int>& between, const std::function<ProposedPoint(int)>& free)
+    std::initializer_list<int> between, const std::function<ProposedPoint(int)>& free)
 {
     const DesignParts& k = design();
     const TweakFixedPoints::Values stored = [&k](int row) { return k.storedNow(row); };
@@ -397,8 +397,8 @@ QList<TweakBezierCurve::ProposedPoint> TweakBezierCurve::fixedPointsAnd(
     for (qsizetype f = 0; f < fixed.size(); ++f) {
         const int y = TweakFixedPoints::height(fixed[f], stored);
         proposed.append(ProposedPoint{TweakFixedPoints::station(fixed[f], stored), [y] { return y; }, true});
-        if (f < between.size())
-            proposed.append(free(between[f]));
+        if (static_cast<std::size_t>(f) < between.size())
+            proposed.append(free(between.begin()[f]));
     }
     return proposed;
 }

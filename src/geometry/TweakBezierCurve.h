@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class DesignParts;
 
@@ -160,8 +161,10 @@ protected:
     QList<int> takeProposal(const QList<ProposedPoint>& points);
     // The tweak's fixed points where the design's lines put them, bow to
     // stern, each but the last followed by the free point `free` makes at
-    // the station of the same place in `between`.
-    QList<ProposedPoint> fixedPointsAnd(const QList<int>& between, const std::function<ProposedPoint(int)>& free);
+    // the station of the same place in `between` (a braced list of the
+    // caller's, which asks for no memory as a list made of it would).
+    QList<ProposedPoint> fixedPointsAnd(std::initializer_list<int> between,
+                                        const std::function<ProposedPoint(int)>& free);
 
     // The chosen anchor's value in the column. Without a chosen point the box
     // "Logical Error - CLASS: C * METHOD: M" and noChosenPoint.

@@ -97,10 +97,23 @@ QList<int> TweakFixedPoints::innerStationRows(Tweak tweak)
 
 QList<int> TweakFixedPoints::indices(const QList<int>& innerIndices, int pointCount)
 {
-    QList<int> all{0};
+    // Appended, not braced (CheckedList): a list made from a braced list
+    // takes its memory unchecked.
+    QList<int> all;
+    all.append(0);
     all.append(innerIndices);
     all.append(pointCount - 1);
     return all;
+}
+
+QList<int> TweakFixedPoints::innerOf(const QList<int>& indices)
+{
+    // Appended one by one (CheckedList): the part a list's mid makes takes
+    // its memory unchecked.
+    QList<int> inner;
+    for (qsizetype i = 1; i + 1 < indices.size(); ++i)
+        inner.append(indices[i]);
+    return inner;
 }
 
 QList<int> TweakFixedPoints::innerIndicesAt(Tweak tweak, const Int2Array& points, const Values& value)

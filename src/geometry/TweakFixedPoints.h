@@ -55,6 +55,9 @@ public:
     // order: the ends first and last, the inner points where the curve keeps
     // them.
     static QList<int> indices(const QList<int>& innerIndices, int pointCount);
+    // The inner points' indices of the fixed points' (those but the first
+    // and the last).
+    static QList<int> innerOf(const QList<int>& indices);
     // The index of each inner point, found at its station among the points
     // (-1 where none stands there).
     static QList<int> innerIndicesAt(Tweak tweak, const Int2Array& points, const Values& value);

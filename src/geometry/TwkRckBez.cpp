@@ -243,7 +243,7 @@ void TwkRckBez::initialValuesProposed(const DesignWrite& write)
         // those that would not fit are left out.
         const QList<ProposedPoint> proposed = fixedPointsAnd({xB, enter + 40, leave - 40, xS}, onRocker);
         const QList<int> fixed = takeProposal(proposed);
-        setFixedIndices(fixed.mid(1, fixed.size() - 2));
+        setFixedIndices(TweakFixedPoints::innerOf(fixed));
         calcAllControlPointsSmooth();
         chosenIndex = -1;
         announceChange();

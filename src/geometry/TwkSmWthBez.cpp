@@ -394,7 +394,7 @@ void TwkSmWthBez::initialValuesProposed(const DesignWrite& write)
         // to an end leaves no room for that end's near point: it is left out.
         const QList<ProposedPoint> proposed = fixedPointsAnd({xB, xS}, onSeam);
         const QList<int> fixed = takeProposal(proposed);
-        setFixedIndices(fixed.mid(1, fixed.size() - 2));
+        setFixedIndices(TweakFixedPoints::innerOf(fixed));
         calcAllControlPointsSmoothKnife();
         chosenIndex = -1;
         announceChange();

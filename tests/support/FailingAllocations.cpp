@@ -15,6 +15,7 @@ extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
+void __libc_free(void* p);
 }
 #endif
 
@@ -26,6 +27,14 @@ std::atomic<long> asked{0};
 std::atomic<long> failingAt{0};
 std::atomic<long> failingRun{1};
 constinit thread_local bool countingThread = false;
+std::atomic<long> blocksTaken{0};
+
+void* tookOne(void* made)
+{
+    if (made)
+        blocksTaken.fetch_add(1, std::memory_order_relaxed);
+    return made;
+}
 
 // Whether this allocation, one that is counted, is the one that fails. As
 // in the program, an allocation that finds no memory first gives back the
@@ -83,7 +92,7 @@ void* allocate(std::size_t size, std::size_t alignment, const void* caller)
     void* made = system();
     if (!made && MemoryReserve::giveBack())
         made = system();
-    if (!made)
+    if (!tookOne(made))
         throw std::bad_alloc();
     return made;
 }
@@ -114,6 +123,11 @@ long FailingAllocations::stop()
     return asked.load();
 }
 
+long FailingAllocations::taken()
+{
+    return blocksTaken.load();
+}
+
 #if HALVOREN_C_ALLOCATIONS_STAND_IN
 // The C library's allocations stand in for the system's: glibc hands its
 // own to a program that defines them, and keeps them under these names.
@@ -126,7 +140,7 @@ extern "C" void* malloc(std::size_t size) noexcept
     void* made = __libc_malloc(size);
     if (!made && MemoryReserve::giveBack())
         made = __libc_malloc(size);
-    return made;
+    return tookOne(made);
 }
 
 extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
@@ -138,7 +152,7 @@ extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
     void* made = __libc_calloc(count, size);
     if (!made && MemoryReserve::giveBack())
         made = __libc_calloc(count, size);
-    return made;
+    return tookOne(made);
 }
 
 extern "C" void* realloc(void* p, std::size_t size) noexcept
@@ -150,9 +164,34 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept
     void* made = __libc_realloc(p, size);
     if (!made && size != 0 && MemoryReserve::giveBack())
         made = __libc_realloc(p, size);
+    // A block moved is the one taken still; one made anew is taken, one
+    // given back with a size of 0 is not.
+    if (!p && made)
+        blocksTaken.fetch_add(1, std::memory_order_relaxed);
+    else if (p && size == 0)
+        blocksTaken.fetch_sub(1, std::memory_order_relaxed);
     return made;
 }
+
+extern "C" void free(void* p) noexcept
+{
+    if (p)
+        blocksTaken.fetch_sub(1, std::memory_order_relaxed);
+    __libc_free(p);
+}
 #endif
+
+// A block operator new made goes back. Where the C library's free is stood in
+// for, it counts the block given back; elsewhere (a sanitizer's build) the
+// count is kept here, for the blocks operator new counted.
+static void giveBack(void* p) noexcept
+{
+#if !HALVOREN_C_ALLOCATIONS_STAND_IN
+    if (p)
+        blocksTaken.fetch_sub(1, std::memory_order_relaxed);
+#endif
+    std::free(p);
+}
 
 // The replaceable forms the others (arrays, nothrow) fall back on, and the
 // deletes that go with them.
@@ -168,20 +207,20 @@ void* operator new(std::size_t size, std::align_val_t alignment)
 
 void operator delete(void* p) noexcept
 {
-    std::free(p);
+    giveBack(p);
 }
 
 void operator delete(void* p, std::size_t) noexcept
 {
-    std::free(p);
+    giveBack(p);
 }
 
 void operator delete(void* p, std::align_val_t) noexcept
 {
-    std::free(p);
+    giveBack(p);
 }
 
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept
 {
-    std::free(p);
+    giveBack(p);
 }

@@ -28,4 +28,9 @@ public:
     static void onlyTheProgramsOwn(bool only);
     // Stops counting: how many were asked for since count().
     static long stop();
+    // The blocks the program holds taken at this moment, of every thread,
+    // counted or not: those the C library and the global operator new gave
+    // less those given back since the program started. Equal before and
+    // after work that leaves nothing of itself behind.
+    static long taken();
 };

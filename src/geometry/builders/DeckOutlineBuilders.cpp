@@ -3,6 +3,7 @@
 #include "geometry/XsecGroup.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/CheckedList.h"
 #include "core/DesignStoreIndex.h"
 #include "core/math/Angles.h"
 #include "core/math/PlaneGeometry.h"
@@ -63,8 +64,8 @@ Points peakedArch(const Deck& g, double r, double p)
 
     Points points = BuilderOutline::arc(5, 0, aSeam, c1x, c1y, r);
     // Each later arc starts where the one before ends.
-    points += BuilderOutline::arc(12, aSeam, aTopEnd, mx, my, mainRadius).mid(1);
-    points += BuilderOutline::arc(5, aTopEnd, kHalfPi, 0, c2y, r).mid(1);
+    points += CheckedList::from(BuilderOutline::arc(12, aSeam, aTopEnd, mx, my, mainRadius), 1);
+    points += CheckedList::from(BuilderOutline::arc(5, aTopEnd, kHalfPi, 0, c2y, r), 1);
     return points;
 }
 

@@ -5,6 +5,7 @@
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/CheckedList.h"
 #include "core/DesignStoreIndex.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
@@ -164,9 +165,9 @@ QList<QPointF> ArchDeck::canvasRows() const
 {
     QList<QPointF> rows = arc(5, 0, seamJoin, seamX, Hs, r);
     if (!straight)
-        rows += arc(12, seamJoin, crownJoin, cx, cy, R).mid(1);
+        rows += CheckedList::from(arc(12, seamJoin, crownJoin, cx, cy, R), 1);
     const QList<QPointF> crown = arc(5, crownJoin, kHalfPi, 0, crownY, r);
-    rows += straight ? crown : crown.mid(1);
+    rows += straight ? crown : CheckedList::from(crown, 1);
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/CrossSection.h"
 
 #include "controls/cnIsotropic.h"
+#include "core/CheckedList.h"
 #include "core/DesignStoreIndex.h"
 #include "core/Dou2Array.h"
 #include "core/FailureReporter.h"
@@ -62,20 +63,20 @@ QList<QPointF> hullPoints(const CrossSection& s, int m)
     const HullShape h(s);
     const QPointF keel(0, -h.d), corner(h.k, -h.d), water(h.W, 0);
     if (std::fabs(h.d) < 1e-10 && h.W > 0)
-        return {QPointF(0, 0), water};
+        return CheckedList::of({QPointF(0, 0), water});
     switch (h.kind) {
     case HullShape::Kind::KeelOnly:
-        return {keel, corner, QPointF(h.k, 0), water};
+        return CheckedList::of({keel, corner, QPointF(h.k, 0), water});
     case HullShape::Kind::Diagonal:
-        return {keel, corner, water};
+        return CheckedList::of({keel, corner, water});
     case HullShape::Kind::Corner:
     case HullShape::Kind::FlatBeyond:
-        return {keel, corner, QPointF(h.px, h.py), water};
+        return CheckedList::of({keel, corner, QPointF(h.px, h.py), water});
     case HullShape::Kind::Concave:
     case HullShape::Kind::Convex: {
         QList<double> xs, ys;
         MathMethods::PointOnArc(m, h.a0, h.a1, h.xc, h.yc, h.r, xs, ys);
-        QList<QPointF> points{keel, corner};
+        QList<QPointF> points = CheckedList::of({keel, corner});
         const bool concave = h.kind == HullShape::Kind::Concave;
         for (qsizetype i = 0; i < xs.size(); ++i) {
             const qsizetype j = concave ? xs.size() - 1 - i : i;

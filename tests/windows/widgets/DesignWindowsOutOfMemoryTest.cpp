@@ -29,7 +29,8 @@ enum Ended { Opened = 0, ToldInWords = 2, HalfMade = 3, ToldOtherwise = 4, NotAg
 
 // Each design window's opening from the Design menu on a machine out of
 // memory (the plan view, the profile, the curve of areas, the cross
-// section): whichever allocation of the program's own code as the window is
+// section), and each tweak window's from the Tweak menu, whose opening
+// proposes the tweak's points: whichever allocation of the program's own code as the window is
 // made fails, the window opens whole, or none is left half made and one box
 // tells it in the machine's words and the next opening makes the window
 // whole; or, where the failure came out through the toolkit's own code, the
@@ -49,6 +50,8 @@ TEST_F(BirdviewWindow, DISABLED_AWindowThatCannotBeMadeLeavesNothingOfItself)
         {"Design > Sideview", &AppShell::_DesignSideview_Action, WindowManager::Sideview},
         {"Design > Curve of Areas", &AppShell::_DesignCurveOfAreas_Action, WindowManager::CurveArea},
         {"Design > Cross Section", &AppShell::_DesignCrossX_Action, WindowManager::CrossX},
+        {"Tweak > Rocker", &AppShell::_TweakRocker_Action, WindowManager::TweakRocker},
+        {"Tweak > Seam Width", &AppShell::_TweakBirdSeamline_Action, WindowManager::TweakSmWth},
     };
     const int threads = StationPool::threads();
     StationPool::setThreads(1);
