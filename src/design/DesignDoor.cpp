@@ -524,11 +524,11 @@ DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, 
         outcome = perform(design, change, write, true);
         keepHeldWith(holding.held, outcome, true);
     }
-    // What the entry changed from its file counts as unsaved, whatever rule
-    // changed it and whatever its box says: a report that moves nothing is
-    // no change, a point left out is one.
+    // What the entry changed from its file and told counts as unsaved,
+    // whatever rule changed it: a report that moves nothing is no change, a
+    // point left out is one.
     if (!outcome.refused())
-        design.kayakCore->keepEntryChangesUnsaved();
+        design.kayakCore->keepEntryChangesUnsaved(!outcome.notice.isEmpty());
     design.kayakCore->entryAsRead.reset();
     // The raise belongs to the entry: a later command's refusal is of the
     // design held, which is as long as a design keeps.

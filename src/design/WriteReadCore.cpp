@@ -1061,10 +1061,20 @@ bool WriteReadCore::differsFromRead(const CopyParts& read) const
     return false;
 }
 
-void WriteReadCore::keepEntryChangesUnsaved()
+void WriteReadCore::keepEntryChangesUnsaved(bool told)
 {
     const std::optional<CopyParts> read = std::exchange(entryAsRead, std::nullopt);
     if (!read || !differsFromRead(*read))
+        return;
+    // Points left out are a change whatever the box says; a move the box
+    // does not tell is one of the rules that keep what they make as loaded.
+    const auto leftOut = [](const Int2Array& now, const TweakBezierCurve::Copy& wasRead) {
+        return now.uBound() < 0 && wasRead.points.uBound() >= 0;
+    };
+    const bool pointsLeftOut = read->hasTweaks && tweakCurvesExist()
+        && (leftOut(rockerCurve()->rockPoints(), read->rocker)
+            || leftOut(seamWidthCurve()->seamWidthPoints(), read->seamWidth));
+    if (!told && !pointsLeftOut)
         return;
     writeKept(Copy::Start, *read);
     writeKept(Copy::Snap, *read);

@@ -316,13 +316,15 @@ public:
     // made, whichever rule made it (the stations moved, the deck raised or
     // repaired, points left out, a tweak's points settled or started over,
     // the hull lengthened, the waterline narrowed), found by comparing the
-    // design with the design as read: the design counts as changed exactly
-    // when it differs, whatever its box says. Deck points the deck's build
-    // adds, every point the file held kept where it stood, are the build's,
-    // as loaded. "start" and "snap" keep the design as read, so File > Save
-    // is offered and the file, saved, opens telling nothing. A design the
-    // entry left as read keeps the copies as the entry left them.
-    void keepEntryChangesUnsaved();
+    // design with the design as read: the design counts as changed when it
+    // differs and its box (`told`) tells it, or when points it was read with
+    // were left out, told or not. A box that moves nothing (a report of the
+    // hull) is no change, and deck points the deck's build adds, every point
+    // the file held kept where it stood, are the build's, as loaded. "start"
+    // and "snap" keep the design as read, so File > Save is offered and the
+    // file, saved, opens telling nothing. A design the entry left as read
+    // keeps the copies as the entry left them.
+    void keepEntryChangesUnsaved(bool told);
     // Whether the design differs from the design as read, as that rule
     // compares them.
     bool differsFromRead(const CopyParts& read) const;
