@@ -271,4 +271,54 @@ TEST_F(EntryToldChanges, TheDeckIsToldOnceFromItsFileToWhereItIsHeld)
     EXPECT_GT(moves, 0) << box.toStdString();
 }
 
+// Over the generator's files of the program's own form, as each enters
+// through the door: the deck's move is told at most once, to points the
+// design holds; points the reader leaves out count
+// as a change; and a design counted unchanged differs from its file in no
+// value, text, tweak point or deck point the file held.
+TEST_F(EntryToldChanges, GeneratedFilesTellTheDeckOnceAndCountWhatWasLeftOut)
+{
+    const GeneratedDesignFiles::Generator generator(entered, QStringLiteral(HALVOREN_SAVED_DESIGNS));
+    const unsigned first = GeneratedDesignFiles::firstSeed();
+    static const QRegularExpression move(QStringLiteral("from (station [^,]+, [^;)]+ high), to (station [^,]+, "
+                                                        "[^;)]+ high)"));
+    const auto named = [](const QPoint& p) {
+        return QStringLiteral("station %1, %2 high")
+            .arg(MeasureText::centimetres(p.x()), MeasureText::centimetres(p.y()));
+    };
+    const auto names = [&](const QList<QPoint>& points, const QString& text) {
+        return std::any_of(points.begin(), points.end(), [&](const QPoint& p) { return named(p) == text; });
+    };
+    int leftOut = 0;
+    for (unsigned seed = first; seed < first + GeneratedDesignFiles::count(120); ++seed) {
+        const GeneratedDesignFiles::Generated g = generator.make(seed);
+        if (g.form.professional || GeneratedDesignFiles::knownFault(seed, "door"))
+            continue;
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + g.madeOf);
+        const QString path = write(g.document());
+        const qsizetype from = dialogs.boxes.size();
+        if (!open(path, Reader::DesignFile))
+            continue;
+        const QString box = dialogs.texts(from).join(QStringLiteral("\n\n"));
+        const Design file = GeneratedDesignFiles::designOfFile(path);
+        const DesignState held = DesignState::of(core());
+        EXPECT_LE(box.count(QStringLiteral("As the design entered, the profile's rules and the reading")), 1)
+            << box.toStdString();
+        // Where the deck went is held.
+        for (auto it = move.globalMatch(box); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_TRUE(names(held.deck, m.captured(2))) << m.captured(2).toStdString() << " is no point held";
+        }
+        const bool pointsLeftOut = (!file.rocker.isEmpty() && held.rocker.isEmpty())
+            || (!file.seamWidth.isEmpty() && held.seamWidth.isEmpty());
+        leftOut += pointsLeftOut ? 1 : 0;
+        if (pointsLeftOut)
+            EXPECT_TRUE(countsAsChanged()) << box.toStdString();
+        if (!countsAsChanged())
+            EXPECT_FALSE(differsFromItsFile(path, Reader::DesignFile)) << box.toStdString();
+    }
+    // The run meets files whose points the reader leaves out.
+    EXPECT_GT(leftOut, 0);
+}
+
 }  // namespace
