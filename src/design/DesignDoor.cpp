@@ -538,11 +538,15 @@ DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, 
         outcome = perform(design, change, write, true);
         keepHeldWith(holding.held, outcome, true);
     }
-    // What the entry's one box tells it changed counts as unsaved, whatever
-    // rule changed it.
+    // What the entry changed from its file and told counts as unsaved,
+    // whatever rule changed it: a report that moves nothing is no change, a
+    // point left out is one.
     if (!outcome.refused())
-        design.kayakCore->keepToldChangesUnsaved(!outcome.notice.isEmpty());
+        design.kayakCore->keepEntryChangesUnsaved(!outcome.notice.isEmpty());
     design.kayakCore->entryAsRead.reset();
+    // The raise belongs to the entry: a later command's refusal is of the
+    // design held, which is as long as a design keeps.
+    design.kayakCore->lengthRaisedFrom = 0;
     // A refused entry tells nothing of what it would have opened; the caller
     // tells the refusal in its own words.
     if (outcome.refused())
@@ -624,9 +628,6 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
             DesignEditJudge::putBack(design, command.before, write);
         return outcome;
     }
-    // The deck as the design entered it, before its repair: an entry's
-    // alone, an edit names none.
-    const TwoIntArray deckEntered = entry ? design.kayakCore->coreNowDeck : TwoIntArray();
     const EnteredDeckRepair::Outcome enteredDeck = entry && !design.kayakCore->nowEquals(command.before)
         ? EnteredDeckRepair::run(design, write)
         : EnteredDeckRepair::Outcome{};
@@ -657,19 +658,22 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         if (outcome.refusal.isEmpty())
             startOverTweaksInUseThatNoLongerFit(design, write, widthRead, told);
         // The stations the entry moved are told first, before all that the
-        // rules after it told, each in its own words: where the deck's rules
-        // moved the deck points since (up to the repair, where that names its
-        // own moves), and the judge's; a waterline narrowed for them is as
-        // loaded.
+        // rules after it told, each in its own words: where the deck's build,
+        // its rules and its repair moved the deck points since, in one
+        // paragraph from the deck its file gives to the deck held, and the
+        // judge's; a waterline narrowed for them is as loaded. Where the build
+        // moved nothing, the repair names its own moves.
+        std::optional<TwoIntArray> deckAsRead;
         if (outcome.refusal.isEmpty()) {
             const WriteReadCore::StationRuleTold stations = design.kayakCore->toldOfStationRule(widthRead);
             outcome.stationsMoved = stations.stations;
-            if (stations.deckAfterRule)
-                told.prepend(EnteredDeckRepair::movedAsItEntered(
-                    enteredDeck.notice.isEmpty() ? design.kayakCore->coreNowDeck : deckEntered,
-                    *stations.deckAfterRule));
+            deckAsRead = stations.deckAfterRule;
+            if (deckAsRead)
+                told.prepend(EnteredDeckRepair::movedAsItEntered(design.kayakCore->coreNowDeck, *deckAsRead));
         }
         told.append(enteredDeck.notice);
+        if (!deckAsRead)
+            told.append(enteredDeck.moved);
         outcome.notice = oneBox(told);
     } else if (judged) {
         outcome.refusal = DesignEditJudge::judge(design, command.before, write, &outcome.notice);

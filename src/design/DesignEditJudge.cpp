@@ -378,7 +378,17 @@ void pointsChanged(std::vector<Changed>& out, const QString& what, const QString
     for (qsizetype i = 0; i < now.size(); ++i) {
         if (was[i] == now[i])
             continue;
-        if (was[i].x() != now[i].x())
+        if (was[i].x() != now[i].x() && was[i].y() != now[i].y())
+            // A point moved both ways is named by where it stands and how
+            // high, then and now: its station alone would hide the height.
+            out.push_back({QStringLiteral("%1 %2").arg(what).arg(i + 1),
+                           QStringLiteral("station %1, %2%3")
+                               .arg(MeasureText::centimetres(now[i].x()), MeasureText::centimetres(now[i].y()),
+                                    measure),
+                           QStringLiteral("station %1, %2%3")
+                               .arg(MeasureText::centimetres(was[i].x()), MeasureText::centimetres(was[i].y()),
+                                    measure)});
+        else if (was[i].x() != now[i].x())
             out.push_back({QStringLiteral("%1 %2").arg(what).arg(i + 1),
                            QStringLiteral("station %1").arg(MeasureText::centimetres(now[i].x())),
                            QStringLiteral("station %1").arg(MeasureText::centimetres(was[i].x()))});

@@ -59,15 +59,6 @@ QString capitalised(QString text)
 // alone: a saved design opened again keeps the same deck and says the same.
 const QString keptAsRead = QStringLiteral("the design keeps its deck points where the reading leaves them");
 
-// Where the rounds of the rules and the reading moved the deck the design
-// entered with, told once, as it enters: a paragraph of its own, which the
-// same design opened again, its deck as kept, has no cause to tell.
-QString asItsOwnParagraph(const TwoIntArray& kept, const TwoIntArray& entered)
-{
-    const QString moved = EnteredDeckRepair::movedAsItEntered(kept, entered);
-    return moved.isEmpty() ? QString() : QStringLiteral("\n\n") + moved;
-}
-
 QString cannotStand()
 {
     return QStringLiteral("The deck cannot stand 1 cm above the seam all along as the profile would keep it: ");
@@ -176,8 +167,8 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
             // round before, which the reading keeps.
             outcome.notice = QStringLiteral("The deck does not stand 1 cm above the seam all along, and the "
                                             "profile's repair cannot raise it so without folding it back: ")
-                + keptAsRead + QStringLiteral(". Raise the deck points that stand nearest the seam in the profile.")
-                + asItsOwnParagraph(start, entered);
+                + keptAsRead + QStringLiteral(". Raise the deck points that stand nearest the seam in the profile.");
+            outcome.moved = movedAsItEntered(start, entered);
             break;
         }
         design.storeProfileDeck(write);
@@ -188,8 +179,8 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
             break;
         // Reading takes back what the rules moved: every round would.
         if (core.coreNowDeck.samePoints(start)) {
-            outcome.notice = deckKeptAsRead(repaired, start, design.storedNow(WriteReadCore::iSeamHtBow))
-                + asItsOwnParagraph(start, entered);
+            outcome.notice = deckKeptAsRead(repaired, start, design.storedNow(WriteReadCore::iSeamHtBow));
+            outcome.moved = movedAsItEntered(start, entered);
             break;
         }
         if (round == 1)
@@ -198,7 +189,7 @@ EnteredDeckRepair::Outcome EnteredDeckRepair::run(Kayak& design, const DesignWri
             return deck.samePoints(core.coreNowDeck);
         });
         if (comesBack || round == guardRounds)
-            return {neverSettles(entered, firstRead, comesBack), QString()};
+            return {neverSettles(entered, firstRead, comesBack), QString(), QString()};
     }
     if (!outcome.notice.isEmpty()) {
         profile.DeckLineFromDesign();
@@ -229,9 +220,14 @@ QString EnteredDeckRepair::movedAsItEntered(const TwoIntArray& kept, const TwoIn
         return QStringLiteral("As the design entered, the profile's rules and the reading moved its deck points (%1).")
             .arg(points.join(QStringLiteral("; ")));
     }
+    // Points left out or added: the deck kept and the deck it had, whole,
+    // so that no point moves untold.
+    QStringList had;
     for (int i = 0; i <= kept.UBound(); ++i)
         points << at(kept.get1(i), kept.get2(i));
+    for (int i = 0; i <= entered.UBound(); ++i)
+        had << at(entered.get1(i), entered.get2(i));
     return QStringLiteral("As the design entered, the profile's rules and the reading left its deck with the points "
-                          "%1.")
-        .arg(points.join(QStringLiteral("; ")));
+                          "%1 (it had the points %2).")
+        .arg(points.join(QStringLiteral("; ")), had.join(QStringLiteral("; ")));
 }

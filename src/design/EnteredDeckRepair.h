@@ -19,11 +19,14 @@ public:
     // (they raise it past the bow seam's cap on deck points, which the
     // reading takes back, or their repair cannot finish): why, that it
     // keeps its deck points where the reading leaves them, and what to
-    // change, in words the design saved and opened again gives again; where
-    // the rounds moved its points, a paragraph of its own names them.
+    // change, in words the design saved and opened again gives again; and
+    // where the rounds moved its points from the deck they began with, the
+    // paragraph that names them, told once as it enters (unless the entry
+    // names the deck's whole move from its file in one paragraph of its own).
     struct Outcome {
         QString refusal;
         QString notice;
+        QString moved;
     };
 
     // The deck of the design entering repaired in place, as far as the
@@ -31,7 +34,8 @@ public:
     // the repaired deck as loaded: the repair is no unsaved change.
     static Outcome run(Kayak& design, const DesignWrite& write);
     // The paragraph that names where the profile's rules and the reading
-    // moved the deck points of a design entering, from `entered` to `kept`;
-    // empty when they moved none.
+    // moved the deck points of a design entering, from `entered` to `kept`,
+    // each point with where it was and where it is (a deck that gained or
+    // lost points, both decks whole); empty when they moved none.
     static QString movedAsItEntered(const TwoIntArray& kept, const TwoIntArray& entered);
 };

@@ -1040,10 +1040,58 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
         .arg(told.isEmpty() ? last : told.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
-void WriteReadCore::keepToldChangesUnsaved(bool told)
+void WriteReadCore::keepAsReadForTheEntry()
+{
+    if (owner && DesignDoor::entering(*owner) && !entryAsRead)
+        entryAsRead = keepNow();
+}
+
+bool WriteReadCore::differsFromRead(const CopyParts& read) const
+{
+    if (nowEquals(read))
+        return false;
+    if (read.hasTweaks && tweakCurvesExist()) {
+        if (!rockerCurve()->rockPoints().rfSameAsAnother(read.rocker.points)
+            || !seamWidthCurve()->seamWidthPoints().rfSameAsAnother(read.seamWidth.points))
+            return true;
+    }
+    if (coreNow_Int.size() != read.values.size() || coreNow_Str.size() != read.texts.size())
+        return true;
+    for (int i = 0; i < read.values.size(); ++i) {
+        // The count of deck points follows the points, compared below.
+        if (i != iTotDeckPoint && coreNow_Int.get2(i) != read.values[i])
+            return true;
+    }
+    for (int i = 0; i < read.texts.size(); ++i) {
+        if (coreNow_Str.get2(i) != read.texts[i])
+            return true;
+    }
+    // Every deck point the file held stands where it stood; one the build
+    // added is no change.
+    for (int j = 0; j <= read.deck.UBound(); ++j) {
+        bool kept = false;
+        for (int i = 0; i <= coreNowDeck.UBound() && !kept; ++i)
+            kept = coreNowDeck.get1(i) == read.deck.get1(j) && coreNowDeck.get2(i) == read.deck.get2(j);
+        if (!kept)
+            return true;
+    }
+    return false;
+}
+
+void WriteReadCore::keepEntryChangesUnsaved(bool told)
 {
     const std::optional<CopyParts> read = std::exchange(entryAsRead, std::nullopt);
-    if (!told || !read || nowEquals(*read))
+    if (!read || !differsFromRead(*read))
+        return;
+    // Points left out are a change whatever the box says; a move the box
+    // does not tell is one of the rules that keep what they make as loaded.
+    const auto leftOut = [](const Int2Array& now, const TweakBezierCurve::Copy& wasRead) {
+        return now.uBound() < 0 && wasRead.points.uBound() >= 0;
+    };
+    const bool pointsLeftOut = read->hasTweaks && tweakCurvesExist()
+        && (leftOut(rockerCurve()->rockPoints(), read->rocker)
+            || leftOut(seamWidthCurve()->seamWidthPoints(), read->seamWidth));
+    if (!told && !pointsLeftOut)
         return;
     writeKept(Copy::Start, *read);
     writeKept(Copy::Snap, *read);
@@ -1079,6 +1127,11 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
         }
         if (keptByStationRule || !deck.samePoints(coreNowDeck))
             deckAsItsFileHoldsIt = deck;
+    } else {
+        // A hull raised to the least length keeps what its deck's build and
+        // the stations' move into the longer hull leave of its deck: the
+        // deck's sentence names every point from where its file holds it.
+        deckAsItsFileHoldsIt = deckAsRead;
     }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window

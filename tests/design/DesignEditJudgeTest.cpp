@@ -17,6 +17,7 @@
 #include "support/DesignSet.h"
 #include "support/ScriptedDialogService.h"
 #include "core/MeasureText.h"
+#include "core/Int2Array.h"
 
 #include <gtest/gtest.h>
 
@@ -538,5 +539,32 @@ TEST_F(DesignEditJudgeTest, AStationATweakIsSetForIsRefusedAlikeWhateverStandsAt
                       c.refusal.arg(MeasureText::centimetres(station)).toStdString());
             EXPECT_EQ(core.coreNow_Int.get2(c.row), on.values[static_cast<size_t>(c.row)]);
         }
+    }
+}
+
+// What a rule moved is named point by point with where it stood and how
+// high, then and now: a point moved along the hull and up names both, one
+// moved one way names that way alone.
+TEST_F(DesignEditJudgeTest, APointMovedIsNamedByEveryWayItMoved)
+{
+    open(tutorWith(true));
+    const struct {
+        const char* name;
+        QPoint to;
+        const char* told;
+    } cases[] = {
+        {"along and up", {260, 40}, "rocker tweak point 2 at station 26 cm, 4 cm high (it was station 20 cm, 0 cm high)"},
+        {"along alone", {260, 0}, "rocker tweak point 2 at station 26 cm (it was station 20 cm)"},
+        {"up alone", {200, -25}, "rocker tweak point 2, at station 20 cm, at -2.5 cm high (it was 0 cm high)"},
+    };
+    const W::CopyParts before = core.keepNow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core.putBackNow(fixtureWrite(), before);
+        Int2Array points = kayak.SV->rockerTwk->rockPoints();
+        points.set1(1, c.to.x());
+        points.set2(1, c.to.y());
+        kayak.SV->rockerTwk->takePoints(fixtureWrite(), points);
+        EXPECT_EQ(DesignEditJudge::valuesChangedFrom(kayak, before).toStdString(), c.told);
     }
 }

@@ -1,7 +1,8 @@
 // The paragraph that tells where a design's deck points stand once the
 // profile's rules and the reading moved them as it entered: each point that
 // moved, from where it came to where it stands, while the points still pair
-// one for one; every point the deck keeps, bow to stern, once they do not.
+// one for one; every point the deck keeps and every point it had, bow to
+// stern, once they do not.
 
 #include "core/TwoIntArray.h"
 #include "design/EnteredDeckRepair.h"
@@ -40,11 +41,14 @@ TEST(EnteredDeckWords, NameWhatMovedOrEveryPointKept)
          "high, to station 4.9 cm, 73.6 cm high; from station 498 cm, 20 cm high, to station 497.3 cm, 20.5 cm high)."},
         {"one point left out", {{5, 340}, {1800, 220}, {4980, 200}},
          "As the design entered, the profile's rules and the reading left its deck with the points at station 0.5 cm, "
-         "34 cm high; at station 180 cm, 22 cm high; at station 498 cm, 20 cm high."},
+         "34 cm high; at station 180 cm, 22 cm high; at station 498 cm, 20 cm high (it had the points at station 0.5 "
+         "cm, 34 cm high; at station 5 cm, 39 cm high; at station 180 cm, 22 cm high; at station 498 cm, 20 cm "
+         "high)."},
         {"one point added", {{5, 340}, {50, 390}, {1000, 250}, {1800, 220}, {4980, 200}},
          "As the design entered, the profile's rules and the reading left its deck with the points at station 0.5 cm, "
          "34 cm high; at station 5 cm, 39 cm high; at station 100 cm, 25 cm high; at station 180 cm, 22 cm high; at "
-         "station 498 cm, 20 cm high."},
+         "station 498 cm, 20 cm high (it had the points at station 0.5 cm, 34 cm high; at station 5 cm, 39 cm high; "
+         "at station 180 cm, 22 cm high; at station 498 cm, 20 cm high)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EnteredDeckRepair::movedAsItEntered(deckOf(c.kept), deckOf(entered)).toStdString(),

@@ -1,14 +1,22 @@
 // What an entry changes from its file, whatever rule changed it, is told in
 // its one box and counts as unsaved: File > Save is offered, and the design
-// saved opens again telling nothing and counting as unchanged. A file that
-// opens as it stands tells nothing and counts as unchanged.
+// saved opens again telling nothing and counting as unchanged. What counts is
+// the design against its file as the file holds it, before anything is left
+// out: points left out are a change, a box that moves nothing (a report of
+// the hull) is none. A file that opens as it stands tells nothing and counts
+// as unchanged.
 
 #include "ReadDesignCheck.h"
+
+#include "GeneratedDesignFiles.h"
 
 #include "core/MeasureText.h"
 #include "design/WriteReadCore.h"
 
 #include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -35,9 +43,12 @@ protected:
         const QStringList told = dialogs.texts(from);
         EXPECT_EQ(dialogs.failures(from), QStringList());
         EXPECT_LE(told.size(), 1) << told.join('|').toStdString();
-        const bool changed = !core().nowEquals(heldAsRead(path, reader));
-        EXPECT_EQ(countsAsChanged(), changed && !told.isEmpty())
+        const bool changed = differsFromItsFile(path, reader);
+        EXPECT_EQ(countsAsChanged(), changed)
             << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+        // A change is told.
+        if (changed)
+            EXPECT_FALSE(told.isEmpty());
         // No snapshot holds the design as it entered: the snapshot copy is
         // the design as opened, as the start copy is.
         EXPECT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("snap"), QStringLiteral("start")));
@@ -55,6 +66,44 @@ protected:
         EXPECT_FALSE(countsAsChanged())
             << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
         return told.join(QStringLiteral("\n\n"));
+    }
+
+    // Whether the design held differs from its file as the file holds it,
+    // nothing left out: a value, a text, a tweak point, a deck point the
+    // file held and the design does not hold where the file put it. Deck
+    // points the design holds beside the file's are its deck line's.
+    bool differsFromItsFile(const QString& path, Reader reader)
+    {
+        const Design file = reader == Reader::DesignFile ? GeneratedDesignFiles::designOfFile(path)
+                                                         : designOf(heldAsRead(path, reader));
+        const DesignState held = DesignState::of(core());
+        for (int row = 0; row <= W::iLastParameter; ++row) {
+            if (row != W::iTotDeckPoint && held.values.value(row) != file.values[static_cast<size_t>(row)])
+                return true;
+        }
+        if (held.texts.value(0) != file.name || held.texts.value(1) != file.note)
+            return true;
+        if (held.rocker != file.rocker || held.seamWidth != file.seamWidth)
+            return true;
+        for (const QPoint& p : file.deck) {
+            if (!held.deck.contains(p))
+                return true;
+        }
+        return false;
+    }
+
+    // An older file as its reader places it, which leaves nothing out: it
+    // holds no tweak points.
+    static Design designOf(const W::CopyParts& read)
+    {
+        Design d;
+        for (int row = 0; row <= W::iLastParameter; ++row)
+            d.values[static_cast<size_t>(row)] = read.values.value(row);
+        d.name = read.texts.value(0);
+        d.note = read.texts.value(1);
+        for (int i = 0; i <= read.deck.UBound(); ++i)
+            d.deck.append(QPoint(read.deck.get1(i), read.deck.get2(i)));
+        return d;
     }
 
     // The design as its file holds it, read with no rule of the entry.
@@ -150,6 +199,126 @@ TEST_F(EntryToldChanges, ADesignThatEntersAsItStandsTellsAndCountsNothing)
         SCOPED_TRACE(nameOf(reader));
         EXPECT_EQ(expectToldAndCounted(fileOf(DesignFixtures::tutor(), reader), reader), QString());
     }
+}
+
+const QString accounts = QStringLiteral(HALVOREN_ACCOUNT_DESIGNS);
+
+// Files whose entry only reports the hull, or leaves points out: the design
+// counts as changed exactly when it differs from its file. A box of a report
+// alone changes nothing; points the reader leaves out, told, are a change,
+// so the save offered keeps the design as it opened and opens again telling
+// nothing.
+TEST_F(EntryToldChanges, WhatCountsIsWhatDiffersFromTheFile)
+{
+    // The tutor's values with the hull 900 cm long: the deck's build adds a
+    // point at either end, the solver reports where the bottom runs flat,
+    // and nothing the file holds moves.
+    Design long900 = DesignFixtures::tutor();
+    long900.values[W::iLength] = 9000;
+    const struct {
+        const char* what;
+        QString path;
+        bool changed;
+        const char* told;
+    } cases[] = {
+        {"rocker points left out", QDir(accounts).filePath(QStringLiteral("entry-tells-points-left-out-counts-as-saved.xml")),
+         true, "They have been left out and the rocker tweak is off."},
+        {"the tutor's values at 900 cm", fileOf(long900, Reader::DesignFile), false,
+         "the bottom runs flat out beyond the seam"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString box = expectToldAndCounted(c.path);
+        EXPECT_TRUE(box.contains(QLatin1String(c.told))) << box.toStdString();
+        open(c.path, Reader::DesignFile);
+        EXPECT_EQ(countsAsChanged(), c.changed)
+            << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+    }
+}
+
+// An entry whose deck the build, its rules and its repair all move names the
+// deck's move once, from the file's points to the points held: every point
+// it names as where a point came from is one the file holds, and every
+// point it names as where one went is held.
+TEST_F(EntryToldChanges, TheDeckIsToldOnceFromItsFileToWhereItIsHeld)
+{
+    const QString path = QDir(accounts).filePath(QStringLiteral("entry-tells-deck-twice-two-accounts.xml"));
+    const QString box = expectToldAndCounted(path);
+    const QString opening = QStringLiteral("As the design entered, the profile's rules and the reading");
+    ASSERT_EQ(box.count(opening), 1) << box.toStdString();
+    open(path, Reader::DesignFile);
+    const QList<QPoint> file = GeneratedDesignFiles::designOfFile(path).deck;
+    const QList<QPoint> held = DesignState::of(core()).deck;
+    const auto named = [](const QPoint& p) {
+        return QStringLiteral("station %1, %2 high")
+            .arg(MeasureText::centimetres(p.x()), MeasureText::centimetres(p.y()));
+    };
+    static const QRegularExpression move(QStringLiteral("from (station [^,]+, [^;)]+ high), to (station [^,]+, "
+                                                        "[^;)]+ high)"));
+    int moves = 0;
+    for (auto it = move.globalMatch(box); it.hasNext(); ++moves) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_TRUE(std::any_of(file.begin(), file.end(), [&](const QPoint& p) { return named(p) == m.captured(1); }))
+            << m.captured(1).toStdString() << " is no point of the file";
+        EXPECT_TRUE(std::any_of(held.begin(), held.end(), [&](const QPoint& p) { return named(p) == m.captured(2); }))
+            << m.captured(2).toStdString() << " is no point held";
+    }
+    // Every point of the file not held is named.
+    for (const QPoint& p : file) {
+        if (!held.contains(p))
+            EXPECT_TRUE(box.contains(QStringLiteral("from ") + named(p))) << named(p).toStdString();
+    }
+    EXPECT_GT(moves, 0) << box.toStdString();
+}
+
+// Over the generator's files of the program's own form, as each enters
+// through the door: the deck's move is told at most once, to points the
+// design holds; points the reader leaves out count
+// as a change; and a design counted unchanged differs from its file in no
+// value, text, tweak point or deck point the file held.
+TEST_F(EntryToldChanges, GeneratedFilesTellTheDeckOnceAndCountWhatWasLeftOut)
+{
+    const GeneratedDesignFiles::Generator generator(entered, QStringLiteral(HALVOREN_SAVED_DESIGNS));
+    const unsigned first = GeneratedDesignFiles::firstSeed();
+    static const QRegularExpression move(QStringLiteral("from (station [^,]+, [^;)]+ high), to (station [^,]+, "
+                                                        "[^;)]+ high)"));
+    const auto named = [](const QPoint& p) {
+        return QStringLiteral("station %1, %2 high")
+            .arg(MeasureText::centimetres(p.x()), MeasureText::centimetres(p.y()));
+    };
+    const auto names = [&](const QList<QPoint>& points, const QString& text) {
+        return std::any_of(points.begin(), points.end(), [&](const QPoint& p) { return named(p) == text; });
+    };
+    int leftOut = 0;
+    for (unsigned seed = first; seed < first + GeneratedDesignFiles::count(120); ++seed) {
+        const GeneratedDesignFiles::Generated g = generator.make(seed);
+        if (g.form.professional || GeneratedDesignFiles::knownFault(seed, "door"))
+            continue;
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + g.madeOf);
+        const QString path = write(g.document());
+        const qsizetype from = dialogs.boxes.size();
+        if (!open(path, Reader::DesignFile))
+            continue;
+        const QString box = dialogs.texts(from).join(QStringLiteral("\n\n"));
+        const Design file = GeneratedDesignFiles::designOfFile(path);
+        const DesignState held = DesignState::of(core());
+        EXPECT_LE(box.count(QStringLiteral("As the design entered, the profile's rules and the reading")), 1)
+            << box.toStdString();
+        // Where the deck went is held.
+        for (auto it = move.globalMatch(box); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_TRUE(names(held.deck, m.captured(2))) << m.captured(2).toStdString() << " is no point held";
+        }
+        const bool pointsLeftOut = (!file.rocker.isEmpty() && held.rocker.isEmpty())
+            || (!file.seamWidth.isEmpty() && held.seamWidth.isEmpty());
+        leftOut += pointsLeftOut ? 1 : 0;
+        if (pointsLeftOut)
+            EXPECT_TRUE(countsAsChanged()) << box.toStdString();
+        if (!countsAsChanged())
+            EXPECT_FALSE(differsFromItsFile(path, Reader::DesignFile)) << box.toStdString();
+    }
+    // The run meets files whose points the reader leaves out.
+    EXPECT_GT(leftOut, 0);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "ReadDesignCheck.h"
 #include "support/DesignWriteFixture.h"
 
+#include "core/MeasureText.h"
 #include "design/DesignDoor.h"
 #include "geometry/Sideview.h"
+#include "geometry/UpToDateManager.h"
 #include "support/RefusalWording.h"
 
 #include <QRandomGenerator>
@@ -252,3 +254,73 @@ TEST_F(ShortFileEntry, DamagedShortFilesOpenWithOneBoxOrAreRefusedWithTheRaise)
 }
 
 }  // namespace
+
+// A short file whose deck the build and the raise change: points left out
+// as the deck is built and points carried aft as the stations move into
+// the longer hull. The one box names the deck's whole move, every point the
+// file held and the design does not with where it stood, every point the
+// design holds and the file did not, once.
+TEST_F(ShortFileEntry, ARaisedDeckIsToldPointByPointFromItsFile)
+{
+    // For a 300 mm hull; a shorter one takes the stations in proportion.
+    const QList<QList<QPoint>> decks = {
+        {{5, 340}, {20, 390}, {108, 220}, {141, 260}, {168, 190}, {180, 270}, {280, 200}},
+        {{5, 250}, {150, 200}, {280, 230}},
+    };
+    for (const int length : {300, 250}) {
+        for (QList<QPoint> deck : decks) {
+            for (QPoint& p : deck)
+                p.setX(p.x() * length / 300);
+            SCOPED_TRACE(std::to_string(length) + " mm, " + std::to_string(deck.size()) + " deck points");
+            Design d = shortDesign(length, tweakCases[0]);
+            d.deck = deck;
+            d.values[W::iTotDeckPoint] = static_cast<int>(deck.size());
+            dialogs.messages.clear();
+            ASSERT_TRUE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile))
+                << dialogs.messages.join('|').toStdString();
+            ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+            const QString box = dialogs.messages[0];
+            const QList<QPoint> held = DesignState::of(core()).deck;
+            const auto named = [](const QPoint& p) {
+                return QStringLiteral("station %1, %2 high")
+                    .arg(MeasureText::centimetres(p.x()), MeasureText::centimetres(p.y()));
+            };
+            if (held == deck)
+                continue;
+            EXPECT_EQ(box.count(QStringLiteral("As the design entered, the profile's rules and the reading")), 1)
+                << box.toStdString();
+            for (const QPoint& p : deck) {
+                if (!held.contains(p))
+                    EXPECT_TRUE(box.contains(named(p))) << named(p).toStdString() << " untold in\n" << box.toStdString();
+            }
+            for (const QPoint& p : held) {
+                if (!deck.contains(p))
+                    EXPECT_TRUE(box.contains(named(p))) << named(p).toStdString() << " untold in\n" << box.toStdString();
+            }
+            savedCopyOpensAsHeldTellingNothingNew(box);
+        }
+    }
+}
+
+// The raise is the entry's: once the short file opened raised, an edit of
+// the design held that is refused says why in words of the design as held,
+// 40 cm long, with nothing of the raise.
+TEST_F(ShortFileEntry, AnEditAfterTheRaiseIsRefusedWithoutIt)
+{
+    for (const int length : {300, 207}) {
+        SCOPED_TRACE(std::to_string(length) + " mm");
+        ASSERT_TRUE(open(fileOf(shortDesign(length, tweakCases[0]), Reader::DesignFile), Reader::DesignFile))
+            << dialogs.messages.join('|').toStdString();
+        ASSERT_EQ(stored(W::iLength), Kayak::leastLength);
+        // The bow seam lowered to 1 cm, the least the program works with:
+        // the deck's points stand above three times it, which the design
+        // refuses.
+        const QString refusal = DesignDoor::run(*app.Vorn, [&](const DesignWrite& write) {
+                                    core().nowInts(write).set2(W::iSeamHtBow, 10);
+                                    app.Vorn->UM->ItemChanged(QStringLiteral("iSeamHtBow"));
+                                }).refusal;
+        EXPECT_TRUE(refusal.contains(QStringLiteral("three times"))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(QStringLiteral("shorter than the least length"))) << refusal.toStdString();
+        EXPECT_EQ(stored(W::iLength), Kayak::leastLength);
+    }
+}
