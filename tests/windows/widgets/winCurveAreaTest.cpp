@@ -2,7 +2,7 @@
 #include "controls/widgets/FieldCommit.h"
 #include "windows/widgets/DrawnSideOutline.h"
 #include "windows/widgets/ShapeFactorSteps.h"
-#include "windows/widgets/ImperialReadBack.h"
+#include "support/ImperialReadBack.h"
 
 #include "support/HeldTimers.h"
 #include "support/TextFit.h"

@@ -4,7 +4,7 @@
 // stations and heights lie off the centimetre, read back by the test's own
 // conversion and held against its own design value.
 
-#include "ImperialReadBack.h"
+#include "support/ImperialReadBack.h"
 #include "SideviewFixture.h"
 
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -15,40 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
-
-namespace {
-
-struct Twin {
-    const char* name;
-    QLabel* twin;
-    double value;  // mm, or mm² for an area
-    bool area = false;
-};
-
-// Each twin read back lies within half its last figure (and a millimetre of
-// truncation) of its value; none shows without a form, and a value of none
-// shows nothing: feet and inches take a length unrounded, the other forms
-// whole millimetres (mm²).
-void expectTwins(const std::vector<Twin>& twins, int mode)
-{
-    for (const auto& t : twins) {
-        SCOPED_TRACE(testing::Message() << "form " << mode << ", " << t.name << " " << t.value << ", shown "
-                                        << t.twin->text().toStdString());
-        if (mode == 0 || (mode == 1 && !t.area ? t.value == 0.0 : std::trunc(t.value) == 0)) {
-            EXPECT_EQ(t.twin->text(), QString());
-            continue;
-        }
-        const std::optional<ReadBack> shown = readBack(t.twin->text());
-        ASSERT_TRUE(shown.has_value());
-        EXPECT_NEAR(shown->value, t.value, shown->halfFigure + 1.0);
-    }
-}
-
-}  // namespace
 
 TEST_F(SideviewWindow, EveryTwinShowsItsOwnDesignValueInEveryFormForEveryFamily)
 {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QRegularExpression>
+#include <QLabel>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // An imperial twin's text read back: the length (mm), area (mm²) or weight
 // (g, as many as the cubic centimetres of water it displaces) it stands for,
@@ -44,4 +48,31 @@ inline std::optional<ReadBack> readBack(QString text)
     if (text.endsWith(QLatin1Char('\'')) && number(text.chopped(1), v, half))
         return ReadBack{v * 12 / inchPerMm, half * 12 / inchPerMm};
     return std::nullopt;
+}
+
+// A read-out and the value, worked apart from it, whose twin it shows.
+struct Twin {
+    const char* name;
+    QLabel* twin;
+    double value;  // mm, or mm² for an area
+    bool area = false;
+};
+
+// Each twin read back lies within half its last figure (and a millimetre of
+// truncation) of its value; none shows without a form, and a value of none
+// shows nothing: feet and inches take a length unrounded, the other forms
+// whole millimetres (mm²).
+inline void expectTwins(const std::vector<Twin>& twins, int mode)
+{
+    for (const auto& t : twins) {
+        SCOPED_TRACE(testing::Message() << "form " << mode << ", " << t.name << " " << t.value << ", shown "
+                                        << t.twin->text().toStdString());
+        if (mode == 0 || (mode == 1 && !t.area ? t.value == 0.0 : std::trunc(t.value) == 0)) {
+            EXPECT_EQ(t.twin->text(), QString());
+            continue;
+        }
+        const std::optional<ReadBack> shown = readBack(t.twin->text());
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_NEAR(shown->value, t.value, shown->halfFigure + 1.0);
+    }
 }
