@@ -1,5 +1,6 @@
 // The profile window's imperial twins read as the user reads them: each
-// twin of a dimension field and of the station panel, in each form the
+// twin of a dimension field, of the station panel, of the chosen deck point
+// and of the ruler, in each form the
 // preference offers, for hulls of each side and deck family and one whose
 // stations and heights lie off the centimetre, read back by the test's own
 // conversion and held against its own design value.
@@ -8,11 +9,15 @@
 #include "SideviewFixture.h"
 
 #include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/UpDownArrows.h"
+#include "geometry/BezierStartEndY0.h"
 #include "core/DesignStoreIndex.h"
 #include "core/Location.h"
 #include "core/Pref.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 
 #include <utility>
@@ -69,6 +74,22 @@ TEST_F(SideviewWindow, EveryTwinShowsItsOwnDesignValueInEveryFormForEveryFamily)
                              {"underwater area", w->stUnderwaterAreaImp, loc.rUW_Area, true},
                              {"wetted girth", w->stWetSurImp, loc.rWetSur}},
                             mode);
+            }
+            // Each inner deck point chosen in turn, and the ruler.
+            BezierStartEndY0& line = *k.SV->deckBL;
+            line.SetChosenBezIndex(-1);
+            for (int presses = 0; presses < line.GetNumBez() - 2; ++presses) {
+                QTest::mouseClick(w->udaChosenPoint->upButton(), Qt::LeftButton);
+                SCOPED_TRACE(testing::Message() << "deck point " << line.GetChosenBezIndex());
+                ASSERT_GT(line.GetChosenBezIndex(), 0);
+                expectTwins({{"deck point's station", w->stLocChosenBezImp, double(line.GetChosenBezX())},
+                             {"deck point's height", w->stHtChosenBezImp, double(line.GetChosenBezY())}},
+                            mode);
+            }
+            w->cbRuler->setChecked(true);
+            for (const char* cm : {"37", "243"}) {
+                ASSERT_TRUE(typeAndLeave(w->tfRuler, QLatin1String(cm)));
+                expectTwins({{"ruler", w->stRulerImp, 10 * QByteArray(cm).toDouble()}}, mode);
             }
             closeWindow();
         }
