@@ -760,8 +760,12 @@ TEST_F(CurveAreaWindow, EachFieldTwinShowsItsOwnDesignValueForEveryFamily)
         {"off the round figures",
          {{iEnter, 203}, {iLeave, 4957}, {iCA_LocMaxArea, 2613}, {iCA_MaxArea, 61237}}},
     };
+    // Each design is the tutor's families with its own rows on top.
+    const int tutorSide = stored(iSideType), tutorDeck = stored(iDeckType);
     for (const auto& design : designs) {
         SCOPED_TRACE(design.name);
+        store().set2(iSideType, tutorSide);
+        store().set2(iDeckType, tutorDeck);
         for (const auto& [row, value] : design.rows)
             store().set2(row, value);
         app.Vorn->UM->UpdateEverything();

@@ -40,8 +40,12 @@ TEST_F(SideviewWindow, EveryTwinShowsItsOwnDesignValueInEveryFormForEveryFamily)
          {{iEnter, 3}, {iLeave, -3}, {iSeamLocHtLow, 7}, {iRockLocMaxDrft, -13}, {iRockMaxDrft, 3},
           {iSeamHtBow, 7}, {iSeamHtStern, -3}, {iSeamHtLow, 3}}},
     };
+    // Each design is the tutor's families with its own moves on top.
+    const int tutorSide = store.get2(iSideType), tutorDeck = store.get2(iDeckType);
     for (const auto& design : designs) {
         SCOPED_TRACE(design.name);
+        store.set2(iSideType, tutorSide);
+        store.set2(iDeckType, tutorDeck);
         for (const auto& [row, by] : design.moves)
             store.set2(row, row == iSideType || row == iDeckType ? by : store.get2(row) + by);
         k.UM->UpdateEverything();
