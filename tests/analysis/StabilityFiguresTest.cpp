@@ -111,6 +111,46 @@ TEST(StabilityReport, LinesOfTheFile)
     EXPECT_EQ(lines.last().section(QLatin1Char('\t'), 0, 0), QStringLiteral("90"));
 }
 
+// A sweep whose four table columns each change their own way with the heel:
+// every row of the report holds, field by field, its own heel's righting
+// arm, centre of buoyancy, centre of gravity turned by the heel and
+// waterline, in centimetres, worked here from the sweep.
+TEST(StabilityReport, EveryHeelRowHoldsItsOwnFiguresInTheirColumns)
+{
+    SweepRecord s = reported();
+    const auto xCB = [](int a) { return -(a * a) / 64.0; };
+    const auto yCB = [](int a) { return -50 + a / 4.0; };
+    const auto waterline = [](int a) { return -12.5 + a / 8.0; };
+    const auto gz = [](int a) { return 1.5 * a + (a * a) / 256.0; };
+    for (int a = 0; a <= 90; ++a)
+        s.table.set(a, float(xCB(a)), float(yCB(a)), float(waterline(a)), float(gz(a)));
+    const QStringList lines = StabilityReport::lines(s, StabilityReport::Header{});
+    ASSERT_EQ(lines.size(), 124);
+    EXPECT_EQ(lines[32].split(QLatin1Char('\t')),
+              QStringList({"Angle", "GZ cm", "xCB", "yCB", "xCG", "yCG", "Waterline Variance"}));
+    // The centre of gravity's height over the design waterline, mm.
+    const double d = s.htFromBottomOfBoat - s.rockMaxDrft;
+    for (int a = 0; a <= 90; ++a) {
+        SCOPED_TRACE(a);
+        const QStringList fields = lines[33 + a].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 7);
+        EXPECT_EQ(fields[0], QString::number(a));
+        const double radians = a * 3.14159265358979 / 180;
+        // The upright row takes the flat hull's centre and the upright waterline.
+        const double expected[6] = {
+            gz(a) * (a > 0) / 10,
+            xCB(a) * (a > 0) / 10,
+            (a > 0 ? yCB(a) : s.flatCentroidY) / 10,
+            -d * std::sin(radians) / 10,
+            d * std::cos(radians) / 10,
+            (a > 0 ? waterline(a) : s.allWaterline) / 10,
+        };
+        for (int f = 0; f < 6; ++f)
+            EXPECT_NEAR(QString(fields[f + 1]).remove(QLatin1Char(',')).toDouble(), expected[f], 0.0005 + 1e-6)
+                << "field " << f + 1 << " " << fields[f + 1].toStdString();
+    }
+}
+
 TEST(StabilityReport, MessageNamesTheFile)
 {
     EXPECT_EQ(StabilityReport::savedMessage(QStringLiteral("mine.txt")),

@@ -6,6 +6,11 @@
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 #include "support/BitIdentity.h"
 
 // The figures, files and reports of these tests come out bit for bit the
@@ -129,6 +134,58 @@ TEST_F(StabilityRowsTest, BuoyancyShiftAndFrictionRows)
     EXPECT_EQ(StabilityRows::storeFriction(memory, r), StabilityRows::Stored::Identical);
     EXPECT_EQ(StoredCurveSeed::rowCount(memory, "CB_Velo"), 1);
     EXPECT_EQ(StoredCurveSeed::rowCount(memory, "Friction"), 1);
+}
+
+// A sweep whose every heel holds its own righting arm, lateral centre and
+// friction (the centres and arms in sixty-fourths of a millimetre, so each
+// thousandth rounds one way only), stored in the three curve tables: every
+// column holds what the memory's table gives it, worked here from the sweep,
+// so a column filled from its neighbour's heel or value shows.
+TEST_F(StabilityRowsTest, EveryColumnOfTheThreeCurveRowsHoldsItsOwnValue)
+{
+    SweepRecord r = example();
+    const auto lateral = [](int a) { return -(a * a) / 64.0; };
+    const auto arm = [](int a) { return (a * a) / 32.0 + a / 8.0 - 3; };
+    for (int a = 0; a <= 90; ++a)
+        r.table.set(a, float(lateral(a)), -60.0f, 0.0f, float(arm(a)));
+    r.friction.clear();
+    for (int a = 0; a < 90; ++a)
+        r.friction.append(11 * a + 7);
+    int key = 0;
+    ASSERT_EQ(StabilityRows::storeStable(memory, r, key), StabilityRows::Stored::Inserted);
+    ASSERT_EQ(StabilityRows::storeLateralCenterBuoy(memory, r), StabilityRows::Stored::Inserted);
+    ASSERT_EQ(StabilityRows::storeFriction(memory, r), StabilityRows::Stored::Inserted);
+
+    // The design columns the three share: weights and drafts in thousandths,
+    // lengths in whole centimetres, the seam width in millimetres.
+    const std::vector<std::pair<const char*, int>> shared{
+        {"DsgnWt", 120600},  {"TestWt", 80000},      {"DsgnDft", 140000}, {"TestDft", 127500},
+        {"LOA", 5008 / 10},  {"WtrLnLth", 4750 / 10}, {"WtrLnWth", 530000}, {"SeamWth", 580},
+    };
+    const auto heel = [](int a) { return QStringLiteral("A%1").arg(a, 2, 10, QLatin1Char('0')); };
+    const struct {
+        const char* table;
+        int angles;
+        std::function<long(int)> atHeel;
+    } tables[] = {
+        {"Stable", 91, [&](int a) { return std::lround(arm(a) * 1000); }},
+        // The shift from each heel to the next, negated.
+        {"CB_Velo", 90, [&](int a) { return std::lround(-(lateral(a + 1) - lateral(a)) * 1000); }},
+        {"Friction", 90, [](int a) { return long(11 * a + 7); }},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        for (const auto& [name, value] : shared)
+            EXPECT_EQ(column(t.table, name).toInt(), value) << name;
+        EXPECT_EQ(column(t.table, "Name").toString(), r.name);
+        for (int a = 0; a < t.angles; ++a)
+            EXPECT_EQ(column(t.table, heel(a)).toInt(), t.atHeel(a)) << heel(a).toStdString();
+        EXPECT_TRUE(column(t.table, heel(t.angles)).isNull() && !column(t.table, heel(t.angles - 1)).isNull())
+            << "no column past the last heel";
+    }
+    // The stability row's own columns.
+    for (const auto& [name, value] : std::vector<std::pair<const char*, int>>{{"SeatHt", 60}, {"CG_Bot", 250}, {"CG_Seat", 190}})
+        EXPECT_EQ(column("Stable", name).toInt(), value) << name;
 }
 
 TEST_F(StabilityRowsTest, ShiftsComeFromTheTableTheyAreGiven)

@@ -106,6 +106,45 @@ TEST_F(ComparisonWindows, OpeningTicksTheNewestRows)
     }
 }
 
+// A stored run whose every degree holds its own value, ticked at opening:
+// the window's curve of that run holds at each degree the value its table
+// stores there, in the window's unit (the stability table's ten-thousandths
+// of a millimetre as centimetres, the sweep tables' thousandths as
+// millimetres), and nothing past the table's last degree.
+TEST_F(ComparisonWindows, EachDegreeOfAStoredRunIsReadIntoItsPlace)
+{
+    for (const Kind& k : Kinds) {
+        SCOPED_TRACE(k.item);
+        seed(k, 0);
+        const bool stability = k.code == 52;
+        const int degrees = stability ? 91 : 90;
+        const double perUnit = stability ? 10000 : 1000;
+        const auto value = [](int a) { return 0.25 * a * a - 3 * a + 7; };
+        QMap<QString, QVariant> columns;
+        for (int a = 0; a < degrees; ++a)
+            columns.insert(StoredCurveTable::columnName(a), qRound(value(a) * perUnit));
+        // The stability window ticks two runs at opening, the others one.
+        if (stability)
+            storeRun(k, QStringLiteral("Older"), 1, 2.0);
+        const int key = stability ? StoredCurveSeed::stable(memory(), QStringLiteral("Every"), minute(2), columns)
+                                  : StoredCurveSeed::sweep(memory(), QLatin1String(k.table), QStringLiteral("Every"),
+                                                           minute(2), columns);
+        ShellWindow* w = openFromMenu(k);
+        ASSERT_NE(w, nullptr);
+        const CurveSlots& held = comparisonOf(w)->slotTable();
+        int slot = 0;
+        while (slot < CurveSlots::SlotCount && held.entry(slot) != key)
+            ++slot;
+        ASSERT_LT(slot, CurveSlots::SlotCount) << "the run is ticked at opening";
+        const QList<double>& curve = held.curve(slot);
+        ASSERT_EQ(curve.size(), 91);
+        for (int a = 0; a < 91; ++a)
+            EXPECT_NEAR(curve[a], a < degrees ? value(a) : 0.0, 1e-9) << "degree " << a;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+        closeAllWindows();
+    }
+}
+
 // The tables' keys are plain integer keys: the next run stored takes the key
 // of a removed newest run, whether this window removed it or another copy of
 // the program on the same memory file did (the direct delete and insert stand

@@ -8,9 +8,11 @@
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
@@ -23,6 +25,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -279,6 +284,70 @@ TEST_P(DragSpreadsheetTexts, EachCoefficientIndexAndOverhangShowsItsOwnQuantity)
     EXPECT_EQ(fields.mid(13), QStringList({w->efWth->text(), "0", w->efMSC->text(), w->efBC->text(),
                                           w->efFlare->text(), "", w->efBowOver->text(), w->efSternOver->text(),
                                           w->efBowFine->text(), w->efSternFine->text()}));
+}
+
+// Every design of the set: each hydrostatic figure the spreadsheet takes, in
+// its field in feet, square feet, pounds or as a ratio, and its metric twin in
+// centimetres, square centimetres or kilograms, shows its own quantity of the
+// design within half the last figure shown; the copy line's first thirteen
+// columns carry the fields in the spreadsheet's order.
+TEST_P(DragSpreadsheetTexts, EachHydrostaticFigureAndItsMetricTwinShowItsOwnQuantity)
+{
+    DesignSet::apply(*app.Vorn, GetParam());
+    app.Vorn->CA->DisplacementFromMaxArea();
+    AppShell shell(app);
+    open(shell);
+    Kayak& k = *app.Vorn;
+    const auto at = [&k](int index) { return double(k.storedNow(index)); };
+    constexpr double feetPerMm = 0.00328084, kilograms = 0.001, pounds = 2.204623, seaWater = 1.024;
+    const double waterline = at(WriteReadCore::iLeave) - at(WriteReadCore::iEnter);
+    const double wetted = k.XG->rTotalWettedSurface();
+    const double prismatic = k.CA->rPrismaticCoefficient();
+    const double kg = k.CA->rDisplacement * kilograms;
+    const struct {
+        const char* name;
+        QWidget* shown;
+        double value;
+    } figures[] = {
+        {"waterline length", w->efWaterlineLen, waterline * feetPerMm},
+        {"waterline length, cm", w->stWaterlineLen_, waterline / 10},
+        {"waterline beam", w->efBeamAtWL, at(WriteReadCore::iWtrLnMaxWth) * feetPerMm},
+        {"waterline beam, cm", w->stBeamAtWL_, at(WriteReadCore::iWtrLnMaxWth) / 10},
+        {"draft", w->efDft, at(WriteReadCore::iRockMaxDrft) * feetPerMm},
+        {"draft, cm", w->stDft_, at(WriteReadCore::iRockMaxDrft) / 10},
+        {"wetted surface", w->efTotWetSur, wetted * 0.001076391041670972},
+        {"wetted surface, cm2", w->stTotWetSur_, wetted},
+        // The spreadsheet takes no prismatic below 0.48; the twin keeps the
+        // design's own.
+        {"prismatic", w->efPrisC, std::max(prismatic, 0.48)},
+        {"prismatic, own", w->stPrisC_, prismatic},
+        {"displacement, salt", w->efDisp, kg * pounds * seaWater},
+        {"displacement, fresh", w->stDisp_, kg * pounds},
+        {"displacement, kg", w->stDispMetric_, kg},
+        {"half angle of entry", w->efHalfAngEnt, k.BV->sHalfAngleEntry.toDouble()},
+        {"half angle of exit", w->efHalfAngExit, k.BV->sHalfAngleExit.toDouble()},
+        {"centre of buoyancy", w->efCOB_WL_Len, (k.CA->iCenterBuoy - at(WriteReadCore::iEnter)) / waterline},
+        {"length", w->efLen, at(WriteReadCore::iLength) * feetPerMm},
+        {"length, cm", w->stLen_, at(WriteReadCore::iLength) / 10},
+        {"width, cm", w->stWth_, at(WriteReadCore::iSeamMaxWth) / 10},
+    };
+    for (const auto& f : figures) {
+        const QLineEdit* field = qobject_cast<const QLineEdit*>(f.shown);
+        const QString text = (field ? field->text() : qobject_cast<const QLabel*>(f.shown)->text()).remove(QLatin1Char(','));
+        bool read = false;
+        const double shown = text.toDouble(&read);
+        ASSERT_TRUE(read) << f.name << " " << text.toStdString();
+        const qsizetype point = text.indexOf(QLatin1Char('.'));
+        const double half = 0.5 * std::pow(10.0, point < 0 ? 0 : -double(text.size() - point - 1));
+        EXPECT_NEAR(shown, f.value, half + 1e-9) << f.name << " " << text.toStdString();
+    }
+    const QStringList fields = w->efCopyMe->text().split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 23);
+    EXPECT_EQ(fields.mid(0, 13),
+              QStringList({w->efName->text(), w->efWaterlineLen->text(), w->efWaterlineLen->text(), w->efBeamAtWL->text(),
+                           w->efDft->text(), w->efTotWetSur->text(), w->efPrisC->text(), w->efDisp->text(),
+                           w->efHalfAngEnt->text(), w->efHalfAngExit->text(), w->efCOB_WL_Len->text(), "0",
+                           w->efLen->text()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DragSpreadsheetTexts, ::testing::ValuesIn(DesignSet::designs()),

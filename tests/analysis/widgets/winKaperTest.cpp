@@ -13,6 +13,10 @@
 #include "geometry/Sideview.h"
 #include "support/DesignWriteFixture.h"
 #include "geometry/CurveArea.h"
+#include "support/DesignSet.h"
+#include "geometry/XsecGroup.h"
+#include "geometry/Birdview.h"
+#include "analysis/KaperBoat.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/PlacedControls.h"
 #include "support/TextFit.h"
@@ -28,6 +32,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -441,6 +448,57 @@ TEST_F(KaperWindow, SavingTheOpenDesignAsksOnlyAboutOtherNames)
     EXPECT_EQ(rowsInTable(), rows + 1);
     EXPECT_FALSE(w->pbSaveCurrent->isVisible());
     EXPECT_EQ(dialogs.questions.size(), 2);
+}
+
+// The open design saved into the resistance table, for every design of the
+// set: each of the row's fourteen value columns holds its own figure of the
+// design in the table's unit (feet, square feet, pounds of sea water,
+// degrees, plain ratios), times 1000 and rounded, worked here from the
+// design, so two columns that trade places or a unit left out show.
+TEST_F(KaperWindow, ASavedDesignsRowHoldsEachFigureInItsOwnColumn)
+{
+    constexpr double feetPerMm = 0.00328084, squareFeetPerSquareCm = 0.001076391041670972;
+    for (const DesignVariant& design : DesignSet::designs()) {
+        SCOPED_TRACE(design.name.toStdString());
+        closeAllWindows();
+        DesignSet::apply(*app.Vorn, design);
+        // Designs of the set that share the eight inputs are told apart by
+        // name, or the second would be refused as the first again.
+        app.Vorn->kayakCore->nowTexts(fixtureWrite()).set2(0, design.name.left(20));
+        openFromMenu();
+        Kayak& k = *app.Vorn;
+        const auto store = [&](int row) { return k.storedNow(row); };
+        const int enter = store(WriteReadCore::iEnter), leave = store(WriteReadCore::iLeave);
+        const int waterlineWidth = store(WriteReadCore::iWtrLnMaxWth), draft = store(WriteReadCore::iRockMaxDrft);
+        const double prismatic = k.CA->rPrismaticCoefficient();
+        const double midship = store(WriteReadCore::iCA_MaxArea) / double(waterlineWidth * draft);
+        const std::pair<const char*, double> expected[] = {
+            {"LWL", (leave - enter) * feetPerMm},
+            {"EWL", w->currentKaper->rdEWL(&k) * feetPerMm},
+            {"WetSur", k.XG->rTotalWettedSurface() * squareFeetPerSquareCm},
+            {"Disp", k.CA->rDisplacement * 0.001 * 2.204623 * 1.024},
+            {"BWL", waterlineWidth * feetPerMm},
+            {"Cp", prismatic},
+            {"LCB", double(k.CA->iCenterBuoy - enter) / (leave - enter)},
+            {"AngB", k.BV->sHalfAngleEntry.toDouble()},
+            {"AngS", k.BV->sHalfAngleExit.toDouble()},
+            {"LOA", store(WriteReadCore::iLength) * feetPerMm},
+            {"Draft", draft * feetPerMm},
+            {"BOA", store(WriteReadCore::iSeamMaxWth) * feetPerMm},
+            {"Cx", midship},
+            {"Cb", midship * prismatic},
+        };
+        const int rows = rowsInTable();
+        dialogs.answerNext(true);
+        w->pbSaveCurrent->click();
+        ASSERT_EQ(rowsInTable(), rows + 1) << dialogs.messages.join('\n').toStdString();
+        QSqlQuery newest(memory().rsqlDB());
+        ASSERT_TRUE(newest.exec(QStringLiteral("SELECT * FROM Kaper ORDER BY kaID DESC LIMIT 1")) && newest.next());
+        EXPECT_EQ(newest.value(QStringLiteral("Name")).toString(), k.kayakCore->coreNow_Str.get2(0));
+        for (const auto& [column, value] : expected)
+            EXPECT_EQ(newest.value(QLatin1String(column)).toLongLong(), std::llround(value * 1000)) << column << " " << value;
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(KaperWindow, WithoutADatabaseFileNothingIsSavedAndTheButtonStays)

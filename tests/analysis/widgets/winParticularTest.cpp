@@ -2,6 +2,7 @@
 #include "app/widgets/WindowDrive.h"
 #include "support/DesignWriteFixture.h"
 #include "analysis/widgets/winParticular.h"
+#include "analysis/Particulars.h"
 
 #include "app/App.h"
 #include "app/widgets/AppShell.h"
@@ -15,6 +16,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "support/ExpectedFailureBoxes.h"
+#include "support/ImperialReadBack.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/ScriptedSaveChooser.h"
@@ -109,6 +111,84 @@ TEST_F(ParticularWindow, OpensWithTheParticularsThenAddsTheVolume)
     EXPECT_EQ(textsWiderThanControls(w), QStringList());
     EXPECT_EQ(labelsRunningTogether(w), QStringList());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+}
+
+// Every length, area and weight the window shows, in metric and in each
+// imperial form the preference offers, for every design of the set: each
+// read-out read back is its own particular of the design (centimetres,
+// square centimetres and kilograms for the metric ones; the twins by the
+// test's own conversion), so a read-out showing its neighbour's figure or a
+// unit turned over shows. The first design also waits for its volume, whose
+// read-outs come from the hull's polygons.
+TEST_F(ParticularWindow, EveryReadOutShowsItsOwnParticularInEveryUnitForEveryDesign)
+{
+    AppShell shell(app);
+    bool volumeRead = false;
+    for (const DesignVariant& design : DesignSet::designs()) {
+        SCOPED_TRACE(design.name.toStdString());
+        DesignSet::apply(*app.Vorn, design);
+        app.Vorn->CA->DisplacementFromMaxArea();
+        for (const int mode : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "form " << mode);
+            app.Prefer->Imperial = mode;
+            open(shell);
+            const Particulars p = Particulars::compute(*app.Vorn);
+            const struct {
+                const char* name;
+                QLabel* metric;
+                double cm;  // or cm², kg
+                double half;
+            } metric[] = {
+                {"length", w->stLenMet, p.length / 10.0, 0.05},
+                {"width", w->stWthMet, p.width / 10.0, 0.05},
+                {"waterline length", w->stWaterlineLenMet, p.waterlineLength() / 10.0, 0.05},
+                {"waterline beam", w->stBeamAtWL_Met, p.waterlineBeam / 10.0, 0.05},
+                {"draft", w->stDftMet, p.draft / 10.0, 0.05},
+                {"centre of buoyancy", w->stCenterBuoyMet, p.centerBuoy / 10.0, 0.05},
+                {"centre of flotation", w->stLongCenterFloatMet, p.centerFloat / 10.0, 0.05},
+                {"centre of lateral area", w->stCenterLateralMet, p.centerLateral / 10.0, 0.05},
+                {"waterplane", w->stWaterplaneMet, p.waterplaneArea / 100, 0.5},
+                {"lateral plane", w->stLateralPlaneMet, p.lateralPlaneArea / 100, 0.5},
+                {"wetted surface", w->stTotWetSurMet, p.wettedSurface, 0.5},
+                {"displacement", w->stDispMet, p.displacement / 1000, 0.05},
+            };
+            for (const auto& m : metric)
+                EXPECT_NEAR(m.metric->text().remove(',').toDouble(), m.cm, m.half + 1e-9)
+                    << m.name << ", shown " << m.metric->text().toStdString();
+            expectTwins({{"length", w->stLenImp, double(p.length)},
+                         {"width", w->stWthImp, double(p.width)},
+                         {"waterline length", w->stWaterlineLenImp, double(p.waterlineLength())},
+                         {"waterline beam", w->stBeamAtWL_Imp, double(p.waterlineBeam)},
+                         {"draft", w->stDftImp, double(p.draft)},
+                         {"centre of buoyancy", w->stCenterBuoyImp, double(p.centerBuoy)},
+                         {"centre of flotation", w->stLongCenterFloatImp, double(p.centerFloat)},
+                         {"centre of lateral area", w->stCenterLateralImp, double(p.centerLateral)},
+                         {"waterplane", w->stWaterplaneImp, p.waterplaneArea, true},
+                         {"lateral plane", w->stLateralPlaneImp, p.lateralPlaneArea, true},
+                         {"wetted surface", w->stTotWetSurImp, 100 * p.wettedSurface, true},
+                         // Cubic centimetres of water, as many grams.
+                         {"displacement", w->stDispImp, p.displacement, true}},
+                        mode);
+            if (!volumeRead && mode != 0) {
+                waitForVolume();
+                const PolyKayak& hull = *app.Vorn->PolyVorn;
+                expectTwins({{"volume", w->stTotalVolumeLbs, 1000 * hull.totalDisplacementKG, true},
+                             {"entire surface", w->stEntireSurfaceImp, 100 * hull.totalSurfaceCM2, true}},
+                            mode);
+                // The centre of gravity above the hull's lowest point.
+                const double aboveLowest = 10 * hull.totalCenterGravity + app.Vorn->storedNow(WriteReadCore::iRockMaxDrft);
+                expectTwins({{"centre of gravity", w->lzCenterGravityImp, aboveLowest}}, 1);
+                const QString cubicFeet = w->stTotalVolumeCubeFt->text();
+                ASSERT_TRUE(cubicFeet.endsWith(QStringLiteral(" ft^3"))) << cubicFeet.toStdString();
+                EXPECT_NEAR(QString(cubicFeet).chopped(5).remove(',').toDouble(),
+                            hull.totalDisplacementKG / 1000 / 0.3048 / 0.3048 / 0.3048, 0.005 + 1e-9);
+                volumeRead = mode == 2;
+            }
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(ParticularWindow, ClosingBeforeTheTimerReleasesThePolygonsAndBuildsNone)

@@ -11,6 +11,7 @@
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
+#include "core/Location.h"
 #include "core/NumberFormat.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
@@ -22,6 +23,7 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "support/ExpectedFailureBoxes.h"
+#include "support/ImperialReadBack.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TextFit.h"
@@ -36,6 +38,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -311,6 +315,44 @@ TEST_F(WettedSurfaceWindow, AHullWithoutUnderwaterAreaShowsNoNonsense)
         EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive) || text.contains("inf", Qt::CaseInsensitive))
             << text.toStdString();
     EXPECT_EQ(w->stPercent1Hemi->text(), "");
+}
+
+// The window's imperial twins, in each form the preference offers, for
+// every design of the set at stations along the hull: the station, its
+// underwater area and wetted girth, the half circle of that area (its girth
+// worked here from the area the curve holds) and the hull's two totals (cm²
+// the window shows in metric), each read back by the test's own conversion.
+TEST_F(WettedSurfaceWindow, EveryTwinShowsItsOwnValueInEveryFormForEveryDesign)
+{
+    constexpr double pi = 3.14159265358979;
+    AppShell shell(app);
+    for (const DesignVariant& design : DesignSet::designs()) {
+        SCOPED_TRACE(design.name.toStdString());
+        DesignSet::apply(k(), design);
+        k().CA->DisplacementFromMaxArea();
+        for (const int mode : {0, 1, 2}) {
+            app.Prefer->Imperial = mode;
+            open(shell);
+            expectTwins({{"total", w->stTotWetSurImp, 100 * k().XG->rTotalWettedSurface(), true},
+                         {"total of half circles", w->stTotWetSurImpHemi, 100 * k().XG->rTotalWettedHemicircle(), true}},
+                        mode);
+            const int length = k().storedNow(WriteReadCore::iLength);
+            for (const int station : {length / 10, length / 3, length / 2, 3 * length / 4, length - 30}) {
+                SCOPED_TRACE(station);
+                w->slLocation->setValue(station);
+                ASSERT_EQ(k().iLocation, station / 10 * 10);
+                const double area = k().CA->rAreaAtPoint(k().iLocation);
+                expectTwins({{"station", w->stLocationImp, double(k().iLocation)},
+                             {"underwater area", w->stUnderwaterAreaImp, k().LOC->rUW_Area, true},
+                             {"wetted girth", w->stWetSurImp, k().LOC->rWetSur},
+                             {"half circle", w->stWetSurf1HemiImp, area > 0 ? std::sqrt(2 * pi * area) : 0.0}},
+                            mode);
+            }
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 }
 
 }  // namespace

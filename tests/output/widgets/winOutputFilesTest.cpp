@@ -10,6 +10,7 @@
 #include "core/DesignClock.h"
 #include "output/DXF.h"
 #include "support/ExpectedFailureBoxes.h"
+#include "support/ImperialReadBack.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -109,6 +111,53 @@ TEST_F(OutputWindow, TheGridSteppersStopAtTheirLimits)
         EXPECT_EQ(s.label->text(), QStringLiteral("1 mm"));
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Each stepper's imperial twin, in each form the preference offers, as the
+// steps move the four values apart: the twin read back is its own stepper's
+// millimetres (the profile length's are ten times its centimetres) within
+// half its last figure, so a twin showing another stepper's value, or a unit
+// turned over, shows.
+TEST_F(OutputWindow, EachStepperTwinShowsItsOwnValueInEveryForm)
+{
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "form " << mode);
+        app.Prefer->Imperial = mode;
+        open();
+        w->cbGridSkin->click();
+        w->cbPaperSkin->click();
+        dialogs.messages.clear();
+        const struct {
+            const char* name;
+            ArrowLimited* arrows;
+            QLabel* twin;
+            int mmPerStep;  // the stepper's unit
+            bool up;
+        } steppers[] = {
+            {"grid X interval", w->laGridX, w->stGridX_Imp, 1, false},
+            {"grid skin", w->laGridSkin, w->stGridSkinImp, 1, true},
+            {"paper skin", w->laPaperSkin, w->stPaperSkinImp, 1, true},
+            {"profile length", w->laProfileLength, w->stProfileLengthImp, 10, true},
+        };
+        for (int step = 0; step < 8; ++step) {
+            for (const auto& s : steppers) {
+                // Each moves by its own count of steps, so no two agree.
+                press(s.arrows, s.up, 1 + int(&s - steppers));
+                const double mm = s.arrows->value() * s.mmPerStep;
+                SCOPED_TRACE(testing::Message() << s.name << " " << mm << " mm, shown " << s.twin->text().toStdString());
+                if (mode == 0) {
+                    EXPECT_EQ(s.twin->text(), QString());
+                    continue;
+                }
+                const std::optional<ReadBack> shown = readBack(s.twin->text());
+                ASSERT_TRUE(shown.has_value());
+                EXPECT_NEAR(shown->value, mm, shown->halfFigure + 1e-6);
+            }
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(OutputWindow, GridSkinWarnsAndHidesTheXYZChoice)

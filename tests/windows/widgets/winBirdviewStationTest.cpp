@@ -12,11 +12,14 @@
 #include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "core/Location.h"
+#include "core/Pref.h"
 #include "geometry/Birdview.h"
 #include "geometry/CrossSection.h"
 #include "geometry/CurveArea.h"
 #include "geometry/XsecGroup.h"
 #include "support/CanvasColumn.h"
+#include "support/DesignSet.h"
+#include "support/ImperialReadBack.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -412,4 +415,43 @@ TEST_F(BirdviewWindow, AStationWhoseOutlineReachesFarOutDrawsWhatShows)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
     const cnIsotropic& xs = *w->cnBirdXS;
     EXPECT_GT(columnPixels(xs, xs.width() / 2, w->cnLocation->myColor), 0);
+}
+
+// The station panel's twins and the ruler's, in each form the preference
+// offers, for every design of the set at stations along the hull: each read
+// back by the test's own conversion is its own figure of the station (the
+// widths the full widths, twice the halves the station holds).
+TEST_F(BirdviewWindow, EveryStationTwinShowsItsOwnFigureInEveryFormForEveryDesign)
+{
+    for (const DesignVariant& design : DesignSet::designs()) {
+        SCOPED_TRACE(design.name.toStdString());
+        DesignSet::apply(k, design);
+        for (const int mode : {0, 1, 2}) {
+            app.Prefer->Imperial = mode;
+            open();
+            const int length = store.get2(WriteReadCore::iLength);
+            for (const int station : {length / 10, length / 3, length / 2, 3 * length / 4, length - 30}) {
+                SCOPED_TRACE(station);
+                ASSERT_TRUE(typeAndLeave(w->tfLocation, QString::number(station / 10)));
+                const Location& loc = *k.LOC;
+                ASSERT_EQ(loc.iLocation, k.iLocation);
+                expectTwins({{"station", w->stLocationImp, double(k.iLocation)},
+                             {"deck height", w->stDeckHtImp, loc.rDeckHt},
+                             {"seam height", w->stSeamHtImp, loc.rSeamHt},
+                             {"seam width", w->stSeamWthImp, 2 * loc.rSeamWth},
+                             {"waterline width", w->stWatWthImp, 2 * loc.rWatWth},
+                             {"draft", w->stDraftImp, loc.rDraft},
+                             {"underwater area", w->stUnderwaterAreaImp, loc.rUW_Area, true},
+                             {"wetted girth", w->stWetSurImp, loc.rWetSur}},
+                            mode);
+            }
+            w->cbRuler->setChecked(true);
+            for (const char* cm : {"37", "243"}) {
+                ASSERT_TRUE(typeAndLeave(w->tfRuler, QLatin1String(cm)));
+                expectTwins({{"ruler", w->stRulerImp, 10 * QByteArray(cm).toDouble()}}, mode);
+            }
+            closeWindow();
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }

@@ -2,6 +2,7 @@
 #include "controls/widgets/FieldCommit.h"
 #include "windows/widgets/DrawnSideOutline.h"
 #include "windows/widgets/ShapeFactorSteps.h"
+#include "support/ImperialReadBack.h"
 
 #include "support/HeldTimers.h"
 #include "support/TextFit.h"
@@ -13,6 +14,7 @@
 #include "design/StationLimits.h"
 #include "controls/widgets/squColor.h"
 #include "core/AppFolders.h"
+#include "core/DesignStoreIndex.h"
 #include "core/Location.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
@@ -40,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -688,41 +691,6 @@ TEST_F(CurveAreaWindow, AnEditFoundAtTheMenuMarksTheDesignChanged)
 
 // ---- stations ---------------------------------------------------------------------
 
-// An imperial twin's text read back: the length (mm) or area (mm²) it
-// stands for, and half the last figure it shows, in the same unit; nullopt
-// for a text of no known form.
-struct ReadBack {
-    double value;
-    double halfFigure;
-};
-
-std::optional<ReadBack> readBack(QString text)
-{
-    constexpr double inchPerMm = 0.03937008, in2PerMm2 = 0.001550003, ft2PerMm2 = 0.0000107641;
-    text.remove(QLatin1Char(','));
-    const auto number = [](const QString& t, double& v, double& half) {
-        bool ok = false;
-        v = t.toDouble(&ok);
-        const int point = t.indexOf(QLatin1Char('.'));
-        half = 0.5 * std::pow(10.0, point < 0 ? 0 : -(int(t.size()) - point - 1));
-        return ok;
-    };
-    double v = 0, half = 0;
-    for (const auto& [unit, perMm] : {std::pair{QStringLiteral(" in^2"), in2PerMm2}, {QStringLiteral(" ft^2"), ft2PerMm2}}) {
-        if (text.endsWith(unit) && number(text.chopped(unit.size()), v, half))
-            return ReadBack{v / perMm, half / perMm};
-    }
-    // Feet and inches: F' I" or F' (the rest below half an inch, or carried).
-    const QRegularExpressionMatch feet = QRegularExpression(QStringLiteral("^(\\d+)' (?:(\\d+)\")?$")).match(text);
-    if (feet.hasMatch())
-        return ReadBack{(feet.captured(1).toInt() * 12 + feet.captured(2).toInt()) / inchPerMm, 0.5 / inchPerMm};
-    if (text.endsWith(QLatin1Char('"')) && number(text.chopped(1), v, half))
-        return ReadBack{v / inchPerMm, half / inchPerMm};
-    if (text.endsWith(QLatin1Char('\'')) && number(text.chopped(1), v, half))
-        return ReadBack{v * 12 / inchPerMm, half * 12 / inchPerMm};
-    return std::nullopt;
-}
-
 // The station panel's imperial twins at stations along the hull, in both
 // imperial forms: each shows its own station value, the widths doubled (the
 // full seam and waterline widths, as the metric read-outs show them), a
@@ -766,6 +734,73 @@ TEST_F(CurveAreaWindow, EachStationTwinShowsItsOwnValueInBothImperialForms)
             }
         }
         close();
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The twins of the curve's own fields, of the waterline length and of the
+// displacement, in each form the preference offers, for hulls of each side
+// and deck family and one whose stations and largest area lie off the round
+// figures: each twin read back is its own design value within half its last
+// figure (and a millimetre of truncation), so a twin showing another field's
+// value, a unit turned over or a rounding too coarse shows.
+TEST_F(CurveAreaWindow, EachFieldTwinShowsItsOwnDesignValueForEveryFamily)
+{
+    using namespace DesignStore;
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, int>> rows;  // design store row, value
+    } designs[] = {
+        {"the tutor", {}},
+        {"side 0", {{iSideType, 0}}},
+        {"side 2", {{iSideType, 2}}},
+        {"side 4", {{iSideType, 4}}},
+        {"deck 0", {{iDeckType, 0}}},
+        {"deck 2", {{iDeckType, 2}}},
+        {"off the round figures",
+         {{iEnter, 203}, {iLeave, 4957}, {iCA_LocMaxArea, 2613}, {iCA_MaxArea, 61237}}},
+    };
+    // Each design is the tutor's families with its own rows on top.
+    const int tutorSide = stored(iSideType), tutorDeck = stored(iDeckType);
+    for (const auto& design : designs) {
+        SCOPED_TRACE(design.name);
+        store().set2(iSideType, tutorSide);
+        store().set2(iDeckType, tutorDeck);
+        for (const auto& [row, value] : design.rows)
+            store().set2(row, value);
+        app.Vorn->UM->UpdateEverything();
+        app.Vorn->CA->DisplacementFromMaxArea();
+        for (const int mode : {0, 1, 2}) {
+            app.Prefer->Imperial = mode;
+            open();
+            const int enter = stored(iEnter), leave = stored(iLeave);
+            const struct {
+                const char* name;
+                QLabel* twin;
+                double value;
+            } twins[] = {
+                {"length", w->lzLengthImp, double(stored(iLength))},
+                {"enter", w->stEnterImp, double(enter)},
+                {"leave", w->stLeaveImp, double(leave)},
+                {"waterline length", w->stWatLenImp, double(leave - enter)},
+                {"largest area's station", w->stLocMaxAreaImp, double(stored(iCA_LocMaxArea))},
+                {"largest area", w->stMaxAreaImp, double(stored(iCA_MaxArea))},
+                // Cubic centimetres of water, as many grams.
+                {"displacement", w->stLbsDisplacement, app.Vorn->CA->rDisplacement},
+            };
+            for (const auto& t : twins) {
+                SCOPED_TRACE(testing::Message() << "form " << mode << ", " << t.name << " " << t.value << ", shown "
+                                                << t.twin->text().toStdString());
+                if (mode == 0) {
+                    EXPECT_EQ(t.twin->text(), QString());
+                    continue;
+                }
+                const std::optional<ReadBack> shown = readBack(t.twin->text());
+                ASSERT_TRUE(shown.has_value());
+                EXPECT_NEAR(shown->value, t.value, shown->halfFigure + 1.0);
+            }
+            close();
+        }
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

@@ -4,13 +4,16 @@
 #include "support/TextFit.h"
 #include "support/CanvasColumn.h"
 #include "support/ExpectedFailureBoxes.h"
+#include "support/ImperialReadBack.h"
 
 #include "windows/widgets/winTweakSmWth.h"
 
 #include "controls/cnIsotropic.h"
+#include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
+#include "core/Pref.h"
 #include "design/DesignFileReader.h"
 #include "design/DesignFileWriter.h"
 #include "geometry/Birdview.h"
@@ -23,6 +26,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -476,5 +481,49 @@ TEST_F(TweakSmWthWindow, ArrowsWithoutAnInnerPointChosenMoveNothing)
                 EXPECT_TRUE(seam().seamWidthPoints().rfSameAsAnother(before)) << "a point moved";
             }
         }
+    }
+}
+
+// The window's imperial twins, in each form the preference offers, with one
+// point drawn in so the tweaked seam parts from the plain one: the station,
+// both full seam widths there and the chosen point's station and half width,
+// each read back by the test's own conversion against its own value.
+TEST_F(TweakSmWthWindow, EveryTwinShowsItsOwnValueInEveryForm)
+{
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "form " << mode);
+        app.Prefer->Imperial = mode;
+        openSeam();
+        int j = seam().seamWidthPointCount() / 2;
+        while (seam().isIndexFixed(j))
+            ++j;
+        ASSERT_LT(j, seam().seamWidthPointCount() - 1);
+        seam().setChosenSmWthIndex(j);
+        s->chosenChangeRedrawControlsTSW();
+        for (int step = 0; step < 5; ++step)
+            QTest::mouseClick(s->udaSeamWidth->downButton(), Qt::LeftButton, Qt::ShiftModifier);
+        // Shift counts as held until an event without it.
+        QTest::mouseClick(static_cast<QWidget*>(s->stLeft), Qt::LeftButton);
+        s->chosenChangeRedrawControlsTSW();
+        const int x = seam().getChosenSmWthX();
+        expectTwins({{"chosen point's station", s->stLocChosenBezImp, double(x)},
+                     {"chosen point's half width", s->stWthChosenBezImp, double(seam().getChosenSmWthY())}},
+                    mode);
+        for (const int station : {x / 10 * 10, 630, 1270, 4410}) {
+            SCOPED_TRACE(station);
+            s->laLocation->setValue(station - 10);
+            s->laLocation->upButton()->click();
+            ASSERT_EQ(k.iLocation, station);
+            const double tweaked = 2 * seam().rY_AtPointX(station);
+            const double plain = 2 * k.BV->rSeamWidthHalfAtPointOrig(station);
+            if (station == x / 10 * 10)
+                ASSERT_GT(std::abs(tweaked - plain), 20) << "the drawn-in point parts the two seams";
+            expectTwins({{"station", s->stLocationImp, double(station)},
+                         {"tweaked seam width", s->stSeamTweakImp, tweaked},
+                         {"plain seam width", s->stSeamLocalImp, plain}},
+                        mode);
+        }
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        closeSeam();
     }
 }
