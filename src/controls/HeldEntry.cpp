@@ -7,16 +7,9 @@
 
 namespace {
 
-const HeldEntry* committing = nullptr;
-
-struct Held {
-    double typed;
-    double held;
-    QString unit;
-    QString why;
-};
-// What the window held while the running command commits it.
-std::optional<Held> windowHeld;
+// Each thread commits its own fields and runs its own commands.
+thread_local const HeldEntry* committing = nullptr;
+thread_local HeldEntry::Command* running = nullptr;
 
 QString shown(double value, const QString& unit)
 {
@@ -68,27 +61,46 @@ HeldEntry::~HeldEntry()
     committing = outer;
 }
 
+std::optional<HeldEntry::Command::Held>& HeldEntry::windowHeld()
+{
+    // What a window held on this thread with no command running.
+    thread_local std::optional<Command::Held> outsideCommands;
+    return running ? running->held : outsideCommands;
+}
+
+HeldEntry::Command::Command()
+    : outer(running)
+{
+    running = this;
+}
+
+HeldEntry::Command::~Command()
+{
+    running = outer;
+}
+
 void HeldEntry::hold(double typed, double held, const QString& unit, const QString& why)
 {
     // A value the field held already was typed as the field had it.
-    windowHeld = Held{committing ? committing->typed : typed, held, unit, why};
+    windowHeld() = Command::Held{committing ? committing->typed : typed, held, unit, why};
 }
 
 void HeldEntry::forget()
 {
-    windowHeld.reset();
+    windowHeld().reset();
 }
 
 QString HeldEntry::heldByTheWindow()
 {
-    if (!windowHeld)
+    const std::optional<Command::Held>& held = windowHeld();
+    if (!held)
         return QString();
-    return heldAtALimit(windowHeld->typed, windowHeld->held, windowHeld->unit) + QLatin1Char(' ') + windowHeld->why;
+    return heldAtALimit(held->typed, held->held, held->unit) + QLatin1Char(' ') + held->why;
 }
 
 QString HeldEntry::words(const QString& told)
 {
-    if (windowHeld)
+    if (windowHeld())
         return heldByTheWindow();
     if (!committing)
         return QString();

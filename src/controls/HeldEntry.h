@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A value typed in a field while its window commits it, and what the field
 // held it to: at one of its limits, or at the nearest value it keeps. The
 // design is given the value held, and the design's rules may move it
@@ -19,10 +21,34 @@ public:
     HeldEntry(const HeldEntry&) = delete;
     HeldEntry& operator=(const HeldEntry&) = delete;
 
+    // The record of one command: while it lives, what a window holds on this
+    // thread is this command's to tell, kept apart from every other
+    // command's (one running on another thread, or the command it runs
+    // inside, which finds its own record as it was once this one ends).
+    class Command {
+    public:
+        Command();
+        ~Command();
+        Command(const Command&) = delete;
+        Command& operator=(const Command&) = delete;
+
+    private:
+        friend class HeldEntry;
+        struct Held {
+            double typed;
+            double held;
+            QString unit;
+            QString why;
+        };
+        std::optional<Held> held;
+        Command* outer;
+    };
+
     // A value the window held at a limit while it commits the field, told
     // with the running command's outcome, or alone when the command tells
     // nothing else: the command forgets it when it ends (forget). `why`, a
-    // sentence, names what sets the limit.
+    // sentence, names what sets the limit. Outside every command, what is
+    // held is this thread's alone.
     static void hold(double typed, double held, const QString& unit, const QString& why);
     static void forget();
     // What the window held while the command ran, told alone; empty when it
@@ -36,6 +62,9 @@ public:
     static QString words(const QString& told);
 
 private:
+    // The record of the command running on this thread, or the thread's own.
+    static std::optional<Command::Held>& windowHeld();
+
     double typed;
     double held;
     QString unit;

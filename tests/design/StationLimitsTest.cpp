@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -107,6 +109,49 @@ TEST(StationLimits, AValueHeldAtAStationsLimitIsTold)
         EXPECT_EQ(HeldEntry::heldByTheWindow(), QString::fromUtf8(c.told));
     }
     HeldEntry::forget();
+}
+
+// Two designs' commands, each on its own thread, hold their leaves at the
+// same time: each tells the hold of its own design, the one its window made.
+// A command run inside another tells its own hold alone, and the outer one
+// still tells its own once the inner is done.
+TEST(StationLimits, EachCommandTellsTheHoldItsOwnWindowMade)
+{
+    const auto sentence = [](int area) {
+        return QStringLiteral("The field held the 300 cm typed to %1 cm, the least it takes here. The waterline's "
+                              "leave has to stay 2 cm past the station of the greatest section area, at %2 cm.")
+            .arg((area + 20) / 10)
+            .arg(area / 10);
+    };
+    const int areas[] = {3200, 3100};
+    std::latch bothHeld(2);
+    QString told[2];
+    int kept[2] = {};
+    const auto command = [&](int i) {
+        const HeldEntry::Command record;
+        kept[i] = StationLimits::held(Station::Leave, 3000, tutorWith({{W::iCA_LocMaxArea, areas[i]}}));
+        bothHeld.arrive_and_wait();
+        told[i] = HeldEntry::heldByTheWindow();
+    };
+    std::thread first(command, 0);
+    std::thread second(command, 1);
+    first.join();
+    second.join();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(kept[i], areas[i] + 20);
+        EXPECT_EQ(told[i].toStdString(), sentence(areas[i]).toStdString());
+    }
+
+    const HeldEntry::Command outer;
+    StationLimits::held(Station::Leave, 3000, tutorWith({}));
+    {
+        const HeldEntry::Command inner;
+        EXPECT_EQ(HeldEntry::heldByTheWindow().toStdString(), "");
+        StationLimits::held(Station::Leave, 3000, tutorWith({{W::iCA_LocMaxArea, 3100}}));
+        EXPECT_EQ(HeldEntry::heldByTheWindow().toStdString(), sentence(3100).toStdString());
+        HeldEntry::forget();
+    }
+    EXPECT_EQ(HeldEntry::heldByTheWindow().toStdString(), sentence(3200).toStdString());
 }
 
 // Each station set at either end of its range, over designs whose stations

@@ -83,8 +83,9 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change, const D
     }
     Kayak& design = EditedDesign::design();
     std::optional<TwoIntArray> left;
-    // A value the window holds is told with this command's outcome alone.
-    HeldEntry::forget();
+    // A value the window holds is told with this command's outcome alone,
+    // from the command's own record.
+    const HeldEntry::Command ownRecord;
     DesignDoor::Outcome outcome;
     try {
         const auto recorded = [&](const DesignWrite& write) {
