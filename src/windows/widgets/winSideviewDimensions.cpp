@@ -140,10 +140,14 @@ void winSideview::drawSeam()
 void winSideview::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
-    if (tfLength->Value <= tfLeave->Value) {
-        tfLength->Value = LengthChange::heldPastLeave(tfLength->Value, tfLeave->Value);
-        QApplication::beep();
-        TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
+    // Held past the leave and the stations along the hull, told.
+    if (const int held = StationLimits::held(StationLimits::Station::Length, tfLength->Value, StationLimits::of(k));
+        held != tfLength->Value) {
+        if (tfLength->Value <= tfLeave->Value) {
+            QApplication::beep();
+            TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
+        }
+        tfLength->Value = held;
     }
     if (tfLength->Value != tfLength->lastValue) {
         LengthChange change(k);

@@ -33,6 +33,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,7 +56,7 @@ const char* nameOf(Window window)
     }
 }
 
-enum class Field { Enter, Leave, LargestArea, WidestSeam, WidestWaterline, LowestSeam, DeepestDraft };
+enum class Field { Length, Enter, Leave, LargestArea, WidestSeam, WidestWaterline, LowestSeam, DeepestDraft };
 
 // The field of the window that sets the station; nullptr where the window
 // shows none.
@@ -64,6 +66,8 @@ QLineEdit* fieldOf(QWidget* window, Window which, Field field)
     case Window::Profile: {
         auto* w = static_cast<winSideview*>(window);
         switch (field) {
+        case Field::Length:
+            return w->tfLength;
         case Field::Enter:
             return w->tfEnter;
         case Field::Leave:
@@ -79,6 +83,8 @@ QLineEdit* fieldOf(QWidget* window, Window which, Field field)
     case Window::CurveOfAreas: {
         auto* w = static_cast<winCurveArea*>(window);
         switch (field) {
+        case Field::Length:
+            return w->tfLength;
         case Field::Enter:
             return w->tfEnter;
         case Field::Leave:
@@ -92,6 +98,8 @@ QLineEdit* fieldOf(QWidget* window, Window which, Field field)
     case Window::PlanView: {
         auto* w = static_cast<winBirdview*>(window);
         switch (field) {
+        case Field::Length:
+            return w->tfLength;
         case Field::Enter:
             return w->tfEnter;
         case Field::Leave:
@@ -117,7 +125,13 @@ struct Row {
     // The sentence of the hold, told; empty when nothing is held at a
     // station's limit.
     const char* held;
+    // The stations the tutor starts with instead of its own, mm.
+    std::vector<std::pair<int, int>> start = {};
 };
+
+// The tutor with its waterline leaving at 450 cm and its lowest seam at
+// 480 cm, as the profile's fields set them.
+const std::vector<std::pair<int, int>> lowSeamAft = {{W::iLeave, 4500}, {W::iSeamLocHtLow, 4800}};
 
 // The tutor: length 500 cm, entry 20 cm, leave 495 cm, the greatest section
 // area at 320 cm, the seam's widest at 320 cm, the waterline's widest at
@@ -162,6 +176,18 @@ const Row rows[] = {
     {Field::LowestSeam, W::iSeamLocHtLow, "10", 100, ""},
     {Field::LowestSeam, W::iSeamLocHtLow, "490", 4900, ""},
     {Field::LowestSeam, W::iSeamLocHtLow, "491", 4900, ""},
+    // The hull keeps its lowest seam 10 cm inside its stern, as the lowest
+    // seam's field does: the seam is never sent to the hull's middle.
+    {Field::Length, W::iLength, "490", 4900, "", lowSeamAft},
+    {Field::Length, W::iLength, "489", 4900,
+     "The field held the 489 cm typed to 490 cm, the least it takes here. The length has to reach 10 cm past the "
+     "station of the lowest seam height, at 480 cm.",
+     lowSeamAft},
+    {Field::Length, W::iLength, "420", 4900,
+     "The field held the 420 cm typed to 490 cm, the least it takes here. The length has to reach 10 cm past the "
+     "station of the lowest seam height, at 480 cm.",
+     lowSeamAft},
+    {Field::Length, W::iLength, "600", 6000, ""},
 };
 
 class StationFieldsAcrossWindows : public ::testing::Test {
@@ -174,13 +200,15 @@ protected:
 
     // The tutor made ready as Tool > Restore Tutor makes it, and the window
     // opened over the curve of areas.
-    void open(Window which)
+    void open(Window which, const std::vector<std::pair<int, int>>& start)
     {
         closeWindow();
         app.reset();
         app = std::make_unique<App>();
         Kayak& design = *app->Vorn;
         design.defaultKayak(fixtureWrite());
+        for (const auto& [row, value] : start)
+            design.kayakCore->nowInts(fixtureWrite()).set2(row, value);
         design.CA->DisplacementFromMaxArea();
         design.SV->BezDeckUpdate(fixtureWrite());
         design.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
@@ -250,7 +278,7 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
         for (const Window which : windows) {
             for (const bool tab : {true, false}) {
                 SCOPED_TRACE(std::string(r.typed) + " typed in " + nameOf(which) + (tab ? ", Tab" : ", focus moved"));
-                open(which);
+                open(which, r.start);
                 if (HasFatalFailure())
                     return;
                 QLineEdit* field = fieldOf(window, which, r.field);
