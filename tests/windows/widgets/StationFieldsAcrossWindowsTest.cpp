@@ -286,6 +286,7 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
                     continue;
                 ++shownIn;
                 const std::map<int, int> before = stations();
+                const TwoIntArray deckBefore = app->Vorn->kayakCore->coreNowDeck;
                 std::map<int, int> expected = before;
                 expected[r.row] = r.kept;
                 const qsizetype from = dialogs.boxes.size();
@@ -311,6 +312,9 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
                     EXPECT_FALSE(told.contains(QStringLiteral(" has to stay "))) << told.toStdString();
                 }
                 EXPECT_FALSE(told.contains(QStringLiteral("The design's rules moved"))) << told.toStdString();
+                // A deck point a station's move moved is told.
+                if (r.field != Field::Length && !app->Vorn->kayakCore->coreNowDeck.samePoints(deckBefore))
+                    EXPECT_TRUE(told.contains(QStringLiteral("deck points you set"))) << told.toStdString();
                 EXPECT_EQ(dialogs.failures(from), QStringList());
                 if (HasFailure())
                     return;
