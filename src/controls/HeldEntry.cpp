@@ -46,6 +46,14 @@ bool names(const QString& text, const QString& value)
 
 }  // namespace
 
+QString HeldEntry::fieldsOwnHold(const HeldEntry& e)
+{
+    if (e.inSteps)
+        return QStringLiteral("The field took the %1 typed as %2, the nearest value it keeps.")
+            .arg(shown(e.typed, e.unit), shown(e.held, e.unit));
+    return heldAtALimit(e.typed, e.held, e.unit);
+}
+
 HeldEntry::HeldEntry(double typed, double held, const QString& unit, bool inSteps)
     : typed(typed)
     , held(held)
@@ -88,14 +96,17 @@ void HeldEntry::hold(double typed, double held, const QString& unit, const QStri
 void HeldEntry::forget()
 {
     windowHeld().reset();
+    if (committing)
+        committing->told = true;
 }
 
 QString HeldEntry::heldByTheWindow()
 {
-    const std::optional<Command::Held>& held = windowHeld();
-    if (!held)
+    if (const std::optional<Command::Held>& held = windowHeld())
+        return heldAtALimit(held->typed, held->held, held->unit) + QLatin1Char(' ') + held->why;
+    if (!committing || committing->told || committing->held == committing->typed)
         return QString();
-    return heldAtALimit(held->typed, held->held, held->unit) + QLatin1Char(' ') + held->why;
+    return fieldsOwnHold(*committing);
 }
 
 QString HeldEntry::words(const QString& told)
@@ -105,11 +116,8 @@ QString HeldEntry::words(const QString& told)
     if (!committing)
         return QString();
     const HeldEntry& e = *committing;
-    if (e.held != e.typed && e.inSteps)
-        return QStringLiteral("The field took the %1 typed as %2, the nearest value it keeps.")
-            .arg(shown(e.typed, e.unit), shown(e.held, e.unit));
     if (e.held != e.typed)
-        return heldAtALimit(e.typed, e.held, e.unit);
+        return fieldsOwnHold(e);
     // A plain number names no unit to find it by.
     if (e.unit.isEmpty() || names(told, shown(e.typed, e.unit)))
         return QString();

@@ -51,8 +51,10 @@ public:
     // held is this thread's alone.
     static void hold(double typed, double held, const QString& unit, const QString& why);
     static void forget();
-    // What the window held while the command ran, told alone; empty when it
-    // held nothing.
+    // What the window held while the command ran, told alone: a value held
+    // at a station's limit, else the field's own hold of the value typed
+    // (at its range's end, or at the nearest value it keeps); empty when it
+    // held nothing, or once it was forgotten.
     static QString heldByTheWindow();
 
     // What to tell before `told`, the outcome of the edit the typed value
@@ -64,10 +66,14 @@ public:
 private:
     // The record of the command running on this thread, or the thread's own.
     static std::optional<Command::Held>& windowHeld();
+    // The field's own hold of the value typed, as told.
+    static QString fieldsOwnHold(const HeldEntry& entry);
 
     double typed;
     double held;
     QString unit;
     bool inSteps;
+    // Whether the command told the field's own hold already.
+    mutable bool told = false;
     const HeldEntry* outer;
 };

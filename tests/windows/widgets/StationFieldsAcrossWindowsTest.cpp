@@ -160,22 +160,22 @@ const Row rows[] = {
     // The stations inside the waterline and along the hull keep their
     // fields' own ranges, inside those the consistency rule keeps.
     {Field::LargestArea, W::iCA_LocMaxArea, "22", 220, ""},
-    {Field::LargestArea, W::iCA_LocMaxArea, "21", 220, ""},
+    {Field::LargestArea, W::iCA_LocMaxArea, "21", 220, "The field held the 21 cm typed to 22 cm, the least it takes here."},
     {Field::LargestArea, W::iCA_LocMaxArea, "493", 4930, ""},
-    {Field::LargestArea, W::iCA_LocMaxArea, "494", 4930, ""},
+    {Field::LargestArea, W::iCA_LocMaxArea, "494", 4930, "The field held the 494 cm typed to 493 cm, the most it takes here."},
     {Field::DeepestDraft, W::iRockLocMaxDrft, "30", 300, ""},
-    {Field::DeepestDraft, W::iRockLocMaxDrft, "29", 300, ""},
+    {Field::DeepestDraft, W::iRockLocMaxDrft, "29", 300, "The field held the 29 cm typed to 30 cm, the least it takes here."},
     {Field::DeepestDraft, W::iRockLocMaxDrft, "485", 4850, ""},
-    {Field::DeepestDraft, W::iRockLocMaxDrft, "486", 4850, ""},
+    {Field::DeepestDraft, W::iRockLocMaxDrft, "486", 4850, "The field held the 486 cm typed to 485 cm, the most it takes here."},
     {Field::WidestWaterline, W::iWtrLnLocMaxWth, "30", 300, ""},
-    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "29", 300, ""},
-    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "486", 4850, ""},
+    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "29", 300, "The field held the 29 cm typed to 30 cm, the least it takes here."},
+    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "486", 4850, "The field held the 486 cm typed to 485 cm, the most it takes here."},
     {Field::WidestSeam, W::iSeamLocMaxWth, "10", 100, ""},
-    {Field::WidestSeam, W::iSeamLocMaxWth, "9", 100, ""},
+    {Field::WidestSeam, W::iSeamLocMaxWth, "9", 100, "The field held the 9 cm typed to 10 cm, the least it takes here."},
     {Field::WidestSeam, W::iSeamLocMaxWth, "486", 4850, ""},
     {Field::LowestSeam, W::iSeamLocHtLow, "10", 100, ""},
     {Field::LowestSeam, W::iSeamLocHtLow, "490", 4900, ""},
-    {Field::LowestSeam, W::iSeamLocHtLow, "491", 4900, ""},
+    {Field::LowestSeam, W::iSeamLocHtLow, "491", 4900, "The field held the 491 cm typed to 490 cm, the most it takes here."},
     // The hull keeps its lowest seam 10 cm inside its stern, as the lowest
     // seam's field does: the seam is never sent to the hull's middle.
     {Field::Length, W::iLength, "490", 4900, "", lowSeamAft},
@@ -305,7 +305,12 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
                         << told.toStdString();
                 }
                 if (*r.held) {
-                    EXPECT_TRUE(told.startsWith(QString::fromUtf8(r.held))) << told.toStdString();
+                    // First, or after the solver's report of the hull kept.
+                    const QString held = QString::fromUtf8(r.held);
+                    EXPECT_TRUE(told.startsWith(held) || told.contains(QStringLiteral("\n\n") + held))
+                        << told.toStdString();
+                    // Once.
+                    EXPECT_EQ(told.count(held), 1) << told.toStdString();
                 } else {
                     // The field's own range may hold it, told with a box
                     // that comes of the edit; no station holds it.
