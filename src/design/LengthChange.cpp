@@ -15,31 +15,23 @@ LengthChange::LengthChange(DesignParts& design)
 {
 }
 
-QString LengthChange::pastLeave(int leave)
-{
-    return QStringLiteral("The length has to be more than the waterline's leave, at %1.")
-        .arg(MeasureText::centimetres(leave));
-}
-
-QString LengthChange::pastLargestArea(int largestArea)
-{
-    return QStringLiteral("The length has to reach 4 cm past the location of the maximum area, at %1. If "
-                          "you want the kayak to be that short, you have to first make the location "
-                          "of the maximum area a smaller value.")
-        .arg(MeasureText::centimetres(largestArea));
-}
-
 int LengthChange::heldPastLeave(int typed, int leave)
 {
     const int held = leave + 10;
-    HeldEntry::hold(typed / 10, held / 10.0, QStringLiteral("cm"), pastLeave(leave));
+    HeldEntry::hold(typed / 10, held / 10.0, QStringLiteral("cm"),
+                    QStringLiteral("The length has to be more than the waterline's leave, at %1.")
+                        .arg(MeasureText::centimetres(leave)));
     return held;
 }
 
 int LengthChange::heldPastLargestArea(int typed, int largestArea)
 {
     const int held = largestArea + 40;
-    HeldEntry::hold(typed / 10, held / 10.0, QStringLiteral("cm"), pastLargestArea(largestArea));
+    HeldEntry::hold(typed / 10, held / 10.0, QStringLiteral("cm"),
+                    QStringLiteral("The length has to reach 4 cm past the location of the maximum area, at %1. If "
+                                   "you want the kayak to be that short, you have to first make the location "
+                                   "of the maximum area a smaller value.")
+                        .arg(MeasureText::centimetres(largestArea)));
     return held;
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/DesignWrite.h"
 
-#include <QString>
-
 class DesignParts;
 
 // What follows a new hull length, as steps shared by every path that changes
@@ -26,9 +24,6 @@ public:
     // The command that commits it tells the value typed, the value held, the
     // station and what to do for a shorter hull.
     static int heldPastLargestArea(int typed, int largestArea);
-    // The sentences of the two holds, naming the station that sets each.
-    static QString pastLeave(int leave);
-    static QString pastLargestArea(int largestArea);
 
     // The store takes the length, the values kept beside it are derived again
     // and the update tracker learns of it ("iLen"). A tweak switched off

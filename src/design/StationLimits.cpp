@@ -4,7 +4,6 @@
 #include "core/DesignStoreIndex.h"
 #include "core/MeasureText.h"
 #include "design/Kayak.h"
-#include "design/LengthChange.h"
 #include "geometry/DesignParts.h"
 #include "persistence/DesignFileLayout.h"
 
@@ -113,19 +112,18 @@ StationLimits::Range StationLimits::range(Station station, const Stored& stored)
     }
     case Station::Length:
     case Station::LengthLeaveFollows: {
-        // The lowest seam's field keeps it 10 cm inside the hull.
+        // The lowest seam's field keeps it 10 cm inside the hull. (The
+        // leave's limit and the largest area's are each window's own step
+        // before this hold.)
         std::vector<Limit> set = {
             {stored(iSeamLocHtLow) + 100,
              QStringLiteral("The length has to reach 10 cm past the station of the lowest seam height, at %1.")
                  .arg(MeasureText::centimetres(stored(iSeamLocHtLow)))}};
-        if (station == Station::Length) {
-            set.push_back({stored(iLeave) + 10, LengthChange::pastLeave(stored(iLeave))});
-        } else {
+        if (station == Station::LengthLeaveFollows) {
             // The leave follows the hull to 1 cm inside it; the stations
             // inside the waterline keep clear of the leave as the rule keeps
             // them, the seam's widest clear of the hull's end as the lowest
             // seam's rule does, on the centimetre grid.
-            set.push_back({stored(iCA_LocMaxArea) + 40, LengthChange::pastLargestArea(stored(iCA_LocMaxArea))});
             const InsideWaterline widestSeam = {iSeamLocMaxWth, 0, 0, "the station of the seam's greatest width"};
             for (const InsideWaterline& s : {insideWaterline[0], insideWaterline[1], widestSeam})
                 set.push_back({stored(s.row) + 20, QStringLiteral("The length has to reach 2 cm past %1, at %2.")

@@ -16,10 +16,10 @@ class StationLimits {
 public:
     // The hull's length is held as a station is: past the stations along
     // the hull, which the consistency rule would otherwise send to the
-    // hull's middle. The profile and the plan view hold it past the
-    // waterline's leave (Length); the curve of areas moves the leave with a
-    // shorter hull, holding it past the stations inside the waterline
-    // instead (LengthLeaveFollows).
+    // hull's middle (the window holds it past the leave or the largest area
+    // first, by its own step). The profile and the plan view keep the leave
+    // (Length); the curve of areas moves the leave with a shorter hull, so
+    // the stations inside the waterline hold it too (LengthLeaveFollows).
     enum class Station {
         Enter,
         Leave,

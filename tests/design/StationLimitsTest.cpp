@@ -111,11 +111,11 @@ TEST(StationLimits, AValueHeldAtAStationsLimitIsTold)
     HeldEntry::forget();
 }
 
-// The hull's least length, worked from the tutor's stations: past the leave
-// where the leave stays (496 cm), and 10 cm past the lowest seam, which its
-// own field keeps so far inside the hull; where the leave follows a shorter
-// hull to 1 cm inside it, 4 cm past the greatest area and 2 cm past the
-// stations the rule keeps 1 cm before the leave or the hull's end.
+// The hull's least length the stations along it set, worked from the
+// tutor's stations: 10 cm past the lowest seam, which its own field keeps so
+// far inside the hull; where the leave follows a shorter hull to 1 cm inside
+// it, 2 cm past the stations the rule keeps 1 cm before the leave or the
+// hull's end as well. Past the least a design keeps, nothing holds it.
 TEST(StationLimits, TheLengthKeepsPastEveryStationAlongTheHull)
 {
     const struct {
@@ -124,22 +124,18 @@ TEST(StationLimits, TheLengthKeepsPastEveryStationAlongTheHull)
         int least;
         const char* why;
     } cases[] = {
-        {Station::Length, {}, 4960, "The length has to be more than the waterline's leave, at 495 cm."},
+        {Station::Length, {}, 3000, "The length has to reach 10 cm past the station of the lowest seam height, at 290 cm."},
         {Station::Length, {{W::iLeave, 4500}, {W::iSeamLocHtLow, 4800}}, 4900,
          "The length has to reach 10 cm past the station of the lowest seam height, at 480 cm."},
-        {Station::Length, {{W::iLeave, 1000}, {W::iSeamLocHtLow, 150}, {W::iCA_LocMaxArea, 900}}, 1010,
-         "The length has to be more than the waterline's leave, at 100 cm."},
-        {Station::LengthLeaveFollows, {}, 3240,
-         "The length has to reach 4 cm past the location of the maximum area, at 320 cm. If you want the kayak to "
-         "be that short, you have to first make the location of the maximum area a smaller value."},
+        {Station::Length, {{W::iSeamLocHtLow, 200}, {W::iCA_LocMaxArea, 4800}}, 400, ""},
+        {Station::LengthLeaveFollows, {}, 3220,
+         "The length has to reach 2 cm past the station of the seam's greatest width, at 320 cm."},
         {Station::LengthLeaveFollows, {{W::iSeamLocHtLow, 4000}}, 4100,
          "The length has to reach 10 cm past the station of the lowest seam height, at 400 cm."},
         {Station::LengthLeaveFollows, {{W::iWtrLnLocMaxWth, 4300}}, 4320,
          "The length has to reach 2 cm past the station of the waterline's greatest width, at 430 cm."},
         {Station::LengthLeaveFollows, {{W::iRockLocMaxDrft, 4400}}, 4420,
          "The length has to reach 2 cm past the station of the greatest draft, at 440 cm."},
-        {Station::LengthLeaveFollows, {{W::iSeamLocMaxWth, 4450}}, 4470,
-         "The length has to reach 2 cm past the station of the seam's greatest width, at 445 cm."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -148,7 +144,7 @@ TEST(StationLimits, TheLengthKeepsPastEveryStationAlongTheHull)
         EXPECT_EQ(range.least.why.toStdString(), c.why);
         EXPECT_EQ(range.most.value, 9999);
         // A length typed short of it is held there.
-        EXPECT_EQ(StationLimits::held(c.station, 400, tutorWith(c.changed)), c.least);
+        EXPECT_EQ(StationLimits::held(c.station, 300, tutorWith(c.changed)), c.least);
         HeldEntry::forget();
     }
 }

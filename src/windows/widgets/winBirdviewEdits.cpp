@@ -337,13 +337,12 @@ void winBirdview::openStationField(Ef_PosIntCmMm* field, int minAllow, int maxAl
 void winBirdview::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
-    // Held past the leave and the stations along the hull, told.
-    if (const int held = StationLimits::held(StationLimits::Station::Length, tfLength->Value, StationLimits::of(k));
-        held != tfLength->Value) {
-        if (tfLength->Value <= tfLeave->Value)
-            TitleMessage(QStringLiteral("Length has to be more than the leave location"), 8);
-        tfLength->Value = held;
+    if (tfLength->Value < tfLeave->Value) {
+        TitleMessage(QStringLiteral("Length has to be more than the leave location"), 8);
+        tfLength->Value = LengthChange::heldPastLeave(tfLength->Value, tfLeave->Value);
     }
+    // Held past the stations along the hull, told.
+    tfLength->Value = StationLimits::held(StationLimits::Station::Length, tfLength->Value, StationLimits::of(k));
     const int v = tfLength->Value;
     if (v != tfLength->lastValue) {
         if (v < k.iLocation) {

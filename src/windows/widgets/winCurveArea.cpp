@@ -963,8 +963,11 @@ void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
     Kayak& d = design();
     auto store = d.kayakCore->nowInts(write);
     // The hull reaches 40 mm past the station of the largest area, which
-    // keeps the waterline's leave beyond that station, and past the other
-    // stations the leave and the hull's end would move; held and told.
+    // keeps the waterline's leave beyond that station.
+    if (tfLength->Value < stored(iCA_LocMaxArea) + 40)
+        tfLength->Value = LengthChange::heldPastLargestArea(tfLength->Value, stored(iCA_LocMaxArea));
+    // Held past the other stations the leave and the hull's end would move,
+    // told.
     tfLength->Value = StationLimits::held(StationLimits::Station::LengthLeaveFollows, tfLength->Value,
                                           StationLimits::of(d));
     if (tfLength->maxMinChange > 0)

@@ -140,15 +140,13 @@ void winSideview::drawSeam()
 void winSideview::tfLength_TellWindowLostFocus(const DesignWrite& write)
 {
     Kayak& k = design();
-    // Held past the leave and the stations along the hull, told.
-    if (const int held = StationLimits::held(StationLimits::Station::Length, tfLength->Value, StationLimits::of(k));
-        held != tfLength->Value) {
-        if (tfLength->Value <= tfLeave->Value) {
-            QApplication::beep();
-            TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
-        }
-        tfLength->Value = held;
+    if (tfLength->Value <= tfLeave->Value) {
+        tfLength->Value = LengthChange::heldPastLeave(tfLength->Value, tfLeave->Value);
+        QApplication::beep();
+        TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
     }
+    // Held past the stations along the hull, told.
+    tfLength->Value = StationLimits::held(StationLimits::Station::Length, tfLength->Value, StationLimits::of(k));
     if (tfLength->Value != tfLength->lastValue) {
         LengthChange change(k);
         change.store(write, tfLength->Value);
