@@ -82,9 +82,9 @@ QString seamEditMovedDeckPoints(const WriteReadCore::CopyParts& before, const Wr
 // What the profile's rules did after an edit that changed seam heights or
 // the lowest seam's station alone: the lowest seam an end seam lowered, and
 // each deck point the deck's rules moved, from where the design held it to
-// where it stands, and each point they added or left out. The point beside an end seam that moved with
-// it, as its field moves it, moved by the edit, not by the rules. Empty when
-// the rules moved nothing.
+// where it stands, and each point they added or left out. The point beside
+// an end seam that moved with it, as its field moves it, moved by the edit,
+// not by the rules. Empty when the rules moved nothing.
 QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& before)
 {
     const WriteReadCore& core = *design.kayakCore;
