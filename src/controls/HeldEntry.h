@@ -54,20 +54,22 @@ public:
     // What the window held while the command ran, told alone: a value held
     // at a station's limit, else the field's own hold of the value typed
     // (at its range's end, or at the nearest value it keeps); empty when it
-    // held nothing, or once it was forgotten.
-    static QString heldByTheWindow();
+    // held nothing, or once it was forgotten. For a command the design
+    // refused, a value held at a limit is told as a limit the design does
+    // not take either: no value is offered that the design refused.
+    static QString heldByTheWindow(bool refused = false);
 
     // What to tell before `told`, the outcome of the edit the typed value
     // made: "The field held the 346 cm typed to 496 cm, the least it takes
     // here.", or "The design's rules moved the 216 cm typed." when `told`
     // names another value; empty when nothing was typed or `told` names it.
-    static QString words(const QString& told);
+    static QString words(const QString& told, bool refused = false);
 
 private:
     // The record of the command running on this thread, or the thread's own.
     static std::optional<Command::Held>& windowHeld();
     // The field's own hold of the value typed, as told.
-    static QString fieldsOwnHold(const HeldEntry& entry);
+    static QString fieldsOwnHold(const HeldEntry& entry, bool refused);
 
     double typed;
     double held;

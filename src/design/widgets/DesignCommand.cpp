@@ -37,7 +37,8 @@ void show(const DesignDoor::Outcome& outcome)
         showEverywhere();
     // A value the field held, or the design's rules moved, is not the value
     // typed: the words that follow name the value the design was given.
-    if (const QString held = text.isEmpty() ? HeldEntry::heldByTheWindow() : HeldEntry::words(text);
+    if (const QString held =
+            text.isEmpty() ? HeldEntry::heldByTheWindow() : HeldEntry::words(text, outcome.refused());
         !held.isEmpty())
         text = held + (text.isEmpty() ? QString() : QLatin1Char(' ') + text);
     // What the window held is told once.

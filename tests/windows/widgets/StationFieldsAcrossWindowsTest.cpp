@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,25 @@ const Row rows[] = {
     {Field::Length, W::iLength, "600", 6000, ""},
 };
 
+// The hold's sentence as a refused command tells it: "The field held the
+// 321 cm typed to 322 cm, the least it takes here." becomes "The 321 cm
+// typed is below 322 cm, the least the field takes here, and the design does
+// not take 322 cm either."
+QString asRefused(const QString& held)
+{
+    static const QRegularExpression told(
+        QStringLiteral("^The field held the (.+?) typed to (.+?), the (least|most) it takes here\\."));
+    const QRegularExpressionMatch m = told.match(held);
+    if (!m.hasMatch())
+        return held;
+    const bool least = m.captured(3) == QLatin1String("least");
+    return QStringLiteral("The %1 typed is %2 %3, the %4 the field takes here, and the design does not take %3 "
+                          "either.")
+               .arg(m.captured(1), least ? QStringLiteral("below") : QStringLiteral("above"), m.captured(2),
+                    m.captured(3))
+        + held.mid(m.capturedLength());
+}
+
 class StationFieldsAcrossWindows : public ::testing::Test {
 protected:
     ScriptedDialogService dialogs;
@@ -305,8 +325,10 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
                         << told.toStdString();
                 }
                 if (*r.held) {
-                    // First, or after the solver's report of the hull kept.
-                    const QString held = QString::fromUtf8(r.held);
+                    // First, or after the solver's report of the hull kept;
+                    // a value the design refused is told as no value the
+                    // design takes.
+                    const QString held = refused ? asRefused(QString::fromUtf8(r.held)) : QString::fromUtf8(r.held);
                     EXPECT_TRUE(told.startsWith(held) || told.contains(QStringLiteral("\n\n") + held))
                         << told.toStdString();
                     // Once.

@@ -360,16 +360,20 @@ TEST_F(CurveAreaWindow, LengthsOutsideTheRangeAreToldAndClamped)
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 324 cm (it was 500 cm)")));
     EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("The change was undone.")));
     EXPECT_EQ(stored(1), 5000);
-    // Either side of the limit: 323 cm is held there and told so; 324 cm is
-    // the least the field takes as typed, judged with no word of a hold.
+    // Either side of the limit: 323 cm is held there and told so, as a
+    // limit the design refused too; 324 cm is the least the field takes as
+    // typed, judged with no word of a hold.
     for (const auto& [typed, held] : {std::pair{"323", true}, std::pair{"324", false}}) {
         SCOPED_TRACE(typed);
         dialogs.messages.clear();
         ASSERT_TRUE(type(w->tfLength, QString::fromLatin1(typed)));
         ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
-        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("The field held the 323 cm typed to 324 cm")), held)
+        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("The 323 cm typed is below 324 cm, the least the field "
+                                                              "takes here, and the design does not take 324 cm "
+                                                              "either.")),
+                  held)
             << qPrintable(dialogs.messages[0]);
-        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("The field held")), held)
+        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral(" typed is below ")), held)
             << qPrintable(dialogs.messages[0]);
         EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 324 cm (it was 500 cm)")));
         EXPECT_EQ(stored(1), 5000);
@@ -407,8 +411,9 @@ TEST_F(CurveAreaWindow, TheLargestAreasStationMovesTheWaterlineLimitsAndTheLengt
     ASSERT_TRUE(type(w->tfLength, QStringLiteral("303")));
     ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
     EXPECT_TRUE(dialogs.messages[0].startsWith(
-        QStringLiteral("The field held the 303 cm typed to 322 cm, the least it takes here. The length has to "
-                       "reach 2 cm past the station of the seam's greatest width, at 320 cm.")))
+        QStringLiteral("The 303 cm typed is below 322 cm, the least the field takes here, and the design does not "
+                       "take 322 cm either. The length has to reach 2 cm past the station of the seam's greatest "
+                       "width, at 320 cm.")))
         << qPrintable(dialogs.messages[0]);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 322 cm (it was 500 cm)")))
         << qPrintable(dialogs.messages[0]);
@@ -1085,7 +1090,10 @@ TEST_F(CurveAreaWindow, TheLargestAreaFieldTakesEachEndOfItsRangeForWhatLiesBeyo
             EXPECT_EQ(stored(5), tutor);
             ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
             EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("The change was undone.")));
-            EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("to 9,999 cm², the most it takes here")), c.pastTheTop);
+            EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("typed is above 9,999 cm², the most the field takes "
+                                                                  "here, and the design does not take 9,999 cm² "
+                                                                  "either.")),
+                      c.pastTheTop);
         }
         close();
     }
