@@ -706,7 +706,9 @@ TEST(GivenTextRoutes, ALongRunOfDigitsIsToldAsTyped)
     shell.log.run(QStringLiteral("Tab"), [&] { WindowDrive::key(field, Qt::Key_Tab); });
     WindowDrive::settle(window);
     const QString told = shell.dialogs.texts(boxes).join(QLatin1Char('\n'));
-    EXPECT_TRUE(told.contains(QStringLiteral("The field held the 200-digit number typed to "))) << told.toStdString();
+    // The design refuses the widest seam the field holds it to: the hold is
+    // told as a limit the design does not take either.
+    EXPECT_TRUE(told.contains(QStringLiteral("The 200-digit number typed is above "))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("214,748,364"))) << told.toStdString();
     EXPECT_NE(field->text(), longRun) << "the field does not show what it holds";
     shell.expectNoFailure();
