@@ -7,16 +7,9 @@
 
 namespace {
 
-const HeldEntry* committing = nullptr;
-
-struct Held {
-    double typed;
-    double held;
-    QString unit;
-    QString why;
-};
-// What the window held while the running command commits it.
-std::optional<Held> windowHeld;
+// Each thread commits its own fields and runs its own commands.
+thread_local const HeldEntry* committing = nullptr;
+thread_local HeldEntry::Command* running = nullptr;
 
 QString shown(double value, const QString& unit)
 {
@@ -30,8 +23,16 @@ QString shown(double value, const QString& unit)
     return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
 }
 
-QString heldAtALimit(double typed, double held, const QString& unit)
+// The value held at a limit, told; for a command the design refused with
+// that value, told as no value the design takes: the limit is named, not
+// offered.
+QString heldAtALimit(double typed, double held, const QString& unit, bool refused)
 {
+    if (refused)
+        return QStringLiteral("The %1 typed is %2 %3, the %4 the field takes here, and the design does not take %3 "
+                              "either.")
+            .arg(shown(typed, unit), held > typed ? QStringLiteral("below") : QStringLiteral("above"),
+                 shown(held, unit), held > typed ? QStringLiteral("least") : QStringLiteral("most"));
     return QStringLiteral("The field held the %1 typed to %2, the %3 it takes here.")
         .arg(shown(typed, unit), shown(held, unit),
              held > typed ? QStringLiteral("least") : QStringLiteral("most"));
@@ -53,6 +54,14 @@ bool names(const QString& text, const QString& value)
 
 }  // namespace
 
+QString HeldEntry::fieldsOwnHold(const HeldEntry& e, bool refused)
+{
+    if (e.inSteps)
+        return QStringLiteral("The field took the %1 typed as %2, the nearest value it keeps.")
+            .arg(shown(e.typed, e.unit), shown(e.held, e.unit));
+    return heldAtALimit(e.typed, e.held, e.unit, refused);
+}
+
 HeldEntry::HeldEntry(double typed, double held, const QString& unit, bool inSteps)
     : typed(typed)
     , held(held)
@@ -68,36 +77,55 @@ HeldEntry::~HeldEntry()
     committing = outer;
 }
 
+std::optional<HeldEntry::Command::Held>& HeldEntry::windowHeld()
+{
+    // What a window held on this thread with no command running.
+    thread_local std::optional<Command::Held> outsideCommands;
+    return running ? running->held : outsideCommands;
+}
+
+HeldEntry::Command::Command()
+    : outer(running)
+{
+    running = this;
+}
+
+HeldEntry::Command::~Command()
+{
+    running = outer;
+}
+
 void HeldEntry::hold(double typed, double held, const QString& unit, const QString& why)
 {
     // A value the field held already was typed as the field had it.
-    windowHeld = Held{committing ? committing->typed : typed, held, unit, why};
+    windowHeld() = Command::Held{committing ? committing->typed : typed, held, unit, why};
 }
 
 void HeldEntry::forget()
 {
-    windowHeld.reset();
+    windowHeld().reset();
+    if (committing)
+        committing->told = true;
 }
 
-QString HeldEntry::heldByTheWindow()
+QString HeldEntry::heldByTheWindow(bool refused)
 {
-    if (!windowHeld)
+    if (const std::optional<Command::Held>& held = windowHeld())
+        return heldAtALimit(held->typed, held->held, held->unit, refused) + QLatin1Char(' ') + held->why;
+    if (!committing || committing->told || committing->held == committing->typed)
         return QString();
-    return heldAtALimit(windowHeld->typed, windowHeld->held, windowHeld->unit) + QLatin1Char(' ') + windowHeld->why;
+    return fieldsOwnHold(*committing, refused);
 }
 
-QString HeldEntry::words(const QString& told)
+QString HeldEntry::words(const QString& told, bool refused)
 {
-    if (windowHeld)
-        return heldByTheWindow();
+    if (windowHeld())
+        return heldByTheWindow(refused);
     if (!committing)
         return QString();
     const HeldEntry& e = *committing;
-    if (e.held != e.typed && e.inSteps)
-        return QStringLiteral("The field took the %1 typed as %2, the nearest value it keeps.")
-            .arg(shown(e.typed, e.unit), shown(e.held, e.unit));
     if (e.held != e.typed)
-        return heldAtALimit(e.typed, e.held, e.unit);
+        return fieldsOwnHold(e, refused);
     // A plain number names no unit to find it by.
     if (e.unit.isEmpty() || names(told, shown(e.typed, e.unit)))
         return QString();

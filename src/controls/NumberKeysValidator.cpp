@@ -87,3 +87,11 @@ QString NumberKeysValidator::refusedUnfinished(const QString& given) const
                           "point before its decimals.")
         .arg(quoted(given));
 }
+
+QString NumberKeysValidator::refusedPastRoom(const QString& given, int room)
+{
+    return QStringLiteral("The field holds no more than %1 characters, so %2 was not taken. Select the characters "
+                          "it should replace, or type the number.")
+        .arg(room)
+        .arg(quoted(given));
+}

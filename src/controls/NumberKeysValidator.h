@@ -39,6 +39,9 @@ public:
     // The words that tell why `given`, a text of the characters the keys
     // take, was not taken: it would leave the field no one number.
     QString refusedUnfinished(const QString& given) const;
+    // The words that tell why `given` was not taken: beside what the field
+    // holds, it does not fit in the field's `room` characters.
+    static QString refusedPastRoom(const QString& given, int room);
 
 private:
     Kind kind_;

@@ -79,12 +79,12 @@ bool holds(const TwoIntArray& deck, int station, int height)
 
 QString seamEditMovedDeckPoints(const WriteReadCore::CopyParts& before, const WriteReadCore::CopyParts& now);
 
-// What the profile's rules did after an edit that changed seam heights
-// alone: the lowest seam an end seam lowered, and each deck point the deck's
-// rules moved, from where the design held it to where it stands, and each
-// point they added or left out. The point beside an end seam that moved with
-// it, as its field moves it, moved by the edit, not by the rules. Empty when
-// the rules moved nothing.
+// What the profile's rules did after an edit that changed seam heights or
+// the lowest seam's station alone: the lowest seam an end seam lowered, and
+// each deck point the deck's rules moved, from where the design held it to
+// where it stands, and each point they added or left out. The point beside
+// an end seam that moved with it, as its field moves it, moved by the edit,
+// not by the rules. Empty when the rules moved nothing.
 QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& before)
 {
     const WriteReadCore& core = *design.kayakCore;
@@ -95,7 +95,7 @@ QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& b
     for (int row = 0; row < now.values.size(); ++row) {
         if (now.values[row] == before.values[row] || row == WriteReadCore::iTotDeckPoint)
             continue;
-        if (!isSeamHeight(row))
+        if (!isSeamHeight(row) && row != WriteReadCore::iSeamLocHtLow)
             return QString();
         seamMoved = true;
     }
@@ -104,12 +104,15 @@ QString seamEditMovedDeck(const Kayak& design, const WriteReadCore::CopyParts& b
     const auto changed = [&](WriteReadCore::Index row) { return now.values[row] != before.values[row]; };
     const WriteReadCore::Index edited = changed(WriteReadCore::iSeamHtBow) ? WriteReadCore::iSeamHtBow
         : changed(WriteReadCore::iSeamHtStern)                            ? WriteReadCore::iSeamHtStern
-                                                                           : WriteReadCore::iSeamHtLow;
+        : changed(WriteReadCore::iSeamHtLow)                              ? WriteReadCore::iSeamHtLow
+                                                                           : WriteReadCore::iSeamLocHtLow;
     const QString seam = edited == WriteReadCore::iSeamHtBow ? QStringLiteral("bow seam")
         : edited == WriteReadCore::iSeamHtStern             ? QStringLiteral("stern seam")
                                                              : QStringLiteral("lowest seam");
-    const QString opening =
-        QStringLiteral("With the %1 %2 high, ").arg(seam, MeasureText::centimetres(now.values[edited]));
+    // The lowest seam moved along the hull is named by its station.
+    const QString opening = edited == WriteReadCore::iSeamLocHtLow
+        ? QStringLiteral("With the lowest seam at station %1, ").arg(MeasureText::centimetres(now.values[edited]))
+        : QStringLiteral("With the %1 %2 high, ").arg(seam, MeasureText::centimetres(now.values[edited]));
     // An end seam kept lowers the lowest seam that stood less than 1 cm
     // below it: a value the edit's rule moved, named as the deck's are.
     QString lowest;

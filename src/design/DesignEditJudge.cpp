@@ -22,6 +22,7 @@
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
+#include "persistence/DesignFileLayout.h"
 #include "persistence/DesignFileValues.h"
 
 #include <algorithm>
@@ -343,6 +344,11 @@ struct Changed {
 QString displacement(const QList<int>& v)
 {
     using W = WriteReadCore;
+    // The curve is summed station by station from the entry to the leave:
+    // only over stations inside a hull a design can have, whatever the
+    // values name.
+    if (v.value(W::iEnter) < 0 || v.value(W::iLeave) > std::min(v.value(W::iLength), DesignFileLayout::maxLength))
+        return QString();
     try {
         const double volume = W::curveOfAreasReferenceVolume(
             v.value(W::iLength), v.value(W::iEnter), v.value(W::iLeave), v.value(W::iCA_LocMaxArea),

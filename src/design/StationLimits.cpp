@@ -3,7 +3,9 @@
 #include "controls/HeldEntry.h"
 #include "core/DesignStoreIndex.h"
 #include "core/MeasureText.h"
+#include "design/Kayak.h"
 #include "geometry/DesignParts.h"
+#include "persistence/DesignFileLayout.h"
 
 #include <vector>
 
@@ -74,6 +76,9 @@ StationLimits::Range StationLimits::fieldRange(Station station, const Stored& st
         return {{100, QString()}, {leave - 100, QString()}};
     case Station::LowestSeam:
         return {{100, QString()}, {length - 100, QString()}};
+    case Station::Length:
+    case Station::LengthLeaveFollows:
+        return {{Kayak::leastLength, QString()}, {DesignFileLayout::maxLength, QString()}};
     }
     return {};
 }
@@ -103,6 +108,28 @@ StationLimits::Range StationLimits::range(Station station, const Stored& stored)
         set.push_back({third, QStringLiteral("The waterline's leave has to reach a third of the hull's length "
                                              "(%1), at %2.")
                                   .arg(MeasureText::centimetres(length), MeasureText::centimetres(third))});
+        return {nearest(own.least, set, true), own.most};
+    }
+    case Station::Length:
+    case Station::LengthLeaveFollows: {
+        // The lowest seam's field keeps it 10 cm inside the hull. (The
+        // leave's limit and the largest area's are each window's own step
+        // before this hold.)
+        std::vector<Limit> set = {
+            {stored(iSeamLocHtLow) + 100,
+             QStringLiteral("The length has to reach 10 cm past the station of the lowest seam height, at %1.")
+                 .arg(MeasureText::centimetres(stored(iSeamLocHtLow)))}};
+        if (station == Station::LengthLeaveFollows) {
+            // The leave follows the hull to 1 cm inside it; the stations
+            // inside the waterline keep clear of the leave as the rule keeps
+            // them, the seam's widest clear of the hull's end as the lowest
+            // seam's rule does, on the centimetre grid.
+            const InsideWaterline widestSeam = {iSeamLocMaxWth, 0, 0, "the station of the seam's greatest width"};
+            for (const InsideWaterline& s : {insideWaterline[0], insideWaterline[1], widestSeam})
+                set.push_back({stored(s.row) + 20, QStringLiteral("The length has to reach 2 cm past %1, at %2.")
+                                                       .arg(QLatin1String(s.name),
+                                                            MeasureText::centimetres(stored(s.row)))});
+        }
         return {nearest(own.least, set, true), own.most};
     }
     default:

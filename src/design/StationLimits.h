@@ -14,7 +14,23 @@ class DesignParts;
 // another station sets is held at that limit and told, naming the station.
 class StationLimits {
 public:
-    enum class Station { Enter, Leave, LargestArea, WidestSeam, WidestWaterline, LowestSeam, DeepestDraft };
+    // The hull's length is held as a station is: past the stations along
+    // the hull, which the consistency rule would otherwise send to the
+    // hull's middle (the window holds it past the leave or the largest area
+    // first, by its own step). The profile and the plan view keep the leave
+    // (Length); the curve of areas moves the leave with a shorter hull, so
+    // the stations inside the waterline hold it too (LengthLeaveFollows).
+    enum class Station {
+        Enter,
+        Leave,
+        LargestArea,
+        WidestSeam,
+        WidestWaterline,
+        LowestSeam,
+        DeepestDraft,
+        Length,
+        LengthLeaveFollows
+    };
 
     // A value of the design store, by its row.
     using Stored = std::function<int(int)>;

@@ -37,3 +37,37 @@ TEST(HeldEntry, APlainNumberOrNoCommitTellsNothingBefore)
     const HeldEntry entry(12, 12, QString());
     EXPECT_EQ(HeldEntry::words(QStringLiteral("Shape factor 14.")), QString());
 }
+
+// A value held at a limit is told as held for a command the design kept;
+// for one it refused, as a limit the design does not take either, so no
+// value is offered that the design refused. A value taken at the nearest
+// value the field keeps is told the same either way.
+TEST(HeldEntry, AHoldTheDesignRefusedOffersNoValue)
+{
+    const struct {
+        double typed;
+        double held;
+        bool inSteps;
+        bool refused;
+        const char* words;
+    } cases[] = {
+        {321, 322, false, false, "The field held the 321 cm typed to 322 cm, the least it takes here."},
+        {321, 322, false, true,
+         "The 321 cm typed is below 322 cm, the least the field takes here, and the design does not take 322 cm "
+         "either."},
+        {1000, 999.9, false, true,
+         "The 1,000 cm typed is above 999.9 cm, the most the field takes here, and the design does not take "
+         "999.9 cm either."},
+        {12.3, 12.4, true, true, "The field took the 12.3 cm typed as 12.4 cm, the nearest value it keeps."},
+    };
+    for (const auto& c : cases) {
+        const HeldEntry entry(c.typed, c.held, QStringLiteral("cm"), c.inSteps);
+        EXPECT_EQ(HeldEntry::words(QStringLiteral("The change was undone."), c.refused).toStdString(), c.words);
+    }
+    // A station's limit the window held, told with why.
+    const HeldEntry::Command command;
+    HeldEntry::hold(300, 322, QStringLiteral("cm"), QStringLiteral("The leave keeps past the area."));
+    EXPECT_EQ(HeldEntry::heldByTheWindow(true).toStdString(),
+              "The 300 cm typed is below 322 cm, the least the field takes here, and the design does not take 322 cm "
+              "either. The leave keeps past the area.");
+}

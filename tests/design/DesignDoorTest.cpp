@@ -12,6 +12,7 @@
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
+#include "persistence/DesignFileContent.h"
 #include "geometry/BezierStartEndY0.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
@@ -28,6 +29,8 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
+#include <limits>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -192,6 +195,63 @@ TEST_F(DesignDoorTest, AValueNoHullHoldsIsRefusedAtOnceByTheReadersRule)
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told.front().refusal, outcome.refusal);
         EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+    }
+}
+
+// Every value the door takes, at either end of what an int holds, alone and
+// beside a changed greatest section area (whose displacement the refusal
+// names), is refused or kept in a time the hull's stations bound: none runs
+// over the stations such a value would name. The bound is generous, for a
+// busy machine; a walk over two thousand million stations takes minutes.
+TEST_F(DesignDoorTest, EveryValueAtEitherEndIsJudgedInATimeTheHullBounds)
+{
+    const int ends[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    // Each value of the store by its row, then the first and the last deck
+    // point's station and height.
+    struct Edit {
+        int row = -1;
+        int deckPoint = -1;
+        bool station = false;
+    };
+    std::vector<Edit> edits;
+    for (int row = 0; row < static_cast<int>(DesignFileContent().values.size()); ++row)
+        edits.push_back({row});
+    for (const int point : {0, core.coreNowDeck.UBound()}) {
+        edits.push_back({-1, point, true});
+        edits.push_back({-1, point, false});
+    }
+    for (const Edit& edit : edits) {
+        for (const int end : ends) {
+            for (const bool withArea : {false, true}) {
+                if (withArea && edit.row == W::iCA_MaxArea)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "row " << edit.row << ", deck point " << edit.deckPoint
+                                                << (edit.station ? " station" : " height") << " at " << end
+                                                << (withArea ? ", the greatest area changed" : ""));
+                DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+                const W::CopyParts before = core.keepNow();
+                const int area = kayak.storedNow(W::iCA_MaxArea) + 100;
+                const auto started = std::chrono::steady_clock::now();
+                const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+                    if (edit.row >= 0)
+                        core.nowInts(write).set2(edit.row, end);
+                    else if (edit.station)
+                        core.nowDeck(write).set1(edit.deckPoint, end);
+                    else
+                        core.nowDeck(write).set2(edit.deckPoint, end);
+                    if (withArea)
+                        core.nowInts(write).set2(W::iCA_MaxArea, area);
+                });
+                const auto took = std::chrono::steady_clock::now() - started;
+                EXPECT_LT(took, std::chrono::seconds(1));
+                // A refusal leaves the design as it was.
+                if (outcome.refused())
+                    EXPECT_TRUE(core.nowEquals(before));
+                EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+                if (HasFailure())
+                    return;
+            }
+        }
     }
 }
 

@@ -1,6 +1,6 @@
-// A seam height kept tells, in the edit's one box, each deck point the
-// profile's deck rules moved: from where the design held it to where it
-// stands. The point beside an end seam that moved with the seam, as the
+// A seam height or the lowest seam's station kept tells, in the edit's one
+// box, each deck point the profile's deck rules moved: from where the design
+// held it to where it stands. The point beside an end seam that moved with the seam, as the
 // seam's field moves it, was moved by the edit and is not named; a point the
 // rules moved beyond where the seam took it is. An edit the rules moved
 // nothing of tells nothing. The box is the solver's report alone only when
@@ -86,10 +86,14 @@ TEST_P(SeamEditDeckWords, NameEachPointTheRulesMovedAndNoOther)
         if (named)
             moves << QStringLiteral("from %1, to %2").arg(at(held.get1(i), held.get2(i)), at(kept.get1(i), kept.get2(i)));
     }
+    // The lowest seam moved along the hull is named by its station.
+    const QString opening = c.row == W::iSeamLocHtLow
+        ? QStringLiteral("With the lowest seam at station %1, ").arg(MeasureText::centimetres(c.value))
+        : QStringLiteral("With the %1 %2 high, ").arg(QLatin1String(c.seam), MeasureText::centimetres(c.value));
     const QString expected = moves.isEmpty()
         ? QString()
-        : QStringLiteral("With the %1 %2 high, the profile's deck rules move deck points you set: %3.")
-              .arg(QLatin1String(c.seam), MeasureText::centimetres(c.value), moves.join(QStringLiteral("; ")));
+        : opening
+            + QStringLiteral("the profile's deck rules move deck points you set: %1.").arg(moves.join(QStringLiteral("; ")));
     EXPECT_EQ(outcome.stepsTold.toStdString(), expected.toStdString());
     // A step's words make the box more than the solver's report.
     EXPECT_EQ(outcome.reportAloneWith(QString()), expected.isEmpty() && outcome.stepsTold.isEmpty());
@@ -109,7 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         // end ones that stay are not.
         SeamCase{"lowest seam 20 cm", W::iSeamHtLow, 200, "lowest seam", {1, 2, 3, 4, 5}},
         // The point beside the stern follows the seam and nothing else moves.
-        SeamCase{"stern seam 40 cm", W::iSeamHtStern, 400, "stern seam", {}}),
+        SeamCase{"stern seam 40 cm", W::iSeamHtStern, 400, "stern seam", {}},
+        // The lowest seam moved aft, to the end of its field's range, raises
+        // the seam under the points aft of the bow's: each raised is named.
+        SeamCase{"lowest seam at station 490 cm", W::iSeamLocHtLow, 4900, "lowest seam", {1, 2, 3, 4, 5}},
+        // Moved a little, it leaves every point above the seam.
+        SeamCase{"lowest seam at station 300 cm", W::iSeamLocHtLow, 3000, "lowest seam", {}}),
     [](const ::testing::TestParamInfo<SeamCase>& info) { return std::to_string(info.index); });
 
 // An edit that tells nothing but the solver's report of the hull it kept:

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -107,6 +109,87 @@ TEST(StationLimits, AValueHeldAtAStationsLimitIsTold)
         EXPECT_EQ(HeldEntry::heldByTheWindow(), QString::fromUtf8(c.told));
     }
     HeldEntry::forget();
+}
+
+// The hull's least length the stations along it set, worked from the
+// tutor's stations: 10 cm past the lowest seam, which its own field keeps so
+// far inside the hull; where the leave follows a shorter hull to 1 cm inside
+// it, 2 cm past the stations the rule keeps 1 cm before the leave or the
+// hull's end as well. Past the least a design keeps, nothing holds it.
+TEST(StationLimits, TheLengthKeepsPastEveryStationAlongTheHull)
+{
+    const struct {
+        Station station;
+        std::map<int, int> changed;
+        int least;
+        const char* why;
+    } cases[] = {
+        {Station::Length, {}, 3000, "The length has to reach 10 cm past the station of the lowest seam height, at 290 cm."},
+        {Station::Length, {{W::iLeave, 4500}, {W::iSeamLocHtLow, 4800}}, 4900,
+         "The length has to reach 10 cm past the station of the lowest seam height, at 480 cm."},
+        {Station::Length, {{W::iSeamLocHtLow, 200}, {W::iCA_LocMaxArea, 4800}}, 400, ""},
+        {Station::LengthLeaveFollows, {}, 3220,
+         "The length has to reach 2 cm past the station of the seam's greatest width, at 320 cm."},
+        {Station::LengthLeaveFollows, {{W::iSeamLocHtLow, 4000}}, 4100,
+         "The length has to reach 10 cm past the station of the lowest seam height, at 400 cm."},
+        {Station::LengthLeaveFollows, {{W::iWtrLnLocMaxWth, 4300}}, 4320,
+         "The length has to reach 2 cm past the station of the waterline's greatest width, at 430 cm."},
+        {Station::LengthLeaveFollows, {{W::iRockLocMaxDrft, 4400}}, 4420,
+         "The length has to reach 2 cm past the station of the greatest draft, at 440 cm."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const StationLimits::Range range = StationLimits::range(c.station, tutorWith(c.changed));
+        EXPECT_EQ(range.least.value, c.least);
+        EXPECT_EQ(range.least.why.toStdString(), c.why);
+        EXPECT_EQ(range.most.value, 9999);
+        // A length typed short of it is held there.
+        EXPECT_EQ(StationLimits::held(c.station, 300, tutorWith(c.changed)), c.least);
+        HeldEntry::forget();
+    }
+}
+
+// Two designs' commands, each on its own thread, hold their leaves at the
+// same time: each tells the hold of its own design, the one its window made.
+// A command run inside another tells its own hold alone, and the outer one
+// still tells its own once the inner is done.
+TEST(StationLimits, EachCommandTellsTheHoldItsOwnWindowMade)
+{
+    const auto sentence = [](int area) {
+        return QStringLiteral("The field held the 300 cm typed to %1 cm, the least it takes here. The waterline's "
+                              "leave has to stay 2 cm past the station of the greatest section area, at %2 cm.")
+            .arg((area + 20) / 10)
+            .arg(area / 10);
+    };
+    const int areas[] = {3200, 3100};
+    std::latch bothHeld(2);
+    QString told[2];
+    int kept[2] = {};
+    const auto command = [&](int i) {
+        const HeldEntry::Command record;
+        kept[i] = StationLimits::held(Station::Leave, 3000, tutorWith({{W::iCA_LocMaxArea, areas[i]}}));
+        bothHeld.arrive_and_wait();
+        told[i] = HeldEntry::heldByTheWindow();
+    };
+    std::thread first(command, 0);
+    std::thread second(command, 1);
+    first.join();
+    second.join();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(kept[i], areas[i] + 20);
+        EXPECT_EQ(told[i].toStdString(), sentence(areas[i]).toStdString());
+    }
+
+    const HeldEntry::Command outer;
+    StationLimits::held(Station::Leave, 3000, tutorWith({}));
+    {
+        const HeldEntry::Command inner;
+        EXPECT_EQ(HeldEntry::heldByTheWindow().toStdString(), "");
+        StationLimits::held(Station::Leave, 3000, tutorWith({{W::iCA_LocMaxArea, 3100}}));
+        EXPECT_EQ(HeldEntry::heldByTheWindow().toStdString(), sentence(3100).toStdString());
+        HeldEntry::forget();
+    }
+    EXPECT_EQ(HeldEntry::heldByTheWindow().toStdString(), sentence(3200).toStdString());
 }
 
 // Each station set at either end of its range, over designs whose stations

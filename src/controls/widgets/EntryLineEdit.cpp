@@ -84,9 +84,16 @@ EntryLineEdit::Taken EntryLineEdit::taken(const QString& given, int from, int to
         // A deletion is the delete keys' own: it leaves what they leave.
         if (out.empty)
             return out;
-        // What the field would then hold, as far as it has room.
+        // What the field would then hold; a text with no room in it whole is
+        // refused whole, as one the keys refuse: none of it stands in the
+        // field as a number nobody gave.
         const QString now = text();
         const qsizetype room = qMax<qsizetype>(0, maxLength() - (now.size() - (to - from)));
+        if (out.text.size() > room) {
+            out.words = NumberKeysValidator::refusedPastRoom(out.text, maxLength());
+            out.refused = true;
+            return out;
+        }
         const QString after = now.left(from) + out.text.left(room) + now.mid(to);
         if (rule->judge(after) == QValidator::Intermediate) {
             out.words = rule->refusedUnfinished(out.text);

@@ -37,7 +37,8 @@ void show(const DesignDoor::Outcome& outcome)
         showEverywhere();
     // A value the field held, or the design's rules moved, is not the value
     // typed: the words that follow name the value the design was given.
-    if (const QString held = text.isEmpty() ? HeldEntry::heldByTheWindow() : HeldEntry::words(text);
+    if (const QString held =
+            text.isEmpty() ? HeldEntry::heldByTheWindow() : HeldEntry::words(text, outcome.refused());
         !held.isEmpty())
         text = held + (text.isEmpty() ? QString() : QLatin1Char(' ') + text);
     // What the window held is told once.
@@ -83,8 +84,9 @@ DesignDoor::Outcome DesignCommand::run(const DesignDoor::Change& change, const D
     }
     Kayak& design = EditedDesign::design();
     std::optional<TwoIntArray> left;
-    // A value the window holds is told with this command's outcome alone.
-    HeldEntry::forget();
+    // A value the window holds is told with this command's outcome alone,
+    // from the command's own record.
+    const HeldEntry::Command ownRecord;
     DesignDoor::Outcome outcome;
     try {
         const auto recorded = [&](const DesignWrite& write) {

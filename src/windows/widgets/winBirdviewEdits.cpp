@@ -341,6 +341,8 @@ void winBirdview::tfLength_TellWindowLostFocus(const DesignWrite& write)
         TitleMessage(QStringLiteral("Length has to be more than the leave location"), 8);
         tfLength->Value = LengthChange::heldPastLeave(tfLength->Value, tfLeave->Value);
     }
+    // Held past the stations along the hull, told.
+    tfLength->Value = StationLimits::held(StationLimits::Station::Length, tfLength->Value, StationLimits::of(k));
     const int v = tfLength->Value;
     if (v != tfLength->lastValue) {
         if (v < k.iLocation) {

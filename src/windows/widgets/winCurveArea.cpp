@@ -966,6 +966,10 @@ void winCurveArea::tfLength_TellWindowLostFocus(const DesignWrite& write)
     // keeps the waterline's leave beyond that station.
     if (tfLength->Value < stored(iCA_LocMaxArea) + 40)
         tfLength->Value = LengthChange::heldPastLargestArea(tfLength->Value, stored(iCA_LocMaxArea));
+    // Held past the other stations the leave and the hull's end would move,
+    // told.
+    tfLength->Value = StationLimits::held(StationLimits::Station::LengthLeaveFollows, tfLength->Value,
+                                          StationLimits::of(d));
     if (tfLength->maxMinChange > 0)
         DialogService::instance().showMessage(QStringLiteral("Program does not accept kayaks that are that long"));
     const int length = tfLength->Value;

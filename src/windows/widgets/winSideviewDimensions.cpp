@@ -145,6 +145,8 @@ void winSideview::tfLength_TellWindowLostFocus(const DesignWrite& write)
         QApplication::beep();
         TitleMessage(QStringLiteral("Length has to be more than the Leave Location"), 8);
     }
+    // Held past the stations along the hull, told.
+    tfLength->Value = StationLimits::held(StationLimits::Station::Length, tfLength->Value, StationLimits::of(k));
     if (tfLength->Value != tfLength->lastValue) {
         LengthChange change(k);
         change.store(write, tfLength->Value);

@@ -173,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return w ? static_cast<winBirdview*>(w)->tfLength : nullptr;
                   },
                   "346", Of::Edit, {346, QStringLiteral("cm"), 496},
-                  {QStringLiteral("The field held the 346 cm typed to 496 cm, the least it takes here."),
+                  {QStringLiteral("The 346 cm typed is below 496 cm, the least the field takes here, and the design "
+                                  "does not take 496 cm either."),
                    QStringLiteral("The hull cannot be made 496 cm long while the rocker tweak is on"),
                    QStringLiteral("first switch the rocker tweak off in its window (Tweak > Rocker).")}},
         TypedCase{"length_with_both_tweaks_on",
@@ -226,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                       return w ? static_cast<winCurveArea*>(w)->tfLength : nullptr;
                   },
                   "40", Of::Edit, {40, QStringLiteral("cm"), 324},
-                  {QStringLiteral("The field held the 40 cm typed to 324 cm, the least it takes here."),
+                  {QStringLiteral("The 40 cm typed is below 324 cm, the least the field takes here, and the design "
+                                  "does not take 324 cm either."),
                    QStringLiteral("The length has to reach 4 cm past the location of the maximum area, at 320 cm."),
                    QStringLiteral("If you want the kayak to be that short, you have to first make the location of "
                                   "the maximum area a smaller value."),

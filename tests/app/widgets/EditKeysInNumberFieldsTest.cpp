@@ -3,7 +3,8 @@
 // Ctrl+Insert and Shift+Insert), select all and undo act on the text being typed, as in any
 // line edit, and the field goes on being typed in; a key held with Meta
 // types nothing. None of them is a command on the design: nothing is
-// committed, the design is as it was and no box comes.
+// committed, the design is as it was and no box comes, but for a paste with
+// no room for the clipboard's text whole, refused whole in one box.
 
 #include "MenuWindows.h"
 
@@ -38,6 +39,31 @@ QString appended(const QString& shown, const QString& typed, int maxLength)
     return (shown + typed).left(maxLength);
 }
 
+// The field's text once the clipboard's is pasted at the end: whole, or not
+// at all where the field has no room for it whole.
+QString pastedWhole(const QString& shown, int maxLength)
+{
+    return shown.size() + onTheClipboard.size() <= maxLength ? shown + onTheClipboard : shown;
+}
+
+// The digit typed, then the clipboard pasted after it.
+QString typedThenPasted(const QString& shown, int maxLength)
+{
+    return pastedWhole(appended(shown, QStringLiteral("1"), maxLength), maxLength);
+}
+
+// A paste after the digit typed with no room for the clipboard's text whole
+// is refused, in one box.
+int boxOfAPastePastTheRoom(const QString& shown, int maxLength)
+{
+    return appended(shown, QStringLiteral("1"), maxLength).size() + onTheClipboard.size() > maxLength ? 1 : 0;
+}
+
+int noBox(const QString&, int)
+{
+    return 0;
+}
+
 struct EditKeys {
     const char* name;
     // The keys, pressed in the field with its cursor at the end of the text.
@@ -46,6 +72,8 @@ struct EditKeys {
     QString (*text)(const QString& shown, int maxLength);
     // What the clipboard then holds, from the text the field showed.
     QString (*clipboard)(const QString& shown);
+    // The boxes that come: none, but for a paste refused.
+    int (*boxes)(const QString& shown, int maxLength) = noBox;
 };
 
 QString clipboardKept(const QString&)
@@ -65,8 +93,7 @@ const EditKeys editKeys[] = {
     {"all selected, pasted", [](QLineEdit* f) { ctrl(f, Qt::Key_A); ctrl(f, Qt::Key_V); },
      [](const QString&, int) { return onTheClipboard; }, clipboardKept},
     {"1 typed, pasted", [](QLineEdit* f) { WindowDrive::keys(f, QStringLiteral("1")); ctrl(f, Qt::Key_V); },
-     [](const QString& shown, int most) { return appended(appended(shown, QStringLiteral("1"), most), onTheClipboard, most); },
-     clipboardKept},
+     typedThenPasted, clipboardKept, boxOfAPastePastTheRoom},
     {"emptied, pasted", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::key(f, Qt::Key_Backspace); ctrl(f, Qt::Key_V); },
      [](const QString&, int) { return onTheClipboard; }, clipboardKept},
     {"all selected, copied", [](QLineEdit* f) { ctrl(f, Qt::Key_A); ctrl(f, Qt::Key_C); },
@@ -78,8 +105,7 @@ const EditKeys editKeys[] = {
     {"all selected, Shift+Insert", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::key(f, Qt::Key_Insert, Qt::ShiftModifier); },
      [](const QString&, int) { return onTheClipboard; }, clipboardKept},
     {"1 typed, Shift+Insert", [](QLineEdit* f) { WindowDrive::keys(f, QStringLiteral("1")); WindowDrive::key(f, Qt::Key_Insert, Qt::ShiftModifier); },
-     [](const QString& shown, int most) { return appended(appended(shown, QStringLiteral("1"), most), onTheClipboard, most); },
-     clipboardKept},
+     typedThenPasted, clipboardKept, boxOfAPastePastTheRoom},
     {"all selected, Shift+Delete", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::key(f, Qt::Key_Delete, Qt::ShiftModifier); },
      [](const QString&, int) { return QString(); }, clipboardCopied},
     {"all selected, Ctrl+Insert", [](QLineEdit* f) { ctrl(f, Qt::Key_A); WindowDrive::key(f, Qt::Key_Insert, Qt::ControlModifier); },
@@ -139,7 +165,8 @@ TEST_P(EditKeysInNumberFields, ActOnTheTextAndCommitNothing)
             EXPECT_EQ(field->text().toStdString(), keys.text(shownFirst, field->maxLength()).toStdString());
             EXPECT_EQ(clipboard->text().toStdString(), keys.clipboard(shownFirst).toStdString());
             EXPECT_TRUE(DesignRoundTrip::same(shell.k.kayakCore->keepNow(), before)) << "the design changed";
-            EXPECT_EQ(shell.dialogs.boxes.size(), boxes) << "a box came";
+            EXPECT_EQ(shell.dialogs.boxes.size() - boxes, keys.boxes(shownFirst, field->maxLength()))
+                << "the boxes that came";
         }
         // The field is left as it was shown before the next is typed in.
         field->setText(shownFirst);

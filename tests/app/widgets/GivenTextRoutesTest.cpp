@@ -15,7 +15,9 @@
 // leave the field no one number ("6.5.4", a lone point) is refused whole the
 // same way, while code inserts as the keys type. An empty text given by the
 // accessibility interface in place of some characters deletes them, as the
-// delete keys do. Digits beyond the field's room go as typed keys go there.
+// delete keys do. A text given whole with no room for it whole in the field
+// is refused whole in the same way; the keys, the input method and code stop
+// at the field's room.
 // The input method takes the keys' route, each refused character with the
 // keys' beep. A text taken is typed: the field is the one being typed in.
 
@@ -427,11 +429,14 @@ TEST_P(GivenTextRoutesEveryWindow, EveryNumberFieldTakesOnlyWhatItsKeysTakeAndRe
                     // refused whole as well; the keys, and code, which types
                     // as they do, may leave one.
                     const bool whole = !byInputMethod(route.route) && route.route != Route::CodeInsert;
-                    // A deletion leaves what the delete keys leave.
+                    // A deletion leaves what the delete keys leave. A text
+                    // given whole with no room for it whole is refused whole.
                     const auto refusedAt = [&](int a, int b) {
                         return !byInputMethod(route.route)
                                && (!keysTakeIt
-                                   || (whole && !judged.isEmpty() && !oneNumber(putOver(shown, a, b, judged, room))));
+                                   || (whole && !judged.isEmpty()
+                                       && (!oneNumber(putOver(shown, a, b, judged, room))
+                                           || judged.size() > room - (n - (b - a)))));
                     };
                     bool refused = refusedAt(from, to);
                     QString expected = refused ? shown : putOver(shown, from, to, judged, room);
@@ -701,7 +706,9 @@ TEST(GivenTextRoutes, ALongRunOfDigitsIsToldAsTyped)
     shell.log.run(QStringLiteral("Tab"), [&] { WindowDrive::key(field, Qt::Key_Tab); });
     WindowDrive::settle(window);
     const QString told = shell.dialogs.texts(boxes).join(QLatin1Char('\n'));
-    EXPECT_TRUE(told.contains(QStringLiteral("The field held the 200-digit number typed to "))) << told.toStdString();
+    // The design refuses the widest seam the field holds it to: the hold is
+    // told as a limit the design does not take either.
+    EXPECT_TRUE(told.contains(QStringLiteral("The 200-digit number typed is above "))) << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("214,748,364"))) << told.toStdString();
     EXPECT_NE(field->text(), longRun) << "the field does not show what it holds";
     shell.expectNoFailure();

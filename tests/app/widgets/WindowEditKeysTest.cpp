@@ -134,17 +134,27 @@ std::vector<KeyCase> keyCases()
     return out;
 }
 
+// Whether a paste finds no room for the clipboard's text whole: it is
+// refused whole, in one box, the field as it was.
+bool pasteRefused(Shows shows, const QString& typed, int maxLength)
+{
+    return (shows == Shows::Clipboard && onTheClipboard.size() > maxLength)
+        || (shows == Shows::TypedThenClipboard && typed.size() + onTheClipboard.size() > maxLength);
+}
+
 QString expectedText(Shows shows, const QString& typed, const QString& shownBefore, int maxLength)
 {
+    if (pasteRefused(shows, typed, maxLength))
+        return typed;
     switch (shows) {
     case Shows::Typed:
         return typed;
     case Shows::ShownBefore:
         return shownBefore;
     case Shows::Clipboard:
-        return onTheClipboard.left(maxLength);
+        return onTheClipboard;
     case Shows::TypedThenClipboard:
-        return (typed + onTheClipboard).left(maxLength);
+        return typed + onTheClipboard;
     case Shows::Nothing:
         return QString();
     }
@@ -379,7 +389,9 @@ TEST_P(WindowEditKeys, EditCommandsActOnTheTypedTextAndSaveCommitsIt)
             EXPECT_EQ(field->selectedText().toStdString(), field->text().toStdString()) << "not all selected";
         }
         EXPECT_TRUE(DesignRoundTrip::same(s.core().keepNow(), before)) << "the design changed";
-        EXPECT_EQ(s.dialogs.boxes.size(), boxes) << "a box came: " << s.log.all().join(QLatin1Char('\n')).toStdString();
+        // A refused paste tells why in its own box.
+        if (!pasteRefused(way.shows, typed, field->maxLength()))
+            EXPECT_EQ(s.dialogs.boxes.size(), boxes) << "a box came: " << s.log.all().join(QLatin1Char('\n')).toStdString();
     } else {
         const QString file = s.savedFile();
         QFile::remove(file);

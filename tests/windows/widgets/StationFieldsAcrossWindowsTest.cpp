@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,7 +57,7 @@ const char* nameOf(Window window)
     }
 }
 
-enum class Field { Enter, Leave, LargestArea, WidestSeam, WidestWaterline, LowestSeam, DeepestDraft };
+enum class Field { Length, Enter, Leave, LargestArea, WidestSeam, WidestWaterline, LowestSeam, DeepestDraft };
 
 // The field of the window that sets the station; nullptr where the window
 // shows none.
@@ -64,6 +67,8 @@ QLineEdit* fieldOf(QWidget* window, Window which, Field field)
     case Window::Profile: {
         auto* w = static_cast<winSideview*>(window);
         switch (field) {
+        case Field::Length:
+            return w->tfLength;
         case Field::Enter:
             return w->tfEnter;
         case Field::Leave:
@@ -79,6 +84,8 @@ QLineEdit* fieldOf(QWidget* window, Window which, Field field)
     case Window::CurveOfAreas: {
         auto* w = static_cast<winCurveArea*>(window);
         switch (field) {
+        case Field::Length:
+            return w->tfLength;
         case Field::Enter:
             return w->tfEnter;
         case Field::Leave:
@@ -92,6 +99,8 @@ QLineEdit* fieldOf(QWidget* window, Window which, Field field)
     case Window::PlanView: {
         auto* w = static_cast<winBirdview*>(window);
         switch (field) {
+        case Field::Length:
+            return w->tfLength;
         case Field::Enter:
             return w->tfEnter;
         case Field::Leave:
@@ -117,7 +126,13 @@ struct Row {
     // The sentence of the hold, told; empty when nothing is held at a
     // station's limit.
     const char* held;
+    // The stations the tutor starts with instead of its own, mm.
+    std::vector<std::pair<int, int>> start = {};
 };
+
+// The tutor with its waterline leaving at 450 cm and its lowest seam at
+// 480 cm, as the profile's fields set them.
+const std::vector<std::pair<int, int>> lowSeamAft = {{W::iLeave, 4500}, {W::iSeamLocHtLow, 4800}};
 
 // The tutor: length 500 cm, entry 20 cm, leave 495 cm, the greatest section
 // area at 320 cm, the seam's widest at 320 cm, the waterline's widest at
@@ -146,23 +161,54 @@ const Row rows[] = {
     // The stations inside the waterline and along the hull keep their
     // fields' own ranges, inside those the consistency rule keeps.
     {Field::LargestArea, W::iCA_LocMaxArea, "22", 220, ""},
-    {Field::LargestArea, W::iCA_LocMaxArea, "21", 220, ""},
+    {Field::LargestArea, W::iCA_LocMaxArea, "21", 220, "The field held the 21 cm typed to 22 cm, the least it takes here."},
     {Field::LargestArea, W::iCA_LocMaxArea, "493", 4930, ""},
-    {Field::LargestArea, W::iCA_LocMaxArea, "494", 4930, ""},
+    {Field::LargestArea, W::iCA_LocMaxArea, "494", 4930, "The field held the 494 cm typed to 493 cm, the most it takes here."},
     {Field::DeepestDraft, W::iRockLocMaxDrft, "30", 300, ""},
-    {Field::DeepestDraft, W::iRockLocMaxDrft, "29", 300, ""},
+    {Field::DeepestDraft, W::iRockLocMaxDrft, "29", 300, "The field held the 29 cm typed to 30 cm, the least it takes here."},
     {Field::DeepestDraft, W::iRockLocMaxDrft, "485", 4850, ""},
-    {Field::DeepestDraft, W::iRockLocMaxDrft, "486", 4850, ""},
+    {Field::DeepestDraft, W::iRockLocMaxDrft, "486", 4850, "The field held the 486 cm typed to 485 cm, the most it takes here."},
     {Field::WidestWaterline, W::iWtrLnLocMaxWth, "30", 300, ""},
-    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "29", 300, ""},
-    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "486", 4850, ""},
+    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "29", 300, "The field held the 29 cm typed to 30 cm, the least it takes here."},
+    {Field::WidestWaterline, W::iWtrLnLocMaxWth, "486", 4850, "The field held the 486 cm typed to 485 cm, the most it takes here."},
     {Field::WidestSeam, W::iSeamLocMaxWth, "10", 100, ""},
-    {Field::WidestSeam, W::iSeamLocMaxWth, "9", 100, ""},
+    {Field::WidestSeam, W::iSeamLocMaxWth, "9", 100, "The field held the 9 cm typed to 10 cm, the least it takes here."},
     {Field::WidestSeam, W::iSeamLocMaxWth, "486", 4850, ""},
     {Field::LowestSeam, W::iSeamLocHtLow, "10", 100, ""},
     {Field::LowestSeam, W::iSeamLocHtLow, "490", 4900, ""},
-    {Field::LowestSeam, W::iSeamLocHtLow, "491", 4900, ""},
+    {Field::LowestSeam, W::iSeamLocHtLow, "491", 4900, "The field held the 491 cm typed to 490 cm, the most it takes here."},
+    // The hull keeps its lowest seam 10 cm inside its stern, as the lowest
+    // seam's field does: the seam is never sent to the hull's middle.
+    {Field::Length, W::iLength, "490", 4900, "", lowSeamAft},
+    {Field::Length, W::iLength, "489", 4900,
+     "The field held the 489 cm typed to 490 cm, the least it takes here. The length has to reach 10 cm past the "
+     "station of the lowest seam height, at 480 cm.",
+     lowSeamAft},
+    {Field::Length, W::iLength, "420", 4900,
+     "The field held the 420 cm typed to 490 cm, the least it takes here. The length has to reach 10 cm past the "
+     "station of the lowest seam height, at 480 cm.",
+     lowSeamAft},
+    {Field::Length, W::iLength, "600", 6000, ""},
 };
+
+// The hold's sentence as a refused command tells it: "The field held the
+// 321 cm typed to 322 cm, the least it takes here." becomes "The 321 cm
+// typed is below 322 cm, the least the field takes here, and the design does
+// not take 322 cm either."
+QString asRefused(const QString& held)
+{
+    static const QRegularExpression told(
+        QStringLiteral("^The field held the (.+?) typed to (.+?), the (least|most) it takes here\\."));
+    const QRegularExpressionMatch m = told.match(held);
+    if (!m.hasMatch())
+        return held;
+    const bool least = m.captured(3) == QLatin1String("least");
+    return QStringLiteral("The %1 typed is %2 %3, the %4 the field takes here, and the design does not take %3 "
+                          "either.")
+               .arg(m.captured(1), least ? QStringLiteral("below") : QStringLiteral("above"), m.captured(2),
+                    m.captured(3))
+        + held.mid(m.capturedLength());
+}
 
 class StationFieldsAcrossWindows : public ::testing::Test {
 protected:
@@ -174,13 +220,15 @@ protected:
 
     // The tutor made ready as Tool > Restore Tutor makes it, and the window
     // opened over the curve of areas.
-    void open(Window which)
+    void open(Window which, const std::vector<std::pair<int, int>>& start)
     {
         closeWindow();
         app.reset();
         app = std::make_unique<App>();
         Kayak& design = *app->Vorn;
         design.defaultKayak(fixtureWrite());
+        for (const auto& [row, value] : start)
+            design.kayakCore->nowInts(fixtureWrite()).set2(row, value);
         design.CA->DisplacementFromMaxArea();
         design.SV->BezDeckUpdate(fixtureWrite());
         design.kayakCore->keepRepairedDeckAsLoaded(fixtureWrite());
@@ -250,7 +298,7 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
         for (const Window which : windows) {
             for (const bool tab : {true, false}) {
                 SCOPED_TRACE(std::string(r.typed) + " typed in " + nameOf(which) + (tab ? ", Tab" : ", focus moved"));
-                open(which);
+                open(which, r.start);
                 if (HasFatalFailure())
                     return;
                 QLineEdit* field = fieldOf(window, which, r.field);
@@ -258,6 +306,7 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
                     continue;
                 ++shownIn;
                 const std::map<int, int> before = stations();
+                const TwoIntArray deckBefore = app->Vorn->kayakCore->coreNowDeck;
                 std::map<int, int> expected = before;
                 expected[r.row] = r.kept;
                 const qsizetype from = dialogs.boxes.size();
@@ -276,13 +325,23 @@ TEST_F(StationFieldsAcrossWindows, EveryWindowKeepsTheSameStationsAndTellsEveryH
                         << told.toStdString();
                 }
                 if (*r.held) {
-                    EXPECT_TRUE(told.startsWith(QString::fromUtf8(r.held))) << told.toStdString();
+                    // First, or after the solver's report of the hull kept;
+                    // a value the design refused is told as no value the
+                    // design takes.
+                    const QString held = refused ? asRefused(QString::fromUtf8(r.held)) : QString::fromUtf8(r.held);
+                    EXPECT_TRUE(told.startsWith(held) || told.contains(QStringLiteral("\n\n") + held))
+                        << told.toStdString();
+                    // Once.
+                    EXPECT_EQ(told.count(held), 1) << told.toStdString();
                 } else {
                     // The field's own range may hold it, told with a box
                     // that comes of the edit; no station holds it.
                     EXPECT_FALSE(told.contains(QStringLiteral(" has to stay "))) << told.toStdString();
                 }
                 EXPECT_FALSE(told.contains(QStringLiteral("The design's rules moved"))) << told.toStdString();
+                // A deck point a station's move moved is told.
+                if (r.field != Field::Length && !app->Vorn->kayakCore->coreNowDeck.samePoints(deckBefore))
+                    EXPECT_TRUE(told.contains(QStringLiteral("deck points you set"))) << told.toStdString();
                 EXPECT_EQ(dialogs.failures(from), QStringList());
                 if (HasFailure())
                     return;

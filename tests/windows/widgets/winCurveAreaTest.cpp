@@ -363,16 +363,20 @@ TEST_F(CurveAreaWindow, LengthsOutsideTheRangeAreToldAndClamped)
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 324 cm (it was 500 cm)")));
     EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("The change was undone.")));
     EXPECT_EQ(stored(1), 5000);
-    // Either side of the limit: 323 cm is held there and told so; 324 cm is
-    // the least the field takes as typed, judged with no word of a hold.
+    // Either side of the limit: 323 cm is held there and told so, as a
+    // limit the design refused too; 324 cm is the least the field takes as
+    // typed, judged with no word of a hold.
     for (const auto& [typed, held] : {std::pair{"323", true}, std::pair{"324", false}}) {
         SCOPED_TRACE(typed);
         dialogs.messages.clear();
         ASSERT_TRUE(type(w->tfLength, QString::fromLatin1(typed)));
         ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
-        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("The field held the 323 cm typed to 324 cm")), held)
+        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("The 323 cm typed is below 324 cm, the least the field "
+                                                              "takes here, and the design does not take 324 cm "
+                                                              "either.")),
+                  held)
             << qPrintable(dialogs.messages[0]);
-        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("The field held")), held)
+        EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral(" typed is below ")), held)
             << qPrintable(dialogs.messages[0]);
         EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 324 cm (it was 500 cm)")));
         EXPECT_EQ(stored(1), 5000);
@@ -399,7 +403,9 @@ TEST_F(CurveAreaWindow, TheLargestAreasStationMovesTheWaterlineLimitsAndTheLengt
     EXPECT_EQ(w->tfEnter->maxAllow, 4750);
     EXPECT_EQ(w->tfLeave->minAllow, 400);
     // The length field keeps the least a design keeps; a length short of
-    // 40 mm past the station is held there: 304 cm, whose hull the design
+    // 40 mm past the station is held there, 304 cm, and further, 2 cm past
+    // the seam's widest at 320 cm, which the leave following the hull would
+    // otherwise send to the hull's middle: 322 cm, whose hull the design
     // refuses, with its one box naming the length it was given.
     EXPECT_EQ(w->tfLength->minAllow, 400);
     EXPECT_FALSE(app.Vorn->UM->allXS_Up2D);
@@ -407,7 +413,12 @@ TEST_F(CurveAreaWindow, TheLargestAreasStationMovesTheWaterlineLimitsAndTheLengt
     dialogs.messages.clear();
     ASSERT_TRUE(type(w->tfLength, QStringLiteral("303")));
     ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 304 cm (it was 500 cm)")))
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("The 303 cm typed is below 322 cm, the least the field takes here, and the design does not "
+                       "take 322 cm either. The length has to reach 2 cm past the station of the seam's greatest "
+                       "width, at 320 cm.")))
+        << qPrintable(dialogs.messages[0]);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("the length at 322 cm (it was 500 cm)")))
         << qPrintable(dialogs.messages[0]);
     EXPECT_EQ(w->tfLength->text(), QString::number(stored(1) / 10));
 }
@@ -1077,7 +1088,8 @@ TEST_F(CurveAreaWindow, AnOldCodeBezierSideDrawsItsSideInTheStationPanel)
 // store row.
 // The largest area typed at and past each end of its range, 10 to 9999
 // cm², each into the tutor as it opens: a value past an end is taken as
-// that end, a value inside as typed. The tutor keeps the small areas; the
+// that end, told in one box, a value inside as typed. The tutor keeps the
+// small areas; the
 // large ones it refuses, in one box that ends saying so (and, past the
 // top, first names the most the field takes), its area as it was.
 TEST_F(CurveAreaWindow, TheLargestAreaFieldTakesEachEndOfItsRangeForWhatLiesBeyond)
@@ -1101,12 +1113,22 @@ TEST_F(CurveAreaWindow, TheLargestAreaFieldTakesEachEndOfItsRangeForWhatLiesBeyo
         if (c.taken != 0) {
             EXPECT_EQ(stored(5), c.taken);
             EXPECT_EQ(w->efMaxArea->text(), QString::number(c.taken / 100));
-            EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+            const int typed = QString::fromLatin1(c.typed).toInt();
+            if (typed * 100 == c.taken) {
+                EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+            } else {
+                EXPECT_EQ(dialogs.messages,
+                          QStringList{QStringLiteral("The field held the %1 cm² typed to 10 cm², the least it takes here.")
+                                          .arg(typed)});
+            }
         } else {
             EXPECT_EQ(stored(5), tutor);
             ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('\n'));
             EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("The change was undone.")));
-            EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("to 9,999 cm², the most it takes here")), c.pastTheTop);
+            EXPECT_EQ(dialogs.messages[0].contains(QStringLiteral("typed is above 9,999 cm², the most the field takes "
+                                                                  "here, and the design does not take 9,999 cm² "
+                                                                  "either.")),
+                      c.pastTheTop);
         }
         close();
     }

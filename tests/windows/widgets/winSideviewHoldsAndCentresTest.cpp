@@ -140,7 +140,8 @@ TEST_F(SideviewHolds, EnterAndLeaveKeepTenMillimetresClearOfTheShapeStations)
     // The greatest area's station the largest: a leave typed at or short of
     // it is held 20 mm past it, as the consistency rule would otherwise move
     // that station; the hold is told with the value typed, and this hull,
-    // its waterline ending 20 mm past the area, is refused whole.
+    // its waterline ending 20 mm past the area, is refused whole, the hold
+    // told as a limit the design does not take either.
     for (const int typedMM : {3500, 3000, 3510}) {
         SCOPED_TRACE("leave typed " + std::to_string(typedMM) + " mm past the area's station 3500 mm");
         stations(2700, 2700, 3500);
@@ -148,7 +149,9 @@ TEST_F(SideviewHolds, EnterAndLeaveKeepTenMillimetresClearOfTheShapeStations)
         ASSERT_TRUE(typeAndLeave(w->tfLeave, QString::number(typedMM / 10)));
         ASSERT_FALSE(dialogs.messages.isEmpty());
         EXPECT_TRUE(dialogs.messages.join(QLatin1Char(' '))
-                        .contains(QStringLiteral("The field held the %1 cm typed to 352 cm").arg(typedMM / 10)))
+                        .contains(QStringLiteral("The %1 cm typed is below 352 cm, the least the field takes here, "
+                                                 "and the design does not take 352 cm either.")
+                                      .arg(typedMM / 10)))
             << dialogs.messages.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(store.get2(WriteReadCore::iLeave), leave0);
         EXPECT_EQ(store.get2(WriteReadCore::iCA_LocMaxArea), 3500);
