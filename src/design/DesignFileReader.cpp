@@ -459,19 +459,6 @@ void DesignFileReader::apply(const DesignWrite& write, WriteReadCore& core, cons
             points.append(p.x(), p.y());
         rocker->takePoints(write, points);
         rocker->setChosenRockIndex(-1);
-    }
-    if (seamWidth) {
-        Int2Array points = seamWidth->seamWidthPoints();
-        points.myRedim(-1);
-        for (const QPoint& p : content.seamWidth)
-            points.append(p.x(), p.y());
-        seamWidth->takePoints(write, points);
-        seamWidth->setChosenSmWthIndex(-1);
-    }
-    // The design as its file holds it, before anything is left out: what
-    // the entry changes from it, whatever rule changed it, is unsaved.
-    core.keepAsReadForTheEntry();
-    if (rocker) {
         const QString fault = content.rocker.isEmpty() ? QString() : rocker->rsPointsFault();
         if (!fault.isEmpty()) {
             refuseTweak(write, core, QStringLiteral("rocker"), fault, iTotRockPoint, iTwkRockInUse);
@@ -484,6 +471,12 @@ void DesignFileReader::apply(const DesignWrite& write, WriteReadCore& core, cons
         }
     }
     if (seamWidth) {
+        Int2Array points = seamWidth->seamWidthPoints();
+        points.myRedim(-1);
+        for (const QPoint& p : content.seamWidth)
+            points.append(p.x(), p.y());
+        seamWidth->takePoints(write, points);
+        seamWidth->setChosenSmWthIndex(-1);
         const QString fault = content.seamWidth.isEmpty() ? QString() : seamWidth->rsPointsFault();
         if (!fault.isEmpty()) {
             refuseTweak(write, core, QStringLiteral("seam width"), fault, iTotSmWthPoint, iTwkSmWthInUse);

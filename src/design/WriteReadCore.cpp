@@ -1040,12 +1040,6 @@ QString WriteReadCore::tweakPointsFollowStations(const DesignWrite& write, const
         .arg(told.isEmpty() ? last : told.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
 }
 
-void WriteReadCore::keepAsReadForTheEntry()
-{
-    if (owner && DesignDoor::entering(*owner) && !entryAsRead)
-        entryAsRead = keepNow();
-}
-
 bool WriteReadCore::differsFromRead(const CopyParts& read) const
 {
     if (nowEquals(read))
@@ -1083,15 +1077,9 @@ void WriteReadCore::keepEntryChangesUnsaved(bool told)
     const std::optional<CopyParts> read = std::exchange(entryAsRead, std::nullopt);
     if (!read || !differsFromRead(*read))
         return;
-    // Points left out are a change whatever the box says; a move the box
-    // does not tell is one of the rules that keep what they make as loaded.
-    const auto leftOut = [](const Int2Array& now, const TweakBezierCurve::Copy& wasRead) {
-        return now.uBound() < 0 && wasRead.points.uBound() >= 0;
-    };
-    const bool pointsLeftOut = read->hasTweaks && tweakCurvesExist()
-        && (leftOut(rockerCurve()->rockPoints(), read->rocker)
-            || leftOut(seamWidthCurve()->seamWidthPoints(), read->seamWidth));
-    if (!told && !pointsLeftOut)
+    // A move the box does not tell is one of the rules that keep what they
+    // make as loaded.
+    if (!told)
         return;
     writeKept(Copy::Start, *read);
     writeKept(Copy::Snap, *read);
@@ -1127,11 +1115,6 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
         }
         if (keptByStationRule || !deck.samePoints(coreNowDeck))
             deckAsItsFileHoldsIt = deck;
-    } else {
-        // A hull raised to the least length keeps what its deck's build and
-        // the stations' move into the longer hull leave of its deck: the
-        // deck's sentence names every point from where its file holds it.
-        deckAsItsFileHoldsIt = deckAsRead;
     }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window

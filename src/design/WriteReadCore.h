@@ -304,22 +304,16 @@ public:
     // The design as read, when the rule of the stations moved it as it
     // entered; empty when it moved none. Each entry starts without it.
     std::optional<CopyParts> movedByStationRule;
-    // The design as its file was read, before the reader or any rule of the
-    // entry left something out or moved it: taken by the reader as it has
-    // placed the file's values and points, else as the entry readies the
-    // design. Each entry starts without it.
+    // The design as its file was read, taken as the entry readies it. Each
+    // entry starts without it.
     std::optional<CopyParts> entryAsRead;
-    // The design entering now, as the reader placed its file, is the design
-    // as read (once an entry).
-    void keepAsReadForTheEntry();
     // Once a design's entry is kept, one rule for every change the entry
     // made, whichever rule made it (the stations moved, the deck raised or
-    // repaired, points left out, a tweak's points settled or started over,
+    // repaired, a tweak's points settled or started over,
     // the hull lengthened, the waterline narrowed), found by comparing the
     // design with the design as read: the design counts as changed when it
-    // differs and its box (`told`) tells it, or when points it was read with
-    // were left out, told or not. A box that moves nothing (a report of the
-    // hull) is no change, and deck points the deck's build adds, every point
+    // differs and its box (`told`) tells it. A box that moves nothing (a
+    // report of the hull) is no change, and deck points the deck's build adds, every point
     // the file held kept where it stood, are the build's, as loaded. "start"
     // and "snap" keep the design as read, so File > Save is offered and the
     // file, saved, opens telling nothing. A design the entry left as read
