@@ -436,6 +436,7 @@ TEST_F(KaperWindow, SavingTheOpenDesignAsksOnlyAboutOtherNames)
     // The same design under its own name again: refused, nothing stored.
     openFromMenu();
     w->pbSaveCurrent->click();
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("There is already an identical kayak with the same name, Tern, "
                                                       "in the Kaper database so this will not be saved."));
     EXPECT_EQ(rowsInTable(), rows + 1);
