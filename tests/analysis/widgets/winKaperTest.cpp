@@ -301,6 +301,7 @@ TEST_F(KaperWindow, TicksAppendTheirDesignAndUntickingMovesTheLaterSlotsDown)
     for (int k = 0; k < 5; ++k)
         totals << c->curveTable.slot(k).Get3(4);
     const QList<int> before = activeKeys();
+    ASSERT_GE(before.size(), 5);
     click(c->lbReserve, 2);
     EXPECT_EQ(activeKeys(), (QList<int>{before[0], before[1], before[3], before[4]}));
     EXPECT_EQ(c->numReserveChecked, 4);
@@ -311,6 +312,7 @@ TEST_F(KaperWindow, TicksAppendTheirDesignAndUntickingMovesTheLaterSlotsDown)
 
     // A tick appends: the design ticked again comes last.
     click(c->lbReserve, 2);
+    ASSERT_FALSE(activeKeys().isEmpty());
     EXPECT_EQ(activeKeys().last(), before[2]);
     EXPECT_EQ(c->curveTable.slot(4).Get3(4), totals[2]);
 }
