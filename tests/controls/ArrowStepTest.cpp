@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Shift+Control Down from 12", Rule::RoomDown, common, 12, Kind::ShiftControl, 2},
         StepCase{"Shift Up from 495", Rule::RoomUp, common, 495, Kind::Shift, 496},
         StepCase{"Shift+Control Up from 489", Rule::RoomUp, common, 489, Kind::ShiftControl, 499},
+        StepCase{"Shift+Control Up from 490 gives way to shiftJump", Rule::RoomUp, common, 490, Kind::ShiftControl,
+                 495},
         StepCase{"Up at the maximum", Rule::RoomUp, common, 500, Kind::Plain, 500},
         StepCase{"Down at the minimum", Rule::RoomDown, common, 1, Kind::ShiftControl, 1},
         StepCase{"A jump past the minimum stops on it", Rule::RoomDown, {10, 100, 10, 20, 30}, 15, Kind::Plain, 10},

@@ -190,4 +190,14 @@ TEST(WorstStations, ThePassesEndAtTheThresholdARefusalOrTheMost)
             expected.push_back(10 * p);
         EXPECT_EQ(offered, expected);
     }
+    // A first pass that finds no deviation offers the station the passes
+    // start from, 0, though no station of the walk is 0.
+    std::vector<int> offered;
+    MathMethods::refineAtWorstStations(
+        10, 10, 8, 1.0, 4, [](int) { return false; }, [](int) { return 0.0; },
+        [&](int s) {
+            offered.push_back(s);
+            return true;
+        });
+    EXPECT_EQ(offered, std::vector<int>({0}));
 }
