@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"Snap Down to 0 is raised to the minimum", Rule::SnapDown, {1, 100, 5, 5, 5}, 3, Kind::Plain, 1},
         StepCase{"Snap Up past the maximum is lowered to it", Rule::SnapUp, {0, 98, 5, 5, 5}, 97, Kind::Plain, 98},
         StepCase{"Snap with a step of 0 leaves the value", Rule::SnapUp, {0, 100, 0, 0, 0}, 7, Kind::Plain, 7},
+        StepCase{"Snap Up with a step of 1 moves by one", Rule::SnapUp, snapping, 7, Kind::Plain, 8},
+        StepCase{"Snap Down with a step of 1 moves by one", Rule::SnapDown, snapping, 7, Kind::Plain, 6},
         StepCase{"Down from above the maximum takes one step", Rule::RoomDown, common, 600, Kind::Plain, 599},
         StepCase{"Up from above the maximum keeps the value", Rule::RoomUp, common, 600, Kind::Plain, 600},
         StepCase{"Up from below the minimum takes one step", Rule::RoomUp, common, -5, Kind::Plain, -4},
