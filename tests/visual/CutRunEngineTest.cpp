@@ -109,6 +109,7 @@ TEST(SliceDeckPlane, SearchesStayInsideTheHullAndARunAtTheLastStationIsLeftAsItI
     painter.DrawDeckHorizPlane(100.0, 100, 300);
     EXPECT_EQ(sections.solved, (std::vector<int>{49, 451}));
     QList<QPointF> points = runPoints(canvas.lines);
+    ASSERT_FALSE(points.isEmpty());
     EXPECT_EQ(points.first().x(), 50.0);
     EXPECT_EQ(points.last().x(), 450.0);
 
