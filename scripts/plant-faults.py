@@ -18,15 +18,17 @@ of the list, a failure, Ctrl-C, a kill): the original bytes are written back
 from memory and from a copy kept outside the tree. Afterwards the test
 programs are built once more from the true sources.
 
-    python3 scripts/plant-faults.py [BASE] [--build build] [--timeout 900]
+    python3 scripts/plant-faults.py [BASE] [--build build] [--jobs J] [--timeout 900]
                                     [--memory 4096] [--only PATH] [--list]
                                     [--sample N [--seed S]]
 
 BASE defaults to HEAD~1 (the last commit); give main for a branch's whole
-change. --list only shows the faults it would plant. --sample N plants in N
-lines of every file under --only (all of src/ without it) drawn with the
-seed S from the lines that take a fault, whatever the change touched; BASE
-is then not read.
+change. --list only shows the faults it would plant: it needs no build
+folder and leaves the log of a sweep running beside it as it is. --jobs is
+the builds' parallel jobs, by default the processors the machine gives this
+process. --sample N plants in N lines of every file under --only (all of
+src/ without it) drawn with the seed S from the lines that take a fault,
+whatever the change touched; BASE is then not read.
 """
 
 import argparse
@@ -173,10 +175,25 @@ def test_program(path):
     return name
 
 
-def build(build_dir, target, log):
-    r = subprocess.run(["cmake", "--build", build_dir, "-j4", "--target", target], cwd=ROOT,
+def default_jobs():
+    """The processors this process may run on (what nproc says), at least one."""
+    try:
+        return max(1, len(os.sched_getaffinity(0)))
+    except (AttributeError, OSError):
+        return max(1, os.cpu_count() or 1)
+
+
+def build(build_dir, target, jobs, log):
+    r = subprocess.run(["cmake", "--build", build_dir, "--parallel", str(jobs), "--target", target], cwd=ROOT,
                        stdout=log, stderr=subprocess.STDOUT)
     return r.returncode == 0
+
+
+def positive(text):
+    value = int(text)
+    if value < 1:
+        raise argparse.ArgumentTypeError("must be 1 or more")
+    return value
 
 
 def passes(build_dir, target, timeout, memory_mb, log):
@@ -199,6 +216,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("base", nargs="?", default="HEAD~1")
     ap.add_argument("--build", default="build")
+    ap.add_argument("--jobs", type=positive, default=default_jobs(),
+                    help="parallel jobs of each build (default: the processors this process may use, %(default)s here)")
     ap.add_argument("--timeout", type=int, default=900, help="seconds for one run of a test program")
     ap.add_argument("--memory", type=int, default=4096, help="MB of address space for one run of a test program")
     ap.add_argument("--only", default="", help="plant only in files under this path")
@@ -219,9 +238,26 @@ def main():
         if not lines:
             print(f"No line of src/ changed since {args.base}.")
             return 0
+    if args.list:
+        # Only reads the sources: no build folder is needed, and the log of a
+        # sweep that may be running in it is left alone.
+        for path, numbers in sorted(lines.items()):
+            if not test_program(path):
+                continue
+            with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+                text = f.read().split("\n")
+            for number in numbers:
+                line = text[number - 1]
+                for faulty in faults_of(line):
+                    print(f"{path}:{number}\n    - {line.strip()}\n    + {faulty.strip()}")
+        return 0
+
+    if not os.path.isfile(os.path.join(build_dir, "CMakeCache.txt")):
+        print(f"{build_dir} is no configured build folder: configure it first "
+              f"(cmake -S . -B {args.build} ...), then plant.", file=sys.stderr)
+        return 2
     log_path = os.path.join(build_dir, "plant-faults.log")
-    if not args.list:
-        print(f"A copy of each file is kept in {_keep} while its fault is planted.", flush=True)
+    print(f"A copy of each file is kept in {_keep} while its fault is planted.", flush=True)
     uncaught = []
     targets = set()
     with open(log_path, "w") as log:
@@ -237,9 +273,6 @@ def main():
                 line = text[number - 1]
                 for faulty in faults_of(line):
                     where = f"{path}:{number}"
-                    if args.list:
-                        print(f"{where}\n    - {line.strip()}\n    + {faulty.strip()}")
-                        continue
                     targets.add(target)
                     shutil.copy2(full, os.path.join(_keep, path.replace("/", "_")))
                     _planted[full] = original
@@ -250,7 +283,7 @@ def main():
                     log.write(f"\n==== {where}: {faulty.strip()}\n")
                     log.flush()
                     try:
-                        if build(build_dir, target, log) and passes(build_dir, target, args.timeout, args.memory, log):
+                        if build(build_dir, target, args.jobs, log) and passes(build_dir, target, args.timeout, args.memory, log):
                             uncaught.append((where, target, line.strip(), faulty.strip()))
                     finally:
                         with open(full, "wb") as f:
@@ -258,10 +291,8 @@ def main():
                         _planted.pop(full, None)
         restore_all()
         for target in sorted(targets):
-            build(build_dir, target, log)
+            build(build_dir, target, args.jobs, log)
 
-    if args.list:
-        return 0
     print()
     if uncaught:
         print("Faults that no test of their folder's program caught:")

@@ -354,15 +354,16 @@ void refuseTweak(const DesignWrite& write, WriteReadCore& core, const QString& t
     DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak, fault));
 }
 
-// Notes in the memory database that the design was opened: only for a file
-// that really lies in the designs folder, and only when the design has its
-// one row there.
+// Notes in the memory database that the design was opened: the row is the
+// design's by name, so it is noted whenever the designs folder holds a file
+// of the opened file's name (a copy opened from elsewhere counts), and only
+// when the design has its one row there.
 void recordOpening(WriteReadCore& core, const QString& fileName)
 {
-    if (!core.rsqlDB.isUsable() || !DesignFolders::liesInDesignsFolder(fileName))
+    const QString design = QFileInfo(fileName).fileName();
+    if (!core.rsqlDB.isUsable() || !DesignFolders::rfIsDesignInDesignFolder(design))
         return;
     QSqlDatabase db = core.rsqlDB.rsqlDB();
-    const QString design = QFileInfo(fileName).fileName();
 
     QSqlQuery select(db);
     if (!SQL_Strings::sqlDesignOpenSave(design).exec(select)) {

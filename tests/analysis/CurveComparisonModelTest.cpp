@@ -287,6 +287,8 @@ TEST_F(StoredCurves, StabilityNoteCellIsOneLine)
     QSqlError error;
     ASSERT_EQ(stable().readAll(memory, rows, error), StoredCurveTable::Outcome::Done);
     const QList<ComparisonColumns::Reserve> columns = ComparisonColumns::stableReserve();
+    ASSERT_FALSE(rows.isEmpty());
+    ASSERT_FALSE(columns.isEmpty());
     EXPECT_EQ(columns.last().text(rows[0]), QStringLiteral("a | b  c | d"));
     EXPECT_EQ(columns[3].text(rows[0]), QStringLiteral("25.3"));
 }

@@ -88,6 +88,7 @@ TEST(DragSpreadsheetValues, TheCopyLineHasTwentyThreeFieldsInTheSpreadsheetsOrde
     const QString line = v.copyLine();
     EXPECT_EQ(line.count('\t'), 22);
     const QStringList fields = line.split('\t');
+    ASSERT_EQ(fields.size(), 23);
     EXPECT_EQ(fields[0], "RazivEvoza");
     EXPECT_EQ(fields[1], fields[2]);
     EXPECT_EQ(fields[7], "225.8");

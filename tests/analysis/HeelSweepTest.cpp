@@ -113,6 +113,7 @@ TEST(HeelSweep, ProgressShowsThirtyOneDotsAndTwentyOnePictures)
         if (d.dot)
             dots << d.angle;
     EXPECT_EQ(dots.size(), 31);
+    ASSERT_FALSE(dots.isEmpty());
     EXPECT_EQ(dots.first(), 0);
     EXPECT_EQ(dots.last(), 90);
 

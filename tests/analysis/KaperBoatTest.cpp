@@ -374,6 +374,8 @@ TEST_F(KaperModel, TheSpreadsheetFileHoldsEveryListAndNeverReplacesAFile)
     const QStringList offsets = lines[99].split('\t');
     EXPECT_EQ(fit.mid(0, 3), (QStringList{"WFit", "0.38", "0.50"}));
     EXPECT_EQ(offsets.mid(0, 3), (QStringList{"InDelta", "0.75", "1.00"}));
+    ASSERT_GE(fit.size(), 8);
+    ASSERT_GE(offsets.size(), 8);
     EXPECT_EQ(fit[7], "0.88");
     EXPECT_EQ(offsets[7], "-0.25");
     EXPECT_TRUE(lines[117].startsWith("0.64\t"));

@@ -114,6 +114,7 @@ TEST_F(ParticularsReportOfTutor, HeaderOfTwelveLinesWithTheNoteOnOne)
         "",
     };
     EXPECT_EQ(lines.mid(0, 12), expected);
+    ASSERT_GT(lines.size(), 12);
     EXPECT_EQ(lines[12].section('\t', 0, 0), "Length (LOA)");
 }
 
@@ -122,6 +123,7 @@ TEST_F(ParticularsReportOfTutor, ParticularsRowsAndWaterlineList)
     const QStringList lines = report();
     const QStringList rows = lines.mid(12, 37);
     EXPECT_EQ(rows.count(QString()), 8);
+    ASSERT_EQ(rows.size(), 37);
     EXPECT_EQ(rows[3].count('\t'), 1) << "the beam has no explanation";
     EXPECT_TRUE(rows[16].endsWith('\t')) << "the displacement ends with an empty field";
     EXPECT_TRUE(rows[18].startsWith("Total Volume (kg of water)\t612\tTotal volume can be")) << rows[18].toStdString();
@@ -131,6 +133,7 @@ TEST_F(ParticularsReportOfTutor, ParticularsRowsAndWaterlineList)
     EXPECT_EQ(lines.mid(49, 6), QStringList({"Waterlines (cm) at 5mm intervals and their corresponding Displacements "
                                              "(kg)",
                                              "cm\tkg", "0.5\t1", "1.0\t3", "", ""}));
+    ASSERT_GT(lines.size(), 55);
     EXPECT_EQ(lines[55], "Curve of Areas");
 }
 
@@ -261,13 +264,17 @@ TEST_F(ParticularsReportOfTutor, MeasurementsAtRepresentativePositions)
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(lines[table + i].count('\t'), stations + 1) << i;
     const QStringList position = lines[table + 1].split('\t');
+    ASSERT_GE(position.size(), 3);
     EXPECT_EQ(position[2], ".");
     EXPECT_EQ(position.last(), ParticularsReport::cell(length * 0.1));
     const QStringList deck = lines[table + 2].split('\t');
+    ASSERT_GE(deck.size(), 4);
     EXPECT_EQ(deck[2], ParticularsReport::cell((stored(WriteReadCore::iSeamHtBow) + 10) * 0.1));
     EXPECT_EQ(deck[3], "") << "no deck height at 250 mm";
     const QStringList draft = lines[table + 6].split('\t');
+    ASSERT_GE(draft.size(), 3);
     EXPECT_EQ(draft[2], ParticularsReport::cell(-stored(WriteReadCore::iSeamHtBow) * 0.1));
+    ASSERT_GE(lines[table + 5].split('\t').size(), 3);
     EXPECT_EQ(lines[table + 5].split('\t')[2], ".") << "no waterline at the bow";
 }
 
@@ -284,6 +291,7 @@ TEST_F(ParticularsReportSaving, AChosenPlaceGetsTheWholeFileAndTheUserItsName)
 {
     chooser.answer = QDir(place.path()).filePath("mine");
     save();
+    ASSERT_GE(chooser.asked.size(), 4);
     EXPECT_EQ(chooser.asked[1], "Save the Particulars file, p_KayakName, to Location of your Choice");
     EXPECT_EQ(chooser.asked[2], "240131_1502p_RazivEvoza");
     EXPECT_EQ(chooser.asked[3], "Saving Particulars");

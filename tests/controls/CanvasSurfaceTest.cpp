@@ -67,6 +67,31 @@ TEST(CanvasSurface, PrimitivesDrawnStraightThroughMatchPrimitivesDrawnOneByOne)
     }
 }
 
+// Text stands on the line it is given: capitals without descenders ink the
+// rows just above y, up to their height, and none below it.
+TEST(CanvasSurface, TextStandsOnTheLineItIsGiven)
+{
+    CanvasSurface s;
+    s.setImageSize(QSize(80, 80));
+    s.setForeColor(QColor(0, 0, 0));
+    s.pixText(QStringLiteral("HIE"), 10, 40, 0);
+    const QImage shown = s.image();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixelColor(x, y) != white) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+    }
+    ASSERT_GE(top, 0) << "no text drawn";
+    EXPECT_LE(bottom, 40);
+    EXPECT_GE(bottom, 37);
+    EXPECT_LT(top, 37) << "the capitals stand some rows high";
+}
+
 TEST(CanvasSurface, AnImageHandedOutKeepsItsPixelsWhileTheCanvasDrawsOn)
 {
     CanvasSurface s;

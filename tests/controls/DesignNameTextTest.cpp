@@ -22,6 +22,8 @@ TEST(DesignNameText, KeyFilter)
         {" ", 0, "", true, spaceFirst},
         {"_", 0, "abc", true, underscoreFirst},
         {"7", 0, "abc", true, digitFirst},
+        {"0", 0, "abc", true, digitFirst},
+        {"9", 0, "", true, digitFirst},
         {"a", 0, "", false, QString()},
         {"7", 3, "abc", false, QString()},
         {" ", 3, "abc", false, QString()},

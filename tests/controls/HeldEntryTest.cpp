@@ -71,3 +71,24 @@ TEST(HeldEntry, AHoldTheDesignRefusedOffersNoValue)
               "The 300 cm typed is below 322 cm, the least the field takes here, and the design does not take 322 cm "
               "either. The leave keeps past the area.");
 }
+
+// A value of up to 12 digits is named as the field shows it; one of 13 or
+// more by its count of digits, from 10^12 on.
+TEST(HeldEntry, AValueOfThirteenDigitsIsNamedByItsCount)
+{
+    const struct {
+        double typed;
+        const char* named;
+    } cases[] = {
+        {999999999999.0, "999,999,999,999 cm"},
+        {1e12, "13-digit number"},
+        {-1e12, "13-digit number"},
+        {123456789012345.0, "15-digit number"},
+    };
+    for (const auto& c : cases) {
+        const HeldEntry entry(c.typed, 496, QStringLiteral("cm"));
+        const QString told = HeldEntry::words(QString());
+        EXPECT_TRUE(told.startsWith(QStringLiteral("The field held the %1 typed to 496 cm").arg(QLatin1String(c.named))))
+            << told.toStdString();
+    }
+}

@@ -242,6 +242,7 @@ TEST_F(Graph, RealStepCurveRefusesMissingValues)
     EXPECT_EQ(g.foreColor(), blue);
 
     g.DrawY_X_RangeColorX_Double(eleven, 1.5, 6.5, 0.0, red);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), "Exception: cnGraph DrawY_X_RangeColorX_Double");
 }
 

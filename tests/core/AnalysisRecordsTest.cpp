@@ -64,9 +64,12 @@ TEST(EightDoubleArray, DeletingAColumnShiftsTheLaterOnesLeft)
              {9, {1, 2, 3, 4, 5, 6, 7, 8}}, {-1, {1, 2, 3, 4, 5, 6, 7, 8}}}) {
         EightDoubleArray a = numberedColumns(90);
         a.DeleteAnArrayAndFillGap(k);
-        const QList<double> row{a.get1(90), a.get2(90), a.get3(90), a.get4(90),
-                                a.get5(90), a.get6(90), a.get7(90), a.get8(90)};
-        EXPECT_EQ(row, expected) << k;
+        // The first row and the last alike.
+        for (const int r : {0, 90}) {
+            const QList<double> row{a.get1(r), a.get2(r), a.get3(r), a.get4(r),
+                                    a.get5(r), a.get6(r), a.get7(r), a.get8(r)};
+            EXPECT_EQ(row, expected) << k << " row " << r;
+        }
         EXPECT_EQ(a.uBound(), 90);
     }
 }

@@ -25,6 +25,9 @@ TEST(ExponentTrig, RadianCosineIsGuardedBelowAQuarterTurn)
     EXPECT_LT(justOutside, 2e-5);
     EXPECT_EQ(rCosRadianExp(1.5707864, 100), 0.0);
     EXPECT_EQ(rCosRadianExp(kHalfPi, 100), 0.0);
+    // The guard is strict: at the margin itself the cosine still stands,
+    // cos(pi/2 - 0.00001) = sin(0.00001).
+    EXPECT_NEAR(rCosRadianExp(kHalfPi - 0.00001, 100), 0.00001, 1e-10);
     EXPECT_EQ(rCosRadianExp(2.0, 150), 0.0);
 
     for (double t : {0.0, 0.7, 1.5})
@@ -38,6 +41,11 @@ TEST(ExponentTrig, RadianSineIsExactlyZeroAndOneAtTheEnds)
     EXPECT_NEAR(rSinRadianExp(0.00001, 100), 0.00001, 1e-10);
     EXPECT_DOUBLE_EQ(rSinRadianExp(kHalfPi, 150), 1.0);
     EXPECT_EQ(rSinRadianExp(1.5708064, 150), 1.0);
+    // At the margin above pi/2 itself the sine form still gives its power of
+    // cos(0.00001), a hair short of 1.
+    const double atMargin = rSinRadianExp(1.5707963267948966 + 0.00001, 150);
+    EXPECT_LT(atMargin, 1.0);
+    EXPECT_NEAR(atMargin, 1.0, 1e-9);
     EXPECT_EQ(rSinRadianExp(3.0, 150), 1.0);
 }
 

@@ -65,6 +65,9 @@ TEST(XmlKeepable, KeepsEveryXmlCharacterOnceAndDropsTheRest)
         {QStringLiteral("\U0001F6F6 kayak \U0001F30A"), QStringLiteral("\U0001F6F6 kayak \U0001F30A")},
         {QStringLiteral("\uFFFE\uFFFF\uFFFDx"), QStringLiteral("\uFFFDx")},
         {QStringLiteral("\u00e9\u4e00"), QStringLiteral("\u00e9\u4e00")},
+        // The first and last character of each range XML allows.
+        {QStringLiteral("\u0020\uD7FF\uE000\uFFFD\U00010000\U0010FFFF"),
+         QStringLiteral("\u0020\uD7FF\uE000\uFFFD\U00010000\U0010FFFF")},
         {QString(), QString()},
     };
     for (const auto& c : cases) {

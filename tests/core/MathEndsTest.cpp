@@ -60,6 +60,11 @@ TEST(BisectorTangent, TheTangentIsSquareToTheBisector)
         // Chords to (-3, 0) and (0, 4) from (0, 0): 3 and 4 long, at a right
         // angle; the bisector runs at 135 degrees, the tangent at 45.
         {"a right angle with chords 3 and 4", -3, 0, 0, 0, 0, 4, 1.0},
+        // A point 0.001 beside the upright chord from (0, 0) to (0, 2), at
+        // height 5: the bisector runs along the sum of the unit vectors to
+        // the two ends, (-0.000533, -2) nearly, so the tangent is almost
+        // level but not quite; only a point nearer than 0.001 counts as level.
+        {"a point the least distance beside an upright chord", 0, 0, 0.001, 5, 0, 2, -0.00026666666548148157},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,4 +253,14 @@ TEST(WorstStations, ThePassesEndAtTheThresholdARefusalOrTheMost)
             expected.push_back(10 * p);
         EXPECT_EQ(offered, expected);
     }
+    // A first pass that finds no deviation offers the station the passes
+    // start from, 0, though no station of the walk is 0.
+    std::vector<int> offered;
+    MathMethods::refineAtWorstStations(
+        10, 10, 8, 1.0, 4, [](int) { return false; }, [](int) { return 0.0; },
+        [&](int s) {
+            offered.push_back(s);
+            return true;
+        });
+    EXPECT_EQ(offered, std::vector<int>({0}));
 }

@@ -28,6 +28,9 @@ TEST(Triangles, AreaAndLineCrossing)
 {
     EXPECT_NEAR(MathMethods::rAreaTriangleThreeVertices(0, 0, 4, 0, 0, 3), 6, 1e-14);
     EXPECT_NEAR(MathMethods::rAreaTriangleThreeVertices(1, 1, 1, 5, 4, 1), 6, 1e-14);
+    // Legs of 2 and 2: half of 2 times 2, whatever order the sides come in.
+    EXPECT_NEAR(MathMethods::rAreaTriangleThreeVertices(0, 0, 2, 0, 0, 2), 2, 1e-12);
+    EXPECT_NEAR(MathMethods::rAreaTriangleThreeVertices(2, 0, 0, 2, 0, 0), 2, 1e-12);
 
     double x = -1, y = -1;
     bool ok = false;

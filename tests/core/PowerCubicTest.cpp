@@ -92,6 +92,41 @@ void randomSegment(std::mt19937& random, int kind, double (&p)[8])
     }
 }
 
+// The proof is taken wherever the coordinate runs one way all along 0..1,
+// also where its slope bends up to a least value inside the segment or dips
+// below 0 only beyond its end, and refused where the slope turns negative
+// inside; where taken, its answer is the plain halving's.
+TEST(PowerCubic, TheProofIsTakenExactlyWhereTheCoordinateRunsOneWay)
+{
+    const struct {
+        const char* what;
+        double e1x, c1x, c2x, e2x;
+        bool proved;
+    } cases[] = {
+        // x = 900 t - 1500 t^2 + 1000 t^3: slope 900 - 3000 t + 3000 t^2, least (150) at t = 0.5.
+        {"a slope least inside the segment", 0, 300, 100, 400, true},
+        // x = 19500 t - 13500 t^2 + 3000 t^3: slope 19500 - 27000 t + 9000 t^2, 1500 at t = 1,
+        // least (-750) at t = 1.5, beyond the end.
+        {"a slope below 0 only beyond the end", 0, 6500, 8500, 9000, true},
+        // x = 600 t - 1500 t^2 + 1000 t^3: slope 600 - 3000 t + 3000 t^2, -150 at t = 0.5.
+        {"a slope below 0 inside", 0, 200, -100, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PowerCubic segment(c.e1x, 0, c.c1x, 0, c.c2x, 0, c.e2x, 0);
+        const double target = segment.x(0.3);
+        double proved = -1;
+        EXPECT_EQ(segment.provedParameterAt(PowerCubic::Axis::X, target, true, 0.01, 52, -1, proved), c.proved);
+        if (c.proved) {
+            double halved = -1;
+            ASSERT_TRUE(segment.parameterAt(PowerCubic::Axis::X, target, true, 0.01, 52, halved));
+            EXPECT_EQ(proved, halved);
+        } else {
+            EXPECT_EQ(proved, -1) << "t is left untouched";
+        }
+    }
+}
+
 TEST(PowerCubic, TriesTheParametersOfAPlainHalving)
 {
     std::mt19937 random(20261228);

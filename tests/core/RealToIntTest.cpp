@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ios>
 #include <limits>
 
 TEST(RealToInt, TruncatesAndRoundsHalvesAwayFromZero)
@@ -24,6 +25,20 @@ TEST(RealToInt, RefusesValuesWithoutAnInteger)
         EXPECT_THROW(RealToInt::truncate(bad, "station"), CheckedFailure) << bad;
         EXPECT_THROW(RealToInt::round(bad, "station"), CheckedFailure) << bad;
     }
+}
+
+// A value converts while its whole part lies in the integer range: up to
+// just under INT_MAX + 1 and down to just over INT_MIN - 1.
+TEST(RealToInt, TheIntegerRangeEndsJustShortOfTheNextWholeNumbers)
+{
+    const struct {
+        double value;
+        bool convertible;
+    } cases[] = {
+        {2147483647.9, true}, {2147483648.0, false}, {-2147483648.9, true}, {-2147483649.0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RealToInt::convertible(c.value), c.convertible) << std::fixed << c.value;
 }
 
 // The wide conversion takes whole numbers past the integer range, up to the

@@ -9,6 +9,8 @@ TEST(TextCleanup, FileNamesLoseColonsSlashesAndSpacesAndAreCut)
     EXPECT_EQ(rsCorrectFileName(QString(40, QLatin1Char('x')), 35), QString(35, QLatin1Char('x')));
     EXPECT_EQ(rsCorrectFileName(QStringLiteral("twelve chars"), 35), QStringLiteral("twelve_chars"));
     EXPECT_EQ(rsCorrectFileName(QString(), 35), QString());
+    // A limit of nothing leaves nothing.
+    EXPECT_EQ(rsCorrectFileName(QStringLiteral("abc"), 0), QString());
     EXPECT_EQ(rsCorrectFileName(QStringLiteral("a\\b*c?"), 35), QStringLiteral("a\\b*c?"));
 }
 

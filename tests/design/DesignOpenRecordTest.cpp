@@ -96,13 +96,37 @@ TEST_F(DesignOpenRecord, TheDesignsOwnRowRecordsTheOpening)
     EXPECT_TRUE(after[1].endsWith(" | 1"));
 }
 
-TEST_F(DesignOpenRecord, AFileOfTheSameNameElsewhereLeavesTheRowAlone)
+// The row is the design's by name: a file opened from another folder notes
+// the row of its name when the designs folder holds a file of that name, and
+// leaves it alone when it does not.
+TEST_F(DesignOpenRecord, AFileOpenedFromElsewhereNotesTheRowOfItsNameWhenTheDesignsFolderHoldsThatName)
 {
-    addRow(QStringLiteral("Kestrel"));
-    writeDesign(designs, QStringLiteral("Kestrel"));
-    ASSERT_TRUE(core().openSP(fixtureWrite(), writeDesign(QDir(elsewhere.path()), QStringLiteral("Kestrel"))));
-    EXPECT_EQ(rows(), QStringList({"Kestrel | " + longAgo + " | 0"}));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const struct {
+        bool inDesignsFolder;
+        bool noted;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inDesignsFolder ? "a file of the name in the designs folder" : "none in the designs folder");
+        for (const QString& name : designs.entryList(QDir::Files))
+            designs.remove(name);
+        QSqlQuery(core().rsqlDB.rsqlDB()).exec(QStringLiteral("DELETE FROM OpenSave"));
+        addRow(QStringLiteral("Other"));
+        addRow(QStringLiteral("Kestrel"));
+        if (c.inDesignsFolder)
+            writeDesign(designs, QStringLiteral("Kestrel"));
+        ASSERT_TRUE(core().openSP(fixtureWrite(), writeDesign(QDir(elsewhere.path()), QStringLiteral("Kestrel"))));
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        const QStringList after = rows();
+        ASSERT_EQ(after.size(), 2);
+        EXPECT_EQ(after[0], "Other | " + longAgo + " | 0");
+        if (c.noted) {
+            EXPECT_TRUE(after[1].startsWith("Kestrel | " + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))))
+                << after[1].toStdString();
+            EXPECT_TRUE(after[1].endsWith(" | 1")) << after[1].toStdString();
+        } else {
+            EXPECT_EQ(after[1], "Kestrel | " + longAgo + " | 0");
+        }
+    }
 }
 
 TEST_F(DesignOpenRecord, NoRowOrTwoRowsChangeNothing)

@@ -440,6 +440,7 @@ TEST_F(EnteredDeck, TheBoxTellsTheDeckTheDesignKeeps)
             // Each of these decks moves as it enters.
             EXPECT_NE(kept, c.design.deck);
             expectTheBoxTellsTheDeckKept(dialogs.messages.join('|'), kept, c.design.deck);
+            ASSERT_FALSE(dialogs.messages.isEmpty());
             EXPECT_EQ(RefusalWording::faults(dialogs.messages.last(), RefusalWording::Of::Notice), QStringList())
                 << dialogs.messages.last().toStdString();
             EXPECT_TRUE(expectAFixedPoint(path, reader, toldFirst));

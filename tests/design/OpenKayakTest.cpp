@@ -133,6 +133,7 @@ TEST_F(OpenKayak, OtherFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(dialogs.messages, QStringList({c.message})) << c.content.constData();
     }
     kayak.openKayak(fixtureWrite(), folder.filePath("missing"));
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), "This is not a kayak file - you have opened a non-text file");
     EXPECT_TRUE(core->reader.isEmpty());
     EXPECT_EQ(kayak.kayakCore->coreNow_Int.get2(1), 5000);

@@ -203,6 +203,7 @@ TEST_F(SaveDesign, ARowThatCannotBeWrittenIsReported)
         ASSERT_TRUE(alter.exec(QStringLiteral("ALTER TABLE OpenSave RENAME COLUMN DsgnNote TO Other")));
         dialogs.messages.clear();
         EXPECT_TRUE(core().saveDesign(fixtureWrite()));
+        ASSERT_FALSE(dialogs.messages.isEmpty());
         EXPECT_EQ(dialogs.messages.last(), QLatin1String(c.message));
         EXPECT_EQ(filesIn(designs()), QStringList{QStringLiteral("Tern")});
         TearDown();

@@ -198,6 +198,7 @@ TEST_F(BottomBuilderRefusals, HollowArcsCloseOnTheCentreline)
         place(SectionTest::section(20, 17, 2, 260));
         ASSERT_TRUE((group().*b)(1, canvas).has_value());
         const std::vector<QPointF> points = buffer();
+        ASSERT_FALSE(points.empty());
         EXPECT_EQ(points.front(), QPointF(17, 0));
         EXPECT_EQ(points.back(), QPointF(0, -20));
     }

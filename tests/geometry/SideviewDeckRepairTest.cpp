@@ -152,6 +152,8 @@ TEST_F(DeckRepair, ADipBelowTheSeamIsRaisedUntilItClears)
         const int mark = static_cast<int>(sv().rSeamHeightAtPoint(x) + 10.0);
         EXPECT_GT(sv().rBezDeckHeightAtPoint(x), mark) << x;
     }
+    ASSERT_FALSE(pointsNow().isEmpty());
+    ASSERT_FALSE(before.isEmpty());
     EXPECT_EQ(pointsNow().first(), before.first());
     EXPECT_EQ(pointsNow().last(), before.last());
     EXPECT_GT(deck().GetBezY(2), 150);

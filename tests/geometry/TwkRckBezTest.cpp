@@ -175,6 +175,7 @@ TEST_F(RockerTweak, HeightAtAStation)
     EXPECT_FALSE(twk().isLastLookupFailed());
 
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(-1), -1.0);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(),
               "Logical Error - CLASS: TwkRckBez * METHOD: rY_AtPointX passed an invalid parameter (cannot be less "
               "than zero)");

@@ -104,6 +104,7 @@ TEST_F(SeamTweak, ControlPointsAreLazy)
 TEST_F(SeamTweak, HalfWidthAtAStation)
 {
     EXPECT_DOUBLE_EQ(twk().rY_AtPointX(100), -1.0);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), "Logical Error - CLASS: TwkSmWthBez * METHOD: rY_AtPointX asked for a seam "
                                        "width value when bezXY_SmWth not initialized");
 
@@ -128,6 +129,7 @@ TEST_F(SeamTweak, HalfWidthAtAStation)
     };
     for (const auto& r : refused) {
         EXPECT_DOUBLE_EQ(twk().rY_AtPointX(r.x), -1.0) << r.x;
+        ASSERT_FALSE(dialogs.messages.isEmpty());
         EXPECT_EQ(dialogs.messages.last(), r.message);
     }
 

@@ -30,6 +30,8 @@ TEST_F(TutorExport, ProfileLoadingPlacesTheFirstBulkheads)
     EXPECT_EQ(mesh.ActWaX.size(), 474);
     const int deepest = static_cast<int>(mesh.ActPreZmm.indexOf(2700));
     EXPECT_NEAR(mesh.ActKlY.at(deepest), -140.0, 0.5);
+    ASSERT_GE(deepest, 0);
+    ASSERT_GT(mesh.ActKlY.size(), deepest);
     EXPECT_GT(mesh.ActKlY.first(), 0.0);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }

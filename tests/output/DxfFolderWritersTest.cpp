@@ -62,6 +62,7 @@ TEST_F(FolderFiles, NamesWithinOneMinute)
     EXPECT_EQ(files().size(), 2);
     mesh.InterchangeNone(QString());
     EXPECT_TRUE(files().contains(QStringLiteral("240315_142530dxfFileHVP_.dxf")));
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.first(),
               mesh.rsSavedMessage(QStringLiteral("Data (DXF format) on this design saved in the folder HalvorenDXF.")));
     EXPECT_EQ(lines(QStringLiteral("240315_1425DXF_Sea Wolf Exp.dxf")).at(1),

@@ -36,6 +36,7 @@ TEST(DxfFormat, FixedSections)
     EXPECT_EQ(tables.lineCount(), 64);
     EXPECT_EQ(tables.allLines().mid(28, 4), QStringList({"2", "LAYER", "70", "6"}));
     EXPECT_EQ(tables.allLines().mid(22, 2), QStringList({"40", "0.000000"}));
+    ASSERT_FALSE(tables.allLines().isEmpty());
     EXPECT_EQ(tables.allLines().last(), QStringLiteral("ENDSEC"));
     EXPECT_EQ(blocks.allLines(), QStringList({"0", "SECTION", "2", "BLOCKS", "0", "ENDSEC"}));
 }

@@ -58,6 +58,7 @@ TEST(DxfMesh, ProfileSampleLayout)
         EXPECT_EQ(mesh.GetUpperBoundProfileDkSmKl(), c.samples - 1);
         EXPECT_EQ(mesh.OffsetActPreWa, c.offset) << c.enter;
         EXPECT_EQ(mesh.GetUpperBoundProfileWa(), c.waterline - 1) << c.leave;
+        ASSERT_GT(mesh.ActPreZmm.size(), mesh.OffsetActPreWa + c.waterline - 1);
         EXPECT_EQ(mesh.ActPreZmm.at(mesh.OffsetActPreWa), c.firstWater);
         EXPECT_EQ(mesh.ActPreZmm.at(mesh.OffsetActPreWa + c.waterline - 1), c.lastWater);
         EXPECT_EQ(mesh.ActPreZmm.last(), c.lastSample);

@@ -149,6 +149,7 @@ TEST_F(SampledTestHull, FilledListsHoldTheVerticesAtTheirSamples)
         ASSERT_EQ(side.uBound(), mesh.GetNumSD() - 1);
         EXPECT_EQ(deck.get1(0), 0.0);
         const double seamX = side.get1(0);
+        ASSERT_FALSE(mesh.GetVertexDK().isEmpty());
         const int j = mesh.GetVertexDK().first();
         EXPECT_NEAR(deck.get1(1), seamX * (j + 1) / 201.0, 1e-9);
         EXPECT_EQ(deck.get2(1), mesh.GetActDK_Y(b, j));
@@ -161,6 +162,7 @@ TEST_F(SampledTestHull, FilledListsHoldTheVerticesAtTheirSamples)
         EXPECT_EQ(bottom.get1(bottom.uBound()), 20.0);
         // The first underwater vertex sits in row 0.
         const int b = u + mesh.OffsetUW;
+        ASSERT_FALSE(mesh.GetVertexUW().isEmpty());
         EXPECT_EQ(bottom.get2(0), mesh.XSActUW.at(static_cast<qsizetype>(u) * 200 + mesh.GetVertexUW().first())) << b;
     }
 }

@@ -132,6 +132,7 @@ TEST(PrintSectionsFile, FlatKeelPointAndOutlineGapsLeaveNoMarkerPoint)
     ASSERT_GE(withoutKeel.outline.size(), 3);
     EXPECT_EQ(withoutKeel.outline[1], QPointF(1, -46));
     EXPECT_EQ(withoutKeel.outline.last(), QPointF(25, 50));
+    ASSERT_FALSE(withoutKeel.skin.isEmpty());
     EXPECT_EQ(withoutKeel.skin.last(), QPointF(20, 50));
     for (const QPointF& p : withoutKeel.outline + withoutKeel.skin)
         EXPECT_GT(p.y(), -99999);

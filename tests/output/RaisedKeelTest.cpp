@@ -263,6 +263,7 @@ TEST_P(RaisedKeel, PrintSectionsStartOnTheCentreLineAtTheKeel)
         double keel = 0;
         if (!raised(h.key(), keel))
             continue;
+        ASSERT_FALSE(h.value().isEmpty()) << h.key();
         const QPointF first = h.value().first();
         EXPECT_NEAR(first.x(), 0.0, PrintTolMM) << h.key();
         EXPECT_NEAR(first.y(), keel, KeelTolMM) << h.key();

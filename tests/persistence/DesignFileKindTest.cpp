@@ -53,6 +53,10 @@ TEST(DesignFileKind, EveryLineEndEndsALineAndBinaryIsNotText)
         EXPECT_EQ(DesignFileKind::line(*text, 1), "two");
     }
     EXPECT_EQ(DesignFileKind::line(QStringLiteral("only"), 1), QString());
+    // An empty line counts as a line, the first one too.
+    EXPECT_EQ(DesignFileKind::line(QStringLiteral("\nsecond"), 0), QString());
+    EXPECT_EQ(DesignFileKind::line(QStringLiteral("\nsecond"), 1), "second");
+    EXPECT_EQ(DesignFileKind::line(QStringLiteral("first\n\nthird"), 2), "third");
     EXPECT_FALSE(DesignFileKind::readText(write("binary", QByteArray("ab\0cd", 5)), 1024).has_value());
     EXPECT_FALSE(DesignFileKind::readText(folder.filePath(QStringLiteral("missing")), 1024).has_value());
 }

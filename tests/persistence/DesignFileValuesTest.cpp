@@ -1,5 +1,6 @@
 #include "persistence/DesignFileValues.h"
 
+#include "core/DesignStoreIndex.h"
 #include "design/DesignFixtures.h"
 
 #include <gtest/gtest.h>
@@ -53,4 +54,47 @@ TEST(DesignFileValues, EverySideFamilyIsTaken)
         values[36] = family;
         EXPECT_EQ(fault(values), QString()) << family;
     }
+}
+
+// A point beyond either end of the hull is named by its place in its list,
+// counted from 1, and its station; a point on an end is in the hull.
+TEST(DesignFileValues, APointOffTheHullIsNamedByItsPlaceInItsList)
+{
+    DesignFileContent tutor;
+    tutor.values = DesignFixtures::tutor().values;
+    tutor.deck = DesignFixtures::tutor().deck;
+    const int length = tutor.values[DesignStore::iLength];
+    const struct {
+        int index, station;
+        const char* named;
+    } cases[] = {
+        {0, -15, "deck point 1 at station -1.5 cm"},
+        {1, length + 15, "deck point 2 at station 501.5 cm"},
+        {4, length, nullptr},
+        {0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        DesignFileContent content = tutor;
+        content.deck[c.index].setX(c.station);
+        const QString fault = DesignFileValues::pointsOffHull(holder, content);
+        if (c.named)
+            EXPECT_TRUE(fault.startsWith(holder + QStringLiteral(" puts ") + QLatin1String(c.named))) << fault.toStdString();
+        else
+            EXPECT_EQ(fault, QString());
+    }
+}
+
+// Numbers of five digits or more are grouped by thousands, a sign kept in
+// front of the groups.
+TEST(DesignFileValues, LongNumbersAreGroupedWithTheirSign)
+{
+    const struct {
+        const char* whole;
+        const char* shown;
+    } cases[] = {
+        {"1234", "1234"}, {"12345", "12,345"}, {"-12345", "-12,345"}, {"+123456", "+123,456"}, {"-1234567", "-1,234,567"},
+        {"12a45", "12a45"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesignFileValues::number(QString::fromLatin1(c.whole)), QString::fromLatin1(c.shown)) << c.whole;
 }

@@ -1,6 +1,9 @@
 #include "persistence/DesignFolders.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,4 +21,33 @@ TEST(DesignFolders, AMonthFolderIsNamedByYearMonthAndTheMonthsName)
     for (const auto& c : cases)
         EXPECT_EQ(DesignFolders::rsMonthFolder(QDateTime(c.date, QTime(12, 0))), QLatin1String(c.folder))
             << c.folder;
+}
+
+// The designs folder holds a design by its plain name only: a name that
+// reaches into a folder inside it is not one of its designs, whatever lies
+// there. A file lies in the designs folder only when its folder is that one.
+TEST(DesignFolders, ADesignIsInTheDesignsFolderByItsPlainNameAndItsFolder)
+{
+    QDir designs(DesignFolders::rfolderHalvorenDesigns());
+    ASSERT_TRUE(designs.exists());
+    ASSERT_TRUE(designs.mkpath(QStringLiteral("inner")));
+    const auto write = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    write(designs.filePath(QStringLiteral("Kestrel")));
+    write(designs.filePath(QStringLiteral("inner/Kestrel")));
+    QTemporaryDir elsewhere;
+    write(QDir(elsewhere.path()).filePath(QStringLiteral("Kestrel")));
+
+    EXPECT_TRUE(DesignFolders::rfIsDesignInDesignFolder(QStringLiteral("Kestrel")));
+    EXPECT_FALSE(DesignFolders::rfIsDesignInDesignFolder(QStringLiteral("inner/Kestrel")));
+    EXPECT_FALSE(DesignFolders::rfIsDesignInDesignFolder(QStringLiteral("Petrel")));
+
+    EXPECT_TRUE(DesignFolders::liesInDesignsFolder(designs.filePath(QStringLiteral("Kestrel"))));
+    EXPECT_FALSE(DesignFolders::liesInDesignsFolder(designs.filePath(QStringLiteral("inner/Kestrel"))));
+    EXPECT_FALSE(DesignFolders::liesInDesignsFolder(QDir(elsewhere.path()).filePath(QStringLiteral("Kestrel"))));
+
+    QDir(designs.filePath(QStringLiteral("inner"))).removeRecursively();
+    designs.remove(QStringLiteral("Kestrel"));
 }

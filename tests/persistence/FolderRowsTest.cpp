@@ -214,3 +214,20 @@ TEST(FolderRows, StraySnapshotFilesAreToldOnceAndLeftOut)
     EXPECT_FALSE(filesOf(month).contains(QStringLiteral(".261217_1430Tern_C.HalvorenLT-saving-Ab12Cd")));
     EXPECT_EQ(filesOf(month).size(), 60);
 }
+
+// A snapshot's file name starts with its stamp: six digits of the date, an
+// underscore and four of the time, a real month, day and hour among them,
+// and a name of at least two characters after it.
+TEST(FolderRows, ASnapshotNameStartsWithAStampOfDigits)
+{
+    const struct {
+        const char* file;
+        bool snapshot;
+    } cases[] = {
+        {"110305_1432RazivEvoza_T", true}, {"110305_1432_T", true},     {"11a305_1432RazivEvoza_T", false},
+        {"110305_14x2RazivEvoza_T", false}, {"110305-1432RazivEvoza_T", false}, {"111305_1432RazivEvoza_T", false},
+        {"110332_1432RazivEvoza_T", false}, {"110305_2432RazivEvoza_T", false}, {"110305_1432_", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderRows::isSnapshotName(QString::fromLatin1(c.file)), c.snapshot) << c.file;
+}

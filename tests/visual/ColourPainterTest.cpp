@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QMap>
 
 #include <array>
@@ -314,6 +316,22 @@ TEST(ColourPainterGradient, OpeningSwatchesRunRedToGreenTheShortWay)
     ColourPainter::paint(s, equal);
     EXPECT_NEAR(hueOf(equal.at(110, hull, 0)), 0.29, 0.004);
     EXPECT_NEAR(hueOf(equal.at(10, hull, 0)), 0.3, 0.004);
+    // Equal hues below 0.01 run from 0.01 to 0.02.
+    s.gradientStart = QColor::fromHsvF(0.005f, 1.0f, 1.0f);
+    s.gradientStop = s.gradientStart;
+    RecordingSink low;
+    ColourPainter::paint(s, low);
+    EXPECT_NEAR(hueOf(low.at(110, hull, 0)), 0.01, 0.004);
+    EXPECT_NEAR(hueOf(low.at(10, hull, 0)), 0.02, 0.004);
+    // Hues exactly half a circle apart take the direct way, whichever is
+    // the higher: through cyan (0.5), not through red.
+    for (const auto& [from, to] : {std::pair{0.75f, 0.25f}, std::pair{0.25f, 0.75f}}) {
+        s.gradientStart = QColor::fromHsvF(from, 1.0f, 1.0f);
+        s.gradientStop = QColor::fromHsvF(to, 1.0f, 1.0f);
+        RecordingSink half;
+        ColourPainter::paint(s, half);
+        EXPECT_NEAR(hueOf(half.at(60, hull, 0)), 0.5, 0.004) << from << " to " << to;
+    }
 }
 
 TEST(ColourPainterGrayscale, RampsAndFogPercents)

@@ -109,6 +109,7 @@ TEST(SliceDeckPlane, SearchesStayInsideTheHullAndARunAtTheLastStationIsLeftAsItI
     painter.DrawDeckHorizPlane(100.0, 100, 300);
     EXPECT_EQ(sections.solved, (std::vector<int>{49, 451}));
     QList<QPointF> points = runPoints(canvas.lines);
+    ASSERT_FALSE(points.isEmpty());
     EXPECT_EQ(points.first().x(), 50.0);
     EXPECT_EQ(points.last().x(), 450.0);
 
@@ -120,6 +121,7 @@ TEST(SliceDeckPlane, SearchesStayInsideTheHullAndARunAtTheLastStationIsLeftAsItI
     painter.DrawDeckHorizPlane(200.0, 100, 300);
     EXPECT_TRUE(sections.solved.empty());
     points = runPoints(canvas.lines);
+    ASSERT_FALSE(points.isEmpty());
     EXPECT_EQ(points.first().x(), 10.0);
     EXPECT_EQ(points.last().x(), 500.0);
 }
@@ -153,6 +155,8 @@ TEST(SliceSagittalPlane, BothTracesEndOnTheSeamAtTheSameStations)
     const qsizetype half = canvas.lines.size() / 2;
     const QList<QPointF> deck = runPoints(canvas.lines.mid(0, half));
     const QList<QPointF> hull = runPoints(canvas.lines.mid(half));
+    ASSERT_FALSE(deck.isEmpty());
+    ASSERT_FALSE(hull.isEmpty());
     EXPECT_EQ(deck.first(), QPointF(199.5, 1199.0));
     EXPECT_EQ(deck.last(), QPointF(300.5, 1301.0));
     EXPECT_EQ(hull.first(), deck.first());

@@ -1,4 +1,9 @@
 #include "core/TwoSingleArray.h"
+#include "design/Kayak.h"
+#include "geometry/Sideview.h"
+#include "design/WriteReadCore.h"
+#include "support/DesignSet.h"
+#include "support/ScriptedDialogService.h"
 #include "visual/PolarKayak.h"
 #include "visual/PolarRecordingCanvas.h"
 
@@ -15,6 +20,22 @@ TwoSingleArray outline(float seamX)
     o.set(2, seamX, 60.0f);
     o.set(3, 0.0f, 120.0f);
     return o;
+}
+
+// The view of a design is as tall as its hull from the keel's deepest point
+// to the deck's highest, and as wide as its seam at the widest.
+TEST(PolarKayakModel, ADesignsViewSpansTheKeelToTheDeckTop)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    DesignSet::apply(kayak, DesignSet::designs().front());
+    const Str1Int1Array& store = kayak.kayakCore->coreNow_Int;
+    const int draft = store.get2(WriteReadCore::iRockMaxDrft);
+    ASSERT_GT(draft, 0);
+    ASSERT_GT(kayak.SV->iHighestDeck, 0);
+    const PolarKayak view = PolarKayak::forDesign(60, kayak);
+    EXPECT_EQ(view.tallest(), draft + kayak.SV->iHighestDeck);
+    EXPECT_EQ(view.widest(), store.get2(WriteReadCore::iSeamMaxWth));
 }
 
 TEST(PolarKayakModel, ConstructionDefaultsTheRangeFromTheStationCount)

@@ -1,4 +1,10 @@
 #include "core/TwoSingleArray.h"
+#include "design/Kayak.h"
+#include "design/WriteReadCore.h"
+#include "geometry/XsecGroup.h"
+#include "support/DesignSet.h"
+#include "support/ScriptedDialogService.h"
+#include "visual/PolarKayak.h"
 #include "geometry/CrossSection.h"
 #include "visual/StationOutline.h"
 
@@ -70,3 +76,26 @@ TEST(StationOutline, KeelCornerWholeTensAndDryStations)
 }
 
 }  // namespace
+
+// The 3-D model of a design, one station for each centimetre of its length,
+// takes one outline for each whole centimetre strictly inside the hull,
+// station k holding the section k centimetres from the stern; station 0,
+// the stern itself, stays empty.
+TEST(StationOutline, TheModelHoldsAnOutlineForEveryCentimetreInsideTheHull)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    DesignSet::apply(kayak, DesignSet::designs().front());
+    const int lengthCM = kayak.kayakCore->coreNow_Int.get2(WriteReadCore::iLength) / 10;
+    ASSERT_GT(static_cast<int>(kayak.XG->axXS.size()), lengthCM);
+    PolarKayak model = PolarKayak::forDesign(lengthCM, kayak);
+    StationOutline::fillModel(model, *kayak.XG, lengthCM);
+    ASSERT_EQ(model.uBound(), lengthCM - 1);
+    for (int k = 0; k <= model.uBound(); ++k)
+        EXPECT_EQ(model.station(k).hasOutline(), k >= 1) << k;
+    // Station 1, a centimetre from the stern, holds the section a centimetre
+    // short of the stern: its deck top is that section's.
+    TwoSingleArray outline;
+    StationOutline::build(kayak.XG->axXS[static_cast<std::size_t>(lengthCM - 1)], outline);
+    EXPECT_EQ(model.station(1).rawXY.numElement(), outline.uBound() + 1);
+}

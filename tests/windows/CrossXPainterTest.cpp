@@ -215,6 +215,7 @@ TEST_F(Painter, FogAndOpaqueDrawTheFarEndFirst)
     canvas.calls.clear();
     painter().drawRange(CrossXPainter::FogStern, 10, 125, 10, true, true, true);
     EXPECT_EQ(canvas.calls.size(), 12u);  // 10 ... 120
+    ASSERT_FALSE(canvas.reds().empty());
     EXPECT_EQ(canvas.reds().front(), 250);
 
     canvas.calls.clear();

@@ -37,10 +37,12 @@ TEST(LimitArea, BoundsEveryFiftyMillimetresUpToTheHullsEnd)
 {
     const QList<int> tutor = LimitArea::stations(200, 4950, 5000);
     EXPECT_EQ(tutor.size(), 96);
+    ASSERT_FALSE(tutor.isEmpty());
     EXPECT_EQ(tutor.first(), 250);
     EXPECT_EQ(tutor.last(), 5000);
 
     const QList<int> late = LimitArea::stations(210, 4990, 5000);
+    ASSERT_GE(late.size(), 2);
     EXPECT_EQ(late.first(), 260);
     EXPECT_EQ(late[late.size() - 2], 4960);
     EXPECT_EQ(late.last(), 5000);  // 5010 cut back to the length

@@ -219,6 +219,7 @@ TEST_F(DragSpreadsheetWindow, AFailedOpeningIsReportedAndTheWindowCloses)
     app.WM->NewWindowIs(WindowManager::Birdview);
     shell._ToolDragSpreadsheet_Action();
     w = winDragSpreadsheet::instance();
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), "Exception: winDragSpreadsheet Open");
     ASSERT_TRUE(QTest::qWaitFor([this] { return w.isNull(); }, 60000));
     EXPECT_NE(app.WM->getCurrentWindow(), int(WindowManager::DragSpreadsheet));

@@ -308,6 +308,7 @@ TEST_F(KaperWindow, TicksAppendTheirDesignAndUntickingMovesTheLaterSlotsDown)
     for (int k = 0; k < 5; ++k)
         totals << c->curveTable.slot(k).Get3(4);
     const QList<int> before = activeKeys();
+    ASSERT_GE(before.size(), 5);
     click(c->lbReserve, 2);
     EXPECT_EQ(activeKeys(), (QList<int>{before[0], before[1], before[3], before[4]}));
     EXPECT_EQ(c->numReserveChecked, 4);
@@ -318,6 +319,7 @@ TEST_F(KaperWindow, TicksAppendTheirDesignAndUntickingMovesTheLaterSlotsDown)
 
     // A tick appends: the design ticked again comes last.
     click(c->lbReserve, 2);
+    ASSERT_FALSE(activeKeys().isEmpty());
     EXPECT_EQ(activeKeys().last(), before[2]);
     EXPECT_EQ(c->curveTable.slot(4).Get3(4), totals[2]);
 }
@@ -443,6 +445,7 @@ TEST_F(KaperWindow, SavingTheOpenDesignAsksOnlyAboutOtherNames)
     // The same design under its own name again: refused, nothing stored.
     openFromMenu();
     w->pbSaveCurrent->click();
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), QStringLiteral("There is already an identical kayak with the same name, Tern, "
                                                       "in the Kaper database so this will not be saved."));
     EXPECT_EQ(rowsInTable(), rows + 1);

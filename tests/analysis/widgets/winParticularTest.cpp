@@ -237,6 +237,7 @@ TEST_F(ParticularWindow, AFailedOpeningIsReportedAndTheWindowStillOpens)
     AppShell shell(app);
 
     open(shell);
+    ASSERT_FALSE(dialogs.messages.isEmpty());
     EXPECT_EQ(dialogs.messages.last(), "Exception: winParticular Open");
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->tiVolume->isActive()) << "no volume step after a failed opening";

@@ -414,6 +414,7 @@ TEST_F(StableFixture, TheSweepDrawsEachHeeledOutlineClosedOnItsFirstPoint)
             const QImage& shown = canvas.image();
             for (int k = 0; k < picture.outlines.size(); ++k) {
                 const QPolygonF& outline = picture.outlines.at(k);
+                ASSERT_FALSE(outline.isEmpty()) << k;
                 const QPointF from = pixel(outline.last());
                 const QPointF to = pixel(outline.first());
                 for (double t = 0.1; t < 0.95; t += 0.1) {

@@ -123,6 +123,7 @@ TEST(GuardedApplication, ARepeatedFailureIsShownOnceUntilItsWindowOpensAgain)
         failing.tick();
         EXPECT_EQ(dialogs.failures.size(), 3) << boxes(dialogs);
         failing.timer->stop();
+        ASSERT_FALSE(dialogs.failures.isEmpty());
         EXPECT_EQ(dialogs.failures.last(), QStringLiteral("Exception: ProbeWindow Timer"));
     }
 }
@@ -265,6 +266,7 @@ TEST(GuardedApplication, AFailureInsideEachUserActionShowsItsBox)
         QApplication::processEvents();
         EXPECT_EQ(dialogs.failures.size(), press) << boxes(dialogs);
     }
+    ASSERT_FALSE(dialogs.failures.isEmpty());
     EXPECT_EQ(dialogs.failures.last(), QStringLiteral("Exception: ProbeWindow Timer"));
     // Without a user action the same failure is not shown again.
     failing.tick(3);

@@ -110,6 +110,7 @@ TEST_F(ReportedSteps, AStepTellsItsReportAndThePassThatFollowsTakesNoPress)
         boxes.settle();
         expectKilograms(w, kilograms);
         EXPECT_EQ(dialogs.boxes.size() - before, 1) << "the step's report, with the step";
+        ASSERT_GT(dialogs.boxes.size(), before);
         EXPECT_EQ(dialogs.boxes.back().kind, DialogService::MessageKind::SolverReport);
         EXPECT_TRUE(dialogs.boxes.back().text.contains(QStringLiteral("runs flat out beyond the seam")))
             << dialogs.boxes.back().text.toStdString();

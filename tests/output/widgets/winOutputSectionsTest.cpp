@@ -57,6 +57,7 @@ TEST_F(OutputWindow, EntireHullMarksEveryIntervalButTheEnds)
     EXPECT_EQ(w->efEnd->text(), "500");
     ASSERT_EQ(w->numLoc, 99);
     EXPECT_EQ(w->stNumXS_->text(), "99");
+    ASSERT_FALSE(w->aiLoc.isEmpty());
     EXPECT_EQ(w->aiLoc.first(), 50);
     EXPECT_EQ(w->aiLoc.last(), 4950);
     EXPECT_TRUE(w->slLocXS->isVisible());

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Checks of scripts/plant-faults.py that need no build: its list of faults
+runs in a fresh checkout and beside a running sweep, a real run refuses a
+folder that was never configured, and its builds take the jobs asked for."""
+
+import importlib.util
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCRIPT = os.path.join(ROOT, "scripts", "plant-faults.py")
+SAMPLE = ["--sample", "1", "--seed", "17", "--only", ":(glob)src/core/*"]
+
+
+def run(*args):
+    return subprocess.run([sys.executable, SCRIPT, *args], cwd=ROOT, capture_output=True, text=True, timeout=300)
+
+
+def load():
+    spec = importlib.util.spec_from_file_location("plant_faults", SCRIPT)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class PlantFaults(unittest.TestCase):
+    def test_the_list_needs_no_build_folder_and_leaves_a_sweeps_log_alone(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            cases = [("a fresh checkout", os.path.join(scratch, "never-built"), None),
+                     ("beside a sweep", scratch, "==== src/core/A.cpp:1: a fault being run\n")]
+            for label, build, log in cases:
+                with self.subTest(label):
+                    log_path = os.path.join(build, "plant-faults.log")
+                    if log is not None:
+                        with open(log_path, "w") as f:
+                            f.write(log)
+                    r = run(*SAMPLE, "--list", "--build", build)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    self.assertIn("\n    + ", r.stdout)
+                    if log is None:
+                        self.assertFalse(os.path.exists(build))
+                    else:
+                        with open(log_path) as f:
+                            self.assertEqual(f.read(), log)
+
+    def test_a_sweep_into_an_unconfigured_folder_is_refused_before_any_fault_is_planted(self):
+        # The one file the sample draws from first, compared byte for byte.
+        first = run(*SAMPLE, "--list").stdout.split(":", 1)[0]
+        with open(os.path.join(ROOT, first), "rb") as f:
+            before = f.read()
+        with tempfile.TemporaryDirectory() as scratch:
+            r = run(*SAMPLE, "--build", scratch)
+            self.assertEqual(r.returncode, 2)
+            self.assertIn("configure it first", r.stderr)
+            self.assertFalse(os.path.exists(os.path.join(scratch, "plant-faults.log")))
+        with open(os.path.join(ROOT, first), "rb") as f:
+            self.assertEqual(f.read(), before)
+
+    def test_builds_run_with_the_jobs_asked_for_and_by_default_with_the_processors_given(self):
+        module = load()
+        self.assertEqual(module.default_jobs(), len(os.sched_getaffinity(0)))
+        asked = []
+
+        class Done:
+            returncode = 0
+
+        real = module.subprocess.run
+        module.subprocess.run = lambda argv, **kw: asked.append(argv) or Done()
+        try:
+            self.assertTrue(module.build("b", "test_core", 3, None))
+        finally:
+            module.subprocess.run = real
+        self.assertEqual(asked, [["cmake", "--build", "b", "--parallel", "3", "--target", "test_core"]])
+        for refused in ("0", "-2", "many"):
+            with self.subTest(jobs=refused):
+                r = run(*SAMPLE, "--list", "--jobs", refused)
+                self.assertEqual(r.returncode, 2)
+                self.assertIn("--jobs", r.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
