@@ -1,15 +1,17 @@
-// The cross-section, wetted-surface and particulars windows opened over hulls
-// of every kind the entry keeps, in each unit system the preferences offer
-// (metric only, feet and inches, decimal feet): no failure box, and every
-// imperial twin, of the station read-outs at stations along the hull and of
-// the particulars, is its own figure in its unit. Among the hulls, files
-// shorter than a design keeps, raised to it as they enter, whose station
-// holds a wetted girth far past the integer range of millimetres.
+// The cross-section, wetted-surface, particulars and stability windows opened
+// over hulls of every kind the entry keeps, in each unit system the
+// preferences offer (metric only, feet and inches, decimal feet): no failure
+// box, and every imperial twin, of the station read-outs at stations along
+// the hull, of the particulars and of the stability heights, is its own
+// figure in its unit. Among the hulls, files shorter than a design keeps,
+// raised to it as they enter, whose station holds a wetted girth far past the
+// integer range of millimetres.
 
 #include "ImperialTwinReading.h"
 #include "OpenRoutes.h"
 
 #include "analysis/widgets/winParticular.h"
+#include "analysis/widgets/winStable.h"
 #include "analysis/widgets/winWettedSurface.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -236,8 +238,16 @@ TEST_P(WettedSurfaceEveryUnit, ShowsEveryStationTwinAsItsFigureAlongTheHull)
     }
 }
 
-class ParticularsEveryUnit : public StationTwinsEveryUnit {
+// Windows whose twins stand beside a metric read-out of the same figure.
+class ReadOutTwinsEveryUnit : public StationTwinsEveryUnit {
 protected:
+    struct Row {
+        const char* name;
+        const QLabel* metric;
+        const QLabel* twin;
+        Kind kind;
+    };
+
     // A metric read-out of the window in centimetres (or square ones), as
     // millimetres (or square ones), within half its last place.
     static Reading metric(const QLabel* label, double mmPerUnit)
@@ -248,58 +258,70 @@ protected:
         EXPECT_TRUE(read) << label->text().toStdString();
         return {value * mmPerUnit, halfPlace(number) * mmPerUnit};
     }
+
+    // Every twin reads back as the window's own metric read-out: the two hold
+    // the same figure within half the last place of each, and the whole
+    // millimetre decimal feet and areas are of.
+    void expectTwinsAreTheirReadOuts(const std::vector<Row>& rows)
+    {
+        const int mode = GetParam().mode;
+        for (const Row& r : rows) {
+            const QString text = r.twin->text();
+            SCOPED_TRACE(std::string(r.name) + " " + r.metric->text().toStdString() + " shows \"" + text.toStdString()
+                         + '"');
+            const Reading shown = metric(r.metric, r.kind == Kind::Length ? 10 : 100);
+            if (mode == 0 || shown.value == 0) {
+                EXPECT_EQ(text, QString());
+                continue;
+            }
+            std::optional<Reading> read;
+            if (r.kind == Kind::Length) {
+                EXPECT_TRUE(ofTheMode(text, mode));
+                read = readImperial(text);
+            } else {
+                // Both forms write these areas in square feet.
+                EXPECT_TRUE(text.endsWith(QStringLiteral(" ft^2")));
+                read = readImperialArea(text);
+            }
+            ASSERT_TRUE(read.has_value());
+            const double share = r.kind == Kind::Area ? 1e-4 : 1e-6;
+            EXPECT_NEAR(read->value, shown.value, read->within + shown.within + 1 + share * std::abs(shown.value));
+        }
+    }
 };
 
-// Every length and plane-area twin of the particulars reads back as the
-// window's own metric read-out: the two hold the same figure within half
-// the last place of each.
+class ParticularsEveryUnit : public ReadOutTwinsEveryUnit {};
+class StableEveryUnit : public ReadOutTwinsEveryUnit {};
+
 TEST_P(ParticularsEveryUnit, ShowsEveryTwinAsItsMetricReadOut)
 {
     auto* w = qobject_cast<winParticular*>(openWindow({QStringLiteral("ToolParticular"), WindowManager::Particular}));
     ASSERT_NE(w, nullptr);
-    const int mode = GetParam().mode;
-    const struct {
-        const char* name;
-        const QLabel* metric;
-        const QLabel* twin;
-        Kind kind;
-    } rows[] = {{"length", w->stLenMet, w->stLenImp, Kind::Length},
-                {"width", w->stWthMet, w->stWthImp, Kind::Length},
-                {"waterline length", w->stWaterlineLenMet, w->stWaterlineLenImp, Kind::Length},
-                {"waterline beam", w->stBeamAtWL_Met, w->stBeamAtWL_Imp, Kind::Length},
-                {"draft", w->stDftMet, w->stDftImp, Kind::Length},
-                {"centre of buoyancy", w->stCenterBuoyMet, w->stCenterBuoyImp, Kind::Length},
-                {"centre of flotation", w->stLongCenterFloatMet, w->stLongCenterFloatImp, Kind::Length},
-                {"centre of lateral plane", w->stCenterLateralMet, w->stCenterLateralImp, Kind::Length},
-                {"waterplane", w->stWaterplaneMet, w->stWaterplaneImp, Kind::Area},
-                {"lateral plane", w->stLateralPlaneMet, w->stLateralPlaneImp, Kind::Area}};
-    for (const auto& r : rows) {
-        const QString text = r.twin->text();
-        SCOPED_TRACE(std::string(r.name) + " " + r.metric->text().toStdString() + " shows \"" + text.toStdString()
-                     + '"');
-        const Reading shown = metric(r.metric, r.kind == Kind::Length ? 10 : 100);
-        if (mode == 0 || shown.value == 0) {
-            EXPECT_EQ(text, QString());
-            continue;
-        }
-        std::optional<Reading> read;
-        if (r.kind == Kind::Length) {
-            EXPECT_TRUE(ofTheMode(text, mode));
-            read = readImperial(text);
-        } else {
-            // Both forms write the plane areas in square feet.
-            EXPECT_TRUE(text.endsWith(QStringLiteral(" ft^2")));
-            read = readImperialArea(text);
-        }
-        ASSERT_TRUE(read.has_value());
-        // Decimal feet and areas are of the whole millimetres: one more.
-        const double share = r.kind == Kind::Area ? 1e-4 : 1e-6;
-        EXPECT_NEAR(read->value, shown.value, read->within + shown.within + 1 + share * std::abs(shown.value));
-    }
+    const std::vector<Row> rows = {
+        {"length", w->stLenMet, w->stLenImp, Kind::Length},
+        {"width", w->stWthMet, w->stWthImp, Kind::Length},
+        {"waterline length", w->stWaterlineLenMet, w->stWaterlineLenImp, Kind::Length},
+        {"waterline beam", w->stBeamAtWL_Met, w->stBeamAtWL_Imp, Kind::Length},
+        {"draft", w->stDftMet, w->stDftImp, Kind::Length},
+        {"centre of buoyancy", w->stCenterBuoyMet, w->stCenterBuoyImp, Kind::Length},
+        {"centre of flotation", w->stLongCenterFloatMet, w->stLongCenterFloatImp, Kind::Length},
+        {"centre of lateral plane", w->stCenterLateralMet, w->stCenterLateralImp, Kind::Length},
+        {"waterplane", w->stWaterplaneMet, w->stWaterplaneImp, Kind::Area},
+        {"lateral plane", w->stLateralPlaneMet, w->stLateralPlaneImp, Kind::Area}};
+    expectTwinsAreTheirReadOuts(rows);
+}
+
+TEST_P(StableEveryUnit, ShowsEveryHeightTwinAsItsMetricReadOut)
+{
+    auto* w = qobject_cast<winStable*>(openWindow({QStringLiteral("AnalysisStable"), WindowManager::Stable}));
+    ASSERT_NE(w, nullptr);
+    expectTwinsAreTheirReadOuts({{"height", w->stHeight_, w->stHeightIMP, Kind::Length},
+                                 {"height from the seat", w->stHeightFromSeat_, w->stHeightFromSeatIMP, Kind::Length}});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHull, CrossXEveryUnit, ::testing::ValuesIn(everyHullInEveryMode()), caseName);
 INSTANTIATE_TEST_SUITE_P(EveryHull, WettedSurfaceEveryUnit, ::testing::ValuesIn(everyHullInEveryMode()), caseName);
 INSTANTIATE_TEST_SUITE_P(EveryHull, ParticularsEveryUnit, ::testing::ValuesIn(everyHullInEveryMode()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryHull, StableEveryUnit, ::testing::ValuesIn(everyHullInEveryMode()), caseName);
 
 }  // namespace
