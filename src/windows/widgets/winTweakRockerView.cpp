@@ -134,6 +134,8 @@ void winTweakRocker::showStationValues(int)
     const double tweaked = -twk.rY_AtPointX(k.iLocation);
     const bool failed = twk.isLastLookupFailed();
     stDraftTweak_->setText(failed ? QString() : NumberFormat::format(tweaked * 0.1, QStringLiteral("-###.00")));
+    // The nearest whole millimetres kept real: the twin's own conversion takes
+    // any size.
     stDraftTweakImp->setText(failed ? QString()
                                     : GeneralMethods::imperialTextFromMM(std::round(tweaked)));
     const double untweaked = k.SV->rDraftAtPointOrig(k.iLocation);

@@ -15,6 +15,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 
 const QColor Grey179(179, 179, 179);
@@ -102,6 +104,7 @@ void winTweakSmWth::showStationValues(int station)
     // tweak gives the seam as the plan draws it.
     const double t = curve().seamWidthPointCount() > 0 ? curve().rY_AtPointX(station) : o;
     stSeamTweak_->setText(NumberFormat::format(2 * t / 10, QStringLiteral("###.00")));
+    // Whole millimetres kept real: the twin's own conversion takes any size.
     stSeamTweakImp->setText(GeneralMethods::imperialTextFromMM(std::trunc(2 * t)));
     stSeamLocal_->setText(NumberFormat::format(2 * o / 10, QStringLiteral("###.00")));
     stSeamLocalImp->setText(GeneralMethods::imperialTextFromMM(std::trunc(2 * o)));
