@@ -2,6 +2,7 @@
 
 #include "analysis/Particulars.h"
 #include "core/NumberFormat.h"
+#include "core/RealToInt.h"
 #include "core/TwoIntArray.h"
 #include "core/general/UnitText.h"
 
@@ -77,8 +78,12 @@ void ParticularsText::fillImperial(const Particulars& p, int imperial)
     for (std::size_t i = 0; i < std::size(lengths); ++i)
         *lengths[i] = imperial == 1 ? sFeetInch(values[i]) : imperial == 2 ? sDecimalFeet(values[i]) : QString();
     const bool shown = imperial != 0;
-    waterplaneImp = shown ? sDecimalFootSquared(static_cast<int>(p.waterplaneArea)) : QString();
-    lateralPlaneImp = shown ? sDecimalFootSquared(static_cast<int>(p.lateralPlaneArea)) : QString();
+    // Whole mm², of any size a hull's figures reach.
+    const auto wholeArea = [](double mm2, const char* what) {
+        return sDecimalFootSquared(RealToInt::truncateWide(mm2, QString::fromLatin1(what)));
+    };
+    waterplaneImp = shown ? wholeArea(p.waterplaneArea, "waterplane area") : QString();
+    lateralPlaneImp = shown ? wholeArea(p.lateralPlaneArea, "lateral plane area") : QString();
     // Whole mm², kept real: a hull's wetted surface may pass the integers.
     totWetSurImp = shown ? sDecimalFootSquared(std::trunc(p.wettedSurface * 100)) : QString();
     dispImp = shown ? sLbsFromCM_Cube(p.displacement) : QString();

@@ -1,5 +1,6 @@
 #include "output/PaperScale.h"
 
+#include "core/RealToInt.h"
 #include "core/general/UnitText.h"
 
 #include <algorithm>
@@ -53,6 +54,7 @@ QString PaperScale::lengthText(int step, int lengthMM, int imperial)
     if (imperial == 1)
         text += QStringLiteral("      ") + GeneralMethods::sFeetInch(y);
     else if (imperial == 2)
-        text += QStringLiteral("      ") + GeneralMethods::sDecimalFeet(static_cast<int>(y));
+        text += QStringLiteral("      ")
+                + GeneralMethods::sDecimalFeet(RealToInt::truncateWide(y, QStringLiteral("paper length")));
     return text;
 }

@@ -11,11 +11,6 @@ QString format(double value, const char* pattern)
     return NumberFormat::format(value, QString::fromLatin1(pattern));
 }
 
-int whole(double value, const char* what)
-{
-    return RealToInt::truncate(value, QString::fromLatin1(what));
-}
-
 }  // namespace
 
 QString CurveAreaReadout::waterlineLength(int waterlineMM)
@@ -92,9 +87,11 @@ std::optional<QString> CurveAreaReadout::imperialArea(int mode, double mm2)
     case 0:
         return QString();
     case 1:
-        return GeneralMethods::sDecimal_InchSquared(whole(mm2, "area for square inches"));
+        return GeneralMethods::sDecimal_InchSquared(
+            RealToInt::truncateWide(mm2, QStringLiteral("area for square inches")));
     case 2:
-        return GeneralMethods::sDecimalFootSquared(whole(mm2, "area for square feet"));
+        return GeneralMethods::sDecimalFootSquared(
+            RealToInt::truncateWide(mm2, QStringLiteral("area for square feet")));
     default:
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,32 @@ TEST(ParticularsText, WettedSurfaceTwinsKeepTheirValueBeyondTheIntegers)
         ASSERT_TRUE(read) << t.totWetSurImp.toStdString();
         const double squareInches = c.cm2 * 0.15500031;
         EXPECT_NEAR(squareFeet * 144, squareInches, c.shownFt2 / 2 * 144 + squareInches * 2e-5) << t.totWetSurImp.toStdString();
+    }
+}
+
+// The waterplane and lateral plane twins past the integers in mm², in both
+// imperial forms (each writes square feet): 3e9 mm² = 32,292 ft² and 1e12 mm²
+// = 10,764,100 ft² at the 0.0000107641 ft² to the mm² the read-outs use.
+TEST(ParticularsText, PlaneAreaTwinsKeepTheirValueBeyondTheIntegers)
+{
+    const struct {
+        double mm2;
+        const char* squareFeet;
+    } cases[] = {{3e9, "32,292 ft^2"}, {3e9 + 0.75, "32,292 ft^2"}, {1e12, "10,764,100 ft^2"}};
+    for (const auto& c : cases) {
+        for (const int imperial : {1, 2}) {
+            SCOPED_TRACE(std::to_string(c.mm2) + " mm2 in form " + std::to_string(imperial));
+            Particulars waterplane = workedHull();
+            waterplane.waterplaneArea = c.mm2;
+            Particulars lateral = workedHull();
+            lateral.lateralPlaneArea = c.mm2;
+            ParticularsText w;
+            w.fillOpening(waterplane, imperial);
+            ParticularsText l;
+            l.fillOpening(lateral, imperial);
+            EXPECT_EQ(w.waterplaneImp.toStdString(), c.squareFeet);
+            EXPECT_EQ(l.lateralPlaneImp.toStdString(), c.squareFeet);
+        }
     }
 }
 

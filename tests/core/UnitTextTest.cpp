@@ -188,6 +188,48 @@ TEST(UnitText, SquareFeetByArea)
                 "sDecimalFootSquared");
 }
 
+// Areas past the integer range of square millimetres, directly and by the
+// preference, the fraction dropped: 3e9 mm^2 = 4,650,009 in^2 = 32,292 ft^2;
+// 1e12 mm^2 = 1,550,003,000 in^2 = 10,764,100 ft^2 (at 0.001550003 in^2 and
+// 0.0000107641 ft^2 to the mm^2, as the read-outs write them).
+TEST(UnitText, AreasBeyondAnyHull)
+{
+    App app;
+    ScriptedDialogService dialogs;
+    const struct {
+        double mm2;
+        const char* squareInches;
+        const char* squareFeet;
+    } cases[] = {{3e9, "4,650,009 in^2", "32,292 ft^2"},
+                 {3e9 + 0.75, "4,650,009 in^2", "32,292 ft^2"},
+                 {1e12, "1,550,003,000 in^2", "10,764,100 ft^2"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GeneralMethods::sDecimal_InchSquared(static_cast<qint64>(c.mm2)).toStdString(), c.squareInches)
+            << c.mm2;
+        app.Prefer->Imperial = 1;
+        EXPECT_EQ(GeneralMethods::imperialTextFromMM2(c.mm2).toStdString(), c.squareInches) << c.mm2;
+        app.Prefer->Imperial = 2;
+        EXPECT_EQ(GeneralMethods::imperialTextFromMM2(c.mm2).toStdString(), c.squareFeet) << c.mm2;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// An area that is no number has no whole square millimetres: it is told, and
+// the twin is empty, in both forms.
+TEST(UnitText, AreaThatIsNoNumberIsReported)
+{
+    const QString failure = QStringLiteral("Exception - CLASS: GeneralMethods * METHOD: imperialTextFromMM2");
+    App app;
+    for (const int imperial : {1, 2}) {
+        for (const double mm2 : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+            ScriptedDialogService dialogs;
+            app.Prefer->Imperial = imperial;
+            EXPECT_EQ(GeneralMethods::imperialTextFromMM2(mm2), QString()) << imperial << " " << mm2;
+            EXPECT_EQ(dialogs.messages, QStringList{failure}) << imperial << " " << mm2;
+        }
+    }
+}
+
 // 1.5 kg = 3.31 lb; the patterns change at 2 and 10 kg, not at pounds.
 TEST(UnitText, PoundsFromKilograms)
 {

@@ -50,6 +50,14 @@ TEST(CurveAreaReadout, OriginalParametersShowAtLeastTwoDigits)
               QStringLiteral("bow 05; mid-bow 91; mid-stern 86; stern 38; LMA 320"));
 }
 
+// An area past the integer range of square millimetres is written as any
+// other: 3e9 mm^2 is 4,650,009 in^2 or 32,292 ft^2.
+TEST(CurveAreaReadout, AreaTwinsPastTheIntegerRange)
+{
+    EXPECT_EQ(CurveAreaReadout::imperialArea(1, 3e9), QStringLiteral("4,650,009 in^2"));
+    EXPECT_EQ(CurveAreaReadout::imperialArea(2, 3e9 + 0.75), QStringLiteral("32,292 ft^2"));
+}
+
 TEST(CurveAreaReadout, ImperialTwinsFollowTheMode)
 {
     const struct {

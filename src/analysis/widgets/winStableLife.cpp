@@ -17,6 +17,7 @@
 #include "core/NumberFormat.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
+#include "core/RealToInt.h"
 #include "core/WindowManager.h"
 #include "core/general/UnitText.h"
 #include "core/widgets/WindowLayout.h"
@@ -573,8 +574,10 @@ void winStable::HeightText()
         stHeightFromSeatIMP->setText(GeneralMethods::sFeetInch(htFromSeat));
         break;
     case 2:
-        stHeightIMP->setText(GeneralMethods::sDecimalFeet(static_cast<int>(htFromBottomOfBoat)));
-        stHeightFromSeatIMP->setText(GeneralMethods::sDecimalFeet(static_cast<int>(htFromSeat)));
+        stHeightIMP->setText(
+            GeneralMethods::sDecimalFeet(RealToInt::truncateWide(htFromBottomOfBoat, QStringLiteral("height"))));
+        stHeightFromSeatIMP->setText(GeneralMethods::sDecimalFeet(
+            RealToInt::truncateWide(htFromSeat, QStringLiteral("height from the seat"))));
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include "controls/widgets/squColor.h"
 #include "core/Location.h"
 #include "core/Palette.h"
+#include "core/RealToInt.h"
 #include "core/WindowManager.h"
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
@@ -238,7 +239,8 @@ void winWettedSurface::LocationSync()
     if (WettedStation::hasHalfCircle(half) && imperial == 1)
         halfImperial = GeneralMethods::sFeetInch(half);
     else if (WettedStation::hasHalfCircle(half) && imperial == 2)
-        halfImperial = GeneralMethods::sDecimalFeet(static_cast<int>(half));
+        halfImperial = GeneralMethods::sDecimalFeet(
+            RealToInt::truncateWide(half, QStringLiteral("half circle for decimal feet")));
     stWetSurf1HemiImp->setText(halfImperial);
 }
 
@@ -257,13 +259,17 @@ void winWettedSurface::ImperialLocation()
     switch (App::instance().Prefer->Imperial) {
     case 1:
         stLocationImp->setText(sFeetInch(k.iLocation));
-        stUnderwaterAreaImp->setText(sDecimal_InchSquared(static_cast<int>(loc.rUW_Area)));
+        stUnderwaterAreaImp->setText(
+            sDecimal_InchSquared(RealToInt::truncateWide(loc.rUW_Area, QStringLiteral("area for square inches"))));
         stWetSurImp->setText(sFeetInch(loc.rWetSur));
         break;
     case 2:
         stLocationImp->setText(sDecimalFeet(k.iLocation));
-        stUnderwaterAreaImp->setText(sDecimalFootSquared(static_cast<int>(loc.rUW_Area)));
-        stWetSurImp->setText(sDecimalFeet(static_cast<int>(loc.rWetSur)));
+        stUnderwaterAreaImp->setText(
+            sDecimalFootSquared(RealToInt::truncateWide(loc.rUW_Area, QStringLiteral("area for square feet"))));
+        // A raised short hull's girth may pass the integer range.
+        stWetSurImp->setText(
+            sDecimalFeet(RealToInt::truncateWide(loc.rWetSur, QStringLiteral("girth for decimal feet"))));
         break;
     default:
         stLocationImp->clear();

@@ -120,9 +120,9 @@ QString imperialTextFromMM2(double mm2)
     try {
         switch (imperialPreference()) {
         case 1:
-            return sDecimal_InchSquared(static_cast<int>(mm2));
+            return sDecimal_InchSquared(RealToInt::truncateWide(mm2, QStringLiteral("area for square inches")));
         case 2:
-            return sDecimalFootSquared(static_cast<int>(mm2));
+            return sDecimalFootSquared(RealToInt::truncateWide(mm2, QStringLiteral("area for square feet")));
         default:
             return QString();
         }
@@ -136,7 +136,7 @@ QString imperialTextFromMM2(double mm2)
     }
 }
 
-QString sDecimal_InchSquared(int mm2)
+QString sDecimal_InchSquared(qint64 mm2)
 {
     const double squareInches = mm2 * SquareInchesPerMM2;
     if (mm2 == 0)

@@ -20,10 +20,13 @@ QString sFeetInch(double mm);
 // number) is reported and gives the empty text.
 QString imperialTextFromMM(double mm);
 // The imperial twin of an area read-out in square millimetres by the same
-// preference: 1 square inches, 2 square feet, of the whole square millimetres.
+// preference: 1 square inches, 2 square feet, of the whole square millimetres
+// (of any size; an area that is no number is reported and gives the empty
+// text).
 QString imperialTextFromMM2(double mm2);
 // Square millimetres as square inches with " in^2"; 0 gives the empty text.
-QString sDecimal_InchSquared(int mm2);
+// Any whole number of them, as in decimal feet.
+QString sDecimal_InchSquared(qint64 mm2);
 // Whole square millimetres as square feet with " ft^2", or as square inches
 // with " in^2" below 0.01 square feet; 0 gives the empty text. A real, so a
 // hull's total of any size keeps its value.

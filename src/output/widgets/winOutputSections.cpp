@@ -12,6 +12,7 @@
 #include "core/CheckedFailure.h"
 #include "core/Palette.h"
 #include "core/Pref.h"
+#include "core/RealToInt.h"
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -325,7 +326,7 @@ QString winOutput::imperialOf(double mm) const
     case 1:
         return GeneralMethods::sFeetInch(mm);
     case 2:
-        return GeneralMethods::sDecimalFeet(static_cast<int>(mm));
+        return GeneralMethods::sDecimalFeet(RealToInt::truncateWide(mm, QStringLiteral("length for decimal feet")));
     default:
         return QString();
     }

@@ -14,6 +14,7 @@
 #include "core/FailureReporter.h"
 #include "core/Location.h"
 #include "core/Pref.h"
+#include "core/RealToInt.h"
 #include "core/general/ColorHelpers.h"
 #include "core/general/UnitText.h"
 #include "design/Kayak.h"
@@ -46,14 +47,17 @@ using EditedDesign::design;
 using EditedDesign::stored;
 
 // The imperial twin of a length in millimetres by the preference: feet and
-// inches keep the fraction, decimal feet take whole millimetres.
+// inches keep the fraction, decimal feet take the nearest whole millimetres,
+// halves away from zero. A raised short hull's figures may pass the integer
+// range, so the whole numbers are 64-bit ones.
 QString lengthTwin(int mode, double mm)
 {
     switch (mode) {
     case 1:
         return GeneralMethods::sFeetInch(mm);
     case 2:
-        return GeneralMethods::sDecimalFeet(static_cast<int>(std::lround(mm)));
+        return GeneralMethods::sDecimalFeet(
+            RealToInt::truncateWide(std::round(mm), QStringLiteral("length for decimal feet")));
     default:
         return QString();
     }
@@ -61,12 +65,13 @@ QString lengthTwin(int mode, double mm)
 
 QString areaTwin(int mode, double mm2)
 {
-    const int whole = static_cast<int>(std::lround(mm2));
     switch (mode) {
     case 1:
-        return GeneralMethods::sDecimal_InchSquared(whole);
+        return GeneralMethods::sDecimal_InchSquared(
+            RealToInt::truncateWide(std::round(mm2), QStringLiteral("area for square inches")));
     case 2:
-        return GeneralMethods::sDecimalFootSquared(whole);
+        return GeneralMethods::sDecimalFootSquared(
+            RealToInt::truncateWide(std::round(mm2), QStringLiteral("area for square feet")));
     default:
         return QString();
     }

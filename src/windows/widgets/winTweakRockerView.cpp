@@ -134,11 +134,13 @@ void winTweakRocker::showStationValues(int)
     const double tweaked = -twk.rY_AtPointX(k.iLocation);
     const bool failed = twk.isLastLookupFailed();
     stDraftTweak_->setText(failed ? QString() : NumberFormat::format(tweaked * 0.1, QStringLiteral("-###.00")));
+    // The nearest whole millimetres kept real: the twin's own conversion takes
+    // any size.
     stDraftTweakImp->setText(failed ? QString()
-                                    : GeneralMethods::imperialTextFromMM(static_cast<int>(std::lround(tweaked))));
+                                    : GeneralMethods::imperialTextFromMM(std::round(tweaked)));
     const double untweaked = k.SV->rDraftAtPointOrig(k.iLocation);
     stDraftLocal_->setText(NumberFormat::format(untweaked * 0.1, QStringLiteral("-###.00")));
-    stDraftLocalImp->setText(GeneralMethods::imperialTextFromMM(static_cast<int>(std::lround(untweaked))));
+    stDraftLocalImp->setText(GeneralMethods::imperialTextFromMM(std::round(untweaked)));
 }
 
 int winTweakRocker::searchNewPointStation(int x)

@@ -15,6 +15,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 
 const QColor Grey179(179, 179, 179);
@@ -102,9 +104,10 @@ void winTweakSmWth::showStationValues(int station)
     // tweak gives the seam as the plan draws it.
     const double t = curve().seamWidthPointCount() > 0 ? curve().rY_AtPointX(station) : o;
     stSeamTweak_->setText(NumberFormat::format(2 * t / 10, QStringLiteral("###.00")));
-    stSeamTweakImp->setText(GeneralMethods::imperialTextFromMM(static_cast<int>(2 * t)));
+    // Whole millimetres kept real: the twin's own conversion takes any size.
+    stSeamTweakImp->setText(GeneralMethods::imperialTextFromMM(std::trunc(2 * t)));
     stSeamLocal_->setText(NumberFormat::format(2 * o / 10, QStringLiteral("###.00")));
-    stSeamLocalImp->setText(GeneralMethods::imperialTextFromMM(static_cast<int>(2 * o)));
+    stSeamLocalImp->setText(GeneralMethods::imperialTextFromMM(std::trunc(2 * o)));
 }
 
 int winTweakSmWth::searchNewPointStation(int x)

@@ -5,6 +5,7 @@
 // hulls, files shorter than a design keeps, raised to it as they enter, whose
 // station panel holds a wetted girth far beyond any hull's.
 
+#include "ImperialTwinReading.h"
 #include "OpenRoutes.h"
 
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -20,7 +21,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -36,43 +36,7 @@ namespace {
 
 using namespace OpenRoutes;
 
-// 1 in = 25.4 mm, 1 ft = 12 in.
-constexpr double mmPerInch = 25.4;
-
-// The length an imperial text stands for, mm, and half the last place it
-// shows: "1,311,049,317.7'" (decimal feet), "8.3\"" (inches), "15' 7\"" or
-// "6' " (feet and whole inches). Nothing for a text of another form.
-struct Reading {
-    double mm;
-    double within;
-};
-
-std::optional<Reading> readImperial(QString text)
-{
-    text.remove(QLatin1Char(','));
-    const auto halfPlace = [](const QString& number) {
-        const qsizetype point = number.indexOf(QLatin1Char('.'));
-        const qsizetype decimals = point < 0 ? 0 : number.size() - point - 1;
-        return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
-    };
-    static const QRegularExpression feet(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)'$"));
-    static const QRegularExpression inches(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)\"$"));
-    static const QRegularExpression feetAndInches(QStringLiteral("^([0-9]+)' (?:([0-9]+)\")?$"));
-    if (const auto m = feet.match(text); m.hasMatch())
-        return Reading{m.captured(1).toDouble() * 12 * mmPerInch, halfPlace(m.captured(1)) * 12 * mmPerInch};
-    if (const auto m = inches.match(text); m.hasMatch())
-        return Reading{m.captured(1).toDouble() * mmPerInch, halfPlace(m.captured(1)) * mmPerInch};
-    if (const auto m = feetAndInches.match(text); m.hasMatch())
-        return Reading{(m.captured(1).toDouble() * 12 + m.captured(2).toDouble()) * mmPerInch, 0.5 * mmPerInch};
-    return std::nullopt;
-}
-
-// Decimal feet for 2, feet and inches (or inches under 30 mm) for 1: the
-// other form is not taken.
-bool ofTheMode(const QString& text, int mode)
-{
-    return text.endsWith(QLatin1Char('\'')) == (mode == 2);
-}
+using namespace ImperialTwinReading;
 
 // What becomes of the waterline's ends typed 1 cm inwards.
 enum class Ends {
@@ -169,7 +133,7 @@ protected:
             EXPECT_TRUE(ofTheMode(text, mode));
             const std::optional<Reading> read = readImperial(text);
             ASSERT_TRUE(read.has_value());
-            EXPECT_NEAR(read->mm, written, read->within + 1e-6 * std::abs(t.mm));
+            EXPECT_NEAR(read->value, written, read->within + 1e-6 * std::abs(t.mm));
         }
     }
 };
