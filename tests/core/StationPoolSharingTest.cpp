@@ -199,7 +199,8 @@ TEST_F(StationPoolThreads, APassHeldUpInsideAStationHasThePassesAfterItUseFewerW
     EXPECT_EQ(after.parting, "");
     EXPECT_LE(after.seats.size(), 1u) << "the pass after the one held up used every worker";
     bool everyWorkerAgain = false;
-    for (int pass = 3; pass < 3000 && !everyWorkerAgain; ++pass) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int pass = 3; !everyWorkerAgain && std::chrono::steady_clock::now() < until; ++pass) {
         const SeatsOfAPass quick = seatsOf(48, pass, std::chrono::microseconds(20));
         ASSERT_EQ(quick.parting, "") << "pass " << pass;
         everyWorkerAgain = quick.seats.size() == 3;
