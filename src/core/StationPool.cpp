@@ -60,19 +60,19 @@ std::atomic<int> callersLooking{0};
 std::atomic<int> workersLookingNow{0};
 std::atomic<int> mostWorkersLooking{0};
 
-// A pass is held up when the calling thread, through its own stations,
-// waits for a worker's last station longer than this beyond half the time
-// it took to get through them: a worker the machine has set aside inside a
-// station. A pass this long whose workers had not all begun had workers the
-// machine kept from their cores.
-constexpr auto kHeldUpBeyond = std::chrono::microseconds(50);
-constexpr auto kLongEnoughToBegin = std::chrono::microseconds(150);
+// A pass is held up when it ended later, by more than this, than twice the
+// time the calling thread alone would have taken through its stations at
+// the pace it ran its own: a worker the machine set aside inside a station,
+// or kept from beginning, cost it far more than the others' stations gave.
+// A station's own unevenness, or a worker that woke late on a free machine,
+// costs less.
+constexpr auto kHeldUpBeyond = std::chrono::microseconds(200);
 // After a pass held up, the passes after it use half the workers, and one
 // more after so many passes came back quick in a row: each pass held up
 // doubles the number (up to the most), each quick pass on every thread
 // asked for brings it down by one.
-constexpr int kFirstQuickPasses = 16;
-constexpr int kMostQuickPasses = 4096;
+constexpr int kFirstQuickPasses = 8;
+constexpr int kMostQuickPasses = 256;
 // Setting the count starts the calling threads afresh on the threads set.
 std::atomic<unsigned> countSet{0};
 
@@ -284,10 +284,12 @@ struct Pass {
     bool memoryHandledAbove = false;
     std::unique_ptr<Stretch[]> stretches;
     int stretchCount = 1;
+    // How many stations the calling thread ran.
+    int ranByCaller = 0;
     // The workers handed the pass, the first `handedCount`, and the next of
-    // them to wake: the calling thread wakes one, and each worker as it
+    // them to wake: the calling thread wakes two, and each worker as it
     // begins wakes the next two asleep, so that the calling thread's first
-    // station waits for no more than one wake.
+    // station waits for no more than two wakes.
     std::array<Worker*, kMostThreads> handed{};
     int handedCount = 0;
     std::atomic<int> nextToWake{0};
@@ -413,6 +415,9 @@ bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
     const OutOfMemory::Handled asTheCaller(memoryHandledAbove);
     Holder holder;
     holder.anything = &anything;
+    // Counted here, stored once through: the pass's line is read by every
+    // thread at each station.
+    int ran = 0;
     for (int k = 0; k < shared; ++k) {
         Stretch& stretch = parts[(home + k) % shared];
         const int stretchEnd = stretch.end;
@@ -431,6 +436,7 @@ bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
                 if (i < before)
                     holder.fail(std::current_exception());
             }
+            ++ran;
             if (self) {
                 leaveRunning(*self, Worker::word(handing, Worker::Between));
                 pauseHere(self->seat);
@@ -441,6 +447,8 @@ bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
             }
         }
     }
+    if (!self)
+        ranByCaller = ran;
     return true;
 }
 
@@ -791,7 +799,7 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     for (int h = 0; h < pass.handedCount; ++h)
         pass.handed[static_cast<std::size_t>(h)]->now.store(
             Worker::word(handings[static_cast<std::size_t>(h)], Worker::Handed));
-    pass.wakeNext(1);
+    pass.wakeNext(2);
     // This thread runs every station no other thread has taken: a thread
     // that could not be made, has not begun or is set aside between two
     // stations leaves its stations to the threads there are.
@@ -811,8 +819,8 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     // A pass the machine held up, by a worker it set aside inside a station
     // or kept from beginning, has the passes after it use fewer workers.
     const Clock::time_point ended = waited || notBegun ? Clock::now() : through;
-    if ((waited && ended - through > kHeldUpBeyond + (through - began) / 2)
-        || (notBegun && through - began > kLongEnoughToBegin))
+    if ((waited || notBegun) && pass.ranByCaller > 0
+        && ended - began > 2 * (through - began) * count / pass.ranByCaller + kHeldUpBeyond)
         pace.heldUp(spread);
     else
         pace.quick(asked);

@@ -199,13 +199,13 @@ TEST_F(StationPoolThreads, APassHeldUpInsideAStationHasThePassesAfterItUseFewerW
     EXPECT_EQ(after.parting, "");
     EXPECT_LE(after.seats.size(), 1u) << "the pass after the one held up used every worker";
     bool everyWorkerAgain = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto until = std::chrono::steady_clock::now() + kCeiling;
     for (int pass = 3; !everyWorkerAgain && std::chrono::steady_clock::now() < until; ++pass) {
         const SeatsOfAPass quick = seatsOf(48, pass, std::chrono::microseconds(20));
         ASSERT_EQ(quick.parting, "") << "pass " << pass;
         everyWorkerAgain = quick.seats.size() == 3;
     }
-    EXPECT_TRUE(everyWorkerAgain) << "passes coming back quick never used every worker again";
+    ASSERT_TRUE(everyWorkerAgain) << "passes coming back quick never used every worker again";
     // Setting the count starts afresh on every thread set.
     const Figures heldAgain = aPass(64, 4, [&](int) {
         if (StationPool::onWorker() && StationPool::seat() == 1) {
@@ -220,7 +220,7 @@ TEST_F(StationPoolThreads, APassHeldUpInsideAStationHasThePassesAfterItUseFewerW
     EXPECT_EQ(seatsOf(48, 5, std::chrono::milliseconds(1)).seats, (std::set<int>{1, 2, 3}));
 }
 
-// With every worker asleep, the calling thread wakes one and the workers
+// With every worker asleep, the calling thread wakes two and the workers
 // wake the rest: a pass of long stations runs on every worker. Between
 // passes one worker at a time looks for the next, the others sleep.
 TEST_F(StationPoolThreads, WorkersWakeOneAnotherAndOneAtATimeLooks)
