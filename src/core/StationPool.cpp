@@ -64,9 +64,10 @@ std::atomic<int> mostWorkersLooking{0};
 // time the calling thread alone would have taken through its stations at
 // the pace it ran its own: a worker the machine set aside inside a station,
 // or kept from beginning, cost it far more than the others' stations gave.
-// A station's own unevenness, or a worker that woke late on a free machine,
-// costs less.
-constexpr auto kHeldUpBeyond = std::chrono::microseconds(200);
+// A station's own unevenness, a worker that woke late, or one the machine
+// set aside for less than its usual turn elsewhere costs less: on a loaded
+// machine the other threads' stations still pay for those.
+constexpr auto kHeldUpBeyond = std::chrono::milliseconds(1);
 // After a pass held up, the passes after it use half the workers, and one
 // more after so many passes came back quick in a row: each pass held up
 // doubles the number (up to the most), each quick pass on every thread
