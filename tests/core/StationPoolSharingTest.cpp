@@ -174,9 +174,13 @@ SeatsOfAPass seatsOf(int count, int seed, std::chrono::microseconds each)
 }
 
 // A pass held up by a worker the machine sets aside inside a station (here
-// its station's work sleeps 40 ms, where the others take nothing) ends with
-// a loop's figures, and the passes after it use fewer of the workers, then
-// all of them again once passes come back quick.
+// its station's work sleeps, where the others take nothing once it has
+// begun) ends with a loop's figures, and the passes after it use fewer of
+// the workers, then all of them again once passes come back quick. Set
+// aside far longer than a loaded machine takes to start the worker, which
+// the calling thread's own stations wait for.
+constexpr auto kSetAside = std::chrono::milliseconds(300);
+
 TEST_F(StationPoolThreads, APassHeldUpInsideAStationHasThePassesAfterItUseFewerWorkers)
 {
     StationPool::setThreads(4);
@@ -188,7 +192,7 @@ TEST_F(StationPoolThreads, APassHeldUpInsideAStationHasThePassesAfterItUseFewerW
     const Figures held = aPass(64, 1, [&](int) {
         if (StationPool::onWorker() && StationPool::seat() == 1) {
             if (!setAside.exchange(true))
-                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                std::this_thread::sleep_for(kSetAside);
             return;
         }
         waitFor([&] { return setAside.load(); });
@@ -210,7 +214,7 @@ TEST_F(StationPoolThreads, APassHeldUpInsideAStationHasThePassesAfterItUseFewerW
     const Figures heldAgain = aPass(64, 4, [&](int) {
         if (StationPool::onWorker() && StationPool::seat() == 1) {
             if (setAside.exchange(false))
-                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                std::this_thread::sleep_for(kSetAside);
             return;
         }
         waitFor([&] { return !setAside.load(); });
