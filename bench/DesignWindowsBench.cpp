@@ -11,6 +11,7 @@
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
 #include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/UpDownArrows.h"
 #include "core/PixelFont.h"
 #include "core/StationPool.h"
 #include "core/Pref.h"
@@ -21,12 +22,14 @@
 #include "geometry/UpToDateManager.h"
 #include "support/BenchHome.h"
 #include "support/DoorSteps.h"
+#include "support/ProcessMeasures.h"
 #include "windows/widgets/winBirdview.h"
 #include "windows/widgets/winSideview.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +38,12 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
+
 #include <pthread.h>
 #include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +66,20 @@ void readyTutor(App& app)
     app.Prefer->Imperial = 0;
 }
 
+// Where the processor time of the whole process over the timed part of
+// each iteration is summed, when a benchmark asks for it.
+double* timedProcessor = nullptr;
+
+// Adds the processor time spent while it lives to the sum asked for.
+struct TimedProcessor {
+    double from = timedProcessor ? ProcessMeasures::processSeconds() : 0.0;
+    ~TimedProcessor()
+    {
+        if (timedProcessor)
+            *timedProcessor += ProcessMeasures::processSeconds() - from;
+    }
+};
+
 template <class Window>
 Window* opened(bool active)
 {
@@ -77,7 +98,9 @@ Window* opened(bool active)
     return w;
 }
 
-void profileDragRelease(benchmark::State& state)
+// Releases of a deck point dragged on the profile, the point put back
+// outside the timing before each.
+void dragReleases(benchmark::State& state)
 {
     winSideview* w = opened<winSideview>(false);
     if (!w) {
@@ -101,10 +124,16 @@ void profileDragRelease(benchmark::State& state)
         QApplication::sendEvent(canvas, &move);
         QApplication::processEvents();
         state.ResumeTiming();
+        const TimedProcessor spent;
         QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
         QApplication::processEvents();
     }
     w->close();
+}
+
+void profileDragRelease(benchmark::State& state)
+{
+    dragReleases(state);
 }
 BENCHMARK(profileDragRelease)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -148,6 +177,7 @@ void typeLengths(benchmark::State& state, const char* first, const char* second)
         w->tfLength->selectAll();
         w->tfLength->setText(QString::fromLatin1(lengths[n++ % 2]));
         state.ResumeTiming();
+        const TimedProcessor spent;
         // Taking the focus back commits the field.
         w->setFocus();
         QApplication::processEvents();
@@ -229,6 +259,106 @@ BENCHMARK(typedLengthOfCreate8000OnBusyCores)
     ->ArgName("threads")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Clicks of the profile's deck height arrows on the middle inner deck point,
+// up and down in turn: each a command with the deck's repair.
+void deckArrowClicks(benchmark::State& state)
+{
+    winSideview* w = opened<winSideview>(false);
+    if (!w) {
+        state.SkipWithError("the profile window did not show");
+        return;
+    }
+    BezierStartEndY0& line = *application().Vorn->SV->deckBL;
+    line.SetChosenBezIndex(line.GetNumBez() / 2);
+    w->ChosenChangeRedrawControls();
+    QApplication::processEvents();
+    QToolButton* arrows[] = {w->udaDeckHeight->upButton(), w->udaDeckHeight->downButton()};
+    int n = 0;
+    for (auto _ : state) {
+        const TimedProcessor spent;
+        QTest::mouseClick(arrows[n++ % 2], Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    line.SetChosenBezIndex(-1);
+    w->close();
+}
+
+// Busy loops in processes of their own, `perCore` pinned to each core the
+// program may run on, for as long as this lives: the processor time this
+// process spends is then the program's own.
+class BusyLoops {
+public:
+    explicit BusyLoops(int perCore)
+    {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0)
+            return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (!CPU_ISSET(cpu, &allowed))
+                continue;
+            for (int k = 0; k < perCore; ++k) {
+                const pid_t child = fork();
+                if (child == 0) {
+                    cpu_set_t one;
+                    CPU_ZERO(&one);
+                    CPU_SET(cpu, &one);
+                    sched_setaffinity(0, sizeof(one), &one);
+                    volatile unsigned long spin = 0;
+                    for (;;)
+                        spin = spin + 1;
+                }
+                if (child > 0)
+                    children.push_back(child);
+            }
+        }
+    }
+    ~BusyLoops()
+    {
+        for (const pid_t child : children)
+            kill(child, SIGKILL);
+        for (const pid_t child : children)
+            waitpid(child, nullptr, 0);
+    }
+    BusyLoops(const BusyLoops&) = delete;
+    BusyLoops& operator=(const BusyLoops&) = delete;
+
+private:
+    std::vector<pid_t> children;
+};
+
+// Create's longest hull on cores each kept busy by loops of other
+// processes (two or four on each; none, for the free cores beside them), at the pool's default threads (0) and at
+// one: a typed length with the plan window open (0), a click of the
+// profile's deck height arrow (1), a deck point's drag released (2). Besides
+// the time by the wall, the processor time of the whole process for each.
+// Run it pinned to a few cores (taskset -c 0-3), the two counts of threads
+// in turn (bench/busy-cores.sh).
+void create8000OnBusyCores(benchmark::State& state)
+{
+    App& app = application();
+    StationPool::setThreads(static_cast<int>(state.range(0)));
+    if (createLongest(state, *app.Vorn)) {
+        const BusyLoops busy(static_cast<int>(state.range(2)));
+        double spent = 0.0;
+        timedProcessor = &spent;
+        switch (state.range(1)) {
+        case 0: typeLengths(state, "799", "800"); break;
+        case 1: deckArrowClicks(state); break;
+        default: dragReleases(state); break;
+        }
+        timedProcessor = nullptr;
+        state.counters["cpu_ms"] = benchmark::Counter(spent * 1e3, benchmark::Counter::kAvgIterations);
+    }
+    StationPool::setThreads(0);
+    readyTutor(app);
+}
+BENCHMARK(create8000OnBusyCores)
+    ->ArgNames({"threads", "command", "loops"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {0, 2, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -37,13 +38,44 @@ static_assert(StationPool::kMostSeats >= 2 * kMostThreads);
 
 std::atomic<int> chosen{0};
 
+using Clock = std::chrono::steady_clock;
+
 // How long a thread with no station left looks for what it waits for (the
 // next pass's handing, the last station another thread runs) before it
-// sleeps: a few microseconds, about a station's time, within which the
-// passes of one computation follow one another on free cores. No longer: a
+// sleeps: about the time a pass's worker takes to wake, within which the
+// passes of one computation follow one another on free cores. One thread
+// looks at a time, no more (the calling thread first, then one worker): a
 // thread that looked on would spend a busy machine's cores on nothing and
 // take them from the threads with work, the calling thread among them.
-constexpr int kLooksBeforeSleeping = 300;
+constexpr auto kLookFor = std::chrono::microseconds(40);
+// The looks between two readings of the clock.
+constexpr int kLooksBetweenClocks = 16;
+
+// The worker that looks now (its seat), 0 for none; and the calling threads
+// that look now for a worker to leave its station, which the worker's look
+// gives way to: a worker's wait holds up no pass.
+std::atomic<int> looker{0};
+std::atomic<int> callersLooking{0};
+// The pool's workers looking at once now, and the most ever.
+std::atomic<int> workersLookingNow{0};
+std::atomic<int> mostWorkersLooking{0};
+
+// A pass is held up when it ended later, by more than this, than twice the
+// time the calling thread alone would have taken through its stations at
+// the pace it ran its own: a worker the machine set aside inside a station,
+// or kept from beginning, cost it far more than the others' stations gave.
+// A station's own unevenness, a worker that woke late, or one the machine
+// set aside for less than its usual turn elsewhere costs less: on a loaded
+// machine the other threads' stations still pay for those.
+constexpr auto kHeldUpBeyond = std::chrono::milliseconds(1);
+// After a pass held up, the passes after it use half the workers, and one
+// more after so many passes came back quick in a row: each pass held up
+// doubles the number (up to the most), each quick pass on every thread
+// asked for brings it down by one.
+constexpr int kFirstQuickPasses = 8;
+constexpr int kMostQuickPasses = 256;
+// Setting the count starts the calling threads afresh on the threads set.
+std::atomic<unsigned> countSet{0};
 
 // A moment's rest in a loop that looks for another thread's work.
 inline void restAMoment()
@@ -160,6 +192,51 @@ thread_local bool working = false;
 // The worker's seat while it runs a pass's stations, 0 elsewhere.
 thread_local int seatNow = 0;
 
+// What a calling thread learnt of its own passes: how many threads they use
+// now, fewer than asked once a pass was held up, until passes come back
+// quick.
+struct Pace {
+    unsigned countSeen = ~0u;
+    int inUse = 1;
+    int quickNeeded = kFirstQuickPasses;
+    int quickSeen = 0;
+
+    // The threads the next pass uses of the `asked`.
+    int threadsOf(int asked)
+    {
+        const unsigned set = countSet.load(std::memory_order_relaxed);
+        if (set != countSeen) {
+            countSeen = set;
+            inUse = asked;
+            quickNeeded = kFirstQuickPasses;
+            quickSeen = 0;
+        }
+        inUse = std::clamp(inUse, 1, asked);
+        return inUse;
+    }
+    // A pass at fewer threads than asked (or at one) came back quick.
+    void quick(int asked)
+    {
+        if (inUse >= asked) {
+            quickSeen = 0;
+            quickNeeded = std::max(kFirstQuickPasses, quickNeeded - 1);
+            return;
+        }
+        if (++quickSeen >= quickNeeded) {
+            ++inUse;
+            quickSeen = 0;
+        }
+    }
+    // A pass at `used` threads was held up.
+    void heldUp(int used)
+    {
+        inUse = std::max(1, used / 2);
+        quickNeeded = std::min(kMostQuickPasses, quickNeeded * 2);
+        quickSeen = 0;
+    }
+};
+constinit thread_local Pace pace;
+
 Holder::Holder()
     : previous(DialogService::installedForThisThread())
 {
@@ -208,6 +285,17 @@ struct Pass {
     bool memoryHandledAbove = false;
     std::unique_ptr<Stretch[]> stretches;
     int stretchCount = 1;
+    // How many stations the calling thread ran.
+    int ranByCaller = 0;
+    // The workers handed the pass, the first `handedCount`, and the next of
+    // them to wake: the calling thread wakes two, and each worker as it
+    // begins wakes the next two asleep, so that the calling thread's first
+    // station waits for no more than two wakes.
+    std::array<Worker*, kMostThreads> handed{};
+    int handedCount = 0;
+    std::atomic<int> nextToWake{0};
+
+    void wakeNext(int wakes);
 
     void share(int threads)
     {
@@ -270,6 +358,23 @@ struct alignas(64) Worker {
     std::condition_variable left;
 };
 
+void Pass::wakeNext(int wakes)
+{
+    while (wakes > 0) {
+        const int next = nextToWake.fetch_add(1, std::memory_order_relaxed);
+        if (next >= handedCount)
+            return;
+        Worker& worker = *handed[static_cast<std::size_t>(next)];
+        // Handed before asleep is read, as the worker sets asleep before it
+        // reads its state again: one of the two sees the other's.
+        if (worker.asleep.load()) {
+            const std::lock_guard<std::mutex> lock(worker.mutex);
+            worker.wake.notify_one();
+            --wakes;
+        }
+    }
+}
+
 // Workers asleep on their condition, and those whose threads are made.
 std::atomic<int> sleeping{0};
 std::atomic<int> madeWorkers{0};
@@ -311,6 +416,9 @@ bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
     const OutOfMemory::Handled asTheCaller(memoryHandledAbove);
     Holder holder;
     holder.anything = &anything;
+    // Counted here, stored once through: the pass's line is read by every
+    // thread at each station.
+    int ran = 0;
     for (int k = 0; k < shared; ++k) {
         Stretch& stretch = parts[(home + k) % shared];
         const int stretchEnd = stretch.end;
@@ -329,6 +437,7 @@ bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
                 if (i < before)
                     holder.fail(std::current_exception());
             }
+            ++ran;
             if (self) {
                 leaveRunning(*self, Worker::word(handing, Worker::Between));
                 pauseHere(self->seat);
@@ -339,6 +448,8 @@ bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
             }
         }
     }
+    if (!self)
+        ranByCaller = ran;
     return true;
 }
 
@@ -380,16 +491,38 @@ Workers& workers()
     return pool;
 }
 
+// The worker, between passes, looks a while for its next handing if no
+// other thread looks now: the handing it finds, or the state it had.
+std::uint64_t lookForHanding(Worker& self, std::uint64_t seen)
+{
+    std::uint64_t now = self.now.load(std::memory_order_acquire);
+    int none = 0;
+    if (Worker::handingOf(now) != seen || callersLooking.load(std::memory_order_relaxed) > 0
+        || !looker.compare_exchange_strong(none, self.seat))
+        return now;
+    const int looking = workersLookingNow.fetch_add(1) + 1;
+    int most = mostWorkersLooking.load(std::memory_order_relaxed);
+    while (looking > most && !mostWorkersLooking.compare_exchange_weak(most, looking, std::memory_order_relaxed)) {
+    }
+    const Clock::time_point until = Clock::now() + kLookFor;
+    for (int look = 1; Worker::handingOf(now) == seen; ++look) {
+        restAMoment();
+        now = self.now.load(std::memory_order_acquire);
+        if (look % kLooksBetweenClocks == 0
+            && (callersLooking.load(std::memory_order_relaxed) > 0 || Clock::now() > until))
+            break;
+    }
+    workersLookingNow.fetch_sub(1);
+    looker.store(0);
+    return now;
+}
+
 void runWorker(Worker& self)
 {
     madeWorkers.fetch_add(1);
     std::uint64_t seen = 0;
     for (;;) {
-        std::uint64_t now = self.now.load(std::memory_order_acquire);
-        for (int look = 0; Worker::handingOf(now) == seen && look < kLooksBeforeSleeping; ++look) {
-            restAMoment();
-            now = self.now.load(std::memory_order_acquire);
-        }
+        std::uint64_t now = lookForHanding(self, seen);
         if (Worker::handingOf(now) == seen) {
             // Asleep is set before the state is read again, and a pass
             // hands before it reads asleep: one of the two sees the other's,
@@ -412,6 +545,7 @@ void runWorker(Worker& self)
         // The pass is read only once the worker has begun: until then the
         // pass may take its handing back and end.
         Pass* const pass = self.pass;
+        pass->wakeNext(2);
         working = true;
         seatNow = self.seat;
         // The seats beyond the pass's threads share the stretches in turn.
@@ -440,57 +574,62 @@ bool make(Worker& worker)
     return true;
 }
 
-// Hands the pass to the worker unless another pass holds it or its thread
-// cannot be made (then `unmade`): the number of the handing, 0 if none.
-std::uint64_t hand(Worker& worker, Pass& pass, bool& unmade)
+// Claims the worker for a pass unless another pass holds it or its thread
+// cannot be made (then `unmade`): its last handing's number and true, or
+// false. A worker claimed holds no handing it may begin until it is handed.
+bool claim(Worker& worker, std::uint64_t& last, bool& unmade)
 {
     std::uint64_t now = worker.now.load(std::memory_order_relaxed);
     const Worker::State state = Worker::stateOf(now);
     if ((state != Worker::Free && state != Worker::TakenBack) ||
         !worker.now.compare_exchange_strong(now, Worker::word(Worker::handingOf(now), Worker::Claimed),
                                             std::memory_order_acquire))
-        return 0;
+        return false;
     if (!worker.made && !make(worker)) {
         worker.now.store(Worker::word(Worker::handingOf(now), Worker::Free), std::memory_order_relaxed);
         unmade = true;
-        return 0;
+        return false;
     }
-    worker.pass = &pass;
-    const std::uint64_t handing = Worker::handingOf(now) + 1;
-    worker.now.store(Worker::word(handing, Worker::Handed));
-    if (worker.asleep.load()) {
-        const std::lock_guard<std::mutex> lock(worker.mutex);
-        worker.wake.notify_one();
-    }
-    return handing;
+    last = Worker::handingOf(now);
+    return true;
 }
+
+// What the calling thread met as it took a handing back.
+enum class Back { NotBegun, Left, WaitedFor };
 
 // Once the pass's caller is through the stations: takes the handing back
 // from a worker that has not begun it or holds no station, waits for one
 // that runs a station to leave it. After this the worker touches the pass
 // no more.
-void takeBack(Worker& worker, std::uint64_t handing)
+Back takeBack(Worker& worker, std::uint64_t handing)
 {
+    Back met = Back::Left;
     for (;;) {
         std::uint64_t now = worker.now.load(std::memory_order_acquire);
         if (Worker::handingOf(now) != handing)
-            return;
+            return met;
         switch (Worker::stateOf(now)) {
         case Worker::Handed:
         case Worker::Between:
             if (worker.now.compare_exchange_strong(now, Worker::word(handing, Worker::TakenBack),
                                                    std::memory_order_acq_rel))
-                return;
+                return Worker::stateOf(now) == Worker::Handed && met == Back::Left ? Back::NotBegun : met;
             break;
         case Worker::Running: {
             // The worker runs a station: look a moment, then sleep until it
             // has left it.
-            for (int look = 0; look < kLooksBeforeSleeping; ++look) {
+            met = Back::WaitedFor;
+            callersLooking.fetch_add(1, std::memory_order_relaxed);
+            const Clock::time_point until = Clock::now() + kLookFor;
+            bool left = false;
+            for (int look = 1; !left; ++look) {
                 restAMoment();
-                if (worker.now.load(std::memory_order_acquire) != now)
+                left = worker.now.load(std::memory_order_acquire) != now;
+                if (look % kLooksBetweenClocks == 0 && Clock::now() > until)
                     break;
             }
-            if (worker.now.load(std::memory_order_acquire) != now)
+            callersLooking.fetch_sub(1, std::memory_order_relaxed);
+            if (left)
                 break;
             std::unique_lock<std::mutex> lock(worker.mutex);
             worker.awaited.fetch_add(1);
@@ -499,7 +638,7 @@ void takeBack(Worker& worker, std::uint64_t handing)
             break;
         }
         default:
-            return;
+            return met;
         }
     }
 }
@@ -528,6 +667,7 @@ int StationPool::threads()
 void StationPool::setThreads(int count)
 {
     chosen.store(std::max(count, 0));
+    countSet.fetch_add(1);
 }
 
 bool StationPool::inStation()
@@ -555,6 +695,11 @@ int StationPool::workersMade()
     return madeWorkers.load();
 }
 
+int StationPool::mostWorkersLookingAtOnce()
+{
+    return mostWorkersLooking.load();
+}
+
 void StationPool::setWorkerPause(void (*pause)(int seat))
 {
     pauseForTests.store(pause, std::memory_order_release);
@@ -575,7 +720,10 @@ void StationPool::forEach(int count, const std::function<void(int)>& work)
 
 void StationPool::forEach(int count, const std::function<void(int)>& first, const std::function<void(int)>& second)
 {
-    int spread = std::min(threads(), count);
+    const int asked = threads();
+    const bool paced = asked > 1 && inWork == 0;
+    const int usable = paced ? pace.threadsOf(asked) : 1;
+    int spread = std::min(usable, count);
     if (spread <= 1 || inWork > 0) {
         const InWork marked;
         for (int i = 0; i < count; ++i) {
@@ -583,6 +731,9 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
                 first(i);
             second(i);
         }
+        // A pass the pace kept to this thread came back quick.
+        if (paced && usable == 1)
+            pace.quick(asked);
         return;
     }
     Pass pass;
@@ -624,31 +775,56 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     // another pass holds (one run on another thread at once) leaves its
     // stretch to the threads this pass has; so do one whose thread the
     // system refused (out of threads or of address space for its stack) and
-    // the workers after it, in this pass and every pass after.
+    // the workers after it, in this pass and every pass after. Every worker
+    // is claimed and given the pass before any is handed it, so that each
+    // worker that begins finds the whole list of those to wake.
     std::array<std::uint64_t, kMostThreads> handings{};
     const int makeable = pool.makeable.load(std::memory_order_relaxed);
     for (int t = 1; t < spread && t - 1 < makeable; ++t) {
         bool unmade = false;
-        handings[static_cast<std::size_t>(t)] = hand(pool[t - 1], pass, unmade);
-        if (unmade) {
+        std::uint64_t last = 0;
+        Worker& worker = pool[t - 1];
+        if (!claim(worker, last, unmade)) {
+            if (!unmade)
+                continue;
             int most = pool.makeable.load(std::memory_order_relaxed);
             while (t - 1 < most && !pool.makeable.compare_exchange_weak(most, t - 1, std::memory_order_relaxed)) {
             }
             break;
         }
+        worker.pass = &pass;
+        handings[static_cast<std::size_t>(pass.handedCount)] = last + 1;
+        pass.handed[static_cast<std::size_t>(pass.handedCount++)] = &worker;
     }
+    const Clock::time_point began = Clock::now();
+    for (int h = 0; h < pass.handedCount; ++h)
+        pass.handed[static_cast<std::size_t>(h)]->now.store(
+            Worker::word(handings[static_cast<std::size_t>(h)], Worker::Handed));
+    pass.wakeNext(2);
     // This thread runs every station no other thread has taken: a thread
     // that could not be made, has not begun or is set aside between two
     // stations leaves its stations to the threads there are.
     pass.runStations(0, nullptr, 0);
+    const Clock::time_point through = Clock::now();
     // A worker that has not begun its part or holds no station, whether
     // asleep or on its way, finds its handing taken back when it comes and
     // is not waited for; one that runs a station is waited for, asleep.
-    for (int t = 1; t < spread; ++t) {
-        const std::uint64_t handing = handings[static_cast<std::size_t>(t)];
-        if (handing != 0)
-            takeBack(pool[t - 1], handing);
+    bool waited = false;
+    bool notBegun = false;
+    for (int h = 0; h < pass.handedCount; ++h) {
+        const Back met =
+            takeBack(*pass.handed[static_cast<std::size_t>(h)], handings[static_cast<std::size_t>(h)]);
+        waited = waited || met == Back::WaitedFor;
+        notBegun = notBegun || met == Back::NotBegun;
     }
+    // A pass the machine held up, by a worker it set aside inside a station
+    // or kept from beginning, has the passes after it use fewer workers.
+    const Clock::time_point ended = waited || notBegun ? Clock::now() : through;
+    if ((waited || notBegun) && pass.ranByCaller > 0
+        && ended - began > 2 * (through - began) * count / pass.ranByCaller + kHeldUpBeyond)
+        pace.heldUp(spread);
+    else
+        pace.quick(asked);
     if (!pass.anything.load(std::memory_order_relaxed)) {
         quietStations = std::move(pass.stations);
         return;

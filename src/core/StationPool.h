@@ -21,12 +21,17 @@ class QString;
 // them. A thread holds no station but the one it runs: the calling thread
 // runs every station the pool's threads have not taken, and waits only for
 // a station another thread is running, so a thread the machine sets aside
-// holds the pass up by no more than that station. With one thread, with one
-// station, or inside a station's work, the stations run in their order on
-// the calling thread as a plain loop does.
+// holds the pass up by no more than that station. A pass the machine held
+// up so (a worker set aside inside a station, or kept from beginning its
+// part) has the calling thread's passes after it use half the threads,
+// down to the calling thread alone, and one more each time passes came back
+// quick a while: on a busy machine the passes cost no more than on one
+// thread. With one thread, with one station, or inside a station's work, the
+// stations run in their order on the calling thread as a plain loop does.
 class StationPool {
 public:
-    // How many threads a pass uses, the calling thread among them.
+    // How many threads a pass is asked to use, the calling thread among
+    // them: the most it uses.
     static int threads();
     // The count a pass uses from now on, 0 for the default: tests run the
     // same figures at each count.
@@ -60,6 +65,9 @@ public:
     // it.
     static int workersAsleep();
     static int workersMade();
+    // The most of the pool's workers that ever looked for work at once
+    // rather than sleep: one at a time looks, for a few microseconds.
+    static int mostWorkersLookingAtOnce();
     // Run by every worker where it holds no station (as it wakes for a
     // pass's part, and between two stations), with its seat; none by
     // default. A test stops a worker there as a busy machine would.

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -283,6 +284,16 @@ DesignGate::Verdict DesignGate::judge(const Placing& place, StationPolygonCache*
 DesignGate::Verdict DesignGate::judge(const DesignFileContent& content, StationPolygonCache* kept,
                                       ReadingRecords* records)
 {
+    // Without a design to hold them, the records go with the content; short
+    // of memory for their holder, the judgement keeps none.
+    if (!records) {
+        try {
+            if (!content.judgedReadings)
+                content.judgedReadings = std::make_shared<ReadingRecords>();
+            records = content.judgedReadings.get();
+        } catch (const std::bad_alloc&) {
+        }
+    }
     return judge(
         [&](Kayak& scratch) {
             const DesignWrite::Held write(scratch);

@@ -79,7 +79,8 @@ public:
     // it is judged, in place of what it held.
     static Verdict judge(const Placing& place, StationPolygonCache* kept = nullptr,
                          ReadingRecords* records = nullptr);
-    // A design file's content, placed as the reader places it.
+    // A design file's content, placed as the reader places it; without
+    // `records`, the content holds them.
     static Verdict judge(const DesignFileContent& content, StationPolygonCache* kept = nullptr,
                          ReadingRecords* records = nullptr);
     // A kept copy of a design, placed as it was held.

@@ -135,6 +135,14 @@ void QuarterArcReadings::lendRecordsTo(ReadingRecords& records) const
     records.add(stations);
     records.add(shares);
     records.add(valueLevelShares);
+    // A twin may hold a record these readings no longer do: the one of
+    // inputs its worker read last.
+    if (const Twins* all = twins.load(std::memory_order_acquire)) {
+        for (const std::unique_ptr<QuarterArcReadings>& twin : all->bySeat) {
+            if (twin)
+                twin->lendRecordsTo(records);
+        }
+    }
 }
 
 int QuarterArcReadings::twinsAlive()

@@ -67,8 +67,8 @@ public:
     // station of an arc, such as the displacement, reads them so.
     void readStations(const QuarterArc& arc, long long first, long long last, double tolerance, int maxEvaluations,
                       double tStart = 0.0);
-    // Holds the records these readings hold (not their twins, which hold
-    // the same) in `records`, for as long as it holds them.
+    // Holds the records these readings and their twins hold in `records`,
+    // for as long as it holds them; called while no pass reads them.
     void lendRecordsTo(ReadingRecords& records) const;
     // How many twins all readings hold now, for every pool thread.
     static int twinsAlive();

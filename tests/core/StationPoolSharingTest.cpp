@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -147,6 +148,104 @@ TEST_F(StationPoolThreads, AfterAPassEveryWorkerSleeps)
             << "round " << round << ": " << StationPool::workersAsleep() << " of " << StationPool::workersMade()
             << " workers asleep";
     }
+}
+
+// The seats of the workers that ran a station of a pass of `count`
+// stations, each of which takes `each`, and whether the pass gave a loop's
+// figures.
+struct SeatsOfAPass {
+    std::set<int> seats;
+    std::string parting;
+};
+
+SeatsOfAPass seatsOf(int count, int seed, std::chrono::microseconds each)
+{
+    SeatsOfAPass got;
+    std::mutex mutex;
+    got.parting = partingOf(aPass(count, seed, [&](int) {
+                                std::this_thread::sleep_for(each);
+                                if (!StationPool::onWorker())
+                                    return;
+                                const std::lock_guard<std::mutex> lock(mutex);
+                                got.seats.insert(StationPool::seat());
+                            }),
+                            aLoop(count, seed));
+    return got;
+}
+
+// A pass held up by a worker the machine sets aside inside a station (here
+// its station's work sleeps, where the others take nothing once it has
+// begun) ends with a loop's figures, and the passes after it use fewer of
+// the workers, then all of them again once passes come back quick. Set
+// aside far longer than a loaded machine takes to start the worker, which
+// the calling thread's own stations wait for.
+constexpr auto kSetAside = std::chrono::milliseconds(300);
+
+TEST_F(StationPoolThreads, APassHeldUpInsideAStationHasThePassesAfterItUseFewerWorkers)
+{
+    StationPool::setThreads(4);
+    ASSERT_EQ(seatsOf(48, 0, std::chrono::milliseconds(1)).seats, (std::set<int>{1, 2, 3}))
+        << "every worker runs a pass of long stations";
+    // The other threads' stations wait for seat 1 to take one, so that it
+    // does before the pass is through.
+    std::atomic<bool> setAside{false};
+    const Figures held = aPass(64, 1, [&](int) {
+        if (StationPool::onWorker() && StationPool::seat() == 1) {
+            if (!setAside.exchange(true))
+                std::this_thread::sleep_for(kSetAside);
+            return;
+        }
+        waitFor([&] { return setAside.load(); });
+    });
+    ASSERT_TRUE(setAside.load()) << "the first worker ran none of the stations";
+    EXPECT_EQ(partingOf(held, aLoop(64, 1)), "");
+    const SeatsOfAPass after = seatsOf(48, 2, std::chrono::microseconds(200));
+    EXPECT_EQ(after.parting, "");
+    EXPECT_LE(after.seats.size(), 1u) << "the pass after the one held up used every worker";
+    bool everyWorkerAgain = false;
+    const auto until = std::chrono::steady_clock::now() + kCeiling;
+    for (int pass = 3; !everyWorkerAgain && std::chrono::steady_clock::now() < until; ++pass) {
+        const SeatsOfAPass quick = seatsOf(48, pass, std::chrono::microseconds(20));
+        ASSERT_EQ(quick.parting, "") << "pass " << pass;
+        everyWorkerAgain = quick.seats.size() == 3;
+    }
+    ASSERT_TRUE(everyWorkerAgain) << "passes coming back quick never used every worker again";
+    // Setting the count starts afresh on every thread set.
+    const Figures heldAgain = aPass(64, 4, [&](int) {
+        if (StationPool::onWorker() && StationPool::seat() == 1) {
+            if (setAside.exchange(false))
+                std::this_thread::sleep_for(kSetAside);
+            return;
+        }
+        waitFor([&] { return !setAside.load(); });
+    });
+    EXPECT_EQ(partingOf(heldAgain, aLoop(64, 4)), "");
+    StationPool::setThreads(4);
+    EXPECT_EQ(seatsOf(48, 5, std::chrono::milliseconds(1)).seats, (std::set<int>{1, 2, 3}));
+}
+
+// With every worker asleep, the calling thread wakes two and the workers
+// wake the rest: a pass of long stations runs on every worker. Between
+// passes one worker at a time looks for the next, the others sleep.
+TEST_F(StationPoolThreads, WorkersWakeOneAnotherAndOneAtATimeLooks)
+{
+    for (const int threads : {3, 4, 7}) {
+        std::set<int> every;
+        for (int seat = 1; seat < threads; ++seat)
+            every.insert(seat);
+        for (int round = 0; round < 3; ++round) {
+            // Each round on every thread set, whatever a loaded machine did
+            // to the round before.
+            StationPool::setThreads(threads);
+            ASSERT_TRUE(waitFor([] { return StationPool::workersAsleep() == StationPool::workersMade(); }));
+            const SeatsOfAPass woken = seatsOf(16 * threads, round, std::chrono::milliseconds(2));
+            EXPECT_EQ(woken.parting, "");
+            EXPECT_EQ(woken.seats, every) << threads << " threads, round " << round;
+        }
+        for (int pass = 0; pass < 300; ++pass)
+            ASSERT_EQ(partingOf(aPass(200, pass), aLoop(200, pass)), "") << threads << " threads, pass " << pass;
+    }
+    EXPECT_EQ(StationPool::mostWorkersLookingAtOnce(), 1);
 }
 
 // A worker stopped where it holds no station, as a busy machine stops a

@@ -6,6 +6,8 @@
 #include "core/NowCopy.h"
 #include "core/StationPool.h"
 #include "design/DesignDoor.h"
+#include "design/DesignFileWriter.h"
+#include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "geometry/QuarterArcReadings.h"
@@ -14,6 +16,8 @@
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -54,6 +58,40 @@ TEST(ReadingRecordsGoWithTheirDesign, NoRecordOfADesignsReadingsOutlivesIt)
         for (const char* design : {"hollow side, keel end width 10", "short 4000, Bezier side, Bezier deck",
                                    "long 6000, old Bezier side code 4, arch deck, keel and seam widths"}) {
             aDesignEditedAndLetGo(design, by++, before);
+            EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before) << design << ", " << threads << " threads";
+        }
+    }
+    StationPool::setThreads(0);
+}
+
+// The gate judging a design's content with no design to hold what it worked
+// out leaves that with the content: judged again, through a copy too, the
+// content's curves read what the first judgement worked out and make no
+// record anew; once the content and its copies are gone, none of it stays.
+TEST(ReadingRecordsGoWithTheirDesign, AContentJudgedAgainReadsWhatItsLastJudgementWorkedOut)
+{
+    ScriptedDialogService dialogs;
+    for (const int threads : {1, 4}) {
+        StationPool::setThreads(threads);
+        const int before = QuarterArcReadings::stationRecordsAlive();
+        for (const char* design : {"hollow side, keel end width 10", "short 4000, Bezier side, Bezier deck",
+                                   "long 6000, old Bezier side code 4, arch deck, keel and seam widths"}) {
+            std::optional<DesignFileContent> content;
+            {
+                Kayak kayak(Kayak::Memory::None);
+                DesignSet::apply(kayak, DesignSet::named(design));
+                content = DesignFileWriter::contentToSave(*kayak.kayakCore);
+            }
+            ASSERT_EQ(QuarterArcReadings::stationRecordsAlive(), before) << design;
+            EXPECT_EQ(DesignGate::judge(*content).refusal, QString()) << design;
+            EXPECT_GT(QuarterArcReadings::stationRecordsAlive(), before) << design;
+            const long made = QuarterArcReadings::stationRecordsMade();
+            for (int again = 0; again < 2; ++again) {
+                const DesignFileContent copy = *content;
+                EXPECT_EQ(DesignGate::judge(again == 0 ? *content : copy).refusal, QString()) << design;
+                EXPECT_EQ(QuarterArcReadings::stationRecordsMade(), made) << design << ", judged again " << again;
+            }
+            content.reset();
             EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before) << design << ", " << threads << " threads";
         }
     }
