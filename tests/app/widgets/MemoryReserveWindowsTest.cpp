@@ -29,6 +29,8 @@
 #include "windows/widgets/winSideview.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -195,6 +197,11 @@ protected:
     {
         action.run(*this);
         FailingAllocations::stop();
+        // An allocation of the test's own between the events it sends spends
+        // the reserve outside any delivery; the program's next event sees to
+        // it, as this one does.
+        QEvent next(QEvent::User);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &next);
         const auto say = [&](const char* what) {
             std::fprintf(stderr, "%s: %s; told: %s\n", where.c_str(), what,
                          qPrintable(dialogs.messages.join(QStringLiteral(" | "))));
