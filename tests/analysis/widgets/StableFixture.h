@@ -7,11 +7,13 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosInteger.h"
 #include "controls/widgets/squColor.h"
+#include "core/DesignStoreIndex.h"
 #include "core/WindowManager.h"
 #include "design/Kayak.h"
 #include "geometry/CurveArea.h"
 #include "geometry/UpToDateManager.h"
 #include "persistence/DesignFileChooser.h"
+#include "support/DesignWriteFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +29,8 @@ struct StableFixture : ShellFixture {
     StableFixture()
     {
         loadDesign(QStringLiteral("RazivEvoza"));
+        tutorSideType = core->coreNow_Int.get2(DesignStore::iSideType);
+        tutorDeckType = core->coreNow_Int.get2(DesignStore::iDeckType);
         // Every derived result current, as after reading a design.
         app.Vorn->UM->UpdateEverything();
         app.Vorn->CA->DisplacementFromMaxArea();
@@ -42,6 +46,27 @@ struct StableFixture : ShellFixture {
     }
 
     const MemoryDatabase& memory() const { return core->rsqlDB; }
+
+    // A hull of a side and deck family; -1 keeps the tutor's.
+    struct Family {
+        const char* name;
+        int sideType, deckType;
+    };
+
+    // The tutor's hull turned to the family, every derived result brought to
+    // it.
+    void takeFamily(const Family& family)
+    {
+        core->nowInts(fixtureWrite())
+            .set2(DesignStore::iSideType, family.sideType >= 0 ? family.sideType : tutorSideType);
+        core->nowInts(fixtureWrite())
+            .set2(DesignStore::iDeckType, family.deckType >= 0 ? family.deckType : tutorDeckType);
+        app.Vorn->UM->UpdateEverything();
+        app.Vorn->CA->DisplacementFromMaxArea();
+    }
+
+    int tutorSideType = 0;
+    int tutorDeckType = 0;
 
     // Analysis > Stability; the window shows with its interim title.
     winStable* openFromMenu()

@@ -6,8 +6,6 @@
 #include "StableFixture.h"
 
 #include "controls/cnGraph.h"
-#include "core/DesignStoreIndex.h"
-#include "support/DesignWriteFixture.h"
 
 #include <QImage>
 
@@ -68,10 +66,7 @@ protected:
 
 TEST_F(StableReadOut, TheHeelReadOutInEveryUnitForEveryFamily)
 {
-    const struct {
-        const char* name;
-        int sideType, deckType;  // -1: the tutor's
-    } families[] = {
+    const Family families[] = {
         {"the tutor", -1, -1},
         {"side 0", 0, -1},
         {"side 1", 1, -1},
@@ -82,14 +77,9 @@ TEST_F(StableReadOut, TheHeelReadOutInEveryUnitForEveryFamily)
         {"deck 1", -1, 1},
         {"deck 2", -1, 2},
     };
-    const int tutorSide = core->coreNow_Int.get2(DesignStore::iSideType);
-    const int tutorDeck = core->coreNow_Int.get2(DesignStore::iDeckType);
-    for (const auto& family : families) {
+    for (const Family& family : families) {
         SCOPED_TRACE(family.name);
-        core->nowInts(fixtureWrite()).set2(DesignStore::iSideType, family.sideType >= 0 ? family.sideType : tutorSide);
-        core->nowInts(fixtureWrite()).set2(DesignStore::iDeckType, family.deckType >= 0 ? family.deckType : tutorDeck);
-        app.Vorn->UM->UpdateEverything();
-        app.Vorn->CA->DisplacementFromMaxArea();
+        takeFamily(family);
         dialogs.messages.clear();
         openReady();
         ASSERT_TRUE(sweep());

@@ -6,10 +6,8 @@
 
 #include "StableFixture.h"
 
-#include "core/DesignStoreIndex.h"
 #include "geometry/PolyKayak.h"
 #include "core/Pref.h"
-#include "support/DesignWriteFixture.h"
 #include "support/ImperialReadBack.h"
 
 #include <vector>
@@ -22,20 +20,12 @@ struct StableTwins : StableFixture {};
 
 TEST_F(StableTwins, EveryTwinShowsItsOwnValueInEveryFormForEveryFamily)
 {
-    const struct {
-        const char* name;
-        int sideType, deckType;  // -1: the tutor's
-    } families[] = {
+    const Family families[] = {
         {"the tutor", -1, -1}, {"side 0", 0, -1}, {"side 4", 4, -1}, {"deck 0", -1, 0}, {"deck 2", -1, 2},
     };
-    const int tutorSide = core->coreNow_Int.get2(DesignStore::iSideType);
-    const int tutorDeck = core->coreNow_Int.get2(DesignStore::iDeckType);
-    for (const auto& family : families) {
+    for (const Family& family : families) {
         SCOPED_TRACE(family.name);
-        core->nowInts(fixtureWrite()).set2(DesignStore::iSideType, family.sideType >= 0 ? family.sideType : tutorSide);
-        core->nowInts(fixtureWrite()).set2(DesignStore::iDeckType, family.deckType >= 0 ? family.deckType : tutorDeck);
-        app.Vorn->UM->UpdateEverything();
-        app.Vorn->CA->DisplacementFromMaxArea();
+        takeFamily(family);
         for (const int mode : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << "form " << mode);
             app.Prefer->Imperial = mode;

@@ -5,7 +5,8 @@
 // hulls, files shorter than a design keeps, raised to it as they enter, whose
 // station panel holds a wetted girth far beyond any hull's.
 
-#include "ImperialTwinReading.h"
+#include "support/ImperialReadBack.h"
+#include "EveryHullBase.h"
 #include "OpenRoutes.h"
 
 #include "controls/widgets/Ef_PosIntCmMm.h"
@@ -14,12 +15,8 @@
 #include "core/Location.h"
 #include "core/Pref.h"
 #include "design/Kayak.h"
-#include "geometry/Sideview.h"
-#include "support/DesignWriteFixture.h"
-#include "windows/StartDesign.h"
 #include "windows/widgets/winCurveArea.h"
 
-#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -28,15 +25,12 @@
 #include <optional>
 #include <string>
 
-#ifndef HALVOREN_ENTERED_DESIGNS
-#error "The folder of the design files is given by the build"
-#endif
-
 namespace {
 
 using namespace OpenRoutes;
 
 using namespace ImperialTwinReading;
+using namespace EveryHull;
 
 // What becomes of the waterline's ends typed 1 cm inwards.
 enum class Ends {
@@ -50,61 +44,30 @@ enum class Ends {
     HeldOrRefused,
 };
 
-struct Hull {
-    const char* name;
-    // A file of the entered designs, or a hull of that length (mm) laid out
-    // as Create lays one out and saved; the tutor for neither.
-    const char* file;
-    int laidOutMM;
-    // Whether the entry raises it to the least length a design keeps.
-    bool raised;
+// A hull and what becomes of its waterline's ends.
+struct HullEnds {
+    Hull hull;
     Ends ends;
 };
 
-void PrintTo(const Hull& h, std::ostream* out)
-{
-    *out << h.name;
-}
-
-const Hull hulls[] = {
-    {"File207mm", "length-20.7cm-both-tweaks-on.xml", 0, true, Ends::HeldOrRefused},
-    {"LaidOut211mm", nullptr, 211, true, Ends::HeldOrRefused},
-    {"LaidOut300mm", nullptr, 300, true, Ends::HeldOrRefused},
-    {"Tutor", nullptr, 0, false, Ends::Taken},
-    {"Waterline186mmWide", "waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml", 0, false,
-     Ends::Refused},
-    {"Hull5000mm", "looked-at-rocker-window-switches-off-tweak-the-entry-kept.xml", 0, false, Ends::Refused},
-    {"Hull9318mm", "rocker-repair-not-settled.xml", 0, false, Ends::Refused},
+const HullEnds hulls[] = {
+    {file207mm, Ends::HeldOrRefused},  {laidOut211mm, Ends::HeldOrRefused}, {laidOut300mm, Ends::HeldOrRefused},
+    {tutorHull, Ends::Taken},          {waterline186mmWide, Ends::Refused}, {hull5000mm, Ends::Refused},
+    {hull9318mm, Ends::Refused},
 };
 
 struct Case {
-    Hull hull;
+    HullEnds hull;
     int mode;
 };
 
 void PrintTo(const Case& c, std::ostream* out)
 {
-    *out << c.hull.name << " in mode " << c.mode;
+    *out << c.hull.hull.name << " in mode " << c.mode;
 }
 
-class CurveAreaEveryUnit : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<Case> {
+class CurveAreaEveryUnit : public EveryHullBase, public ::testing::WithParamInterface<Case> {
 protected:
-    QString fileOfHull(const Hull& hull)
-    {
-        if (hull.file)
-            return QDir(QStringLiteral(HALVOREN_ENTERED_DESIGNS)).filePath(QLatin1String(hull.file));
-        if (hull.laidOutMM == 0)
-            return fileOf(DesignFixtures::tutor());
-        Kayak maker(Kayak::Memory::None);
-        maker.kayakCore->beginCore(fixtureWrite(), QStringLiteral("Tiny"), QString(), hull.laidOutMM,
-                                   StartDesign::Average, 5000);
-        maker.SV->BezDeckUpdate(fixtureWrite());
-        maker.kayakCore->keepCountsWithPoints(fixtureWrite());
-        const QString path = folder.filePath(QStringLiteral("Tiny"));
-        EXPECT_TRUE(maker.kayakCore->saveCurrentKayakData(path));
-        return path;
-    }
-
     // Every imperial twin of a length the window shows is that length, in
     // the mode's unit; none shows with metric only.
     void expectTwinsAreTheirLengths(const winCurveArea* w, int mode)
@@ -140,7 +103,8 @@ protected:
 
 TEST_P(CurveAreaEveryUnit, OpensAndCommitsTheTypedWaterlineEndsWithEveryTwinItsLength)
 {
-    const auto& [hull, mode] = GetParam();
+    const auto& [hullEnds, mode] = GetParam();
+    const Hull& hull = hullEnds.hull;
     startWindow();
     app.Prefer->Imperial = mode;
     openDesignFromTheStartWindow(fileOfHull(hull));
@@ -172,7 +136,7 @@ TEST_P(CurveAreaEveryUnit, OpensAndCommitsTheTypedWaterlineEndsWithEveryTwinItsL
         WindowDrive::settle(w);
         EXPECT_EQ(dialogs.failures(before), QStringList());
         const QStringList told = dialogs.texts(before);
-        switch (hull.ends) {
+        switch (hullEnds.ends) {
         case Ends::Taken:
             EXPECT_EQ(stored(end.row), typed);
             EXPECT_EQ(told, QStringList());
@@ -194,7 +158,7 @@ TEST_P(CurveAreaEveryUnit, OpensAndCommitsTheTypedWaterlineEndsWithEveryTwinItsL
 std::vector<Case> everyHullInEveryMode()
 {
     std::vector<Case> all;
-    for (const Hull& h : hulls) {
+    for (const HullEnds& h : hulls) {
         for (const int mode : {0, 1, 2})
             all.push_back({h, mode});
     }
@@ -203,8 +167,7 @@ std::vector<Case> everyHullInEveryMode()
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
-    static const char* const modes[] = {"Metric", "FeetAndInches", "DecimalFeet"};
-    return std::string(info.param.hull.name) + modes[info.param.mode];
+    return std::string(info.param.hull.hull.name) + modeName(info.param.mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHull, CurveAreaEveryUnit, ::testing::ValuesIn(everyHullInEveryMode()), caseName);

@@ -7,7 +7,8 @@
 // raised to it as they enter, whose station holds a wetted girth far past the
 // integer range of millimetres.
 
-#include "ImperialTwinReading.h"
+#include "support/ImperialReadBack.h"
+#include "EveryHullBase.h"
 #include "OpenRoutes.h"
 
 #include "analysis/widgets/winParticular.h"
@@ -19,12 +20,8 @@
 #include "core/Pref.h"
 #include "design/Kayak.h"
 #include "geometry/CurveArea.h"
-#include "geometry/Sideview.h"
-#include "support/DesignWriteFixture.h"
-#include "windows/StartDesign.h"
 #include "windows/widgets/winCrossX.h"
 
-#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -35,33 +32,13 @@
 #include <string>
 #include <vector>
 
-#ifndef HALVOREN_ENTERED_DESIGNS
-#error "The folder of the design files is given by the build"
-#endif
-
 namespace {
 
 using namespace OpenRoutes;
 using namespace ImperialTwinReading;
+using namespace EveryHull;
 
-struct Hull {
-    const char* name;
-    // A file of the entered designs, or a hull of that length (mm) laid out
-    // as Create lays one out and saved; the tutor for neither.
-    const char* file;
-    int laidOutMM;
-    // Whether the entry raises it to the least length a design keeps.
-    bool raised;
-};
-
-const Hull hulls[] = {
-    {"File207mm", "length-20.7cm-both-tweaks-on.xml", 0, true},
-    {"LaidOut211mm", nullptr, 211, true},
-    {"Tutor", nullptr, 0, false},
-    {"Waterline186mmWide", "waterline-18.6cm-both-tweaks-on-rocker-bow-end-above-the-seam.xml", 0, false},
-    {"Hull5000mm", "looked-at-rocker-window-switches-off-tweak-the-entry-kept.xml", 0, false},
-    {"Hull9318mm", "rocker-repair-not-settled.xml", 0, false},
-};
+const Hull hulls[] = {file207mm, laidOut211mm, tutorHull, waterline186mmWide, hull5000mm, hull9318mm};
 
 // How a window takes the figure its twin writes: feet and inches keep the
 // fraction of a length; decimal feet, and areas in both forms, take whole
@@ -87,24 +64,8 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.hull.name << " in mode " << c.mode;
 }
 
-class StationTwinsEveryUnit : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<Case> {
+class StationTwinsEveryUnit : public EveryHullBase, public ::testing::WithParamInterface<Case> {
 protected:
-    QString fileOfHull(const Hull& hull)
-    {
-        if (hull.file)
-            return QDir(QStringLiteral(HALVOREN_ENTERED_DESIGNS)).filePath(QLatin1String(hull.file));
-        if (hull.laidOutMM == 0)
-            return fileOf(DesignFixtures::tutor());
-        Kayak maker(Kayak::Memory::None);
-        maker.kayakCore->beginCore(fixtureWrite(), QStringLiteral("Tiny"), QString(), hull.laidOutMM,
-                                   StartDesign::Average, 5000);
-        maker.SV->BezDeckUpdate(fixtureWrite());
-        maker.kayakCore->keepCountsWithPoints(fixtureWrite());
-        const QString path = folder.filePath(QStringLiteral("Tiny"));
-        EXPECT_TRUE(maker.kayakCore->saveCurrentKayakData(path));
-        return path;
-    }
-
     // Opens the case's hull in its unit system and brings the window up from
     // the menu with no box of any kind.
     ShellWindow* openWindow(const MenuWindow& window)
@@ -172,8 +133,7 @@ std::vector<Case> everyHullInEveryMode()
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
-    static const char* const modes[] = {"Metric", "FeetAndInches", "DecimalFeet"};
-    return std::string(info.param.hull.name) + modes[info.param.mode];
+    return std::string(info.param.hull.name) + modeName(info.param.mode);
 }
 
 class CrossXEveryUnit : public StationTwinsEveryUnit {};

@@ -151,7 +151,7 @@ TEST_F(OutputWindow, EachStepperTwinShowsItsOwnValueInEveryForm)
                 }
                 const std::optional<ReadBack> shown = readBack(s.twin->text());
                 ASSERT_TRUE(shown.has_value());
-                EXPECT_NEAR(shown->value, mm, shown->halfFigure + 1e-6);
+                EXPECT_NEAR(shown->value, mm, shown->within + 1e-6);
             }
         }
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();

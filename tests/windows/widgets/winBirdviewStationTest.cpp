@@ -435,15 +435,7 @@ TEST_F(BirdviewWindow, EveryStationTwinShowsItsOwnFigureInEveryFormForEveryDesig
                 ASSERT_TRUE(typeAndLeave(w->tfLocation, QString::number(station / 10)));
                 const Location& loc = *k.LOC;
                 ASSERT_EQ(loc.iLocation, k.iLocation);
-                expectTwins({{"station", w->stLocationImp, double(k.iLocation)},
-                             {"deck height", w->stDeckHtImp, loc.rDeckHt},
-                             {"seam height", w->stSeamHtImp, loc.rSeamHt},
-                             {"seam width", w->stSeamWthImp, 2 * loc.rSeamWth},
-                             {"waterline width", w->stWatWthImp, 2 * loc.rWatWth},
-                             {"draft", w->stDraftImp, loc.rDraft},
-                             {"underwater area", w->stUnderwaterAreaImp, loc.rUW_Area, true},
-                             {"wetted girth", w->stWetSurImp, loc.rWetSur}},
-                            mode);
+                expectTwins(stationPanelTwins(*w, double(k.iLocation), loc, w->stDraftImp), mode);
             }
             w->cbRuler->setChecked(true);
             for (const char* cm : {"37", "243"}) {

@@ -29,17 +29,7 @@ TEST_F(CrossXWindow, EveryTwinShowsItsOwnStationValueInEveryFormForEveryDesign)
                 ASSERT_TRUE(typeAndLeave(w->tfLocation, QString::number(station / 10)));
                 const Location& loc = *k.LOC;
                 ASSERT_EQ(loc.iLocation, k.iLocation);
-                // The widths shown are the full widths, twice the halves the
-                // station holds.
-                expectTwins({{"station", w->stLocationImp, double(k.iLocation)},
-                             {"deck height", w->stDeckHtImp, loc.rDeckHt},
-                             {"seam height", w->stSeamHtImp, loc.rSeamHt},
-                             {"seam width", w->stSeamWthImp, 2 * loc.rSeamWth},
-                             {"waterline width", w->stWatWthImp, 2 * loc.rWatWth},
-                             {"draft", w->stDraftImp, loc.rDraft},
-                             {"underwater area", w->stUnderwaterAreaImp, loc.rUW_Area, true},
-                             {"wetted girth", w->stWetSurImp, loc.rWetSur}},
-                            mode);
+                expectTwins(stationPanelTwins(*w, double(k.iLocation), loc, w->stDraftImp), mode);
             }
         }
         closeWindow();

@@ -713,36 +713,10 @@ TEST_F(CurveAreaWindow, EachStationTwinShowsItsOwnValueInBothImperialForms)
         app.Prefer->Imperial = mode;
         open();
         for (const char* cm : {"3", "20", "60", "150", "250", "320", "420", "480", "497"}) {
+            SCOPED_TRACE(testing::Message() << "station " << cm << " cm");
             ASSERT_TRUE(type(w->tfLocation, QLatin1String(cm)));
             const Location& loc = *app.Vorn->LOC;
-            const struct {
-                const char* name;
-                QLabel* twin;
-                double value;
-                bool area = false;
-            } twins[] = {
-                {"station", w->stLocationImp, double(w->tfLocation->Value)},
-                {"deck height", w->stDeckHtImp, loc.rDeckHt},
-                {"seam height", w->stSeamHtImp, loc.rSeamHt},
-                {"seam width", w->stSeamWthImp, 2 * loc.rSeamWth},
-                {"waterline width", w->stWatWthImp, 2 * loc.rWatWth},
-                {"draft", w->stDraftImp, loc.rDraft},
-                {"underwater area", w->stUnderwaterAreaImp, loc.rUW_Area, true},
-                {"wetted girth", w->stWetSurImp, loc.rWetSur},
-            };
-            for (const auto& t : twins) {
-                SCOPED_TRACE(testing::Message() << "form " << mode << ", station " << cm << " cm, " << t.name << " "
-                                                << t.value << ", shown " << t.twin->text().toStdString());
-                // Feet and inches take a length unrounded; the other forms
-                // whole millimetres (mm²).
-                if (mode == 1 && !t.area ? t.value == 0.0 : std::trunc(t.value) == 0) {
-                    EXPECT_EQ(t.twin->text(), QString());
-                    continue;
-                }
-                const std::optional<ReadBack> shown = readBack(t.twin->text());
-                ASSERT_TRUE(shown.has_value());
-                EXPECT_NEAR(shown->value, t.value, shown->halfFigure + 1.0);
-            }
+            expectTwins(stationPanelTwins(*w, double(w->tfLocation->Value), loc, w->stDraftImp), mode);
         }
         close();
     }
@@ -808,7 +782,7 @@ TEST_F(CurveAreaWindow, EachFieldTwinShowsItsOwnDesignValueForEveryFamily)
                 }
                 const std::optional<ReadBack> shown = readBack(t.twin->text());
                 ASSERT_TRUE(shown.has_value());
-                EXPECT_NEAR(shown->value, t.value, shown->halfFigure + 1.0);
+                EXPECT_NEAR(shown->value, t.value, shown->within + 1.0);
             }
             close();
         }

@@ -67,16 +67,7 @@ TEST_F(SideviewWindow, EveryTwinShowsItsOwnDesignValueInEveryFormForEveryFamily)
                 ASSERT_TRUE(typeAndLeave(w->tfLocation, QLatin1String(cm)));
                 const Location& loc = *k.LOC;
                 ASSERT_EQ(loc.iLocation, k.iLocation);
-                // The widths shown are the full widths, twice the halves the
-                // station holds.
-                expectTwins({{"station", w->stLocationImp, double(k.iLocation)},
-                             {"deck height", w->stDeckHtImp, loc.rDeckHt},
-                             {"seam height", w->stSeamHtImp, loc.rSeamHt},
-                             {"seam width", w->stSeamWthImp, 2 * loc.rSeamWth},
-                             {"waterline width", w->stWatWthImp, 2 * loc.rWatWth},
-                             {"station draft", w->stDraftLocalImp, loc.rDraft},
-                             {"underwater area", w->stUnderwaterAreaImp, loc.rUW_Area, true},
-                             {"wetted girth", w->stWetSurImp, loc.rWetSur}},
+                expectTwins(stationPanelTwins(*w, double(k.iLocation), loc, w->stDraftLocalImp, "station draft"),
                             mode);
             }
             // Each inner deck point chosen in turn, and the ruler.
