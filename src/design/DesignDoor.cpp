@@ -16,6 +16,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/Birdview.h"
 #include "geometry/CurveArea.h"
+#include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
@@ -82,6 +83,50 @@ private:
     HeldNotices* outerInnermost;
 };
 
+// What the design was as the running command made each result it made (a
+// section, the waterplane, the highest deck), whatever made it: a value
+// moved after that is stale in that result, told or not. Copies in the
+// order made, one for each design that differed from the one before; each
+// result names the copy it was last made from. Lost when the machine could
+// not keep a copy: every result is then taken as made before every change.
+struct ComputedFrom {
+    const Kayak* design = nullptr;
+    std::vector<WriteReadCore::CopyParts> states;
+    std::vector<std::pair<UpToDateManager::Result, std::size_t>> made;
+    bool lost = false;
+};
+thread_local ComputedFrom computedFrom;
+
+// The running command of the design watches what is computed from it from
+// here on. A copy the machine cannot make throws nothing into the
+// computation, which may not pass it on: the copies are lost, and the
+// command's end takes none of its results as current.
+void watchFrom(Kayak& design)
+{
+    computedFrom = ComputedFrom{&design, {}, {}, false};
+    design.UM->watchComputations([kayak = &design](UpToDateManager::Result result) noexcept {
+        ComputedFrom& from = computedFrom;
+        if (from.design != kayak || from.lost)
+            return;
+        try {
+            const WriteReadCore& core = *kayak->kayakCore;
+            if (from.states.empty() || !core.nowEquals(from.states.back()))
+                from.states.push_back(core.keepNow());
+            const std::size_t state = from.states.size() - 1;
+            const auto it = std::find_if(from.made.begin(), from.made.end(),
+                                         [result](const auto& m) { return m.first == result; });
+            if (it != from.made.end())
+                it->second = state;
+            else
+                from.made.emplace_back(result, state);
+        } catch (...) {
+            from.states.clear();
+            from.made.clear();
+            from.lost = true;
+        }
+    });
+}
+
 // A command on the design begins: it as it is now is what the command is
 // judged against, whole for a design entering.
 void begin(Kayak& design, bool entry)
@@ -94,6 +139,7 @@ void begin(Kayak& design, bool entry)
         design.kayakCore->entryAsRead.reset();
     }
     design.UM->beginCommand();
+    watchFrom(design);
 }
 
 // A design whose figures could not be made again as it was put back (the
@@ -216,21 +262,87 @@ void keepHeldWith(HeldNotices& held, DesignDoor::Outcome& outcome, bool entry)
     held.forget();
 }
 
+// What moved from one copy of the design to another: the rows of the store,
+// and the change keys of the deck and of each tweak's points.
+void movedBetween(const WriteReadCore::CopyParts& from, const WriteReadCore::CopyParts& to, std::vector<int>& rows,
+                  QStringList& keys)
+{
+    for (int row = 0; row < to.values.size(); ++row) {
+        if (to.values[row] != from.values.value(row))
+            rows.push_back(row);
+    }
+    if (!to.deck.samePoints(from.deck))
+        keys.append(QStringLiteral("deck"));
+    if (to.hasTweaks && from.hasTweaks) {
+        for (const TweakRules* tweak : TweakRules::all()) {
+            if (!tweak->curveIn(to).points.rfSameAsAnother(tweak->curveIn(from).points))
+                keys.append(tweak->changeItem());
+        }
+    }
+}
+
 // Every result that depends on what the command changed goes stale, however
-// the change was made: no read-out shows the design before it.
+// the change was made: no read-out shows the design before it. A change the
+// command told is taken as told (see staleWhereMovedSinceMade for a value
+// moved again after a result was made from it).
 void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
 {
-    const WriteReadCore::CopyParts now = design.kayakCore->keepNow();
-    for (int row = 0; row < now.values.size(); ++row) {
-        if (now.values[row] != before.values.value(row))
-            design.UM->StoreRowChanged(row);
+    std::vector<int> rows;
+    QStringList keys;
+    movedBetween(before, design.kayakCore->keepNow(), rows, keys);
+    for (const int row : rows)
+        design.UM->StoreRowChanged(row);
+    for (const QString& key : keys)
+        design.UM->ChangedUnlessTold(key);
+}
+
+// The results made from a copy the design no longer equals, in what feeds
+// them, go stale.
+void markMovedSinceMade(UpToDateManager& tracker, const ComputedFrom& from, const WriteReadCore::CopyParts& now);
+
+// A result the command made from a design that differs from the one it
+// leaves, in what feeds the result, goes stale: a rule moved that value
+// after the result was made, told or not, or moved it back to where it was
+// before the command. Nothing is recomputed here, and nothing goes stale
+// when nothing moved since the result was made. A machine out of memory
+// for the comparison leaves every result stale: nothing is thrown into the
+// command's end, which its put-back would meet half made.
+void staleWhereMovedSinceMade(Kayak& design) noexcept
+{
+    ComputedFrom from = std::exchange(computedFrom, ComputedFrom{});
+    if (from.design != &design || !design.UM)
+        return;
+    UpToDateManager& tracker = *design.UM;
+    if (from.lost) {
+        // What each result was made from is not known: none stands.
+        tracker.nothingUpToDate();
+        if (design.PolyVorn)
+            design.PolyVorn->NilDisplacementValues();
+        return;
     }
-    if (!now.deck.samePoints(before.deck))
-        design.UM->ChangedUnlessTold(QStringLiteral("deck"));
-    if (now.hasTweaks && before.hasTweaks) {
-        for (const TweakRules* tweak : TweakRules::all()) {
-            if (!tweak->curveIn(now).points.rfSameAsAnother(tweak->curveIn(before).points))
-                design.UM->ChangedUnlessTold(tweak->changeItem());
+    // The results made from the design the command leaves stand, with no
+    // copy made.
+    const auto moved = [&](const WriteReadCore::CopyParts& state) { return !design.kayakCore->nowEquals(state); };
+    if (std::none_of(from.states.begin(), from.states.end(), moved))
+        return;
+    try {
+        markMovedSinceMade(tracker, from, design.kayakCore->keepNow());
+    } catch (...) {
+        tracker.nothingUpToDate();
+    }
+}
+
+void markMovedSinceMade(UpToDateManager& tracker, const ComputedFrom& from, const WriteReadCore::CopyParts& now)
+{
+    for (std::size_t state = 0; state < from.states.size(); ++state) {
+        std::vector<int> rows;
+        QStringList keys;
+        for (const auto& [result, madeFrom] : from.made) {
+            if (madeFrom != state || !(tracker.*result))
+                continue;
+            if (rows.empty() && keys.isEmpty())
+                movedBetween(from.states[state], now, rows, keys);
+            tracker.madeBefore(result, rows, keys);
         }
     }
 }
@@ -448,6 +560,7 @@ DesignDoor::Outcome DesignDoor::run(Kayak& design, const Change& change, const S
             current = std::move(outer);
             current.before = design.kayakCore->keepNow();
             design.UM->beginCommand();
+            watchFrom(design);
         };
         Outcome outcome;
         try {
@@ -516,6 +629,7 @@ DesignDoor::Outcome DesignDoor::enter(Kayak& design, const Change& change, Notic
         current = std::move(outer);
         current.before = design.kayakCore->keepNow();
         design.UM->beginCommand();
+        watchFrom(design);
     };
     Outcome outcome;
     try {
@@ -596,6 +710,7 @@ DesignDoor::Outcome DesignDoor::perform(Kayak& design, const Change& change, con
         change(write);
     } catch (...) {
         --depth;
+        computedFrom = ComputedFrom{};
         Running command = takeCurrent();
         putBackFailed(design, command, write, entry);
         throw;
@@ -722,6 +837,12 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         // judge narrowed its waterline after it.
         design.UM->UpdateIfNecessary(QStringLiteral("CF"));
     }
+    // No result of a kept edit stays current that was made from a design the
+    // edit did not leave; a refused one is put back and its figures made
+    // again from the design put back, and a design entering has its figures
+    // made by the entry's own rules.
+    if (!entry && !outcome.refused())
+        staleWhereMovedSinceMade(design);
     // A refused command leaves nothing of itself; a put-back that did not
     // bring the design back whole is a fault of the program, told.
     if (outcome.refused() && !design.kayakCore->nowEquals(entry ? command.wholeBefore->now : command.before))
@@ -741,9 +862,11 @@ DesignDoor::Outcome DesignDoor::finish(Kayak& design, const DesignWrite& write, 
         outcome =
             judgedCommand(design, command, write, entry, [&] { return runKept(command.kept, command.follows); });
     } catch (...) {
+        computedFrom = ComputedFrom{};
         putBackFailed(design, command, write, entry);
         throw;
     }
+    computedFrom = ComputedFrom{};
     if (before)
         *before = std::move(command.before);
     return outcome;
@@ -829,6 +952,7 @@ void DesignDoor::settle()
         current = std::move(rest);
         current.before = design.kayakCore->keepNow();
         design.UM->beginCommand();
+        watchFrom(design);
     };
     try {
         Outcome part = finish(design, write, false);

@@ -253,6 +253,7 @@ void Birdview::CalcWaterplane()
     else
         iLongCenterFloat = RealToInt::round((double(e0) + e1) / 2, QStringLiteral("centre of flotation"));
     owner.UM->CF_Up2D = true;
+    owner.UM->computed(&UpToDateManager::CF_Up2D);
     rWaterPlaneArea = area;
 }
 
@@ -318,6 +319,8 @@ void Birdview::HalfAngleAutoCalc()
         sternFound ? halfAngleText(e1 - iSternDistHalfAng, iSternDistHalfAng, keel) : sAngleUnavailable;
     owner.UM->halfAngEntryUp2D = true;
     owner.UM->halfAngExitUp2D = true;
+    owner.UM->computed(&UpToDateManager::halfAngEntryUp2D);
+    owner.UM->computed(&UpToDateManager::halfAngExitUp2D);
 }
 
 // ---- Drawing ----
@@ -635,6 +638,7 @@ Birdview::SeamWaterOutcome Birdview::KeepWaterlineInsideSeam(const DesignWrite& 
         previousWidth = width;
     }
     flags.seamWaterOverlapUp2D = true;
+    flags.computed(&UpToDateManager::seamWaterOverlapUp2D);
     return outcome;
 }
 

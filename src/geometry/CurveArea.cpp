@@ -319,6 +319,7 @@ void CurveArea::storeCentreAndPrismatics(const Inputs& in, const Integral& sums)
 
     iCenterBuoy = centre;
     owner.UM->CB_Up2D = true;
+    owner.UM->computed(&UpToDateManager::CB_Up2D);
     rBowPrismatic = bow;
     rSternPrismatic = stern;
 }

@@ -567,6 +567,7 @@ bool PolyKayak::BuildFor(DesignParts& design, StationPolygonCache* kept)
         heldAddends = {firstWaterlineOf(rockMaxDrft), waterlinesOf(rockMaxDrft, design.SV->iHighestDeck), true, {}};
     PopulateThePolys(sectionAt, length, kept);
     CalcTotalVolume_Surface_CenterGravity(design.UM->totalVolumeUp2D);
+    design.UM->computed(&UpToDateManager::totalVolumeUp2D);
     CalcDisplacementAtWaterlines(rockMaxDrft, design.SV->iHighestDeck);
     bool withinTable = true;
     polyWaterline = rPolyWaterline(design.CA->rDisplacement, rockMaxDrft, withinTable);

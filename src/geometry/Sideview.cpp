@@ -345,6 +345,7 @@ void Sideview::CalcLateralPlane()
                                      : RealToInt::round((C + I) / 2.0, QStringLiteral("centre of lateral area"));
     rLateralPlaneArea = area;
     owner.UM->CLA_Up2D = true;
+    owner.UM->computed(&UpToDateManager::CLA_Up2D);
 }
 
 // ---------------------------------------------------------------- seam height

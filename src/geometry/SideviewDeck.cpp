@@ -323,6 +323,7 @@ void Sideview::DeckLineFromDesign()
 
 void Sideview::HighestDeckDetermine()
 {
+    bool made = false;
     try {
         const int L = owner.storedNow(DesignStore::iLength);
         double best = 0.0;
@@ -342,8 +343,10 @@ void Sideview::HighestDeckDetermine()
                 best = h;
         }
         iHighestDeck = RealToInt::truncate(std::ceil(best), QStringLiteral("highest deck"));
-        if (owner.UM)
+        if (owner.UM) {
             owner.UM->highestDeckUp2D = true;
+            made = true;
+        }
     } catch (...) {
         // A deck line that cannot be evaluated gives no highest deck: one
         // report, and the result stays stale until the deck line is sound.
@@ -351,6 +354,8 @@ void Sideview::HighestDeckDetermine()
         if (owner.UM)
             owner.UM->highestDeckUp2D = false;
     }
+    if (made)
+        owner.UM->computed(&UpToDateManager::highestDeckUp2D);
 }
 
 void Sideview::DeckProfileDealWithLengthChange(const DesignWrite& write)

@@ -342,6 +342,7 @@ void Sideview::DrawDeckIsoPro(cnIsotropic& canvas, const QColor& colour)
 
 void Sideview::HighestDeckDetermineFast()
 {
+    bool made = false;
     try {
         const int highest = deckBL->BezXY.maxTwo();
         // A deck line without points has no highest point to know.
@@ -349,9 +350,12 @@ void Sideview::HighestDeckDetermineFast()
             return;
         iHighestDeck = highest;
         owner.UM->highestDeckUp2D = true;
+        made = true;
     } catch (const std::exception&) {
         FailureReporter::show(FailureReporter::exceptionText(className, QStringLiteral("HighestDeckDetermineFast")));
     }
+    if (made)
+        owner.UM->computed(&UpToDateManager::highestDeckUp2D);
 }
 
 double Sideview::rDeckLocOfHt_1LocA2LocB3Ht(double a, double b, double h)

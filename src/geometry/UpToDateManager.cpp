@@ -14,6 +14,7 @@
 #include <iterator>
 #include <initializer_list>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -192,6 +193,40 @@ void UpToDateManager::beginCommand()
     told.clear();
 }
 
+void UpToDateManager::computed(Result result) noexcept
+{
+    if (watcher)
+        watcher(result);
+}
+
+void UpToDateManager::madeBefore(Result result, const std::vector<int>& rowsMoved, const QStringList& keysMoved)
+{
+    const auto feeds = [result](const Dependency* row) {
+        return row && std::find(std::begin(row->clears), std::end(row->clears), result) != std::end(row->clears);
+    };
+    bool fed = false;
+    for (const int moved : rowsMoved) {
+        for (const RowKey& r : RowKeys) {
+            if (r.row == moved && feeds(dependencyOf(QLatin1String(r.key))))
+                fed = true;
+        }
+    }
+    for (const QString& key : keysMoved) {
+        if (feeds(dependencyOf(key)))
+            fed = true;
+    }
+    if (!fed)
+        return;
+    this->*result = false;
+    if (result == totalVolume && owner.PolyVorn)
+        owner.PolyVorn->NilDisplacementValues();
+}
+
+void UpToDateManager::watchComputations(Watcher watch)
+{
+    watcher = std::move(watch);
+}
+
 void UpToDateManager::UpdateIfNecessary(const QString& key)
 {
     if (sameKey(key, "dimXG")) {
@@ -266,9 +301,10 @@ void UpToDateManager::updateEverything(bool solveSections)
         owner.SV->CalcLateralPlane();
         owner.BV->CalcWaterplane();
         owner.BV->HalfAngleAutoCalc();
-        if (deckFound)
+        if (deckFound) {
             highestDeckUp2D = true;
-        else
+            computed(highestDeck);
+        } else
             owner.SV->HighestDeckDetermine();
     } catch (const std::bad_alloc&) {
         throw;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class DesignParts;
@@ -33,6 +35,19 @@ public:
     void ChangedUnlessTold(const QString& key);
     // A change of the design begins: nothing of it is announced yet.
     void beginCommand();
+    // A result's flag, as the computations name the result they made.
+    using Result = bool UpToDateManager::*;
+    // A computation set its result's flag: the result was made from the
+    // design as it stands now. The watcher (the design door's, which keeps
+    // what the design was as each result was made) hears it; it must not
+    // throw.
+    void computed(Result result) noexcept;
+    using Watcher = std::function<void(Result)>;
+    void watchComputations(Watcher watcher);
+    // The result was made before the rows of the design store and the
+    // change keys given moved: it goes stale when one of them feeds it,
+    // however they moved and whether the move was announced or not.
+    void madeBefore(Result result, const std::vector<int>& rowsMoved, const QStringList& keysMoved);
     // Runs the computation named by the result key when its flag is false.
     // A key that names no result does nothing. A failure passes to the caller.
     virtual void UpdateIfNecessary(const QString& key);
@@ -67,4 +82,5 @@ private:
     DesignParts& owner;
     // The entries of the dependency table announced since `beginCommand`.
     std::vector<int> told;
+    Watcher watcher;
 };

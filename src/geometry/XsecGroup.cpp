@@ -72,6 +72,7 @@ void XsecGroup::myRedim()
         axXS = std::move(sections);
         lastReport = SectionSolveReport();
         owner.UM->dimXG_Up2D = true;
+        owner.UM->computed(&UpToDateManager::dimXG_Up2D);
     } catch (const std::bad_alloc&) {
         // A machine out of memory is no bug: the command tells it as such,
         // and the sections are made again at the next update.
@@ -147,6 +148,7 @@ void XsecGroup::UpdateAllXS()
     // Marked before the report box, whose event loop may ask for the
     // sections again.
     tracker.allXS_Up2D = !report.hasFailures();
+    tracker.computed(&UpToDateManager::allXS_Up2D);
     tellReport(report);
 }
 
@@ -194,6 +196,8 @@ void XsecGroup::passAgainOnUnchangedValues()
     UpToDateManager& tracker = *owner.UM;
     tracker.dimXG_Up2D = true;
     tracker.allXS_Up2D = !lastReport.hasFailures();
+    tracker.computed(&UpToDateManager::dimXG_Up2D);
+    tracker.computed(&UpToDateManager::allXS_Up2D);
     // A pass on sections made anew tells its report against none before it.
     lastReport.show(SectionSolveReport());
 }
@@ -206,6 +210,7 @@ void XsecGroup::UpdateSpecificXS()
     solveAfresh(SpecificXS);
     blendSpecificSection();
     owner.UM->specificXS_Up2D = true;
+    owner.UM->computed(&UpToDateManager::specificXS_Up2D);
 }
 
 void XsecGroup::UpdateShownXS(int station)

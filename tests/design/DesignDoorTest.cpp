@@ -9,18 +9,24 @@
 #include "core/CheckedFailure.h"
 #include "core/NowCopy.h"
 #include "core/StationPool.h"
+#include "design/DesignFileWriter.h"
 #include "design/DesignGate.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "persistence/DesignFileContent.h"
 #include "geometry/BezierStartEndY0.h"
+#include "geometry/PolyKayak.h"
 #include "geometry/Sideview.h"
 #include "geometry/TwkRckBez.h"
 #include "geometry/TwkSmWthBez.h"
 #include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
 #include "support/DesignSet.h"
+#include "support/DoorEntry.h"
 #include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +273,95 @@ TEST_F(DesignDoorTest, AKeptCommandStaysAndWhatDependsOnItGoesStale)
     EXPECT_FALSE(kayak.UM->CLA_Up2D);
     EXPECT_FALSE(kayak.UM->allXS_Up2D);
     EXPECT_TRUE(told.empty());
+}
+
+// The wetted surface and total volume a window reads from the design held:
+// its sections made where they are stale, the hull's polygons built on them.
+struct HeldFigures {
+    double wettedSurface;
+    int totalVolume;
+};
+
+HeldFigures heldFigures(Kayak& design)
+{
+    design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+    const double wetted = design.XG->rTotalWettedSurface();
+    design.PolyVorn->BuildFor(design);
+    return {wetted, design.PolyVorn->TotalVolumeCM3};
+}
+
+// A rule that moves a value after the command told its change and a result
+// was made from it, and tells the tracker nothing of its move, leaves no
+// figure current: the door finds the move by comparing the design with
+// what it was as the result was made. The figures held after the command
+// are those of its save entered fresh. Moved back to where the result saw
+// it, nothing goes stale and nothing is made again.
+TEST_F(DesignDoorTest, AMoveNobodyToldAfterAResultWasMadeLeavesNoFigureCurrent)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A step of the command: a value written, told to the tracker or not.
+    using Step = std::function<void(const DesignWrite&)>;
+    const auto row = [this](int at, int by, const char* key) {
+        return Step([this, at, by, key](const DesignWrite& write) {
+            core.nowInts(write).set2(at, core.coreNow_Int.get2(at) + by);
+            if (key)
+                kayak.UM->ItemChanged(QLatin1String(key));
+        });
+    };
+    const auto deckHeight = [this](int point, int by, bool tell) {
+        return Step([this, point, by, tell](const DesignWrite& write) {
+            core.nowDeck(write).set2(point, core.coreNowDeck.get2(point) + by);
+            if (tell)
+                kayak.UM->ItemChanged(QStringLiteral("deck"));
+        });
+    };
+    const struct {
+        const char* what;
+        Step told;
+        Step untold;
+        bool staysCurrent;
+    } cases[] = {
+        {"the draft, 5 mm deeper, then 10 mm more untold", row(W::iRockMaxDrft, 5, "iDft"),
+         row(W::iRockMaxDrft, 10, nullptr), false},
+        {"the lowest seam, 10 mm higher, then 20 mm more untold", row(W::iSeamHtLow, 10, "iSeamHtLow"),
+         row(W::iSeamHtLow, 20, nullptr), false},
+        {"the lowest seam told, the draft untold", row(W::iSeamHtLow, 10, "iSeamHtLow"),
+         row(W::iRockMaxDrft, 10, nullptr), false},
+        {"a deck point 10 mm higher, then 15 mm more untold", deckHeight(2, 10, true), deckHeight(2, 15, false),
+         false},
+        {"the draft 5 mm deeper, then moved and moved back untold", row(W::iRockMaxDrft, 5, "iDft"),
+         Step([&](const DesignWrite& write) {
+             row(W::iRockMaxDrft, 10, nullptr)(write);
+             row(W::iRockMaxDrft, -10, nullptr)(write);
+         }),
+         true},
+        {"the draft 5 mm deeper, then back to where it was untold", row(W::iRockMaxDrft, 5, "iDft"),
+         row(W::iRockMaxDrft, -5, nullptr), false},
+    };
+    int saves = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        kayak.UM->UpdateEverything();
+        const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+            c.told(write);
+            kayak.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+            c.untold(write);
+        });
+        ASSERT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+        EXPECT_EQ(kayak.UM->allXS_Up2D, c.staysCurrent);
+        const HeldFigures held = heldFigures(kayak);
+
+        const QString saved = folder.filePath(QStringLiteral("saved-%1.xml").arg(++saves));
+        ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core), saved).toStdString(), "");
+        Kayak fresh(Kayak::Memory::None);
+        ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
+        const HeldFigures entered = heldFigures(fresh);
+        EXPECT_NEAR(held.wettedSurface, entered.wettedSurface, 0.5);
+        EXPECT_EQ(held.totalVolume, entered.totalVolume);
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 
 TEST_F(DesignDoorTest, ACommandThatChangesNothingIsNothing)

@@ -18,9 +18,14 @@
 #include "core/DesignStoreIndex.h"
 #include "core/WindowManager.h"
 #include "design/GeneratedDesignFiles.h"
+#include "design/DesignFileWriter.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
 #include "design/widgets/winSave.h"
+#include "geometry/PolyKayak.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
 #include "persistence/DesignFolders.h"
 #include "support/DoorEntry.h"
 #include "windows/widgets/winTweakRocker.h"
@@ -30,6 +35,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -393,6 +399,108 @@ TEST_F(TweakWindowSaveRoutes, PointsPushedAfterASaveAreSettledAsTheWindowIsLeft)
         EXPECT_EQ(stored(DesignStore::iTwkRockInUse), 0);
         if (HasFailure())
             break;
+    }
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+// The wetted surface and total volume the windows read from a design: its
+// sections made where they are stale, the hull's polygons built on them.
+std::pair<double, int> wettedAndVolume(Kayak& design)
+{
+    design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+    const double wetted = design.XG->rTotalWettedSurface();
+    design.PolyVorn->BuildFor(design);
+    return {wetted, design.PolyVorn->TotalVolumeCM3};
+}
+
+// The tutor's rocker window, a point added by Shift-click on its strip and
+// its Down arrow pressed to its end: the profile's rules move points as the
+// arrows push (another point, told), and after every step the wetted
+// surface and total volume held are those of the design's save entered
+// fresh, whichever rule moved what. With the tweak switched off as the
+// tutor comes, and with its proposal in use.
+TEST_F(TweakWindowSaveRoutes, RockerArrowsLeaveTheFiguresOfTheDesignHeld)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* what;
+        std::function<Design()> design;
+    } designs[] = {
+        {"the tutor", [] { return GeneratedDesignFiles::tutorWithProposals(); }},
+        {"the tutor, its rocker tweak in use", [] { return tutorsProposalsInUse(DesignStore::iTwkRockInUse); }},
+    };
+    int saves = 0;
+    // The figures held, against those of the save entered fresh where it
+    // enters as the design held; points a tweak window in front holds with
+    // the tweak in use come into force as it is left, so its save may enter
+    // them out of force before that: the figures are then those made afresh
+    // from the design held.
+    bool inWindow = false;
+    const auto expectFiguresOfTheSave = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        const auto held = wettedAndVolume(*app.Vorn);
+        const QString saved = folder.filePath(QStringLiteral("Step%1.xml").arg(++saves));
+        ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core()), saved).toStdString(), "");
+        Kayak fresh(Kayak::Memory::None);
+        ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
+        std::pair<double, int> entered;
+        Held was = Held::of(core());
+        Held is = Held::of(*fresh.kayakCore);
+        // The day stamp is the day of the reading.
+        was.values[DesignStore::iDaysSince2010] = is.values[DesignStore::iDaysSince2010];
+        if (was.values == is.values && was.rocker == is.rocker && was.seamWidth == is.seamWidth
+            && DesignState::of(core()).deck == DesignState::of(*fresh.kayakCore).deck) {
+            entered = wettedAndVolume(fresh);
+        } else {
+            EXPECT_TRUE(inWindow && stored(DesignStore::iTwkRockInUse) == 1)
+                << "the save enters as another design: values " << (was.values == is.values) << " rocker "
+                << (was.rocker == is.rocker) << " seam width " << (was.seamWidth == is.seamWidth);
+            app.Vorn->UM->nothingUpToDate();
+            app.Vorn->UM->UpdateEverything();
+            entered = wettedAndVolume(*app.Vorn);
+        }
+        EXPECT_NEAR(held.first, entered.first, 0.5);
+        EXPECT_EQ(held.second, entered.second);
+    };
+    int opened = 0;
+    for (const auto& d : designs) {
+        SCOPED_TRACE(d.what);
+        closeEveryWindow();
+        startWindow();
+        Design design = d.design();
+        design.name = QStringLiteral("Skua%1").arg(++opened);
+        openDesignFromTheStartWindow(fileOf(design));
+        ASSERT_EQ(app.designName(), design.name) << dialogs.texts().join('|').toStdString();
+        inTheDesignsFolder << savedFile();
+        auto* window = qobject_cast<winTweakRocker*>(showFromMenu(*windowOf(WindowManager::TweakRocker)));
+        ASSERT_NE(window, nullptr);
+        WindowDrive::passTime(200);
+        inWindow = true;
+        expectFiguresOfTheSave("the window opened");
+        const TwkRckBez& rocker = *core().rockerCurve();
+        const int points = rocker.rockPointCount();
+        const int station = stored(DesignStore::iLength) * 2 / 5;
+        QTest::mouseClick(window->cnWhereSelectedBezHost, Qt::LeftButton, Qt::ShiftModifier,
+                          QPoint(window->cnWhereSelectedBez->xPixelFromX(station), 7));
+        WindowDrive::settle(window);
+        ASSERT_EQ(rocker.rockPointCount(), points + 1) << "the Shift-click added no point";
+        ASSERT_TRUE(window->udaRockHeight->isEnabled());
+        expectFiguresOfTheSave("a point added");
+        const QList<QPoint> added = Held::of(core()).rocker;
+        // Down to its end: until a press moves no point.
+        QList<QPoint> was;
+        for (int press = 1; press < 1000 && was != Held::of(core()).rocker; ++press) {
+            was = Held::of(core()).rocker;
+            QTest::mouseClick(window->udaRockHeight->downButton(), Qt::LeftButton);
+            WindowDrive::settle(window);
+            expectFiguresOfTheSave("Down pressed " + std::to_string(press) + " times");
+        }
+        EXPECT_NE(Held::of(core()).rocker, added) << "the Down arrow moved no point";
+        // Leaving the window takes the points into use by its rules.
+        ASSERT_NE(showFromMenu(*windowOf(WindowManager::CurveArea)), nullptr);
+        inWindow = false;
+        expectFiguresOfTheSave("the window left");
     }
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
