@@ -193,10 +193,13 @@ protected:
     // In the child: the action run, then how it ended. Whole: it took, one
     // box told the want of memory in the machine's words (or none where
     // nothing failed, when that may be) and the reserve is kept again.
-    int runAndJudge(const Action& action, const std::string& where, bool mayBeUntold)
+    int runAndJudge(const Action& action, const std::string& where, bool mayBeUntold, long failing = 0)
     {
         action.run(*this);
-        FailingAllocations::stop();
+        // The action asks for a few allocations more or fewer from run to
+        // run: one sampled near its end may never come.
+        if (FailingAllocations::stop() < failing)
+            mayBeUntold = true;
         // An allocation of the test's own between the events it sends spends
         // the reserve outside any delivery; the program's next event sees to
         // it, as this one does.
@@ -270,7 +273,7 @@ TEST_F(MemoryReserveWindows, DISABLED_AnAllocationOfQtsOwnThatFailsFindsTheReser
                 if (!MemoryReserve::keep())
                     return int(NoBound);
                 FailingAllocations::count(n, true);
-                return runAndJudge(action, where, false);
+                return runAndJudge(action, where, false, n);
             });
             EXPECT_EQ(result, Whole) << where << ": the child ended " << result << " (-1: by a signal or a hang)";
         }
@@ -281,7 +284,9 @@ TEST_F(MemoryReserveWindows, DISABLED_AnAllocationOfQtsOwnThatFailsFindsTheReser
 // The address space bounded at what the process maps with its reserve, the
 // allocator's free memory filled but for a spread of rooms: the action runs
 // whole and tells it, or runs whole untold where it fitted; or the program
-// closes in its words with the changes kept aside.
+// closes in its words with the changes kept aside. Run by hand: about one run
+// in five still ends a child by a signal at the tightest room, or meets no
+// failure at any room, as the allocator's state falls.
 TEST_F(MemoryReserveWindows, DISABLED_UnderAnAddressBoundTheWorkRunsWholeOrTheProgramClosesWithTheDesignKept)
 {
     const int threads = StationPool::threads();
