@@ -3,11 +3,12 @@
 runs in a fresh checkout and beside a running sweep, a real run refuses a
 folder that was never configured, and its builds take the jobs asked for."""
 
-import importlib.util
 import os
+import runpy
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -20,10 +21,9 @@ def run(*args):
 
 
 def load():
-    spec = importlib.util.spec_from_file_location("plant_faults", SCRIPT)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    # The script's own names, as a module would hold them; its main part
+    # does not run.
+    return types.SimpleNamespace(**runpy.run_path(SCRIPT, run_name="plant_faults"))
 
 
 class PlantFaults(unittest.TestCase):
