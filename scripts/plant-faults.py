@@ -19,7 +19,7 @@ from memory and from a copy kept outside the tree. Afterwards the test
 programs are built once more from the true sources.
 
     python3 scripts/plant-faults.py [BASE] [--build build] [--jobs J] [--timeout 900]
-                                    [--memory 4096] [--only PATH] [--list]
+                                    [--memory 4096] [--shards K] [--only PATH] [--list]
                                     [--sample N [--seed S]]
 
 BASE defaults to HEAD~1 (the last commit); give main for a branch's whole
@@ -42,6 +42,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True,
                       check=True).stdout.strip()
@@ -196,7 +197,11 @@ def positive(text):
     return value
 
 
-def passes(build_dir, target, timeout, memory_mb, log):
+def passes(build_dir, target, timeout, memory_mb, log, shards=1):
+    """Runs the program whole, split into SHARDS runs at once (GoogleTest's own
+    sharding). Each run stops at its first failing test and the first failing
+    run ends the others, so a caught fault costs only the time to its first
+    failure; a fault that survives still passes every test."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 
     def limit():
@@ -204,12 +209,40 @@ def passes(build_dir, target, timeout, memory_mb, log):
         limit_bytes = memory_mb * 1024 * 1024
         resource.setrlimit(resource.RLIMIT_AS, (limit_bytes, limit_bytes))
 
+    argv = [os.path.join(build_dir, "tests", target), "--gtest_brief=1", "--gtest_fail_fast"]
+    runs = []
+    for index in range(shards):
+        shard_env = dict(env)
+        if shards > 1:
+            shard_env.update(GTEST_TOTAL_SHARDS=str(shards), GTEST_SHARD_INDEX=str(index))
+        runs.append(subprocess.Popen(argv, cwd=ROOT, env=shard_env, stdout=log, stderr=subprocess.STDOUT,
+                                     preexec_fn=limit, start_new_session=True))
+    deadline = time.monotonic() + timeout
+    passed = True
     try:
-        r = subprocess.run([os.path.join(build_dir, "tests", target), "--gtest_brief=1"], cwd=ROOT, env=env,
-                           stdout=log, stderr=subprocess.STDOUT, timeout=timeout, preexec_fn=limit)
-    except subprocess.TimeoutExpired:
-        return False  # a hang is caught too: the run did not pass
-    return r.returncode == 0
+        pending = list(runs)
+        while pending and passed:
+            for r in list(pending):
+                code = r.poll()
+                if code is None:
+                    continue
+                pending.remove(r)
+                if code != 0:
+                    passed = False
+            if pending and passed:
+                if time.monotonic() > deadline:
+                    passed = False  # a hang is caught too: the run did not pass
+                else:
+                    time.sleep(0.05)
+    finally:
+        for r in runs:
+            if r.poll() is None:
+                try:
+                    os.killpg(r.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            r.wait()
+    return passed
 
 
 def main():
@@ -219,6 +252,8 @@ def main():
     ap.add_argument("--jobs", type=positive, default=default_jobs(),
                     help="parallel jobs of each build (default: the processors this process may use, %(default)s here)")
     ap.add_argument("--timeout", type=int, default=900, help="seconds for one run of a test program")
+    ap.add_argument("--shards", type=positive, default=1,
+                    help="run each test program split into this many runs at once (default: one)")
     ap.add_argument("--memory", type=int, default=4096, help="MB of address space for one run of a test program")
     ap.add_argument("--only", default="", help="plant only in files under this path")
     ap.add_argument("--list", action="store_true", help="show the faults, plant none")
@@ -283,7 +318,7 @@ def main():
                     log.write(f"\n==== {where}: {faulty.strip()}\n")
                     log.flush()
                     try:
-                        if build(build_dir, target, args.jobs, log) and passes(build_dir, target, args.timeout, args.memory, log):
+                        if build(build_dir, target, args.jobs, log) and passes(build_dir, target, args.timeout, args.memory, log, args.shards):
                             uncaught.append((where, target, line.strip(), faulty.strip()))
                     finally:
                         with open(full, "wb") as f:

@@ -8,6 +8,7 @@ import runpy
 import subprocess
 import sys
 import tempfile
+import time
 import types
 import unittest
 
@@ -79,6 +80,41 @@ class PlantFaults(unittest.TestCase):
                 r = run(*SAMPLE, "--list", "--jobs", refused)
                 self.assertEqual(r.returncode, 2)
                 self.assertIn("--jobs", r.stderr)
+
+    def test_a_sharded_run_passes_only_when_every_shard_passes_and_a_failing_shard_ends_the_rest(self):
+        module = load()
+        # A stand-in test program: each shard writes down its index, then
+        # passes, fails at once, or would hang for a minute.
+        program = """#!/bin/sh
+echo "$GTEST_TOTAL_SHARDS:$GTEST_SHARD_INDEX" >> "$SHARDS_SEEN"
+case "$(echo "$SHARD_OUTCOMES" | cut -d, -f$((GTEST_SHARD_INDEX + 1)))" in
+  fail) exit 1 ;;
+  hang) sleep 60 ;;
+esac
+exit 0
+"""
+        cases = [("every shard passes", "pass,pass,pass", True),
+                 ("one shard fails while another hangs", "hang,fail,pass", False),
+                 ("a shard hangs past the time allowed", "pass,hang,pass", False)]
+        for label, outcomes, expected in cases:
+            with self.subTest(label), tempfile.TemporaryDirectory() as scratch:
+                os.makedirs(os.path.join(scratch, "tests"))
+                path = os.path.join(scratch, "tests", "test_fake")
+                with open(path, "w") as f:
+                    f.write(program)
+                os.chmod(path, 0o755)
+                seen = os.path.join(scratch, "seen")
+                os.environ.update(SHARDS_SEEN=seen, SHARD_OUTCOMES=outcomes)
+                try:
+                    started = time.monotonic()
+                    with open(os.path.join(scratch, "log"), "w") as log:
+                        timeout = 5 if "past" in label else 120
+                        self.assertEqual(module.passes(scratch, "test_fake", timeout, 4096, log, 3), expected)
+                    self.assertLess(time.monotonic() - started, 30)
+                finally:
+                    del os.environ["SHARDS_SEEN"], os.environ["SHARD_OUTCOMES"]
+                with open(seen) as f:
+                    self.assertEqual(sorted(f.read().split()), ["3:0", "3:1", "3:2"])
 
 
 if __name__ == "__main__":
