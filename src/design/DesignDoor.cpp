@@ -813,6 +813,11 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         if (stations.deckAfterRule)
             outcome.notice = EnteredDeckRepair::movedAsItEntered(design.kayakCore->coreNowDeck, *stations.deckAfterRule);
     }
+    // The command changed the design exactly when the design differs from
+    // what it was, whatever its rules made of it since the first look (a
+    // tweak switched on and taken out of force again is no change).
+    if (!outcome.refused())
+        outcome.changed = !design.kayakCore->nowEquals(command.before);
     // What waited for the command is written only once the command stands.
     if (!outcome.refused())
         outcome.refusal = runKept();
