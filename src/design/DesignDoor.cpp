@@ -294,6 +294,15 @@ void announceChanges(Kayak& design, const WriteReadCore::CopyParts& before)
         design.UM->StoreRowChanged(row);
     for (const QString& key : keys)
         design.UM->ChangedUnlessTold(key);
+    // The hull polygons' volume figures (the table of volumes by waterline
+    // the floating waterline is read from) are made from the hull: any value
+    // of it that moved leaves them stale, whichever change key the tracker
+    // was told, so that the figures held are those the design's save opens
+    // with.
+    if ((!rows.empty() || !keys.isEmpty()) && design.PolyVorn) {
+        design.UM->totalVolumeUp2D = false;
+        design.PolyVorn->NilDisplacementValues();
+    }
 }
 
 // The results made from a copy the design no longer equals, in what feeds

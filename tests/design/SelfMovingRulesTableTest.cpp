@@ -43,7 +43,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -260,10 +262,11 @@ struct CommandRule {
     bool sternEndFollowsTheLength = false;
 };
 
+// A value stored as a field commits it, the tracker told nothing: the door
+// finds what the command changed by comparing the design with what it was.
 void setRow(Kayak& k, const DesignWrite& write, int row, int value)
 {
     k.kayakCore->nowInts(write).set2(row, value);
-    k.UM->StoreRowChanged(row);
 }
 
 const TweakRules& rockerRules()
@@ -509,11 +512,16 @@ protected:
             || held.totalVolume != fromSave.totalVolume
             || std::abs(held.centreOfVolume - fromSave.centreOfVolume) > 1e-6
             || std::abs(held.polygonWaterline - fromSave.polygonWaterline) > 1e-6)
-            fault(QStringLiteral("figures held: wetted %1 cm², volume %2 cm³; from the save %3, %4")
+            fault(QStringLiteral("figures held: wetted %1 cm², volume %2 cm³, centre %3, waterline %4; from the "
+                                 "save %5, %6, %7, %8")
                       .arg(held.wettedSurface)
                       .arg(held.totalVolume)
+                      .arg(held.centreOfVolume)
+                      .arg(held.polygonWaterline)
                       .arg(fromSave.wettedSurface)
-                      .arg(fromSave.totalVolume));
+                      .arg(fromSave.totalVolume)
+                      .arg(fromSave.centreOfVolume)
+                      .arg(fromSave.polygonWaterline));
     }
 
     void expectAccount(const QString& box, const DesignState& before, const DesignState& after,
@@ -525,21 +533,29 @@ protected:
 
     bool commandRow(const CommandRule& rule, const Start& start, bool& acted);
 
-    // The run's findings for one row and start; a row marked open reports
-    // them only.
-    int reported = 0;
+    // The run's findings for one row and start. A row marked open reports
+    // them, its first case and how many, and fails only with
+    // HALVOREN_RUN_KNOWN_FAULTS set.
+    std::map<std::string, int> waiting;
     void report(const std::string& row, const Start& start, const char* knownOpen, const QString& box)
     {
         if (faults.isEmpty())
             return;
         const std::string found = faults.join(QStringLiteral("; ")).toStdString();
         faults.clear();
-        if (knownOpen) {
-            if (++reported <= 3)
-                std::cout << "[ open: " << knownOpen << " ] " << row << ", " << start.name << ": " << found << '\n';
+        if (knownOpen && !std::getenv("HALVOREN_RUN_KNOWN_FAULTS")) {
+            if (waiting[knownOpen]++ == 0)
+                std::cout << "[ open: " << knownOpen << " ] " << row << ", from " << start.name << ": " << found
+                          << '\n';
             return;
         }
         ADD_FAILURE() << row << ", from " << start.name << ": " << found << "\nthe box: " << box.toStdString();
+    }
+    void TearDown() override
+    {
+        for (const auto& [why, cases] : waiting)
+            std::cout << "[ open: " << why << " ] " << cases << " cases wait for the mend\n";
+        ReadDesignCheck::TearDown();
     }
 };
 
@@ -623,6 +639,9 @@ bool SelfMovingRulesTable::commandRow(const CommandRule& rule, const Start& star
     const bool rockerProposal = design().SV->rockerTwk->holdsItsProposal();
     const bool seamWidthProposal = design().BV->smWthTwk->holdsItsProposal();
     const bool countedBefore = countsAsChanged();
+    // Every figure current before the command, as the windows showing them
+    // hold them: a move the command leaves unmarked shows below.
+    figuresHeld(design());
     DesignState asTheUserLeftIt = opened;
     if (rule.asTheUserLeftIt)
         rule.asTheUserLeftIt(asTheUserLeftIt, design());
