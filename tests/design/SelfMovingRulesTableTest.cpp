@@ -269,6 +269,14 @@ void setRow(Kayak& k, const DesignWrite& write, int row, int value)
     k.kayakCore->nowInts(write).set2(row, value);
 }
 
+// A value stored as the plan view's field commits it, the tracker told: the
+// rules the field's window runs as it is left read the tracker.
+void setRowTold(Kayak& k, const DesignWrite& write, int row, int value)
+{
+    setRow(k, write, row, value);
+    k.UM->StoreRowChanged(row);
+}
+
 const TweakRules& rockerRules()
 {
     return *TweakRules::all().at(0);
@@ -351,7 +359,7 @@ const CommandRule commandRules[] = {
      },
      {}, false, nullptr, true},
     {"the plan view left: the waterline 2 cm wider than the seam", [](Kayak&) { return true; },
-     [](Kayak& k, const DesignWrite& w) { setRow(k, w, W::iWtrLnMaxWth, k.storedNow(W::iSeamMaxWth) + 20); },
+     [](Kayak& k, const DesignWrite& w) { setRowTold(k, w, W::iWtrLnMaxWth, k.storedNow(W::iSeamMaxWth) + 20); },
      [](Kayak& k, const DesignWrite& w) { k.BV->PreventSeamWaterOverlap(w); }},
     {"a rocker point removed: the profile's hand-over",
      [](Kayak& k) { return removableRocker(k) >= 0; },
@@ -397,10 +405,17 @@ const CommandRule commandRules[] = {
          seamWidthRules().setInUse(k, w, true);
      },
      [](Kayak&, const DesignWrite&) {}},
+    // A tweak window opened and left, nothing done in it.
     {"Tweak > Rocker only looked at", [](Kayak&) { return true; }, [](Kayak&, const DesignWrite&) {},
-     [](Kayak& k, const DesignWrite& w) { rockerRules().windowOpens(k, w); }, {}, true},
+     [](Kayak& k, const DesignWrite& w) {
+         rockerRules().windowOpens(k, w);
+         rockerRules().windowLeaves(k, w);
+     }, {}, true},
     {"Tweak > Seam Width only looked at", [](Kayak&) { return true; }, [](Kayak&, const DesignWrite&) {},
-     [](Kayak& k, const DesignWrite& w) { seamWidthRules().windowOpens(k, w); }, {}, true},
+     [](Kayak& k, const DesignWrite& w) {
+         seamWidthRules().windowOpens(k, w);
+         seamWidthRules().windowLeaves(k, w);
+     }, {}, true},
 };
 
 // The stations and heights a box names by their value then and now.
