@@ -64,6 +64,8 @@ struct Start {
     std::string name;
     Design design;
     QByteArray asGenerated;
+    // Its entry meets a fault not mended yet: reported, not failed.
+    const char* entryOpen = nullptr;
 };
 
 Design ofVariant(const DesignVariant& variant)
@@ -110,6 +112,14 @@ const std::vector<Start>& starts()
         out.push_back({"tutor scaled to 4155 mm", withProposals(ofVariant(DesignSet::scaledTutor({}, 4155, {}))), {}});
         out.push_back({"tutor scaled to 387 mm", withProposals(ofVariant(DesignSet::scaledTutor({}, 387, {}))), {}});
         out.push_back({"Create 8000 mm", withProposals(created(8000)), {}});
+        // A waterline the seam leaves no room for, its seam-width points
+        // wider than the seam.
+        out.push_back({"looked-at-seam-width-window-tells-waterline-outside-seam.xml",
+                       GeneratedDesignFiles::designOfFile(QDir(entered).filePath(
+                           QStringLiteral("looked-at-seam-width-window-tells-waterline-outside-seam.xml"))),
+                       {},
+                       "a deck the rule of the stations cuts at the stern told from the deck the rule left, not "
+                       "from its file"});
         const GeneratedDesignFiles::Generator generator(entered, savedDesigns);
         const unsigned first = GeneratedDesignFiles::firstSeed();
         for (unsigned seed = first; seed < first + GeneratedDesignFiles::count(12); ++seed) {
@@ -625,6 +635,7 @@ TEST_F(SelfMovingRulesTable, EveryRuleOfTheEntryAccountsForWhatItMoved)
             // A file shorter than the least length is the raise's, whatever
             // else the row changed in it.
             const char* open = rule.knownOpen ? rule.knownOpen
+                : start.entryOpen             ? start.entryOpen
                 : asRead.values[W::iLength] < Kayak::leastLength ? entryRules[3].knownOpen
                 : pointsLeftOut(asRead, after) ? entryRules[6].knownOpen
                                                : nullptr;
