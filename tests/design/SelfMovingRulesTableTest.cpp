@@ -122,7 +122,14 @@ const std::vector<Start>& starts()
                        "from its file"});
         const GeneratedDesignFiles::Generator generator(entered, savedDesigns);
         const unsigned first = GeneratedDesignFiles::firstSeed();
-        for (unsigned seed = first; seed < first + GeneratedDesignFiles::count(12); ++seed) {
+        // The first files, and seeds further on that once met a fault.
+        std::vector<unsigned> seeds;
+        for (unsigned seed = first; seed < first + GeneratedDesignFiles::count(12); ++seed)
+            seeds.push_back(seed);
+        // A narrowed waterline's notice named the seam-width point the
+        // switch's settling had named already.
+        seeds.push_back(20261464u);
+        for (const unsigned seed : seeds) {
             const GeneratedDesignFiles::Generated g = generator.make(seed);
             if (g.form.professional || GeneratedDesignFiles::knownFault(seed, "door"))
                 continue;
