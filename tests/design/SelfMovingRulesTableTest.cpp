@@ -435,10 +435,11 @@ const CommandRule commandRules[] = {
      }, {}, true},
 };
 
-// The stations and heights a box names by their value then and now.
-constexpr int namedRows[] = {W::iLength,        W::iEnter,         W::iLeave,         W::iCA_LocMaxArea,
-                             W::iSeamLocMaxWth, W::iWtrLnLocMaxWth, W::iSeamLocHtLow,  W::iRockLocMaxDrft,
-                             W::iSeamHtBow,     W::iSeamHtLow,     W::iSeamHtStern,   W::iRockMaxDrft};
+// The stations, heights and widths a box names by their value then and now.
+constexpr int namedRows[] = {W::iLength,        W::iEnter,         W::iLeave,        W::iCA_LocMaxArea,
+                             W::iSeamLocMaxWth, W::iWtrLnLocMaxWth, W::iSeamLocHtLow, W::iRockLocMaxDrft,
+                             W::iSeamHtBow,     W::iSeamHtLow,     W::iSeamHtStern,  W::iRockMaxDrft,
+                             W::iWtrLnMaxWth,   W::iSeamMaxWth};
 
 // The figures a window reads from the design held: its sections made where
 // they are stale, the hull's polygons built on them.
