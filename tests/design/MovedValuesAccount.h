@@ -135,10 +135,9 @@ public:
 
     // Where the account fails, in words: empty when the box names every
     // move of the points from `before` to `after` once, and only places
-    // held. `leftAlone` are the kinds whose points a sentence of their own
-    // accounts for as a whole (proposed anew, left out): a list that gained
-    // or lost points is then no concern here but for the box naming the
-    // tweak.
+    // held, and names each value of `storeMoves` then and now. A tweak's
+    // points replaced whole (proposed anew, left out, reverted) are
+    // accounted for by the sentence that says so.
     static QStringList faults(const QString& box, const DesignState& before, const DesignState& after,
                               const std::vector<StoreMove>& storeMoves)
     {
