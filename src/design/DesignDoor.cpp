@@ -137,6 +137,7 @@ void begin(Kayak& design, bool entry)
         design.kayakCore->lengthRaisedFrom = 0;
         design.kayakCore->movedByStationRule.reset();
         design.kayakCore->entryAsRead.reset();
+        design.kayakCore->rowsOfPointsLeftOut.clear();
     }
     design.UM->beginCommand();
     watchFrom(design);
@@ -658,6 +659,7 @@ DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, 
     if (!outcome.refused())
         design.kayakCore->keepEntryChangesUnsaved(!outcome.notice.isEmpty());
     design.kayakCore->entryAsRead.reset();
+    design.kayakCore->rowsOfPointsLeftOut.clear();
     // The raise belongs to the entry: a later command's refusal is of the
     // design held, which is as long as a design keeps.
     design.kayakCore->lengthRaisedFrom = 0;

@@ -235,16 +235,42 @@ TEST_F(EntryToldChanges, WhatCountsIsWhatDiffersFromTheFile)
 }
 
 // Points the reader leaves out, told, are a change: the save offered keeps
-// the design as it opened. Not yet so: the entry compares with the design
-// after the reader left the points out, and the start copy cannot hold a
-// curve the reader refused without a later put-back building the hull on it.
-TEST_F(EntryToldChanges, DISABLED_PointsTheReaderLeavesOutCountAsAChange)
+// the design as it opened.
+TEST_F(EntryToldChanges, PointsTheReaderLeavesOutCountAsAChange)
 {
     const QString path = QDir(accounts).filePath(QStringLiteral("entry-tells-points-left-out-counts-as-saved.xml"));
     const QString box = expectToldAndCounted(path);
     EXPECT_TRUE(box.contains(QLatin1String("They have been left out and the rocker tweak is off."))) << box.toStdString();
     open(path, Reader::DesignFile);
     EXPECT_TRUE(countsAsChanged()) << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+    // The list of unsaved changes names the rows the file held: five points,
+    // the tweak in use.
+    QStringList rows;
+    QStringList asOpened;
+    QStringList asHeld;
+    core().fillArrayCoreDifference(rows, asOpened, asHeld, QStringLiteral("start"), QStringLiteral("now"));
+    const auto row = [&](const QString& name) {
+        const qsizetype i = rows.indexOf(name);
+        return i < 0 ? QStringLiteral("none") : asOpened[i] + QStringLiteral(" -> ") + asHeld[i];
+    };
+    EXPECT_EQ(row(QStringLiteral("totRockPoint")), QStringLiteral("5 -> 0")) << rows.join(',').toStdString();
+    EXPECT_EQ(row(QStringLiteral("twkRockInUse")), QStringLiteral("1 -> 0")) << rows.join(',').toStdString();
+    EXPECT_EQ(core().rockerCurve()->rockPointCount(), 0);
+}
+
+// An older file's deck point 3 at 235 cm, 13 cm high, 2 cm under the lowest
+// seam: the deck moved as it enters is told and counts as a change from the
+// file, as for a file of the program's own form.
+TEST_F(EntryToldChanges, AnOlderFilesDeckMovedAsItEntersCountsAsAChange)
+{
+    Design d = DesignFixtures::tutor();
+    ASSERT_EQ(d.deck[2], QPoint(2350, 260));
+    d.deck[2].setY(130);
+    const QString path = fileOf(d, Reader::OlderFile);
+    const QString box = expectToldAndCounted(path, Reader::OlderFile);
+    EXPECT_TRUE(box.contains(QStringLiteral("from station 235 cm, 13 cm high, to station 235 cm, "))) << box.toStdString();
+    open(path, Reader::OlderFile);
+    EXPECT_TRUE(countsAsChanged()) << box.toStdString();
 }
 
 // An entry whose deck the build, its rules and its repair all move names the
