@@ -1121,6 +1121,11 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
         }
         if (keptByStationRule || !deck.samePoints(coreNowDeck))
             deckAsItsFileHoldsIt = deck;
+    } else if (DesignDoor::entering(design)) {
+        // A hull the raise lengthens: the points the build leaves out and
+        // those the raise carries aft are named from the deck its file
+        // gives, once, in the deck's sentence.
+        deckAsItsFileHoldsIt = deckAsRead;
     }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window
