@@ -11,7 +11,11 @@
 #include "GeneratedDesignFiles.h"
 
 #include "core/MeasureText.h"
+#include "design/DesignDoor.h"
+#include "design/DesignFileWriter.h"
 #include "design/WriteReadCore.h"
+#include "geometry/TwkRckBez.h"
+#include "persistence/DesignFileContent.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -256,6 +260,46 @@ TEST_F(EntryToldChanges, PointsTheReaderLeavesOutCountAsAChange)
     EXPECT_EQ(row(QStringLiteral("totRockPoint")), QStringLiteral("5 -> 0")) << rows.join(',').toStdString();
     EXPECT_EQ(row(QStringLiteral("twkRockInUse")), QStringLiteral("1 -> 0")) << rows.join(',').toStdString();
     EXPECT_EQ(core().rockerCurve()->rockPointCount(), 0);
+}
+
+// What the design opened as is made of the copy that counts the points left
+// out, and holds none of them: File > New's put-back builds the design the
+// entry held, no rocker point and the tweak off, with no failure, and the
+// snapshot of the design as opened, written as a save replaces it, holds
+// the same. A tweak in use whose points the reader kept stays in use both
+// ways.
+TEST_F(EntryToldChanges, TheDesignAsOpenedHoldsNoPointTheReaderLeftOut)
+{
+    Design inUse = GeneratedDesignFiles::tutorWithProposals();
+    ASSERT_FALSE(inUse.rocker.isEmpty());
+    inUse.values[W::iTwkRockInUse] = 1;
+    const struct {
+        const char* what;
+        QString path;
+        int points;
+        int inUse;
+    } cases[] = {
+        {"the rocker points left out",
+         QDir(accounts).filePath(QStringLiteral("entry-tells-points-left-out-counts-as-saved.xml")), 0, 0},
+        {"the rocker tweak in use on the points proposed for the tutor", fileOf(inUse, Reader::DesignFile),
+         static_cast<int>(inUse.rocker.size()), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(open(c.path, Reader::DesignFile));
+        const qsizetype from = dialogs.boxes.size();
+        const DesignFileContent asOpened = DesignFileWriter::startContent(core());
+        EXPECT_EQ(asOpened.rocker.size(), c.points);
+        EXPECT_EQ(asOpened.values[W::iTotRockPoint], c.points);
+        EXPECT_EQ(asOpened.values[W::iTwkRockInUse], c.inUse);
+        // As File > New's Don't Save puts it back: the copy entering whole.
+        DesignDoor::enter(*app.Vorn, [&](const DesignWrite& write) { ASSERT_TRUE(core().takeBackStart(write)); },
+                          DesignDoor::Notices::Dropped);
+        EXPECT_TRUE(dialogs.failures(from).isEmpty()) << dialogs.failures(from).join('\n').toStdString();
+        EXPECT_EQ(core().rockerCurve()->rockPointCount(), c.points);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTotRockPoint), c.points);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkRockInUse), c.inUse);
+    }
 }
 
 // An older file's deck point 3 at 235 cm, 13 cm high, 2 cm under the lowest
