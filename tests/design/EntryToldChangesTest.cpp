@@ -14,7 +14,10 @@
 #include "design/DesignDoor.h"
 #include "design/DesignFileWriter.h"
 #include "design/WriteReadCore.h"
+#include "geometry/PolyKayak.h"
 #include "geometry/TwkRckBez.h"
+#include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
 #include "persistence/DesignFileContent.h"
 
 #include <QDir>
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -400,6 +404,50 @@ TEST_F(EntryToldChanges, GeneratedFilesTellTheDeckOnceAndCountWhatWasLeftOut)
     }
     // The run meets files whose points the reader leaves out.
     EXPECT_GT(leftOut, 0);
+}
+
+// The figures an entry leaves current are those of the design it holds,
+// whatever rule of the entry moved a value after they were made (the raise,
+// the deck's build and its repairs, a tweak started over): the wetted
+// surface and the total volume read from the design held equal those of its
+// save entered fresh. Over the entry's case files and the generator's files.
+TEST_F(EntryToldChanges, TheFiguresAnEntryLeavesAreThoseOfItsSaveEnteredFresh)
+{
+    const auto figures = [](Kayak& design) {
+        design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+        const double wetted = design.XG->rTotalWettedSurface();
+        design.PolyVorn->BuildFor(design);
+        return std::make_pair(wetted, design.PolyVorn->TotalVolumeCM3);
+    };
+    QStringList paths;
+    for (const QString& folderName : {entered, accounts}) {
+        const QDir cases(folderName);
+        for (const QString& name : cases.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            paths.append(cases.filePath(name));
+    }
+    const GeneratedDesignFiles::Generator generator(entered, QStringLiteral(HALVOREN_SAVED_DESIGNS));
+    const unsigned first = GeneratedDesignFiles::firstSeed();
+    for (unsigned seed = first; seed < first + GeneratedDesignFiles::count(60); ++seed) {
+        const GeneratedDesignFiles::Generated g = generator.make(seed);
+        if (!g.form.professional && !GeneratedDesignFiles::knownFault(seed, "door"))
+            paths.append(write(g.document()));
+    }
+    int opened = 0;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        if (!open(path, Reader::DesignFile))
+            continue;
+        ++opened;
+        const auto held = figures(*app.Vorn);
+        const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
+        ASSERT_TRUE(core().saveCurrentKayakData(saved));
+        Kayak fresh(Kayak::Memory::None);
+        ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
+        const auto entered = figures(fresh);
+        EXPECT_NEAR(held.first, entered.first, 0.5);
+        EXPECT_EQ(held.second, entered.second);
+    }
+    EXPECT_GT(opened, 0);
 }
 
 }  // namespace
