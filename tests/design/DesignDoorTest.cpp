@@ -417,16 +417,15 @@ TEST_F(DesignDoorTest, AnEntryOrARefusedCommandLeavesNoFigureCurrentMadeFromAnot
         {"an entry whose rule raises deck point 3 15 mm untold", true, nothing, deckHeight(2, 15, false)},
         {"a refused command that deepened the draft 10 mm, then took it back untold", false,
          row(W::iRockMaxDrft, 10, true, "iDft"), andRefused(row(W::iRockMaxDrft, -10, false, "iDft"))},
-        {"a refused command that raised deck point 3 15 mm, then took it back untold", false, deckHeight(2, 15, true),
-         andRefused(deckHeight(2, -15, false))},
+        {"a refused command that raised the lowest seam 20 mm, then took it back untold", false,
+         row(W::iSeamHtLow, 20, true, "iSeamHtLow"), andRefused(row(W::iSeamHtLow, -20, false, "iSeamHtLow"))},
     };
     int saves = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
         kayak.UM->UpdateEverything();
-        const int draft = core.coreNow_Int.get2(W::iRockMaxDrft);
-        const int deck3 = core.coreNowDeck.get2(2);
+        const W::CopyParts began = core.keepNow();
         if (c.entry) {
             const DesignDoor::Outcome outcome = DesignDoor::enter(kayak, [&](const DesignWrite& write) {
                 ASSERT_TRUE(core.openSP(write, tutorFile));
@@ -444,8 +443,7 @@ TEST_F(DesignDoorTest, AnEntryOrARefusedCommandLeavesNoFigureCurrentMadeFromAnot
             });
             ASSERT_TRUE(outcome.refused());
             // Refused, the design is the one the command began from.
-            EXPECT_EQ(core.coreNow_Int.get2(W::iRockMaxDrft), draft);
-            EXPECT_EQ(core.coreNowDeck.get2(2), deck3);
+            EXPECT_TRUE(core.nowEquals(began));
         }
         const HeldFigures held = heldFigures(kayak);
 
