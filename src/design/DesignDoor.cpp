@@ -137,6 +137,7 @@ void begin(Kayak& design, bool entry)
         design.kayakCore->lengthRaisedFrom = 0;
         design.kayakCore->movedByStationRule.reset();
         design.kayakCore->entryAsRead.reset();
+        design.kayakCore->rowsOfPointsLeftOut.clear();
     }
     design.UM->beginCommand();
     watchFrom(design);
@@ -677,6 +678,7 @@ DesignDoor::Outcome DesignDoor::enterAlone(Kayak& design, const Change& change, 
     if (!outcome.refused())
         design.kayakCore->keepEntryChangesUnsaved(!outcome.notice.isEmpty());
     design.kayakCore->entryAsRead.reset();
+    design.kayakCore->rowsOfPointsLeftOut.clear();
     // The raise belongs to the entry: a later command's refusal is of the
     // design held, which is as long as a design keeps.
     design.kayakCore->lengthRaisedFrom = 0;
@@ -861,12 +863,13 @@ DesignDoor::Outcome judgedCommand(Kayak& design, const Running& command, const D
         // judge narrowed its waterline after it.
         design.UM->UpdateIfNecessary(QStringLiteral("CF"));
     }
-    // No result of a kept edit stays current that was made from a design the
-    // edit did not leave; a refused one is put back and its figures made
-    // again from the design put back, and a design entering has its figures
-    // made by the entry's own rules.
-    if (!entry && !outcome.refused())
-        staleWhereMovedSinceMade(design);
+    // No result stays current that was made from a design the command did
+    // not leave, whatever the command: a kept edit; an entry, whose rules
+    // (the raise, the deck's build, the repairs) may move a value after its
+    // figures were made; a refused command, put back (its figures made again
+    // from the design put back stand) or needing no put-back, whose figures
+    // made from the design it was refused with do not.
+    staleWhereMovedSinceMade(design);
     // A refused command leaves nothing of itself; a put-back that did not
     // bring the design back whole is a fault of the program, told.
     if (outcome.refused() && !design.kayakCore->nowEquals(entry ? command.wholeBefore->now : command.before))

@@ -195,7 +195,7 @@ QString keptByTweakInUse(const QString& tweak, const QString& item, const QList<
                           "change it,")
                .arg(name, MeasureText::centimetres(scale * after.values[static_cast<size_t>(row)]), tweak,
                     MeasureText::centimetres(scale * before.value(row)), point)
-        + switchOffFirst({tweak}, {item});
+        + switchOffFirst(CheckedList::of({tweak}), CheckedList::of({item}));
 }
 
 // A tweak in use also keeps the heights and widths its fixed points are set

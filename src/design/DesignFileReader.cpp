@@ -349,6 +349,10 @@ constexpr int iTwkSmWthInUse = 58;
 void refuseTweak(const DesignWrite& write, WriteReadCore& core, const QString& tweak, const QString& fault,
                  int countRow, int flagRow)
 {
+    // The rows as the file gave them, for the entry's comparison: the design
+    // held differs from its file by the points left out.
+    for (const int row : {countRow, flagRow})
+        core.rowsOfPointsLeftOut.append({row, core.nowInts(write).get2(row)});
     core.nowInts(write).set2(countRow, 0);
     core.nowInts(write).set2(flagRow, 0);
     DialogService::instance().showMessage(DesignFileReader::tweakPointsLeftOut(tweak, fault));

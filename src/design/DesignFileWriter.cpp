@@ -233,7 +233,9 @@ DesignFileContent DesignFileWriter::contentToSave(const WriteReadCore& core)
 
 DesignFileContent DesignFileWriter::startContent(const WriteReadCore& core)
 {
-    const WriteReadCore::CopyParts start = core.startCopy();
+    WriteReadCore::CopyParts start = core.startCopy();
+    // The design as it opened: points the reader left out are not in it.
+    WriteReadCore::leavePointsOutAsTheReaderDid(start);
     DesignFileContent content;
     content.name = start.texts.value(0);
     content.note = start.texts.value(1);

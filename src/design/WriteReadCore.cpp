@@ -1090,8 +1090,14 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     write.mustWrite(storeOf);
     Kayak& design = *owner;
     // The design as its file gives it, before any rule of the entry.
-    if (DesignDoor::entering(design) && !entryAsRead)
-        entryAsRead = startCopy();
+    if (DesignDoor::entering(design) && !entryAsRead) {
+        CopyParts read = startCopy();
+        for (const auto& [row, value] : std::exchange(rowsOfPointsLeftOut, {})) {
+            if (row < read.values.size())
+                read.values[row] = value;
+        }
+        entryAsRead = std::move(read);
+    }
     deckAsItsFileHoldsIt.reset();
     design.readyForKayak();
     design.SideConstraintFromStore();
@@ -1115,6 +1121,11 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
         }
         if (keptByStationRule || !deck.samePoints(coreNowDeck))
             deckAsItsFileHoldsIt = deck;
+    } else if (DesignDoor::entering(design)) {
+        // A hull the raise lengthens: the points the build leaves out and
+        // those the raise carries aft are named from the deck its file
+        // gives, once, in the deck's sentence.
+        deckAsItsFileHoldsIt = deckAsRead;
     }
     keepRepairedDeckAsLoaded(write);
     // A hull shorter than a design keeps opens as leaving a design window
@@ -1183,12 +1194,28 @@ bool WriteReadCore::GetNewKayakReady(const DesignWrite& write)
     }
 }
 
+void WriteReadCore::leavePointsOutAsTheReaderDid(CopyParts& copy)
+{
+    for (const TweakRules* tweak : TweakRules::all()) {
+        const int count = tweak->countRow();
+        const int inUse = tweak->switchRow();
+        if (count >= copy.values.size() || inUse >= copy.values.size()
+            || copy.values[count] <= tweak->curveIn(copy).points.uBound() + 1)
+            continue;
+        copy.values[count] = tweak->curveIn(copy).points.uBound() + 1;
+        copy.values[inUse] = 0;
+    }
+}
+
 bool WriteReadCore::takeBackStart(const DesignWrite& write)
 {
     try {
         if (!owner)
             throw CheckedFailure("The design core has no design object");
-        copyIntoNow(write, QStringLiteral("start"));
+        const bool tweaks = tweakCurvesExist();
+        CopyParts start = readCopy(Copy::Start, tweaks);
+        leavePointsOutAsTheReaderDid(start);
+        writeNow(write, start, tweaks);
         readyDesignObject(write);
         return true;
     } catch (const std::exception&) {

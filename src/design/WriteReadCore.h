@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class Kayak;
 class QTextStream;
@@ -307,6 +308,15 @@ public:
     // The design as its file was read, taken as the entry readies it. Each
     // entry starts without it.
     std::optional<CopyParts> entryAsRead;
+    // The store rows (the count and the switch) of a tweak whose points the
+    // reader left out, as the file gave them, by row. Only the rows: the
+    // points refused are held by no copy, so no hull is ever built on them.
+    // The entry's design as read takes them; each entry starts without them.
+    QList<std::pair<int, int>> rowsOfPointsLeftOut;
+    // A copy whose count of a tweak's points is more than the points it
+    // holds keeps the rows of points the reader left out: the design made
+    // from it holds them as the reader left them, no point and the tweak off.
+    static void leavePointsOutAsTheReaderDid(CopyParts& copy);
     // Once a design's entry is kept, one rule for every change the entry
     // made, whichever rule made it (the stations moved, the deck raised or
     // repaired, a tweak's points settled or started over,

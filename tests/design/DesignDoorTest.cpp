@@ -364,6 +364,100 @@ TEST_F(DesignDoorTest, AMoveNobodyToldAfterAResultWasMadeLeavesNoFigureCurrent)
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
 
+// The same guard at an entry and at a refused command: a rule of the entry
+// that moves a value untold after the entry made its figures (as the raise,
+// the deck's build and the repairs move values), and a refused command that
+// made figures from the design it was refused with yet needs no put-back
+// (its values back where they were), leave no figure current that was made
+// from a design the command did not leave. The figures held are those of
+// the design's save entered fresh.
+TEST_F(DesignDoorTest, AnEntryOrARefusedCommandLeavesNoFigureCurrentMadeFromAnotherDesign)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+    const QString tutorFile = folder.filePath(QStringLiteral("tutor.xml"));
+    ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core), tutorFile).toStdString(), "");
+    using Step = std::function<void(const DesignWrite&)>;
+    const auto row = [this](int at, int by, bool tell, const char* key) {
+        return Step([this, at, by, tell, key](const DesignWrite& write) {
+            core.nowInts(write).set2(at, core.coreNow_Int.get2(at) + by);
+            if (tell)
+                kayak.UM->ItemChanged(QLatin1String(key));
+        });
+    };
+    const auto deckHeight = [this](int point, int by, bool tell) {
+        return Step([this, point, by, tell](const DesignWrite& write) {
+            core.nowDeck(write).set2(point, core.coreNowDeck.get2(point) + by);
+            if (tell)
+                kayak.UM->ItemChanged(QStringLiteral("deck"));
+        });
+    };
+    const Step refused = [](const DesignWrite&) {
+        DesignDoor::whenKept([] { return QStringLiteral("Refused as the test asks."); });
+    };
+    const Step nothing = [](const DesignWrite&) {};
+    const auto andRefused = [refused](Step step) {
+        return Step([step, refused](const DesignWrite& write) {
+            step(write);
+            refused(write);
+        });
+    };
+    const struct {
+        const char* what;
+        bool entry;
+        // Told, before the figures are made (a refused command's).
+        Step told;
+        // After the figures were made.
+        Step moved;
+    } cases[] = {
+        {"an entry whose rule deepens the draft 10 mm untold", true, nothing, row(W::iRockMaxDrft, 10, false, "iDft")},
+        {"an entry whose rule raises the lowest seam 20 mm untold", true, nothing,
+         row(W::iSeamHtLow, 20, false, "iSeamHtLow")},
+        {"an entry whose rule raises deck point 3 15 mm untold", true, nothing, deckHeight(2, 15, false)},
+        {"a refused command that deepened the draft 10 mm, then took it back untold", false,
+         row(W::iRockMaxDrft, 10, true, "iDft"), andRefused(row(W::iRockMaxDrft, -10, false, "iDft"))},
+        {"a refused command that raised the lowest seam 20 mm, then took it back untold", false,
+         row(W::iSeamHtLow, 20, true, "iSeamHtLow"), andRefused(row(W::iSeamHtLow, -20, false, "iSeamHtLow"))},
+    };
+    int saves = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        kayak.UM->UpdateEverything();
+        const W::CopyParts began = core.keepNow();
+        if (c.entry) {
+            const DesignDoor::Outcome outcome = DesignDoor::enter(kayak, [&](const DesignWrite& write) {
+                ASSERT_TRUE(core.openSP(write, tutorFile));
+                ASSERT_TRUE(core.GetNewKayakReady(write));
+                // The entry made every figure: its sections stand solved.
+                ASSERT_TRUE(kayak.UM->allXS_Up2D);
+                c.moved(write);
+            });
+            ASSERT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+        } else {
+            const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+                c.told(write);
+                kayak.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+                c.moved(write);
+            });
+            ASSERT_TRUE(outcome.refused());
+            // Refused, the design is the one the command began from.
+            EXPECT_TRUE(core.nowEquals(began));
+        }
+        const HeldFigures held = heldFigures(kayak);
+
+        const QString saved = folder.filePath(QStringLiteral("saved-%1.xml").arg(++saves));
+        ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core), saved).toStdString(), "");
+        Kayak fresh(Kayak::Memory::None);
+        ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
+        const HeldFigures entered = heldFigures(fresh);
+        EXPECT_NEAR(held.wettedSurface, entered.wettedSurface, 0.5);
+        EXPECT_EQ(held.totalVolume, entered.totalVolume);
+    }
+    EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+}
+
 TEST_F(DesignDoorTest, ACommandThatChangesNothingIsNothing)
 {
     const DesignDoor::Outcome outcome = set(W::iLeave, core.coreNow_Int.get2(W::iLeave));

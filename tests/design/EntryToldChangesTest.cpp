@@ -11,7 +11,14 @@
 #include "GeneratedDesignFiles.h"
 
 #include "core/MeasureText.h"
+#include "design/DesignDoor.h"
+#include "design/DesignFileWriter.h"
 #include "design/WriteReadCore.h"
+#include "geometry/PolyKayak.h"
+#include "geometry/TwkRckBez.h"
+#include "geometry/UpToDateManager.h"
+#include "geometry/XsecGroup.h"
+#include "persistence/DesignFileContent.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -21,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -235,16 +243,82 @@ TEST_F(EntryToldChanges, WhatCountsIsWhatDiffersFromTheFile)
 }
 
 // Points the reader leaves out, told, are a change: the save offered keeps
-// the design as it opened. Not yet so: the entry compares with the design
-// after the reader left the points out, and the start copy cannot hold a
-// curve the reader refused without a later put-back building the hull on it.
-TEST_F(EntryToldChanges, DISABLED_PointsTheReaderLeavesOutCountAsAChange)
+// the design as it opened.
+TEST_F(EntryToldChanges, PointsTheReaderLeavesOutCountAsAChange)
 {
     const QString path = QDir(accounts).filePath(QStringLiteral("entry-tells-points-left-out-counts-as-saved.xml"));
     const QString box = expectToldAndCounted(path);
     EXPECT_TRUE(box.contains(QLatin1String("They have been left out and the rocker tweak is off."))) << box.toStdString();
     open(path, Reader::DesignFile);
     EXPECT_TRUE(countsAsChanged()) << core().rxCoreDifference(QStringLiteral("start"), QStringLiteral("now")).toStdString();
+    // The list of unsaved changes names the rows the file held: five points,
+    // the tweak in use.
+    QStringList rows;
+    QStringList asOpened;
+    QStringList asHeld;
+    core().fillArrayCoreDifference(rows, asOpened, asHeld, QStringLiteral("start"), QStringLiteral("now"));
+    const auto row = [&](const QString& name) {
+        const qsizetype i = rows.indexOf(name);
+        return i < 0 ? QStringLiteral("none") : asOpened[i] + QStringLiteral(" -> ") + asHeld[i];
+    };
+    EXPECT_EQ(row(QStringLiteral("totRockPoint")), QStringLiteral("5 -> 0")) << rows.join(',').toStdString();
+    EXPECT_EQ(row(QStringLiteral("twkRockInUse")), QStringLiteral("1 -> 0")) << rows.join(',').toStdString();
+    EXPECT_EQ(core().rockerCurve()->rockPointCount(), 0);
+}
+
+// What the design opened as is made of the copy that counts the points left
+// out, and holds none of them: File > New's put-back builds the design the
+// entry held, no rocker point and the tweak off, with no failure, and the
+// snapshot of the design as opened, written as a save replaces it, holds
+// the same. A tweak in use whose points the reader kept stays in use both
+// ways.
+TEST_F(EntryToldChanges, TheDesignAsOpenedHoldsNoPointTheReaderLeftOut)
+{
+    Design inUse = GeneratedDesignFiles::tutorWithProposals();
+    ASSERT_FALSE(inUse.rocker.isEmpty());
+    inUse.values[W::iTwkRockInUse] = 1;
+    const struct {
+        const char* what;
+        QString path;
+        int points;
+        int inUse;
+    } cases[] = {
+        {"the rocker points left out",
+         QDir(accounts).filePath(QStringLiteral("entry-tells-points-left-out-counts-as-saved.xml")), 0, 0},
+        {"the rocker tweak in use on the points proposed for the tutor", fileOf(inUse, Reader::DesignFile),
+         static_cast<int>(inUse.rocker.size()), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(open(c.path, Reader::DesignFile));
+        const qsizetype from = dialogs.boxes.size();
+        const DesignFileContent asOpened = DesignFileWriter::startContent(core());
+        EXPECT_EQ(asOpened.rocker.size(), c.points);
+        EXPECT_EQ(asOpened.values[W::iTotRockPoint], c.points);
+        EXPECT_EQ(asOpened.values[W::iTwkRockInUse], c.inUse);
+        // As File > New's Don't Save puts it back: the copy entering whole.
+        DesignDoor::enter(*app.Vorn, [&](const DesignWrite& write) { ASSERT_TRUE(core().takeBackStart(write)); },
+                          DesignDoor::Notices::Dropped);
+        EXPECT_TRUE(dialogs.failures(from).isEmpty()) << dialogs.failures(from).join('\n').toStdString();
+        EXPECT_EQ(core().rockerCurve()->rockPointCount(), c.points);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTotRockPoint), c.points);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkRockInUse), c.inUse);
+    }
+}
+
+// An older file's deck point 3 at 235 cm, 13 cm high, 2 cm under the lowest
+// seam: the deck moved as it enters is told and counts as a change from the
+// file, as for a file of the program's own form.
+TEST_F(EntryToldChanges, AnOlderFilesDeckMovedAsItEntersCountsAsAChange)
+{
+    Design d = DesignFixtures::tutor();
+    ASSERT_EQ(d.deck[2], QPoint(2350, 260));
+    d.deck[2].setY(130);
+    const QString path = fileOf(d, Reader::OlderFile);
+    const QString box = expectToldAndCounted(path, Reader::OlderFile);
+    EXPECT_TRUE(box.contains(QStringLiteral("from station 235 cm, 13 cm high, to station 235 cm, "))) << box.toStdString();
+    open(path, Reader::OlderFile);
+    EXPECT_TRUE(countsAsChanged()) << box.toStdString();
 }
 
 // An entry whose deck the build, its rules and its repair all move names the
@@ -330,6 +404,50 @@ TEST_F(EntryToldChanges, GeneratedFilesTellTheDeckOnceAndCountWhatWasLeftOut)
     }
     // The run meets files whose points the reader leaves out.
     EXPECT_GT(leftOut, 0);
+}
+
+// The figures an entry leaves current are those of the design it holds,
+// whatever rule of the entry moved a value after they were made (the raise,
+// the deck's build and its repairs, a tweak started over): the wetted
+// surface and the total volume read from the design held equal those of its
+// save entered fresh. Over the entry's case files and the generator's files.
+TEST_F(EntryToldChanges, TheFiguresAnEntryLeavesAreThoseOfItsSaveEnteredFresh)
+{
+    const auto figures = [](Kayak& design) {
+        design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
+        const double wetted = design.XG->rTotalWettedSurface();
+        design.PolyVorn->BuildFor(design);
+        return std::make_pair(wetted, design.PolyVorn->TotalVolumeCM3);
+    };
+    QStringList paths;
+    for (const QString& folderName : {entered, accounts}) {
+        const QDir cases(folderName);
+        for (const QString& name : cases.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            paths.append(cases.filePath(name));
+    }
+    const GeneratedDesignFiles::Generator generator(entered, QStringLiteral(HALVOREN_SAVED_DESIGNS));
+    const unsigned first = GeneratedDesignFiles::firstSeed();
+    for (unsigned seed = first; seed < first + GeneratedDesignFiles::count(60); ++seed) {
+        const GeneratedDesignFiles::Generated g = generator.make(seed);
+        if (!g.form.professional && !GeneratedDesignFiles::knownFault(seed, "door"))
+            paths.append(write(g.document()));
+    }
+    int opened = 0;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        if (!open(path, Reader::DesignFile))
+            continue;
+        ++opened;
+        const auto held = figures(*app.Vorn);
+        const QString saved = folder.filePath(QStringLiteral("saved%1").arg(++files));
+        ASSERT_TRUE(core().saveCurrentKayakData(saved));
+        Kayak fresh(Kayak::Memory::None);
+        ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
+        const auto entered = figures(fresh);
+        EXPECT_NEAR(held.first, entered.first, 0.5);
+        EXPECT_EQ(held.second, entered.second);
+    }
+    EXPECT_GT(opened, 0);
 }
 
 }  // namespace

@@ -259,9 +259,9 @@ TEST_F(ShortFileEntry, DamagedShortFilesOpenWithOneBoxOrAreRefusedWithTheRaise)
 // as the deck is built and points carried aft as the stations move into
 // the longer hull. The one box names the deck's whole move, every point the
 // file held and the design does not with where it stood, every point the
-// design holds and the file did not, once. Not yet so: the raise tells only
-// that the stations moved into the longer hull.
-TEST_F(ShortFileEntry, DISABLED_ARaisedDeckIsToldPointByPointFromItsFile)
+// design holds and the file did not, once; and the save opens telling
+// nothing new.
+TEST_F(ShortFileEntry, ARaisedDeckIsToldPointByPointFromItsFile)
 {
     // For a 300 mm hull; a shorter one takes the stations in proportion.
     const QList<QList<QPoint>> decks = {
@@ -286,6 +286,13 @@ TEST_F(ShortFileEntry, DISABLED_ARaisedDeckIsToldPointByPointFromItsFile)
                 return QStringLiteral("station %1, %2 high")
                     .arg(MeasureText::centimetres(p.x()), MeasureText::centimetres(p.y()));
             };
+            // The 30 cm hull's seven points: the build leaves out the
+            // points at 0.5 and 18 cm, and the raise carries the stern
+            // point 10 cm aft with the stern, to 38 cm.
+            if (length == 300 && deck.size() == 7) {
+                const QList<QPoint> raised = {{20, 390}, {108, 220}, {141, 260}, {168, 190}, {380, 200}};
+                EXPECT_EQ(held, raised);
+            }
             if (held == deck)
                 continue;
             EXPECT_EQ(box.count(QStringLiteral("As the design entered, the profile's rules and the reading")), 1)

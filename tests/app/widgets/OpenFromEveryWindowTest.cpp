@@ -155,23 +155,30 @@ INSTANTIATE_TEST_SUITE_P(DesignWindows, OpenFromEveryWindow, ::testing::ValuesIn
 // The routes that drop the open design, each answered "Don't Save".
 enum class Route { Open, New, Recent, Quit };
 
+// The design dropped: changed by a typed edit, or by its entry, the reader
+// having left its rocker points out.
+enum class Changed { Typed, PointsLeftOut };
+
 struct DropCase {
     const MenuWindow* from;
     Route route;
+    Changed changed = Changed::Typed;
 };
 
 void PrintTo(const DropCase& c, std::ostream* out)
 {
     static const char* const names[] = {"File > Open", "File > New", "File > Recent", "File > Quit"};
     *out << c.from->item.toStdString() << ", " << names[static_cast<int>(c.route)];
+    if (c.changed == Changed::PointsLeftOut)
+        *out << ", the rocker points left out as it entered";
 }
 
-std::vector<DropCase> dropCases()
+std::vector<DropCase> dropCases(Changed changed = Changed::Typed)
 {
     std::vector<DropCase> all;
     for (const MenuWindow& w : menuWindows()) {
         for (Route r : {Route::Open, Route::New, Route::Recent, Route::Quit})
-            all.push_back({&w, r});
+            all.push_back({&w, r, changed});
     }
     return all;
 }
@@ -182,12 +189,27 @@ std::string dropCaseName(const ::testing::TestParamInfo<DropCase>& info)
     return info.param.from->item.toStdString() + "__" + names[static_cast<int>(info.param.route)];
 }
 
-class DontSaveByEveryRoute : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<DropCase> {};
+class DropByEveryRoute : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<DropCase> {
+protected:
+    // The changed design opened, the window of the case in front; its name.
+    QString changedAsTheCaseHasIt()
+    {
+        const DropCase& c = GetParam();
+        if (c.changed == Changed::PointsLeftOut) {
+            pointsLeftOutIn(*c.from);
+            return QStringLiteral("Shag");
+        }
+        changedDesignIn(*c.from);
+        return QStringLiteral("Gannet");
+    }
+};
+
+class DontSaveByEveryRoute : public DropByEveryRoute {};
 
 TEST_P(DontSaveByEveryRoute, TellsNothingOfTheDesignDropped)
 {
     const DropCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(changedDesignIn(*c.from));
+    ASSERT_NO_FATAL_FAILURE(changedAsTheCaseHasIt());
     const qsizetype before = dialogs.boxes.size();
     const qsizetype asked = dialogs.questions.size();
     dialogs.answerNextConfirmation(2);
@@ -216,18 +238,21 @@ TEST_P(DontSaveByEveryRoute, TellsNothingOfTheDesignDropped)
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignWindows, DontSaveByEveryRoute, ::testing::ValuesIn(dropCases()), dropCaseName);
+INSTANTIATE_TEST_SUITE_P(PointsLeftOut, DontSaveByEveryRoute, ::testing::ValuesIn(dropCases(Changed::PointsLeftOut)),
+                         dropCaseName);
 
 // The same routes answered Cancel, from every window in front: nothing
 // changes. The design keeps its values, its tweak points and its count as
 // changed, nothing is told, no open dialog comes, and the window in front
 // stays; a refused quit shows the curve of areas in place of a window
 // that holds no edits of its own, as quitting closes that window first.
-class CancelByEveryRoute : public OpenFromEveryWindowBase, public ::testing::WithParamInterface<DropCase> {};
+class CancelByEveryRoute : public DropByEveryRoute {};
 
 TEST_P(CancelByEveryRoute, LeavesEverythingAsTheMenuFoundIt)
 {
     const DropCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(changedDesignIn(*c.from));
+    QString name;
+    ASSERT_NO_FATAL_FAILURE(name = changedAsTheCaseHasIt());
     QWidget* front = WindowList::front();
     const Held changed = Held::of(*app.Vorn->kayakCore);
     ASSERT_FALSE(changed.unchanged);
@@ -256,7 +281,7 @@ TEST_P(CancelByEveryRoute, LeavesEverythingAsTheMenuFoundIt)
     }
     EXPECT_EQ(dialogs.questions.size(), asked + 1) << "the change was not asked about";
     EXPECT_EQ(dialogs.texts(before), QStringList()) << dialogs.texts(before).join('|').toStdString();
-    EXPECT_EQ(app.designName(), QStringLiteral("Gannet"));
+    EXPECT_EQ(app.designName(), name);
     const Held after = Held::of(*app.Vorn->kayakCore);
     EXPECT_EQ(after.values, changed.values);
     EXPECT_EQ(after.rocker, changed.rocker);
@@ -272,6 +297,8 @@ TEST_P(CancelByEveryRoute, LeavesEverythingAsTheMenuFoundIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignWindows, CancelByEveryRoute, ::testing::ValuesIn(dropCases()), dropCaseName);
+INSTANTIATE_TEST_SUITE_P(PointsLeftOut, CancelByEveryRoute, ::testing::ValuesIn(dropCases(Changed::PointsLeftOut)),
+                         dropCaseName);
 
 // The rocker window's hand-over keeps the points of a tweak switched off as
 // the entry keeps them, loop and all: when the question is answered Cancel,

@@ -106,6 +106,24 @@ inline ReadCheck::Design loopingRocker()
     return d;
 }
 
+// The tutor as Shag, its greatest draft at 285 cm and its rocker's end
+// factors at 1, its rocker tweak in use on five points whose low point
+// stands at 270 cm, short of the greatest draft: the reader leaves
+// the points out and switches the tweak off, which the design held differs
+// from its file by.
+inline ReadCheck::Design rockerPointsLeftOut()
+{
+    ReadCheck::Design d = DesignFixtures::tutor();
+    d.values[DesignStore::iRockLocMaxDrft] = 2850;
+    d.values[DesignStore::iRock_B] = 1;
+    d.values[DesignStore::iRock_S] = 1;
+    d.rocker = {{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}};
+    d.values[DesignStore::iTotRockPoint] = static_cast<int>(d.rocker.size());
+    d.values[DesignStore::iTwkRockInUse] = 1;
+    d.name = QStringLiteral("Shag");
+    return d;
+}
+
 inline const QString loopNotice = QStringLiteral("Rocker tweak not in use: a loop was present -- Location: ");
 
 // What a window could change: the values, both tweaks' points, and whether
@@ -228,6 +246,28 @@ protected:
         WindowDrive::settle(profile);
         WindowDrive::type(profile, profile->tfRb, QStringLiteral("60"));
         ASSERT_EQ(stored(DesignStore::iRock_B), 60);
+        if (window.code != WindowManager::Sideview) {
+            ASSERT_NE(showFromMenu(window), nullptr);
+        }
+        ASSERT_EQ(app.WM->getCurrentWindow(), window.code);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    // The design whose rocker points the reader leaves out opened from the
+    // start window (it opens in the profile): the entry's change, told in
+    // its one box, is what a question asks about. Then the window from its
+    // menu.
+    void pointsLeftOutIn(const MenuWindow& window)
+    {
+        startWindow();
+        const qsizetype before = dialogs.boxes.size();
+        openDesignFromTheStartWindow(fileOf(rockerPointsLeftOut()));
+        ASSERT_EQ(app.designName(), QStringLiteral("Shag")) << dialogs.texts(before).join('|').toStdString();
+        ASSERT_EQ(dialogs.texts(before).filter(QStringLiteral("They have been left out and the rocker tweak is off."))
+                      .size(),
+                  1)
+            << dialogs.texts(before).join('|').toStdString();
+        ASSERT_EQ(stored(DesignStore::iTwkRockInUse), 0);
         if (window.code != WindowManager::Sideview) {
             ASSERT_NE(showFromMenu(window), nullptr);
         }

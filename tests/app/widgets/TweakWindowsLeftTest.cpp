@@ -187,7 +187,10 @@ TEST_F(TweakWindowsLeft, ASwitchTurnedOnOverALoopIsTakenOutOfForceAndToldOnce)
 // rocker points, each opened from the start window; Tweak > Rocker looked at
 // proposes points, repaired as the profile's rules settle them, as loaded.
 // The proposal held is what the design's save opens with: the save moves no
-// point and tells nothing the opening did not.
+// point and tells nothing the opening did not, paragraph by paragraph (the
+// opening's box holds more between them: the raise, the deck's move).
+QStringList paragraphsOf(const QStringList& boxes);
+
 TEST_F(TweakWindowsLeft, TheRockerWindowsProposalIsWhatTheSaveOpensWith)
 {
     std::vector<ReadCheck::Design> designs{DesignFixtures::tutor()};
@@ -221,12 +224,12 @@ TEST_F(TweakWindowsLeft, TheRockerWindowsProposalIsWhatTheSaveOpensWith)
         ASSERT_GT(held.rocker.size(), 1);
         const QString saved = folder.filePath(QStringLiteral("proposal-%1").arg(++saves));
         ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core()), saved).toStdString(), "");
-        const QStringList toldFirst = dialogs.texts(opening);
+        const QStringList toldFirst = paragraphsOf(dialogs.texts(opening));
         Kayak fresh(Kayak::Memory::None);
         const qsizetype from = dialogs.boxes.size();
         ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
-        for (const QString& again : dialogs.texts(from))
-            EXPECT_TRUE(toldFirst.join(' ').contains(again)) << "the save tells: " << again.toStdString();
+        for (const QString& again : paragraphsOf(dialogs.texts(from)))
+            EXPECT_TRUE(toldFirst.contains(again)) << "the save tells: " << again.toStdString();
         EXPECT_EQ(Held::of(*fresh.kayakCore).rocker, held.rocker);
     }
     EXPECT_EQ(dialogs.failures(), QStringList());

@@ -49,7 +49,7 @@ using namespace OpenRoutes;
 using ReadCheck::Design;
 using W = WriteReadCore;
 
-enum class Kind { RockerBowEndOff, RockerLowPointOff, SeamWidthWidestOff, SeamWidthNearTheMidline };
+enum class Kind { RockerBowEndOff, RockerLowPointOff, SeamWidthWidestOff, SeamWidthNearTheMidline, RockerLeftOut };
 
 struct TweakFile {
     const char* name;
@@ -71,6 +71,11 @@ const TweakFile tweakFiles[] = {
      "where the design's seam is 29 cm wide on each side. The tweak is off, and its points are proposed anew."},
     {"seam_near_the_midline", Kind::SeamWidthNearTheMidline, false,
      "A location was too close to the midline, reverted to initial points -- Location: "},
+    // No inner point at the greatest draft: the reader leaves the points
+    // out and the tweak is off, which is a change from the file.
+    {"in_use_rocker_left_out", Kind::RockerLeftOut, true,
+     "The rocker tweak points of this design cannot be used: no inner point stands at the greatest draft, station "
+     "285 cm. They have been left out and the rocker tweak is off."},
     // In use, the file's hull is judged first, as it came; a tweak in use
     // drawn near the midline puts the seam inside the waterline, which the
     // entry refuses, so it has no row here.
@@ -91,11 +96,21 @@ const TweakFile tweakFiles[] = {
 // 1 cm under the bow seam, or its low point 1 cm above the greatest draft;
 // the seam width's widest point 1 cm narrower than half the seam's widest,
 // or the second point ahead of it drawn in to a tenth of its half width,
-// near the midline.
+// near the midline; or, the greatest draft moved to 285 cm and the rocker's
+// end factors at 1, five rocker points with their low point at 270 cm.
 Design fileOfKind(const TweakFile& f)
 {
     Design d = DesignFixtures::tutor();
     d.name = QStringLiteral("Petrel");
+    if (f.kind == Kind::RockerLeftOut) {
+        d.values[W::iRockLocMaxDrft] = 2850;
+    d.values[W::iRock_B] = 1;
+    d.values[W::iRock_S] = 1;
+    d.rocker = {{0, 330}, {200, 0}, {2700, -140}, {4950, 0}, {5000, 180}};
+        d.values[W::iTotRockPoint] = static_cast<int>(d.rocker.size());
+        d.values[W::iTwkRockInUse] = f.inUse ? 1 : 0;
+        return d;
+    }
     Kayak proposer(Kayak::Memory::None);
     W& core = *proposer.kayakCore;
     for (int row = 0; row <= W::iLastParameter; ++row)
@@ -180,9 +195,13 @@ TEST_P(WindowsLookedAtAfterEntry, TheEntryMakesWhatTheWindowsWouldAndTheyChangeN
     ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n||\n")).toStdString();
     EXPECT_EQ(told[0].count(QLatin1String(c.file->told)), 1) << told[0].toStdString();
     // The points held are the ones the tweak's window shows as it opens.
-    const bool rocker = c.file->kind == Kind::RockerBowEndOff || c.file->kind == Kind::RockerLowPointOff;
+    const bool rocker = c.file->kind == Kind::RockerBowEndOff || c.file->kind == Kind::RockerLowPointOff
+        || c.file->kind == Kind::RockerLeftOut;
     EXPECT_EQ(stored(rocker ? W::iTwkRockInUse : W::iTwkSmWthInUse), 0);
-    if (rocker) {
+    if (c.file->kind == Kind::RockerLeftOut) {
+        EXPECT_EQ(core().rockerCurve()->rockPointCount(), 0);
+        EXPECT_EQ(stored(W::iTotRockPoint), 0);
+    } else if (rocker) {
         EXPECT_GT(core().rockerCurve()->rockPointCount(), 1);
         EXPECT_EQ(core().rockerCurve()->fixedPointsMisfit(), QString());
     } else {
