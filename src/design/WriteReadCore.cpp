@@ -787,8 +787,10 @@ QString WriteReadCore::tweaksLeftForTheRaise(const DesignWrite& write)
     for (const TweakRules* tweak : TweakRules::all())
         owner->UM->ItemChanged(tweak->changeItem());
     return off.size() == 1
-        ? QStringLiteral(" Its %1 is switched off: its points are set for the shorter hull.").arg(off.first())
-        : QStringLiteral(" Its %1 and its %2 are switched off: their points are set for the shorter hull.")
+        ? QStringLiteral(" Its %1 is switched off and its points are left out: they are set for the shorter hull.")
+              .arg(off.first())
+        : QStringLiteral(" Its %1 and its %2 are switched off and their points are left out: they are set for the "
+                         "shorter hull.")
               .arg(off.first(), off.last());
 }
 
@@ -1132,12 +1134,23 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     // would make it, and says so: what the windows show is what it holds,
     // and it counts as changed from the design as read.
     if (const int read = nowInt.get2(iLength); read < Kayak::leastLength) {
+        const CopyParts beforeRaise = keepNow();
         design.LocationConsistent(write);
         lengthRaisedFrom = read;
+        // Each station the rule moved beyond the length itself is named
+        // with where it was; the deck and the tweaks tell their own.
+        CopyParts movedFrom = keepNow();
+        movedFrom.hasTweaks = false;
+        for (int row = 0; row < movedFrom.values.size() && row < beforeRaise.values.size(); ++row) {
+            if (row != iLength)
+                movedFrom.values[row] = beforeRaise.values[row];
+        }
+        const QString stations = DesignEditJudge::valuesChangedFrom(design, movedFrom);
         DialogService::instance().showMessage(
             QStringLiteral("The design is %1 long, shorter than the least length a design keeps (%2): it opens "
-                           "%2 long, its waterline and stations moved into the longer hull.")
-                .arg(MeasureText::centimetres(read), MeasureText::centimetres(Kayak::leastLength))
+                           "%2 long, its waterline and stations moved into the longer hull%3.")
+                .arg(MeasureText::centimetres(read), MeasureText::centimetres(Kayak::leastLength),
+                     stations.isEmpty() ? QString() : QStringLiteral(", with ") + stations)
             + tweaksLeftForTheRaise(write));
     }
     if (DesignDoor::entering(design))

@@ -211,10 +211,40 @@ private:
         if (kind == Kind::SeamWidth && box.contains(QLatin1String("reverted to initial points")))
             return true;
         return named
-            && (box.contains(QLatin1String("proposed anew")) || box.contains(QLatin1String("have been left out")));
+            && (box.contains(QLatin1String("proposed anew")) || box.contains(QLatin1String("have been left out"))
+                || box.contains(QLatin1String("points are left out")));
     }
 
     static QString named(const QPoint& p) { return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()); }
+
+    // A deck whose number of points changed is told whole: "... left its
+    // deck with the points at station 1.3 cm, 38.2 cm high; ... (it had the
+    // points at station 0.3 cm, 39 cm high; ...)". It accounts for every
+    // point when the first list is the deck held and the second its file's,
+    // each point where it stands, in order.
+    static int deckToldWhole(const QString& box, const QList<QPoint>& before, const QList<QPoint>& after)
+    {
+        static const QString cm = QStringLiteral("(-?[0-9][0-9,]*(?:\\.[0-9]+)? cm)");
+        static const QRegularExpression whole(QStringLiteral("left its deck with the points (.*?) \\(it had the "
+                                                             "points (.*?)\\)\\."));
+        static const QRegularExpression point(QStringLiteral("at station ") + cm + QStringLiteral(", ") + cm
+                                              + QStringLiteral(" high"));
+        const auto pointsOf = [](const QString& list) {
+            QList<QPoint> out;
+            for (auto it = point.globalMatch(list); it.hasNext();) {
+                const auto m = it.next();
+                out.append(QPoint(millimetres(m.captured(1)), millimetres(m.captured(2))));
+            }
+            return out;
+        };
+        int times = 0;
+        for (auto it = whole.globalMatch(box); it.hasNext();) {
+            const auto m = it.next();
+            if (pointsOf(m.captured(1)) == after && pointsOf(m.captured(2)) == before)
+                ++times;
+        }
+        return times;
+    }
 
     static void checkList(QStringList& out, const QString& box, const std::vector<Told>& told, Kind kind,
                           const QList<QPoint>& before, const QList<QPoint>& after)
@@ -237,6 +267,9 @@ private:
                 // point that went is named where it stood, once, by a move
                 // to a place held (checked above). The deck is read as a
                 // set: a point added at an end shifts the numbers of all.
+                // Told whole, once, it accounts for every point.
+                if (before.size() != after.size() && deckToldWhole(box, before, after) == 1)
+                    return;
                 for (const QPoint& p : before) {
                     if (after.contains(p))
                         continue;

@@ -106,6 +106,8 @@ const std::vector<Start>& starts()
     static const std::vector<Start> all = [] {
         using GeneratedDesignFiles::withProposals;
         std::vector<Start> out;
+        const char* sternCut =
+            "a deck the rule of the stations cuts at the stern told from the deck the rule left, not from its file";
         out.push_back({"tutor", GeneratedDesignFiles::tutorWithProposals(), {}});
         for (const DesignVariant& v : DesignSet::designs())
             out.push_back({v.name.toStdString(), withProposals(ofVariant(v)), {}});
@@ -118,8 +120,7 @@ const std::vector<Start>& starts()
                        GeneratedDesignFiles::designOfFile(QDir(entered).filePath(
                            QStringLiteral("looked-at-seam-width-window-tells-waterline-outside-seam.xml"))),
                        {},
-                       "a deck the rule of the stations cuts at the stern told from the deck the rule left, not "
-                       "from its file"});
+                       sternCut});
         const GeneratedDesignFiles::Generator generator(entered, savedDesigns);
         const unsigned first = GeneratedDesignFiles::firstSeed();
         // The first files, and seeds further on that once met a fault.
@@ -133,7 +134,10 @@ const std::vector<Start>& starts()
             const GeneratedDesignFiles::Generated g = generator.make(seed);
             if (g.form.professional || GeneratedDesignFiles::knownFault(seed, "door"))
                 continue;
-            out.push_back({"seed " + std::to_string(seed) + ": " + g.madeOf, g.design, g.document()});
+            // Generated from the case file above, its deck cut at the stern
+            // alike.
+            const char* open = seed == 20261464u ? sternCut : nullptr;
+            out.push_back({"seed " + std::to_string(seed) + ": " + g.madeOf, g.design, g.document(), open});
         }
         return out;
     }();
@@ -206,8 +210,7 @@ const EntryRule entryRules[] = {
      [](Design& d) {
          resized(d, 300);
          return true;
-     },
-     "the raise's deck told point by point"},
+     }},
     {"the rocker's repair, switched off: a free point raised 6 cm",
      [](Design& d) {
          const int i = freeInner(d.rocker, rockerFixed(d));
@@ -236,8 +239,7 @@ const EntryRule entryRules[] = {
          d.values[W::iTotRockPoint] = static_cast<int>(d.rocker.size());
          d.values[W::iTwkRockInUse] = 1;
          return true;
-     },
-     "points the reader leaves out counted as a change"},
+     }},
     {"the seam's rules, switched off: a seam-width point drawn in to the midline",
      [](Design& d) {
          const int i = freeInner(d.seamWidth, {d.values[W::iSeamLocMaxWth]});
@@ -472,13 +474,6 @@ DesignState stateOf(const Design& d)
     return s;
 }
 
-// Whether the reader left out a tweak's points the file held.
-bool pointsLeftOut(const Design& file, const DesignState& held)
-{
-    return (!file.rocker.isEmpty() && held.rocker.isEmpty())
-        || (!file.seamWidth.isEmpty() && held.seamWidth.isEmpty());
-}
-
 class SelfMovingRulesTable : public ReadDesignCheck {
 protected:
     Kayak& design() { return *app.Vorn; }
@@ -640,14 +635,7 @@ TEST_F(SelfMovingRulesTable, EveryRuleOfTheEntryAccountsForWhatItMoved)
                                differs ? QStringLiteral("differs from") : QStringLiteral("is")));
             // (b)
             expectHeldAsItsSaveOpens(box);
-            // A file shorter than the least length is the raise's, whatever
-            // else the row changed in it.
-            const char* open = rule.knownOpen ? rule.knownOpen
-                : start.entryOpen             ? start.entryOpen
-                : asRead.values[W::iLength] < Kayak::leastLength ? entryRules[3].knownOpen
-                : pointsLeftOut(asRead, after) ? entryRules[6].knownOpen
-                                               : nullptr;
-            report(rule.name, start, open, box);
+            report(rule.name, start, rule.knownOpen ? rule.knownOpen : start.entryOpen, box);
         }
         EXPECT_TRUE(acted) << rule.name << ": no start gives the rule anything to move";
     }
