@@ -23,6 +23,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 #ifdef __linux__
@@ -237,6 +238,70 @@ struct Pace {
 };
 constinit thread_local Pace pace;
 
+// A pass spreads over one more thread for each stretch of this much work it
+// holds, by its stations' time on one thread: a thread woken for less would
+// cost in waking and sleeping, on its core and the calling thread's, about
+// what it took off the pass, and a pass shorter than one such stretch runs
+// on the calling thread alone, waking none.
+constexpr std::int64_t kWorkPerThreadNs = 25'000;
+
+// What the calling thread learnt of the length of its passes, by the work
+// they run (the work of one place in the code has the same type every
+// time): the time one of its stations last took. A pass of work not seen
+// yet, or whose place was forgotten for another, spreads over every thread
+// it may use. Setting the count starts afresh.
+struct PassLengths {
+    struct Place {
+        const std::type_info* work = nullptr;
+        std::int64_t nsPerStation = 0;
+    };
+    static constexpr int kPlaces = 16;
+    std::array<Place, kPlaces> places{};
+    int nextPlace = 0;
+    unsigned countSeen = ~0u;
+
+    // The record of the work's place, made in place of the oldest if none.
+    Place& of(const std::type_info& work)
+    {
+        const unsigned set = countSet.load(std::memory_order_relaxed);
+        if (set != countSeen) {
+            countSeen = set;
+            places = {};
+            nextPlace = 0;
+        }
+        for (Place& place : places) {
+            if (place.work == &work)
+                return place;
+        }
+        Place& made = places[static_cast<std::size_t>(nextPlace)];
+        nextPlace = (nextPlace + 1) % kPlaces;
+        made = Place{&work, 0};
+        return made;
+    }
+    // The threads a pass of `count` stations of the place pays for, of the
+    // `usable`.
+    static int threadsPaidFor(const Place& place, int count, int usable)
+    {
+        if (place.nsPerStation <= 0)
+            return usable;
+        const std::int64_t work = place.nsPerStation * count;
+        return static_cast<int>(std::clamp<std::int64_t>(work / kWorkPerThreadNs, 1, usable));
+    }
+    // A pass of the place ran `stations` in `took`. A pass that took far
+    // longer than the one before counts twice the time of that one: the
+    // machine may have set the thread aside, which tells nothing of the
+    // work, and a pass that grows longer still is spread wider pass by pass.
+    static void ran(Place& place, Clock::duration took, int stations)
+    {
+        if (stations <= 0)
+            return;
+        const std::int64_t each =
+            std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / stations);
+        place.nsPerStation = place.nsPerStation > 0 ? std::min(each, 2 * place.nsPerStation) : each;
+    }
+};
+constinit thread_local PassLengths lengths;
+
 Holder::Holder()
     : previous(DialogService::installedForThisThread())
 {
@@ -283,14 +348,19 @@ struct Pass {
     // Whether a handler above the calling thread takes a want of memory: a
     // station's work on any thread passes it on as the caller's would.
     bool memoryHandledAbove = false;
-    std::unique_ptr<Stretch[]> stretches;
+    // One for each thread of the pass, in the pass itself: handing out a
+    // pass takes no memory.
+    std::array<Stretch, kMostThreads> stretches;
     int stretchCount = 1;
     // How many stations the calling thread ran.
     int ranByCaller = 0;
     // The workers handed the pass, the first `handedCount`, and the next of
-    // them to wake: the calling thread wakes two, and each worker as it
-    // begins wakes the next two asleep, so that the calling thread's first
-    // station waits for no more than two wakes.
+    // them to see to: the calling thread sees to two, and each worker as it
+    // begins to the next two, waking each that sleeps. One that is awake
+    // (the one that looks, or one on its way to sleep) begins by itself and
+    // sees to the next two in its turn, so that the calling thread wakes no
+    // more than two before its first station, and none where the worker
+    // that looks begins the pass.
     std::array<Worker*, kMostThreads> handed{};
     int handedCount = 0;
     std::atomic<int> nextToWake{0};
@@ -300,7 +370,6 @@ struct Pass {
     void share(int threads)
     {
         stretchCount = threads;
-        stretches = std::make_unique<Stretch[]>(static_cast<std::size_t>(threads));
         for (int t = 0; t < threads; ++t) {
             stretches[static_cast<std::size_t>(t)].next.store(static_cast<int>(std::int64_t(count) * t / threads));
             stretches[static_cast<std::size_t>(t)].end = static_cast<int>(std::int64_t(count) * (t + 1) / threads);
@@ -365,12 +434,15 @@ void Pass::wakeNext(int wakes)
         if (next >= handedCount)
             return;
         Worker& worker = *handed[static_cast<std::size_t>(next)];
+        --wakes;
         // Handed before asleep is read, as the worker sets asleep before it
-        // reads its state again: one of the two sees the other's.
+        // reads its state again: one of the two sees the other's. A worker
+        // seen asleep holds its mutex until it waits, so once the mutex is
+        // taken it waits; it is woken after the mutex is let go, so that it
+        // does not wake only to wait for the mutex.
         if (worker.asleep.load()) {
-            const std::lock_guard<std::mutex> lock(worker.mutex);
+            { const std::lock_guard<std::mutex> lock(worker.mutex); }
             worker.wake.notify_one();
-            --wakes;
         }
     }
 }
@@ -396,7 +468,8 @@ void leaveRunning(Worker& self, std::uint64_t word)
     // then reads the state: one of the two sees the other's.
     self.now.store(word);
     if (self.awaited.load() > 0) {
-        const std::lock_guard<std::mutex> lock(self.mutex);
+        // As a wake: the waiting thread holds the mutex until it waits.
+        { const std::lock_guard<std::mutex> lock(self.mutex); }
         self.left.notify_all();
     }
 }
@@ -408,7 +481,7 @@ bool Pass::runStations(int home, Worker* self, std::uint64_t handing)
     // writes as it runs its own stations.
     const std::function<void(int)>& each = *work;
     Station* const all = stations.data();
-    Stretch* const parts = stretches.get();
+    Stretch* const parts = stretches.data();
     const int shared = stretchCount;
     const int failedAt = failedFirst;
     std::atomic<int>& failedFrom = firstFailed;
@@ -723,14 +796,18 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     const int asked = threads();
     const bool paced = asked > 1 && inWork == 0;
     const int usable = paced ? pace.threadsOf(asked) : 1;
-    int spread = std::min(usable, count);
+    PassLengths::Place* const place = paced ? &lengths.of(second.target_type()) : nullptr;
+    int spread = std::min(place ? PassLengths::threadsPaidFor(*place, count, usable) : usable, count);
     if (spread <= 1 || inWork > 0) {
         const InWork marked;
+        const Clock::time_point alone = place ? Clock::now() : Clock::time_point();
         for (int i = 0; i < count; ++i) {
             if (first)
                 first(i);
             second(i);
         }
+        if (place)
+            PassLengths::ran(*place, Clock::now() - alone, count);
         // A pass the pace kept to this thread came back quick.
         if (paced && usable == 1)
             pace.quick(asked);
@@ -804,8 +881,17 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     // This thread runs every station no other thread has taken: a thread
     // that could not be made, has not begun or is set aside between two
     // stations leaves its stations to the threads there are.
+    const Clock::time_point ownBegan = Clock::now();
     pass.runStations(0, nullptr, 0);
     const Clock::time_point through = Clock::now();
+    // The pace of this thread's own stations, without its waking of others:
+    // a pass that spread once is timed as it would run alone. Where the
+    // other threads took every station first, the pass took no longer than
+    // its threads' time to get through.
+    if (pass.ranByCaller > 0)
+        PassLengths::ran(*place, through - ownBegan, pass.ranByCaller);
+    else
+        PassLengths::ran(*place, (through - began) * spread, count);
     // A worker that has not begun its part or holds no station, whether
     // asleep or on its way, finds its handing taken back when it comes and
     // is not waited for; one that runs a station is waited for, asleep.
@@ -819,9 +905,12 @@ void StationPool::forEach(int count, const std::function<void(int)>& first, cons
     }
     // A pass the machine held up, by a worker it set aside inside a station
     // or kept from beginning, has the passes after it use fewer workers.
+    // Where the other threads took every station before this one took any,
+    // the pass had only the stations already begun left at `through`: the
+    // time it took to get there stands for this thread's pace.
     const Clock::time_point ended = waited || notBegun ? Clock::now() : through;
-    if ((waited || notBegun) && pass.ranByCaller > 0
-        && ended - began > 2 * (through - began) * count / pass.ranByCaller + kHeldUpBeyond)
+    const int paceOf = pass.ranByCaller > 0 ? pass.ranByCaller : count;
+    if ((waited || notBegun) && ended - began > 2 * (through - began) * count / paceOf + kHeldUpBeyond)
         pace.heldUp(spread);
     else
         pace.quick(asked);

@@ -276,6 +276,12 @@ void PolyKayak::PopulateThePolys(const SectionAt& sectionAt, int lengthMM, Stati
             addends = &keptAddends();
             addends->resize(static_cast<std::size_t>(polyNum), width);
         }
+        // Fresh polygons' rows are made here, on this thread alone, where
+        // the pass may spread.
+        if (!kept && StationPool::threads() > 1 && !StationPool::inStation()) {
+            for (int i = 1; i <= polyNum; ++i)
+                axPoly[static_cast<std::size_t>(i)].makeRoomFor(sectionAt(i));
+        }
         StationPool::forEach(polyNum, [&](int k) {
             const int i = k + 1;
             PolyXS& polygon = axPoly[static_cast<std::size_t>(i)];

@@ -57,6 +57,38 @@ void PolyXS::CreatePoly(int i, const CrossSection& section)
     }
 }
 
+int PolyXS::rowsOf(const CrossSection& section)
+{
+    const double D = section.rDeckHt;
+    const double H = section.rSeamHt;
+    const double T = section.rDraft;
+    // The rows are made before the walk fills them: the keel point, the end
+    // of the keel flat, a vertex every 5 mm up the hull, the seam point, a
+    // vertex every 5 mm over the deck and the deck top.
+    int count = section.rMinHalfKeel > 0 ? 4 : 3;
+    for (int F = firstHullHeight(-T); F < H; F += 5)
+        ++count;
+    for (int E = firstDeckHeight(H); E <= D; E += 5)
+        ++count;
+    return count;
+}
+
+void PolyXS::makeRoomFor(const CrossSection& section)
+{
+    if (rFlat)
+        return;
+    const double D = section.rDeckHt;
+    const double H = section.rSeamHt;
+    const double W = section.rSeamHalfWth;
+    const double T = section.rDraft;
+    // A section build refuses has no room made: build tells why.
+    if (!std::isfinite(D) || !std::isfinite(H) || !std::isfinite(W) || !std::isfinite(T)
+        || !DesignLimits::admitted(-T) || !DesignLimits::admitted(H))
+        return;
+    rFlat.emplace();
+    rFlat->myRedim(rowsOf(section) - 1);
+}
+
 void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int, int>>* valuesRead,
                    Underwater* underwater, const PolyXS* builtBelow)
 {
@@ -74,14 +106,7 @@ void PolyXS::build(int i, const CrossSection& section, std::vector<std::pair<int
     const double K = section.rMinHalfKeel;
     const int firstHull = firstHullHeight(-T);
     const int firstDeck = firstDeckHeight(H);
-    // The rows are made before the walk fills them: the keel point, the end
-    // of the keel flat, a vertex every 5 mm up the hull, the seam point, a
-    // vertex every 5 mm over the deck and the deck top.
-    int count = K > 0 ? 4 : 3;
-    for (int F = firstHull; F < H; F += 5)
-        ++count;
-    for (int E = firstDeck; E <= D; E += 5)
-        ++count;
+    const int count = rowsOf(section);
 
     // The outline is read at every vertex from shapes built once.
     const HeldOutline held(section);

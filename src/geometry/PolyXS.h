@@ -57,6 +57,14 @@ public:
     // above the waterline.
     void build(int i, const CrossSection& section, std::vector<std::pair<int, int>>* valuesRead = nullptr,
                Underwater* underwater = nullptr, const PolyXS* builtBelow = nullptr);
+    // A polygon without rows takes the room build fills for the section, so
+    // that build then allocates nothing: fresh polygons built on many
+    // threads at once take their rows from the one thread that makes room,
+    // not every thread from the few heaps the program's threads share. A
+    // polygon with rows, or a section build refuses, is left as it is.
+    void makeRoomFor(const CrossSection& section);
+    // How many rows build makes for the section.
+    static int rowsOf(const CrossSection& section);
     // A developer aid: dumps the vertex rows as "The flat polygon kayak".
     virtual void Disk_iFlat();
     // Column 3 of every row: the distance of the vertex from (0, z).

@@ -248,6 +248,62 @@ TEST_F(StationPoolThreads, WorkersWakeOneAnotherAndOneAtATimeLooks)
     EXPECT_EQ(StationPool::mostWorkersLookingAtOnce(), 1);
 }
 
+// Holds the thread for `length` by the clock, as a station's work does:
+// a sleep would give the core away.
+void workFor(std::chrono::nanoseconds length)
+{
+    const auto until = std::chrono::steady_clock::now() + length;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+// A pass whose stations took, the last time it ran, too little to pay for
+// waking a worker runs on the calling thread alone, even right after a
+// long pass, when a worker still looks for work and would begin it at
+// once: the long pass's workers are through before the calling thread,
+// whose own stations take longer. The long pass still spreads. A round now
+// and then may go the other way on a loaded machine (a calling thread set
+// aside while it timed the short pass takes it for a long one), so most
+// rounds are asked, not all.
+TEST_F(StationPoolThreads, APassTooShortToPayForAWakeRunsOnTheCallingThreadAndALongOneSpreads)
+{
+    StationPool::setThreads(4);
+    std::atomic<int> onWorkers{0};
+    const auto shortPass = [&] {
+        onWorkers = 0;
+        StationPool::forEach(8, [&](int) {
+            workFor(std::chrono::nanoseconds(500));
+            if (StationPool::onWorker())
+                onWorkers.fetch_add(1);
+        });
+        return onWorkers.load();
+    };
+    const auto longPass = [&] {
+        onWorkers = 0;
+        StationPool::forEach(48, [&](int) {
+            if (!StationPool::onWorker()) {
+                workFor(std::chrono::microseconds(30));
+                return;
+            }
+            workFor(std::chrono::microseconds(5));
+            onWorkers.fetch_add(1);
+        });
+        return onWorkers.load();
+    };
+    // Each pass once, so that the pool knows their lengths.
+    longPass();
+    shortPass();
+    constexpr int kRounds = 40;
+    int shortSpread = 0;
+    int longSpread = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        longSpread += longPass() > 0 ? 1 : 0;
+        shortSpread += shortPass() > 0 ? 1 : 0;
+    }
+    EXPECT_LE(shortSpread, kRounds / 4) << "rounds whose short pass ran a station on a worker";
+    EXPECT_GE(longSpread, kRounds * 3 / 4) << "rounds whose long pass ran a station on a worker";
+}
+
 // A worker stopped where it holds no station, as a busy machine stops a
 // thread: seat 1 at its `stopAt`-th pause of a pass (1: as it wakes for the
 // pass; 2: after its first station), held there until let go.

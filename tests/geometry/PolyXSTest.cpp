@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 #include "support/BitIdentity.h"
+#include "support/FailingAllocations.h"
 
 // The figures, files and reports of these tests come out bit for bit the
 // same at every count of the station pool's threads.
@@ -169,6 +170,62 @@ TEST(PolyXS, ABuildOverAnotherPolygonsRowsGivesAFreshBuildsRows)
         EXPECT_EQ(again.rFlat->values4(), fresh.rFlat->values4());
         EXPECT_EQ(again.seamElement, fresh.seamElement);
         EXPECT_EQ(again.area, fresh.area);
+    }
+}
+
+// Room made before the build is the room the build fills: the keel point,
+// the end of a flat keel, a vertex every 5 mm up the hull, the seam, one
+// every 5 mm over the deck and the deck top, counted here apart from the
+// code. The build into it then allocates nothing of its own rows, and its
+// rows are a fresh build's bit for bit. A section the build refuses gets
+// no room.
+TEST(PolyXS, RoomMadeFirstIsTheRoomTheBuildFills)
+{
+    const HeightsSection tall(140, 302.4, 350, 30);
+    const HeightsSection low(60, 120.2, 180);
+    const BoxSection box(200, 100, 200);
+    const struct {
+        const char* name;
+        const CrossSection* section;
+        int rows;
+    } cases[] = {
+        // Keel -140 with a flat; hull -135 to 300 (88); deck 305 to 350 (10).
+        {"tall, flat keel", &tall, 1 + 1 + 88 + 1 + 10 + 1},
+        // Keel -60, a multiple of 5: hull -55 to 120 (36); deck 125 to 180 (12).
+        {"low", &low, 1 + 36 + 1 + 12 + 1},
+        // Keel -100 all flat; hull -95 to 195 (59); the deck top at the seam.
+        {"box", &box, 1 + 1 + 59 + 1 + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PolyXS::rowsOf(*c.section), c.rows);
+        PolyXS fresh;
+        FailingAllocations::count();
+        fresh.build(1, *c.section);
+        const long freshTook = FailingAllocations::stop();
+        PolyXS roomFirst;
+        roomFirst.makeRoomFor(*c.section);
+        ASSERT_TRUE(roomFirst.rFlat.has_value());
+        EXPECT_EQ(roomFirst.rFlat->uBound() + 1, c.rows);
+        FailingAllocations::count();
+        roomFirst.build(1, *c.section);
+        const long roomFirstTook = FailingAllocations::stop();
+        // One block for each of the four columns.
+        EXPECT_EQ(freshTook - roomFirstTook, 4);
+        ASSERT_EQ(fresh.rFlat->uBound() + 1, c.rows);
+        EXPECT_EQ(roomFirst.rFlat->values1(), fresh.rFlat->values1());
+        EXPECT_EQ(roomFirst.rFlat->values2(), fresh.rFlat->values2());
+        EXPECT_EQ(roomFirst.rFlat->values3(), fresh.rFlat->values3());
+        EXPECT_EQ(roomFirst.rFlat->values4(), fresh.rFlat->values4());
+        EXPECT_EQ(roomFirst.seamElement, fresh.seamElement);
+        EXPECT_EQ(roomFirst.area, fresh.area);
+        EXPECT_EQ(roomFirst.circumference, fresh.circumference);
+    }
+    for (const HeightsSection& refused :
+         {HeightsSection(std::nan(""), 300, 350), HeightsSection(140, 601, 650), HeightsSection(500.5, 330, 380)}) {
+        PolyXS p;
+        p.makeRoomFor(refused);
+        EXPECT_FALSE(p.rFlat.has_value());
     }
 }
 
