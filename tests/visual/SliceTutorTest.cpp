@@ -10,6 +10,7 @@
 #include "visual/SliceStack.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -125,7 +126,8 @@ TEST_F(SliceTutor, TheSideStacksProfileLiesOverItsPlanes)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
-// A stored section whose deck outline gives no point at any height.
+// A stored section whose deck, side and underwater outlines give no point
+// at any height.
 class NoDeckPoint : public CrossSection {
 public:
     explicit NoDeckPoint(const CrossSection& s)
@@ -133,6 +135,8 @@ public:
     {
     }
     double rChosenDeckX_Y(double) const override { return -99999.0; }
+    double rChosenSideX_Y(double) const override { return -99999.0; }
+    double rHullX_Y(double) const override { return -99999.0; }
 };
 
 // The design's sections, one stored station answering no deck point.
@@ -157,10 +161,12 @@ private:
     NoDeckPoint broken;
 };
 
-// A deck point the outline cannot give leaves each plane's line open there,
-// and the stack tells once how many points it left out: one for each plane
-// that cuts that station.
-TEST_F(SliceTutor, TheDeckStackTellsTheCountOfPointsItLeftOut)
+// A point the outline cannot give leaves each plane's line open there, and
+// the stack tells once how many points it left out: one for each plane that
+// cuts that station. The deck planes cut from the seam to the crown; the
+// hull planes from the seam above the water (negative) to the draft below
+// it, save the waterline itself, which is the section's half-breadth there.
+TEST_F(SliceTutor, EachStackTellsTheCountOfPointsItLeftOut)
 {
     hullBox();
     DesignSliceSections design(kayak);
@@ -168,18 +174,35 @@ TEST_F(SliceTutor, TheDeckStackTellsTheCountOfPointsItLeftOut)
     OneDeckPointMissing sections(design, station);
     SliceStack stack(kayak, sections);
     const CrossSection& s = design.stored(station);
-    int cutting = 0;
-    for (int v : SliceStack::planeValues(stack.deckBottom(), stack.deckTop(), 10)) {
-        if (s.rSeamHt <= v && v <= s.rDeckHt)
-            ++cutting;
-    }
-    ASSERT_GT(cutting, 1);
     GreyPlanes grey;
-    stack.DrawDeckSlabs(canvas, grey, 10);
-    EXPECT_EQ(dialogs.messages,
-              QStringList({QStringLiteral("Some slice outlines could not be found (%1 points); the deck stack leaves "
-                                          "their lines open there.")
-                               .arg(cutting)}));
+    const struct {
+        const char* name;
+        int bottom, top;
+        std::function<bool(int)> leftOut;
+        std::function<void()> draw;
+    } stacks[] = {
+        {"the deck stack", stack.deckBottom(), stack.deckTop(),
+         [&](int v) { return s.rSeamHt <= v && v <= s.rDeckHt; }, [&] { stack.DrawDeckSlabs(canvas, grey, 10); }},
+        {"the hull stack", stack.hullBottom(), stack.hullTop(),
+         [&](int v) { return -s.rSeamHt <= v && v <= s.rDraft && v != 0; },
+         [&] { stack.DrawHullSlabs(canvas, grey, 10, false, QColor()); }},
+    };
+    for (const auto& c : stacks) {
+        SCOPED_TRACE(c.name);
+        int cutting = 0;
+        for (int v : SliceStack::planeValues(c.bottom, c.top, 10)) {
+            if (c.leftOut(v))
+                ++cutting;
+        }
+        ASSERT_GT(cutting, 1);
+        dialogs.messages.clear();
+        c.draw();
+        EXPECT_EQ(dialogs.messages,
+                  QStringList({QStringLiteral("Some slice outlines could not be found (%1 points); %2 leaves "
+                                              "their lines open there.")
+                                   .arg(cutting)
+                                   .arg(QLatin1String(c.name))}));
+    }
 }
 
 // A section of the design with a keel flat 10 mm wide each side at the given
