@@ -121,7 +121,8 @@ TEST(ConstraintStations, ABracketOfThreeCentimetresIsHalvedOnceMore)
         });
     EXPECT_EQ(found.bowCM, 13);
     EXPECT_EQ(found.sternCM, 187);
-    // The bow's halvings: 50, 25, 12, 18, 15 and, on 12..15, 13.
-    ASSERT_GE(probed.size(), 6u);
-    EXPECT_EQ(std::vector<int>(probed.begin(), probed.begin() + 6), (std::vector<int>{50, 25, 12, 18, 15, 13}));
+    // The bow's halvings: 50, 25, 12, 18, 15 and, on 12..15, 13, which leaves
+    // 13..15, narrower than 3 cm. The stern's: 150, 175, 187, 181, 184 and,
+    // on 184..187, 185, which leaves 185..187. Not one probe more.
+    EXPECT_EQ(probed, (std::vector<int>{50, 25, 12, 18, 15, 13, 150, 175, 187, 181, 184, 185}));
 }
