@@ -131,6 +131,27 @@ TEST_F(TestHull, SectionSamplesOfTheBulkheadAt3100)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
 
+// The underwater samples are read from the first underwater bulkhead to
+// the last, each a quarter ellipse down to its keel depth d: the middle
+// sample, 101 steps of 201 in from the waterline, lies d·√(1 - (100/201)²)
+// below it. A bulkhead before or after them holds none and says so.
+TEST_F(TestHull, UnderwaterSamplesAreReadFromTheFirstUnderwaterBulkheadToTheLast)
+{
+    mesh.DimensionXS_Arrays();
+    mesh.TestFillActXS();
+    const int first = mesh.OffsetUW;
+    const int last = mesh.OffsetUW + mesh.GetTotUW() - 1;
+    for (const int b : {first, last}) {
+        const Dou2Array& list = mesh.GetUW(b - mesh.OffsetUW);
+        const double d = std::fabs(list.get2(list.uBound()));
+        EXPECT_NEAR(mesh.GetActUW_Y(b, 100), -d * std::sqrt(1 - (100.0 / 201) * (100.0 / 201)), tolerance) << b;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_EQ(mesh.GetActUW_Y(first - 1, 100), DXF::missing);
+    EXPECT_EQ(mesh.GetActUW_Y(last + 1, 100), DXF::missing);
+    EXPECT_EQ(dialogs.messages, QStringList({"Error:GetActUW_Y at bow", "Error:GetActUW_Y at stern"}));
+}
+
 TEST_F(TestHull, ASecondLoadGivesTheSameMesh)
 {
     const QList<double> deck = mesh.GetPreDkY();
