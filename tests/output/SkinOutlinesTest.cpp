@@ -200,6 +200,22 @@ TEST(PreviewSkinLine, AFlatHullIsWalkedAcrossEveryEightMillimetres)
     EXPECT_EQ(hull[37].y(), 50);
 }
 
+// A deck flatter than 45 degrees is walked across the same way, a sample
+// every 8 mm from x = 1 while x stays below the seam half-breadth: on the
+// deck of D = 100, S = 50 and W = 297 the samples 1, 9, ... 289 give 37 skin
+// points between the first (0, 95) and the last (292, 50); the sample that
+// would fall on the seam itself, 297, gives none.
+TEST(PreviewSkinLine, AFlatDeckIsWalkedAcrossUpToItsSeamAndNoFarther)
+{
+    const LineSection s(297, 50, 100, 50);
+    const QVector<QPointF> deck = PreviewSkin::deck(s, 5);
+    ASSERT_EQ(deck.size(), 39);
+    EXPECT_EQ(deck.first(), QPointF(0, 95));
+    EXPECT_EQ(deck.last(), QPointF(292, 50));
+    for (int i = 2; i <= 20; ++i)
+        EXPECT_NEAR(distanceToLine(deck[i], {0, 100}, {297, 50}), 5, Tol) << i;
+}
+
 TEST(PreviewSkinLine, ThickSkinOnASmallSection)
 {
     const LineSection s(20, 10, 40, 30);
