@@ -86,6 +86,12 @@ TEST(SkinPolygon, HeightSearchTakesTheFirstCrossingAndInterpolates)
     EXPECT_DOUBLE_EQ(h[1], 15);  // on the first segment, not at the fold
     EXPECT_DOUBLE_EQ(h[2], 20);
     EXPECT_DOUBLE_EQ(h[3], 55);
+
+    // A segment 1 mm across is interpolated as any other: 11 lies half way
+    // from (10.5, 15) to (11.5, 25). A polygon that starts upright beyond a
+    // width gives that width its first point's height.
+    EXPECT_EQ(SkinPolygon::heightsAt({{0, 5}, {10.5, 15}, {11.5, 25}, {20, 30}}, {11}), QVector<double>{20});
+    EXPECT_EQ(SkinPolygon::heightsAt({{5, 1}, {5, 9}, {15, 19}}, {0}), QVector<double>{1});
 }
 
 TEST(SkinPolygon, SkinGridHeightsFollowTheOffsetLine)
