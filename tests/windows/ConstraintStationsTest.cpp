@@ -102,6 +102,9 @@ TEST(ConstraintStations, WorldBoxes)
     EXPECT_EQ(plan.xMax, 5010);
     EXPECT_EQ(plan.yMin, -295);
     EXPECT_EQ(plan.yMax, 295);
+    // An odd seam width: (581 + 10) divided by 2 drops its remainder, 295.
+    EXPECT_EQ(ConstraintStations::stripBox(false, 5000, 581, 140, 350).yMax, 295);
+    EXPECT_EQ(ConstraintStations::stripBox(false, 5000, 581, 140, 350).yMin, -295);
     const ConstraintStations::Box profile = ConstraintStations::stripBox(true, 5000, 580, 140, 350);
     EXPECT_EQ(profile.yMin, -150);
     EXPECT_EQ(profile.yMax, 360);
