@@ -222,6 +222,24 @@ TEST(PreviewSkinLine, AFlatDeckIsWalkedAcrossUpToItsSeamAndNoFarther)
         EXPECT_NEAR(distanceToLine(deck[i], {0, 100}, {297, 50}), 5, Tol) << i;
 }
 
+// A deck steeper than 45 degrees is walked down in height, a sample every
+// 8 mm from its first at x = 1: on the deck of D = 300, S = 50 and W = 50,
+// which falls 5 mm a millimetre, the samples at heights 295, 287, ... 55
+// give 31 skin points between the first (0, 295) and the last (45, 50),
+// each 5 mm inside the deck line once clear of the centreline.
+TEST(PreviewSkinLine, ASteepDeckIsWalkedDownInHeight)
+{
+    const LineSection s(50, 50, 300, 50);
+    const QVector<QPointF> deck = PreviewSkin::deck(s, 5);
+    ASSERT_EQ(deck.size(), 33);
+    EXPECT_EQ(deck.first(), QPointF(0, 295));
+    EXPECT_EQ(deck.last(), QPointF(45, 50));
+    for (int i = 6; i <= 31; ++i) {
+        EXPECT_GT(deck[i].x(), 0) << i;
+        EXPECT_NEAR(distanceToLine(deck[i], {0, 300}, {50, 50}), 5, Tol) << i;
+    }
+}
+
 TEST(PreviewSkinLine, ThickSkinOnASmallSection)
 {
     const LineSection s(20, 10, 40, 30);
