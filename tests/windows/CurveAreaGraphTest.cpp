@@ -1,4 +1,5 @@
 #include "controls/CanvasSurface.h"
+#include "core/DesignStoreIndex.h"
 #include "design/WriteReadCore.h"
 #include "geometry/TutorDesign.h"
 #include "windows/CurveAreaGraph.h"
@@ -91,4 +92,22 @@ TEST_F(TutorLimitArea, TheWholeHeightIsShadedOutsideTheWaterlineOnly)
         EXPECT_FALSE(wholeColumn(x)) << "column " << x;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// The area a section may hold follows the waterline's angle limit and the
+// keel's, each read from its own row: at 2500 mm a limit of either lowered
+// from the tutor's changes it, and with both back it is as before.
+TEST_F(TutorLimitArea, TheBoundFollowsTheWaterlineAndKeelAngleLimitsEachByItsOwnRow)
+{
+    solveTutor();
+    const double tutor = LimitArea::bound(kayak, 2500);
+    ASSERT_GT(tutor, 0);
+    for (const int row : {int(DesignStore::iMaxWatAngDeg), int(DesignStore::iMaxKeelAngDeg)}) {
+        SCOPED_TRACE(testing::Message() << row << " at " << stored(row));
+        const int limit = stored(row);
+        store(row, limit - 10);
+        EXPECT_NE(LimitArea::bound(kayak, 2500), tutor);
+        store(row, limit);
+        EXPECT_EQ(LimitArea::bound(kayak, 2500), tutor);
+    }
 }

@@ -81,6 +81,10 @@ TEST_F(RockerNudge, WithoutAnInteriorChoiceThereAreNoLimits)
     EXPECT_FALSE(RockerNudgeLimits::location(twk(), kayak).has_value());
     twk().setChosenRockIndex(9);
     EXPECT_FALSE(RockerNudgeLimits::height(twk(), kayak).has_value());
+    // The bow's end point is no interior point either.
+    twk().setChosenRockIndex(0);
+    EXPECT_FALSE(RockerNudgeLimits::location(twk(), kayak).has_value());
+    EXPECT_FALSE(RockerNudgeLimits::height(twk(), kayak).has_value());
 }
 
 namespace {

@@ -57,6 +57,20 @@ TEST(TweakPointSearch, TheSeamsRangeKeepsFortyMillimetresFromTheClickAndTheEnds)
     }
 }
 
+// The search keeps strictly inside its range: a station free only at one
+// inside its ends is found, one free only on an end or beyond it is not.
+TEST(TweakPointSearch, TheSearchKeepsStrictlyInsideItsRange)
+{
+    const TweakPointSearch::Range range{900, 1100};
+    const struct {
+        int free, found;
+    } cases[] = {{1099, 1099}, {1100, -1}, {1101, -1}, {901, 901}, {900, -1}, {899, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TweakPointSearch::bestX_ForNewBez(1000, range, [&](int s) { return s != c.free; }), c.found)
+            << c.free;
+    }
+}
+
 TEST(TweakPointSearch, AnEmptyRangeTestsNoStation)
 {
     int tested = 0;

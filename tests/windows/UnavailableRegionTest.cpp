@@ -136,3 +136,27 @@ TEST(UnavailableRegion, APolygonWithACoordinateNoCanvasCanDrawIsLeftOut)
         EXPECT_EQ(plan.sidePolygons.size(), c.sidePolygons);
     }
 }
+
+// A line with an end no canvas can draw is left out, the other kept: the
+// seam line runs across the seam at its height, the topside from the seam
+// point down to the waterline point.
+TEST(UnavailableRegion, ALineWithAnEndNoCanvasCanDrawIsLeftOut)
+{
+    const double far = 2.0e6;
+    const struct {
+        const char* what;
+        Region::Section section;
+        bool seamLine, topsideLine;
+    } cases[] = {
+        {"every end within reach", {140, 250, 20, 280, 120}, true, true},
+        {"a seam beyond reach in height", {140, 250, 20, 280, far}, false, false},
+        {"a seam beyond reach in breadth", {140, 250, 20, far, 120}, false, false},
+        {"a waterline beyond reach", {140, far, 20, 280, 120}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Region::Plan plan = Region::plan(c.section, Corner, true, 5);
+        EXPECT_EQ(plan.seamLine.has_value(), c.seamLine);
+        EXPECT_EQ(plan.topsideLine.has_value(), c.topsideLine);
+    }
+}
