@@ -128,4 +128,12 @@ TEST(ConstraintStations, ABracketOfThreeCentimetresIsHalvedOnceMore)
     // 13..15, narrower than 3 cm. The stern's: 150, 175, 187, 181, 184 and,
     // on 184..187, 185, which leaves 185..187. Not one probe more.
     EXPECT_EQ(probed, (std::vector<int>{50, 25, 12, 18, 15, 13, 150, 175, 187, 181, 184, 185}));
+
+    // A probed area equal to the limit is too small: at a limit of 1300 mm²
+    // the bow's probe at 13 cm moves the bracket's low end there and the
+    // stern's at 187 cm its high end.
+    const ConstraintStations::Limits onTheLimit = ConstraintStations::limits(
+        0, 1000, 2000, 1300, [&](int cm) { return cm <= 100 ? cm * 100.0 : (200 - cm) * 100.0; });
+    EXPECT_EQ(onTheLimit.bowCM, 13);
+    EXPECT_EQ(onTheLimit.sternCM, 187);
 }
