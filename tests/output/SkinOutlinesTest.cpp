@@ -240,6 +240,25 @@ TEST(PreviewSkinLine, ASteepDeckIsWalkedDownInHeight)
     }
 }
 
+// A hull steeper than 45 degrees is walked up in height from its first
+// sample at x = 1: on the hull of d = 150, S = 100 and W = 50, which rises
+// 5 mm a millimetre, the samples at heights -145, -137, ... 95: the first
+// sample's point falls across the centreline below the skin's keel and is
+// left out, the other 30 lie between the first (0, -145) and the last
+// (45, 100), each 5 mm inside the hull line once clear of the centreline.
+TEST(PreviewSkinLine, ASteepHullIsWalkedUpInHeight)
+{
+    const LineSection s(50, 100, 300, 150);
+    const QVector<QPointF> hull = PreviewSkin::hull(s, 5);
+    ASSERT_EQ(hull.size(), 32);
+    EXPECT_EQ(hull.first(), QPointF(0, -145));
+    EXPECT_EQ(hull.last(), QPointF(45, 100));
+    for (const QPointF& p : hull.mid(1, hull.size() - 2)) {
+        if (p.x() > 0 && p.y() < 100)
+            EXPECT_NEAR(distanceToLine(p, {0, -150}, {50, 100}), 5, Tol) << p.x() << " " << p.y();
+    }
+}
+
 TEST(PreviewSkinLine, ThickSkinOnASmallSection)
 {
     const LineSection s(20, 10, 40, 30);
