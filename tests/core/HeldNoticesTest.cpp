@@ -26,9 +26,12 @@ TEST(HeldNotices, KeepsTheLastReportAndEachNoticeOnce)
     show("ERROR", Kind::Failure);
     show("report of the hull narrowed", Kind::SolverReport);
     show("waterline narrowed");
+    // A notice of other words is held beside the first, not in its place.
+    show("seam raised");
     EXPECT_EQ(held.texts(), QStringList({QStringLiteral("report of the hull narrowed"),
-                                         QStringLiteral("waterline narrowed")}));
-    EXPECT_EQ(held.notices(), QStringList{QStringLiteral("waterline narrowed")});
+                                         QStringLiteral("waterline narrowed"), QStringLiteral("seam raised")}));
+    EXPECT_EQ(held.notices(),
+              QStringList({QStringLiteral("waterline narrowed"), QStringLiteral("seam raised")}));
     EXPECT_EQ(held.solverReport(), QStringLiteral("report of the hull narrowed"));
     EXPECT_EQ(dialogs.boxes, QList<DialogService::Message>({{QStringLiteral("ERROR"), Kind::Failure}}));
 }

@@ -38,6 +38,9 @@ TEST(MeasureText, AMeasureIsNamedToItsUnitsPlacesAndOneBelowThemToThePlaceThatSh
         {"0.04 cm² of a whole figure", [] { return MeasureText::figure(0.04, 0); }, "0.04"},
         // No measure of a hull is finer than a millionth of its unit.
         {"a trace", [] { return MeasureText::figure(1e-9, 1); }, "0"},
+        // 0.0000004 rounds to 0 at the sixth place, 0.0000006 to 0.000001.
+        {"under half a millionth", [] { return MeasureText::figure(4e-7, 1); }, "0"},
+        {"over half a millionth", [] { return MeasureText::figure(6e-7, 1); }, "0.000001"},
     };
     for (const Named& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 TEST(OutOfMemoryWords, TheMachinesWordsAreOneText)
 {
     EXPECT_EQ(OutOfMemory::told(QStringLiteral("The design's hull cannot be computed")),
@@ -118,4 +120,46 @@ TEST(OutOfMemoryWords, AFailureCaughtForWantOfMemoryIsToldInTheMachinesWords)
     FailureReporter::show(QStringLiteral("Logical Error - outside any failure"));
     EXPECT_EQ(dialogs.failures(), (QStringList{OutOfMemory::commandTold(), QStringLiteral("Exception: winCurveArea Open"),
                                                QStringLiteral("Logical Error - outside any failure")}));
+}
+
+namespace {
+
+// The closing words as a pattern of their own letters: each point escaped.
+std::string closingPattern()
+{
+    std::string pattern;
+    for (const char c : std::string(OutOfMemory::closing)) {
+        if (c == '.')
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
+// What keeps the design aside, as the program's would: it says so, then
+// runs out of memory itself and ends the program a second time.
+void keepAsideAndRunOutAgain()
+{
+    const char kept[] = "kept aside\n";
+    (void)::write(STDERR_FILENO, kept, sizeof(kept) - 1);
+    OutOfMemory::endProgram();
+}
+
+}  // namespace
+
+// The program ends with its closing words on the error output, once and
+// nothing after them, and exit code 1: with nothing to keep aside, and with
+// a keeping aside that ends the program again, which ends there and is not
+// run twice. Each in a process of its own.
+TEST(OutOfMemoryWords, TheProgramEndsOnItsClosingWordsAndKeepsTheDesignAsideOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string words = closingPattern();
+    EXPECT_EXIT(OutOfMemory::endProgram(), testing::ExitedWithCode(1), testing::MatchesRegex("(.*\n)?" + words));
+    EXPECT_EXIT(
+        {
+            OutOfMemory::saveAsideWith(&keepAsideAndRunOutAgain);
+            OutOfMemory::endProgram();
+        },
+        testing::ExitedWithCode(1), testing::MatchesRegex("(.*\n)?" + words + "kept aside\n" + words));
 }

@@ -220,4 +220,32 @@ TEST(PowerCubic, AWalkAnswersEachTargetAsAPlainHalving)
         }
     }
 }
+// At a tolerance a little above the rounding of the coefficients (a
+// ten-billionth of a millimetre on segments of hundreds), the halving's
+// answer often lies one parameter from the root's nearest: the proof
+// checks the ends of its interval by far more than rounding, on the sum of
+// every coefficient's size, and still gives the halving's answer bit for
+// bit, on segments running one way along either coordinate.
+TEST(PowerCubic, AToleranceNearTheRoundingStillGivesThePlainHalvingsAnswer)
+{
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double tolerances[] = {1e-10, 3e-10, 1e-8};
+    for (int n = 0; n < 600000; ++n) {
+        double p[8];
+        const int kind = 1 + n % 2;
+        randomSegment(random, kind, p);
+        const PowerCubic c(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+        const auto axis = n / 2 % 2 ? PowerCubic::Axis::X : PowerCubic::Axis::Y;
+        const double t0 = unit(random);
+        const double target = axis == PowerCubic::Axis::X ? c.x(t0) : c.y(t0);
+        const double tolerance = tolerances[n / 4 % 3];
+        double expected = -1;
+        double found = -1;
+        const bool expectedMet = plainHalving(c, axis, target, kind == 1, tolerance, 52, expected);
+        const bool met = c.parameterAt(axis, target, kind == 1, tolerance, 52, found);
+        ASSERT_EQ(met, expectedMet) << n;
+        ASSERT_EQ(found, expected) << n;
+    }
+}
 }  // namespace

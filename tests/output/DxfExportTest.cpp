@@ -2,6 +2,7 @@
 #include "support/DesignWriteFixture.h"
 
 #include "core/AppFolders.h"
+#include "design/WriteReadCore.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
 #include "output/DxfProfileLoader.h"
@@ -34,6 +35,30 @@ TEST_F(TutorExport, ProfileLoadingPlacesTheFirstBulkheads)
     ASSERT_GT(mesh.ActKlY.size(), deepest);
     EXPECT_GT(mesh.ActKlY.first(), 0.0);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// The first bulkheads stand at the waterline's ends and at the 10 mm
+// stations just inside them, the first past the enter and the last before
+// the leave, whether an end lies on a station or between two.
+TEST_F(TutorExport, TheStationsJustInsideTheWaterlinesEndsAreBulkheads)
+{
+    const struct {
+        int enter, leave, afterEnter, beforeLeave;
+    } cases[] = {
+        {200, 4950, 210, 4940}, {210, 4960, 220, 4950}, {209, 4961, 210, 4960},
+        {220, 4900, 230, 4890}, {231, 4939, 240, 4930},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "enter " << c.enter << ", leave " << c.leave);
+        store(WriteReadCore::iEnter, c.enter);
+        store(WriteReadCore::iLeave, c.leave);
+        solveTutor();
+        DXF fresh;
+        ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(fresh, kayak));
+        const QList<int>& bulkheads = fresh.GetBZList();
+        for (const int z : {c.enter, c.leave, c.afterEnter, c.beforeLeave})
+            EXPECT_TRUE(bulkheads.contains(z)) << z;
+    }
 }
 
 TEST_F(TutorExport, StationsOffTheGridSnapToIt)

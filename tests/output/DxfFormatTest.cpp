@@ -34,6 +34,17 @@ TEST(DxfFormat, FixedSections)
     EXPECT_EQ(header.allLines(), QStringList({"0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "0.0", "20", "0.0",
                                               "9", "$EXTMAX", "10", "1000.0", "20", "1000.0", "0", "ENDSEC"}));
     EXPECT_EQ(tables.lineCount(), 64);
+    // A line-type table of the one type CONTINUOUS, a layer table of the
+    // layers 1 and 2 (its count six as the format has it), a style table of
+    // no entry: code and value of each pair.
+    EXPECT_EQ(tables.allLines(),
+              QStringList({"0",  "SECTION", "2",  "TABLES",     "0",  "TABLE",      "2",  "LTYPE",      "70", "1",
+                           "0",  "LTYPE",   "2",  "CONTINUOUS", "70", "64",         "3",  "Solid line", "72", "65",
+                           "73", "0",       "40", "0.000000",   "0",  "ENDTAB",     "0",  "TABLE",      "2",  "LAYER",
+                           "70", "6",       "0",  "LAYER",      "2",  "1",          "70", "64",         "62", "7",
+                           "6",  "CONTINUOUS", "0", "LAYER",    "2",  "2",          "70", "64",         "62", "7",
+                           "6",  "CONTINUOUS", "0", "ENDTAB",   "0",  "TABLE",      "2",  "STYLE",      "70", "0",
+                           "0",  "ENDTAB",  "0",  "ENDSEC"}));
     EXPECT_EQ(tables.allLines().mid(28, 4), QStringList({"2", "LAYER", "70", "6"}));
     EXPECT_EQ(tables.allLines().mid(22, 2), QStringList({"40", "0.000000"}));
     ASSERT_FALSE(tables.allLines().isEmpty());

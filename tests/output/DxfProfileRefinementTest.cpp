@@ -50,6 +50,37 @@ TEST_F(TestHullProfile, PredictedDeckAtSinglePositions)
     EXPECT_NEAR(v, (mesh.GetDK_ValueY(3, 0) + mesh.GetDK_ValueY(4, 0)) / 2, 1e-9);
 }
 
+// Wherever the cursor was left, the predicted deck at a position is the
+// straight line through the deck heights of the bulkheads either side of it
+// (the bow's 300 mm at 0 before the first, the stern's 250 mm at 5000 after
+// the last): along the hull bow to stern and back, and by jumps.
+TEST_F(TestHullProfile, PredictedDeckIsTheLineThroughTheBulkheadsEitherSideWhereverTheCursorStood)
+{
+    QList<int> z{0};
+    QList<double> y{300.0};
+    for (int b = 0; b < mesh.GetTotBulk(); ++b) {
+        z.append(mesh.GetBZ(b));
+        y.append(mesh.GetDK_ValueY(b, 0));
+    }
+    z.append(5000);
+    y.append(250.0);
+    const auto line = [&](int at) {
+        qsizetype k = 1;
+        while (z[k] < at)
+            ++k;
+        return y[k - 1] + (y[k] - y[k - 1]) * (at - z[k - 1]) / (z[k] - z[k - 1]);
+    };
+    QList<int> walk;
+    for (int at = 5; at <= 4995; at += 10)
+        walk.append(at);
+    for (int at = 4995; at >= 5; at -= 10)
+        walk.append(at);
+    walk << 3250 << 3260 << 3150 << 3290 << 2850 << 3210 << 3205 << 4000 << 150 << 3305;
+    for (const int at : walk)
+        EXPECT_NEAR(mesh.rPredictedDeckY(at), line(at), 1e-9) << at;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
 TEST_F(TestHullProfile, DiscrepancyTiesAndEmptyProfiles)
 {
     mesh.predictExactly();

@@ -1,12 +1,16 @@
+#include "DxfFaceMesh.h"
 #include "DxfMeshFixture.h"
 
+#include "output/DxfText.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -321,6 +325,70 @@ TEST_F(SampledTestHull, ReleaseEmptiesTheListsAndKeepsTheCounts)
     mesh.FreeProfileMemory();
     mesh.FreeXSMemory();
     EXPECT_EQ(mesh.GetTotBulk(), bulkheads);
+}
+
+}  // namespace
+
+namespace {
+
+// The refined test hull written whole, both halves, is one closed surface,
+// every face wound alike: the keel band along the flat in the water runs at
+// each bulkhead at the height of its underwater strips' last vertex, the
+// keel corner, and meets them edge to edge.
+TEST_F(SampledTestHull, TheRefinedHullsFacesCloseOverTheKeelBand)
+{
+    mesh.AddEnoughVertices();
+    ASSERT_GT(mesh.GetNumUW(), 1) << "the keel corner has another underwater vertex above it";
+    mesh.SetBothSides(true);
+    DxfText whole;
+    mesh.WriteHullFaces(whole, DXF::AxisOrder::HalfWidthPositionHeight);
+    const DxfFaceMesh faces(whole.allLines());
+    ASSERT_GT(faces.faceCount(), 0);
+    EXPECT_EQ(faces.edgesNotOnceEachWay(), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+}  // namespace
+
+namespace {
+
+// The corners (half-width, height, position) of the 3DFACE entities of a
+// written text whose axes are as the mesh keeps them.
+std::vector<std::array<double, 3>> faceCorners(const QStringList& lines)
+{
+    std::vector<std::array<double, 3>> corners;
+    for (qsizetype i = 0; i + 5 < lines.size(); i += 2) {
+        const int code = lines[i].toInt();
+        if (code >= 10 && code <= 13 && lines[i + 2].toInt() == code + 10 && lines[i + 4].toInt() == code + 20)
+            corners.push_back({lines[i + 1].toDouble(), lines[i + 3].toDouble(), lines[i + 5].toDouble()});
+    }
+    return corners;
+}
+
+// Along the keel flat in the water the underwater faces close onto the
+// centreline with the keel band: at each bulkhead between the waterline's
+// ends it runs at the depth of the keel corner, the last vertex of that
+// bulkhead's underwater list (the vertex above it lies higher).
+TEST_F(SampledTestHull, TheKeelBandRunsAtTheKeelCornersDepthAtEachUnderwaterBulkhead)
+{
+    mesh.AddEnoughVertices();
+    ASSERT_GT(mesh.GetNumUW(), 1);
+    DxfText underwater;
+    mesh.WriteUnderwaterFaces(underwater);
+    const std::vector<std::array<double, 3>> corners = faceCorners(underwater.allLines());
+    int bulkheads = 0;
+    for (int b = mesh.GetEnterNB() + 1; b < mesh.GetLeaveNB(); ++b) {
+        const Dou2Array& list = mesh.GetUW(b - mesh.OffsetUW);
+        const double keel = list.get2(list.uBound());
+        ASSERT_LT(keel, list.get2(list.uBound() - 1)) << "bulkhead " << b;
+        const bool onCentreline = std::any_of(corners.begin(), corners.end(), [&](const std::array<double, 3>& c) {
+            return c[0] == 0.0 && std::fabs(c[1] - keel) < 1e-9 && c[2] == mesh.GetBZ(b);
+        });
+        EXPECT_TRUE(onCentreline) << "bulkhead " << b << " at " << mesh.GetBZ(b) << " mm, keel " << keel;
+        ++bulkheads;
+    }
+    EXPECT_GT(bulkheads, 10);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
 
 }  // namespace

@@ -193,6 +193,35 @@ std::string tail(const QString& line, int from)
     return line.split('\t').mid(from).join(',').toStdString();
 }
 
+// From the bow the walk takes the bow's end rows, then one interval in and
+// every interval on up to the end; an end short of one interval walks from
+// the first centimetre.
+TEST(GridFiles, AWalkFromTheBowStartsOneIntervalIn)
+{
+    const LineHull hull = LineHull::threeSections();
+    const struct {
+        int end, interval;
+        QStringList positions;
+    } cases[] = {
+        {2, 1, {"0", "1", "2"}},
+        {2, 2, {"0", "2"}},
+        {3, 2, {"0", "2"}},
+        {1, 2, {"0", "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "end " << c.end << ", interval " << c.interval);
+        GridSettings s = settings("\t");
+        s.end = c.end;
+        s.interval = c.interval;
+        QStringList positions;
+        for (const QString& line : GridXYPairs::text(hull, s).split('\n')) {
+            if (line.startsWith(QStringLiteral("DECK\t")))
+                positions << line.section(QLatin1Char('\t'), 1, 1);
+        }
+        EXPECT_EQ(positions, c.positions);
+    }
+}
+
 class GridFilesWithoutValues : public testing::TestWithParam<NoValueCase> {};
 
 TEST_P(GridFilesWithoutValues, StayOutOfThePairsAndLeaveTheirColumnEmpty)

@@ -70,6 +70,10 @@ TEST(PaperScaleTexts, LengthOnPaperOfA5000mmHull)
         EXPECT_EQ(PaperScale::lengthText(c.step, 5000, 1), base + QStringLiteral("      ") + c.feetInch);
         EXPECT_EQ(PaperScale::lengthText(c.step, 5000, 2), base + QStringLiteral("      ") + c.decimalFeet);
     }
+    // A step beyond either end of the scale is that end.
+    EXPECT_EQ(PaperScale::name(0), "1/16 Size");
+    EXPECT_EQ(PaperScale::name(11), "Lifesize");
+    EXPECT_EQ(PaperScale::lengthText(11, 5000, 0), "Length: 500 cm");
     EXPECT_EQ(PaperScale::lengthText(1, 5004, 0), "Length: 31.3 cm");
     EXPECT_EQ(PaperScale::lengthText(10, 5004, 0), "Length: 500.4 cm");
 }

@@ -86,6 +86,12 @@ TEST(SkinPolygon, HeightSearchTakesTheFirstCrossingAndInterpolates)
     EXPECT_DOUBLE_EQ(h[1], 15);  // on the first segment, not at the fold
     EXPECT_DOUBLE_EQ(h[2], 20);
     EXPECT_DOUBLE_EQ(h[3], 55);
+
+    // A segment 1 mm across is interpolated as any other: 11 lies half way
+    // from (10.5, 15) to (11.5, 25). A polygon that starts upright beyond a
+    // width gives that width its first point's height.
+    EXPECT_EQ(SkinPolygon::heightsAt({{0, 5}, {10.5, 15}, {11.5, 25}, {20, 30}}, {11}), QVector<double>{20});
+    EXPECT_EQ(SkinPolygon::heightsAt({{5, 1}, {5, 9}, {15, 19}}, {0}), QVector<double>{1});
 }
 
 TEST(SkinPolygon, SkinGridHeightsFollowTheOffsetLine)
@@ -198,6 +204,59 @@ TEST(PreviewSkinLine, AFlatHullIsWalkedAcrossEveryEightMillimetres)
             EXPECT_NEAR(distanceToLine(hull[i], {0, -50}, {300, 50}), 5, Tol) << i;
     }
     EXPECT_EQ(hull[37].y(), 50);
+}
+
+// A deck flatter than 45 degrees is walked across the same way, a sample
+// every 8 mm from x = 1 while x stays below the seam half-breadth: on the
+// deck of D = 100, S = 50 and W = 297 the samples 1, 9, ... 289 give 37 skin
+// points between the first (0, 95) and the last (292, 50); the sample that
+// would fall on the seam itself, 297, gives none.
+TEST(PreviewSkinLine, AFlatDeckIsWalkedAcrossUpToItsSeamAndNoFarther)
+{
+    const LineSection s(297, 50, 100, 50);
+    const QVector<QPointF> deck = PreviewSkin::deck(s, 5);
+    ASSERT_EQ(deck.size(), 39);
+    EXPECT_EQ(deck.first(), QPointF(0, 95));
+    EXPECT_EQ(deck.last(), QPointF(292, 50));
+    for (int i = 2; i <= 20; ++i)
+        EXPECT_NEAR(distanceToLine(deck[i], {0, 100}, {297, 50}), 5, Tol) << i;
+}
+
+// A deck steeper than 45 degrees is walked down in height, a sample every
+// 8 mm from its first at x = 1: on the deck of D = 300, S = 50 and W = 50,
+// which falls 5 mm a millimetre, the samples at heights 295, 287, ... 55
+// give 31 skin points between the first (0, 295) and the last (45, 50),
+// each 5 mm inside the deck line once clear of the centreline.
+TEST(PreviewSkinLine, ASteepDeckIsWalkedDownInHeight)
+{
+    const LineSection s(50, 50, 300, 50);
+    const QVector<QPointF> deck = PreviewSkin::deck(s, 5);
+    ASSERT_EQ(deck.size(), 33);
+    EXPECT_EQ(deck.first(), QPointF(0, 295));
+    EXPECT_EQ(deck.last(), QPointF(45, 50));
+    for (int i = 6; i <= 31; ++i) {
+        EXPECT_GT(deck[i].x(), 0) << i;
+        EXPECT_NEAR(distanceToLine(deck[i], {0, 300}, {50, 50}), 5, Tol) << i;
+    }
+}
+
+// A hull steeper than 45 degrees is walked up in height from its first
+// sample at x = 1: on the hull of d = 150, S = 100 and W = 50, which rises
+// 5 mm a millimetre, the samples at heights -145, -137, ... 95: the first
+// sample's point falls across the centreline below the skin's keel and is
+// left out, the other 30 lie between the first (0, -145) and the last
+// (45, 100), each 5 mm inside the hull line once clear of the centreline.
+TEST(PreviewSkinLine, ASteepHullIsWalkedUpInHeight)
+{
+    const LineSection s(50, 100, 300, 150);
+    const QVector<QPointF> hull = PreviewSkin::hull(s, 5);
+    ASSERT_EQ(hull.size(), 32);
+    EXPECT_EQ(hull.first(), QPointF(0, -145));
+    EXPECT_EQ(hull.last(), QPointF(45, 100));
+    for (const QPointF& p : hull.mid(1, hull.size() - 2)) {
+        if (p.x() > 0 && p.y() < 100)
+            EXPECT_NEAR(distanceToLine(p, {0, -150}, {50, 100}), 5, Tol) << p.x() << " " << p.y();
+    }
 }
 
 TEST(PreviewSkinLine, ThickSkinOnASmallSection)

@@ -10,6 +10,8 @@
 #include "visual/SliceStack.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -125,7 +127,8 @@ TEST_F(SliceTutor, TheSideStacksProfileLiesOverItsPlanes)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
 
-// A stored section whose deck outline gives no point at any height.
+// A stored section whose deck, side and underwater outlines give no point
+// at any height.
 class NoDeckPoint : public CrossSection {
 public:
     explicit NoDeckPoint(const CrossSection& s)
@@ -133,6 +136,8 @@ public:
     {
     }
     double rChosenDeckX_Y(double) const override { return -99999.0; }
+    double rChosenSideX_Y(double) const override { return -99999.0; }
+    double rHullX_Y(double) const override { return -99999.0; }
 };
 
 // The design's sections, one stored station answering no deck point.
@@ -157,10 +162,12 @@ private:
     NoDeckPoint broken;
 };
 
-// A deck point the outline cannot give leaves each plane's line open there,
-// and the stack tells once how many points it left out: one for each plane
-// that cuts that station.
-TEST_F(SliceTutor, TheDeckStackTellsTheCountOfPointsItLeftOut)
+// A point the outline cannot give leaves each plane's line open there, and
+// the stack tells once how many points it left out: one for each plane that
+// cuts that station. The deck planes cut from the seam to the crown; the
+// hull planes from the seam above the water (negative) to the draft below
+// it, save the waterline itself, which is the section's half-breadth there.
+TEST_F(SliceTutor, EachStackTellsTheCountOfPointsItLeftOut)
 {
     hullBox();
     DesignSliceSections design(kayak);
@@ -168,18 +175,113 @@ TEST_F(SliceTutor, TheDeckStackTellsTheCountOfPointsItLeftOut)
     OneDeckPointMissing sections(design, station);
     SliceStack stack(kayak, sections);
     const CrossSection& s = design.stored(station);
-    int cutting = 0;
-    for (int v : SliceStack::planeValues(stack.deckBottom(), stack.deckTop(), 10)) {
-        if (s.rSeamHt <= v && v <= s.rDeckHt)
-            ++cutting;
-    }
-    ASSERT_GT(cutting, 1);
     GreyPlanes grey;
-    stack.DrawDeckSlabs(canvas, grey, 10);
-    EXPECT_EQ(dialogs.messages,
-              QStringList({QStringLiteral("Some slice outlines could not be found (%1 points); the deck stack leaves "
-                                          "their lines open there.")
-                               .arg(cutting)}));
+    const struct {
+        const char* name;
+        int bottom, top;
+        std::function<bool(int)> leftOut;
+        std::function<void()> draw;
+    } stacks[] = {
+        {"the deck stack", stack.deckBottom(), stack.deckTop(),
+         [&](int v) { return s.rSeamHt <= v && v <= s.rDeckHt; }, [&] { stack.DrawDeckSlabs(canvas, grey, 10); }},
+        {"the hull stack", stack.hullBottom(), stack.hullTop(),
+         [&](int v) { return -s.rSeamHt <= v && v <= s.rDraft && v != 0; },
+         [&] { stack.DrawHullSlabs(canvas, grey, 10, false, QColor()); }},
+    };
+    for (const auto& c : stacks) {
+        SCOPED_TRACE(c.name);
+        int cutting = 0;
+        for (int v : SliceStack::planeValues(c.bottom, c.top, 10)) {
+            if (c.leftOut(v))
+                ++cutting;
+        }
+        ASSERT_GT(cutting, 1);
+        dialogs.messages.clear();
+        c.draw();
+        EXPECT_EQ(dialogs.messages,
+                  QStringList({QStringLiteral("Some slice outlines could not be found (%1 points); %2 leaves "
+                                              "their lines open there.")
+                                   .arg(cutting)
+                                   .arg(QLatin1String(c.name))}));
+    }
+}
+
+// A section of a deck whose crown peaks at 300 mm at 250 mm from the bow
+// and falls 10 mm a millimetre either way, over a seam at 100 mm; where
+// `level` is set the deck there lies on the seam. Its outline gives a
+// half-breadth of 40 mm at any height.
+class CrownSection : public CrossSection {
+public:
+    CrownSection(Kayak& design, int mm, bool level)
+        : CrossSection(&design, mm)
+    {
+        rSeamHt = 100.0;
+        rDeckHt = level ? 100.0 : 300.0 - 10.0 * std::abs(mm - 250);
+        rSeamHalfWth = 200.0;
+    }
+    double rChosenDeckX_Y(double) const override { return 40.0; }
+};
+
+// The crown's sections at every millimetre of a 500 mm hull, the deck
+// lying on the seam at the millimetres given.
+class CrownSections : public SliceSections {
+public:
+    CrownSections(Kayak& design, const std::vector<int>& level)
+    {
+        for (int mm = 0; mm <= 500; ++mm)
+            sections.emplace_back(design, mm, std::find(level.begin(), level.end(), mm) != level.end());
+    }
+    int stationCount() const override { return 50; }
+    int lengthMM() const override { return 500; }
+    const CrossSection& stored(int i) const override { return sections.at(static_cast<std::size_t>(10 * i)); }
+    const CrossSection& solvedAt(int mm) override { return sections.at(static_cast<std::size_t>(mm)); }
+    double waterHalfWidthAt(int) override { return 0.0; }
+    double seamHeightAt(int) override { return 100.0; }
+
+private:
+    std::vector<CrownSection> sections;
+};
+
+// A deck plane at 300 - 10 k mm cuts the crown over the k millimetres either
+// side of 250. Where it leaves the crown (the deck there below the plane and
+// nearer to it than the seam), each end of the outline closes onto the
+// centreline half a millimetre beyond its last cut millimetre, once the
+// outline holds four points or more; a short outline is left open, and so
+// is an end where the deck lies on the seam (the plane as far from each).
+TEST_F(SliceTutor, ADeckPlaneClosesOnlyAnOutlineOfFourPointsWhereTheCrownDropsBelowIt)
+{
+    const struct {
+        int k;
+        bool levelEnds;
+        double first, last;
+    } cases[] = {
+        // The back-off meets its end with two points, the forward search
+        // with three: neither closes.
+        {1, false, 249, 251},
+        // The back-off end meets three points and stays open; the forward
+        // end five, and closes.
+        {2, false, 248, 252.5},
+        // Four points at the back-off's end, eight at the forward one.
+        {3, false, 246.5, 253.5},
+        {3, true, 247, 253},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "k " << c.k << (c.levelEnds ? ", deck on the seam at the ends" : ""));
+        CrownSections sections(kayak, c.levelEnds ? std::vector<int>{250 - c.k - 1, 250 + c.k + 1} : std::vector<int>{});
+        SliceRecordingCanvas lines;
+        GreyPlanes grey;
+        SlicePlanePainter painter(lines, grey, sections);
+        EXPECT_EQ(painter.DrawDeckHorizPlane(300 - 10 * c.k, 100, 300), 0);
+        ASSERT_FALSE(lines.lines.isEmpty());
+        const auto& head = lines.lines.first();
+        const auto& tail = lines.lines.last();
+        EXPECT_EQ(head.x1, c.first);
+        EXPECT_EQ(head.y1, head.x1 == std::floor(head.x1) ? 40.0 : 0.0);
+        EXPECT_EQ(tail.x2, c.last);
+        EXPECT_EQ(tail.y2, tail.x2 == std::floor(tail.x2) ? 40.0 : 0.0);
+        const int closings = (c.first != std::floor(c.first)) + (c.last != std::floor(c.last));
+        EXPECT_EQ(lines.lines.size(), 2 * c.k + closings);
+    }
 }
 
 // A section of the design with a keel flat 10 mm wide each side at the given

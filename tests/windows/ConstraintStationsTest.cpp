@@ -102,6 +102,9 @@ TEST(ConstraintStations, WorldBoxes)
     EXPECT_EQ(plan.xMax, 5010);
     EXPECT_EQ(plan.yMin, -295);
     EXPECT_EQ(plan.yMax, 295);
+    // An odd seam width: (581 + 10) divided by 2 drops its remainder, 295.
+    EXPECT_EQ(ConstraintStations::stripBox(false, 5000, 581, 140, 350).yMax, 295);
+    EXPECT_EQ(ConstraintStations::stripBox(false, 5000, 581, 140, 350).yMin, -295);
     const ConstraintStations::Box profile = ConstraintStations::stripBox(true, 5000, 580, 140, 350);
     EXPECT_EQ(profile.yMin, -150);
     EXPECT_EQ(profile.yMax, 360);
@@ -121,7 +124,16 @@ TEST(ConstraintStations, ABracketOfThreeCentimetresIsHalvedOnceMore)
         });
     EXPECT_EQ(found.bowCM, 13);
     EXPECT_EQ(found.sternCM, 187);
-    // The bow's halvings: 50, 25, 12, 18, 15 and, on 12..15, 13.
-    ASSERT_GE(probed.size(), 6u);
-    EXPECT_EQ(std::vector<int>(probed.begin(), probed.begin() + 6), (std::vector<int>{50, 25, 12, 18, 15, 13}));
+    // The bow's halvings: 50, 25, 12, 18, 15 and, on 12..15, 13, which leaves
+    // 13..15, narrower than 3 cm. The stern's: 150, 175, 187, 181, 184 and,
+    // on 184..187, 185, which leaves 185..187. Not one probe more.
+    EXPECT_EQ(probed, (std::vector<int>{50, 25, 12, 18, 15, 13, 150, 175, 187, 181, 184, 185}));
+
+    // A probed area equal to the limit is too small: at a limit of 1300 mm²
+    // the bow's probe at 13 cm moves the bracket's low end there and the
+    // stern's at 187 cm its high end.
+    const ConstraintStations::Limits onTheLimit = ConstraintStations::limits(
+        0, 1000, 2000, 1300, [&](int cm) { return cm <= 100 ? cm * 100.0 : (200 - cm) * 100.0; });
+    EXPECT_EQ(onTheLimit.bowCM, 13);
+    EXPECT_EQ(onTheLimit.sternCM, 187);
 }

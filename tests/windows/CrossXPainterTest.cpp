@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <array>
 #include <vector>
 
@@ -180,6 +182,13 @@ TEST_F(Painter, TransparentRunsFromTheStartContourFromTheEnd)
     canvas.calls.clear();
     p.drawRange(CrossXPainter::Transparent, 10, 125, 10, true, true, true);
     EXPECT_EQ(canvas.calls.size(), 36u);
+    // A range that ends on a station takes it too, in each pass alone.
+    for (const auto& [deck, side, hull] : {std::tuple{true, false, false}, std::tuple{false, true, false},
+                                           std::tuple{false, false, true}}) {
+        canvas.calls.clear();
+        p.drawRange(CrossXPainter::Transparent, 10, 120, 10, deck, side, hull);
+        EXPECT_EQ(canvas.calls.size(), 12u) << deck << side << hull;
+    }
     // Contour: stations 125, 115 ... 15, bands 12 down to 1.
     canvas.calls.clear();
     p.drawRange(CrossXPainter::Contour, 10, 125, 10, false, false, false);

@@ -16,7 +16,11 @@ TEST(RockerMagnifier, AMagnifiedBoxStaysInsideTheHull)
 {
     const struct {
         int click, centre, xMin, xMax;
-    } cases[] = {{2500, 2500, 2143, 2857}, {200, 347, -10, 704}, {4900, 4653, 4296, 5010}};
+    } cases[] = {{2500, 2500, 2143, 2857}, {200, 347, -10, 704}, {4900, 4653, 4296, 5010},
+                 // The box is 714 mm wide, 357 each side: a centre short of
+                 // 367 moves to 347, one past 5000 - 367 to 4653.
+                 {360, 347, -10, 704}, {366, 347, -10, 704}, {367, 367, 10, 724},
+                 {4633, 4633, 4276, 4990}, {4634, 4653, 4296, 5010}};
     for (const auto& c : cases) {
         const auto box = RockerMagnifier::worldBox(c.click, 5000, 390, 140, 1016, 485);
         EXPECT_EQ(box.magnifyLocation, c.centre) << c.click;

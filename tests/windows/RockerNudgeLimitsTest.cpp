@@ -68,6 +68,10 @@ TEST_F(RockerNudge, ThePointsNextToTheEndsKeepToTheirBoxes)
     ASSERT_TRUE(stern.has_value());
     EXPECT_EQ(stern->lower, std::max(twk().npSternMinX, 4950 + 20));
     EXPECT_EQ(stern->upper, twk().npSternMaxX);
+    const auto sternHeight = RockerNudgeLimits::height(twk(), kayak);
+    ASSERT_TRUE(sternHeight.has_value());
+    EXPECT_EQ(sternHeight->lower, 1);
+    EXPECT_EQ(sternHeight->upper, twk().npSternMaxY);
 }
 
 TEST_F(RockerNudge, WithoutAnInteriorChoiceThereAreNoLimits)
@@ -76,6 +80,10 @@ TEST_F(RockerNudge, WithoutAnInteriorChoiceThereAreNoLimits)
     twk().setChosenRockIndex(-1);
     EXPECT_FALSE(RockerNudgeLimits::location(twk(), kayak).has_value());
     twk().setChosenRockIndex(9);
+    EXPECT_FALSE(RockerNudgeLimits::height(twk(), kayak).has_value());
+    // The bow's end point is no interior point either.
+    twk().setChosenRockIndex(0);
+    EXPECT_FALSE(RockerNudgeLimits::location(twk(), kayak).has_value());
     EXPECT_FALSE(RockerNudgeLimits::height(twk(), kayak).has_value());
 }
 
@@ -90,17 +98,23 @@ public:
 
 }  // namespace
 
-TEST_F(RockerNudge, ABowPointStaysFiveMillimetresUnderTheSeam)
+// A point ahead of the entry or aft of the leave, not next to an end, stays
+// between 1 mm above the water and 5 mm under the seam.
+TEST_F(RockerNudge, AnEndZonePointStaysFiveMillimetresUnderTheSeam)
 {
     kayak.SV = std::make_unique<LevelSeam>(kayak);
-    setPoints({{0, 330}, {40, 280}, {100, 150}, {200, 0}, {2700, -140}, {4950, 0}, {4990, 150}, {5000, 180}}, 3, 4,
-              5);
+    setPoints({{0, 330}, {40, 280}, {100, 150}, {200, 0}, {2700, -140}, {4950, 0}, {4970, 80}, {4990, 150},
+               {5000, 180}},
+              3, 4, 5);
     twk().setNearPointBoundaries();
-    twk().setChosenRockIndex(2);
-    const auto limits = RockerNudgeLimits::height(twk(), kayak);
-    ASSERT_TRUE(limits.has_value());
-    EXPECT_EQ(limits->lower, 1);
-    EXPECT_EQ(limits->upper, 325);
+    for (const int index : {2, 6}) {
+        SCOPED_TRACE(index);
+        twk().setChosenRockIndex(index);
+        const auto limits = RockerNudgeLimits::height(twk(), kayak);
+        ASSERT_TRUE(limits.has_value());
+        EXPECT_EQ(limits->lower, 1);
+        EXPECT_EQ(limits->upper, 325);
+    }
 }
 
 // A point ahead of the entry or aft of the leave that is not next to an end

@@ -52,4 +52,10 @@ TEST_F(SeamNudge, HalfWidthsStayOutsideTheWaterlineAndUnderHalfTheGreatestWidth)
         EXPECT_EQ(limits->lower, 251) << width;
         EXPECT_EQ(limits->upper, 289) << width;
     }
+    // A seam end half-width of 245 mm: 10 mm over it, 255, is the lower limit,
+    // above the waterline's 251.
+    store(WriteReadCore::iMinSeamHalf, 245);
+    const auto overTheEnd = SeamNudgeLimits::halfWidth(twk(), kayak);
+    ASSERT_TRUE(overTheEnd.has_value());
+    EXPECT_EQ(overTheEnd->lower, 255);
 }

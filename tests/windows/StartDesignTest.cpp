@@ -153,4 +153,22 @@ TEST_F(StartDesignTest, CreateMakesNoDesignBeyondTheWettedSurfaceBound)
     }
 }
 
+// A hull shorter than the least length a design keeps, 400 mm, is not
+// made: the refusal names its length in centimetres, to the millimetre.
+TEST_F(StartDesignTest, CreateRefusesAHullShorterThanTheLeastLengthNamingItsLength)
+{
+    const struct {
+        int length;
+        const char* named;
+    } cases[] = {{399, "39.9"}, {390, "39"}, {255, "25.5"}, {5, "0.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        EXPECT_EQ(StartDesign::createNew(kayak, QStringLiteral("Auk"), QString(), c.length, StartDesign::Average,
+                                         6000),
+                  QStringLiteral("The new design cannot be made: a hull %1 cm long is shorter than the least length a "
+                                 "design keeps, 40 cm.")
+                      .arg(QLatin1String(c.named)));
+    }
+}
+
 }  // namespace

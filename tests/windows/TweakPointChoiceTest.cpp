@@ -21,6 +21,15 @@ TEST(TweakPointChoice, TheArrowsWalkTheFreeInteriorPointsAndWrap)
     EXPECT_EQ(TweakPointChoice::nextFree(7, 9, true, rocker), 1);
     EXPECT_EQ(TweakPointChoice::nextFree(3, 9, false, rocker), 1);
     EXPECT_EQ(TweakPointChoice::nextFree(1, 9, false, rocker), 7);
+    // Nothing fixed inside: one point at a time either way.
+    const auto free = fixedAmong({}, 9);
+    EXPECT_EQ(TweakPointChoice::nextFree(3, 9, true, free), 4);
+    EXPECT_EQ(TweakPointChoice::nextFree(3, 9, false, free), 2);
+    EXPECT_EQ(TweakPointChoice::nextFree(7, 9, true, free), 1);
+    EXPECT_EQ(TweakPointChoice::nextFree(1, 9, false, free), 7);
+    // From the bow's end point the walk still reaches every interior point,
+    // the last of them free only.
+    EXPECT_EQ(TweakPointChoice::nextFree(0, 9, true, fixedAmong({1, 2, 3, 4, 5, 6}, 9)), 7);
     // Five seam points with the widest at 2: 1 and 3 alternate both ways.
     const auto seam = fixedAmong({2}, 5);
     EXPECT_EQ(TweakPointChoice::nextFree(1, 5, true, seam), 3);

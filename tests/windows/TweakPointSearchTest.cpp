@@ -43,6 +43,34 @@ TEST_F(SeamPointSearch, TheSeamsWorkedTableOnItsCurve)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// A seam point is sought within 40 mm of the click and never within 40 mm
+// of either end of the hull.
+TEST(TweakPointSearch, TheSeamsRangeKeepsFortyMillimetresFromTheClickAndTheEnds)
+{
+    const struct {
+        int x, lo, hi;
+    } cases[] = {{2000, 1960, 2040}, {20, 40, 60}, {79, 40, 119}, {4990, 4950, 4960}, {4921, 4881, 4960}};
+    for (const auto& c : cases) {
+        const TweakPointSearch::Range range = TweakPointSearch::seamRange(c.x, 5000);
+        EXPECT_EQ(range.lo, c.lo) << c.x;
+        EXPECT_EQ(range.hi, c.hi) << c.x;
+    }
+}
+
+// The search keeps strictly inside its range: a station free only at one
+// inside its ends is found, one free only on an end or beyond it is not.
+TEST(TweakPointSearch, TheSearchKeepsStrictlyInsideItsRange)
+{
+    const TweakPointSearch::Range range{900, 1100};
+    const struct {
+        int free, found;
+    } cases[] = {{1099, 1099}, {1100, -1}, {1101, -1}, {901, 901}, {900, -1}, {899, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TweakPointSearch::bestX_ForNewBez(1000, range, [&](int s) { return s != c.free; }), c.found)
+            << c.free;
+    }
+}
+
 TEST(TweakPointSearch, AnEmptyRangeTestsNoStation)
 {
     int tested = 0;

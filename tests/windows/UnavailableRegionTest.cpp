@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -110,4 +111,52 @@ TEST(UnavailableRegion, AnEmptySectionAtTheOriginLeavesOnlyTheCornersBands)
     for (const Region::Vertex& v : plan.anglePolygons[0].vertices)
         EXPECT_TRUE(v.y.kind == Region::Coordinate::Kind::Number && v.y.mm == 0.0);
     expectPolygon(plan.anglePolygons[2], 3, Fill::GhostWhite, {"L", "0", "0", "0", "0", "B", "L", "B"});
+}
+
+// A polygon with a coordinate that is no number, or one farther than a
+// kilometre from the centreline, is left out; the polygons that do not use
+// it stay. Every angle polygon has the intersection point as a corner, and
+// the constrained side's two do not.
+TEST(UnavailableRegion, APolygonWithACoordinateNoCanvasCanDrawIsLeftOut)
+{
+    const struct {
+        const char* what;
+        Region::Point corner;
+        bool sideConstrained;
+        std::size_t anglePolygons, sidePolygons;
+    } cases[] = {
+        {"a corner within reach", {-218.39, -86.84}, true, 3, 2},
+        {"a corner with no number", {std::nan(""), -86.84}, false, 0, 0},
+        {"a corner beyond reach", {-218.39, -2.0e6}, true, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Region::Plan plan = Region::plan({140, 250, 20, 280, 120}, c.corner, c.sideConstrained, 5);
+        EXPECT_EQ(plan.anglePolygons.size(), c.anglePolygons);
+        EXPECT_EQ(plan.sidePolygons.size(), c.sidePolygons);
+    }
+}
+
+// A line with an end no canvas can draw is left out, the other kept: the
+// seam line runs across the seam at its height, the topside from the seam
+// point down to the waterline point.
+TEST(UnavailableRegion, ALineWithAnEndNoCanvasCanDrawIsLeftOut)
+{
+    const double far = 2.0e6;
+    const struct {
+        const char* what;
+        Region::Section section;
+        bool seamLine, topsideLine;
+    } cases[] = {
+        {"every end within reach", {140, 250, 20, 280, 120}, true, true},
+        {"a seam beyond reach in height", {140, 250, 20, 280, far}, false, false},
+        {"a seam beyond reach in breadth", {140, 250, 20, far, 120}, false, false},
+        {"a waterline beyond reach", {140, far, 20, 280, 120}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Region::Plan plan = Region::plan(c.section, Corner, true, 5);
+        EXPECT_EQ(plan.seamLine.has_value(), c.seamLine);
+        EXPECT_EQ(plan.topsideLine.has_value(), c.topsideLine);
+    }
 }
