@@ -238,6 +238,49 @@ TEST_F(PlanSeamTweak, EachRuleIsShownWithItsStation)
     }
 }
 
+TEST_F(PlanSeamTweak, TheRulesHoldAlongTheFirstAndTheLastSegment)
+{
+    // A fault that lies only between the first two points or the last two
+    // is found there, at its first sample.
+    const QList<std::pair<int, int>> seam = seamPoints();
+    const int last = static_cast<int>(seam.size()) - 1;
+    const int H = 290;
+    const QString wideText = "A location was wider than the designated wide point, reverted to initial points -- Location: ";
+    const QString loopText = "A loop was present, reverted to initial points -- Location: ";
+    struct Case {
+        const char* what;
+        int index;
+        std::pair<int, int> moved;
+        QString text;
+        double station;
+    };
+    const std::pair<int, int> wideStern{5000, 300};
+    const Case cases[] = {
+        {"the bow end wide", 0, {0, 300}, wideText, 0.0},
+        {"the stern end wide", last, wideStern, wideText,
+         firstSample(seam[last - 1], wideStern, [&](double, double y) { return y > H + 0.5; })},
+        // The bow end ahead of its neighbour at 10: the first step back, a
+        // sixth of a millimetre, is the loop.
+        {"the bow end ahead of the next point", 0, {15, seam[0].second}, loopText, 15 - 5 / 30.0},
+        // The stern end behind its neighbour at 4990.
+        {"the stern end behind the point before", last, {4985, seam[last].second}, loopText, 4990 - 5 / 30.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(std::isnan(c.station));
+        QList<std::pair<int, int>> points = seam;
+        points[c.index] = c.moved;
+        straightSeam(points);
+        dialogs.messages.clear();
+        dialogs.beeps = 0;
+        EXPECT_TRUE(bv().isRuleViolationSmWthTwk());
+        EXPECT_EQ(dialogs.beeps, 1);
+        // The pattern "-#####.00" writes no digit before the point of a zero.
+        const QString where = c.station == 0.0 ? QStringLiteral(".00") : at(c.station);
+        EXPECT_EQ(dialogs.messages, QStringList(c.text + where));
+    }
+}
+
 TEST_F(PlanSeamTweak, TheEndZonesAreFreeOfTheMidlineRule)
 {
     // Flat on the centreline up to station 20: not tested there; the first

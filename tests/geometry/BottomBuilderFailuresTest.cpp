@@ -5,6 +5,7 @@
 #include "BuilderFixture.h"
 #include "SectionTestSupport.h"
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -187,6 +188,34 @@ TEST_F(BottomBuilderRefusals, DegenerateInputsGiveAStraightPieceAndALoggedReason
         EXPECT_NEAR(points.back().x(), c.to.x(), 1e-9);
         EXPECT_NEAR(points.back().y(), c.to.y(), 1e-9);
         EXPECT_FALSE(logLines().isEmpty());
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+    }
+}
+
+TEST_F(BottomBuilderRefusals, AnOutlinePointWithEitherCoordinateNotANumberWritesNothing)
+{
+    // The largest bottom runs through the corner point (k + X_ip, Y_ip): a
+    // corner point with only its height, or only its breadth, not a number.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double xIp, yIp;
+    } cases[] = {{"height not a number", 100, nan}, {"breadth not a number", nan, -60}, {"both", nan, nan}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CrossSection xs = SectionTest::section(100, 300, 20, 56000);
+        xs.X_ip = c.xIp;
+        xs.Y_ip = c.yIp;
+        place(xs);
+        fillBufferWithMarkers();
+        logLines().clear();
+        EXPECT_FALSE(group().Bottom12Maximum(1, canvas).has_value());
+        const std::vector<QPointF> points = buffer();
+        ASSERT_EQ(points.size(), 4u);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(points[static_cast<size_t>(k)], QPointF(1000 + k, -1000 - k)) << k;
+        EXPECT_EQ(logLines(), QStringList("XsecGroup Bottom12Maximum, station 1: the outline has a point that is not a "
+                                          "number; nothing drawn"));
         EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
     }
 }

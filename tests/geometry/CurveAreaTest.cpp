@@ -279,6 +279,45 @@ TEST_F(CurveOfAreasDrawing, ThePlainDrawingIsBlackWithTheBowOnTheLeft)
     EXPECT_FALSE(kayak.UM->CB_Up2D);
 }
 
+TEST_F(CurveOfAreasDrawing, EachHalfPassesThroughItsMiddleStepOnItsOwnSide)
+{
+    // The middle of each half's hundred steps, t = 45°, worked by hand on
+    // 1015 columns for 5000 mm and 274 rows: the bow half from Enter 200 to
+    // the largest area at 3200, the stern half from there to Leave 4950.
+    //   factors 100:  cos 45° = sin 45° = 0.70711; bow x = 3200 - 3000 * 0.70711
+    //     = 1078.7 -> column 219, stern x = 3200 + 1750 * 0.70711 = 4437.4 ->
+    //     column 901, row 274 * (1 - 0.70711) = 80.3 -> 80;
+    //   fullness 200, shape 50: cos² 45° = 0.5, bow x = 1700 -> column 345,
+    //     stern x = 4075 -> column 827; sin^0.5 45° = 0.84090, row 43.6 -> 44.
+    struct Case {
+        int fullness, shape;
+        QPoint bow, stern;
+    };
+    const Case cases[] = {
+        {100, 100, {219, 80}, {901, 80}},
+        {200, 50, {345, 44}, {827, 44}},
+    };
+    for (const Case& c : cases) {
+        for (bool computing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "fullness " << c.fullness << " shape " << c.shape
+                                            << (computing ? ", computing" : ", plain"));
+            store(WriteReadCore::iCA_B, c.fullness);
+            store(WriteReadCore::iCA_mB, c.shape);
+            store(WriteReadCore::iCA_mS, c.shape);
+            store(WriteReadCore::iCA_S, c.fullness);
+            canvas.setForeColor(white);
+            canvas.pixFillRect(0, 0, canvas.width(), canvas.height());
+            canvas.setForeColor(black);
+            if (computing)
+                ca().DrawCurveOfAreas_CalcAlso(canvas);
+            else
+                ca().DrawCurveOfAreas(canvas);
+            for (const QPoint& p : {c.bow, c.stern})
+                EXPECT_EQ(at(p.x(), p.y()), black) << p.x() << "," << p.y();
+        }
+    }
+}
+
 TEST_F(CurveOfAreasDrawing, TheComputingDrawingClearsFirstAndDrawsInThePensColour)
 {
     canvas.setForeColor(blue);

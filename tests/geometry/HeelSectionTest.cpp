@@ -26,11 +26,9 @@ void frameUprightPicture(cnIsotropic& canvas)
 
 // Heeled sections of a hull whose stations are all the same box: 400 mm wide,
 // 100 mm deep, 200 mm high above the waterline, polygon waterline 0.
-HeelSection boxHeel(int lengthMM = 600)
+HeelSection heelOf(const PolyKayak::SectionAt& sectionAt, int lengthMM, double designDisplacementCM3)
 {
-    static const BoxSection box(200, 100, 200);
     HeelSection::Inputs in;
-    const PolyKayak::SectionAt sectionAt = [](int) -> const CrossSection& { return box; };
     PolyKayak& p = in.polygons;
     bool upToDate = false;
     p.CalcPolyNum(lengthMM);
@@ -43,9 +41,15 @@ HeelSection boxHeel(int lengthMM = 600)
     in.lengthMM = lengthMM;
     in.rockMaxDrft = 100;
     in.highestDeck = 200;
-    // 59 stations of 400 cm² below the waterline, a 1 cm slice each.
-    in.designDisplacementCM3 = 59 * 400;
+    in.designDisplacementCM3 = designDisplacementCM3;
     return HeelSection(std::move(in));
+}
+
+HeelSection boxHeel(int lengthMM = 600)
+{
+    static const BoxSection box(200, 100, 200);
+    // 59 stations of 400 cm² below the waterline, a 1 cm slice each.
+    return heelOf([](int) -> const CrossSection& { return box; }, lengthMM, 59 * 400);
 }
 
 struct Measured {
@@ -69,6 +73,21 @@ TEST(HeelSection, UprightBoxFloatsAtItsPolygonWaterline)
     EXPECT_EQ(*h.allWaterline, 0.0);
     // The wetted box: 400 by 100 mm, centred 50 mm down.
     EXPECT_NEAR(h.CentroidY_Flat(), -50.0, 1e-3);
+}
+
+TEST(HeelSection, TheUprightCentroidWeighsEveryStationTheEndsAmongThem)
+{
+    // 600 mm, 59 stations of 400 mm breadth: the first 300 mm deep (1200 cm², its
+    // centre 150 mm down), the last 200 mm (800 cm², 100 mm down), the 57
+    // between 100 mm (400 cm², 50 mm down). Centre of all:
+    // (57 * 400 * -50 + 1200 * -150 + 800 * -100) / (57 * 400 + 1200 + 800)
+    // = -1400000 / 24800 = -56.4516 mm.
+    static const BoxSection deepBow(200, 300, 200), deepStern(200, 200, 200), plain(200, 100, 200);
+    HeelSection h = heelOf(
+        [](int station) -> const CrossSection& { return station == 1 ? deepBow : station == 59 ? deepStern : plain; },
+        600, 57 * 400 + 1200 + 800);
+    h.allWaterline = 0.0;
+    EXPECT_NEAR(h.CentroidY_Flat(), -1400000.0 / 24800.0, 1e-3);
 }
 
 TEST(HeelSection, TiltPolygonHasBothHalvesAndItsExtremes)

@@ -123,6 +123,27 @@ TEST_P(HeldOutlines, InsideAnotherHoldEachSectionReadsItsOwn)
     }
 }
 
+// Three holds of three sections, one inside the other, each read as it is
+// made: the outer two, each then under a hold of another section that has
+// read its own, still read their own.
+TEST_P(HeldOutlines, UnderTwoHoldsOfOtherSectionsEachSectionReadsItsOwn)
+{
+    const std::vector<CrossSection>& all = sections();
+    for (std::size_t k = 1; k + 2 < all.size(); k += 13) {
+        const CrossSection* nested[] = {&all[k], &all[k + 1], &all[k + 2]};
+        std::vector<std::uint64_t> alone[3];
+        for (int h = 0; h < 3; ++h)
+            alone[h] = outlineReads(*nested[h]);
+        const HeldOutline outermost(*nested[0]);
+        ASSERT_EQ(outlineReads(*nested[0]), alone[0]) << "station " << nested[0]->iPoint;
+        const HeldOutline middle(*nested[1]);
+        ASSERT_EQ(outlineReads(*nested[1]), alone[1]) << "station " << nested[1]->iPoint;
+        const HeldOutline innermost(*nested[2]);
+        for (int h = 2; h >= 0; --h)
+            ASSERT_EQ(outlineReads(*nested[h]), alone[h]) << "station " << nested[h]->iPoint << ", hold " << h;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, HeldOutlines, testing::ValuesIn(designsToHold()),
                          [](const testing::TestParamInfo<DesignVariant>& info) {
                              return DesignSet::testName(info.param).toStdString();

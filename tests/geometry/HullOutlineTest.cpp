@@ -152,6 +152,39 @@ TEST_F(HullOutline, FunctionAndListsAgreeAndHoldTheRequiredAreaAtEveryStation)
     EXPECT_GT(checked, 300);
 }
 
+TEST_F(HullOutline, AnArcBottomsListHasThePointsAskedAllButThreeOnTheArc)
+{
+    // n points: the keel point, the keel corner, n - 3 on the arc, the
+    // waterline point; on a concave arc (types 1 to 5) the first of them,
+    // row 2, is the arc's point at its end angle.
+    solveTutor();
+    int checked = 0;
+    for (const CrossSection& s : kayak.XG->axXS) {
+        const bool concave = s.iTypeBottom >= 1 && s.iTypeBottom <= 5;
+        const bool convex = s.iTypeBottom >= 7 && s.iTypeBottom <= 11;
+        if (!(concave || convex) || s.iPoint == 0 || s.iPoint == stored(1) || std::fabs(s.rDraft) < 1e-10)
+            continue;
+        ++checked;
+        for (int n : {120, 7}) {
+            Dou2Array list;
+            s.rtrnHullArray(list, n);
+            ASSERT_EQ(list.uBound() + 1, n) << s.iPoint << " type " << s.iTypeBottom;
+            EXPECT_EQ(list.get1(0), 0) << s.iPoint;
+            EXPECT_EQ(list.get2(n - 1), 0) << s.iPoint;
+            for (int i = 2; i <= n - 2; ++i) {
+                const double off = std::hypot(list.get1(i) - s.xCenter, list.get2(i) - s.yCenter) - s.rRadius;
+                EXPECT_NEAR(off, 0, 1e-6 * s.rRadius) << s.iPoint << " row " << i << " of " << n;
+            }
+            if (concave) {
+                EXPECT_NEAR(list.get1(2), s.xCenter + s.rRadius * std::cos(s.angEnd), 1e-6 * s.rRadius) << s.iPoint;
+                EXPECT_NEAR(list.get2(2), s.yCenter + s.rRadius * std::sin(s.angEnd), 1e-6 * s.rRadius) << s.iPoint;
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 }  // namespace
 
 namespace {

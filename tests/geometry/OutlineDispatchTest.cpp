@@ -3,6 +3,7 @@
 #include "controls/cnIsotropic.h"
 #include "core/Dou2Array.h"
 #include "geometry/CrossSection.h"
+#include "geometry/StationSection.h"
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "geometry/outline/OutlineReport.h"
@@ -265,6 +266,52 @@ TEST_F(OutlineDispatch, WholeOutlineLeavesOutAnUnknownFamily)
     EXPECT_EQ(canvas.D2A.numElement(), h + d);
     xs.ProvideTotalArray(1, 9, canvas);
     EXPECT_EQ(canvas.D2A.numElement(), h + s);
+}
+
+TEST_F(OutlineDispatch, TheDrawnStationBuildsTheOutlineOfEachFamilyAndTypeFourIsTheBezierSide)
+{
+    // What a window's section drawing puts in the point buffer for each side
+    // and deck type: the family's own outline, the Bezier side for type 4,
+    // an emptied buffer and no drawing for a type this program does not know.
+    const auto same = [](const Dou2Array& a, const Dou2Array& b) {
+        if (a.numElement() != b.numElement())
+            return false;
+        for (int i = 0; i < a.numElement(); ++i) {
+            if (a.get1(i) != b.get1(i) || a.get2(i) != b.get2(i))
+                return false;
+        }
+        return true;
+    };
+    const struct {
+        int sideType, family;
+    } sides[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 2}};
+    for (const auto& c : sides) {
+        cnIsotropic expected, built;
+        provideSide(c.family, expected);
+        ASSERT_GT(expected.D2A.numElement(), 1) << c.sideType;
+        built.D2A.append(1.0, 2.0);
+        EXPECT_TRUE(StationSection::buildSide(built, xs, c.sideType)) << c.sideType;
+        EXPECT_TRUE(same(built.D2A, expected.D2A)) << "side type " << c.sideType;
+    }
+    for (int deckType : {0, 1, 2}) {
+        cnIsotropic expected, built;
+        provideDeck(deckType, expected);
+        ASSERT_GT(expected.D2A.numElement(), 1) << deckType;
+        EXPECT_TRUE(StationSection::buildDeck(built, xs, deckType)) << deckType;
+        EXPECT_TRUE(same(built.D2A, expected.D2A)) << "deck type " << deckType;
+    }
+    for (int unknown : {-1, 5, 9}) {
+        cnIsotropic built;
+        built.D2A.append(1.0, 2.0);
+        EXPECT_FALSE(StationSection::buildSide(built, xs, unknown)) << unknown;
+        EXPECT_EQ(built.D2A.numElement(), 0) << unknown;
+    }
+    for (int unknown : {-1, 3, 9}) {
+        cnIsotropic built;
+        built.D2A.append(1.0, 2.0);
+        EXPECT_FALSE(StationSection::buildDeck(built, xs, unknown)) << unknown;
+        EXPECT_EQ(built.D2A.numElement(), 0) << unknown;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -74,6 +76,21 @@ TEST(QuarterArc, TheSearchStopsAtTheFirstEvaluationWithinTolerance)
     const double x1 = straight.stationAt(Angles::kHalfPi / 2);
     EXPECT_GT(straight.solve(x1 + 0.3, 0.25, 21).evaluations, 1);
     EXPECT_EQ(straight.solve(x1 + 0.2, 0.25, 21).evaluations, 1);
+}
+
+TEST(QuarterArc, AStationJustAToleranceAwayIsNotWithinIt)
+{
+    // The stations the search meets, in turn: exactly a tolerance below the
+    // one sought, exactly a tolerance above, then half a tolerance above.
+    // Only the last lies strictly within it.
+    const double sought = 1000, tolerance = 0.25;
+    const double met[] = {sought - tolerance, sought + tolerance, sought + tolerance / 2};
+    int evaluated = 0;
+    const QuarterArc::Solution s = waterBow.bisect(sought, tolerance, 20, 0.0, [&](std::size_t, double) {
+        return met[std::min(evaluated++, 2)];
+    });
+    EXPECT_EQ(s.evaluations, 3);
+    EXPECT_EQ(evaluated, 3);
 }
 
 TEST(QuarterArc, TheCapAndTheStartOfTheRangeAreTheCallersChoice)

@@ -77,6 +77,25 @@ TEST_F(DeckPoints, NoRoomAnywhereIsSaidAfterTheDeckWasAnnounced)
     EXPECT_EQ(deck().GetNumBez(), 5);
 }
 
+TEST_F(DeckPoints, PointsCrowdingTheBowLeaveNoStretchInsideTheBowMargin)
+{
+    // The first deck points at 5 and 25 mm, the next at 150: between 25 and
+    // 150 only 85 to 90 keeps 60 mm from both, all of it short of the 100 mm
+    // margin, so no stretch. Between 150 and the near-stern point at 4980
+    // the stretch is 210 to 4920, held to 5000 - 100 = 4900.
+    deckLine({{0, 330}, {5, 390}, {25, 390}, {150, 380}, {4980, 200}, {5000, 180}});
+    const std::vector<Sideview::StationRange> stretches = sv().rFreeDeckStretches();
+    ASSERT_EQ(stretches.size(), 1u);
+    EXPECT_EQ(stretches[0].lower, 210);
+    EXPECT_EQ(stretches[0].upper, 4900);
+
+    // A shift-click at the bow inserts at the nearest free station, 210, not
+    // inside the margin.
+    EXPECT_EQ(sv().AddBezPointIfPossibleAtPositionX(20), 4);
+    EXPECT_EQ(deck().GetBezX(4), 210);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(DeckPoints, NeighboursOneHundredAndTwentyApartLeaveOneStationMidway)
 {
     for (int apart : {120, 119}) {

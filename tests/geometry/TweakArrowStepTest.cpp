@@ -36,6 +36,10 @@ TEST_F(TweakArrowStep, AStepNeverMovesThePointAgainstItsArrow)
         {"aft, the point ahead of the least station", false, -1, 1100, 2000, 1000},
         {"forward, the point beyond the most station", false, 1, 200, 900, 1000},
         {"forward, stopping at the most station", false, 20, 200, 1010, 1010},
+        // Limits that leave one value: the step goes to it, no error.
+        {"Down, the least and the most the point's own height", true, -1, -100, -100, -100},
+        {"Up, the least and the most one height above the point", true, 1, -90, -90, -90},
+        {"forward, the least and the most one station beyond", false, 20, 1010, 1010, 1010},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -382,6 +382,33 @@ TEST_F(RockerTweak, CurvatureCombCountsAndLengths)
     EXPECT_EQ(twk().curveHair.uBound(), -1);
 }
 
+TEST_F(RockerTweak, TheCombHasAHairForEachInnerTargetOfItsParts)
+{
+    // Nine points sample into 8 x 60 + 1 = 481 rows: at most 481 / 8 = 60
+    // parts, and at most one part to each 5 pixels of the drawing; the
+    // hairs stand at the k - 1 inner part ends.
+    const struct {
+        int width, hairs;
+    } cases[] = {
+        {900, 59},  // 180 parts by the width: the samples hold it to 60
+        {300, 59},  // both limits 60
+        {299, 58},  // 59 parts by the width
+        {250, 49},
+        {10, 1},
+        {9, 0},  // one part: no inner end
+    };
+    for (const auto& c : cases) {
+        nineTutorPoints();
+        twk().createCurveHair();
+        ASSERT_EQ(twk().curveHair.uBound(), 480);
+        twk().calcDistanceHairToBow();
+        twk().selectActualHair(c.width);
+        twk().calcCircumcircleData();
+        EXPECT_EQ(twk().curveHair.uBound() + 1, c.hairs) << c.width;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(RockerTweak, CollinearSamplesGiveAHairOfNoLength)
 {
     // One level segment: the anchors and their controls all at one height.

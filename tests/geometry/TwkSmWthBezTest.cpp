@@ -376,3 +376,30 @@ TEST_F(SeamTweak, PointsFromAFileAreChecked)
     setPoints({{0, 0}, {5000, 0}}, 0);
     EXPECT_EQ(twk().rsPointsFault().toStdString(), "2 points are given, fewer than the 3 a curve needs");
 }
+
+TEST_F(SeamTweak, TheCurveHoldsItsProposalOnlyWhileItsPointsAreThoseProposed)
+{
+    const struct {
+        const char* what;
+        QList<std::pair<int, int>> points;
+        bool countedNone;  // the points stay, their count set to 0
+        bool moved;        // a point moved after the proposal was kept
+        bool holds;
+    } cases[] = {
+        {"no points, none proposed", {}, false, false, false},
+        {"one point, proposed", {{3200, 290}}, false, false, true},
+        {"three points, proposed", {{1000, 200}, {3200, 290}, {4500, 150}}, false, false, true},
+        {"three points, one moved since", {{1000, 200}, {3200, 290}, {4500, 150}}, false, true, false},
+        {"one point proposed, counted as none", {{3200, 290}}, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setPoints(c.points, c.points.isEmpty() ? -1 : 0);
+        twk().keepAsProposal();
+        if (c.countedNone)
+            twk().setSeamWidthPointCount(fixtureWrite(), 0);
+        if (c.moved)
+            twk().seamWidthPoints(fixtureWrite()).set2(1, 280);
+        EXPECT_EQ(twk().holdsItsProposal(), c.holds);
+    }
+}

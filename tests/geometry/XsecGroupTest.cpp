@@ -263,6 +263,10 @@ TEST(XsecGroup, TheExtraSectionBlendsOnlyNearTheEnds)
     // Areas rise from 0 at the bow; sections under 1500 mm² lie ahead of
     // station 150 mm.
     design.areas->areaAt = [](int station) { return station * 10.0; };
+    // A new group has no station for its extra section: nothing is solved.
+    design.group().UpdateSpecificXS();
+    EXPECT_FALSE(design.kayak.UM->specificXS_Up2D);
+    EXPECT_TRUE(design.areas->asked.empty());
     design.group().iPointXS = -99999;
     design.group().UpdateSpecificXS();
     EXPECT_FALSE(design.kayak.UM->specificXS_Up2D);
