@@ -227,6 +227,51 @@ TEST_F(StableFixture, HeelArrowsAndSliderStayInStep)
     EXPECT_TRUE(w->pbGraph->isEnabled());
 }
 
+// Each stepper of the window steps by its own three steps: plain, with Shift,
+// with Shift and Control; near an end a larger step gives way to the next
+// smaller one that stays inside (the heel's worked cases: 84, 85 and 80 up,
+// 10 and 5 down with Shift and Control).
+TEST_F(StableFixture, EachStepperStepsByItsOwnThreeSteps)
+{
+    openReady();
+    ASSERT_TRUE(sweep());
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        const char* name;
+        ArrowLimited* arrows;
+        int from;
+        bool up;
+        Qt::KeyboardModifiers held;
+        int to;
+    } cases[] = {
+        {"test weight", w->laTestWt, 100, true, Qt::NoModifier, 101},
+        {"test weight", w->laTestWt, 100, true, shift, 110},
+        {"test weight", w->laTestWt, 100, true, both, 150},
+        {"test weight", w->laTestWt, 100, false, shift, 90},
+        {"height", w->laHeight, 250, true, Qt::NoModifier, 251},
+        {"height", w->laHeight, 250, true, shift, 260},
+        {"height", w->laHeight, 250, true, both, 350},
+        {"height", w->laHeight, 250, false, both, 150},
+        {"height", w->laHeight, 700, true, both, 710},
+        {"heel", w->laHeel, 0, true, Qt::NoModifier, 1},
+        {"heel", w->laHeel, 0, true, shift, 5},
+        {"heel", w->laHeel, 0, true, both, 10},
+        {"heel", w->laHeel, 84, true, both, 89},
+        {"heel", w->laHeel, 85, true, both, 86},
+        {"heel", w->laHeel, 80, true, both, 85},
+        {"heel", w->laHeel, 10, false, both, 5},
+        {"heel", w->laHeel, 5, false, both, 4},
+        {"heel", w->laHeel, 30, false, shift, 25},
+    };
+    for (const auto& c : cases) {
+        c.arrows->setValue(c.from);
+        QTest::mouseClick(c.up ? c.arrows->upButton() : c.arrows->downButton(), Qt::LeftButton, c.held);
+        EXPECT_EQ(c.arrows->value(), c.to) << c.name << " from " << c.from << (c.up ? " up" : " down")
+                                           << " with modifiers " << int(c.held);
+    }
+}
+
 TEST_F(StableFixture, ColourSquaresKeepTheirColourInThePalette)
 {
     openReady();
