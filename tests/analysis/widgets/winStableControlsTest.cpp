@@ -1,6 +1,7 @@
 #include "RightingArmRange.h"
 #include "StableFixture.h"
 
+#include "controls/cnGraph.h"
 #include "controls/widgets/EditField_PosInteger.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/st_Real.h"
@@ -10,6 +11,7 @@
 #include "geometry/PolyKayak.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QTreeWidget>
 
@@ -301,6 +303,37 @@ TEST_F(StableFixture, ActivationArchivesTheLastCurve)
     EXPECT_EQ(app.OldStable->numPrior, 2);
     EXPECT_FALSE(app.OldStable->hasCurrent());
     EXPECT_TRUE(w->cbPrior->isVisible());
+}
+
+// A stored run's curve is drawn while its row is ticked and goes with the
+// tick: its righting arm of 1.5 cm at every heel lies inside the graph.
+TEST_F(StableFixture, TickingAPriorRowDrawsOrHidesItsCurve)
+{
+    QMap<QString, QVariant> arms;
+    for (int d = 0; d <= 90; ++d)
+        arms.insert(QStringLiteral("A%1").arg(d, 2, 10, QLatin1Char('0')), 15000);
+    StoredCurveSeed::stable(memory(), QStringLiteral("Run"), QStringLiteral("2012-01-01 10:00:00"), arms);
+    openReady();
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 1);
+    const QColor colour = w->cnC[0]->myColor;
+    const auto drawn = [&] {
+        const QImage& graph = w->cnStableGraph->image();
+        int n = 0;
+        for (int y = 0; y < graph.height(); ++y)
+            for (int x = 0; x < graph.width(); ++x)
+                n += graph.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        return n;
+    };
+    const int without = drawn();
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    ASSERT_EQ(w->lbPrior->topLevelItem(0)->checkState(0), Qt::Checked);
+    const int ticked = drawn();
+    EXPECT_GT(ticked, without + 100) << "the curve runs across the graph";
+    w->lbPrior->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(drawn(), without);
+    w->lbPrior->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(drawn(), ticked);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(StableFixture, PriorRowsAreRenamedAndDeleted)
