@@ -202,6 +202,8 @@ TEST_F(CrossXWindow, ControlsKeepTheirDistancesToTheirEdges)
     EXPECT_TRUE(w->tiRefresh->isActive());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 2000));
     EXPECT_EQ(w->cnMainXS->width(), 838);
+    // Having fired, the refresh waits its 500 ms again.
+    EXPECT_EQ(w->tiRefresh->interval(), 500);
 }
 
 TEST_F(CrossXWindow, OnlyTheFirstActivationSolvesTheSections)
