@@ -84,6 +84,8 @@ TEST_F(TweakRockerWindow, ControlsStandAtTheirPixels)
         {w->stDraftTweak, {566, 680, 85, 20}},
         {w->pbError, {108, 523, 90, 17}},
         {w->stRight, {972, 4, 38, 20}},
+        {w->cbWater, {856, 521, 60, 20}},
+        {w->cnWater, {836, 523, 15, 15}},
     };
     for (const auto& c : controls)
         EXPECT_EQ(inWindow(w, c.control), c.place) << c.control->metaObject()->className();
