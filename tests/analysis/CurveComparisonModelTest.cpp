@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -276,6 +277,45 @@ TEST_F(StoredCurves, ReserveCellsOfAStoredRow)
     EXPECT_EQ(ComparisonColumns::idText(7), QStringLiteral("007"));
     EXPECT_EQ(ComparisonColumns::idText(1234), QStringLiteral("1234"));
     EXPECT_EQ(ComparisonColumns::shortWhen(QStringLiteral("2011-07-04 09:15:30")), QStringLiteral("07-04 09:15"));
+}
+
+TEST_F(StoredCurves, ReserveCellsOfAStoredStabilityRow)
+{
+    // Each stored column holds a value no other column holds, so a cell that
+    // reads the wrong column, or scales by the wrong factor, shows.
+    const int id = StoredCurveSeed::stable(
+        memory, QStringLiteral("Skerry"), QStringLiteral("2011-07-04 09:15:30"),
+        {{QStringLiteral("CG_Bot"), 253}, {QStringLiteral("CG_Seat"), 187}, {QStringLiteral("SeatHt"), 45},
+         {QStringLiteral("TestWt"), 95000}, {QStringLiteral("DsgnWt"), 102000}, {QStringLiteral("TestDft"), 152340},
+         {QStringLiteral("DsgnDft"), 140000}, {QStringLiteral("SeamWth"), 580}, {QStringLiteral("WtrLnWth"), 531000},
+         {QStringLiteral("LOA"), 518}, {QStringLiteral("WtrLnLth"), 475}, {QStringLiteral("StblNote"), QStringLiteral("n")}});
+    QList<QSqlRecord> rows;
+    QSqlError error;
+    ASSERT_EQ(stable().readAll(memory, rows, error), StoredCurveTable::Outcome::Done);
+    ASSERT_EQ(rows.size(), 1);
+    // Heading, pixels and cell: millimetres and tenths of grams shown in
+    // centimetres and kilograms. "HtOffSeat" and "SeamWth" take two pixels
+    // more than the 60 of their neighbours, so that the heading shows whole.
+    const struct {
+        const char* heading;
+        int width;
+        const char* cell;
+    } cases[] = {
+        {"ID", 30, nullptr},          {"Name", 135, "Skerry"}, {"When", 133, "2011-07-04 09:15:30"},
+        {"HtOffHull", 60, "25.3"},    {"HtOffSeat", 62, "18.7"}, {"SeatHt", 50, "4.5"},
+        {"TestWt", 60, "95"},         {"DsgnWt", 60, "102"},   {"TestDft", 60, "15.2"},
+        {"DsgnDft", 60, "14.0"},      {"SeamWth", 62, "58.0"}, {"WtrLnWth", 62, "53.1"},
+        {"LOA", 50, "518"},           {"WtrLnLth", 60, "475"}, {"StblNote", 0, "n"},
+    };
+    const QList<ComparisonColumns::Reserve> columns = ComparisonColumns::stableReserve();
+    ASSERT_EQ(columns.size(), int(std::size(cases)));
+    for (int k = 0; k < columns.size(); ++k) {
+        const auto& c = cases[k];
+        EXPECT_EQ(columns[k].heading, QLatin1String(c.heading)) << "column " << k + 1;
+        EXPECT_EQ(columns[k].width, c.width) << c.heading;
+        const QString expected = c.cell ? QString::fromLatin1(c.cell) : QString::number(id).rightJustified(3, u'0');
+        EXPECT_EQ(columns[k].text(rows[0]), expected) << c.heading;
+    }
 }
 
 TEST_F(StoredCurves, StabilityNoteCellIsOneLine)

@@ -278,6 +278,34 @@ TEST_F(ParticularsReportOfTutor, MeasurementsAtRepresentativePositions)
     EXPECT_EQ(lines[table + 5].split('\t')[2], ".") << "no waterline at the bow";
 }
 
+TEST_F(ParticularsReportOfTutor, SeamAndWaterlineWidthsAreWholeWidths)
+{
+    // The widths are the whole widths, twice the tutor's half widths worked
+    // to one decimal: seam 208.9 and 228.0 mm at 1000 and 4000, waterline
+    // 134.8, 265.0 and 179.8 mm at 1000, 3000 and 4000.
+    const struct {
+        int station;
+        const char* seam;
+        const char* waterline;
+    } cases[] = {{1000, "41.8", "27."}, {3000, nullptr, "53."}, {4000, "45.6", "36."}};
+    const QStringList lines = report();
+    const int table = lines.indexOf("\tMeasurements (cm) at Representative Positions along Boat");
+    ASSERT_GE(table, 0);
+    ASSERT_LT(table + 5, lines.size());
+    const QList<int> stations = ParticularsReport::stations(stored(WriteReadCore::iLength));
+    const QStringList seam = lines[table + 4].split('\t');
+    const QStringList waterline = lines[table + 5].split('\t');
+    ASSERT_EQ(seam.value(1), "Seam Width");
+    ASSERT_EQ(waterline.value(1), "Waterline Width");
+    for (const auto& c : cases) {
+        const int at = stations.indexOf(c.station) + 2;
+        ASSERT_GE(at, 2) << c.station;
+        if (c.seam)
+            EXPECT_EQ(seam.value(at), c.seam) << c.station;
+        EXPECT_EQ(waterline.value(at), c.waterline) << c.station;
+    }
+}
+
 class ParticularsReportSaving : public ParticularsReportOfTutor {
 protected:
     void save() { ParticularsReport::save(kayak, texts, QString(), [] { return Moment; }); }

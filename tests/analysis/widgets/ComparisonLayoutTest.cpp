@@ -84,6 +84,7 @@ TEST_F(ComparisonLayout, TheSweepComparisonsControlsStandAtTheirPixels)
         ASSERT_EQ(w->udLowY != nullptr, k.lowArrows);
         if (w->udLowY)
             EXPECT_EQ(inContent(body, w->udLowY), QRect(333, 665, 13, 23));
+        EXPECT_EQ(w->stXaxis->palette().color(QPalette::WindowText), QColor(0, 0, 128)) << "navy";
         closeAllWindows();
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
@@ -117,5 +118,8 @@ TEST_F(ComparisonLayout, TheStabilityComparisonsControlsStandAtTheirPixels)
     EXPECT_EQ(inContent(body, w->stY_AxisUnit).width(), 129);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(inContent(body, c->squares[size_t(i)]), QRect(20, 261 + 15 * i, 14, 14)) << "square " << i;
+    // The axis captions and the limits beside the graph are navy.
+    for (const QLabel* l : {w->stXaxis, w->stY_AxisUnit, w->stHighGZ, w->stLowGZ})
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0, 0, 128)) << l->text().toStdString();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }

@@ -268,6 +268,29 @@ TEST_F(ParticularWindow, ControlsStandAtTheirPixels)
     EXPECT_EQ(w->stDft->toolTip(), "Maximum depth of the boat in the water");
 }
 
+// The labels' text colours, by column: captions black, metric read-outs dark
+// red, imperial read-outs grey, the column headings blue, and the weight and
+// volume rows in their own reds and greys.
+TEST_F(ParticularWindow, EveryColumnShowsItsOwnColour)
+{
+    AppShell shell(app);
+    open(shell);
+    const struct {
+        QLabel* label;
+        QRgb colour;
+    } cases[] = {
+        {w->stMetric, 0x0000FF},           {w->stImperial, 0x0000FF},     {w->stLen, 0x000000},
+        {w->stLenMet, 0x7F0000},           {w->stLenImp, 0x3F3F3F},       {w->stDispMet, 0x800000},
+        {w->stTotalVolumeCubeM, 0x800000}, {w->stTotalVolume_, 0x800000}, {w->stTotalVolumeCubeFt, 0x333333},
+        {w->stTotalVolumeLbs, 0x333333},   {w->stCOB_WL_Len, 0x000000},   {w->stCOB_WL_Len_, 0x7F0000},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.label, nullptr);
+        EXPECT_EQ(c.label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, c.colour)
+            << c.label->objectName().toStdString() << " " << c.label->text().toStdString();
+    }
+}
+
 // Every row of the dimensional and the coefficient block: the caption with
 // its text, the read-outs beside it, each at its pixels.
 TEST_F(ParticularWindow, EveryRowOfBothBlocksStandsAtItsPixels)

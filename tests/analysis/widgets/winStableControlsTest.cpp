@@ -1,6 +1,7 @@
 #include "RightingArmRange.h"
 #include "StableFixture.h"
 
+#include "controls/cnGraph.h"
 #include "controls/widgets/EditField_PosInteger.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/st_Real.h"
@@ -10,6 +11,7 @@
 #include "geometry/PolyKayak.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QTreeWidget>
 
@@ -227,6 +229,51 @@ TEST_F(StableFixture, HeelArrowsAndSliderStayInStep)
     EXPECT_TRUE(w->pbGraph->isEnabled());
 }
 
+// Each stepper of the window steps by its own three steps: plain, with Shift,
+// with Shift and Control; near an end a larger step gives way to the next
+// smaller one that stays inside (the heel's worked cases: 84, 85 and 80 up,
+// 10 and 5 down with Shift and Control).
+TEST_F(StableFixture, EachStepperStepsByItsOwnThreeSteps)
+{
+    openReady();
+    ASSERT_TRUE(sweep());
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        const char* name;
+        ArrowLimited* arrows;
+        int from;
+        bool up;
+        Qt::KeyboardModifiers held;
+        int to;
+    } cases[] = {
+        {"test weight", w->laTestWt, 100, true, Qt::NoModifier, 101},
+        {"test weight", w->laTestWt, 100, true, shift, 110},
+        {"test weight", w->laTestWt, 100, true, both, 150},
+        {"test weight", w->laTestWt, 100, false, shift, 90},
+        {"height", w->laHeight, 250, true, Qt::NoModifier, 251},
+        {"height", w->laHeight, 250, true, shift, 260},
+        {"height", w->laHeight, 250, true, both, 350},
+        {"height", w->laHeight, 250, false, both, 150},
+        {"height", w->laHeight, 700, true, both, 710},
+        {"heel", w->laHeel, 0, true, Qt::NoModifier, 1},
+        {"heel", w->laHeel, 0, true, shift, 5},
+        {"heel", w->laHeel, 0, true, both, 10},
+        {"heel", w->laHeel, 84, true, both, 89},
+        {"heel", w->laHeel, 85, true, both, 86},
+        {"heel", w->laHeel, 80, true, both, 85},
+        {"heel", w->laHeel, 10, false, both, 5},
+        {"heel", w->laHeel, 5, false, both, 4},
+        {"heel", w->laHeel, 30, false, shift, 25},
+    };
+    for (const auto& c : cases) {
+        c.arrows->setValue(c.from);
+        QTest::mouseClick(c.up ? c.arrows->upButton() : c.arrows->downButton(), Qt::LeftButton, c.held);
+        EXPECT_EQ(c.arrows->value(), c.to) << c.name << " from " << c.from << (c.up ? " up" : " down")
+                                           << " with modifiers " << int(c.held);
+    }
+}
+
 TEST_F(StableFixture, ColourSquaresKeepTheirColourInThePalette)
 {
     openReady();
@@ -256,6 +303,37 @@ TEST_F(StableFixture, ActivationArchivesTheLastCurve)
     EXPECT_EQ(app.OldStable->numPrior, 2);
     EXPECT_FALSE(app.OldStable->hasCurrent());
     EXPECT_TRUE(w->cbPrior->isVisible());
+}
+
+// A stored run's curve is drawn while its row is ticked and goes with the
+// tick: its righting arm of 1.5 cm at every heel lies inside the graph.
+TEST_F(StableFixture, TickingAPriorRowDrawsOrHidesItsCurve)
+{
+    QMap<QString, QVariant> arms;
+    for (int d = 0; d <= 90; ++d)
+        arms.insert(QStringLiteral("A%1").arg(d, 2, 10, QLatin1Char('0')), 15000);
+    StoredCurveSeed::stable(memory(), QStringLiteral("Run"), QStringLiteral("2012-01-01 10:00:00"), arms);
+    openReady();
+    ASSERT_EQ(w->lbPrior->topLevelItemCount(), 1);
+    const QColor colour = w->cnC[0]->myColor;
+    const auto drawn = [&] {
+        const QImage& graph = w->cnStableGraph->image();
+        int n = 0;
+        for (int y = 0; y < graph.height(); ++y)
+            for (int x = 0; x < graph.width(); ++x)
+                n += graph.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        return n;
+    };
+    const int without = drawn();
+    QTest::mouseClick(w->cbPrior, Qt::LeftButton);
+    ASSERT_EQ(w->lbPrior->topLevelItem(0)->checkState(0), Qt::Checked);
+    const int ticked = drawn();
+    EXPECT_GT(ticked, without + 100) << "the curve runs across the graph";
+    w->lbPrior->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(drawn(), without);
+    w->lbPrior->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(drawn(), ticked);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(StableFixture, PriorRowsAreRenamedAndDeleted)

@@ -286,7 +286,92 @@ QList<bool> readOutMask(const cnGraph& graph)
     return red;
 }
 
+// The graph as it stood before each queued call of the sweep reached the
+// window, the one with the most dot green kept: the dots drawn while the
+// sweep runs, before its end draws the finished curve.
+struct GraphWhileSweeping : QObject {
+    explicit GraphWhileSweeping(const cnGraph& g) : graph(g) {}
+    static int greens(const QImage& image)
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == QColor(0, 127, 0) ? 1 : 0;
+        return n;
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall) {
+            const int n = greens(graph.image());
+            if (n > most) {
+                most = n;
+                fullest = graph.image().copy();
+            }
+        }
+        return false;
+    }
+    const cnGraph& graph;
+    QImage fullest;
+    int most = -1;
+};
+
+// The green dots of an image, each as the rectangle its pixels fill.
+QList<QRect> greenDots(const QImage& image)
+{
+    QList<QRect> dots;
+    QList<bool> seen(image.width() * image.height(), false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[y * image.width() + x] || image.pixelColor(x, y) != QColor(0, 127, 0))
+                continue;
+            QRect box(x, y, 1, 1);
+            QList<QPoint> open{QPoint(x, y)};
+            seen[y * image.width() + x] = true;
+            while (!open.isEmpty()) {
+                const QPoint p = open.takeLast();
+                box |= QRect(p, QSize(1, 1));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (!image.rect().contains(q) || seen[q.y() * image.width() + q.x()]
+                        || image.pixelColor(q) != QColor(0, 127, 0))
+                        continue;
+                    seen[q.y() * image.width() + q.x()] = true;
+                    open << q;
+                }
+            }
+            dots << box;
+        }
+    return dots;
+}
+
 }  // namespace
+
+// While the sweep runs, every third degree from 0 to 90 leaves a green dot
+// of radius 3 (six pixels across) on the graph, where the finished curve
+// passes: at the righting arm in centimetres.
+TEST_F(StableFixture, TheSweepDotsEveryThirdDegreeOnItsCurve)
+{
+    openReady();
+    GraphWhileSweeping watch(*w->cnStableGraph);
+    qApp->installEventFilter(&watch);
+    const bool ended = sweep();
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(ended);
+    const QList<QRect> dots = greenDots(watch.fullest);
+    EXPECT_EQ(dots.size(), 31);
+    const QImage& finished = w->cnStableGraph->image();
+    for (const QRect& dot : dots) {
+        // The dot of 90 degrees stands on the right edge, which cuts it.
+        if (dot.right() < finished.width() - 1)
+            EXPECT_EQ(dot.width(), 6) << dot.x() << "," << dot.y();
+        // The finished curve runs through the dot.
+        bool onCurve = false;
+        for (int y = dot.top() - 1; y <= dot.bottom() + 1; ++y)
+            for (int x = dot.left(); x <= dot.right(); ++x)
+                onCurve = onCurve || finished.pixelColor(x, y) == QColor(Qt::black);
+        EXPECT_TRUE(onCurve) << "dot at " << dot.x() << "," << dot.y();
+    }
+}
 
 // A curve swept at a heavier test weight stays the shown one when "Design
 // Weight" is clicked; its report and its heel-0 read-out describe that sweep

@@ -134,6 +134,52 @@ TEST_F(WettedSurfaceWindow, OpensWithTotalsThenDrawsGraphsLocatorAndSection)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
 }
 
+// The two graphs run along the same stations, column for column: the
+// wetted surface's curves (the girths in black over the half circles in
+// red) and the difference curve start from nothing at the same column of
+// their bottom rows, and end at the same column.
+TEST_F(WettedSurfaceWindow, BothGraphsStandStationForStation)
+{
+    AppShell shell(app);
+    open(shell);
+    waitForDrawing();
+    // The columns holding one of the colours, and the lowest row they reach
+    // in a column.
+    const auto columns = [](const QImage& image, const QList<QColor>& colours) {
+        QList<int> found;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (colours.contains(image.pixelColor(x, y))) {
+                    found << x;
+                    break;
+                }
+        return found;
+    };
+    const auto lowest = [](const QImage& image, const QList<QColor>& colours, int x) {
+        for (int y = image.height() - 1; y >= 0; --y)
+            if (colours.contains(image.pixelColor(x, y)))
+                return y;
+        return -1;
+    };
+    const QImage& wetted = w->cnWettedSurface->image();
+    const QImage& difference = w->cnDeltaFromPerfect->image();
+    const QList<QColor> curves{QColor(255, 0, 0), QColor(0, 0, 0)};
+    const QList<QColor> magenta{QColor(255, 0, 255)};
+    const QList<int> wettedColumns = columns(wetted, curves);
+    const QList<int> differenceColumns = columns(difference, magenta);
+    ASSERT_FALSE(wettedColumns.isEmpty());
+    ASSERT_FALSE(differenceColumns.isEmpty());
+    EXPECT_EQ(differenceColumns.first(), wettedColumns.first());
+    EXPECT_EQ(differenceColumns.last(), wettedColumns.last());
+    // The tutor's 500 cm over 1015 pixels: the curves run from station 19,
+    // the one before the first wetted 20 (Enter 200 mm), at 38.57, to 495
+    // (Leave 4950 mm) at 1004.85.
+    EXPECT_EQ(wettedColumns.first(), 39);
+    EXPECT_EQ(wettedColumns.last(), 1005);
+    EXPECT_EQ(lowest(wetted, curves, wettedColumns.first()), wetted.height() - 1);
+    EXPECT_EQ(lowest(difference, magenta, differenceColumns.first()), difference.height() - 1);
+}
+
 // Side type 4 is the old code of the Bezier side: the station's section
 // draws it as one.
 TEST_F(WettedSurfaceWindow, AnOldCodeBezierSideDrawsItsSideInTheSection)
@@ -293,7 +339,16 @@ TEST_F(WettedSurfaceWindow, EveryControlStandsAtItsPixels)
          {w->stWetSurf1HemiImp, {465, 612, 97, 20}, nullptr, 13},
          {w->stMaxDifference_, {785, 342, 160, 20}, "Maximum Difference:", 13},
          {w->stMaxDifference, {950, 341, 60, 22}, nullptr, 13},
+         // The four black lines framing the station panel, one pixel wide,
+         // from (2, 551) to (633, 551), (2, 636) to (633, 636), (633, 552)
+         // to (633, 635) and (2, 552) to (2, 635).
+         {w->Line1, {2, 551, 631, 1}, nullptr, 0},
+         {w->Line2, {2, 636, 631, 1}, nullptr, 0},
+         {w->Line3, {633, 552, 1, 83}, nullptr, 0},
+         {w->Line4, {2, 552, 1, 83}, nullptr, 0},
         });
+    for (const QWidget* line : {w->Line1, w->Line2, w->Line3, w->Line4})
+        EXPECT_EQ(line->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 // A design without underwater area draws and shows no value of nothing.

@@ -5,6 +5,7 @@
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "design/widgets/winSave.h"
 #include "support/ExpectedFailureBoxes.h"
+#include "support/PlacedControls.h"
 #include "support/ScriptedSaveChooser.h"
 
 #include <optional>
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,35 @@ TEST_F(SaveWindow, OpensWithTheNameAndNote)
     EXPECT_EQ(window->taNote()->text(), QStringLiteral("a note"));
     EXPECT_FALSE(window->cbCopyOnDesktop()->isChecked());
     EXPECT_FALSE(window->cbCopySpecifiedLocation()->isChecked());
+}
+
+// Every control at its pixels, with its caption and its text size; the
+// Save button and the two check boxes keep the system's size.
+TEST_F(SaveWindow, EveryControlStandsAtItsPixels)
+{
+    const auto labelReading = [this](const char* text) -> QWidget* {
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (l->text() == QLatin1String(text))
+                return l;
+        return nullptr;
+    };
+    QWidget* const sfName = labelReading("Save As");
+    QWidget* const stNote = labelReading("Design Note");
+    ASSERT_NE(sfName, nullptr);
+    ASSERT_NE(stNote, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Save Options"));
+    EXPECT_EQ(window->size(), QSize(655, 494));
+    expectPlaced(window.get(), {
+                                   {window->efName(), {228, 14, 198, 22}, nullptr, 12},
+                                   {window->pbCancel(), {566, 454, 69, 20}, "Cancel", 13},
+                                   {sfName, {131, 14, 85, 21}, "Save As", 13},
+                                   {window->taNote(), {20, 87, 615, 335}, nullptr, 12},
+                                   {stNote, {277, 55, 87, 20}, "Design Note", 13},
+                                   {window->pbSaveXML(), {456, 454, 80, 20}, "Save", 0},
+                                   {window->cbCopyOnDesktop(), {20, 434, 188, 20}, "Copy on Desktop", 0},
+                                   {window->cbCopySpecifiedLocation(), {20, 454, 188, 20},
+                                    "Copy in Specified Location", 0},
+                               });
 }
 
 TEST_F(SaveWindow, TheKeyRulesOfTheName)

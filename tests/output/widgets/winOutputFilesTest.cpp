@@ -263,6 +263,38 @@ TEST_F(OutputWindow, CancelledSaveDialogsWriteAndShowNothing)
     EXPECT_FALSE(w->pbPrintProfile->isEnabled());
 }
 
+// A design name of the longest kind, 18 characters, is cut in each
+// suggested file name: to 15 characters in the grid files' names, after
+// their prefixes, and to 13 in the print files', before their tags.
+TEST_F(OutputWindow, EachSuggestedFileNameCutsALongNameToItsOwnLength)
+{
+    k.kayakCore->nowTexts(fixtureWrite()).set2(0, QStringLiteral("ABCDEFGHIJKLMNOPQR"));
+    DesignClock::set(QDateTime(QDate(2024, 3, 3), QTime(14, 5)));
+    open();
+    const struct {
+        QRadioButton* type;
+        QPushButton* button;
+        const char* suggested;
+    } cases[] = {
+        {w->rbXY_Pair, w->pbGridFile, "240303_1405XYP_ABCDEFGHIJKLMNO"},
+        {w->rbY_XColumn, w->pbGridFile, "240303_1405YXCo_ABCDEFGHIJKLMNO"},
+        {w->rbXYZ, w->pbGridFile, "240303_1405XYZ_ABCDEFGHIJKLMNO"},
+        {nullptr, w->pbPrintFile, "240303_1405ABCDEFGHIJKLM_xsHVPF"},
+        {nullptr, w->pbPrintProfile, "240303_1405ABCDEFGHIJKLM_pfHVPF"},
+    };
+    for (const auto& c : cases) {
+        if (c.type)
+            QTest::mouseClick(c.type, Qt::LeftButton);
+        if (c.button == w->pbPrintProfile)
+            w->cbBow->click();
+        chooser.suggestions.clear();
+        c.button->click();
+        EXPECT_EQ(chooser.suggestions, QStringList{QLatin1String(c.suggested)});
+    }
+    DesignClock::set(QDateTime());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "every dialog was cancelled";
+}
+
 TEST_F(OutputWindow, PrintFileNamesTheSectionItWrote)
 {
     DesignClock::set(QDateTime(QDate(2024, 1, 31), QTime(9, 5)));

@@ -451,6 +451,9 @@ TEST_F(FolderWindows, ControlsStandAtTheirPixelsAndKeepTheirEdges)
             // The design-folder window is at most 801 wide.
             growth = QSize(1, 140);
         }
+        EXPECT_EQ(w->size(), QSize(800, 600));
+        EXPECT_EQ(w->minimumSize(), QSize(800, 600));
+        EXPECT_EQ(w->maximumSize(), snapshots ? QSize(1500, 2000) : QSize(801, 2000));
         EXPECT_EQ(w->lzDebug->text(), hint);
         EXPECT_EQ(w->lzDebug->font().pixelSize(), 10);
         EXPECT_EQ(w->lzDebug->palette().color(QPalette::WindowText), QColor(128, 64, 0));

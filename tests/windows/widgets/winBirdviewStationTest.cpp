@@ -111,6 +111,9 @@ TEST_F(BirdviewWindow, TheRulerStandsAtItsDistanceInsideTheHull)
         open();
         EXPECT_EQ(w->udaRuler->maxAllow(), r.reach) << r.length;
         EXPECT_EQ(w->tfRuler->maxAllow, r.reach);
+        // The least distance is 30 mm, whatever the length.
+        EXPECT_EQ(w->udaRuler->minAllow(), 30) << r.length;
+        EXPECT_EQ(w->tfRuler->minAllow, 30) << r.length;
         EXPECT_EQ(w->tfRuler->text(), QStringLiteral("10"));
         closeWindow();
     }

@@ -64,6 +64,13 @@ TEST_F(ConstraintWindow, TheAreaIsTypedInSquareCentimetresAndHeldInSquareMillime
     ASSERT_TRUE(typeAndLeave(w->efAreaTooSmall, QStringLiteral("7")));
     EXPECT_EQ(store.get2(WriteReadCore::iAreaTooSmallForAng), 700);
     EXPECT_EQ(w->efAreaTooSmall->text(), QStringLiteral("7"));
+    // Both ends of the range, 0 and 99 cm², are kept as typed.
+    for (const auto& [typed, held] : {std::pair{"0", 0}, std::pair{"99", 9900}}) {
+        ASSERT_TRUE(typeAndLeave(w->efAreaTooSmall, QLatin1String(typed)));
+        EXPECT_EQ(store.get2(WriteReadCore::iAreaTooSmallForAng), held) << typed;
+        EXPECT_EQ(w->efAreaTooSmall->text(), QLatin1String(typed));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     // The area arms no redraw.
     EXPECT_FALSE(w->tiAngle->isActive());
 }

@@ -85,6 +85,12 @@ TEST_F(ConstraintWindow, APickInTheStripChoosesAStationWithinTheLimits)
     w->slLocation->setValue(100);
     EXPECT_EQ(w->locationCM, 100);
     EXPECT_EQ(w->stLocation->text(), QStringLiteral("100"));
+    // Its keys step a centimetre, a page 20.
+    QTest::keyClick(w->slLocation, Qt::Key_Right);
+    EXPECT_EQ(w->locationCM, 101);
+    QTest::keyClick(w->slLocation, Qt::Key_PageUp);
+    EXPECT_EQ(w->locationCM, 121);
+    EXPECT_EQ(w->stLocation->text(), QStringLiteral("121"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 

@@ -136,6 +136,19 @@ TEST_F(CrossXWindow, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->pbEntire, {950, 582, 50, 17}, "Entire", 11},
         {w->pbClearDraw, {904, 663, 95, 20}, "Clear/Draw", 13},
         {w->puTransparent, {865, 393, 145, 20}, nullptr, 13},
+        // The station's read-outs at 13 and their imperial twins at 12.
+        {w->stLocationImp, {368, 650, 46, 20}, nullptr, 12},
+        {w->stDeckHt_, {601, 580, 46, 20}, nullptr, 13},
+        {w->stWatWth_, {601, 640, 46, 20}, nullptr, 13},
+        {w->stUnderwaterArea_, {601, 680, 46, 20}, nullptr, 13},
+        {w->stWetSur_, {601, 700, 46, 20}, nullptr, 13},
+        {w->stDeckHtImp, {650, 580, 46, 20}, nullptr, 12},
+        {w->stSeamHtImp, {650, 600, 46, 20}, nullptr, 12},
+        {w->stSeamWthImp, {650, 620, 46, 20}, nullptr, 12},
+        {w->stWatWthImp, {650, 640, 46, 20}, nullptr, 12},
+        {w->stDraftImp, {650, 660, 46, 20}, nullptr, 12},
+        {w->stUnderwaterAreaImp, {650, 680, 55, 20}, nullptr, 12},
+        {w->stWetSurImp, {650, 700, 55, 20}, nullptr, 12},
     };
     for (const auto& c : controls) {
         const char* name = c.text ? c.text : c.control->metaObject()->className();
@@ -189,6 +202,8 @@ TEST_F(CrossXWindow, ControlsKeepTheirDistancesToTheirEdges)
     EXPECT_TRUE(w->tiRefresh->isActive());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 2000));
     EXPECT_EQ(w->cnMainXS->width(), 838);
+    // Having fired, the refresh waits its 500 ms again.
+    EXPECT_EQ(w->tiRefresh->interval(), 500);
 }
 
 TEST_F(CrossXWindow, OnlyTheFirstActivationSolvesTheSections)

@@ -126,6 +126,22 @@ TEST_F(SideviewDeckPoints, DeleteRemovesOnlyPointsBetweenTheNearEndPoints)
     EXPECT_TRUE(w->LocalChange);
 }
 
+// Every point of the eight: the two at each end stay, each of the four
+// between, down to the third from either end, goes.
+TEST_F(SideviewDeckPoints, DeleteTakesEachPointFromTheThirdToTheThirdLast)
+{
+    for (int point = 0; point < 8; ++point) {
+        openWithTutorDeck();
+        line.SetChosenBezIndex(point);
+        w->ChosenChangeRedrawControls();
+        w->pbDeletePoint->click();
+        const bool goes = point >= 2 && point <= 5;
+        EXPECT_EQ(line.GetNumBez(), goes ? 7 : 8) << "point " << point;
+        EXPECT_EQ(w->LocalChange, goes) << "point " << point;
+        closeWindow();
+    }
+}
+
 // Pressed through to their ends, the station arrows stop where the design
 // keeps the point: the near-end points inside their 50 mm end zones, the
 // others 20 mm from their neighbours as these then stand (the second and

@@ -62,6 +62,12 @@ TEST_F(SideviewWindow, TheDraftCommitsFromItsFieldAndItsArrows)
     EXPECT_EQ(store.get2(WriteReadCore::iRockMaxDrft), 155);
     EXPECT_EQ(w->tfDraft->text(), QStringLiteral("15.5"));
     EXPECT_TRUE(w->tiDrawXS->isActive());
+    // With Shift and Control the step is 20 mm, plain 1 mm.
+    QTest::mouseClick(w->laDraft->upButton(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(store.get2(WriteReadCore::iRockMaxDrft), 175);
+    QTest::mouseClick(w->laDraft->downButton(), Qt::LeftButton);
+    EXPECT_EQ(store.get2(WriteReadCore::iRockMaxDrft), 174);
+    EXPECT_EQ(w->tfDraft->text(), QStringLiteral("17.4"));
 }
 
 TEST_F(SideviewWindow, TheEndSeamsRun20To600AndKeepTheLowestSeamBelowThem)

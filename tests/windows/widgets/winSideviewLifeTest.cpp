@@ -53,6 +53,16 @@ TEST_F(SideviewWindow, TheMenuCommandOpensItAtItsPlaceAndSize)
     EXPECT_EQ(w->magnifyLocation, -1);
 }
 
+// A size the window was left at, larger than its design size, is the size
+// of its content when it opens again, the menu bar above it not counted.
+TEST_F(SideviewWindow, OpensAtTheSizeItWasLeftAt)
+{
+    app.WM->SideWth = 1100;
+    app.WM->SideHt = 800;
+    open();
+    EXPECT_EQ(w->body->size(), QSize(1100, 800));
+}
+
 TEST_F(SideviewWindow, TheRefreshDrawsTheProfileOverTheWaterAndTheSpaceBarRefreshes)
 {
     open();

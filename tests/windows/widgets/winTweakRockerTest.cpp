@@ -84,6 +84,8 @@ TEST_F(TweakRockerWindow, ControlsStandAtTheirPixels)
         {w->stDraftTweak, {566, 680, 85, 20}},
         {w->pbError, {108, 523, 90, 17}},
         {w->stRight, {972, 4, 38, 20}},
+        {w->cbWater, {856, 521, 60, 20}},
+        {w->cnWater, {836, 523, 15, 15}},
     };
     for (const auto& c : controls)
         EXPECT_EQ(inWindow(w, c.control), c.place) << c.control->metaObject()->className();
@@ -338,6 +340,12 @@ TEST_F(TweakRockerWindow, TheDraftsAtTheStationReadInCentimetres)
     const double tweaked = -twk().rY_AtPointX(2010);
     EXPECT_EQ(w->stDraftTweak_->text(), QString::number(tweaked * 0.1, 'f', 2));
     EXPECT_FALSE(w->stDraftLocal_->text().isEmpty());
+    // At 2700 mm the tutor's rocker reaches its greatest draft, 140 mm, where
+    // both of its arcs end.
+    w->laLocation->setValue(2690);
+    w->laLocation->upButton()->click();
+    ASSERT_EQ(k.iLocation, 2700);
+    EXPECT_EQ(w->stDraftLocal_->text(), QStringLiteral("14.00"));
 }
 
 TEST_F(TweakRockerWindow, ACaptionClickWithoutAChoiceBeeps)

@@ -5,12 +5,15 @@
 #include "support/CanvasColumn.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/ImperialReadBack.h"
+#include "support/PlacedControls.h"
 
 #include "windows/widgets/winTweakSmWth.h"
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
+#include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 #include "core/Pref.h"
@@ -92,6 +95,29 @@ TEST_F(TweakSmWthWindow, OpensWithItsThirtyFiveControlsAndBoxes)
     EXPECT_EQ(s->cnTweak->toolTip().split('\n').last(), QStringLiteral("Tweak Seam Width color"));
     EXPECT_EQ(s->cnNonTwk->toolTip().split('\n').last(), QStringLiteral("Original Seam Width color"));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// The station panel at the lower right: each control at its pixels in its
+// text size, the read-outs in cm at 13, their imperial twins and the
+// captions at 12.
+TEST_F(TweakSmWthWindow, TheStationPanelStandsAtItsPixelsInItsSizes)
+{
+    openSeam();
+    expectPlaced(s->body, {
+                              {s->slLocation, {566, 627, 200, 29}, nullptr, 0},
+                              {s->cnLocation, {610, 596, 15, 15}, nullptr, 0},
+                              {s->tfLocation, {637, 594, 46, 22}, nullptr, 12},
+                              {s->laLocation, {692, 594, 13, 23}, nullptr, 0},
+                              {s->stLocationImp, {711, 595, 46, 20}, nullptr, 12},
+                              {s->cbShowLocation, {595, 563, 150, 25}, "Show Location Line", 13},
+                              {s->stSeamLocalImp, {711, 660, 46, 20}, nullptr, 12},
+                              {s->stSeamLocal_, {663, 658, 46, 20}, nullptr, 13},
+                              {s->stSeamLocal, {578, 658, 73, 20}, "Seam", 12},
+                              {s->cnBirdXSHost, {787, 563, 223, 139}, nullptr, 0},
+                              {s->stSeamTweakImp, {711, 682, 46, 20}, nullptr, 12},
+                              {s->stSeamTweak_, {663, 680, 46, 20}, nullptr, 13},
+                              {s->stSeamTweak, {557, 680, 94, 20}, "Seam Tweaked", 12},
+                          });
 }
 
 TEST_F(TweakSmWthWindow, AnOddSeamWidthKeepsTheTweakAtOpening)
