@@ -1333,6 +1333,68 @@ TEST_F(DesignDoorTest, ABowSeamUnderAThirdOfADeckPointIsRefusedNamingThePointAnd
     }
 }
 
+// An edit that lowers the bow seam and moves the deck point beside the bow
+// down with it by as much, and nothing else of the deck, as the bow seam's
+// field does, names the least seam under which that point stays within the
+// cap as it keeps following: for a point h above the seam, the seam s with
+// s + h <= 3 s, s >= h / 2. Any other edit of the deck leaves the point where
+// it is, and the least seam is a third of its height.
+TEST_F(DesignDoorTest, ABowSeamLoweredWithThePointBesideTheBowNamesTheLeastSeamThatPointFollowsTo)
+{
+    // Over a 20 cm bow seam, the point at station 0.5 cm stands that high.
+    const auto highBesideTheBow = [](int height) {
+        return DesignVariant{QStringLiteral("tutor, 20 cm bow seam, deck high at 0.5 cm"),
+                             {{W::iSeamHtBow, 200}},
+                             {{5, height}, {50, 390}, {1800, 220}, {2350, 260}, {4980, 200}}};
+    };
+    const struct {
+        const char* name;
+        int height;
+        int bowSeam;
+        QPoint first;
+        int second;
+        const char* point;
+        const char* least;
+    } cases[] = {
+        // 39 / 2 = 19.5 cm, against 58 / 3 = 19.33 for a point standing.
+        {"the point follows 1 cm down", 590, 190, {5, 580}, 390, "at station 0.5 cm, 58 cm high", "19.5 cm"},
+        // 39 / 2 = 19.5 cm, against 54 / 3 = 18.
+        {"the point follows 5 cm down", 590, 150, {5, 540}, 390, "at station 0.5 cm, 54 cm high", "19.5 cm"},
+        // 39.1 cm above the seam: 39.1 / 2 = 19.55, up to the millimetre
+        // 19.6; standing, 58.1 / 3 = 19.37, 19.4.
+        {"the point follows 39.1 cm above the seam", 591, 190, {5, 581}, 390, "at station 0.5 cm, 58.1 cm high",
+         "19.6 cm"},
+        // Moved 1.5 cm where the seam moved 1 cm: 57.5 / 3 = 19.17, to the
+        // millimetre 19.2; following, 38.5 / 2 would be 19.3.
+        {"the point moves by another height", 590, 190, {5, 575}, 390, "at station 0.5 cm, 57.5 cm high", "19.2 cm"},
+        // 58 / 3 = 19.33, 19.4.
+        {"the point moves along the hull too", 590, 190, {10, 580}, 390, "at station 1 cm, 58 cm high", "19.4 cm"},
+        {"another deck point moves too", 590, 190, {5, 580}, 380, "at station 0.5 cm, 58 cm high", "19.4 cm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignSet::apply(kayak, highBesideTheBow(c.height));
+        ASSERT_EQ(core.coreNowDeck.get2(0), c.height);
+        dialogs.messages.clear();
+        const W::CopyParts before = core.keepNow();
+        const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
+            core.nowInts(write).set2(W::iSeamHtBow, c.bowSeam);
+            core.nowDeck(write).set1(0, c.first.x());
+            core.nowDeck(write).set2(0, c.first.y());
+            core.nowDeck(write).set2(1, c.second);
+        });
+        const QString expected = QStringLiteral("A bow seam height of %1 is less than a third of the highest deck point "
+                                                "(%2): a design keeps no deck point higher than three times its bow "
+                                                "seam height. Raise the bow seam to at least %3, or lower that deck "
+                                                "point in the profile first.")
+                                     .arg(QString::number(c.bowSeam / 10.0) + QStringLiteral(" cm"),
+                                          QLatin1String(c.point), QLatin1String(c.least));
+        EXPECT_TRUE(outcome.refusal.startsWith(expected)) << outcome.refusal.toStdString();
+        EXPECT_TRUE(core.nowEquals(before));
+        EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
+    }
+}
+
 // A design entering with a deck the repair cannot settle, refused here by
 // the judgement, shows no failure box on the way.
 TEST_F(DesignDoorTest, AnEntryWhoseDeckTheRepairCannotSettleShowsNoFailureBox)

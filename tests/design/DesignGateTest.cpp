@@ -125,15 +125,32 @@ TEST_F(Gate, RockerTweakPointsBeyondTheHeightsOfADesignAreRefusedAtOnce)
 }
 
 // A rocker tweak point above the seam puts the keel above the seam: the
-// station polygon folds over and its area is negative.
+// station polygon folds over and its area is negative, at the first station
+// or the last.
 TEST_F(Gate, ARockerTweakPointAboveTheSeamIsRefusedByTheStationWhereTheHullFolds)
 {
-    Design d = tutorWithRockerTweak();
-    d.rocker.insert(1, QPoint(5, 371));
-    d.values[WriteReadCore::iTotRockPoint] = static_cast<int>(d.rocker.size());
-    expectRefusedByGate(fileOf(d, Reader::DesignFile), Reader::DesignFile,
-                  QStringLiteral("The design's hull folds over at station 1 cm: the rocker tweak point at station "
-                                 "0.5 cm stands 37.1 cm high, above the bow seam (32.9 cm)."));
+    const struct {
+        const char* name;
+        int before;
+        QPoint point;
+        const char* refusal;
+    } cases[] = {
+        {"beside the bow", 1, {5, 371},
+         "The design's hull folds over at station 1 cm: the rocker tweak point at station 0.5 cm stands 37.1 cm high, "
+         "above the bow seam (32.9 cm)."},
+        // The last station the hull is built on, a centimetre from the
+        // stern, where the seam stands just under the stern's 18 cm.
+        {"beside the stern", 4, {4990, 300},
+         "The design's hull folds over at station 499 cm: the rocker tweak point at station 499 cm stands 30 cm high, "
+         "above the stern seam (17.9 cm)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Design d = tutorWithRockerTweak();
+        d.rocker.insert(c.before, c.point);
+        d.values[WriteReadCore::iTotRockPoint] = static_cast<int>(d.rocker.size());
+        expectRefusedByGate(fileOf(d, Reader::DesignFile), Reader::DesignFile, QString::fromUtf8(c.refusal));
+    }
 }
 
 // The refusal names the first tweak point behind it, and the seam it stands

@@ -76,8 +76,13 @@ TEST_F(ProDesignRead, ThreeDeckPoints)
     ASSERT_EQ(core().coreNowDeck.UBound(), 2);
     EXPECT_EQ(core().coreNowDeck.get2(1), 240);
     ASSERT_EQ(core().proDeckOriginal.UBound(), 3);
-    EXPECT_EQ(core().proDeckOriginal.get1(2), 4700);
-    EXPECT_EQ(core().proDeckOriginal.get1(3), 5000);
+    // The older deck line as the file gives it, each point in its place,
+    // then the stern: the length and the stern seam height.
+    const QPoint line[] = {{300, 350}, {2000, 240}, {4700, 200}, {5000, 180}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(core().proDeckOriginal.get1(i), line[i].x()) << "point " << i;
+        EXPECT_EQ(core().proDeckOriginal.get2(i), line[i].y()) << "point " << i;
+    }
     EXPECT_EQ(core().proDeckSoft, 10);
     EXPECT_EQ(core().coreNow_Str.get2(1), QStringLiteral("say ahoy twice"));
     EXPECT_TRUE(core().rfCoreOneEqualsCoreTwo(QStringLiteral("now"), QStringLiteral("start")));

@@ -72,6 +72,17 @@ TEST(ReopenedDeck, TheLeastBowSeamNamedIsAHeightItsFieldTakes)
          "A bow seam height of 11 cm is less than a third of the highest deck point (at station 5 cm, 39 cm high): a "
          "design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least 13 "
          "cm, or lower that deck point in the profile first."},
+        // 39.1 / 3 = 13.03: 13 cm leaves the point a millimetre above the
+        // cap, so the next millimetre up.
+        {"a third just over a whole millimetre", 110, {{5, 391}, {1800, 220}, {4980, 200}},
+         "A bow seam height of 11 cm is less than a third of the highest deck point (at station 0.5 cm, 39.1 cm high): "
+         "a design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least "
+         "13.1 cm, or lower that deck point in the profile first."},
+        // 39.2 / 3 = 13.07, up to 13.1 as well.
+        {"a third two thirds of a millimetre over", 110, {{5, 392}, {1800, 220}, {4980, 200}},
+         "A bow seam height of 11 cm is less than a third of the highest deck point (at station 0.5 cm, 39.2 cm high): "
+         "a design keeps no deck point higher than three times its bow seam height. Raise the bow seam to at least "
+         "13.1 cm, or lower that deck point in the profile first."},
         // 4.5 / 3 = 1.5, below the field's least 2 cm.
         {"below the field's least", 11, {{5, 21}, {300, 45}},
          "A bow seam height of 1.1 cm is less than a third of the highest deck point (at station 30 cm, 4.5 cm high): "

@@ -96,6 +96,10 @@ TEST_P(FailureBoxCheck, FailsATestOnAnUnexpectedBoxOnly)
     run.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A run of this program split into shards hands its share to the child
+    // too, which would then run none of the one probe it is asked for.
+    for (const char* shard : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QLatin1String(shard));
     run.setProcessEnvironment(environment);
     run.start(QCoreApplication::applicationFilePath(),
               {QStringLiteral("--gtest_also_run_disabled_tests"),

@@ -205,4 +205,66 @@ TEST_F(LeaveAfterNotice, ACloseOrQuitAskedWhileTheBoxIsUpGoesOnOnceItIsAcknowled
     }
 }
 
+// Only the quit key is held as a quit: any other key typed while the box is
+// up, a plain Q among them, asks nothing once the box is acknowledged, and
+// the program goes on with the edit kept.
+TEST_F(LeaveAfterNotice, AnotherKeyTypedWhileTheBoxIsUpAsksNoLeave)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"a digit", Qt::Key_9, Qt::NoModifier},
+        {"Q without Control", Qt::Key_Q, Qt::NoModifier},
+        {"Control with another letter", Qt::Key_J, Qt::ControlModifier},
+    };
+    for (const auto& c : keys) {
+        SCOPED_TRACE(c.name);
+        DesignRoundTrip::makeTutorStart(k);
+        QDir(DesignFolders::rfolderHalvorenDesigns()).removeRecursively();
+        winBirdview& w = plan();
+        ProgramBoxes boxes(dialogs);
+        PlatformHand hand(w);
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        QObject thisRun;
+        QPointer<QMessageBox> answered;
+        bool seen = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, &thisRun, [&] {
+            QMessageBox* box = ProgramBoxes::shownBox();
+            if (!box || box == answered)
+                return;
+            answered = box;
+            if (!seen)
+                hand.keyClick(c.key, c.modifiers);
+            seen = true;
+            QTimer::singleShot(120, box, [box] { QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); });
+        });
+        watch.start();
+        const auto typeAndTab = [&] {
+            WindowDrive::activate(&w);
+            w.tfPs->setFocus();
+            w.tfPs->selectAll();
+            QTest::keyClicks(w.tfPs, QString::number(noticedSternFactor));
+            hand.keyClick(Qt::Key_Tab);
+        };
+        EventLoopRun run;
+        const int result = run.until(typeAndTab, [&] { return seen && !boxes.anyUp(); });
+        watch.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+
+        EXPECT_EQ(result, 3) << "the box was not acknowledged, or the program ended";
+        EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(run.quitsAsked(), 0);
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+        EXPECT_TRUE(w.isVisible()) << "the plan window was closed";
+        EXPECT_EQ(held().get2(W::iSeamWth_S), noticedSternFactor);
+        DesignRoundTrip::closeAllWindows();
+        log.forget();
+    }
+}
+
 }  // namespace

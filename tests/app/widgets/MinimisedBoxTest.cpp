@@ -157,4 +157,31 @@ TEST_F(MinimisedBox, AMaximisedQuestionComesBackMaximised)
     EXPECT_TRUE(seen.backInFront);
 }
 
+// Only a modal box is brought back: a window the user minimises with no box
+// up, a design window or a box that blocks nothing, stays out of sight.
+TEST_F(MinimisedBox, AWindowThatIsNoModalBoxStaysMinimised)
+{
+    QDialog modeless;
+    modeless.setWindowTitle(QStringLiteral("Modeless"));
+    const struct {
+        const char* name;
+        QWidget* window;
+    } windows[] = {
+        {"the plan window", plan},
+        {"a box that blocks nothing", &modeless},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        w.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+        ASSERT_FALSE(w.window->isModal());
+        w.window->setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(w.window->isMinimized());
+        // Long enough for a restore posted by the state change to run.
+        QTest::qWait(100);
+        EXPECT_TRUE(w.window->isMinimized()) << "brought back in front";
+        w.window->setWindowState(Qt::WindowNoState);
+    }
+}
+
 }  // namespace
