@@ -15,6 +15,9 @@ namespace {
 thread_local bool handled = false;
 std::atomic<void (*)()> savingAside{nullptr};
 std::atomic<bool> ending{false};
+// Whether this thread is the one closing the program: its allocations that
+// find no memory while it keeps the design are handed back failed.
+constinit thread_local bool closingHere = false;
 
 const QString tail = QStringLiteral(": the computer has no memory left for it. Close other programs and try again.");
 
@@ -85,8 +88,29 @@ void OutOfMemory::passOn()
         throw;
 }
 
+bool OutOfMemory::noMemoryFor(std::size_t size, std::size_t count) noexcept
+{
+    if (MemoryReserve::giveBack())
+        return true;
+    const bool large = count > 0 && size >= (largeRequest + count - 1) / count;
+    if (MemoryReserve::spent() && !large && !closingHere)
+        endProgram();
+    return false;
+}
+
 void OutOfMemory::endProgram() noexcept
 {
+    // One thread closes. Another that finds no memory meanwhile waits for it
+    // to end the process (it does not end it under the design being written),
+    // and gives up waiting only if the writing never ends.
+    if (closingHere)
+        std::_Exit(EXIT_FAILURE);
+    if (ending.exchange(true)) {
+        for (int waited = 0; waited < 60; ++waited)
+            ::sleep(1);
+        std::_Exit(EXIT_FAILURE);
+    }
+    closingHere = true;
     // The words first, a plain write: a stream or a box would allocate.
     const char* left = closing;
     std::size_t size = sizeof(closing) - 1;
@@ -100,7 +124,7 @@ void OutOfMemory::endProgram() noexcept
     // Then the design, with the reserve's room to write it; the toolkit's
     // windows, perhaps half made, are asked to show nothing.
     MemoryReserve::giveBackForClosing();
-    if (void (*save)() = savingAside.load(); save && !ending.exchange(true)) {
+    if (void (*save)() = savingAside.load()) {
         DialogService::installForThisThread(nullptr);
         DialogService::install(nullptr);
         try {

@@ -1,6 +1,7 @@
 #include "support/FailingAllocations.h"
 
 #include "core/MemoryReserve.h"
+#include "core/OutOfMemory.h"
 #include "core/StationPool.h"
 
 #include <atomic>
@@ -38,7 +39,8 @@ void* tookOne(void* made)
 
 // Whether this allocation, one that is counted, is the one that fails. As
 // in the program, an allocation that finds no memory first gives back the
-// memory reserve, where a test keeps one, and then finds the memory.
+// memory reserve, where a test keeps one, and then finds the memory; one the
+// machine refuses goes on as the program's does (OutOfMemory::noMemoryFor).
 bool failsNow()
 {
     const long n = asked.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -90,7 +92,7 @@ void* allocate(std::size_t size, std::size_t alignment, const void* caller)
 #endif
     };
     void* made = system();
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size))
         made = system();
     if (!tookOne(made))
         throw std::bad_alloc();
@@ -138,7 +140,7 @@ extern "C" void* malloc(std::size_t size) noexcept
         return nullptr;
     }
     void* made = __libc_malloc(size);
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size))
         made = __libc_malloc(size);
     return tookOne(made);
 }
@@ -150,7 +152,7 @@ extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
         return nullptr;
     }
     void* made = __libc_calloc(count, size);
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size, count))
         made = __libc_calloc(count, size);
     return tookOne(made);
 }
@@ -162,7 +164,7 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept
         return nullptr;
     }
     void* made = __libc_realloc(p, size);
-    if (!made && size != 0 && MemoryReserve::giveBack())
+    if (!made && size != 0 && OutOfMemory::noMemoryFor(size))
         made = __libc_realloc(p, size);
     // A block moved is the one taken still; one made anew is taken, one
     // given back with a size of 0 is not.

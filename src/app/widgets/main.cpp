@@ -32,11 +32,12 @@ void* __libc_realloc(void* p, std::size_t size);
 // a program that defines them and keeps its own under these names. One that
 // finds no memory gives back the memory reserve and is tried again, so that
 // no code that cannot go on from a null pointer is handed one while the
-// reserve lasts.
+// reserve lasts; past it, the program closes keeping the design
+// (OutOfMemory::noMemoryFor).
 extern "C" void* malloc(std::size_t size) noexcept
 {
     void* made = __libc_malloc(size);
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size))
         made = __libc_malloc(size);
     return made;
 }
@@ -44,7 +45,7 @@ extern "C" void* malloc(std::size_t size) noexcept
 extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
 {
     void* made = __libc_calloc(count, size);
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size, count))
         made = __libc_calloc(count, size);
     return made;
 }
@@ -52,7 +53,7 @@ extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
 extern "C" void* realloc(void* p, std::size_t size) noexcept
 {
     void* made = __libc_realloc(p, size);
-    if (!made && size != 0 && MemoryReserve::giveBack())
+    if (!made && size != 0 && OutOfMemory::noMemoryFor(size))
         made = __libc_realloc(p, size);
     return made;
 }

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -284,9 +285,10 @@ TEST_F(MemoryReserveWindows, DISABLED_AnAllocationOfQtsOwnThatFailsFindsTheReser
 // The address space bounded at what the process maps with its reserve, the
 // allocator's free memory filled but for a spread of rooms: the action runs
 // whole and tells it, or runs whole untold where it fitted; or the program
-// closes in its words with the changes kept aside. Run by hand: about one run
-// in five still ends a child by a signal at the tightest room, or meets no
-// failure at any room, as the allocator's state falls.
+// closes in its words with the changes kept aside. Below the reserve's own
+// room the work finds no memory again after the reserve is given back, where
+// the toolkit would write through the null pointer it was handed: the program
+// closes in its words there too (the entry windows_under_an_address_bound).
 TEST_F(MemoryReserveWindows, DISABLED_UnderAnAddressBoundTheWorkRunsWholeOrTheProgramClosesWithTheDesignKept)
 {
     const int threads = StationPool::threads();
@@ -295,7 +297,11 @@ TEST_F(MemoryReserveWindows, DISABLED_UnderAnAddressBoundTheWorkRunsWholeOrThePr
         SCOPED_TRACE(action.name);
         int closed = 0;
         int told = 0;
-        for (const int kilobytes : {0, 64, 256, 1024, 4096, 16384, 65536}) {
+        // Room in kB beside the reserve; below 0, the bound stands below
+        // what the process maps, so that the reserve given back leaves less
+        // than its own room (16 MB less 16,320 kB: 64 kB) and the work
+        // meets a second failure.
+        for (const int kilobytes : {-16320, -15360, -12288, 0, 64, 256, 1024, 4096, 16384, 65536}) {
             const std::string where = std::to_string(kilobytes) + " kB of room";
             clearSnapshots();
             const int result = ChildProcess::run([] { return alarm(120), true; }, [&] {
@@ -305,8 +311,11 @@ TEST_F(MemoryReserveWindows, DISABLED_UnderAnAddressBoundTheWorkRunsWholeOrThePr
                     return int(NoBound);
                 std::vector<void*> filler;
                 filler.reserve(std::size_t(1) << 20);
+                std::vector<void*> scraps;
+                scraps.reserve(std::size_t(1) << 20);
                 const long long mapped = mappedNow();
-                const rlimit limit{rlim_t(mapped), rlim_t(mapped)};
+                const long long bound = mapped + std::min(kilobytes, 0) * 1024LL;
+                const rlimit limit{rlim_t(bound), rlim_t(bound)};
                 if (mapped < 0 || setrlimit(RLIMIT_AS, &limit) != 0)
                     return int(NoBound);
                 constexpr std::size_t block = 16 * 1024;
@@ -316,7 +325,19 @@ TEST_F(MemoryReserveWindows, DISABLED_UnderAnAddressBoundTheWorkRunsWholeOrThePr
                         break;
                     filler.push_back(p);
                 }
-                for (std::size_t freed = 0; freed < std::size_t(kilobytes) * 1024 && !filler.empty(); freed += block) {
+                // The smaller free blocks the allocator keeps too, down to
+                // its least: otherwise an action that asks for little
+                // finds room there at every bound and meets no failure.
+                for (std::size_t scrap = block / 4; scrap >= 16 && scraps.size() < scraps.capacity(); scrap /= 4) {
+                    while (scraps.size() < scraps.capacity()) {
+                        void* p = __libc_malloc(scrap);
+                        if (!p)
+                            break;
+                        scraps.push_back(p);
+                    }
+                }
+                for (std::size_t freed = 0; freed < std::size_t(std::max(kilobytes, 0)) * 1024 && !filler.empty();
+                     freed += block) {
                     std::free(filler.back());
                     filler.pop_back();
                 }
