@@ -6,6 +6,7 @@
 // stays used, and once the memory is freed it is taken again.
 
 #include "core/MemoryReserve.h"
+#include "core/OutOfMemory.h"
 #include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +133,52 @@ TEST(MemoryReserve, WithoutOneAFailedAllocationFailsAndNothingIsSpent)
         return MemoryReserve::spent() || MemoryReserve::giveBack() ? int(NeverSpent) : int(Kept);
     });
     EXPECT_EQ(result, Kept) << "(-1: by a signal or a hang)";
+}
+
+// The reserve spent, the work under way asks on: a block of an everyday size
+// that finds no memory again, which the toolkit would write through, closes
+// the program in its closing words with the design kept aside (what
+// saveAsideWith was given runs, and an allocation of its own that finds no
+// memory is refused to it), not a null pointer handed back; a bulk block past
+// it is refused for its caller to see. C library's and operator new's alike.
+TEST(MemoryReserve, PastTheSpentReserveAnEverydayBlockClosesTheProgramInItsWordsWithTheDesignKept)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto runOutPastTheReserve = [](const Allocator& allocator) {
+        if (!MemoryReserve::keep())
+            std::exit(NotKept);
+        // The save uses up the closing's room: its own allocation that
+        // finds none is refused (it closes nothing again), and it goes on.
+        OutOfMemory::saveAsideWith([] {
+            for (long i = 0; i < (64L << 20); ++i) {
+                if (!std::malloc(256)) {
+                    std::fputs("the design kept aside\n", stderr);
+                    return;
+                }
+            }
+        });
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        const long long mapped = mappedNow();
+        const rlimit bound{rlim_t(mapped + (4LL << 20)), rlim_t(mapped + (4LL << 20))};
+        if (mapped < 0 || setrlimit(RLIMIT_AS, &bound) != 0)
+            std::exit(NoBound);
+        // Bulk blocks through the bound and the reserve's room, until one is
+        // refused: the program goes on.
+        bool refused = false;
+        for (int i = 0; i < 4000 && !refused; ++i)
+            refused = allocator.take(std::size_t(1) << 20) == nullptr;
+        if (!refused || !MemoryReserve::spent())
+            std::exit(NeverSpent);
+        // Then everyday blocks until none is left.
+        for (long i = 0; i < (16L << 20); ++i) {
+            if (!allocator.take(256))
+                std::exit(FailedWhileKept);
+        }
+        std::exit(NoFailureAfter);
+    };
+    for (const Allocator& allocator : allocators) {
+        SCOPED_TRACE(allocator.name);
+        EXPECT_EXIT(runOutPastTheReserve(allocator), testing::ExitedWithCode(EXIT_FAILURE),
+                    "HalvorenLT ran out of memory and has to close.*\n.*the design kept aside");
+    }
 }

@@ -402,8 +402,10 @@ TEST_F(RockerTweak, ACombShortOfMemoryIsToldInTheMachinesWordsAtEveryAllocation)
     FailingAllocations::count(0, true);
     comb();
     const long allocations = FailingAllocations::stop();
+    // The comb over 900 pixels of 481 samples keeps one hair short of
+    // min(900 / 5, 481 / 8) = 60.
     const int hairs = twk().curveHair.uBound() + 1;
-    ASSERT_GT(hairs, 50);
+    ASSERT_EQ(hairs, 59);
     ASSERT_GT(allocations, 3);
     for (long n = 1; n <= allocations; ++n) {
         const int result = ChildProcess::run([] { return alarm(60), true; }, [&] {
