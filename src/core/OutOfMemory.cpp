@@ -4,6 +4,7 @@
 #include "core/MemoryReserve.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -18,6 +19,8 @@ std::atomic<bool> ending{false};
 // Whether this thread is the one closing the program: its allocations that
 // find no memory while it keeps the design are handed back failed.
 constinit thread_local bool closingHere = false;
+// The seconds the design's writing is given as the program closes.
+constexpr unsigned savingBound = 30;
 
 const QString tail = QStringLiteral(": the computer has no memory left for it. Close other programs and try again.");
 
@@ -122,7 +125,11 @@ void OutOfMemory::endProgram() noexcept
         size -= static_cast<std::size_t>(written);
     }
     // Then the design, with the reserve's room to write it; the toolkit's
-    // windows, perhaps half made, are asked to show nothing.
+    // windows, perhaps half made, are asked to show nothing. The work that
+    // found no memory may hold a lock the writing waits on: past a bound the
+    // program ends without it rather than never.
+    std::signal(SIGALRM, [](int) { std::_Exit(EXIT_FAILURE); });
+    ::alarm(savingBound);
     MemoryReserve::giveBackForClosing();
     if (void (*save)() = savingAside.load()) {
         DialogService::installForThisThread(nullptr);

@@ -65,15 +65,16 @@ public:
     static void saveAsideWith(void (*save)());
 
     // An allocation of count blocks of the size the machine found no memory
-    // for, as the C
-    // library's stand-ins and operator new see it: true when the memory
-    // reserve was given back for it, and it may be tried again. Where the
-    // reserve is spent already (the work under way used up its room), the
-    // toolkit's everyday objects cannot go on without the memory (it writes
-    // through the null pointer it is handed), so an allocation smaller than
-    // largeRequest ends the program here (endProgram), while it still can
-    // keep the design. A larger one is a bulk block (an image, a file's
-    // bytes) whose caller sees the failure: false. Allocates nothing.
+    // for, as the C library's stand-ins and operator new see it: true when
+    // the memory reserve was given back for it, and it may be tried again.
+    // Where the reserve is spent already (the work under way used up its
+    // room), the toolkit's everyday objects cannot go on without the memory
+    // (it writes through the null pointer it is handed), so an allocation
+    // smaller than largeRequest ends the program here (endProgram), while it
+    // still can keep the design. A larger one is a bulk block (an image, a
+    // file's bytes) whose caller sees the failure, as does an allocation of
+    // the closing's own or one with no reserve ever kept: false. Allocates
+    // nothing.
     static bool noMemoryFor(std::size_t size, std::size_t count = 1) noexcept;
     static constexpr std::size_t largeRequest = std::size_t(1) << 20;
 };

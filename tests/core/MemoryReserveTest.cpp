@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -181,4 +182,23 @@ TEST(MemoryReserve, PastTheSpentReserveAnEverydayBlockClosesTheProgramInItsWords
         EXPECT_EXIT(runOutPastTheReserve(allocator), testing::ExitedWithCode(EXIT_FAILURE),
                     "HalvorenLT ran out of memory and has to close.*\n.*the design kept aside");
     }
+}
+
+// The design's writing as the program closes waits on something that never
+// comes (a lock the work that found no memory holds): the program still
+// ends, in its closing words, within the bound it gives the writing.
+TEST(MemoryReserve, AClosingWhoseWritingNeverEndsStillEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto closeWithAWritingThatWaits = [] {
+        OutOfMemory::saveAsideWith([] {
+            for (;;)
+                pause();
+        });
+        OutOfMemory::endProgram();
+    };
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EXIT(closeWithAWritingThatWaits(), testing::ExitedWithCode(EXIT_FAILURE),
+                "HalvorenLT ran out of memory and has to close");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(90));
 }

@@ -154,11 +154,13 @@ struct TweakCurve {
     // The points folded into one number, each by its place.
     long long fold(TutorShell& s) const
     {
+        TwkRckBez& rocker = *s.k.kayakCore->rockerCurve();
+        TwkSmWthBez& seam = *s.k.kayakCore->seamWidthCurve();
+        const bool isRocker = code == WindowManager::TweakRocker;
         long long folded = count(s);
         for (int i = 0; i < count(s); ++i) {
-            const bool rocker = code == WindowManager::TweakRocker;
-            const int x = rocker ? s.k.kayakCore->rockerCurve()->getRockX(i) : s.k.kayakCore->seamWidthCurve()->getSmWthX(i);
-            const int y = rocker ? s.k.kayakCore->rockerCurve()->getRockY(i) : s.k.kayakCore->seamWidthCurve()->getSmWthY(i);
+            const int x = isRocker ? rocker.getRockX(i) : seam.getSmWthX(i);
+            const int y = isRocker ? rocker.getRockY(i) : seam.getSmWthY(i);
             folded = folded * 1000003 + (i + 1) * (x * 7919LL + y);
         }
         return folded;
