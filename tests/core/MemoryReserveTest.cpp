@@ -1,9 +1,10 @@
 // The memory the program keeps back, on a machine whose address space runs
 // out (a child process under a bound): the allocation that meets the bound
 // is given the reserve's room and succeeds, whether it is operator new's or
-// the C library's; the reserve is then spent, the next allocations past its
-// room fail as the machine's do, it cannot be taken again while the memory
-// stays used, and once the memory is freed it is taken again.
+// the C library's (its aligned form among them); the reserve is then spent,
+// the next allocations past its room fail as the machine's do, it cannot be
+// taken again while the memory stays used, and once the memory is freed it
+// is taken again.
 
 #include "core/MemoryReserve.h"
 #include "core/OutOfMemory.h"
@@ -66,6 +67,13 @@ const Allocator allocators[] = {
      },
      [](void* p) { ::operator delete(p); }},
     {"malloc", [](std::size_t size) { return std::malloc(size); }, [](void* p) { std::free(p); }},
+    // The aligned form GLib's slices ask for.
+    {"posix_memalign",
+     [](std::size_t size) -> void* {
+         void* made = nullptr;
+         return posix_memalign(&made, 512, size) == 0 ? made : nullptr;
+     },
+     [](void* p) { std::free(p); }},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* p);
 }
 #endif
@@ -83,11 +84,13 @@ void* allocate(std::size_t size, std::size_t alignment, const void* caller)
     if (alignment > alignof(std::max_align_t))
         size = (size + alignment - 1) / alignment * alignment;
     const auto system = [&]() -> void* {
-        if (alignment > alignof(std::max_align_t))
-            return std::aligned_alloc(alignment, size);
 #if HALVOREN_C_ALLOCATIONS_STAND_IN
+        if (alignment > alignof(std::max_align_t))
+            return __libc_memalign(alignment, size);
         return __libc_malloc(size);
 #else
+        if (alignment > alignof(std::max_align_t))
+            return std::aligned_alloc(alignment, size);
         return std::malloc(size);
 #endif
     };
@@ -173,6 +176,35 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept
     else if (p && size == 0)
         blocksTaken.fetch_sub(1, std::memory_order_relaxed);
     return made;
+}
+
+// The aligned forms, as the program stands in for them.
+extern "C" void* memalign(std::size_t alignment, std::size_t size) noexcept
+{
+    if (countedC() && failsNow()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    void* made = __libc_memalign(alignment, size);
+    if (!made && errno == ENOMEM && OutOfMemory::noMemoryFor(size))
+        made = __libc_memalign(alignment, size);
+    return tookOne(made);
+}
+
+extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
+{
+    return memalign(alignment, size);
+}
+
+extern "C" int posix_memalign(void** made, std::size_t alignment, std::size_t size) noexcept
+{
+    if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    void* block = memalign(alignment, size);
+    if (!block)
+        return ENOMEM;
+    *made = block;
+    return 0;
 }
 
 extern "C" void free(void* p) noexcept

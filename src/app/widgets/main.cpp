@@ -12,6 +12,7 @@
 #include "core/PixelFont.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <new>
@@ -25,6 +26,7 @@ extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
 }
 
 // Every allocation of the program and of the libraries it runs (Qt's texts,
@@ -56,6 +58,32 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept
     if (!made && size != 0 && OutOfMemory::noMemoryFor(size))
         made = __libc_realloc(p, size);
     return made;
+}
+
+// The aligned forms too: GLib's slices of the event loop ask for theirs so,
+// and end the program by a signal when one finds no memory.
+extern "C" void* memalign(std::size_t alignment, std::size_t size) noexcept
+{
+    void* made = __libc_memalign(alignment, size);
+    if (!made && errno == ENOMEM && OutOfMemory::noMemoryFor(size))
+        made = __libc_memalign(alignment, size);
+    return made;
+}
+
+extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
+{
+    return memalign(alignment, size);
+}
+
+extern "C" int posix_memalign(void** made, std::size_t alignment, std::size_t size) noexcept
+{
+    if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    void* block = memalign(alignment, size);
+    if (!block)
+        return ENOMEM;
+    *made = block;
+    return 0;
 }
 #endif
 
