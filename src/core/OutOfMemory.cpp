@@ -4,6 +4,7 @@
 #include "core/MemoryReserve.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
@@ -97,6 +98,17 @@ bool OutOfMemory::noMemoryFor(std::size_t size, std::size_t count) noexcept
         return true;
     const bool large = count > 0 && size >= (largeRequest + count - 1) / count;
     if (MemoryReserve::spent() && !large && !closingHere)
+        endProgram();
+    return false;
+}
+
+bool OutOfMemory::noThreadFor(int failure) noexcept
+{
+    if (failure != EAGAIN && failure != ENOMEM)
+        return false;
+    if (MemoryReserve::giveBack())
+        return true;
+    if (MemoryReserve::spent() && !closingHere)
         endProgram();
     return false;
 }

@@ -77,4 +77,15 @@ public:
     // nothing.
     static bool noMemoryFor(std::size_t size, std::size_t count = 1) noexcept;
     static constexpr std::size_t largeRequest = std::size_t(1) << 20;
+    // A thread the machine could not make for want of memory, as the
+    // stand-in for pthread_create sees it (`failure` is what the system's
+    // returned): its stack is mapped apart from the allocator, so no
+    // allocation meets the reserve for it. True when the memory reserve was
+    // given back for it, and it may be made again. Where the reserve is
+    // spent already, the code that asked for the thread (the toolkit's
+    // image work among it) would wait for ever on the work it meant to give
+    // it, so the program ends here (endProgram), keeping the design. False
+    // for any other failure, within the closing, or with no reserve ever
+    // kept. Allocates nothing.
+    static bool noThreadFor(int failure) noexcept;
 };

@@ -9,6 +9,7 @@
 #include "core/MemoryReserve.h"
 #include "core/OutOfMemory.h"
 #include "support/ChildProcess.h"
+#include "support/FailingAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -188,6 +190,72 @@ TEST(MemoryReserve, PastTheSpentReserveAnEverydayBlockClosesTheProgramInItsWords
     for (const Allocator& allocator : allocators) {
         SCOPED_TRACE(allocator.name);
         EXPECT_EXIT(runOutPastTheReserve(allocator), testing::ExitedWithCode(EXIT_FAILURE),
+                    "HalvorenLT ran out of memory and has to close.*\n.*the design kept aside");
+    }
+}
+
+// A thread the machine finds no room for (its stack is mapped apart from the
+// allocator, so no allocation meets the reserve for it) gives back the
+// reserve and is made; the next past the spent reserve closes the program in
+// its words with the design kept, rather than leaving whoever asked for it
+// waiting on work no thread runs. The machine's refusal under an address
+// bound, and the test hook's.
+TEST(MemoryReserve, AThreadWithNoRoomIsMadeOnTheReserveAndPastItClosesTheProgramInItsWords)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Route {
+        const char* name;
+        // Sets the machine to refuse the next thread's stack; false when it cannot.
+        bool (*refuseTheNext)();
+    };
+    // A stack of 12 MB: under a bound 1 MB past what is mapped, the first
+    // finds room only in the reserve's 16 MB given back, the second none.
+    constexpr std::size_t stack = std::size_t(12) << 20;
+    static const Route routes[] = {
+        {"an address bound",
+         [] {
+             static bool bound = false;
+             if (bound)
+                 return true;
+             const long long mapped = mappedNow();
+             const rlimit limit{rlim_t(mapped + (1LL << 20)), rlim_t(mapped + (1LL << 20))};
+             bound = mapped >= 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+             return bound;
+         }},
+        {"the hook",
+         [] {
+             FailingAllocations::failThreads(1);
+             return true;
+         }},
+    };
+    const auto makeThreadsPastTheReserve = [](const Route& route) {
+        if (!MemoryReserve::keep())
+            std::exit(NotKept);
+        OutOfMemory::saveAsideWith([] { std::fputs("the design kept aside\n", stderr); });
+        pthread_attr_t attributes;
+        if (pthread_attr_init(&attributes) != 0 || pthread_attr_setstacksize(&attributes, stack) != 0)
+            std::exit(NoBound);
+        // Each thread waits for ever: its stack stays mapped.
+        const auto waits = [](void*) -> void* {
+            for (;;)
+                pause();
+        };
+        pthread_t first{};
+        if (!route.refuseTheNext())
+            std::exit(NoBound);
+        if (pthread_create(&first, &attributes, waits, nullptr) != 0)
+            std::exit(FailedWhileKept);
+        if (!MemoryReserve::spent())
+            std::exit(NeverSpent);
+        pthread_t second{};
+        if (!route.refuseTheNext())
+            std::exit(NoBound);
+        pthread_create(&second, &attributes, waits, nullptr);
+        std::exit(NoFailureAfter);
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        EXPECT_EXIT(makeThreadsPastTheReserve(route), testing::ExitedWithCode(EXIT_FAILURE),
                     "HalvorenLT ran out of memory and has to close.*\n.*the design kept aside");
     }
 }

@@ -30,6 +30,7 @@ std::atomic<long> failingAt{0};
 std::atomic<long> failingRun{1};
 constinit thread_local bool countingThread = false;
 std::atomic<long> blocksTaken{0};
+std::atomic<long> threadsRefused{0};
 
 void* tookOne(void* made)
 {
@@ -133,7 +134,37 @@ long FailingAllocations::taken()
     return blocksTaken.load();
 }
 
+void FailingAllocations::failThreads(long count)
+{
+    threadsRefused.store(count);
+}
+
+int FailingAllocations::makeThread(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                                   void* argument) noexcept
+{
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const Create system = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    long refused = threadsRefused.load();
+    while (refused > 0 && !threadsRefused.compare_exchange_weak(refused, refused - 1)) {
+    }
+    int made = refused > 0 ? EAGAIN : system(thread, attributes, start, argument);
 #if HALVOREN_C_ALLOCATIONS_STAND_IN
+    if (made != 0 && OutOfMemory::noThreadFor(made))
+        made = system(thread, attributes, start, argument);
+#endif
+    return made;
+}
+
+#if HALVOREN_C_ALLOCATIONS_STAND_IN
+// Threads, as the program stands in for pthread_create. Weak: a test
+// program with a stand-in of its own (support/FailingThreads.h) keeps that
+// one, which hands its threads to makeThread.
+extern "C" __attribute__((weak)) int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
+                                                    void* (*start)(void*), void* argument) noexcept
+{
+    return FailingAllocations::makeThread(thread, attributes, start, argument);
+}
+
 // The C library's allocations stand in for the system's: glibc hands its
 // own to a program that defines them, and keeps them under these names.
 extern "C" void* malloc(std::size_t size) noexcept

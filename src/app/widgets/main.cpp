@@ -17,6 +17,9 @@
 #include <cstdio>
 #include <new>
 
+#include <dlfcn.h>
+#include <pthread.h>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -84,6 +87,23 @@ extern "C" int posix_memalign(void** made, std::size_t alignment, std::size_t si
         return ENOMEM;
     *made = block;
     return 0;
+}
+
+// Threads too (Qt's image work and the station pool make theirs): a thread's
+// stack is mapped apart from the allocator, so short of address space its
+// making fails where no allocation met the reserve, and Qt, its work handed
+// to a thread that never runs, waits for ever. The one the machine finds no
+// memory for gives back the reserve and is made again; past it, the program
+// closes keeping the design (OutOfMemory::noThreadFor).
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                              void* argument) noexcept
+{
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const Create system = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    int made = system(thread, attributes, start, argument);
+    if (made != 0 && OutOfMemory::noThreadFor(made))
+        made = system(thread, attributes, start, argument);
+    return made;
 }
 #endif
 
