@@ -1,6 +1,7 @@
 #include "core/Dou8Array.h"
 
 #include "core/CheckedFailure.h"
+#include "core/CheckedList.h"
 #include "core/FailureReporter.h"
 #include "core/NumberFormat.h"
 #include "core/RecordColumnCopy.h"
@@ -463,9 +464,9 @@ void Dou8Array::dump(DumpKind kind, int lastRow, const QString& message, const Q
         layout.tag = kind == DumpKind::All ? QStringLiteral("_D8A_") : QStringLiteral("_Dou8Array_");
         layout.stampKind = kind == DumpKind::All ? 7 : 4;
         layout.debugName = sNameForDebug;
-        layout.columnTitles = {QStringLiteral("Dou1"), QStringLiteral("Dou2"), QStringLiteral("Dou3"),
-                               QStringLiteral("Dou4"), QStringLiteral("Dou5"), QStringLiteral("Dou6"),
-                               QStringLiteral("Dou7"), QStringLiteral("Dou8")};
+        layout.columnTitles = CheckedList::of({QStringLiteral("Dou1"), QStringLiteral("Dou2"), QStringLiteral("Dou3"),
+                                               QStringLiteral("Dou4"), QStringLiteral("Dou5"), QStringLiteral("Dou6"),
+                                               QStringLiteral("Dou7"), QStringLiteral("Dou8")});
         layout.indexPattern = QStringLiteral("#");
         layout.withMessage = kind == DumpKind::Message;
         layout.note = message;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 // The machine, neither the design nor the program, at fault: the memory ran
 // out. Every place that tells it tells it in these words.
 class OutOfMemory {
@@ -61,4 +63,29 @@ public:
     // What endProgram runs to keep the open design before the program ends;
     // none by default.
     static void saveAsideWith(void (*save)());
+
+    // An allocation of count blocks of the size the machine found no memory
+    // for, as the C library's stand-ins and operator new see it: true when
+    // the memory reserve was given back for it, and it may be tried again.
+    // Where the reserve is spent already (the work under way used up its
+    // room), the toolkit's everyday objects cannot go on without the memory
+    // (it writes through the null pointer it is handed), so an allocation
+    // smaller than largeRequest ends the program here (endProgram), while it
+    // still can keep the design. A larger one is a bulk block (an image, a
+    // file's bytes) whose caller sees the failure, as does an allocation of
+    // the closing's own or one with no reserve ever kept: false. Allocates
+    // nothing.
+    static bool noMemoryFor(std::size_t size, std::size_t count = 1) noexcept;
+    static constexpr std::size_t largeRequest = std::size_t(1) << 20;
+    // A thread the machine could not make for want of memory, as the
+    // stand-in for pthread_create sees it (`failure` is what the system's
+    // returned): its stack is mapped apart from the allocator, so no
+    // allocation meets the reserve for it. True when the memory reserve was
+    // given back for it, and it may be made again. Where the reserve is
+    // spent already, the code that asked for the thread (the toolkit's
+    // image work among it) would wait for ever on the work it meant to give
+    // it, so the program ends here (endProgram), keeping the design. False
+    // for any other failure, within the closing, or with no reserve ever
+    // kept. Allocates nothing.
+    static bool noThreadFor(int failure) noexcept;
 };

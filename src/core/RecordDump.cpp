@@ -2,6 +2,7 @@
 
 #include "core/AppFolders.h"
 #include "core/CheckedFailure.h"
+#include "core/CheckedList.h"
 #include "core/CheckedFileWrite.h"
 #include "core/NumberFormat.h"
 #include "core/general/DateText.h"
@@ -17,7 +18,7 @@ const QLatin1String lineEnd("\n");
 
 QString headerLine(const QStringList& titles)
 {
-    return (QStringList{QStringLiteral("index")} + titles).join(tab);
+    return (CheckedList::of({QStringLiteral("index")}) + titles).join(tab);
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ RecordDump::Outcome RecordDump::write(const Layout& layout, int lastRow,
     for (int r = 0; r <= lastRow; ++r) {
         const QString index =
             layout.indexPattern.isEmpty() ? QString::number(r) : NumberFormat::format(r, layout.indexPattern);
-        text += (QStringList{index} + rowFields(r)).join(tab) + lineEnd;
+        text += (CheckedList::of({index}) + rowFields(r)).join(tab) + lineEnd;
     }
     const QString failure = CheckedFileWrite::replaceWhole(path, text.toUtf8());
     if (!failure.isEmpty())

@@ -1,5 +1,6 @@
 #include "geometry/TweakFixedPoints.h"
 
+#include "core/CheckedList.h"
 #include "core/DesignStoreIndex.h"
 #include "core/Int2Array.h"
 #include "core/MeasureText.h"
@@ -12,14 +13,16 @@ using enum DesignStore::Index;
 using Point = TweakFixedPoints::Point;
 using Tweak = TweakFixedPoints::Tweak;
 
+// The lists are made by appending at their first use (a braced list takes
+// its memory unchecked); one whose making fails is made again at the next.
 const QList<Point>& rockerPoints()
 {
-    static const QList<Point> points{
+    static const QList<Point> points = CheckedList::of<Point>({
         {"bow end point", nullptr, -1, iSeamHtBow, 1, 1, "The bow seam height", 1.0},
         {"entry point", "the waterline's entry", iEnter, -1, 1, 1, nullptr, 0.0},
         {"low point", "the greatest draft", iRockLocMaxDrft, iRockMaxDrft, -1, 1, "The draft", 1.0},
         {"leave point", "the waterline's leave", iLeave, -1, 1, 1, nullptr, 0.0},
-        {"stern end point", nullptr, iLength, iSeamHtStern, 1, 1, "The stern seam height", 1.0}};
+        {"stern end point", nullptr, iLength, iSeamHtStern, 1, 1, "The stern seam height", 1.0}});
     return points;
 }
 
@@ -27,11 +30,11 @@ const QList<Point>& seamWidthPoints()
 {
     // The widest point holds half the seam's greatest width in whole mm, as
     // the proposal places it: an odd width keeps its curve.
-    static const QList<Point> points{
+    static const QList<Point> points = CheckedList::of<Point>({
         {"bow end point", nullptr, -1, iMinSeamHalf, 1, 1, "The minimum seam width", 2.0},
         {"widest point", "the seam's greatest width", iSeamLocMaxWth, iSeamMaxWth, 1, 2, "The seam's greatest width",
          1.0},
-        {"stern end point", nullptr, iLength, iMinSeamHalf, 1, 1, "The minimum seam width", 2.0}};
+        {"stern end point", nullptr, iLength, iMinSeamHalf, 1, 1, "The minimum seam width", 2.0}});
     return points;
 }
 

@@ -559,7 +559,11 @@ void TwkRckBez::selectActualHair(int width)
         if (k < 2)
             return;
         const double g = L / k;
-        QList<int> chosen(k - 1, 0);
+        // Made by appending: a list made at its size takes its memory
+        // unchecked.
+        QList<int> chosen;
+        for (int i = 0; i < k - 1; ++i)
+            chosen.append(0);
         double target = g;
         int start = 1;
         int filled = 0;

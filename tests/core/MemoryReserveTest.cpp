@@ -1,21 +1,26 @@
 // The memory the program keeps back, on a machine whose address space runs
 // out (a child process under a bound): the allocation that meets the bound
 // is given the reserve's room and succeeds, whether it is operator new's or
-// the C library's; the reserve is then spent, the next allocations past its
-// room fail as the machine's do, it cannot be taken again while the memory
-// stays used, and once the memory is freed it is taken again.
+// the C library's (its aligned form among them); the reserve is then spent,
+// the next allocations past its room fail as the machine's do, it cannot be
+// taken again while the memory stays used, and once the memory is freed it
+// is taken again.
 
 #include "core/MemoryReserve.h"
+#include "core/OutOfMemory.h"
 #include "support/ChildProcess.h"
+#include "support/FailingAllocations.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -64,6 +69,13 @@ const Allocator allocators[] = {
      },
      [](void* p) { ::operator delete(p); }},
     {"malloc", [](std::size_t size) { return std::malloc(size); }, [](void* p) { std::free(p); }},
+    // The aligned form GLib's slices ask for.
+    {"posix_memalign",
+     [](std::size_t size) -> void* {
+         void* made = nullptr;
+         return posix_memalign(&made, 512, size) == 0 ? made : nullptr;
+     },
+     [](void* p) { std::free(p); }},
 };
 
 }  // namespace
@@ -132,4 +144,137 @@ TEST(MemoryReserve, WithoutOneAFailedAllocationFailsAndNothingIsSpent)
         return MemoryReserve::spent() || MemoryReserve::giveBack() ? int(NeverSpent) : int(Kept);
     });
     EXPECT_EQ(result, Kept) << "(-1: by a signal or a hang)";
+}
+
+// The reserve spent, the work under way asks on: a block of an everyday size
+// that finds no memory again, which the toolkit would write through, closes
+// the program in its closing words with the design kept aside (what
+// saveAsideWith was given runs, and an allocation of its own that finds no
+// memory is refused to it), not a null pointer handed back; a bulk block past
+// it is refused for its caller to see. C library's and operator new's alike.
+TEST(MemoryReserve, PastTheSpentReserveAnEverydayBlockClosesTheProgramInItsWordsWithTheDesignKept)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto runOutPastTheReserve = [](const Allocator& allocator) {
+        if (!MemoryReserve::keep())
+            std::exit(NotKept);
+        // The save uses up the closing's room: its own allocation that
+        // finds none is refused (it closes nothing again), and it goes on.
+        OutOfMemory::saveAsideWith([] {
+            for (long i = 0; i < (64L << 20); ++i) {
+                if (!std::malloc(256)) {
+                    std::fputs("the design kept aside\n", stderr);
+                    return;
+                }
+            }
+        });
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        const long long mapped = mappedNow();
+        const rlimit bound{rlim_t(mapped + (4LL << 20)), rlim_t(mapped + (4LL << 20))};
+        if (mapped < 0 || setrlimit(RLIMIT_AS, &bound) != 0)
+            std::exit(NoBound);
+        // Bulk blocks through the bound and the reserve's room, until one is
+        // refused: the program goes on.
+        bool refused = false;
+        for (int i = 0; i < 4000 && !refused; ++i)
+            refused = allocator.take(std::size_t(1) << 20) == nullptr;
+        if (!refused || !MemoryReserve::spent())
+            std::exit(NeverSpent);
+        // Then everyday blocks until none is left.
+        for (long i = 0; i < (16L << 20); ++i) {
+            if (!allocator.take(256))
+                std::exit(FailedWhileKept);
+        }
+        std::exit(NoFailureAfter);
+    };
+    for (const Allocator& allocator : allocators) {
+        SCOPED_TRACE(allocator.name);
+        EXPECT_EXIT(runOutPastTheReserve(allocator), testing::ExitedWithCode(EXIT_FAILURE),
+                    "HalvorenLT ran out of memory and has to close.*\n.*the design kept aside");
+    }
+}
+
+// A thread the machine finds no room for (its stack is mapped apart from the
+// allocator, so no allocation meets the reserve for it) gives back the
+// reserve and is made; the next past the spent reserve closes the program in
+// its words with the design kept, rather than leaving whoever asked for it
+// waiting on work no thread runs. The machine's refusal under an address
+// bound, and the test hook's.
+TEST(MemoryReserve, AThreadWithNoRoomIsMadeOnTheReserveAndPastItClosesTheProgramInItsWords)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Route {
+        const char* name;
+        // Sets the machine to refuse the next thread's stack; false when it cannot.
+        bool (*refuseTheNext)();
+    };
+    // A stack of 12 MB: under a bound 1 MB past what is mapped, the first
+    // finds room only in the reserve's 16 MB given back, the second none.
+    constexpr std::size_t stack = std::size_t(12) << 20;
+    static const Route routes[] = {
+        {"an address bound",
+         [] {
+             static bool bound = false;
+             if (bound)
+                 return true;
+             const long long mapped = mappedNow();
+             const rlimit limit{rlim_t(mapped + (1LL << 20)), rlim_t(mapped + (1LL << 20))};
+             bound = mapped >= 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+             return bound;
+         }},
+        {"the hook",
+         [] {
+             FailingAllocations::failThreads(1);
+             return true;
+         }},
+    };
+    const auto makeThreadsPastTheReserve = [](const Route& route) {
+        if (!MemoryReserve::keep())
+            std::exit(NotKept);
+        OutOfMemory::saveAsideWith([] { std::fputs("the design kept aside\n", stderr); });
+        pthread_attr_t attributes;
+        if (pthread_attr_init(&attributes) != 0 || pthread_attr_setstacksize(&attributes, stack) != 0)
+            std::exit(NoBound);
+        // Each thread waits for ever: its stack stays mapped.
+        const auto waits = [](void*) -> void* {
+            for (;;)
+                pause();
+        };
+        pthread_t first{};
+        if (!route.refuseTheNext())
+            std::exit(NoBound);
+        if (pthread_create(&first, &attributes, waits, nullptr) != 0)
+            std::exit(FailedWhileKept);
+        if (!MemoryReserve::spent())
+            std::exit(NeverSpent);
+        pthread_t second{};
+        if (!route.refuseTheNext())
+            std::exit(NoBound);
+        pthread_create(&second, &attributes, waits, nullptr);
+        std::exit(NoFailureAfter);
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        EXPECT_EXIT(makeThreadsPastTheReserve(route), testing::ExitedWithCode(EXIT_FAILURE),
+                    "HalvorenLT ran out of memory and has to close.*\n.*the design kept aside");
+    }
+}
+
+// The design's writing as the program closes waits on something that never
+// comes (a lock the work that found no memory holds): the program still
+// ends, in its closing words, within the bound it gives the writing.
+TEST(MemoryReserve, AClosingWhoseWritingNeverEndsStillEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto closeWithAWritingThatWaits = [] {
+        OutOfMemory::saveAsideWith([] {
+            for (;;)
+                pause();
+        });
+        OutOfMemory::endProgram();
+    };
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EXIT(closeWithAWritingThatWaits(), testing::ExitedWithCode(EXIT_FAILURE),
+                "HalvorenLT ran out of memory and has to close");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(90));
 }

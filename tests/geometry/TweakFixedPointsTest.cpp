@@ -3,10 +3,14 @@
 #include "core/DesignStoreIndex.h"
 #include "core/Int2Array.h"
 
+#include "support/ChildProcess.h"
+#include "support/FailingAllocations.h"
+
 #include <gtest/gtest.h>
 
 #include <QMap>
 
+#include <new>
 #include <string>
 
 // The one table of each tweak's fixed points, read as every rule reads it:
@@ -159,6 +163,50 @@ TEST(TweakFixedPoints, EachTweakStandsByTheRowsOfItsPointsEachOnce)
               (QList<int>{iMinSeamHalf, iSeamLocMaxWth, iSeamMaxWth, iLength}));
     EXPECT_EQ(TweakFixedPoints::innerStationRows(Tweak::Rocker), (QList<int>{iEnter, iRockLocMaxDrft, iLeave}));
     EXPECT_EQ(TweakFixedPoints::innerStationRows(Tweak::SeamWidth), (QList<int>{iSeamLocMaxWth}));
+}
+
+// Each tweak's points, as their list is made at its first use with each of
+// its allocations failing in turn, the C library's among them: the making
+// fails with the want of memory (or goes on whole), and the next use finds
+// the list whole.
+// (Where the test's process made the lists already, a child asks for no
+// allocation and proves nothing; each test runs in a process of its own
+// under CTest.)
+TEST(TweakFixedPoints, TheirListsAreMadeWholeOrNotAtAllShortOfMemory)
+{
+    enum Ended { Whole = 0, NotWhole = 1, MadeBefore = 2 };
+    const struct {
+        Tweak tweak;
+        const char* first;
+        const char* last;
+        int size;
+    } cases[] = {{Tweak::Rocker, "bow end point", "stern end point", 5},
+                 {Tweak::SeamWidth, "bow end point", "stern end point", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        for (long n = 1; n <= 8; ++n) {
+            const int result = ChildProcess::run([] { return alarm(60), true; }, [&] {
+                FailingAllocations::count(n, true);
+                try {
+                    TweakFixedPoints::points(c.tweak);
+                } catch (const std::bad_alloc&) {
+                }
+                const long asked = FailingAllocations::stop();
+                // An allocation whose caller goes on without it (the
+                // record of the list's end at exit) fails nothing.
+                if (asked == 0)
+                    return int(MadeBefore);
+                const QList<TweakFixedPoints::Point>& points = TweakFixedPoints::points(c.tweak);
+                return points.size() == c.size && std::string(points.front().name) == c.first
+                               && std::string(points.back().name) == c.last
+                           ? int(Whole)
+                           : int(NotWhole);
+            });
+            if (result == MadeBefore)
+                break;
+            EXPECT_EQ(result, Whole) << "allocation " << n << " (-1: by a signal)";
+        }
+    }
 }
 
 // How a tweak in use keeps a height its points stand at: the words of the

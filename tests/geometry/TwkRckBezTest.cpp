@@ -2,9 +2,13 @@
 #include "support/DesignWriteFixture.h"
 
 #include "RockerTweakFixture.h"
+#include "core/OutOfMemory.h"
 #include "geometry/UpToDateManager.h"
+#include "support/ChildProcess.h"
+#include "support/FailingAllocations.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -407,6 +411,45 @@ TEST_F(RockerTweak, TheCombHasAHairForEachInnerTargetOfItsParts)
         EXPECT_EQ(twk().curveHair.uBound() + 1, c.hairs) << c.width;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The comb the Curve Analysis button draws, each of its allocations failing
+// in turn, the C library's (those of Qt's lists) among them: the comb is
+// drawn whole, or it stops and one box tells the want of memory in the
+// machine's words; never a write through the null pointer a list was handed.
+TEST_F(RockerTweak, ACombShortOfMemoryIsToldInTheMachinesWordsAtEveryAllocation)
+{
+    nineTutorPoints();
+    const auto comb = [this] {
+        twk().createCurveHair();
+        twk().calcDistanceHairToBow();
+        twk().selectActualHair(900);
+        twk().calcCircumcircleData();
+    };
+    FailingAllocations::count(0, true);
+    comb();
+    const long allocations = FailingAllocations::stop();
+    // The comb over 900 pixels of 481 samples keeps one hair short of
+    // min(900 / 5, 481 / 8) = 60.
+    const int hairs = twk().curveHair.uBound() + 1;
+    ASSERT_EQ(hairs, 59);
+    ASSERT_GT(allocations, 3);
+    for (long n = 1; n <= allocations; ++n) {
+        const int result = ChildProcess::run([] { return alarm(60), true; }, [&] {
+            dialogs.messages.clear();
+            FailingAllocations::count(n, true);
+            comb();
+            FailingAllocations::stop();
+            if (dialogs.messages.isEmpty())
+                return twk().curveHair.uBound() + 1 == hairs ? 0 : 1;
+            const bool inWords = dialogs.messages == QStringList{OutOfMemory::commandTold()};
+            if (!inWords)
+                std::fprintf(stderr, "allocation %ld: %s\n", n, qPrintable(dialogs.messages.join(" | ")));
+            return inWords ? 0 : 2;
+        });
+        EXPECT_EQ(result, 0) << "allocation " << n << " of " << allocations
+                             << " (1: no box, the comb not whole; 2: told otherwise; -1: by a signal)";
+    }
 }
 
 TEST_F(RockerTweak, CollinearSamplesGiveAHairOfNoLength)

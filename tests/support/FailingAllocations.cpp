@@ -1,6 +1,7 @@
 #include "support/FailingAllocations.h"
 
 #include "core/MemoryReserve.h"
+#include "core/OutOfMemory.h"
 #include "core/StationPool.h"
 
 #include <atomic>
@@ -15,6 +16,7 @@ extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* p);
 }
 #endif
@@ -28,6 +30,7 @@ std::atomic<long> failingAt{0};
 std::atomic<long> failingRun{1};
 constinit thread_local bool countingThread = false;
 std::atomic<long> blocksTaken{0};
+std::atomic<long> threadsRefused{0};
 
 void* tookOne(void* made)
 {
@@ -38,7 +41,8 @@ void* tookOne(void* made)
 
 // Whether this allocation, one that is counted, is the one that fails. As
 // in the program, an allocation that finds no memory first gives back the
-// memory reserve, where a test keeps one, and then finds the memory.
+// memory reserve, where a test keeps one, and then finds the memory; one the
+// machine refuses goes on as the program's does (OutOfMemory::noMemoryFor).
 bool failsNow()
 {
     const long n = asked.fetch_add(1, std::memory_order_relaxed) + 1;
@@ -81,16 +85,18 @@ void* allocate(std::size_t size, std::size_t alignment, const void* caller)
     if (alignment > alignof(std::max_align_t))
         size = (size + alignment - 1) / alignment * alignment;
     const auto system = [&]() -> void* {
-        if (alignment > alignof(std::max_align_t))
-            return std::aligned_alloc(alignment, size);
 #if HALVOREN_C_ALLOCATIONS_STAND_IN
+        if (alignment > alignof(std::max_align_t))
+            return __libc_memalign(alignment, size);
         return __libc_malloc(size);
 #else
+        if (alignment > alignof(std::max_align_t))
+            return std::aligned_alloc(alignment, size);
         return std::malloc(size);
 #endif
     };
     void* made = system();
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size))
         made = system();
     if (!tookOne(made))
         throw std::bad_alloc();
@@ -128,7 +134,37 @@ long FailingAllocations::taken()
     return blocksTaken.load();
 }
 
+void FailingAllocations::failThreads(long count)
+{
+    threadsRefused.store(count);
+}
+
+int FailingAllocations::makeThread(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                                   void* argument) noexcept
+{
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const Create system = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    long refused = threadsRefused.load();
+    while (refused > 0 && !threadsRefused.compare_exchange_weak(refused, refused - 1)) {
+    }
+    int made = refused > 0 ? EAGAIN : system(thread, attributes, start, argument);
 #if HALVOREN_C_ALLOCATIONS_STAND_IN
+    if (made != 0 && OutOfMemory::noThreadFor(made))
+        made = system(thread, attributes, start, argument);
+#endif
+    return made;
+}
+
+#if HALVOREN_C_ALLOCATIONS_STAND_IN
+// Threads, as the program stands in for pthread_create. Weak: a test
+// program with a stand-in of its own (support/FailingThreads.h) keeps that
+// one, which hands its threads to makeThread.
+extern "C" __attribute__((weak)) int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
+                                                    void* (*start)(void*), void* argument) noexcept
+{
+    return FailingAllocations::makeThread(thread, attributes, start, argument);
+}
+
 // The C library's allocations stand in for the system's: glibc hands its
 // own to a program that defines them, and keeps them under these names.
 extern "C" void* malloc(std::size_t size) noexcept
@@ -138,7 +174,7 @@ extern "C" void* malloc(std::size_t size) noexcept
         return nullptr;
     }
     void* made = __libc_malloc(size);
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size))
         made = __libc_malloc(size);
     return tookOne(made);
 }
@@ -150,7 +186,7 @@ extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
         return nullptr;
     }
     void* made = __libc_calloc(count, size);
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size, count))
         made = __libc_calloc(count, size);
     return tookOne(made);
 }
@@ -162,7 +198,7 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept
         return nullptr;
     }
     void* made = __libc_realloc(p, size);
-    if (!made && size != 0 && MemoryReserve::giveBack())
+    if (!made && size != 0 && OutOfMemory::noMemoryFor(size))
         made = __libc_realloc(p, size);
     // A block moved is the one taken still; one made anew is taken, one
     // given back with a size of 0 is not.
@@ -171,6 +207,35 @@ extern "C" void* realloc(void* p, std::size_t size) noexcept
     else if (p && size == 0)
         blocksTaken.fetch_sub(1, std::memory_order_relaxed);
     return made;
+}
+
+// The aligned forms, as the program stands in for them.
+extern "C" void* memalign(std::size_t alignment, std::size_t size) noexcept
+{
+    if (countedC() && failsNow()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    void* made = __libc_memalign(alignment, size);
+    if (!made && errno == ENOMEM && OutOfMemory::noMemoryFor(size))
+        made = __libc_memalign(alignment, size);
+    return tookOne(made);
+}
+
+extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
+{
+    return memalign(alignment, size);
+}
+
+extern "C" int posix_memalign(void** made, std::size_t alignment, std::size_t size) noexcept
+{
+    if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    void* block = memalign(alignment, size);
+    if (!block)
+        return ENOMEM;
+    *made = block;
+    return 0;
 }
 
 extern "C" void free(void* p) noexcept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pthread.h>
+
 // The program's allocations counted, and one of them made to fail as a
 // machine out of memory fails it: linked into a test program, it stands in
 // for the global operator new, which then throws std::bad_alloc for the
@@ -33,4 +35,16 @@ public:
     // less those given back since the program started. Equal before and
     // after work that leaves nothing of itself behind.
     static long taken();
+
+    // The next `count` threads made, of any thread, fail as the machine
+    // fails one it finds no room for (pthread_create's EAGAIN): where a
+    // memory reserve is kept, the reserve is given back and the thread made,
+    // as in the program; past it, the program closes in its words.
+    static void failThreads(long count);
+    // A thread made as the program makes it (its stand-in for
+    // pthread_create): one the machine finds no memory for gives back the
+    // reserve and is made again (OutOfMemory::noThreadFor). A test program
+    // with a stand-in of its own for pthread_create hands its threads here.
+    static int makeThread(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                          void* argument) noexcept;
 };

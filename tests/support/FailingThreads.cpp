@@ -1,9 +1,10 @@
 #include "support/FailingThreads.h"
 
+#include "support/FailingAllocations.h"
+
 #include <atomic>
 #include <cerrno>
 
-#include <dlfcn.h>
 #include <pthread.h>
 
 namespace {
@@ -25,13 +26,12 @@ void FailingThreads::stop()
 }
 
 // Every library's threads come here: the program's own definition stands
-// before the C library's.
+// before the C library's. Those not failed here are made as the program
+// makes them (FailingAllocations::makeThread), which this program links.
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
                               void* argument) noexcept
 {
-    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
-    static const Create system = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
     if (failing.load() && stillMade.fetch_sub(1) <= 0)
         return EAGAIN;
-    return system(thread, attributes, start, argument);
+    return FailingAllocations::makeThread(thread, attributes, start, argument);
 }

@@ -12,9 +12,13 @@
 #include "core/PixelFont.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <new>
+
+#include <dlfcn.h>
+#include <pthread.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -25,6 +29,7 @@ extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
 }
 
 // Every allocation of the program and of the libraries it runs (Qt's texts,
@@ -32,11 +37,12 @@ void* __libc_realloc(void* p, std::size_t size);
 // a program that defines them and keeps its own under these names. One that
 // finds no memory gives back the memory reserve and is tried again, so that
 // no code that cannot go on from a null pointer is handed one while the
-// reserve lasts.
+// reserve lasts; past it, the program closes keeping the design
+// (OutOfMemory::noMemoryFor).
 extern "C" void* malloc(std::size_t size) noexcept
 {
     void* made = __libc_malloc(size);
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size))
         made = __libc_malloc(size);
     return made;
 }
@@ -44,7 +50,7 @@ extern "C" void* malloc(std::size_t size) noexcept
 extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
 {
     void* made = __libc_calloc(count, size);
-    if (!made && MemoryReserve::giveBack())
+    if (!made && OutOfMemory::noMemoryFor(size, count))
         made = __libc_calloc(count, size);
     return made;
 }
@@ -52,8 +58,51 @@ extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
 extern "C" void* realloc(void* p, std::size_t size) noexcept
 {
     void* made = __libc_realloc(p, size);
-    if (!made && size != 0 && MemoryReserve::giveBack())
+    if (!made && size != 0 && OutOfMemory::noMemoryFor(size))
         made = __libc_realloc(p, size);
+    return made;
+}
+
+// The aligned forms too: GLib's slices of the event loop ask for theirs so,
+// and end the program by a signal when one finds no memory.
+extern "C" void* memalign(std::size_t alignment, std::size_t size) noexcept
+{
+    void* made = __libc_memalign(alignment, size);
+    if (!made && errno == ENOMEM && OutOfMemory::noMemoryFor(size))
+        made = __libc_memalign(alignment, size);
+    return made;
+}
+
+extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
+{
+    return memalign(alignment, size);
+}
+
+extern "C" int posix_memalign(void** made, std::size_t alignment, std::size_t size) noexcept
+{
+    if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    void* block = memalign(alignment, size);
+    if (!block)
+        return ENOMEM;
+    *made = block;
+    return 0;
+}
+
+// Threads too (Qt's image work and the station pool make theirs): a thread's
+// stack is mapped apart from the allocator, so short of address space its
+// making fails where no allocation met the reserve, and Qt, its work handed
+// to a thread that never runs, waits for ever. The one the machine finds no
+// memory for gives back the reserve and is made again; past it, the program
+// closes keeping the design (OutOfMemory::noThreadFor).
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                              void* argument) noexcept
+{
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const Create system = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    int made = system(thread, attributes, start, argument);
+    if (made != 0 && OutOfMemory::noThreadFor(made))
+        made = system(thread, attributes, start, argument);
     return made;
 }
 #endif

@@ -97,6 +97,8 @@ const Command commands[] = {
          QApplication::processEvents();
      },
      [](QWidget* w) { click(static_cast<winTweakRocker*>(w)->udaRockHeight->downButton()); }, true},
+    {"rocker tweak: its curve analysis drawn", "TweakRocker", WindowManager::TweakRocker, nullptr,
+     [](QWidget* w) { click(static_cast<winTweakRocker*>(w)->pbHair); }, false},
     {"stability: the level polygons drawn", "AnalysisStable", WindowManager::Stable, nullptr,
      [](QWidget* w) { click(static_cast<winStable*>(w)->pbDrawRange); }, false, true},
 };
