@@ -114,7 +114,13 @@ exit 0
                 finally:
                     del os.environ["SHARDS_SEEN"], os.environ["SHARD_OUTCOMES"]
                 with open(seen) as f:
-                    self.assertEqual(sorted(f.read().split()), ["3:0", "3:1", "3:2"])
+                    ran = sorted(f.read().split())
+                # A run the first failure ends may be ended before it starts.
+                if expected:
+                    self.assertEqual(ran, ["3:0", "3:1", "3:2"])
+                else:
+                    self.assertTrue(set(ran) <= {"3:0", "3:1", "3:2"} and len(set(ran)) == len(ran), ran)
+                    self.assertTrue(ran, "no run started")
 
 
 if __name__ == "__main__":
