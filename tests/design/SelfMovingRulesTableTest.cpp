@@ -36,6 +36,7 @@
 #include "geometry/UpToDateManager.h"
 #include "geometry/XsecGroup.h"
 #include "support/DesignSet.h"
+#include "support/HeldFigures.h"
 
 #include <QTemporaryDir>
 
@@ -443,24 +444,6 @@ constexpr int namedRows[] = {W::iLength,        W::iEnter,         W::iLeave,   
                              W::iSeamHtBow,     W::iSeamHtLow,     W::iSeamHtStern,  W::iRockMaxDrft,
                              W::iWtrLnMaxWth,   W::iSeamMaxWth};
 
-// The figures a window reads from the design held: its sections made where
-// they are stale, the hull's polygons built on them.
-struct Figures {
-    double wettedSurface;
-    int totalVolume;
-    double centreOfVolume;
-    double polygonWaterline;
-};
-
-Figures figuresHeld(Kayak& design)
-{
-    design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
-    const double wetted = design.XG->rTotalWettedSurface();
-    design.PolyVorn->BuildFor(design);
-    return {wetted, design.PolyVorn->TotalVolumeCM3, design.PolyVorn->totalCenterGravity,
-            design.PolyVorn->polyWaterline};
-}
-
 // The design as a file holds it, as the state the account compares.
 DesignState stateOf(const Design& d)
 {
@@ -500,7 +483,7 @@ protected:
     // and the save reopens as held, telling nothing but the hull's report.
     void expectHeldAsItsSaveOpens(const QString& firstOpening)
     {
-        const Figures held = figuresHeld(design());
+        const HeldFigures::Figures held = HeldFigures::of(design());
         const DesignState state = DesignState::of(core());
         const QString saved = folder.filePath(QStringLiteral("saved%1.xml").arg(++files));
         if (const QString failed = DesignFileWriter::write(DesignFileWriter::contentToSave(core()), saved);
@@ -535,21 +518,8 @@ protected:
         }
         if (again.deck != state.deck || again.rocker != state.rocker || again.seamWidth != state.seamWidth)
             fault(QStringLiteral("the save opens with other points"));
-        const Figures fromSave = figuresHeld(fresh);
-        if (std::abs(held.wettedSurface - fromSave.wettedSurface) > 0.5
-            || held.totalVolume != fromSave.totalVolume
-            || std::abs(held.centreOfVolume - fromSave.centreOfVolume) > 1e-6
-            || std::abs(held.polygonWaterline - fromSave.polygonWaterline) > 1e-6)
-            fault(QStringLiteral("figures held: wetted %1 cm², volume %2 cm³, centre %3, waterline %4; from the "
-                                 "save %5, %6, %7, %8")
-                      .arg(held.wettedSurface)
-                      .arg(held.totalVolume)
-                      .arg(held.centreOfVolume)
-                      .arg(held.polygonWaterline)
-                      .arg(fromSave.wettedSurface)
-                      .arg(fromSave.totalVolume)
-                      .arg(fromSave.centreOfVolume)
-                      .arg(fromSave.polygonWaterline));
+        if (const QString differ = HeldFigures::differ(held, HeldFigures::of(fresh)); !differ.isEmpty())
+            fault(differ);
     }
 
     void expectAccount(const QString& box, const DesignState& before, const DesignState& after,
@@ -663,7 +633,7 @@ bool SelfMovingRulesTable::commandRow(const CommandRule& rule, const Start& star
     const bool countedBefore = countsAsChanged();
     // Every figure current before the command, as the windows showing them
     // hold them: a move the command leaves unmarked shows below.
-    figuresHeld(design());
+    HeldFigures::of(design());
     DesignState asTheUserLeftIt = opened;
     if (rule.asTheUserLeftIt)
         rule.asTheUserLeftIt(asTheUserLeftIt, design());

@@ -4,13 +4,19 @@
 // made, whatever the pause: a refused single edit leaves the store as before
 // it, and the sequence's end opens again equal, or is unchanged. The seeds
 // are fixed, so a failure reproduces; it prints its seed and its steps.
+// After every step the figures held are those of the design's save entered
+// fresh.
 
 #include "KnownFaults.h"
 #include "support/DesignWriteFixture.h"
+#include "support/HeldFigures.h"
 #include "DesignRoundTrip.h"
 #include "WindowEditCases.h"
 
 #include "app/widgets/WindowList.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +102,9 @@ TEST_P(WindowEditSequences, EachRefusalPutsTheDesignBackAndTheEndOpensAgainEqual
     ASSERT_FALSE(HasFatalFailure());
     W& core = s.core();
     const W::CopyParts startStore = core.keepNow();
+    QTemporaryDir scratchFolder;
+    ASSERT_TRUE(scratchFolder.isValid());
+    const QDir scratch(scratchFolder.path());
     // A single edit (a field typed, a pop-up row, a click) is one command:
     // refused, it leaves the store as before it, whatever edit came just
     // before it and however short the pause. (The door itself tells, as a
@@ -113,6 +122,12 @@ TEST_P(WindowEditSequences, EachRefusalPutsTheDesignBackAndTheEndOpensAgainEqual
             DesignRoundTrip::expectSame(core.keepNow(), beforeStep, at + ": a refusal");
         }
         WindowDrive::passTime(q.pauses[i]);
+        // Whatever the step and the rules it set going moved, no figure
+        // stays as it was made for the design before: the figures held are
+        // those of the design's save entered fresh.
+        const QString fresh = HeldFigures::againstItsSave(
+            *s.app.Vorn, scratch.filePath(QStringLiteral("step%1.xml").arg(i + 1)));
+        EXPECT_TRUE(fresh.isEmpty()) << at << ": " << fresh.toStdString();
     }
     const qsizetype before = s.refusalCount();
     s.openAnother(q.steps.back().control.window, q.name);
