@@ -137,7 +137,8 @@ std::string closingPattern()
 }
 
 // What keeps the design aside, as the program's would: it says so, then
-// runs out of memory itself and ends the program a second time.
+// runs out of memory itself and would end the program a second time; the
+// closing thread ends there, with no second word.
 void keepAsideAndRunOutAgain()
 {
     const char kept[] = "kept aside\n";
@@ -161,5 +162,5 @@ TEST(OutOfMemoryWords, TheProgramEndsOnItsClosingWordsAndKeepsTheDesignAsideOnce
             OutOfMemory::saveAsideWith(&keepAsideAndRunOutAgain);
             OutOfMemory::endProgram();
         },
-        testing::ExitedWithCode(1), testing::MatchesRegex("(.*\n)?" + words + "kept aside\n" + words));
+        testing::ExitedWithCode(1), testing::MatchesRegex("(.*\n)?" + words + "kept aside\n"));
 }
