@@ -1110,6 +1110,7 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
     design.SV->BezDeckUpdate(write);
     const bool raised = nowInt.get2(iLength) < Kayak::leastLength;
     if (!raised) {
+        const TwoIntArray built = coreNowDeck;
         keepStationsAsWindowsKeepThem(write);
         // The deck's sentence names each point the build raised, from the
         // height its file gives it, whether or not the rule moved a
@@ -1123,6 +1124,20 @@ void WriteReadCore::readyDesignObject(const DesignWrite& write)
         }
         if (keptByStationRule || !deck.samePoints(coreNowDeck))
             deckAsItsFileHoldsIt = deck;
+        // Where the build left no point at a station its file gives (it
+        // moved an end along to keep it inside the hull, or left a point
+        // out), the deck above names places never held: the deck's
+        // sentence tells the deck from its file to the deck held. (The
+        // build keeps every point clear of the stern the rule of the
+        // stations trims to, so the rule moved no deck point of its own.)
+        bool everyStationKept = true;
+        for (int j = 0; everyStationKept && j <= deckAsRead.UBound(); ++j) {
+            everyStationKept = false;
+            for (int i = 0; !everyStationKept && i <= built.UBound(); ++i)
+                everyStationKept = built.get1(i) == deckAsRead.get1(j);
+        }
+        if (!everyStationKept)
+            deckAsItsFileHoldsIt = deckAsRead;
     } else if (DesignDoor::entering(design)) {
         // A hull the raise lengthens: the points the build leaves out and
         // those the raise carries aft are named from the deck its file

@@ -356,6 +356,36 @@ TEST_F(EntryToldChanges, TheDeckIsToldOnceFromItsFileToWhereItIsHeld)
     EXPECT_GT(moves, 0) << box.toStdString();
 }
 
+// A 402 mm hull whose deck the build cuts at both ends (the bow point at
+// 3 mm and the stern point at 400 mm moved inside the hull, the point at
+// 241 mm left out) while the rule of the stations moves the waterline's
+// leave: the deck's sentence lists the points held and, after them, the
+// file's own six, each where the file puts it, and names no point the
+// build alone left on the way.
+TEST_F(EntryToldChanges, ADeckTheBuildCutsAtItsEndsIsToldFromItsFileWhole)
+{
+    const QString path =
+        QDir(entered).filePath(QStringLiteral("looked-at-seam-width-window-tells-waterline-outside-seam.xml"));
+    const QString box = expectToldAndCounted(path);
+    ASSERT_TRUE(box.contains(QLatin1String("The design windows keep the design's stations"))) << box.toStdString();
+    open(path, Reader::DesignFile);
+    QStringList held;
+    for (const QPoint& p : DesignState::of(core()).deck)
+        held << QStringLiteral("at station %1, %2 high")
+                    .arg(MeasureText::centimetres(p.x()), MeasureText::centimetres(p.y()));
+    // The file's deck: (3,390) (144,220) (188,260) (224,190) (241,270)
+    // (400,200) in millimetres.
+    const QString fromTheFile = QStringLiteral(
+        "(it had the points at station 0.3 cm, 39 cm high; at station 14.4 cm, 22 cm high; at station 18.8 cm, "
+        "26 cm high; at station 22.4 cm, 19 cm high; at station 24.1 cm, 27 cm high; at station 40 cm, 20 cm high).");
+    const QString sentence =
+        QStringLiteral("As the design entered, the profile's rules and the reading left its deck with the points ")
+        + held.join(QStringLiteral("; ")) + QLatin1Char(' ') + fromTheFile;
+    EXPECT_EQ(box.count(QLatin1String("As the design entered, the profile's rules and the reading")), 1)
+        << box.toStdString();
+    EXPECT_TRUE(box.contains(sentence)) << box.toStdString() << "\nwanted: " << sentence.toStdString();
+}
+
 // Over the generator's files of the program's own form, as each enters
 // through the door: the deck's move is told at most once, to points the
 // design holds; points the reader leaves out count

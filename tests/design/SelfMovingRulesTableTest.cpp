@@ -107,8 +107,6 @@ const std::vector<Start>& starts()
     static const std::vector<Start> all = [] {
         using GeneratedDesignFiles::withProposals;
         std::vector<Start> out;
-        const char* sternCut =
-            "a deck the rule of the stations cuts at the stern told from the deck the rule left, not from its file";
         out.push_back({"tutor", GeneratedDesignFiles::tutorWithProposals(), {}});
         for (const DesignVariant& v : DesignSet::designs())
             out.push_back({v.name.toStdString(), withProposals(ofVariant(v)), {}});
@@ -120,8 +118,7 @@ const std::vector<Start>& starts()
         out.push_back({"looked-at-seam-width-window-tells-waterline-outside-seam.xml",
                        GeneratedDesignFiles::designOfFile(QDir(entered).filePath(
                            QStringLiteral("looked-at-seam-width-window-tells-waterline-outside-seam.xml"))),
-                       {},
-                       sternCut});
+                       {}});
         const GeneratedDesignFiles::Generator generator(entered, savedDesigns);
         const unsigned first = GeneratedDesignFiles::firstSeed();
         // The first files, and seeds further on that once met a fault.
@@ -135,10 +132,7 @@ const std::vector<Start>& starts()
             const GeneratedDesignFiles::Generated g = generator.make(seed);
             if (g.form.professional || GeneratedDesignFiles::knownFault(seed, "door"))
                 continue;
-            // Generated from the case file above, its deck cut at the stern
-            // alike.
-            const char* open = seed == 20261464u ? sternCut : nullptr;
-            out.push_back({"seed " + std::to_string(seed) + ": " + g.madeOf, g.design, g.document(), open});
+            out.push_back({"seed " + std::to_string(seed) + ": " + g.madeOf, g.design, g.document()});
         }
         return out;
     }();
