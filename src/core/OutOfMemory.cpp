@@ -102,6 +102,18 @@ bool OutOfMemory::noMemoryFor(std::size_t size, std::size_t count) noexcept
     return false;
 }
 
+int OutOfMemory::alignedBlock(void* (*memalign)(std::size_t, std::size_t), void** made, std::size_t alignment,
+                              std::size_t size) noexcept
+{
+    if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    void* block = memalign(alignment, size);
+    if (!block)
+        return ENOMEM;
+    *made = block;
+    return 0;
+}
+
 bool OutOfMemory::noThreadFor(int failure) noexcept
 {
     if (failure != EAGAIN && failure != ENOMEM)

@@ -88,4 +88,9 @@ public:
     // for any other failure, within the closing, or with no reserve ever
     // kept. Allocates nothing.
     static bool noThreadFor(int failure) noexcept;
+    // posix_memalign's answer with its block asked of `memalign` (the
+    // stand-in that meets the reserve): EINVAL for an alignment that is no
+    // power of two times a pointer's size, ENOMEM where no block came.
+    static int alignedBlock(void* (*memalign)(std::size_t, std::size_t), void** made, std::size_t alignment,
+                            std::size_t size) noexcept;
 };

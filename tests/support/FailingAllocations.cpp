@@ -229,13 +229,7 @@ extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
 
 extern "C" int posix_memalign(void** made, std::size_t alignment, std::size_t size) noexcept
 {
-    if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
-        return EINVAL;
-    void* block = memalign(alignment, size);
-    if (!block)
-        return ENOMEM;
-    *made = block;
-    return 0;
+    return OutOfMemory::alignedBlock(&memalign, made, alignment, size);
 }
 
 extern "C" void free(void* p) noexcept

@@ -80,13 +80,7 @@ extern "C" void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
 
 extern "C" int posix_memalign(void** made, std::size_t alignment, std::size_t size) noexcept
 {
-    if (alignment == 0 || alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
-        return EINVAL;
-    void* block = memalign(alignment, size);
-    if (!block)
-        return ENOMEM;
-    *made = block;
-    return 0;
+    return OutOfMemory::alignedBlock(&memalign, made, alignment, size);
 }
 
 // Threads too (Qt's image work and the station pool make theirs): a thread's
