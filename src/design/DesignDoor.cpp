@@ -409,19 +409,11 @@ QString settleTweaksInUse(Kayak& design, const WriteReadCore::CopyParts& before,
     }
     if (core.nowEquals(judged))
         return QString();
-    const QString refusal = DesignEditJudge::judge(design, before, write, notice);
-    if (refusal.isEmpty() && notice) {
-        // A waterline narrowed for the settled hull names the edit that
-        // narrowed it; where that is a move the rules' own sentence names,
-        // the one box names it once, in the rules' sentence.
-        static const QString cameWith = QStringLiteral(" It came with ");
-        if (const qsizetype at = notice->lastIndexOf(cameWith); at >= 0 && notice->endsWith(QLatin1Char('.'))) {
-            const QString named = notice->mid(at + cameWith.size()).chopped(1);
-            if (std::any_of(told.begin(), told.end(), [&](const QString& t) { return t.contains(named); }))
-                notice->truncate(at);
-        }
+    // A waterline narrowed for the settled hull names the edit that narrowed
+    // it; what the rules moved their own sentence names, once.
+    const QString refusal = DesignEditJudge::judge(design, before, write, notice, &judged);
+    if (refusal.isEmpty() && notice)
         *notice = oneBox(told << *notice);
-    }
     return refusal;
 }
 

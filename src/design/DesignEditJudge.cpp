@@ -528,7 +528,7 @@ void forgetJudgedHull(Kayak& design)
 }  // namespace
 
 QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write,
-                               QString* applied)
+                               QString* applied, const WriteReadCore::CopyParts* rulesFrom)
 {
     const DesignFileContent content = DesignFileWriter::contentToSave(*design.kayakCore);
     const Judged judged = judgeContent(design, content, &before);
@@ -551,8 +551,17 @@ QString DesignEditJudge::judge(Kayak& design, const WriteReadCore::CopyParts& be
     if (judged.verdict.waterlineWidth != content.values[WriteReadCore::iWtrLnMaxWth]) {
         takeNarrowedWaterline(design, judged.verdict, write, applied);
         // The notice names the edit that narrowed the waterline.
-        if (applied && !applied->isEmpty())
-            *applied += changedValues(changes(before, content), QStringLiteral("came"));
+        if (applied && !applied->isEmpty()) {
+            std::vector<Changed> edit = changes(before, content);
+            if (rulesFrom) {
+                const std::vector<Changed> byRules = changes(*rulesFrom, content);
+                std::erase_if(edit, [&](const Changed& c) {
+                    return std::any_of(byRules.begin(), byRules.end(),
+                                       [&](const Changed& r) { return r.name == c.name; });
+                });
+            }
+            *applied += changedValues(edit, QStringLiteral("came"));
+        }
     }
     design.XG->holdJudgedReport(judged.verdict.sections);
     return QString();

@@ -23,9 +23,11 @@ public:
     // The gate's refusal, empty when the design stands; on a refusal the
     // design holds `before` again. When the edit took the narrowed
     // waterline, `applied` (when given) receives the rule's notice; it is
-    // left empty otherwise.
+    // left empty otherwise. With `rulesFrom` (the design as the edit left
+    // it, before rules that tell their own moves settled it), the notice
+    // names only what the edit itself changed, not what those rules moved.
     static QString judge(Kayak& design, const WriteReadCore::CopyParts& before, const DesignWrite& write,
-                         QString* applied = nullptr);
+                         QString* applied = nullptr, const WriteReadCore::CopyParts* rulesFrom = nullptr);
     // A design entering whole, judged as it stands: the refusal, empty when
     // it enters; the caller puts back what it replaced. What the gate found
     // as it opens (the narrowed waterline, a greatest section beyond its
