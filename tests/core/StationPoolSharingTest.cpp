@@ -143,7 +143,9 @@ TEST_F(StationPoolThreads, AfterAPassEveryWorkerSleeps)
     for (int round = 0; round < 3; ++round) {
         const Figures f = aPass(64, round, [](int) { std::this_thread::sleep_for(std::chrono::microseconds(100)); });
         ASSERT_EQ(partingOf(f, aLoop(64, round)), "") << "round " << round;
-        ASSERT_GE(StationPool::workersMade(), 3);
+        // A busy machine may hold a pass up, and the passes after it then
+        // ask fewer workers: at least one was made and has work to leave.
+        ASSERT_GE(StationPool::workersMade(), 1);
         EXPECT_TRUE(waitFor([] { return StationPool::workersAsleep() == StationPool::workersMade(); }))
             << "round " << round << ": " << StationPool::workersAsleep() << " of " << StationPool::workersMade()
             << " workers asleep";

@@ -36,6 +36,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <limits>
 #include <concepts>
 #include <functional>
@@ -207,10 +208,20 @@ TEST_F(DesignDoorTest, AValueNoHullHoldsIsRefusedAtOnceByTheReadersRule)
 // Every value the door takes, at either end of what an int holds, alone and
 // beside a changed greatest section area (whose displacement the refusal
 // names), is refused or kept in a time the hull's stations bound: none runs
-// over the stations such a value would name. The bound is generous, for a
-// busy machine; a walk over two thousand million stations takes minutes.
+// over the stations such a value would name. The time is the processor's,
+// of the one thread that runs every pass, so a busy machine does not
+// stretch it; a walk over two thousand million stations takes minutes.
 TEST_F(DesignDoorTest, EveryValueAtEitherEndIsJudgedInATimeTheHullBounds)
 {
+    StationPool::setThreads(1);
+    const struct DefaultThreadsAgain {
+        ~DefaultThreadsAgain() { StationPool::setThreads(0); }
+    } again;
+    const auto threadTime = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
     const int ends[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     // Each value of the store by its row, then the first and the last deck
     // point's station and height.
@@ -237,7 +248,7 @@ TEST_F(DesignDoorTest, EveryValueAtEitherEndIsJudgedInATimeTheHullBounds)
                 DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
                 const W::CopyParts before = core.keepNow();
                 const int area = kayak.storedNow(W::iCA_MaxArea) + 100;
-                const auto started = std::chrono::steady_clock::now();
+                const auto started = threadTime();
                 const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
                     if (edit.row >= 0)
                         core.nowInts(write).set2(edit.row, end);
@@ -248,7 +259,7 @@ TEST_F(DesignDoorTest, EveryValueAtEitherEndIsJudgedInATimeTheHullBounds)
                     if (withArea)
                         core.nowInts(write).set2(W::iCA_MaxArea, area);
                 });
-                const auto took = std::chrono::steady_clock::now() - started;
+                const auto took = threadTime() - started;
                 EXPECT_LT(took, std::chrono::seconds(1));
                 // A refusal leaves the design as it was.
                 if (outcome.refused())

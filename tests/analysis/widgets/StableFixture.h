@@ -104,6 +104,12 @@ struct StableFixture : ShellFixture {
     // Presses "Create Stability Graph" and waits for the sweep's end.
     bool sweep()
     {
+        // As a user would, the button is pressed once the window has drawn
+        // itself at the size it opened at (its refresh after a resize
+        // redraws the graph, and would take away the dots of a sweep under
+        // way).
+        if (!QTest::qWaitFor([this] { return !w->tiRefresh->isActive(); }, 5000))
+            return false;
         QTest::mouseClick(w->pbGraph, Qt::LeftButton);
         return QTest::qWaitFor([this] { return !w->isSweeping(); }, 20000);
     }
