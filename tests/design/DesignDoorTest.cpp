@@ -23,6 +23,7 @@
 #include "geometry/XsecGroup.h"
 #include "support/DesignSet.h"
 #include "support/DoorEntry.h"
+#include "support/HeldFigures.h"
 #include "support/RefusalWording.h"
 #include "support/ScriptedDialogService.h"
 
@@ -286,21 +287,6 @@ TEST_F(DesignDoorTest, AKeptCommandStaysAndWhatDependsOnItGoesStale)
     EXPECT_TRUE(told.empty());
 }
 
-// The wetted surface and total volume a window reads from the design held:
-// its sections made where they are stale, the hull's polygons built on them.
-struct HeldFigures {
-    double wettedSurface;
-    int totalVolume;
-};
-
-HeldFigures heldFigures(Kayak& design)
-{
-    design.UM->UpdateIfNecessary(QStringLiteral("allXS"));
-    const double wetted = design.XG->rTotalWettedSurface();
-    design.PolyVorn->BuildFor(design);
-    return {wetted, design.PolyVorn->TotalVolumeCM3};
-}
-
 // A rule that moves a value after the command told its change and a result
 // was made from it, and tells the tracker nothing of its move, leaves no
 // figure current: the door finds the move by comparing the design with
@@ -353,7 +339,10 @@ TEST_F(DesignDoorTest, AMoveNobodyToldAfterAResultWasMadeLeavesNoFigureCurrent)
     int saves = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // The tutor set in place, outside the door: the volume table the
+        // last case left is made again from it too.
         DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
+        kayak.PolyVorn->NilDisplacementValues();
         kayak.UM->UpdateEverything();
         const DesignDoor::Outcome outcome = DesignDoor::run(kayak, [&](const DesignWrite& write) {
             c.told(write);
@@ -362,15 +351,8 @@ TEST_F(DesignDoorTest, AMoveNobodyToldAfterAResultWasMadeLeavesNoFigureCurrent)
         });
         ASSERT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
         EXPECT_EQ(kayak.UM->allXS_Up2D, c.staysCurrent);
-        const HeldFigures held = heldFigures(kayak);
-
         const QString saved = folder.filePath(QStringLiteral("saved-%1.xml").arg(++saves));
-        ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core), saved).toStdString(), "");
-        Kayak fresh(Kayak::Memory::None);
-        ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
-        const HeldFigures entered = heldFigures(fresh);
-        EXPECT_NEAR(held.wettedSurface, entered.wettedSurface, 0.5);
-        EXPECT_EQ(held.totalVolume, entered.totalVolume);
+        EXPECT_EQ(HeldFigures::againstItsSave(kayak, saved).toStdString(), "");
     }
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
@@ -456,15 +438,8 @@ TEST_F(DesignDoorTest, AnEntryOrARefusedCommandLeavesNoFigureCurrentMadeFromAnot
             // Refused, the design is the one the command began from.
             EXPECT_TRUE(core.nowEquals(began));
         }
-        const HeldFigures held = heldFigures(kayak);
-
         const QString saved = folder.filePath(QStringLiteral("saved-%1.xml").arg(++saves));
-        ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core), saved).toStdString(), "");
-        Kayak fresh(Kayak::Memory::None);
-        ASSERT_TRUE(readThroughDoor(fresh, [&](const DesignWrite& w) { return fresh.kayakCore->openSP(w, saved); }));
-        const HeldFigures entered = heldFigures(fresh);
-        EXPECT_NEAR(held.wettedSurface, entered.wettedSurface, 0.5);
-        EXPECT_EQ(held.totalVolume, entered.totalVolume);
+        EXPECT_EQ(HeldFigures::againstItsSave(kayak, saved).toStdString(), "");
     }
     EXPECT_TRUE(dialogs.failures().isEmpty()) << dialogs.failures().join('\n').toStdString();
 }
