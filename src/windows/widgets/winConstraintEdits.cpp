@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 using EditedDesign::design;
@@ -29,6 +31,14 @@ using EditedDesign::announce;
 // switch is off, as the design file keeps it.
 constexpr int LeastAdditionalAngle = 1;
 constexpr int GreatestAdditionalAngle = 9;
+
+// A field takes as many characters as its greatest value has; a stored
+// value of more (a design's file may hold one beyond the limits) still shows
+// whole, as the line edit would otherwise cut it to the limit.
+int characters(int most, const QString& shown)
+{
+    return static_cast<int>(std::max(QString::number(most).size(), shown.size()));
+}
 
 }  // namespace
 
@@ -51,9 +61,9 @@ void winConstraint::angleOpen(const Angle& a, int least, int most, int shiftCont
 {
     a.field->minAllow = least;
     a.field->maxAllow = most;
-    a.field->setMaxLength(static_cast<int>(QString::number(most).size()));
     // The stored value is shown as it is and counts as committed.
     a.field->value = stored(a.index);
+    a.field->setMaxLength(characters(most, QString::number(a.field->value)));
     a.field->OK_Promulgate();
     a.arrows->jump = 1;
     a.arrows->shiftJump = 2;
@@ -93,8 +103,8 @@ void winConstraint::efAreaTooSmall_Open()
 {
     efAreaTooSmall->minAllow = 0;
     efAreaTooSmall->maxAllow = 9900;
-    efAreaTooSmall->setMaxLength(2);
     efAreaTooSmall->Value = stored(WriteReadCore::iAreaTooSmallForAng);
+    efAreaTooSmall->setMaxLength(characters(99, QString::number(efAreaTooSmall->Value / 100)));
     efAreaTooSmall->OK_Promulgate();
 }
 

@@ -183,6 +183,31 @@ TEST_P(ConstraintReadouts, ShowsTheDesignsLimitsAndTheStationInEveryUnitSystem)
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
+// A design's file may hold limits beyond what the fields take, as a saved
+// design of the entered ones holds a water angle of -90: each shows whole,
+// as the design keeps it, and not cut to the characters a user may type.
+TEST_F(ConstraintWindow, LimitsBeyondTheFieldsShowWhole)
+{
+    store.set2(W::iMaxWatAngDeg, -90);
+    store.set2(W::iMaxKeelAngDeg, 185);
+    store.set2(W::iAreaTooSmallForAng, 15050);
+    k.UM->ItemChanged(QStringLiteral("rMaxWatAng"));
+    k.UM->UpdateEverything();
+    const qsizetype before = dialogs.boxes.size();
+    open();
+    EXPECT_EQ(w->efMaxWatAng->text(), QStringLiteral("-90"));
+    EXPECT_EQ(w->efMaxKeelAng->text(), QStringLiteral("185"));
+    EXPECT_EQ(w->efAreaTooSmall->text(), QStringLiteral("150"));
+    EXPECT_EQ(dialogs.texts(before), QStringList());
+    // A value typed over one is held to the field's limits.
+    ASSERT_TRUE(focus(w->efMaxKeelAng));
+    w->efMaxKeelAng->selectAll();
+    QTest::keyClicks(w->efMaxKeelAng, QStringLiteral("77"));
+    ASSERT_TRUE(focus(w));
+    EXPECT_EQ(w->efMaxKeelAng->text(), QStringLiteral("77"));
+    EXPECT_EQ(store.get2(W::iMaxKeelAngDeg), 77);
+}
+
 INSTANTIATE_TEST_SUITE_P(DesignSet, ConstraintReadouts, ::testing::ValuesIn(DesignSet::designs()),
                          [](const ::testing::TestParamInfo<DesignVariant>& info) {
                              return DesignSet::testName(info.param).toStdString();
