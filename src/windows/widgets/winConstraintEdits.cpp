@@ -15,10 +15,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -32,12 +34,15 @@ using EditedDesign::announce;
 constexpr int LeastAdditionalAngle = 1;
 constexpr int GreatestAdditionalAngle = 9;
 
-// A field takes as many characters as its greatest value has; a stored
-// value of more (a design's file may hold one beyond the limits) still shows
-// whole, as the line edit would otherwise cut it to the limit.
-int characters(int most, const QString& shown)
+// Commits the field's value and shows it whole: the line edit would cut a
+// text longer than its limit, so the limit, as many characters as the
+// greatest value has, is widened to a stored value of more (a design's file
+// may hold one beyond the limits) while it is shown.
+void promulgateWhole(QLineEdit& field, int most, const std::function<void()>& promulgate)
 {
-    return static_cast<int>(std::max(QString::number(most).size(), shown.size()));
+    field.setMaxLength(32767);
+    promulgate();
+    field.setMaxLength(static_cast<int>(std::max(QString::number(most).size(), field.text().size())));
 }
 
 }  // namespace
@@ -63,8 +68,7 @@ void winConstraint::angleOpen(const Angle& a, int least, int most, int shiftCont
     a.field->maxAllow = most;
     // The stored value is shown as it is and counts as committed.
     a.field->value = stored(a.index);
-    a.field->setMaxLength(characters(most, QString::number(a.field->value)));
-    a.field->OK_Promulgate();
+    promulgateWhole(*a.field, most, [&a] { a.field->OK_Promulgate(); });
     a.arrows->jump = 1;
     a.arrows->shiftJump = 2;
     a.arrows->shiftControlJump = shiftControlJump;
@@ -104,8 +108,7 @@ void winConstraint::efAreaTooSmall_Open()
     efAreaTooSmall->minAllow = 0;
     efAreaTooSmall->maxAllow = 9900;
     efAreaTooSmall->Value = stored(WriteReadCore::iAreaTooSmallForAng);
-    efAreaTooSmall->setMaxLength(characters(99, QString::number(efAreaTooSmall->Value / 100)));
-    efAreaTooSmall->OK_Promulgate();
+    promulgateWhole(*efAreaTooSmall, 99, [this] { efAreaTooSmall->OK_Promulgate(); });
 }
 
 void winConstraint::efAreaTooSmall_TellWindowLostFocus(const DesignWrite& write)
