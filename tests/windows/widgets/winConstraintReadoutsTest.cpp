@@ -199,6 +199,11 @@ TEST_F(ConstraintWindow, LimitsBeyondTheFieldsShowWhole)
     EXPECT_EQ(w->efMaxKeelAng->text(), QStringLiteral("185"));
     EXPECT_EQ(w->efAreaTooSmall->text(), QStringLiteral("150"));
     EXPECT_EQ(dialogs.texts(before), QStringList());
+    // Left without a key typed, a field keeps what it shows.
+    ASSERT_TRUE(focus(w->efMaxWatAng));
+    ASSERT_TRUE(focus(w));
+    EXPECT_EQ(w->efMaxWatAng->text(), QStringLiteral("-90"));
+    EXPECT_EQ(store.get2(W::iMaxWatAngDeg), -90);
     // A value typed over one is held to the field's limits.
     ASSERT_TRUE(focus(w->efMaxKeelAng));
     w->efMaxKeelAng->selectAll();
