@@ -15,8 +15,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,6 +33,30 @@ using EditedDesign::announce;
 // switch is off, as the design file keeps it.
 constexpr int LeastAdditionalAngle = 1;
 constexpr int GreatestAdditionalAngle = 9;
+
+// Commits the field's value and shows it whole. The line edit would cut a
+// text longer than its limit, so the limit, as many characters as the
+// field's greatest value has, is widened to the text the field writes when
+// that has more (a design's file may hold a value beyond the limits).
+void promulgateWhole(QLineEdit& field, int characters, const std::function<void()>& promulgate)
+{
+    field.setMaxLength(32767);
+    promulgate();
+    field.setMaxLength(std::max(characters, static_cast<int>(field.text().size())));
+}
+
+void promulgate(EditField_PosIntegerMemory& field)
+{
+    promulgateWhole(field, static_cast<int>(QString::number(field.maxAllow).size()),
+                    [&field] { field.OK_Promulgate(); });
+}
+
+// The area field shows whole square centimetres: two characters up to its
+// greatest, 99.
+void promulgate(Ef_PosIntSquCmMm& field)
+{
+    promulgateWhole(field, 2, [&field] { field.OK_Promulgate(); });
+}
 
 }  // namespace
 
@@ -51,10 +79,9 @@ void winConstraint::angleOpen(const Angle& a, int least, int most, int shiftCont
 {
     a.field->minAllow = least;
     a.field->maxAllow = most;
-    a.field->setMaxLength(static_cast<int>(QString::number(most).size()));
     // The stored value is shown as it is and counts as committed.
     a.field->value = stored(a.index);
-    a.field->OK_Promulgate();
+    promulgate(*a.field);
     a.arrows->jump = 1;
     a.arrows->shiftJump = 2;
     a.arrows->shiftControlJump = shiftControlJump;
@@ -69,7 +96,7 @@ void winConstraint::angleLostFocus(const DesignWrite& write, const Angle& a)
         a.arrows->setValue(a.field->value);
         store(write, a.index, a.field->value);
         announce(a.key);
-        a.field->OK_Promulgate();
+        promulgate(*a.field);
         EnableDisableApply();
         tiAngle->start();
         design().fDirty = true;
@@ -80,7 +107,7 @@ void winConstraint::angleLostFocus(const DesignWrite& write, const Angle& a)
 void winConstraint::angleClick(const DesignWrite& write, const Angle& a)
 {
     a.field->value = a.arrows->value();
-    a.field->OK_Promulgate();
+    promulgate(*a.field);
     announce(a.key);
     store(write, a.index, a.arrows->value());
     EnableDisableApply();
@@ -93,9 +120,8 @@ void winConstraint::efAreaTooSmall_Open()
 {
     efAreaTooSmall->minAllow = 0;
     efAreaTooSmall->maxAllow = 9900;
-    efAreaTooSmall->setMaxLength(2);
     efAreaTooSmall->Value = stored(WriteReadCore::iAreaTooSmallForAng);
-    efAreaTooSmall->OK_Promulgate();
+    promulgate(*efAreaTooSmall);
 }
 
 void winConstraint::efAreaTooSmall_TellWindowLostFocus(const DesignWrite& write)
@@ -106,7 +132,7 @@ void winConstraint::efAreaTooSmall_TellWindowLostFocus(const DesignWrite& write)
     if (efAreaTooSmall->Value != efAreaTooSmall->lastValue) {
         store(write, WriteReadCore::iAreaTooSmallForAng, efAreaTooSmall->Value);
         announce("rMaxWatAng");
-        efAreaTooSmall->OK_Promulgate();
+        promulgate(*efAreaTooSmall);
         EnableDisableApply();
         design().fDirty = true;
         LocalChange = true;
@@ -153,7 +179,7 @@ void winConstraint::cbUnderwaterAng_Action(const DesignWrite& write)
         angle = LeastAdditionalAngle;
     store(write, WriteReadCore::iAddAngSide, angle);
     efUnderwaterAngle->value = angle;
-    efUnderwaterAngle->OK_Promulgate();
+    promulgate(*efUnderwaterAngle);
     laAddAng->setValue(angle);
 
     EnableDisableApply();
