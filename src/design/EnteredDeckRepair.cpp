@@ -102,41 +102,6 @@ QString deckKeptAsRead(const TwoIntArray& repaired, const TwoIntArray& read, int
         + kept + raiseNearest;
 }
 
-// A deck the rounds never settle, refused by what the first round did to
-// it: one the rounds bring back to a deck they met before, or one they move
-// a little further each time.
-QString neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead, bool comesBack)
-{
-    const QString opening = QStringLiteral("The design's deck cannot be kept as the profile shows it: the deck's "
-                                           "rules and its reading ");
-    const QString further = comesBack
-        ? QStringLiteral(", in one round, and bring the deck back to where an earlier round found it, so that the "
-                         "rounds go round the same decks without end. Raise the deck points that stand nearest the "
-                         "seam.")
-        : QStringLiteral(", in one round, and move its points a little further in each round after. "
-                         "Raise the deck points that stand nearest the seam.");
-    if (entered.UBound() == firstRead.UBound()) {
-        for (int i = 0; i <= entered.UBound(); ++i) {
-            if (!samePoint(entered, i, firstRead, i))
-                return opening
-                    + QStringLiteral("move its deck point %1, to station %2, %3 high")
-                          .arg(at(entered.get1(i), entered.get2(i)), MeasureText::centimetres(firstRead.get1(i)),
-                               MeasureText::centimetres(firstRead.get2(i)))
-                    + further;
-        }
-    }
-    for (int i = 0; i <= entered.UBound(); ++i) {
-        if (!holds(firstRead, entered, i))
-            return opening + QStringLiteral("leave out its deck point %1").arg(at(entered.get1(i), entered.get2(i)))
-                + further;
-    }
-    int added = 0;
-    while (added < firstRead.UBound() && holds(entered, firstRead, added))
-        ++added;
-    return opening + QStringLiteral("add a deck point %1").arg(at(firstRead.get1(added), firstRead.get2(added)))
-        + further;
-}
-
 }  // namespace
 
 // A deck the rules cannot keep (the repair cannot finish, or the reading
@@ -230,4 +195,36 @@ QString EnteredDeckRepair::movedAsItEntered(const TwoIntArray& kept, const TwoIn
     return QStringLiteral("As the design entered, the profile's rules and the reading left its deck with the points "
                           "%1 (it had the points %2).")
         .arg(points.join(QStringLiteral("; ")), had.join(QStringLiteral("; ")));
+}
+
+QString EnteredDeckRepair::neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead, bool comesBack)
+{
+    const QString opening = QStringLiteral("The design's deck cannot be kept as the profile shows it: the deck's "
+                                           "rules and its reading ");
+    const QString further = comesBack
+        ? QStringLiteral(", in one round, and bring the deck back to where an earlier round found it, so that the "
+                         "rounds go round the same decks without end. Raise the deck points that stand nearest the "
+                         "seam.")
+        : QStringLiteral(", in one round, and move its points a little further in each round after. "
+                         "Raise the deck points that stand nearest the seam.");
+    if (entered.UBound() == firstRead.UBound()) {
+        for (int i = 0; i <= entered.UBound(); ++i) {
+            if (!samePoint(entered, i, firstRead, i))
+                return opening
+                    + QStringLiteral("move its deck point %1, to station %2, %3 high")
+                          .arg(at(entered.get1(i), entered.get2(i)), MeasureText::centimetres(firstRead.get1(i)),
+                               MeasureText::centimetres(firstRead.get2(i)))
+                    + further;
+        }
+    }
+    for (int i = 0; i <= entered.UBound(); ++i) {
+        if (!holds(firstRead, entered, i))
+            return opening + QStringLiteral("leave out its deck point %1").arg(at(entered.get1(i), entered.get2(i)))
+                + further;
+    }
+    int added = 0;
+    while (added < firstRead.UBound() && holds(entered, firstRead, added))
+        ++added;
+    return opening + QStringLiteral("add a deck point %1").arg(at(firstRead.get1(added), firstRead.get2(added)))
+        + further;
 }

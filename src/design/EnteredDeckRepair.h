@@ -38,4 +38,10 @@ public:
     // each point with where it was and where it is (a deck that gained or
     // lost points, both decks whole); empty when they moved none.
     static QString movedAsItEntered(const TwoIntArray& kept, const TwoIntArray& entered);
+    // The refusal of a deck the rounds never settle, by what the first
+    // round did to it (from `entered` to `firstRead`): the first point it
+    // moved, or else the first it left out, or else the first it added; and
+    // whether the rounds bring the deck back to one they met before or move
+    // it a little further each time.
+    static QString neverSettles(const TwoIntArray& entered, const TwoIntArray& firstRead, bool comesBack);
 };

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -240,6 +241,54 @@ TEST(StabilityCalc, TheWorkersMessagesComeWithItsEndOnTheCallersThread)
     // The thread object runs the next sweep.
     EXPECT_TRUE(calc.startSweep(boxSweep()));
     calc.cancelAndWait();
+}
+
+// A queued call waits, before it runs on the caller's thread, while the
+// worker is sending a signal: what the worker copied as it sent the signal
+// is wholly handed over before any queued call reads it. A slot connected
+// directly runs on the worker inside the sending and takes its time at
+// degree 3; a call queued meanwhile runs only once that slot has left.
+TEST(StabilityCalc, AQueuedCallWaitsWhileTheWorkerSendsASignal)
+{
+    ScriptedDialogService dialogs;
+    StabilityCalc calc;
+    QObject here;
+    std::atomic<bool> sending{false};
+    std::atomic<bool> sent{false};
+    QObject::connect(
+        &calc, &StabilityCalc::degreeDone, &calc,
+        [&](const HeelSweep::Degree& d) {
+            if (d.angle != 3)
+                return;
+            sending = true;
+            QThread::msleep(300);
+            sent = true;
+        },
+        Qt::DirectConnection);
+    bool ended = false;
+    QObject::connect(&calc, &StabilityCalc::sweepEnded, &here,
+                     [&](const HeelSweep::Outcome&, const QList<DialogService::Message>&) { ended = true; });
+    ASSERT_TRUE(calc.startSweep(boxSweep()));
+    for (const QDeadlineTimer ceiling(60000); !ceiling.hasExpired() && !sending;)
+        QThread::msleep(1);
+    ASSERT_TRUE(sending);
+    bool ran = false;
+    bool ranAfterTheSending = false;
+    QMetaObject::invokeMethod(
+        &here,
+        [&] {
+            ran = true;
+            ranAfterTheSending = sent;
+        },
+        Qt::QueuedConnection);
+    for (const QDeadlineTimer ceiling(60000); !ceiling.hasExpired() && !(ran && ended);) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(ranAfterTheSending);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 // Whatever fails on the worker thread, of any kind, ends the sweep as a

@@ -427,6 +427,20 @@ TEST_F(KaperTutor, AFullBowOrNoAreaKeepsTheWholeWaterline)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// A bow shape factor of 0 keeps the area at nothing until the sweep's last
+// step, 100, where it is the largest: the sweep runs all 101 steps. There,
+// with the waterline entered at the bow end, the distance is the whole bow
+// length, 3200 mm, so the candidate is (3200 - 3200) / (2 - (1 + fw)) = 0
+// and the waterline is shortened by the whole bow: 4950 - 3200 = 1750 mm.
+TEST_F(KaperTutor, TheSweepsLastStepCountsWhenTheAreaRisesOnlyThere)
+{
+    KaperBoat model;
+    store(WriteReadCore::iEnter, 0);
+    store(WriteReadCore::iCA_B, 0);
+    EXPECT_EQ(model.rdEWL(&kayak), 1750);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
 TEST(KaperWithoutDesign, TheEffectiveWaterlineIsZeroWithAMessage)
 {
     ScriptedDialogService dialogs;

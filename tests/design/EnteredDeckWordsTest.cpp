@@ -7,6 +7,8 @@
 #include "core/TwoIntArray.h"
 #include "design/EnteredDeckRepair.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -53,6 +55,44 @@ TEST(EnteredDeckWords, NameWhatMovedOrEveryPointKept)
     for (const auto& c : cases)
         EXPECT_EQ(EnteredDeckRepair::movedAsItEntered(deckOf(c.kept), deckOf(entered)).toStdString(),
                   std::string(c.words))
+            << c.name;
+}
+
+// A deck the rounds never settle is refused by what its first round did:
+// the first point moved while the points pair one for one; else the first
+// point left out, bow to stern; else the first point added. Every other
+// point, the first and the last among them, stands as it entered and is not
+// named. The end says whether the rounds come back to a deck they met.
+TEST(EnteredDeckWords, ADeckThatNeverSettlesIsRefusedByThePointItsFirstRoundMoved)
+{
+    const Points entered{{5, 340}, {50, 390}, {1800, 220}, {4980, 200}};
+    const QString opening = QStringLiteral("The design's deck cannot be kept as the profile shows it: the deck's "
+                                           "rules and its reading ");
+    const QString back = QStringLiteral(", in one round, and bring the deck back to where an earlier round found "
+                                        "it, so that the rounds go round the same decks without end. Raise the deck "
+                                        "points that stand nearest the seam.");
+    const QString further = QStringLiteral(", in one round, and move its points a little further in each round "
+                                           "after. Raise the deck points that stand nearest the seam.");
+    const struct {
+        const char* name;
+        Points firstRead;
+        bool comesBack;
+        QString words;
+    } cases[] = {
+        {"a point moved", {{5, 340}, {50, 390}, {1800, 220}, {4973, 205}}, true,
+         opening + "move its deck point at station 498 cm, 20 cm high, to station 497.3 cm, 20.5 cm high" + back},
+        {"a point left out", {{5, 340}, {1800, 220}, {4980, 200}}, false,
+         opening + "leave out its deck point at station 5 cm, 39 cm high" + further},
+        {"a point added", {{5, 340}, {50, 390}, {1000, 250}, {1800, 220}, {4980, 200}}, true,
+         opening + "add a deck point at station 100 cm, 25 cm high" + back},
+        {"a point added beside the stern", {{5, 340}, {50, 390}, {1800, 220}, {4900, 230}, {4980, 200}}, false,
+         opening + "add a deck point at station 490 cm, 23 cm high" + further},
+        {"a point left out and two added", {{5, 340}, {50, 390}, {1000, 250}, {1200, 240}, {4980, 200}}, true,
+         opening + "leave out its deck point at station 180 cm, 22 cm high" + back},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EnteredDeckRepair::neverSettles(deckOf(entered), deckOf(c.firstRead), c.comesBack).toStdString(),
+                  c.words.toStdString())
             << c.name;
 }
 

@@ -12,6 +12,7 @@
 #include "design/WriteReadCore.h"
 #include "geometry/UpToDateManager.h"
 #include "support/DesignSet.h"
+#include "support/DesignWriteFixture.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,30 @@ TEST_F(SeamEditDeckWords, ABoxOfTheSolversReportAlone)
     EXPECT_TRUE(outcome.stepsTold.isEmpty()) << outcome.stepsTold.toStdString();
     EXPECT_TRUE(outcome.reportAloneWith(QString()));
     EXPECT_FALSE(outcome.reportAloneWith(QStringLiteral("A notice.")));
+}
+
+// A seam edit after which the deck's rules keep a deck of another count of
+// points: the points no longer pair up, and the box names each point set
+// that no longer stands and each that stands where none was set, and no
+// other. A point set 1 cm before the one beside the stern crowds it and is
+// left out; the one beside the stern followed the seam, and the bow's and
+// every other point stand as set: none of them is named.
+TEST_F(SeamEditDeckWords, APointLeftOutIsNamedAndThePointsThatStandAreNot)
+{
+    TwoIntArray deck = kayak.kayakCore->coreNowDeck;
+    const int last = deck.UBound();
+    ASSERT_GE(last, 1);
+    const int beside = deck.get1(last);
+    deck.Insert(last, beside - 10, 210);
+    kayak.kayakCore->nowDeck(fixtureWrite()) = deck;
+    kayak.kayakCore->nowInts(fixtureWrite()).set2(W::iTotDeckPoint, deck.UBound() + 1);
+    const DesignDoor::Outcome outcome = edit(W::iSeamHtStern, 400);
+    ASSERT_FALSE(outcome.refused()) << outcome.refusal.toStdString();
+    ASSERT_EQ(kayak.kayakCore->coreNowDeck.UBound(), last);
+    const QString expected = QStringLiteral("With the stern seam 40 cm high, the profile's deck rules change deck "
+                                            "points you set: they leave out the point at %1.")
+                                 .arg(at(beside - 10, 210));
+    EXPECT_EQ(outcome.stepsTold.toStdString(), expected.toStdString());
 }
 
 }  // namespace

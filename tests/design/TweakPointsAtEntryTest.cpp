@@ -15,7 +15,11 @@
 #include "geometry/Sideview.h"
 #include "support/DesignWriteFixture.h"
 
+#include "controls/cnIsotropic.h"
+
+#include <QColor>
 #include <QDir>
+#include <QImage>
 
 #include <string>
 
@@ -425,6 +429,34 @@ TEST_F(TweakPointsAtEntry, FilesSavedBeforeTheRuleOpen)
         SCOPED_TRACE(name.toStdString());
         expectOpensAndReopensEqual(saved.filePath(name));
     }
+}
+
+// The rocker's points that followed their station are taken with none of
+// them chosen: the profile marks each point and stars none, and marking
+// them tells nothing. With the leave 5 mm before the stern, in use.
+TEST_F(TweakPointsAtEntry, PointsThatFollowedTheirStationAreTakenWithNoneChosen)
+{
+    const Design d = designWith(stationCases[0], tweakCases[1]);
+    ASSERT_TRUE(open(fileOf(d, Reader::DesignFile), Reader::DesignFile)) << dialogs.messages.join('|').toStdString();
+    ASSERT_TRUE(dialogs.messages.join('|').contains(QStringLiteral("the rocker tweak point at station 499.5 cm")))
+        << dialogs.messages.join('|').toStdString();
+    dialogs.messages.clear();
+    cnIsotropic canvas;
+    canvas.setImageSize(QSize(500, 100));
+    canvas.xMin = -100;
+    canvas.xMax = 5100;
+    canvas.yMin = -400;
+    canvas.yMax = 600;
+    canvas.InitialDimension();
+    canvas.WhiteBackground();
+    app.Vorn->SV->bezTwkRockSquaresAtPoints(canvas, QColor(0, 0, 0));
+    EXPECT_EQ(dialogs.messages, QStringList());
+    const QImage& drawn = canvas.image();
+    int starred = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            starred += drawn.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_EQ(starred, 0);
 }
 
 }  // namespace

@@ -367,6 +367,61 @@ TEST_P(RaisedKeelFlat, FinestDxfEndsTheKeelFlatWhereThePrintFileDoes)
     EXPECT_EQ(body.edgesRunTwiceTheSameWay(), 0);
 }
 
+// Designs whose sections' own keel flat is wider, above the water, than the
+// flat out of the water: the hollow side with a keel end width of 10 and the
+// straight side with one of 7.
+using RaisedKeelBridged = RaisedKeelFlat;
+
+// Above the water a design with a keel end width ends its keel flat at the
+// corner out of the water, narrower than the section's own flat. The side's
+// samples that would lie on the section's own flat between that corner and
+// the section's own outline run in a straight line from the corner to the
+// nearest sample on the outline (to the seam when the whole side lies on
+// that flat), neither level at that sample's height nor at the keel's.
+TEST_P(RaisedKeelBridged, SideSamplesOnTheSectionsOwnFlatRunStraightToTheKeelCorner)
+{
+    mesh.SetAccuracyFromSlider(100);
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(mesh, kayak));
+    mesh.AddEnoughBulkheads();
+    DxfSectionLoader::FillXS_Arrays(mesh, kayak);
+    ASSERT_GT(mesh.xEnterLeave, 0);
+    const int lowest = mesh.GetNumSD() - 1;
+    constexpr int samples = DXF::TOTAL_VERTEX_NUMBER;
+    int bridged = 0;
+    for (int b = 0; b < mesh.GetTotBulk(); ++b) {
+        const int z = mesh.GetBZ(b);
+        const double seamX = mesh.GetSD_ValueX(b, 0);
+        const double seamY = mesh.GetSD_ValueY(b, 0);
+        const double cornerX = mesh.GetSD_ValueX(b, lowest);
+        const double cornerY = mesh.GetSD_ValueY(b, lowest);
+        if (z % 10 != 0 || !(cornerY > 0))
+            continue;
+        const CrossSection& own = kayak.XG->axXS.at(static_cast<size_t>(z / 10));
+        const double step = (seamX - cornerX) / 201.0;
+        const auto x = [&](int k) { return seamX - step * (k + 1); };
+        // The stretch next to the corner where the section's own outline lies
+        // on its own keel flat, out beyond the corner.
+        int k = samples - 1;
+        while (k >= 0 && x(k) > cornerX && own.rChosenSideY_X(x(k)) == -own.rDraft)
+            --k;
+        if (k == samples - 1)
+            continue;
+        const QPointF from = k >= 0 ? QPointF(x(k), mesh.GetActSD_Y(b, k)) : QPointF(seamX, seamY);
+        if (k >= 0) {
+            EXPECT_NEAR(from.y(), own.rChosenSideY_X(from.x()), 1e-9)
+                << "station " << z << ": the nearest sample on the outline";
+        }
+        for (int j = k + 1; j < samples; ++j) {
+            const double expected = cornerY + (from.y() - cornerY) * (x(j) - cornerX) / (from.x() - cornerX);
+            EXPECT_NEAR(mesh.GetActSD_Y(b, j), expected, 1e-6)
+                << "station " << z << ", sample " << j << " at " << x(j) << " mm, corner " << cornerX << " mm "
+                << cornerY << " mm high";
+        }
+        ++bridged;
+    }
+    EXPECT_GT(bridged, 0);
+}
+
 // Every grid row above the water leaves out the widths beyond the flat out of
 // the water where the side has no point of its own: none of its points
 // there stands at the keel's height.
@@ -659,11 +714,24 @@ std::vector<DesignVariant> withoutKeelEndWidth()
     return designs;
 }
 
+// The hollow and the straight side with keel end widths whose flat out of
+// the water is narrower than the sections' own.
+std::vector<DesignVariant> ownFlatWiderOutOfTheWater()
+{
+    return {{QStringLiteral("hollow side, keel end width 10"),
+             {{WriteReadCore::iSideType, 0}, {WriteReadCore::iMinKeelHalf, 10}},
+             {}},
+            {QStringLiteral("straight side, keel end width 7"),
+             {{WriteReadCore::iSideType, 1}, {WriteReadCore::iMinKeelHalf, 7}},
+             {}}};
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, RaisedKeel, testing::ValuesIn(DesignSet::designs()), nameOf);
 INSTANTIATE_TEST_SUITE_P(Designs, WithoutKeelEndWidth, testing::ValuesIn(withoutKeelEndWidth()), nameOf);
 INSTANTIATE_TEST_SUITE_P(Designs, RaisedKeelFlat, testing::ValuesIn(withKeelEndWidth()), nameOf);
 INSTANTIATE_TEST_SUITE_P(KeelEndNarrower, RaisedKeel, testing::ValuesIn(keelEndNarrowerThanSeamEnd()), nameOf);
 INSTANTIATE_TEST_SUITE_P(KeelEndNarrower, RaisedKeelFlat, testing::ValuesIn(keelEndNarrowerThanSeamEnd()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Designs, RaisedKeelBridged, testing::ValuesIn(ownFlatWiderOutOfTheWater()), nameOf);
 INSTANTIATE_TEST_SUITE_P(KeelEndNarrower, RaisedKeelWiderThanItsEnd, testing::ValuesIn(keelEndNarrowerThanSeamEnd()),
                          nameOf);
 

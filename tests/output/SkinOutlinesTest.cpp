@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -256,6 +257,104 @@ TEST(PreviewSkinLine, ASteepHullIsWalkedUpInHeight)
     for (const QPointF& p : hull.mid(1, hull.size() - 2)) {
         if (p.x() > 0 && p.y() < 100)
             EXPECT_NEAR(distanceToLine(p, {0, -150}, {50, 100}), 5, Tol) << p.x() << " " << p.y();
+    }
+}
+
+// A hull that leaves its keel (the keel point, or the edge of a flat keel)
+// rising r1 over its first millimetre and s a millimetre beyond it, so
+// that the walk's first step, from the keel to the sample 1 mm out, decides
+// how the walk goes on; the deck a straight line.
+class BentHullSection final : public OutputSection {
+public:
+    BentHullSection(double keelHalf, double draft, double firstRise, double slope)
+        : k(keelHalf), r1(firstRise), s(slope)
+    {
+        rSeamHalfWth = 60;
+        rSeamHt = 100;
+        rDeckHt = 150;
+        rDraft = draft;
+        rMinHalfKeel = keelHalf;
+        rWatHalfWth = 30;
+    }
+    double rChosenDeckY_X(double x) const override { return rDeckHt - (rDeckHt - rSeamHt) * x / rSeamHalfWth; }
+    double rChosenDeckX_Y(double y) const override { return (rDeckHt - y) * rSeamHalfWth / (rDeckHt - rSeamHt); }
+    double rChosenSideHullY_X(double x) const override
+    {
+        if (x <= k)
+            return -rDraft;
+        if (x <= k + 1)
+            return -rDraft + r1 * (x - k);
+        return -rDraft + r1 + s * (x - k - 1);
+    }
+    double rChosenSideHullX_Y(double y) const override
+    {
+        const double up = y + rDraft;
+        return up <= r1 ? k + up / r1 : k + 1 + (up - r1) / s;
+    }
+    double rChosenSideY_X(double x) const override { return rChosenSideHullY_X(x); }
+    double rHullY_X(double x) const override { return rChosenSideHullY_X(x); }
+
+private:
+    double k;
+    double r1;
+    double s;
+};
+
+// The hull rule of the test's own: the point t off the middle of the
+// segment from p to q on the side the higher of the two lies.
+QPointF higherSkinPoint(QPointF p, QPointF q, double t)
+{
+    const QPointF d = q - p;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF n(-d.y() / length * t, d.x() / length * t);
+    const QPointF middle = (p + q) / 2;
+    return n.y() >= 0 ? middle + n : middle - n;
+}
+
+// The walk leaves the keel across only when its first millimetre rises less
+// than a millimetre, whatever the keel's height and wherever the keel's
+// edge: then its next samples lie 8 mm further out; at 45 degrees or
+// steeper it goes up, its next samples 8 mm higher each, on the part beyond
+// the first millimetre. Keels below the water and one above it (a hull's
+// end, whose draft is below 0).
+TEST(PreviewSkinLine, TheFirstStepFromTheKeelGoesUpUnlessItRisesLessThanItRuns)
+{
+    const struct {
+        const char* name;
+        double keel;
+        double draft;
+        double firstRise;
+        double slope;
+        bool across;
+    } cases[] = {
+        {"steep from the keel point", 0, 100, 3, 3, false},
+        {"steep from a flat keel's edge", 20, 100, 3, 3, false},
+        {"45 degrees over the first millimetre from a flat keel's edge", 20, 100, 1, 3, false},
+        {"45 degrees over the first millimetre from the keel point", 0, 100, 1, 3, false},
+        {"flat from a keel above the water", 0, -50, 0.5, 0.5, true},
+        {"flat from a flat keel's edge above the water", 10, -50, 0.5, 0.5, true},
+    };
+    constexpr double t = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BentHullSection s(c.keel, c.draft, c.firstRise, c.slope);
+        const QVector<QPointF> hull = PreviewSkin::hull(s, t);
+        // The keel's skin point, the flat keel's, then the first sample's.
+        const int second = c.keel > 0 ? 3 : 2;
+        ASSERT_GT(hull.size(), second + 2);
+        const QPointF first(c.keel + 1, -c.draft + c.firstRise);
+        const auto step = [&](QPointF from) {
+            return c.across ? QPointF(from.x() + 8, from.y() + 8 * c.slope)
+                            : QPointF(from.x() + 8 / c.slope, from.y() + 8);
+        };
+        const QPointF next = step(first);
+        const QPointF after = step(next);
+        for (const auto& [index, from, to] : {std::tuple{second, first, next}, std::tuple{second + 1, next, after}}) {
+            QPointF expected = higherSkinPoint(from, to, t);
+            expected.setX(std::max(expected.x(), 0.0));
+            EXPECT_NEAR(hull[index].x(), expected.x(), Tol) << "point " << index;
+            EXPECT_NEAR(hull[index].y(), expected.y(), Tol) << "point " << index;
+        }
     }
 }
 

@@ -425,6 +425,87 @@ TEST_F(TweakRockerWindow, TheCombShowsHairsPointingUpConcaveAndTheOthersConvex)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// "Test Code" draws the circle of curvature of the comb's row 27, then of
+// row 87: each circle's centre is its row's third and fourth columns, its
+// radius the seventh. A comb of 88 rows whose row 27 holds a circle of
+// 200 mm round (2500, 100) and row 87 one of 100 mm round (4000, 50), each
+// hair's foot at its circle's bottom and tip below it: the first drawing
+// draws the first circle through its four compass points and nowhere else,
+// the second the second, before the window is drawn afresh. The profile's
+// canvas draws a circle at the scale of its widths, its box hung from its
+// top left corner.
+TEST_F(TweakRockerWindow, TestCodeDrawsTheCirclesOfTheCombsRows27And87)
+{
+    open();
+    cnIsotropic& canvas = *w->cnMainTweakRockerIso;
+    struct Circle {
+        double cx, cy, r;
+    };
+    const Circle circles[] = {{2500, 100, 200}, {4000, 50, 100}};
+    twk().curveHair = Dou8Array();
+    for (int row = 0; row < 88; ++row) {
+        const Circle* c = row == 27 ? &circles[0] : row == 87 ? &circles[1] : nullptr;
+        if (c)
+            twk().curveHair.append(c->cx, c->cy - c->r, c->cx, c->cy, c->cx, c->cy - c->r - 40, c->r, 0);
+        else
+            twk().curveHair.append(0, 0, 0, 0, 0, 0, 0, 0);
+    }
+    // Where each circle shows on the canvas as the window stands.
+    QPointF centres[2];
+    double radii[2];
+    for (int i = 0; i < 2; ++i) {
+        const Circle& c = circles[i];
+        centres[i] = QPointF(canvas.xPixelFromX(static_cast<int>(c.cx)), canvas.yPixelFromY(static_cast<int>(c.cy)));
+        radii[i] = canvas.xPixelFromX(static_cast<int>(c.cx + c.r)) - centres[i].x();
+    }
+    // The canvas as it stands, then after each of its first two drawings.
+    QList<QImage> drawn{canvas.image().copy()};
+    const auto keep = QObject::connect(&canvas, &CanvasSurface::imageChanged, [&] {
+        if (drawn.size() < 3)
+            drawn.append(canvas.image().copy());
+    });
+    w->pbTest->click();
+    QObject::disconnect(keep);
+    ASSERT_GE(drawn.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "row 27" : "row 87");
+        const QImage& before = drawn[i];
+        const QImage& after = drawn[i + 1];
+        ASSERT_EQ(before.size(), after.size());
+        const Circle& c = circles[i];
+        const QPointF centre = centres[i];
+        const double radius = radii[i];
+        ASSERT_GT(radius, 5) << "the circle shows a few pixels round";
+        // Every pixel the drawing changed lies on the circle, within three
+        // pixels.
+        int changed = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (before.pixel(x, y) == after.pixel(x, y))
+                    continue;
+                ++changed;
+                EXPECT_NEAR(std::hypot(x - centre.x(), y - centre.y()), radius, 3.0) << "pixel " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(changed, 0);
+        // Its compass points are drawn, to two pixels.
+        const auto changedNear = [&](QPoint p) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QPoint q = p + QPoint(dx, dy);
+                    if (before.valid(q) && before.pixel(q) != after.pixel(q))
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (const QPointF& p : {centre + QPointF(radius, 0), centre - QPointF(radius, 0), centre + QPointF(0, radius),
+                                 centre - QPointF(0, radius)})
+            EXPECT_TRUE(changedNear(p.toPoint())) << "compass point " << p.x() << ", " << p.y();
+    }
+    EXPECT_TRUE(dialogs.messages.join('|').contains(QStringLiteral("Circle: 87"))) << dialogs.messages.join('|').toStdString();
+}
+
 TEST_F(TweakRockerWindow, TheColourSquaresOpenWithThePalettesColours)
 {
     // The picker answers with one colour; the test's end puts it back.
