@@ -62,4 +62,7 @@ TEST(CheckedListOutOfMemory, AListIsMadeWholeOrFailsInWords)
         pastFirst.append(QPointF(i, -i));
     expectWholeOrFailed<QPointF>("past the first", [&] { return CheckedList::from(arc, 1); }, pastFirst);
     expectWholeOrFailed<QPointF>("past the last", [&] { return CheckedList::from(arc, 40); }, {});
+    // From before the first is from the first, as list.mid gives it.
+    ASSERT_EQ(arc.mid(-3), arc);
+    expectWholeOrFailed<QPointF>("from before the first", [&] { return CheckedList::from(arc, -3); }, arc);
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include <malloc.h>
@@ -151,11 +152,13 @@ TEST(MemoryReserve, WithoutOneAFailedAllocationFailsAndNothingIsSpent)
 // the program in its closing words with the design kept aside (what
 // saveAsideWith was given runs, and an allocation of its own that finds no
 // memory is refused to it), not a null pointer handed back; a bulk block past
-// it is refused for its caller to see. C library's and operator new's alike.
+// it is refused for its caller to see. C library's and operator new's alike,
+// for a small block and for one of three quarters of a megabyte, still under
+// the 1 MB from which a block is bulk.
 TEST(MemoryReserve, PastTheSpentReserveAnEverydayBlockClosesTheProgramInItsWordsWithTheDesignKept)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto runOutPastTheReserve = [](const Allocator& allocator) {
+    const auto runOutPastTheReserve = [](const Allocator& allocator, std::size_t everyday) {
         if (!MemoryReserve::keep())
             std::exit(NotKept);
         // The save uses up the closing's room: its own allocation that
@@ -182,15 +185,17 @@ TEST(MemoryReserve, PastTheSpentReserveAnEverydayBlockClosesTheProgramInItsWords
             std::exit(NeverSpent);
         // Then everyday blocks until none is left.
         for (long i = 0; i < (16L << 20); ++i) {
-            if (!allocator.take(256))
+            if (!allocator.take(everyday))
                 std::exit(FailedWhileKept);
         }
         std::exit(NoFailureAfter);
     };
     for (const Allocator& allocator : allocators) {
-        SCOPED_TRACE(allocator.name);
-        EXPECT_EXIT(runOutPastTheReserve(allocator), testing::ExitedWithCode(EXIT_FAILURE),
-                    "HalvorenLT ran out of memory and has to close.*\n.*the design kept aside");
+        for (const std::size_t everyday : {std::size_t(256), std::size_t(768) << 10}) {
+            SCOPED_TRACE(std::string(allocator.name) + ", blocks of " + std::to_string(everyday));
+            EXPECT_EXIT(runOutPastTheReserve(allocator, everyday), testing::ExitedWithCode(EXIT_FAILURE),
+                        "HalvorenLT ran out of memory and has to close.*\n.*the design kept aside");
+        }
     }
 }
 

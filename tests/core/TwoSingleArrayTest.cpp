@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // Reversing turns every pair round, whole, for an even and an odd count of
-// rows, a single row and none.
+// rows, a single row and none; the columns read whole hold the same values
+// as the rows read one by one.
 TEST(TwoSingleArray, ReversingTurnsEveryPairRound)
 {
     ScriptedDialogService dialogs;
@@ -20,6 +23,13 @@ TEST(TwoSingleArray, ReversingTurnsEveryPairRound)
             EXPECT_EQ(a.get1(r), float(last - r)) << last << " row " << r;
             EXPECT_EQ(a.get2(r), float(10 + last - r)) << last << " row " << r;
         }
+        std::vector<float> xs, ys;
+        for (int r = 0; r <= last; ++r) {
+            xs.push_back(float(last - r));
+            ys.push_back(float(10 + last - r));
+        }
+        EXPECT_EQ(a.xs(), xs) << last;
+        EXPECT_EQ(a.ys(), ys) << last;
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
