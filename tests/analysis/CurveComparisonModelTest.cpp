@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,36 @@ TEST(CurveSlots, ReleaseKeepsTheCurveAndClearZeroesIt)
     table.clear(2);
     EXPECT_EQ(table.entry(2), 0);
     EXPECT_EQ(table.curve(2).at(45), 0.0);
+}
+
+TEST(CurveSlots, ALoadedCurveFillsItsSlotDegreeByDegree)
+{
+    // A curve of one value per degree, 0 to 90, each value its own; a shorter
+    // curve leaves zeros after its end, a longer one is cut at degree 90.
+    const auto degrees = [](int count) {
+        QList<double> values;
+        for (int i = 0; i < count; ++i)
+            values.append(100.0 + i);
+        return values;
+    };
+    const struct {
+        const char* what;
+        int count;
+    } cases[] = {{"a whole curve", 91}, {"a short curve", 40}, {"a long curve", 120}};
+    for (const auto& c : cases) {
+        CurveSlots table;
+        // The slot held another curve before: nothing of it may stay.
+        table.show(4, 3, QList<double>(91, -1.0));
+        table.show(4, 8, degrees(c.count));
+        EXPECT_EQ(table.entry(4), 8) << c.what;
+        const QList<double>& held = table.curve(4);
+        ASSERT_EQ(held.size(), 91) << c.what;
+        for (int i = 0; i < 91; ++i)
+            EXPECT_EQ(held.at(i), i < c.count ? 100.0 + i : 0.0) << c.what << ", degree " << i;
+        // The slot beside it keeps its zeros.
+        ASSERT_EQ(table.curve(5).size(), 91) << c.what;
+        EXPECT_EQ(table.curve(5).at(0), 0.0) << c.what;
+    }
 }
 
 TEST(CurveSlots, ForgettingClearsSlotsCurvesAndAll)
@@ -315,6 +346,48 @@ TEST_F(StoredCurves, ReserveCellsOfAStoredStabilityRow)
         EXPECT_EQ(columns[k].width, c.width) << c.heading;
         const QString expected = c.cell ? QString::fromLatin1(c.cell) : QString::number(id).rightJustified(3, u'0');
         EXPECT_EQ(columns[k].text(rows[0]), expected) << c.heading;
+    }
+}
+
+TEST(ComparisonColumns, EachActiveColumnCopiesTheReserveCellOfItsMeaning)
+{
+    // Active heading -> the reserve heading whose cell it shows. Only "When"
+    // is cut to month, day, hour and minute.
+    using Copies = QList<std::pair<const char*, const char*>>;
+    const struct {
+        const char* list;
+        QList<ComparisonColumns::Reserve> reserve;
+        QList<ComparisonColumns::Active> active;
+        Copies copies;
+    } cases[] = {
+        {"stability", ComparisonColumns::stableReserve(), ComparisonColumns::stableActive(),
+         Copies{{"ID", "ID"}, {"Name", "Name"}, {"When", "When"}, {"Ht", "HtOffHull"}, {"Wt", "TestWt"}}},
+        {"sweep", ComparisonColumns::sweepReserve(QStringLiteral("cbID")), ComparisonColumns::sweepActive(),
+         Copies{{"ID", "ID"}, {"Name", "Name"}, {"When", "When"}, {"Wt", "TestWt"}}},
+        {"resistance", ComparisonColumns::kaperReserve(), ComparisonColumns::kaperActive(),
+         Copies{{"ID", "ID"},
+                {"Name", "Name"},
+                {"When", "When"},
+                {"LWL", "LWL"},
+                {"EWL", "EWL"},
+                {"WetSur", "WetSur"},
+                {"Disp", "DispLb"},
+                {"BWL", "BWL"},
+                {"Cp", "PrisCo"},
+                {"LCB", "CnBuoy"},
+                {"HalfAngB", "HfAngB"}}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.active.size(), c.copies.size()) << c.list;
+        for (int k = 0; k < c.active.size(); ++k) {
+            const ComparisonColumns::Active& column = c.active[k];
+            EXPECT_EQ(column.heading, QLatin1String(c.copies[k].first)) << c.list << ", column " << k + 1;
+            ASSERT_GE(column.reserveColumn, 1) << c.list << ", " << c.copies[k].first;
+            ASSERT_LE(column.reserveColumn, c.reserve.size()) << c.list << ", " << c.copies[k].first;
+            EXPECT_EQ(c.reserve[column.reserveColumn - 1].heading, QLatin1String(c.copies[k].second))
+                << c.list << ", " << c.copies[k].first;
+            EXPECT_EQ(column.shortWhen, column.heading == QLatin1String("When")) << c.list << ", " << c.copies[k].first;
+        }
     }
 }
 

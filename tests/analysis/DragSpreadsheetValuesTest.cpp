@@ -54,6 +54,30 @@ TEST(DragSpreadsheetValues, TheTutorsFiguresInFeetPoundsAndInches)
     EXPECT_EQ(v.sternFineness, "-1");
 }
 
+TEST(DragSpreadsheetValues, TheCentimetreReadOutsAreTheMillimetresOverTen)
+{
+    // Waterline length (exit minus entry) and waterline beam, in millimetres,
+    // and what the window shows of them in centimetres.
+    const struct {
+        int enter, leave, beam;
+        const char* lengthCm;
+        const char* beamCm;
+    } cases[] = {
+        {200, 4950, 530, "475", "53"},
+        {200, 4955, 535, "475.5", "53.5"},
+        {0, 3000, 600, "300", "60"},
+    };
+    for (const auto& c : cases) {
+        HullFigures in = tutorLike();
+        in.enter = c.enter;
+        in.leave = c.leave;
+        in.waterlineMaxWidth = c.beam;
+        const DragSpreadsheetValues v = DragSpreadsheetValues::compute(in);
+        EXPECT_EQ(v.waterlineLengthCm, c.lengthCm) << c.leave - c.enter << " mm";
+        EXPECT_EQ(v.beamCm, c.beamCm) << c.beam << " mm";
+    }
+}
+
 TEST(DragSpreadsheetValues, ALowPrismaticShowsTheSpreadsheetsFloorButTheTwinAndTheBlockUseItsOwn)
 {
     HullFigures in = tutorLike();

@@ -273,6 +273,38 @@ TEST_F(ComparisonWindows, SquareColoursAndCurvesInTheColourOfTheirRow)
     }
 }
 
+TEST_F(ComparisonWindows, AStabilityCurveSpansTheGraphFromItsFirstDegreeToItsLast)
+{
+    // The stability graph's world runs from -2 to 90 degrees across: a
+    // curve of 91 degrees starts 2 of the 92 degrees right of the left
+    // edge and ends on the right edge.
+    const Kind& k = Kinds[0];
+    ASSERT_EQ(k.code, 52);
+    QSqlQuery empty(memory().rsqlDB());
+    empty.exec(QStringLiteral("DELETE FROM Stable"));
+    // The window ticks the two newest at opening: the newest is drawn red.
+    storeRun(k, QStringLiteral("S"), 0, 0.5);
+    storeRun(k, QStringLiteral("S"), 1, 1.0);
+    CurveComparison* c = comparisonOf(openFromMenu(k));
+    ASSERT_NE(c, nullptr);
+    const QImage image = c->graph->image().convertToFormat(QImage::Format_RGB32);
+    const QColor red(0xFF0000);
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (QColor(image.pixel(x, y)) == red) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+    ASSERT_GE(first, 0) << "no curve drawn";
+    const int w = c->graph->width();
+    EXPECT_NEAR(first, (w - 1) * 2.0 / 92.0, 1) << "graph of " << w << " columns";
+    EXPECT_NEAR(last, w - 1, 1) << "graph of " << w << " columns";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ComparisonWindows, RowsThatCannotBeReadAreNamedOnceAndLeftOut)
 {
     for (const Kind& k : Kinds) {

@@ -283,6 +283,18 @@ TEST_F(KaperWindow, OneShownDesignDrawsItsThreeCurvesTwoDrawTheirTotals)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(KaperWindow, TheZeroPoundAxisStandsOverTheLabelStrip)
+{
+    // The graph's world runs from -0.6 to 16 pounds up: the grey axis at 0
+    // pounds stands 0.6 of the 16.6 pounds above the bottom row, the strip
+    // below it holding the speed labels.
+    openFromMenu();
+    const QList<int> grey = greyRows(*c);
+    ASSERT_EQ(grey.size(), 1);
+    const int h = c->graph->height();
+    EXPECT_NEAR(grey.first(), (h - 1) * 16.0 / 16.6, 1) << "graph of " << h << " rows";
+}
+
 TEST_F(KaperWindow, TicksAppendTheirDesignAndUntickingMovesTheLaterSlotsDown)
 {
     openFromMenu();

@@ -26,4 +26,6 @@ TEST(StabilityNoteDialog, ItsControlsStandAtTheirPixelsWithTheirTexts)
     EXPECT_FALSE(dialog.pbCancel->isDefault());
     EXPECT_FALSE(dialog.pbSaveStabilityNote->isDefault());
     EXPECT_EQ(dialog.efStabilityNote->toPlainText(), QStringLiteral("calm water"));
+    // The note is written in the system size, the dialog's own font.
+    EXPECT_EQ(dialog.efStabilityNote->font().toString().toStdString(), dialog.font().toString().toStdString());
 }

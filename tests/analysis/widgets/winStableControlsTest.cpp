@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <cmath>
+
 TEST_F(StableFixture, TheTestWeightStartsAtTheWholeDesignWeight)
 {
     app.Prefer->Imperial = 0;
@@ -144,6 +146,44 @@ TEST_F(StableFixture, AnEmptyArchiveLoadsTheEightNewestStoredRuns)
     QTest::mouseClick(w->cbPrior, Qt::LeftButton);
     EXPECT_TRUE(w->lbPrior->isVisible());
     EXPECT_TRUE(w->cnC[7]->isVisible());
+}
+
+// Each prior curve's square starts in its own colour: the open design's
+// palette colours and three fixed ones, red, blue, amber, green, lime,
+// purple, orange and navy.
+TEST_F(StableFixture, ThePriorSquaresStartInTheirOwnColours)
+{
+    openReady();
+    const QColor expected[8] = {QColor(255, 0, 0),   QColor(64, 64, 255),  QColor(244, 188, 0), QColor(64, 128, 0),
+                                QColor(128, 255, 0), QColor(255, 0, 255), QColor(255, 96, 0),  QColor(0, 0, 128)};
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(w->cnC[k]->myColor, expected[k]) << "square " << k + 1;
+        EXPECT_EQ(w->cnC[k]->defaultColor, expected[k]) << "square " << k + 1;
+    }
+}
+
+// The righting-arm graph's two axes, the line of no tilt and the line of no
+// arm, are grey (128, 128, 128) and cross at the world's origin.
+TEST_F(StableFixture, TheGraphsAxesAreGrey)
+{
+    openReady();
+    ASSERT_TRUE(sweep());
+    const QImage graph = w->cnStableGraph->image().convertToFormat(QImage::Format_RGB32);
+    const QColor grey(128, 128, 128);
+    // Degree 0 stands 2 of the 92 degrees right of the left edge.
+    const int column = int(std::lround((graph.width() - 1) * 2.0 / 92.0));
+    int inColumn = 0;
+    for (int y = 0; y < graph.height(); ++y)
+        inColumn += QColor(graph.pixel(column, y)) == grey ? 1 : 0;
+    EXPECT_GT(inColumn, graph.height() / 2) << "column " << column;
+    int greyRows = 0;
+    for (int y = 0; y < graph.height(); ++y) {
+        int inRow = 0;
+        for (int x = column; x < graph.width(); ++x)
+            inRow += QColor(graph.pixel(x, y)) == grey ? 1 : 0;
+        greyRows += inRow > (graph.width() - column) / 2 ? 1 : 0;
+    }
+    EXPECT_EQ(greyRows, 1);
 }
 
 // With the prior box ticked, each sweep's end shows the square of every

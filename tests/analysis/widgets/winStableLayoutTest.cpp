@@ -140,6 +140,18 @@ TEST_F(StableFixture, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->stWaterline, {348, 79, 194, 20}, "Variance From Design Waterline", 12},
         {w->stSeatHeight, {310, 167, 69, 20}, "Seat Height", 12},
         {w->stDesignWt, {440, 4, 91, 20}, "Design Weight", 12},
+        // The read-outs, whose placeholders the opening replaces.
+        {w->stTestWtImp, {607, 53, 72, 20}, nullptr, 12},
+        {w->stTestWt_, {550, 51, 33, 20}, nullptr, 13},
+        {w->stHeight_, {550, 108, 33, 20}, nullptr, 13},
+        {w->stHeightIMP, {607, 110, 62, 20}, nullptr, 12},
+        {w->stWaterline_, {550, 79, 52, 20}, nullptr, 13},
+        {w->stSeatHeight_, {379, 166, 100, 20}, nullptr, 13},
+        {w->stHeightFromSeat, {336, 130, 210, 20}, "Center of Gravity From Seat (cm)", 12},
+        {w->stHeightFromSeat_, {550, 130, 33, 20}, nullptr, 13},
+        {w->stHeightFromSeatIMP, {607, 131, 62, 20}, nullptr, 12},
+        {w->stDesignWt_, {533, 4, 33, 20}, nullptr, 13},
+        {w->stDesignWtImp, {590, 4, 65, 20}, nullptr, 12},
         {w->cnCGHost, {8, 11, 274, 190}, nullptr, 0},
         {w->cnTiltHost, {8, 208, 439, 355}, nullptr, 0},
         {w->stVectorBuoy, {29, 600, 120, 20}, "Center of Buoyancy", 12},
@@ -164,6 +176,17 @@ TEST_F(StableFixture, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->pbStableNote, {774, 679, 110, 20}, "Stability Note", 13},
         {w->lzCenterGravity, {8, 653, 141, 36}, nullptr, 10},
     });
+    const QColor magenta(192, 0, 192);
+    const struct {
+        const QLabel* label;
+        QColor colour;
+    } colours[] = {
+        {w->stWaterline_, QColor(128, 0, 64)},   {w->stSeatHeight_, magenta},       {w->stHeightFromSeat, magenta},
+        {w->stHeightFromSeat_, magenta},         {w->stHeightFromSeatIMP, magenta}, {w->stSeatHeight, magenta},
+        {w->stDesignWt_, QColor(128, 0, 0)},
+    };
+    for (const auto& c : colours)
+        EXPECT_EQ(c.label->palette().color(QPalette::WindowText), c.colour) << c.label->text().toStdString();
     EXPECT_EQ(w->stDesignWt->toolTip(), QStringLiteral("Click  here to restore the test weight to the design weight."));
     EXPECT_TRUE(w->pbStableFile->toolTip().contains(QStringLiteral("can be opened by a spreadsheet or a word processor")));
     EXPECT_EQ(w->tiPoly->interval(), 20);
