@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -82,6 +83,49 @@ TEST(cnIsotropicMapping, BeforeInitialDimensionEverythingMapsToTheOrigin)
     c.setImageSize(QSize(50, 50));
     EXPECT_EQ(c.xPixelFromX(1234), 0);
     EXPECT_EQ(c.yPixelFromY(-99), 0);
+}
+
+// The world box starts at 0 on every side: a bound the window leaves unset
+// counts as 0, so setting only the others gives the mapping of the box with
+// that side at 0, and a box whose unset sides leave no extent keeps the
+// starting mapping.
+TEST(cnIsotropicMapping, BoundsLeftUnsetCountAsZero)
+{
+    struct UnsetCase {
+        const char* name;
+        std::optional<int> xMin, xMax, yMin, yMax;
+        double scale;
+        int xZero, yZero;
+    };
+    // 101 by 51 pixels and the box 0..100 by 0..50: scale 1 (both ratios
+    // 1.01 and 1.02, the width decides: 100 / 100), column 50 - 50 = 0 and
+    // row 25 + Round(25) = 50 for world (0, 0).
+    const UnsetCase cases[] = {
+        {"xMin and yMin unset", std::nullopt, 100, std::nullopt, 50, 1.0, 0, 50},
+        {"yMin unset", 0, 100, std::nullopt, 50, 1.0, 0, 50},
+        {"xMin unset", std::nullopt, 100, 0, 50, 1.0, 0, 50},
+        // Without y bounds the height is 0: nothing is mapped.
+        {"no y bounds", 0, 100, std::nullopt, std::nullopt, 0.0, 0, 0},
+        {"no x bounds", std::nullopt, std::nullopt, 0, 50, 0.0, 0, 0},
+    };
+    for (const UnsetCase& u : cases) {
+        SCOPED_TRACE(u.name);
+        cnIsotropic c;
+        c.setImageSize(QSize(101, 51));
+        if (u.xMin)
+            c.xMin = *u.xMin;
+        if (u.xMax)
+            c.xMax = *u.xMax;
+        if (u.yMin)
+            c.yMin = *u.yMin;
+        if (u.yMax)
+            c.yMax = *u.yMax;
+        c.InitialDimension();
+        EXPECT_NEAR(c.xToPixel, u.scale, 1e-12);
+        EXPECT_NEAR(c.yToPixel, -u.scale, 1e-12);
+        EXPECT_EQ(c.xZeroPix, u.xZero);
+        EXPECT_EQ(c.yZeroPix, u.yZero);
+    }
 }
 
 TEST(cnIsotropicMapping, DegenerateBoxKeepsThePreviousMapping)
