@@ -209,6 +209,38 @@ TEST_F(WettedSurfaceWindow, TheSliderSnapsTheStationToTenMillimetres)
     EXPECT_FALSE(w->stWetSur_->text().isEmpty());
 }
 
+// A station moved by the slider draws its location line on both graphs at
+// its own centimetre at once, before the locator's timer draws the rest: the
+// tutor's 500 cm over the graph's width, the line a whole column high.
+TEST_F(WettedSurfaceWindow, AStationMovedDrawsItsLineOnBothGraphsAtItsCentimetre)
+{
+    AppShell shell(app);
+    open(shell);
+    waitForDrawing();
+    ASSERT_EQ(k().storedNow(WriteReadCore::iLength), 5000);
+    const QColor colour = w->cnLocation->myColor;
+    for (const int station : {3210, 1270, 4480}) {
+        SCOPED_TRACE(station);
+        w->slLocation->setValue(station);
+        ASSERT_EQ(k().iLocation, station);
+        for (const cnGraph* graph : {w->cnWettedSurface, w->cnDeltaFromPerfect}) {
+            const QImage& image = graph->image();
+            const int at = static_cast<int>(std::lround(station / 10 * (image.width() - 1) / 500.0));
+            QList<int> lines;
+            for (int x = 0; x < image.width(); ++x) {
+                int n = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    n += image.pixelColor(x, y).rgb() == colour.rgb();
+                if (n >= image.height() / 2)
+                    lines << x;
+            }
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_LE(std::abs(lines.first() - at), 1) << lines.first() << " for column " << at;
+            EXPECT_LE(std::abs(lines.last() - at), 1) << lines.last() << " for column " << at;
+        }
+    }
+}
+
 TEST_F(WettedSurfaceWindow, ShiftControlArrowsStopShortOfTheStern)
 {
     k().iLocation = 4850;
