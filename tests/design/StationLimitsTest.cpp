@@ -211,6 +211,10 @@ TEST(StationLimits, AtEveryLimitTheConsistencyRuleMovesNoStation)
         // length, to the centimetre past it, is the leave's least.
         {{W::iLength, 8995}, {W::iLeave, 8900}, {W::iCA_LocMaxArea, 2000}, {W::iSeamLocMaxWth, 2000},
          {W::iWtrLnLocMaxWth, 1800}, {W::iSeamLocHtLow, 2000}, {W::iRockLocMaxDrft, 1500}},
+        // ... and one whose third falls on a whole centimetre: the leave's
+        // least is that centimetre itself.
+        {{W::iLength, 9000}, {W::iLeave, 8900}, {W::iCA_LocMaxArea, 2000}, {W::iSeamLocMaxWth, 2000},
+         {W::iWtrLnLocMaxWth, 1800}, {W::iSeamLocHtLow, 2000}, {W::iRockLocMaxDrft, 1500}},
         {{W::iLength, 1200}, {W::iLeave, 1150}, {W::iEnter, 100}, {W::iCA_LocMaxArea, 600},
          {W::iSeamLocMaxWth, 600}, {W::iWtrLnLocMaxWth, 500}, {W::iSeamLocHtLow, 700}, {W::iRockLocMaxDrft, 400}},
     };
