@@ -279,8 +279,8 @@ TEST(TypedThroughMenusByKeyboard, AnItemChosenFromTheKeyboardCommitsTheFieldAndR
 
 // The window left for another window of the program with a value still
 // typed: the value commits as the other window comes to the front, and the
-// field shows it committed; a box coming up over the window commits
-// nothing.
+// field shows it committed; a box coming up over the window, or another
+// window's events before it comes to the front, commit nothing.
 TEST(TypedAndLeft, AnotherWindowComingToTheFrontCommitsTheFieldABoxDoesNot)
 {
     TutorShell shell;
@@ -298,6 +298,14 @@ TEST(TypedAndLeft, AnotherWindowComingToTheFrontCommitsTheFieldABoxDoesNot)
 
     QWidget other;
     other.resize(200, 100);
+    // Another window's own events before it comes to the front commit
+    // nothing: it is retitled and asked to redraw.
+    other.setWindowTitle(QStringLiteral("another window"));
+    QEvent redraw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&other, &redraw);
+    ASSERT_TRUE(t.field);
+    EXPECT_TRUE(t.field->isModified()) << "another window's events committed the field";
+    EXPECT_TRUE(DesignRoundTrip::differences(shell.k.kayakCore->keepNow(), t.before).empty());
     other.show();
     shell.log.run(QStringLiteral("another window"), [&] { WindowDrive::activate(&other); });
     ASSERT_TRUE(t.field);
