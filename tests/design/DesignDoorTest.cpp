@@ -127,6 +127,27 @@ struct DesignDoorTest : ::testing::Test {
     }
     ~DesignDoorTest() override { DesignDoor::installTold(nullptr); }
 
+    // A step of a command: a store row moved by `by`, told to the tracker
+    // under `key`, or untold where `key` is null.
+    using Step = std::function<void(const DesignWrite&)>;
+    Step row(int at, int by, const char* key)
+    {
+        return [this, at, by, key](const DesignWrite& write) {
+            core.nowInts(write).set2(at, core.coreNow_Int.get2(at) + by);
+            if (key)
+                kayak.UM->ItemChanged(QLatin1String(key));
+        };
+    }
+    // A deck point raised by `by`, told to the tracker or not.
+    Step deckHeight(int point, int by, bool tell)
+    {
+        return [this, point, by, tell](const DesignWrite& write) {
+            core.nowDeck(write).set2(point, core.coreNowDeck.get2(point) + by);
+            if (tell)
+                kayak.UM->ItemChanged(QStringLiteral("deck"));
+        };
+    }
+
     DesignDoor::Outcome set(int row, int value)
     {
         return DesignDoor::run(kayak, [&](const DesignWrite& write) { core.nowInts(write).set2(row, value); });
@@ -297,22 +318,6 @@ TEST_F(DesignDoorTest, AMoveNobodyToldAfterAResultWasMadeLeavesNoFigureCurrent)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    // A step of the command: a value written, told to the tracker or not.
-    using Step = std::function<void(const DesignWrite&)>;
-    const auto row = [this](int at, int by, const char* key) {
-        return Step([this, at, by, key](const DesignWrite& write) {
-            core.nowInts(write).set2(at, core.coreNow_Int.get2(at) + by);
-            if (key)
-                kayak.UM->ItemChanged(QLatin1String(key));
-        });
-    };
-    const auto deckHeight = [this](int point, int by, bool tell) {
-        return Step([this, point, by, tell](const DesignWrite& write) {
-            core.nowDeck(write).set2(point, core.coreNowDeck.get2(point) + by);
-            if (tell)
-                kayak.UM->ItemChanged(QStringLiteral("deck"));
-        });
-    };
     const struct {
         const char* what;
         Step told;
@@ -371,21 +376,6 @@ TEST_F(DesignDoorTest, AnEntryOrARefusedCommandLeavesNoFigureCurrentMadeFromAnot
     DesignSet::apply(kayak, {QStringLiteral("tutor"), {}, {}});
     const QString tutorFile = folder.filePath(QStringLiteral("tutor.xml"));
     ASSERT_EQ(DesignFileWriter::write(DesignFileWriter::contentToSave(core), tutorFile).toStdString(), "");
-    using Step = std::function<void(const DesignWrite&)>;
-    const auto row = [this](int at, int by, bool tell, const char* key) {
-        return Step([this, at, by, tell, key](const DesignWrite& write) {
-            core.nowInts(write).set2(at, core.coreNow_Int.get2(at) + by);
-            if (tell)
-                kayak.UM->ItemChanged(QLatin1String(key));
-        });
-    };
-    const auto deckHeight = [this](int point, int by, bool tell) {
-        return Step([this, point, by, tell](const DesignWrite& write) {
-            core.nowDeck(write).set2(point, core.coreNowDeck.get2(point) + by);
-            if (tell)
-                kayak.UM->ItemChanged(QStringLiteral("deck"));
-        });
-    };
     const Step refused = [](const DesignWrite&) {
         DesignDoor::whenKept([] { return QStringLiteral("Refused as the test asks."); });
     };
@@ -404,14 +394,14 @@ TEST_F(DesignDoorTest, AnEntryOrARefusedCommandLeavesNoFigureCurrentMadeFromAnot
         // After the figures were made.
         Step moved;
     } cases[] = {
-        {"an entry whose rule deepens the draft 10 mm untold", true, nothing, row(W::iRockMaxDrft, 10, false, "iDft")},
+        {"an entry whose rule deepens the draft 10 mm untold", true, nothing, row(W::iRockMaxDrft, 10, nullptr)},
         {"an entry whose rule raises the lowest seam 20 mm untold", true, nothing,
-         row(W::iSeamHtLow, 20, false, "iSeamHtLow")},
+         row(W::iSeamHtLow, 20, nullptr)},
         {"an entry whose rule raises deck point 3 15 mm untold", true, nothing, deckHeight(2, 15, false)},
         {"a refused command that deepened the draft 10 mm, then took it back untold", false,
-         row(W::iRockMaxDrft, 10, true, "iDft"), andRefused(row(W::iRockMaxDrft, -10, false, "iDft"))},
+         row(W::iRockMaxDrft, 10, "iDft"), andRefused(row(W::iRockMaxDrft, -10, nullptr))},
         {"a refused command that raised the lowest seam 20 mm, then took it back untold", false,
-         row(W::iSeamHtLow, 20, true, "iSeamHtLow"), andRefused(row(W::iSeamHtLow, -20, false, "iSeamHtLow"))},
+         row(W::iSeamHtLow, 20, "iSeamHtLow"), andRefused(row(W::iSeamHtLow, -20, nullptr))},
     };
     int saves = 0;
     for (const auto& c : cases) {
