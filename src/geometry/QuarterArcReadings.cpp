@@ -29,6 +29,17 @@ std::uint64_t bits(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
+// Whether two sets of a bisection's inputs are the same bits. Every read
+// asks it, so it is worked out in place, not by a call to compare memory.
+template <std::size_t N>
+bool same(const std::array<std::uint64_t, N>& a, const std::array<std::uint64_t, N>& b)
+{
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        differ |= a[i] ^ b[i];
+    return differ == 0;
+}
+
 // A kept figure as every thread reads and writes it: each is a function of
 // the inputs its record is held for, so two threads that find it at once
 // write the same bits, and a thread that reads it before another's write
@@ -98,24 +109,14 @@ struct QuarterArcReadings::Twins {
     std::array<std::unique_ptr<QuarterArcReadings>, StationPool::kMostSeats> bySeat;
 };
 
-QuarterArcReadings::QuarterArcReadings(const QuarterArcReadings& other)
-    : holding(other.holding),
-      bisection(other.bisection),
-      valueFactor(other.valueFactor),
-      stations(other.stations),
-      shares(other.shares),
-      valueLevelShares(other.valueLevelShares)
+QuarterArcReadings::QuarterArcReadings(const QuarterArcReadings& other) : now(other.now), before(other.before)
 {
 }
 
 QuarterArcReadings& QuarterArcReadings::operator=(const QuarterArcReadings& other)
 {
-    holding = other.holding;
-    bisection = other.bisection;
-    valueFactor = other.valueFactor;
-    stations = other.stations;
-    shares = other.shares;
-    valueLevelShares = other.valueLevelShares;
+    now = other.now;
+    before = other.before;
     return *this;
 }
 
@@ -132,9 +133,8 @@ QuarterArcReadings::~QuarterArcReadings()
 
 void QuarterArcReadings::lendRecordsTo(ReadingRecords& records) const
 {
-    records.add(stations);
-    records.add(shares);
-    records.add(valueLevelShares);
+    now.lendTo(records);
+    before.lendTo(records);
     // A twin may hold a record these readings no longer do: the one of
     // inputs its worker read last.
     if (const Twins* all = twins.load(std::memory_order_acquire)) {
@@ -143,6 +143,13 @@ void QuarterArcReadings::lendRecordsTo(ReadingRecords& records) const
                 twin->lendRecordsTo(records);
         }
     }
+}
+
+void QuarterArcReadings::Held::lendTo(ReadingRecords& records) const
+{
+    records.add(stations);
+    records.add(shares);
+    records.add(valueLevelShares);
 }
 
 int QuarterArcReadings::twinsAlive()
@@ -232,38 +239,44 @@ void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int ma
                            bits(tolerance),
                            static_cast<std::uint64_t>(maxEvaluations),
                            bits(tStart)};
+    if (now.holding && same(now.bisection, wanted) && now.valueFactor == arc.valueFactor)
+        return;
+    holdAnew(arc, wanted);
+}
+
+void QuarterArcReadings::holdAnew(const QuarterArc& arc, const Bisection& wanted)
+{
+    if (before.holding && same(before.bisection, wanted) && before.valueFactor == arc.valueFactor) {
+        std::swap(now, before);
+        return;
+    }
     // The records are found first and held only once all of them are: a
     // record that cannot be made (out of memory) leaves the readings holding
     // what they held, never the new inputs without their records.
-    if (holding && wanted == bisection) {
-        if (arc.valueFactor != valueFactor) {
-            auto sharesNow = sharesFor(bisection, arc.valueFactor, stations->parameters.size());
-            auto valueLevelSharesNow = levelSharesFor(Share::Value, arc.valueFactor, bisection[5]);
-            shares = std::move(sharesNow);
-            valueLevelShares = std::move(valueLevelSharesNow);
-            valueFactor = arc.valueFactor;
-        }
-        return;
-    }
-    auto stationsNow = stationsFor(wanted, arc);
-    auto sharesNow = sharesFor(wanted, arc.valueFactor, stationsNow->parameters.size());
-    auto valueLevelSharesNow = levelSharesFor(Share::Value, arc.valueFactor, wanted[5]);
-    stations = std::move(stationsNow);
-    shares = std::move(sharesNow);
-    valueLevelShares = std::move(valueLevelSharesNow);
-    bisection = wanted;
-    valueFactor = arc.valueFactor;
-    holding = true;
+    Held next;
+    if (now.holding && same(now.bisection, wanted))
+        next.stations = now.stations;
+    else if (before.holding && same(before.bisection, wanted))
+        next.stations = before.stations;
+    else
+        next.stations = stationsFor(wanted, arc);
+    next.shares = sharesFor(wanted, arc.valueFactor, next.stations->parameters.size());
+    next.valueLevelShares = levelSharesFor(Share::Value, arc.valueFactor, wanted[5]);
+    next.bisection = wanted;
+    next.valueFactor = arc.valueFactor;
+    next.holding = true;
+    before = std::move(now);
+    now = std::move(next);
 }
 
 double QuarterArcReadings::stationAtNode(const QuarterArc& arc, std::size_t node, double t)
 {
     if (node == 0 || node >= kLevelNodes)
         return arc.stationAt(t);
-    double& kept = stations->levelStations[node];
+    double& kept = now.stations->levelStations[node];
     double x = read(kept);
     if (std::isnan(x)) {
-        double& keptShare = (*stations->levelShares)[node];
+        double& keptShare = (*now.stations->levelShares)[node];
         double share = read(keptShare);
         if (std::isnan(share)) {
             share = GeneralMethods::rCosRadianExp(t, arc.stationFactor);
@@ -297,11 +310,11 @@ void QuarterArcReadings::readStationsHere(const QuarterArc& arc, long long first
                                           int maxEvaluations, double tStart)
 {
     holdFor(arc, tolerance, maxEvaluations, tStart);
-    std::vector<double>& parameters = stations->parameters;
-    first = std::max(first, stations->firstStation);
-    last = std::min(last, stations->firstStation + static_cast<long long>(parameters.size()) - 1);
+    std::vector<double>& parameters = now.stations->parameters;
+    first = std::max(first, now.stations->firstStation);
+    last = std::min(last, now.stations->firstStation + static_cast<long long>(parameters.size()) - 1);
     const auto known = [&](long long station) {
-        return !std::isnan(read(parameters[static_cast<std::size_t>(station - stations->firstStation)]));
+        return !std::isnan(read(parameters[static_cast<std::size_t>(station - now.stations->firstStation)]));
     };
     while (first <= last && known(first))
         ++first;
@@ -369,13 +382,13 @@ void QuarterArcReadings::walkDown(const TreeWalk& walk, std::size_t node, double
 void QuarterArcReadings::endAt(long long first, long long last, double t, std::size_t node)
 {
     for (long long station = first; station < last; ++station) {
-        const auto at = static_cast<std::size_t>(station - stations->firstStation);
-        if (std::isnan(read(stations->parameters[at]))) {
+        const auto at = static_cast<std::size_t>(station - now.stations->firstStation);
+        if (std::isnan(read(now.stations->parameters[at]))) {
             // The node first: a reader that finds the parameter and not yet
             // its node works the share out from the parameter, to the same
             // bits as the node's kept share.
-            write(stations->endNodes[at], static_cast<std::uint16_t>(node < kLevelNodes ? node : 0));
-            write(stations->parameters[at], t);
+            write(now.stations->endNodes[at], static_cast<std::uint16_t>(node < kLevelNodes ? node : 0));
+            write(now.stations->parameters[at], t);
         }
     }
 }
@@ -384,11 +397,11 @@ double QuarterArcReadings::valueShareAt(const End& end)
 {
     // A node's parameter is the same for every arc read from the same start.
     if (end.node == 0)
-        return GeneralMethods::rSinRadianExp(end.t, valueFactor);
-    double& kept = (*valueLevelShares)[end.node];
+        return GeneralMethods::rSinRadianExp(end.t, now.valueFactor);
+    double& kept = (*now.valueLevelShares)[end.node];
     double share = read(kept);
     if (std::isnan(share)) {
-        share = GeneralMethods::rSinRadianExp(end.t, valueFactor);
+        share = GeneralMethods::rSinRadianExp(end.t, now.valueFactor);
         write(kept, share);
     }
     return share;
@@ -404,20 +417,20 @@ double QuarterArcReadings::valueHere(const QuarterArc& arc, int station, double 
                                      double tStart)
 {
     holdFor(arc, tolerance, maxEvaluations, tStart);
-    const long long k = station - stations->firstStation;
-    if (k < 0 || k >= static_cast<long long>(shares->size()))
+    const long long k = station - now.stations->firstStation;
+    if (k < 0 || k >= static_cast<long long>(now.shares->size()))
         return arc.valueAtShare(valueShareAt(endOf(arc, station, tolerance, maxEvaluations, tStart)));
     const auto at = static_cast<std::size_t>(k);
-    double& kept = (*shares)[at];
+    double& kept = (*now.shares)[at];
     double share = read(kept);
     if (std::isnan(share)) {
-        End end{read(stations->parameters[at]), 0};
+        End end{read(now.stations->parameters[at]), 0};
         if (std::isnan(end.t)) {
             end = endOf(arc, station, tolerance, maxEvaluations, tStart);
-            write(stations->endNodes[at], static_cast<std::uint16_t>(end.node));
-            write(stations->parameters[at], end.t);
+            write(now.stations->endNodes[at], static_cast<std::uint16_t>(end.node));
+            write(now.stations->parameters[at], end.t);
         } else {
-            end.node = read(stations->endNodes[at]);
+            end.node = read(now.stations->endNodes[at]);
         }
         share = valueShareAt(end);
         write(kept, share);

@@ -43,11 +43,14 @@ class ReadingRecords;
 // its own. A record lives as long as some reading holds it, no longer: a
 // design's records go with its curves. Each kept figure is read and written
 // whole (relaxed atomics): it is a function of its record's inputs, so
-// threads that find it at once write the same bits. A worker of the station pool reads through a twin the
-// readings keep for the worker's seat, never through the readings
-// themselves, which belong to the thread that called the pass: the twin
-// holds which records it reads, as the stations of a pass read one line side
-// by side. The twins go with the readings.
+// threads that find it at once write the same bits. Besides the records of
+// the inputs read last, the readings hold those of the inputs before: an
+// edit put back or a value typed back and forth finds its line's records
+// still there. Both sets go with the readings. A worker of the station pool
+// reads through a twin the readings keep for the worker's seat, never
+// through the readings themselves, which belong to the thread that called
+// the pass: the twin holds which records it reads, as the stations of a pass
+// read one line side by side. The twins go with the readings.
 class QuarterArcReadings {
 public:
     QuarterArcReadings() = default;
@@ -120,7 +123,10 @@ private:
     // By station from firstStation: the share; NaN until needed.
     using Shares = std::vector<double>;
 
-    void holdFor(const QuarterArc& arc, double tolerance, int maxEvaluations, double tStart);
+    [[gnu::always_inline]] inline void holdFor(const QuarterArc& arc, double tolerance, int maxEvaluations,
+                                               double tStart);
+    // holdFor where the readings hold other inputs now.
+    [[gnu::noinline]] void holdAnew(const QuarterArc& arc, const Bisection& wanted);
     // Where the bisection for the station ends.
     End endOf(const QuarterArc& arc, int station, double tolerance, int maxEvaluations, double tStart);
     // The station of a node of the bisection at parameter t, kept where the
@@ -155,10 +161,17 @@ private:
     struct Twins;
     std::atomic<Twins*> twins{nullptr};
 
-    bool holding = false;
-    Bisection bisection{};
-    int valueFactor = 0;
-    std::shared_ptr<Stations> stations;
-    std::shared_ptr<Shares> shares;
-    std::shared_ptr<LevelShares> valueLevelShares;
+    // The records held for one set of inputs.
+    struct Held {
+        bool holding = false;
+        Bisection bisection{};
+        int valueFactor = 0;
+        std::shared_ptr<Stations> stations;
+        std::shared_ptr<Shares> shares;
+        std::shared_ptr<LevelShares> valueLevelShares;
+        void lendTo(ReadingRecords& records) const;
+    };
+    // Those of the inputs read now; those of the inputs held before them.
+    Held now;
+    Held before;
 };

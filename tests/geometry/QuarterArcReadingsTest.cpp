@@ -288,6 +288,47 @@ TEST(QuarterArcReadingsTwins, EveryThreadReadsTheOneRecordKeptForTheSameInputs)
     EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), before);
 }
 
+// An edit put back, or a value dragged to and fro, reads its line's records
+// of the shape before without working them out again: the readings hold the
+// records of the inputs they read now and of those they read before. A third
+// shape lets the first go, a copy holds what the readings held, and once the
+// readings and their copy are gone none of it stays alive.
+TEST(QuarterArcReadingsKept, AShapePutBackReadsItsRecordsAndAThirdLetsTheFirstGo)
+{
+    ArcRead first = arcReads().front();
+    // Inputs no other reading holds.
+    first.arc.endStation += 0.625;
+    ArcRead second = first;
+    second.arc.stationFactor += 1;
+    ArcRead third = first;
+    third.arc.stationFactor += 2;
+    const int alive = QuarterArcReadings::stationRecordsAlive();
+    const long made = QuarterArcReadings::stationRecordsMade();
+    {
+        QuarterArcReadings readings;
+        expectSameAsSolve(readings, first, 1);
+        expectSameAsSolve(readings, second, 2);
+        for (unsigned round = 0; round < 3; ++round) {
+            expectSameAsSolve(readings, first, 10 + round);
+            expectSameAsSolve(readings, second, 20 + round);
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(QuarterArcReadings::stationRecordsMade(), made + 2);
+        EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), alive + 2);
+
+        expectSameAsSolve(readings, third, 3);
+        EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), alive + 2) << "the first shape's record kept";
+        expectSameAsSolve(readings, first, 4);
+        EXPECT_EQ(QuarterArcReadings::stationRecordsMade(), made + 4) << "the first shape found after a third";
+
+        QuarterArcReadings copy = readings;
+        expectSameAsSolve(copy, third, 5);
+        expectSameAsSolve(copy, first, 6);
+        EXPECT_EQ(QuarterArcReadings::stationRecordsMade(), made + 4) << "a copy made records anew";
+    }
+    EXPECT_EQ(QuarterArcReadings::stationRecordsAlive(), alive);
+}
+
 namespace {
 
 // Short arcs as the hull's lines read them, one of them from a later start
