@@ -21,6 +21,7 @@
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
 #include "support/BenchHome.h"
+#include "support/ProgramHeaps.h"
 #include "support/DoorSteps.h"
 #include "support/ProcessMeasures.h"
 #include "windows/widgets/winBirdview.h"
@@ -366,6 +367,7 @@ BENCHMARK(create8000OnBusyCores)
 
 int main(int argc, char** argv)
 {
+    useTheProgramsHeaps();
     const BenchHome home;
     if (!home.isValid())
         return 1;

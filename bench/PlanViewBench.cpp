@@ -10,6 +10,7 @@
 #include "geometry/Birdview.h"
 #include "geometry/Sideview.h"
 #include "geometry/UpToDateManager.h"
+#include "support/ProgramHeaps.h"
 #include "windows/PlanViewRules.h"
 
 #include <QDir>
@@ -88,6 +89,7 @@ BENCHMARK(seamWaterOverlapWithStaleSections)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    useTheProgramsHeaps();
     // Drawing on a canvas image needs the GUI application's fonts and images.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
