@@ -84,6 +84,44 @@ TEST(DesignFileValues, APointOffTheHullIsNamedByItsPlaceInItsList)
     }
 }
 
+// A hull is 200 to 9999 mm long, both ends taken; a length outside is
+// refused with the range, in millimetres as a file holds it or in
+// centimetres (200 mm = 20 cm, 9999 mm = 999.9 cm) as the windows show it,
+// their thousands grouped.
+TEST(DesignFileValues, HullsOf200To9999MillimetresAreTakenAndOthersRefusedWithTheRange)
+{
+    const struct {
+        int length;
+        const char* inFile;
+        const char* inWindows;
+    } cases[] = {
+        {199, "199 mm", "19.9 cm"},
+        {200, nullptr, nullptr},
+        {201, nullptr, nullptr},
+        {9998, nullptr, nullptr},
+        {9999, nullptr, nullptr},
+        {10000, "10,000 mm", "1,000 cm"},
+        {0, "0 mm", "0 cm"},
+    };
+    for (const auto& c : cases) {
+        std::array<int, 61> values = DesignFixtures::tutor().values;
+        values[DesignStore::iLength] = c.length;
+        const QString refused = DesignFileValues::lengthFault(c.length);
+        const QString shown = DesignFileValues::valuesFault(values, QStringLiteral("The design"),
+                                                            DesignFileValues::Units::AsTheWindowsShowThem);
+        if (!c.inFile) {
+            EXPECT_EQ(refused, QString()) << c.length;
+            continue;
+        }
+        EXPECT_EQ(refused, QStringLiteral("The design file gives the length %1; a design is 200 to 9999 mm long.")
+                               .arg(QLatin1String(c.inFile)))
+            << c.length;
+        EXPECT_EQ(shown, QStringLiteral("The design gives the length %1; a design is 20 to 999.9 cm long.")
+                             .arg(QLatin1String(c.inWindows)))
+            << c.length;
+    }
+}
+
 // Numbers of five digits or more are grouped by thousands, a sign kept in
 // front of the groups.
 TEST(DesignFileValues, LongNumbersAreGroupedWithTheirSign)

@@ -2,6 +2,8 @@
 
 #include "MemoryFolder.h"
 #include "persistence/MemoryDatabase.h"
+#include "persistence/sql/BuilderFailure.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QSqlError>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace SQL_Strings;
 
@@ -60,6 +63,34 @@ TEST(SqlStrings, StatementTexts)
     for (const Case& c : cases) {
         EXPECT_EQ(c.statement.text, QLatin1String(c.text));
         EXPECT_EQ(c.statement.values, c.values) << c.text;
+    }
+}
+
+// A builder that fails while it joins its text hands back an empty
+// statement, nothing to bind, and tells the failure in its own form: the
+// resistance builders in a box alone, the others (the buoyancy shifts' among
+// them) in the debug log and a box.
+TEST(SqlStrings, ABuilderThatFailsTellsItInItsOwnFormAndGivesNoStatement)
+{
+    using SQL_Strings::BuilderFailure::Form;
+    const struct {
+        Form form;
+        const char* message;
+        bool logged;
+    } cases[] = {
+        {Form::Box, "Exception: SQL_Strings sqlAllKaperMostRecentFirst", false},
+        {Form::LogAndBox, "Exception: SQL_Strings sqlCB_VeloIdentical", true},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogService dialogs;
+        const LogCapture log;
+        const SqlStatement statement = SQL_Strings::BuilderFailure::guarded(c.form, c.message, []() -> SqlStatement {
+            throw std::length_error("the text cannot grow");
+        });
+        EXPECT_TRUE(statement.text.isEmpty()) << c.message;
+        EXPECT_TRUE(statement.values.isEmpty()) << c.message;
+        EXPECT_EQ(dialogs.failures(), QStringList{QLatin1String(c.message)}) << c.message;
+        EXPECT_EQ(LogCapture::lines(), c.logged ? QStringList{QLatin1String(c.message)} : QStringList()) << c.message;
     }
 }
 

@@ -37,3 +37,36 @@ TEST(XmlTree, ADocumentWithoutAnElementEndsAtItsLastLine)
         EXPECT_EQ(tree.errorLine(), c.line) << c.document.constData();
     }
 }
+
+// A design file is six levels deep; documents up to 64 levels are read and
+// a deeper one is refused at the opening tag that would make level 65, the
+// refusal naming that tag's line.
+TEST(XmlTree, DocumentsDeeperThanSixtyFourLevelsAreRefusedAtTheTagTooDeep)
+{
+    // Each opening tag on a line of its own: level k opens on line k.
+    const auto nested = [](int levels) {
+        QByteArray document;
+        for (int k = 0; k < levels; ++k)
+            document += "<a>\n";
+        for (int k = 0; k < levels; ++k)
+            document += "</a>";
+        return document;
+    };
+    for (const int levels : {6, 63, 64}) {
+        const XmlTree tree(nested(levels));
+        ASSERT_NE(tree.root(), nullptr) << levels;
+        EXPECT_EQ(tree.fault(), XmlTree::Fault::None) << levels;
+        int depth = 1;
+        for (const XmlTree::Node* node = tree.root(); node->childCount() > 0 && node->child(0)->name == "a";
+             node = node->child(0))
+            ++depth;
+        EXPECT_EQ(depth, levels);
+    }
+    for (const int levels : {65, 66, 1000}) {
+        const XmlTree tree(nested(levels));
+        EXPECT_EQ(tree.root(), nullptr) << levels;
+        EXPECT_EQ(tree.fault(), XmlTree::Fault::TooDeep) << levels;
+        EXPECT_EQ(tree.errorLine(), 65) << levels;
+        EXPECT_EQ(tree.errorText(), QStringLiteral("nested more deeply than 64 elements (line 65)")) << levels;
+    }
+}
