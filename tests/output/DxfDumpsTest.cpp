@@ -101,6 +101,26 @@ TEST_F(MeshDumps, MeshArraysAndSections)
     EXPECT_TRUE(deck.at(4).endsWith(u'\r'));
 }
 
+// A kind other than deck, side or underwater chooses no lists: the file,
+// named by the time stamp alone, holds an empty part name, the header of the
+// single vertex field and one pair of lines without values at bulkhead 0.
+TEST_F(MeshDumps, AnUnknownKindDumpsOneEmptyPairAtTheFirstBulkhead)
+{
+    mesh.testHullEndToEnd();
+    ASSERT_GT(mesh.GetTotBulk(), 1);
+    const QString position = QString::number(mesh.GetBZ(0));
+    for (const int part : {0, 4, -1}) {
+        SCOPED_TRACE(part);
+        QDir(AppFolders::debugFolder()).removeRecursively();
+        mesh.DiskDK1SD2UW3(part);
+        EXPECT_EQ(files(), QStringList({"261215_183816"}));
+        EXPECT_EQ(lines(QStringLiteral("261215_183816")),
+                  QStringList({"261215_183816", "", "\tIndex\tZ position\t\tIndex 0",
+                               QStringLiteral("X\t0\t") + position + QLatin1Char('\t'), "Y\t\t\t\r"}));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
 TEST_F(MeshDumps, SectionSampleDumpsLayOneRowPerBulkhead)
 {
     mesh.testHullEndToEnd();

@@ -1,4 +1,5 @@
 #include "DxfExportFixture.h"
+#include "DxfMeshFixture.h"
 #include "support/DesignWriteFixture.h"
 
 #include "core/AppFolders.h"
@@ -10,6 +11,8 @@
 #include "support/DesignSet.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include "support/BitIdentity.h"
 
 // The figures, files and reports of these tests come out bit for bit the
@@ -320,6 +323,34 @@ TEST_F(TutorExport, TooBigSectionsTakeTheSubstituteBottom)
         const double expected = x > 0.9 * w ? 0.9 * t * (w - x) / (0.1 * w) : 0.9 * t + (0.9 * w - x) * 0.1 * t / (0.9 * w);
         EXPECT_NEAR(mesh.GetActUW_Y(b, k), expected, 1e-9) << k;
     }
+}
+
+// An underwater outline whose first and last samples lie within 0.001 mm of
+// each other leaves the refinement nothing to measure by: it is laid anew,
+// falling evenly by 0.01 mm from 0.01 above its first sample, next to the
+// waterline, down to that sample's height next to the keel. Here the deepest
+// bulkhead of the tutor takes a waterline only 0.0002 mm wide, so all its
+// samples lie at the bottom of the keel's V, within 0.00003 mm of each other.
+TEST_F(TutorExport, AnAlmostFlatUnderwaterOutlineFallsEvenlyFromItsFirstSample)
+{
+    OpenMesh narrow;
+    ASSERT_TRUE(DxfProfileLoader::FillProfileArrays(narrow, kayak));
+    narrow.AddEnoughBulkheads();
+    const int b = static_cast<int>(narrow.GetBZList().indexOf(2700));
+    ASSERT_GE(b, narrow.OffsetUW);
+    ASSERT_LT(b, narrow.OffsetUW + narrow.GetTotUW());
+    ASSERT_EQ(narrow.xEnterLeave, 0);
+    const double w = 0.0002;
+    Dou2Array& side = narrow.SD.at(static_cast<size_t>(b));
+    side.set(side.uBound(), w, side.get2(side.uBound()));
+    DxfSectionLoader::FillXS_Arrays(narrow, kayak);
+
+    const CrossSection& section = kayak.XG->axXS.at(270);
+    const double first = section.rHullY_X(w - w / 201);
+    ASSERT_LT(std::fabs(first - section.rHullY_X(w - 200 * w / 201)), 0.001);
+    for (int k = 0; k < DXF::TOTAL_VERTEX_NUMBER; ++k)
+        ASSERT_NEAR(narrow.GetActUW_Y(b, k), first + 0.01 * (199 - k) / 199, 1e-10) << k;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
 }
 
 }  // namespace

@@ -85,9 +85,14 @@ TEST(DxfOutlineSamples, StoreLayoutAndRefusals)
     EXPECT_EQ(mesh.GetActSD_Y(3, 199), 0.0);
     mesh.SetActUW_Y(3, 0, -4.0);
     EXPECT_EQ(mesh.XSActUW.at(0), -4.0);
-    mesh.SetActUW_Y(2, 0, -9.0);
-    mesh.SetActUW_Y(10, 0, -9.0);
+    // The bulkheads just before and just past the underwater ones store
+    // nothing and say nothing.
     dialogs.messages.clear();
+    mesh.SetActUW_Y(2, 0, -9.0);
+    mesh.SetActUW_Y(2, 199, -9.0);
+    mesh.SetActUW_Y(10, 0, -9.0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+    EXPECT_EQ(std::count(mesh.XSActUW.cbegin(), mesh.XSActUW.cend(), -9.0), 0);
     EXPECT_EQ(mesh.GetActUW_Y(2, 0), DXF::missing);
     EXPECT_EQ(mesh.GetActUW_Y(10, 0), DXF::missing);
     EXPECT_EQ(dialogs.messages, QStringList({"Error:GetActUW_Y at bow", "Error:GetActUW_Y at stern"}));

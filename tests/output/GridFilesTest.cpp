@@ -128,6 +128,34 @@ TEST(GridFiles, XYZWithCommasListsDeckThenHullPoints)
     EXPECT_EQ(GridXYZ::text(LineHull::threeSections(), settings(",")), lines(expected));
 }
 
+// Where the keel stands above the water the hull pass writes the corner of
+// its flat where the walk passes it, as an end row: the half-breadth to two
+// decimals, the keel's height. A section 25 mm wide at the seam (50 mm
+// high), keel 20 mm above the water with a flat 2.3 mm or 12.3 mm out: the
+// side line rises 30 mm over the 25 mm, 12 mm a grid step. No part of it is
+// under water, so the hull pass is all topside rows.
+TEST(GridFiles, XYZWritesARaisedKeelsCornerAsAnEndRow)
+{
+    const struct {
+        double keelHalf;
+        QStringList hullRows;
+    } cases[] = {
+        {2.3, {".0,2.00,1", ".23,2.00,1", "1.0,3.20,1", "2.0,4.40,1"}},
+        {12.3, {".0,2.00,1", "1.0,3.20,1", "1.23,2.00,1", "2.0,4.40,1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keelHalf);
+        LineHull hull;
+        hull.add(10, 25, 50, 70, -20, c.keelHalf);
+        GridSettings s = settings(",");
+        s.stations = {10};
+        // The deck falls 20 mm from the centre line to the seam: 8 mm a step.
+        QStringList expected{".0,7.00,1", "1.0,6.20,1", "2.0,5.40,1"};
+        expected << c.hullRows;
+        EXPECT_EQ(GridXYZ::text(hull, s), lines(expected));
+    }
+}
+
 TEST(GridFiles, XYZOfNoSectionIsEmpty)
 {
     GridSettings s = settings("\t");

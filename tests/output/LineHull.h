@@ -12,8 +12,9 @@
 // the seam point, so every height and half-breadth is a line's.
 class LineSection final : public OutputSection {
 public:
-    LineSection(double seamHalf, double seamHt, double deckHt, double draft)
+    LineSection(double seamHalf, double seamHt, double deckHt, double draft, double keelHalf = 0.0)
     {
+        rMinHalfKeel = keelHalf;
         rSeamHalfWth = seamHalf;
         rSeamHt = seamHt;
         rDeckHt = deckHt;
@@ -46,9 +47,11 @@ public:
         return h;
     }
 
-    void add(int station, double seamHalf, double seamHt, double deckHt, double draft)
+    // A negative draft stands the keel above the water; keelHalf is then its
+    // flat's half-width.
+    void add(int station, double seamHalf, double seamHt, double deckHt, double draft, double keelHalf = 0.0)
     {
-        sections[station / 10] = std::make_shared<LineSection>(seamHalf, seamHt, deckHt, draft);
+        sections[station / 10] = std::make_shared<LineSection>(seamHalf, seamHt, deckHt, draft, keelHalf);
     }
 
     QString nameText = QStringLiteral("Tri");

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -107,22 +108,38 @@ TEST_F(OutputWindow, PreviewSnapsToTheNearestSelectedStation)
     }
 }
 
+// The slider shows the selected station nearer its value, the one above at
+// half an interval (15 cm here).
 TEST_F(OutputWindow, PreviewSliderPicksTheNearerStation)
 {
     open();
     type(w, w->efStart, 100);
-    type(w, w->efEnd, 200);
     type(w, w->efInterval, 30);
-    w->tiTurnOnScrollXS_Action();
-    const struct {
+    struct Move {
         int value;
         const char* shown;
-    } cases[] = {{144, "130"}, {145, "160"}, {131, "130"}, {190, "190"}};
-    for (const auto& c : cases) {
-        w->slLocXS->setValue(c.value == w->slLocXS->value() ? c.value + 1 : c.value);
-        w->slLocXS->setValue(c.value);
-        EXPECT_EQ(w->stLocXS->text(), c.shown) << c.value;
-        EXPECT_EQ(w->locationXS, QString(c.shown).toInt() * 10) << c.value;
+    };
+    const struct {
+        int end;
+        QVector<int> stations;
+        std::vector<Move> moves;
+    } ranges[] = {
+        {200, {1000, 1300, 1600, 1900}, {{144, "130"}, {145, "160"}, {131, "130"}, {190, "190"}}},
+        // Two stations, the fewest for which the slider shows.
+        {130, {1000, 1300}, {{114, "100"}, {130, "130"}, {115, "130"}, {100, "100"}}},
+    };
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(testing::Message() << "end " << r.end);
+        type(w, w->efEnd, r.end);
+        ASSERT_EQ(w->aiLoc, r.stations);
+        EXPECT_TRUE(w->slLocXS->isVisible());
+        w->tiTurnOnScrollXS_Action();
+        for (const Move& c : r.moves) {
+            w->slLocXS->setValue(c.value == w->slLocXS->value() ? c.value + 1 : c.value);
+            w->slLocXS->setValue(c.value);
+            EXPECT_EQ(w->stLocXS->text(), c.shown) << c.value;
+            EXPECT_EQ(w->locationXS, QString(c.shown).toInt() * 10) << c.value;
+        }
     }
 }
 
