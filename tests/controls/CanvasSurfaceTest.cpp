@@ -187,3 +187,62 @@ TEST(CanvasSurface, ARectangleIsOutlinedOnePixelWide)
         }
     }
 }
+
+// An empty or negative box draws nothing and tells no change; a box one
+// pixel wide or high is no empty one: it shows, within its own pixels.
+TEST(CanvasSurface, AnEmptyBoxDrawsNothingAndAOnePixelBoxStillShows)
+{
+    using Box = void (CanvasSurface::*)(int, int, int, int);
+    const struct {
+        const char* name;
+        Box draw;
+        bool thinShows;  // a filled oval one pixel across has no inside to fill
+    } primitives[] = {
+        {"rect", &CanvasSurface::pixRect, true},
+        {"fillRect", &CanvasSurface::pixFillRect, true},
+        {"oval", &CanvasSurface::pixOval, true},
+        {"fillOval", &CanvasSurface::pixFillOval, false},
+    };
+    const QSize empties[] = {{0, 6}, {6, 0}, {0, 0}, {-3, 6}, {6, -3}};
+    const QSize thins[] = {{1, 6}, {6, 1}};
+    const QPoint corner(4, 5);
+    const QColor ink(0, 90, 160);
+    for (const auto& p : primitives) {
+        for (const QSize& box : empties) {
+            CanvasSurface s;
+            s.setImageSize(QSize(20, 20));
+            s.setForeColor(ink);
+            int announced = 0;
+            QObject::connect(&s, &CanvasSurface::imageChanged, [&announced] { ++announced; });
+            (s.*p.draw)(corner.x(), corner.y(), box.width(), box.height());
+            EXPECT_EQ(announced, 0) << p.name << " " << box.width() << " by " << box.height();
+            int inked = 0;
+            for (int y = 0; y < 20; ++y) {
+                for (int x = 0; x < 20; ++x)
+                    inked += s.pixel(x, y) != white;
+            }
+            EXPECT_EQ(inked, 0) << p.name << " " << box.width() << " by " << box.height();
+        }
+        if (!p.thinShows)
+            continue;
+        for (const QSize& box : thins) {
+            CanvasSurface s;
+            s.setImageSize(QSize(20, 20));
+            s.setForeColor(ink);
+            (s.*p.draw)(corner.x(), corner.y(), box.width(), box.height());
+            const QRect within(corner, box);
+            int inked = 0;
+            for (int y = 0; y < 20; ++y) {
+                for (int x = 0; x < 20; ++x) {
+                    const QColor shown = s.pixel(x, y);
+                    if (shown == white)
+                        continue;
+                    ++inked;
+                    EXPECT_TRUE(within.contains(x, y)) << p.name << " inks " << x << ", " << y << " outside its box";
+                    EXPECT_EQ(shown, ink) << p.name << " at " << x << ", " << y;
+                }
+            }
+            EXPECT_GT(inked, 0) << p.name << " " << box.width() << " by " << box.height() << " drew nothing";
+        }
+    }
+}

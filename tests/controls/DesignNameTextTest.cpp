@@ -29,6 +29,13 @@ TEST(DesignNameText, KeyFilter)
         {" ", 3, "abc", false, QString()},
         {" ", 4, "abc ", true, QString()},
         {"_", 2, "a_", true, QString()},
+        // Only a doubled space or underscore is refused: any other
+        // character after either is taken.
+        {"b", 2, "a_", false, QString()},
+        {"7", 2, "a_", false, QString()},
+        {" ", 2, "a_", false, QString()},
+        {"_", 2, "a ", false, QString()},
+        {"b", 2, "a ", false, QString()},
         {" ", 1, "a b", false, QString()},  // a space in front of a space is collapsed later
         {"-", 2, "ab", true, QString()},
         // The bounds of the refused runs around the digits and the letters:

@@ -283,4 +283,34 @@ TEST(AccessibleField, AFieldIsNamedByTheCaptionItStandsBy)
     EXPECT_EQ(nameOf(length).toStdString(), "Hull length");
 }
 
+// A caption stands on a field's row while its middle row is one of the
+// field's rows, its top and bottom rows included; a row further out it
+// stands on the row above or below, and names no field.
+TEST(AccessibleField, ACaptionWhoseMiddleIsOnTheFieldsTopOrBottomRowNamesIt)
+{
+    constexpr int fieldTop = 100;
+    constexpr int fieldBottom = fieldTop + 22 - 1;  // CaptionedWindow's fields are 22 high
+    // A caption 20 high has its middle 9 rows under its top.
+    constexpr int toMiddle = 9;
+    const struct {
+        const char* name;
+        int middle;
+        const char* caption;
+    } rows[] = {
+        {"middle on the field's top row", fieldTop, "Depth"},
+        {"middle on the field's bottom row", fieldBottom, "Depth"},
+        {"middle a row above the field", fieldTop - 1, ""},
+        {"middle a row below the field", fieldBottom + 1, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        CaptionedWindow w;
+        w.at(&w.window, "Depth", 10, r.middle - toMiddle, 60, 20);
+        Ef_PosIntCmMm* field = w.field(&w.window, 74, fieldTop);
+        w.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+        EXPECT_EQ(FieldCaption::of(*field).toStdString(), r.caption);
+    }
+}
+
 }  // namespace

@@ -202,3 +202,62 @@ TEST(ArrowRepeat, BackOverTheArrowItStepsAndRepeatsAgain)
     QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_FALSE(repeat->isActive());
 }
+
+// The pointer moving about over a held arrow keeps the arrow's pace: once
+// repeating, the next step is an interval away, not the first repeat's
+// longer delay, however the pointer wanders on the arrow.
+TEST(ArrowRepeat, APointerMovingOverTheHeldArrowKeepsItsPace)
+{
+    ArrowLimited stepper;
+    stepper.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stepper));
+    stepper.initialValue(250);
+    QToolButton* up = stepper.upButton();
+    const int delay = up->autoRepeatDelay();
+    const int interval = up->autoRepeatInterval();
+    ASSERT_GT(delay, interval) << "the first repeat waits longer than the next";
+    const HeldTimers held;
+    QTimer* repeat = up->findChild<QTimer*>();
+    ASSERT_NE(repeat, nullptr);
+    const QPoint centre = up->rect().center();
+
+    QTest::mousePress(up, Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_TRUE(repeat->isActive());
+    EXPECT_EQ(repeat->interval(), delay) << "pressed: the first repeat";
+    HeldTimers::fire(repeat);
+    ASSERT_EQ(stepper.value(), 252);
+    ASSERT_TRUE(repeat->isActive());
+    EXPECT_EQ(repeat->interval(), interval) << "repeating";
+    for (const QPoint& at : {centre + QPoint(1, 0), centre + QPoint(0, 1), centre}) {
+        QTest::mouseMove(up, at);
+        ASSERT_TRUE(up->isDown());
+        ASSERT_TRUE(repeat->isActive());
+        EXPECT_EQ(repeat->interval(), interval) << "moved to " << at.x() << ", " << at.y();
+    }
+    EXPECT_EQ(stepper.value(), 252) << "a move over the held arrow is no step";
+    QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_FALSE(repeat->isActive());
+}
+
+// The two arrows share the control's height between them with no row
+// left over: a press on any row of the control lands on one of them, the
+// up arrow above the down one.
+TEST(ArrowRepeat, EveryRowOfTheArrowsIsOneArrowOrTheOther)
+{
+    UpDownArrows arrows;
+    arrows.resize(13, 23);  // as the windows place them
+    arrows.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&arrows));
+    const QToolButton* up = arrows.upButton();
+    const QToolButton* down = arrows.downButton();
+    bool belowUp = false;
+    for (int y = 0; y < arrows.height(); ++y) {
+        const QWidget* hit = arrows.childAt(6, y);
+        ASSERT_TRUE(hit == up || hit == down) << "row " << y << " is neither arrow";
+        if (hit == down)
+            belowUp = true;
+        else
+            EXPECT_FALSE(belowUp) << "row " << y << " of the up arrow under the down one";
+    }
+    EXPECT_TRUE(belowUp);
+}

@@ -1,11 +1,13 @@
 #include "FieldHarness.h"
 
 #include "controls/widgets/Ef_OnlyCopy.h"
+#include "controls/widgets/FieldCommit.h"
 #include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/TfPosDotOneEvenCmMm.h"
 #include "support/ScriptedDialogService.h"
 
 #include <QClipboard>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -163,4 +165,38 @@ TEST(OnlyCopyField, EveryKeyBeepsButCopyingWorks)
     QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("0.4815"));
     EXPECT_EQ(dialogs.beeps, int(std::size(keys)) + 1);
+}
+
+// The Edit items act on a copy-only field while the menu bar holds the
+// keyboard it took from that field; a field left another way first is not
+// the one the bar holds it for.
+TEST(OnlyCopyField, TheMenuBarHoldsTheKeyboardOnlyForTheFieldItTookItFrom)
+{
+    const struct {
+        const char* name;
+        bool leftFirst;  // the focus went to the window's other field before the bar took it
+        bool heldForField;
+    } rows[] = {
+        {"taken from the field", false, true},
+        {"taken from the other field", true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        FieldHarness<Ef_OnlyCopy> h;
+        Ef_OnlyCopy& f = *h.control;
+        f.setText(QStringLiteral("0.4815"));
+        auto* bar = new QMenuBar(&h.window);
+        bar->show();
+        ASSERT_TRUE(h.focusControl());
+        if (r.leftFirst) {
+            ASSERT_TRUE(h.leaveControl());
+        }
+        bar->setFocus(Qt::MenuBarFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->hasFocus(); }, 1000));
+        if (r.heldForField) {
+            EXPECT_EQ(FieldCommit::editTarget(), &f);
+        } else {
+            EXPECT_NE(FieldCommit::editTarget(), &f);
+        }
+    }
 }

@@ -73,6 +73,10 @@ TEST(GivenText, AReplacementTheKeysRefuseDeletesNothing)
     expectReplacedInLine<Ef_KayakName>("the name", QStringLiteral("Re"), QStringLiteral("\u00e9"),
                                        QStringLiteral("Re"), 0);
     expectReplacedInLine<Ef_KayakName>("the name", QStringLiteral("Re"), QStringLiteral("a"), QStringLiteral("Ra"), 0);
+    // A replacement from the text's first character replaces that one too.
+    expectReplacedInLine<Ef_KayakName>("the name", QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("S"), 0);
+    expectReplacedInLine<EditField_PosIntegerMemory>("a factor", QStringLiteral("3"), QStringLiteral("6"),
+                                                     QStringLiteral("6"), 0);
     expectReplacedInLine<EditField_PosIntegerMemory>("a factor", QStringLiteral("35"), QStringLiteral("\u2075"),
                                                      QStringLiteral("35"), 1);
     expectReplacedInLine<EditField_PosIntegerMemory>("a factor", QStringLiteral("35"), QStringLiteral("6"),

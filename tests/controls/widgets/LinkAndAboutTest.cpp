@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "controls/widgets/AquaAboutBox.h"
 #include "controls/widgets/StaticURL.h"
+#include "core/CheckedFailure.h"
 #include "support/TextFit.h"
 
 #include <QApplication>
@@ -270,4 +271,23 @@ TEST_F(About, WithoutAHomePageTheLinkIsHidden)
     EXPECT_LT(box->height(), 377);
     EXPECT_EQ(box->height(), 360);  // the link and the space above it
     EXPECT_EQ(tops(*box), layoutTops);
+}
+
+// The window hides its own controls only: a widget of another window, or
+// none, is refused, and the window keeps its size, its layout and the
+// other widget as they were.
+TEST_F(About, HidingAWidgetNotOfTheWindowIsRefusedAndMovesNothing)
+{
+    std::unique_ptr<AquaAboutBox> box(AquaAboutBox::instance());
+    QWidget elsewhere;
+    auto* stranger = new QLabel(QStringLiteral("Elsewhere"), &elsewhere);
+    stranger->setGeometry(24, 150, 267, 20);  // between two of the window's controls
+    for (QWidget* widget : {static_cast<QWidget*>(stranger), static_cast<QWidget*>(nullptr)}) {
+        SCOPED_TRACE(widget ? "another window's label" : "no widget");
+        EXPECT_THROW(box->hideControl(widget), CheckedFailure);
+        EXPECT_EQ(box->height(), 377);
+        EXPECT_EQ(tops(*box), layoutTops);
+    }
+    EXPECT_FALSE(stranger->isHidden());
+    EXPECT_EQ(stranger->geometry(), QRect(24, 150, 267, 20));
 }

@@ -236,3 +236,34 @@ TEST(DesignNameField, TheMenuBarTakingTheKeyboardKeepsTheSelection)
         EXPECT_EQ(f.cursorPosition(), c.caret);
     }
 }
+
+// At its length limit the note beeps for a character it takes and for no
+// character it refuses: every code from 128 on, the first of them included,
+// and the tilde.
+TEST(NoteArea, AtTheLimitOnlyACharacterTakenBeeps)
+{
+    const struct {
+        const char* name;
+        QString typed;
+        int beeps;
+        QString after;
+    } rows[] = {
+        {"the last printable before the tilde", QStringLiteral("}"), 1, QStringLiteral("abc}")},
+        {"the tilde", QStringLiteral("~"), 0, QStringLiteral("abc")},
+        {"the first code above ASCII", QStringLiteral("\u0080"), 0, QStringLiteral("abc")},
+        {"a letter above ASCII", QStringLiteral("\u00fc"), 0, QStringLiteral("abc")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ScriptedDialogService dialogs;
+        FieldHarness<TaNoHighAsciiNoTilde> h;
+        TaNoHighAsciiNoTilde& a = *h.control;
+        a.maxChar = 3;
+        ASSERT_TRUE(h.focusControl());
+        QTest::keyClicks(&a, QStringLiteral("abc"));
+        ASSERT_EQ(dialogs.beeps, 0);
+        typeCharacter(&a, r.typed);
+        EXPECT_EQ(dialogs.beeps, r.beeps);
+        EXPECT_EQ(a.text(), r.after);
+    }
+}

@@ -316,6 +316,9 @@ TEST(NumberFields, ABlankFieldLeftWithoutTypingTakesItsLeast)
     // A half width of 20 mm is a full width of 4 cm.
     expectBlankLeftTakesItsLeast<EditField_PosIntDotHalf>(20, 400, "4", [](auto& f) -> int& { return f.value; });
     expectBlankLeftTakesItsLeast<EditField_PosIntegerMemory>(5, 340, "5", [](auto& f) -> int& { return f.value; });
+    // With a least of 0 the blank's reading, 0, is in the limits as it is.
+    expectBlankLeftTakesItsLeast<EditField_PosIntegerMemory>(0, 340, "0", [](auto& f) -> int& { return f.value; });
+    expectBlankLeftTakesItsLeast<Ef_PosIntCmMm>(0, 8000, "0", [](auto& f) -> int& { return f.Value; });
 }
 
 // A field is made with every property of its own at 0, before its window
@@ -442,4 +445,45 @@ TEST(NumberFields, OnlyATypedTextThatMovesTheValueDiffers)
     h.selectAll();
     QTest::keyClicks(&f, QStringLiteral("950"));
     EXPECT_FALSE(f.typedValueDiffers()) << "over the most, held there already";
+}
+
+// A field left typed in when a box came to the front waits to be
+// committed; hidden or disabled since, it has no edit going on: nothing is
+// committed for it and it keeps the value it held.
+TEST(NumberFields, AWaitingFieldHiddenOrDisabledSinceCommitsNothing)
+{
+    const struct {
+        const char* name;
+        void (*change)(QWidget&);
+    } rows[] = {
+        {"hidden", [](QWidget& f) { f.hide(); }},
+        {"disabled", [](QWidget& f) { f.setEnabled(false); }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        FieldHarness<Ef_PosIntCmMm> h;
+        Ef_PosIntCmMm& f = *h.control;
+        QSignalSpy lostFocus(&f, &Ef_PosIntCmMm::TellWindowLostFocus);
+        f.minAllow = 100;
+        f.maxAllow = 8000;
+        f.Value = 1000;
+        f.OK_Promulgate();
+        ASSERT_TRUE(h.focusControl());
+        h.selectAll();
+        QTest::keyClicks(&f, QStringLiteral("25"));
+        // A box in front: the field's window is not left, its edit waits.
+        QWidget front;
+        front.setWindowModality(Qt::ApplicationModal);
+        front.show();
+        QApplication::setActiveWindow(&front);
+        front.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+        ASSERT_FALSE(f.hasFocus());
+        ASSERT_EQ(FieldCommit::typedField(), &f) << "the field waits, typed in";
+        r.change(f);
+        EXPECT_EQ(FieldCommit::typedField(), nullptr);
+        FieldCommit::commitTyped();
+        EXPECT_EQ(f.Value, 1000);
+        EXPECT_EQ(lostFocus.count(), 0);
+    }
 }

@@ -169,6 +169,10 @@ TEST_F(ColourSquare, PlainClickChangesNothingButIsHandled)
     EXPECT_EQ(square.myColor, red);
     EXPECT_EQ(mouseUps, 1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+    // Asked with no key held, the square says it took the press.
+    EXPECT_TRUE(square.Event_MouseDown(7, 7));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(square.myColor, red);
 }
 
 TEST_F(ColourSquare, UnsetSquareRestoresToBlack)
