@@ -4,11 +4,18 @@
 #include "support/LogCapture.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
 
 #if __has_include(<QTextToSpeech>)
 #include <QTextToSpeech>
@@ -145,3 +152,39 @@ TEST(DebuggingTools, SayWithoutSpeechEngineWritesTheTextToTheLog)
     DebuggingTools::say(QString());
     EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("Station beyond the hull"), QString()}));
 }
+
+#if defined(TEST_HAS_SPEECH) && defined(HALVOREN_TEST_PLUGINS)
+namespace {
+
+// With the tests' engine the only one, in a process of its own: the text is
+// spoken, and the call returns once the speech has ended, not as it begins.
+void sayThroughTheTestsEngine()
+{
+    // A call that never returns ends the process here, failing the test.
+    alarm(10);
+    QCoreApplication::addLibraryPath(QStringLiteral(HALVOREN_TEST_PLUGINS));
+    if (QTextToSpeech::availableEngines() != QStringList{QStringLiteral("spokenaloud")})
+        std::_Exit(3);
+    DebuggingTools::say(QStringLiteral("Station beyond the hull"));
+    std::fprintf(stderr, "say returned\n");
+    std::fflush(stderr);
+    std::_Exit(0);
+}
+
+}  // namespace
+
+TEST(DebuggingTools, SayWithASpeechEngineReturnsOnceTheSpeechHasEnded)
+{
+    // Looked for in the machine's plug-in folder, not asked of the toolkit,
+    // which would keep its answer for the run: the tests' own process asks
+    // only once its plug-in folder is added.
+    if (!QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/texttospeech"))
+             .entryList(QDir::Files)
+             .isEmpty())
+        GTEST_SKIP() << "a speech engine of the machine's is present";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(sayThroughTheTestsEngine(), testing::ExitedWithCode(0),
+                testing::MatchesRegex("(.*\n)?began Station beyond the hull\nended Station beyond the hull\n"
+                                      "say returned\n"));
+}
+#endif

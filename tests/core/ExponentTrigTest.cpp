@@ -76,6 +76,12 @@ TEST(ExponentTrig, DegreeFormsUseTheNineDigitFactor)
     EXPECT_NEAR(rCosDegreeExp(60, 100), 0.5, 5e-8);
     EXPECT_EQ(rCosDegreeExp(90, 100), 0.0);
     EXPECT_EQ(rCosDegreeExp(45, 0), 0.0);
+    // A factor of 0 gives 0 at every angle, at 0 degrees too, where the
+    // cosine is 1; a factor of 1 raises the cosine to the 100th power:
+    // cos(10 x 0.017453293)^100 = 0.2163445007.
+    EXPECT_EQ(rCosDegreeExp(0, 0), 0.0);
+    EXPECT_EQ(rCosDegreeExp(0, 1), 1.0);
+    EXPECT_NEAR(rCosDegreeExp(10, 1), 0.2163445007, 1e-9);
 
     EXPECT_EQ(rSinDegreeExp(0, 150), 0.0);
     EXPECT_NEAR(rSinDegreeExp(30, 100), 0.5, 5e-8);

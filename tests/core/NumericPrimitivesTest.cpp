@@ -24,6 +24,19 @@ TEST(NumericPrimitives, MinimumAndMaximumKeepTheFirstOnTies)
     EXPECT_EQ(iBiggestOfThree(3, 3, 3), 3);
     EXPECT_EQ(iBiggestOfThree(1, 9, 4), 9);
     EXPECT_EQ(iBiggestOfThree(1, 4, 9), 9);
+    // Two reals equal yet told apart, 0 and -0: of a tie the first is kept.
+    struct Tie {
+        const char* name;
+        double (*pick)(double, double);
+    };
+    for (const Tie& tie : {Tie{"rSmallerOfTwo", &rSmallerOfTwo}, Tie{"rBiggerOfTwo", &rBiggerOfTwo}}) {
+        EXPECT_TRUE(std::signbit(tie.pick(-0.0, 0.0))) << tie.name;
+        EXPECT_FALSE(std::signbit(tie.pick(0.0, -0.0))) << tie.name;
+    }
+    EXPECT_TRUE(std::signbit(rSmallestOfThree(-0.0, 0.0, 0.0)));
+    EXPECT_FALSE(std::signbit(rSmallestOfThree(0.0, -0.0, -0.0)));
+    EXPECT_TRUE(std::signbit(rBiggestOfThree(-0.0, 0.0, 0.0)));
+    EXPECT_FALSE(std::signbit(rBiggestOfThree(0.0, -0.0, -0.0)));
 }
 
 TEST(NumericPrimitives, StepsAroundAPolygonWithoutWrappingStrayIndices)

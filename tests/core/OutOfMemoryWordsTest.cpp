@@ -13,12 +13,31 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
 
+#include <sys/syscall.h>
 #include <unistd.h>
+
+namespace {
+
+// While above 0, the error output takes at most this many bytes a write, as
+// a terminal or a pipe that fills up may take part of what it is given.
+std::atomic<int> errorOutputBytesAWrite{0};
+
+}  // namespace
+
+// The system's write, but for the error output while a test limits it.
+extern "C" ssize_t write(int fd, const void* buffer, size_t count)
+{
+    const int most = errorOutputBytesAWrite.load(std::memory_order_relaxed);
+    if (fd == STDERR_FILENO && most > 0 && count > static_cast<size_t>(most))
+        count = static_cast<size_t>(most);
+    return syscall(SYS_write, fd, buffer, count);
+}
 
 TEST(OutOfMemoryWords, TheMachinesWordsAreOneText)
 {
@@ -163,4 +182,22 @@ TEST(OutOfMemoryWords, TheProgramEndsOnItsClosingWordsAndKeepsTheDesignAsideOnce
             OutOfMemory::endProgram();
         },
         testing::ExitedWithCode(1), testing::MatchesRegex("(.*\n)?" + words + "kept aside\n"));
+}
+
+// An error output that takes the closing words a few bytes at a time gets
+// them whole and in order: each write goes on from where the last stopped.
+TEST(OutOfMemoryWords, TheClosingWordsArriveWholeOnAnErrorOutputThatTakesAFewBytesAtATime)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int bytes : {1, 7, 40}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EXIT(
+            {
+                errorOutputBytesAWrite = bytes;
+                OutOfMemory::endProgram();
+            },
+            testing::ExitedWithCode(1),
+            testing::MatchesRegex("(.*\n)?HalvorenLT ran out of memory and has to close\\. Close other programs and "
+                                  "start it again\\.\n"));
+    }
 }

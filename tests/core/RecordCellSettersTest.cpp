@@ -1,3 +1,4 @@
+#include "core/EightDoubleArray.h"
 #include "core/OneIntFiveDou.h"
 #include "core/Sing4Array.h"
 
@@ -14,6 +15,7 @@ namespace {
 struct Containers {
     Sing4Array four{2};
     OneIntFiveDou five{2};
+    EightDoubleArray eight{2};
 };
 
 // One cell setter: write puts 7 into the row, read gives the cell back.
@@ -45,6 +47,7 @@ TEST_P(RecordCellSetters, WriteARowThatExistsAndShowTheirOwnTextForOneThatDoesNo
     EXPECT_EQ(dialogs.messages, QStringList({QString::fromLatin1(c.failure)}));
     EXPECT_EQ(held.four.uBound(), 2);
     EXPECT_EQ(held.five.uBound(), 2);
+    EXPECT_EQ(held.eight.uBound(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +72,23 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"OneIntFiveDouSet5", [](Containers& h, int r) { h.five.set5(r, 7); }, [](const Containers& h, int r) { return h.five.get5(r); },
                    "Exception:OneIntFiveDou:set5"},
         SetterCase{"OneIntFiveDouSet6", [](Containers& h, int r) { h.five.set6(r, 7); }, [](const Containers& h, int r) { return h.five.get6(r); },
-                   "Exception:OneIntFiveDou:set6"}),
+                   "Exception:OneIntFiveDou:set6"},
+        SetterCase{"EightDoubleSet1", [](Containers& h, int r) { h.eight.set1(r, 7); }, [](const Containers& h, int r) { return h.eight.get1(r); },
+                   "Exception:EightDoubleArray:set1"},
+        SetterCase{"EightDoubleSet2", [](Containers& h, int r) { h.eight.set2(r, 7); }, [](const Containers& h, int r) { return h.eight.get2(r); },
+                   "Exception:EightDoubleArray:set2"},
+        SetterCase{"EightDoubleSet3", [](Containers& h, int r) { h.eight.set3(r, 7); }, [](const Containers& h, int r) { return h.eight.get3(r); },
+                   "Exception:EightDoubleArray:set3"},
+        SetterCase{"EightDoubleSet4", [](Containers& h, int r) { h.eight.set4(r, 7); }, [](const Containers& h, int r) { return h.eight.get4(r); },
+                   "Exception:EightDoubleArray:set4"},
+        SetterCase{"EightDoubleSet5", [](Containers& h, int r) { h.eight.set5(r, 7); }, [](const Containers& h, int r) { return h.eight.get5(r); },
+                   "Exception:EightDoubleArray:set5"},
+        SetterCase{"EightDoubleSet6", [](Containers& h, int r) { h.eight.set6(r, 7); }, [](const Containers& h, int r) { return h.eight.get6(r); },
+                   "Exception:EightDoubleArray:set6"},
+        SetterCase{"EightDoubleSet7", [](Containers& h, int r) { h.eight.set7(r, 7); }, [](const Containers& h, int r) { return h.eight.get7(r); },
+                   "Exception:EightDoubleArray:set7"},
+        SetterCase{"EightDoubleSet8", [](Containers& h, int r) { h.eight.set8(r, 7); }, [](const Containers& h, int r) { return h.eight.get8(r); },
+                   "Exception:EightDoubleArray:set8"}),
     [](const testing::TestParamInfo<SetterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

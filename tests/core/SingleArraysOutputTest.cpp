@@ -78,8 +78,11 @@ TEST_F(SingleArrayDump, MessageAndLimitedDumpsAddTheirLines)
     SetUp();
     TwoSingleArray two(7);
     two.set(7, 12.6f, -3.4f);
+    ScriptedDialogService dialogs;
     two.DiskAllDebug();
     EXPECT_EQ(onlyDump(name).last(), "7\t13\t-3");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(dialogs.beeps, 0);
     EXPECT_TRUE(name.endsWith("_2SinAry_"));
 }
 
@@ -99,8 +102,9 @@ TEST_F(SingleArrayDump, TwoSingleDumpWithoutItsFileSaysSo)
 }
 
 // With a file where the debug folder belongs the three- and four-column
-// dumps sound the beep and write nothing; the limited dump does not look and
-// fails where it would write.
+// dumps sound the beep and write nothing, the two-column dump says the
+// folder is missing; the limited dump does not look and fails where it would
+// write.
 TEST_F(SingleArrayDump, WithoutItsFolderADumpBeepsOrFails)
 {
     const QString where = QDir::cleanPath(folder());
@@ -112,6 +116,8 @@ TEST_F(SingleArrayDump, WithoutItsFolderADumpBeepsOrFails)
     three.set(2, 1.5f, 2.5f, 3.5f);
     Sing4Array four(1);
     four.set(1, 1.5f, 2.5f, 3.5f, 4);
+    TwoSingleArray two(1);
+    two.set(1, 12.6f, -3.4f);
     const struct {
         const char* name;
         std::function<void()> dump;
@@ -124,6 +130,7 @@ TEST_F(SingleArrayDump, WithoutItsFolderADumpBeepsOrFails)
         {"Sing4Array.diskAllDebugMessage", [&] { four.diskAllDebugMessage("n", "a", "b", "c", "d"); }, 1, {}},
         {"Sing3Array.diskAllDebugLimited", [&] { three.diskAllDebugLimited(1); }, 0,
          {"Exception: Sing3Array diskAllDebugLimited"}},
+        {"TwoSingleArray.DiskAllDebug", [&] { two.DiskAllDebug(); }, 0, {"Nil Folder:  DeBug"}},
     };
     for (const auto& d : dumps) {
         SCOPED_TRACE(d.name);

@@ -1,0 +1,9 @@
+#include "SpokenAloudPlugin.h"
+
+#include "SpokenAloudEngine.h"
+
+QTextToSpeechEngine* SpokenAloudPlugin::createTextToSpeechEngine(const QVariantMap&, QObject* parent,
+                                                                 QString*) const
+{
+    return new SpokenAloudEngine(parent);
+}
