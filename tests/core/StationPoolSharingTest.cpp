@@ -379,8 +379,10 @@ protected:
 TEST_P(StationPoolStoppedWorker, APassEndsWithoutIt)
 {
     StationPool::setThreads(3);
-    // The workers made, so that seat 1 is the first pass's.
+    // The workers made, so that seat 1 is the first pass's, and asleep, so
+    // that no pause of that pass is counted as one of the next.
     aPass(30, 0);
+    ASSERT_TRUE(waitFor([] { return StationPool::workersAsleep() == StationPool::workersMade(); }));
     Stop& stop = Stop::now();
     stop.arm(GetParam());
     StationPool::setWorkerPause(&Stop::pause);
