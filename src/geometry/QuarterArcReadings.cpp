@@ -29,17 +29,6 @@ std::uint64_t bits(double value)
     return std::bit_cast<std::uint64_t>(value);
 }
 
-// Whether two sets of a bisection's inputs are the same bits. Every read
-// asks it, so it is worked out in place, not by a call to compare memory.
-template <std::size_t N>
-bool same(const std::array<std::uint64_t, N>& a, const std::array<std::uint64_t, N>& b)
-{
-    std::uint64_t differ = 0;
-    for (std::size_t i = 0; i < N; ++i)
-        differ |= a[i] ^ b[i];
-    return differ == 0;
-}
-
 // A kept figure as every thread reads and writes it: each is a function of
 // the inputs its record is held for, so two threads that find it at once
 // write the same bits, and a thread that reads it before another's write
@@ -233,20 +222,21 @@ std::shared_ptr<QuarterArcReadings::Shares> QuarterArcReadings::sharesFor(const 
 
 void QuarterArcReadings::holdFor(const QuarterArc& arc, double tolerance, int maxEvaluations, double tStart)
 {
-    const Bisection wanted{bits(arc.endStation),
-                           bits(arc.extremeStation),
-                           static_cast<std::uint64_t>(arc.stationFactor),
-                           bits(tolerance),
-                           static_cast<std::uint64_t>(maxEvaluations),
-                           bits(tStart)};
-    if (now.holding && same(now.bisection, wanted) && now.valueFactor == arc.valueFactor)
+    // Every read asks this, so each input is compared where it lies: inputs
+    // gathered first and compared as one block wait on their own stores.
+    const Bisection& held = now.bisection;
+    if (now.holding && now.valueFactor == arc.valueFactor && held[0] == bits(arc.endStation)
+        && held[1] == bits(arc.extremeStation) && held[2] == static_cast<std::uint64_t>(arc.stationFactor)
+        && held[3] == bits(tolerance) && held[4] == static_cast<std::uint64_t>(maxEvaluations)
+        && held[5] == bits(tStart))
         return;
-    holdAnew(arc, wanted);
+    holdAnew(arc, {bits(arc.endStation), bits(arc.extremeStation), static_cast<std::uint64_t>(arc.stationFactor),
+                   bits(tolerance), static_cast<std::uint64_t>(maxEvaluations), bits(tStart)});
 }
 
 void QuarterArcReadings::holdAnew(const QuarterArc& arc, const Bisection& wanted)
 {
-    if (before.holding && same(before.bisection, wanted) && before.valueFactor == arc.valueFactor) {
+    if (before.holding && before.bisection == wanted && before.valueFactor == arc.valueFactor) {
         std::swap(now, before);
         return;
     }
@@ -254,9 +244,9 @@ void QuarterArcReadings::holdAnew(const QuarterArc& arc, const Bisection& wanted
     // record that cannot be made (out of memory) leaves the readings holding
     // what they held, never the new inputs without their records.
     Held next;
-    if (now.holding && same(now.bisection, wanted))
+    if (now.holding && now.bisection == wanted)
         next.stations = now.stations;
-    else if (before.holding && same(before.bisection, wanted))
+    else if (before.holding && before.bisection == wanted)
         next.stations = before.stations;
     else
         next.stations = stationsFor(wanted, arc);
