@@ -4,9 +4,12 @@
 #include "support/ChildProcess.h"
 #include "support/ScriptedDialogService.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -151,6 +154,49 @@ TEST(FolderRows, TheDesignsFolderListsEveryVisibleFileAndClearsOnlyItsOwnLeftove
     kept.sort();
     EXPECT_EQ(filesOf(folder.path()), kept);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
+namespace {
+
+// The time a design row is dated by: the creation time where the file
+// system keeps one, else the last change; to the second.
+QString stampOf(const QString& folder, const QString& name)
+{
+    const QFileInfo file(QDir(folder).filePath(name));
+    const QDateTime born = file.birthTime();
+    return (born.isValid() ? born : file.lastModified()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+}  // namespace
+
+// The newest design heads the list whatever its name; designs of the same
+// second follow one another by name.
+TEST(FolderRows, TheDesignsComeNewestFirstThenByName)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path();
+    // Two files of one second: made again in the rare case a second ended
+    // between them.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QFile::remove(QDir(path).filePath(QStringLiteral("Yew")));
+        QFile::remove(QDir(path).filePath(QStringLiteral("Alder")));
+        putFile(path, QStringLiteral("Yew"));
+        putFile(path, QStringLiteral("Alder"));
+        if (stampOf(path, QStringLiteral("Yew")) == stampOf(path, QStringLiteral("Alder")))
+            break;
+    }
+    const QString older = stampOf(path, QStringLiteral("Alder"));
+    ASSERT_EQ(stampOf(path, QStringLiteral("Yew")), older);
+    // The third in a later second.
+    while (QDateTime::currentDateTime().addMSecs(-50).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) <= older)
+        QThread::msleep(10);
+    putFile(path, QStringLiteral("Birch"));
+    ASSERT_GT(stampOf(path, QStringLiteral("Birch")), older);
+
+    QStringList names;
+    for (const FolderRows::Design& row : FolderRows::designs(path))
+        names << row.name;
+    EXPECT_EQ(names, QStringList({"Birch", "Alder", "Yew"}));
 }
 
 // A save killed while it writes leaves the design as it was, and the next

@@ -47,6 +47,17 @@ TEST(SqlStrings, StatementTexts)
          "2076 = BWL AND 490 = Cp AND 530 = LCB AND -7000 = AngB",
          {}},
         {sqlKaperNameCreatedFrom_kaID(9), "SELECT Name, Created FROM Kaper WHERE kaID = 9", {}},
+        // One mark for the name, one for the time, one for every value.
+        {sqlInsertKaper(name, QStringLiteral("2021-06-07 08:09:10"), {}, {}),
+         "INSERT INTO Kaper (Name, Created) VALUES (?, ?)",
+         {name, QStringLiteral("2021-06-07 08:09:10")}},
+        {sqlInsertKaper(name, QStringLiteral("2021-06-07 08:09:10"), {QStringLiteral("LWL")}, {15000}),
+         "INSERT INTO Kaper (Name, Created, LWL) VALUES (?, ?, ?)",
+         {name, QStringLiteral("2021-06-07 08:09:10"), 15000}},
+        {sqlInsertKaper(name, QStringLiteral("2021-06-07 08:09:10"),
+                        {QStringLiteral("LWL"), QStringLiteral("Cp"), QStringLiteral("AngB")}, {15000, 520, -7000}),
+         "INSERT INTO Kaper (Name, Created, LWL, Cp, AngB) VALUES (?, ?, ?, ?, ?)",
+         {name, QStringLiteral("2021-06-07 08:09:10"), 15000, 520, -7000}},
         {sqlCB_VeloIdentical(name, 520, 1, -2, 3),
          "SELECT COUNT(cbID) FROM CB_Velo WHERE Name = ? AND LOA = 520 AND A10 = 1 AND A40 = -2 AND A70 = 3",
          {name}},
@@ -245,6 +256,26 @@ TEST_F(SqlStringsOnMemory, ResistanceRecords)
 
     run(SqlStatement(QStringLiteral("DELETE FROM Kaper")));
     EXPECT_TRUE(run(SqlKaperRecordWithMaxDate()).isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A new resistance row holds the name, the time and each value in its own
+// column, with none of them moved to its neighbour.
+TEST_F(SqlStringsOnMemory, ANewResistanceRowHoldsWhatItWasGiven)
+{
+    const QStringList columns{QStringLiteral("LWL"), QStringLiteral("EWL"), QStringLiteral("Cp"),
+                              QStringLiteral("AngB")};
+    const QList<int> values{15100, 14200, 534, -6500};
+    run(sqlInsertKaper(QStringLiteral("O'Tern"), QStringLiteral("2021-06-07 08:09:10"), columns, values));
+
+    const int key = keyOf("Kaper", "kaID", QStringLiteral("O'Tern"));
+    ASSERT_GE(key, 0);
+    EXPECT_EQ(run(sqlKaperNameCreatedFrom_kaID(key), "Created"), QStringList{"2021-06-07 08:09:10"});
+    const QString select =
+        QStringLiteral("SELECT LWL || ' ' || EWL || ' ' || Cp || ' ' || AngB FROM Kaper WHERE kaID = ?");
+    const QStringList stored = run(SqlStatement(select, {key}));
+    EXPECT_EQ(stored, QStringList{"15100 14200 534 -6500"});
+    EXPECT_EQ(run(SqlKaperRecordWithMaxDate(), "Name"), QStringList{"O'Tern"});
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

@@ -26,3 +26,20 @@ TEST(DesignSliceSections, EveryStoredSectionIsReadAndNoneBeyond)
     EXPECT_THROW(sections.stored(count), CheckedFailure);
     EXPECT_EQ(sections.stationCount(), kayak.kayakCore->coreNow_Int.get2(WriteReadCore::iLength) / 10);
 }
+
+// A store that holds fewer sections than the length has stations ends the
+// count at its last section, so the painters never ask for one past it.
+TEST(DesignSliceSections, AShortStoreEndsTheCountAtItsLastSection)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    DesignSet::apply(kayak, DesignSet::designs().front());
+    const int stations = kayak.kayakCore->coreNow_Int.get2(WriteReadCore::iLength) / 10;
+    ASSERT_GT(stations, 20);
+    const DesignSliceSections sections(kayak);
+    for (const int kept : {stations, stations - 10}) {
+        kayak.XG->axXS.resize(static_cast<std::size_t>(kept));
+        EXPECT_EQ(sections.stationCount(), kept - 1) << kept;
+        EXPECT_NO_THROW(sections.stored(sections.stationCount())) << kept;
+    }
+}

@@ -168,6 +168,23 @@ TEST_F(PolarKayakDrawing, ConstantBoxIsASquareOfTheLargestSize)
     EXPECT_NEAR(canvas.yMax - canvas.yMin, 500, 1);
 }
 
+// Seen from the side, station k stands 10 k mm along and the outline keeps
+// its heights: stations 20 to 30 span 200 to 300 mm, keel -100 to deck top
+// 120. The constant square (500 mm, the widest) is centred on that middle.
+TEST_F(PolarKayakDrawing, ConstantBoxIsCentredOnTheDrawnStations)
+{
+    kayak.SetStartEndInterval(20, 30, 5);
+    kayak.SetLongitude(90);
+    kayak.SetLatitude(0);
+    kayak.DrawPolarKayak(canvas, 0);
+    const double middleX = (200.0 + 300.0) / 2.0;
+    const double middleY = (-100.0 + 120.0) / 2.0;
+    EXPECT_NEAR(canvas.xMin, middleX - 250.0, 1.0);
+    EXPECT_NEAR(canvas.xMax, middleX + 250.0, 1.0);
+    EXPECT_NEAR(canvas.yMin, middleY - 250.0, 1.0);
+    EXPECT_NEAR(canvas.yMax, middleY + 250.0, 1.0);
+}
+
 TEST_F(PolarKayakDrawing, SeamJunctionJoinsTheDrawnStationsOverEverything)
 {
     kayak.SetStartEndInterval(10, 35, 10);

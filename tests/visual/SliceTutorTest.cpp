@@ -357,3 +357,38 @@ TEST_F(SliceTutor, TheCentrePlaneMeetsAKeelFlatOutOfTheWaterAtTheKeelsHeight)
 }
 
 }  // namespace
+
+// A location seen end-on: at the first and the last station a small disc on
+// the centreline at the seam height, elsewhere the section's outline on both
+// sides and no disc.
+TEST_F(SliceTutor, ALocationIsADiscAtTheEndsAndTheOutlineBetween)
+{
+    canvas.setImageSize(QSize(800, 800));
+    canvas.xMin = -300;
+    canvas.xMax = 300;
+    canvas.yMin = -200;
+    canvas.yMax = 400;
+    canvas.InitialDimension();
+    DesignSliceSections sections(kayak);
+    SliceStack stack(kayak, sections);
+    const int last = stored(WriteReadCore::iLength) / 10;
+    ASSERT_LT(last, static_cast<int>(kayak.XG->axXS.size()));
+    for (const int index : {0, last / 2, last}) {
+        SCOPED_TRACE(index);
+        canvas.WhiteBackground();
+        canvas.lines.clear();
+        stack.DrawLocationX(canvas, index);
+        const double seam = kayak.XG->axXS[static_cast<std::size_t>(index)].rSeamHt;
+        ASSERT_GT(seam, canvas.yMin);
+        ASSERT_LT(seam, canvas.yMax);
+        const QRgb atSeam =
+            canvas.image().pixel(canvas.xPixelFromX(0), canvas.yPixelFromY(static_cast<int>(std::lround(seam))));
+        if (index == last / 2) {
+            EXPECT_GT(canvas.lines.size(), 10);
+            EXPECT_EQ(atSeam, qRgb(255, 255, 255));
+        } else {
+            EXPECT_TRUE(canvas.lines.isEmpty());
+            EXPECT_NE(atSeam, qRgb(255, 255, 255));
+        }
+    }
+}

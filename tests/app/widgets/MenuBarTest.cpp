@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -169,6 +172,40 @@ TEST_F(MenuBar, TheEditItemsWorkOnTheFocusedTextField)
     field->clearFocus();
     Menu::EnableMenuItems();
     EXPECT_FALSE(item("EditCopy")->isEnabled());
+}
+
+// The edit items are on for every kind of text field holding the keyboard,
+// the one-line field, the rich text area and the plain one, and off for
+// anything else.
+TEST_F(MenuBar, TheEditItemsAreOnForEveryKindOfTextField)
+{
+    struct Case {
+        const char* what;
+        QWidget* (*make)(QWidget*);
+        bool on;
+    };
+    const Case cases[] = {
+        {"a line field", [](QWidget* w) -> QWidget* { return new QLineEdit(QStringLiteral("stern"), w); }, true},
+        {"a text area", [](QWidget* w) -> QWidget* { return new QTextEdit(QStringLiteral("stern"), w); }, true},
+        {"a plain text area", [](QWidget* w) -> QWidget* { return new QPlainTextEdit(QStringLiteral("stern"), w); },
+         true},
+        {"a button", [](QWidget* w) -> QWidget* { return new QPushButton(QStringLiteral("stern"), w); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        QWidget* field = c.make(&window);
+        field->setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        field->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+
+        Menu::EnableMenuItems();
+        for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+            EXPECT_EQ(item(name)->isEnabled(), c.on) << name;
+    }
 }
 
 }  // namespace

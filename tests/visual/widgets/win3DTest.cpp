@@ -103,6 +103,11 @@ TEST_F(ThreeDWindow, OpensAtItsPlaceLoadsTheStationsAndDraws)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     EXPECT_EQ(w->body->size(), QSize(1020, 722));
     EXPECT_EQ(w->pos(), QPoint(1, 44));
+    // The drawing area is kept from its design size up to three times as
+    // wide and twice as tall; the menu bar comes on top of it.
+    const int menuBar = w->height() - w->body->height();
+    EXPECT_EQ(w->minimumSize(), QSize(1020, 722 + menuBar));
+    EXPECT_EQ(w->maximumSize(), QSize(3 * 1020, 2 * 722 + menuBar));
     EXPECT_EQ(app.WM->getCurrentWindow(), int(WindowManager::ThreeD));
     waitForLoad();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("RazivEvoza: 3D"));
@@ -350,6 +355,10 @@ TEST_F(ThreeDWindow, PickedSwatchColoursReachThePaletteButGradientsDoNot)
     EXPECT_EQ(w->edge.parts[0]->myColor, QColor(12, 34, 56));
     EXPECT_EQ(k.PAL->colorPortHull, QColor(12, 34, 56));
     EXPECT_EQ(w->tiDraw->interval(), 2000);
+    // The gradient's first swatch waits one second, not the parts' two.
+    w->edge.puColors->setCurrentIndex(3);
+    QTest::mouseClick(w->edge.cnGradStart, Qt::LeftButton, Qt::AltModifier, QPoint(7, 7));
+    EXPECT_EQ(w->tiDraw->interval(), 1000);
     w->fill.puColors->setCurrentIndex(0);
     QTest::mouseClick(w->fill.cnMonocolor, Qt::LeftButton, Qt::ControlModifier, QPoint(7, 7));
     EXPECT_EQ(k.PAL->colorMonocolorFill, QColor(12, 34, 56));
