@@ -281,6 +281,81 @@ TEST_F(PlanSeamTweak, TheRulesHoldAlongTheFirstAndTheLastSegment)
     }
 }
 
+TEST_F(PlanSeamTweak, OnlyTheWidestPointItselfIsLetOffTheWidthRule)
+{
+    // The widest point (3200, 290) ends one segment and starts the next; it
+    // is the one sample the width rule lets off. A bulge past the limit
+    // inside either of its segments, made by lifting the widest point's
+    // control on that side to 310, is found at the bulge's first sample.
+    const QList<std::pair<int, int>> seam = seamPoints();
+    const int w = indexOf(seam, 3200);
+    ASSERT_GE(w, 1);
+    ASSERT_LT(w + 1, seam.size());
+    ASSERT_EQ(seam[w].second, 290);
+    const double limit = 290 + 0.5;
+    const double lifted = 310;
+    const QString wideText = "A location was wider than the designated wide point, reverted to initial points -- Location: ";
+
+    // The first of 31 samples of the cubic from a to b, its controls a third
+    // of the way along the chord except the one lifted, past the limit.
+    const auto firstWide = [&](std::pair<int, int> a, std::pair<int, int> b, bool liftFirstControl) {
+        const double y1 = liftFirstControl ? lifted : a.second + (b.second - a.second) / 3.0;
+        const double y2 = liftFirstControl ? b.second + (a.second - b.second) / 3.0 : lifted;
+        for (int k = 0; k <= 30; ++k) {
+            const double t = k / 30.0, u = 1 - t;
+            const double y = u * u * u * a.second + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * b.second;
+            if (y > limit)
+                return a.first + (b.first - a.first) * t;
+        }
+        return std::numeric_limits<double>::quiet_NaN();
+    };
+    struct Case {
+        const char* what;
+        bool rightControl;  // the widest point's control toward the stern, else toward the bow
+        double station;
+    };
+    const Case cases[] = {
+        {"the segment ending at the widest point", false, firstWide(seam[w - 1], seam[w], false)},
+        {"the segment starting at the widest point", true, firstWide(seam[w], seam[w + 1], true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(std::isnan(c.station));
+        straightSeam(seam);
+        if (c.rightControl)
+            twk().CP_LXY_RXY.set4(w, lifted);
+        else
+            twk().CP_LXY_RXY.set2(w, lifted);
+        dialogs.messages.clear();
+        dialogs.beeps = 0;
+        EXPECT_TRUE(bv().isRuleViolationSmWthTwk());
+        EXPECT_EQ(dialogs.beeps, 1);
+        EXPECT_EQ(dialogs.messages, QStringList(wideText + at(c.station)));
+    }
+}
+
+TEST_F(PlanSeamTweak, TheWidestPointItselfMayStandPastTheLimit)
+{
+    // The widest point at 291, past the limit of 290.5, between points at
+    // 200 a hundred millimetres either side: the samples next to it on the
+    // straight segments, 200 + 91 * 29 / 30 = 287.97, are under the limit,
+    // so nothing breaks the rule.
+    QList<std::pair<int, int>> points = seamPoints();
+    const int w = indexOf(points, 3200);
+    ASSERT_GE(w, 1);
+    ASSERT_LT(w + 1, points.size());
+    ASSERT_EQ(points[w - 1].first, 3100);
+    ASSERT_EQ(points[w + 1].first, 3300);
+    points[w].second = 291;
+    points[w - 1].second = 200;
+    points[w + 1].second = 200;
+    straightSeam(points);
+    EXPECT_FALSE(bv().isRuleViolationSmWthTwk());
+    EXPECT_FALSE(bv().fRuleViolation);
+    EXPECT_EQ(dialogs.beeps, 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+}
+
 TEST_F(PlanSeamTweak, TheEndZonesAreFreeOfTheMidlineRule)
 {
     // Flat on the centreline up to station 20: not tested there; the first

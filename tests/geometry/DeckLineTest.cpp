@@ -260,6 +260,37 @@ TEST_F(OlderDeckDrawing, TheDeckAsReadFromTheOlderFile)
     EXPECT_EQ(fallback.lines.size(), 3);
 }
 
+TEST_F(OlderDeck, TheSoftDeckAsReadPullsItsHandlesBySoftness)
+{
+    // The older file's softness S pulls each handle a share f = S / 10 + 0.09
+    // of the way from a midpoint toward its corner, and lifts the bow's
+    // handle 10 x f above the bow seam (330). The first curve runs from the
+    // bow seam (0, 330) to the midpoint (500, 320) of the bow top (0, 340)
+    // and the deck point (1000, 300); its first chord ends at t = 1/20.
+    auto original = kayak.kayakCore->proDeckAsRead(fixtureWrite());
+    original.myRedim(2);
+    original.set(0, 1000, 300);
+    original.set(1, 4000, 300);
+    original.set(2, 5000, 180);
+    for (int S : {1, 5, 9}) {
+        SCOPED_TRACE(S);
+        softness(S);
+        const double f = S / 10.0 + 0.09;
+        const double c1x = 0, c1y = 330 + 10 * f;
+        const double c2x = 500 + f * (0 - 500), c2y = 320 + f * (340 - 320);
+        const double t = 1 / 20.0, u = 1 - t;
+        const double x = 3 * u * u * t * c1x + 3 * u * t * t * c2x + t * t * t * 500;
+        const double y = u * u * u * 330 + 3 * u * u * t * c1y + 3 * u * t * t * c2y + t * t * t * 320;
+        RecordingIso iso;
+        kayak.SV->DrawDeckIsoPro(iso, green);
+        ASSERT_GE(iso.lines.size(), 2);
+        EXPECT_EQ(iso.lines[1].x1, 0.0);
+        EXPECT_EQ(iso.lines[1].y1, 330.0);
+        EXPECT_NEAR(iso.lines[1].x2, x, 1e-9);
+        EXPECT_NEAR(iso.lines[1].y2, y, 1e-9);
+    }
+}
+
 // A deck line that falls steadily from 400 mm at the bow, 1 mm per 20 mm.
 class FallingDeck : public Sideview {
 public:

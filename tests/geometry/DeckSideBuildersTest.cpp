@@ -71,6 +71,36 @@ TEST_F(DeckSideBuilders, ArchFilletRadiusFollowsBreadthAndRise)
     }
 }
 
+TEST_F(DeckSideBuilders, GableFlankIsTangentToBothFillets)
+{
+    // The gable's seam fillet, centred r in from the seam at (w - r, s), and
+    // its top fillet, centred r below the top at (0, d - r), end where the
+    // straight flank between them meets each at a right angle to its radius.
+    struct Fillet {
+        double w, rise, radius;
+    };
+    const Fillet fillets[] = {{240, 180, 80}, {600, 100, 75}, {600, 300, 100}};
+    store(WriteReadCore::iDeckPeak, 30);
+    for (const Fillet& f : fillets) {
+        SCOPED_TRACE(f.radius);
+        place(deckSection(f.w, 200, 200 + f.rise));
+        group().ProvideDeckArrayArch_X(1, canvas);
+        const std::vector<QPointF> points = buffer();
+        ASSERT_EQ(points.size(), 10u);
+        const QPointF seamCentre(f.w - f.radius, 200), topCentre(0, 200 + f.rise - f.radius);
+        const QPointF seamEnd = points[4], topStart = points[5];
+        const QPointF flank = topStart - seamEnd;
+        const QPointF toSeamEnd = seamEnd - seamCentre, toTopStart = topStart - topCentre;
+        EXPECT_NEAR(std::hypot(toSeamEnd.x(), toSeamEnd.y()), f.radius, 1e-9);
+        EXPECT_NEAR(std::hypot(toTopStart.x(), toTopStart.y()), f.radius, 1e-9);
+        const double flankLength = std::hypot(flank.x(), flank.y());
+        ASSERT_GT(flankLength, 0);
+        // The cosines of the angles between the flank and each radius.
+        EXPECT_NEAR(QPointF::dotProduct(flank, toSeamEnd) / (flankLength * f.radius), 0, 1e-9);
+        EXPECT_NEAR(QPointF::dotProduct(flank, toTopStart) / (flankLength * f.radius), 0, 1e-9);
+    }
+}
+
 TEST_F(DeckSideBuilders, DeckPeakChoosesPeakedArchOrGable)
 {
     const struct {

@@ -161,6 +161,20 @@ TEST(HeelSection, DryAndSunkenSectionsHaveNoCrossing)
     EXPECT_EQ(h.tkDownUpWL.get2(5), -999999.0f);
 }
 
+TEST(HeelSection, ASliverTooThinToWeighHasItsCentroidAtTheOrigin)
+{
+    // The upright box's bottom, 400 mm across at y = -100, a ten-thousandth
+    // of a millimetre under the waterline: 0.04 mm², whose doubled area
+    // rounds to nothing, so no centroid is worked and the origin stands for it.
+    HeelSection h = boxHeel();
+    const Measured m = measure(h, 0, -99.9999);
+    EXPECT_NEAR(m.area, 0.0, 1e-3);
+    EXPECT_EQ(m.x, 0.0);
+    EXPECT_EQ(m.y, 0.0);
+    EXPECT_EQ(h.tkCentroidArea.get1(5), 0.0f);
+    EXPECT_EQ(h.tkCentroidArea.get2(5), 0.0f);
+}
+
 TEST(HeelSection, EndStationsAreRefusedForDrawing)
 {
     ScriptedDialogService dialogs;
@@ -215,6 +229,26 @@ TEST(HeelSection, UprightPictureDrawsWaterAtTheWaterline)
     h.EraseTiltThenWater(canvas, 20);
     EXPECT_EQ(canvas.pixel(5, 249), QColor(Qt::white));
     EXPECT_EQ(canvas.pixel(5, 251), QColor(232, 239, 255));
+}
+
+TEST(HeelSection, AWaterlineWithNoPixelRowIsToldAndPaintsNoWater)
+{
+    // At 0.5 px a millimetre a waterline 10,000 km up lies five billion rows
+    // off the picture, past any row a pixel can have; a waterline that is no
+    // number has no row at all. Either is told, and the picture stays white.
+    const double noRow[] = {1.0e10, -1.0e10, std::nan("")};
+    for (const double waterline : noRow) {
+        SCOPED_TRACE(waterline);
+        HeelSection h = boxHeel();
+        cnIsotropic canvas;
+        frameUprightPicture(canvas);
+        ScriptedDialogService dialogs;
+        h.tiltWaterline = waterline;
+        h.EraseTiltThenWater(canvas, 20);
+        EXPECT_EQ(dialogs.messages, QStringList(QStringLiteral("Exception: winStable EraseTiltThenWater")));
+        EXPECT_EQ(canvas.pixel(5, 5), QColor(Qt::white));
+        EXPECT_EQ(canvas.pixel(5, 350), QColor(Qt::white));
+    }
 }
 
 // The stations of a range, on hulls whose last station polygon is the length

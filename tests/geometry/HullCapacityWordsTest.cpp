@@ -20,3 +20,17 @@ TEST(HullCapacityWords, ADisplacementBeyondTheDeckNamesTheKilogramsTheHullHolds)
         << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Make the displacement less than 80 kg,"))) << told.toStdString();
 }
+
+// A hull whose volume outgrows the table is refused with the most the table
+// holds: the greatest 32-bit volume, 2,147,483,647 mm³, is 2,147 whole kg of
+// water; the height named is the waterline the table stopped at plus the draft.
+TEST(HullCapacityWords, AVolumeBeyondTheTableNamesTheMostItHolds)
+{
+    PolyKayak hull;
+    hull.volumeTooLargeAt = 120;
+    const QString told = HullCapacityWords::reason(hull, 300, 5000);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The hull would hold more than 2,147 kg of water in its lowest 42 cm "
+                                               "(its draft is 30 cm), and the program computes hulls holding at "
+                                               "most 2,147 kg there.")))
+        << told.toStdString();
+}

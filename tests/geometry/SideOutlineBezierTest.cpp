@@ -97,6 +97,7 @@ TEST_F(BezierSide, RaisedEndsEaseTheControlFraction)
     } cases[] = {
         {5, -30, 0.1 + 0.4 * 120 / 150, 60},  // 0.42
         {5, -30, 0.42, 200},  // the seam height, from the waterline, limits the tangent
+        {5, -1, 0.1 + 0.4 * 149 / 150.0, 60},  // keel a millimetre above the water
         {5, -150, 0.1, 60},   // keel at the lower end seam height
         {9, -160, 0.1, 60},
         {1, -30, 0.1, 60},
@@ -126,6 +127,24 @@ TEST_F(BezierSide, RaisedEndsEaseTheControlFraction)
     EXPECT_EQ(s.rBezierSideX_Y(0.005), 20);
     EXPECT_EQ(s.rBezierSideX_Y(50), kNoPoint);
     EXPECT_EQ(s.rBezierSideY_X(20), 90);
+}
+
+TEST_F(BezierSide, TheSideStartsAtTheWaterlineOrAtTheRaisedKeel)
+{
+    // A section drawing water, however little, starts its side on the
+    // waterline (height 0); one whose keel stands above the water starts it
+    // at the keel's height.
+    store(39, 5);
+    const struct {
+        double draft;
+        double start;
+    } cases[] = {{140, 0}, {1, 0}, {0.5, 0}, {-30, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draft);
+        const CrossSection s = make(265, 290, 150, c.draft, 1.2);
+        EXPECT_EQ(s.rBezierSideY_X(265.005), c.start);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(BezierSide, EndSectionsAreTheStemTop)

@@ -198,6 +198,26 @@ TEST_F(StraightSide, ListFormSpreadsTheRowsOverArcsAndFlank)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(StraightSide, AKeelOnTheWaterlineStartsTheSideAtTheWaterlinePoint)
+{
+    // Draft 0, the keel flat 20 wide on the waterline: the side starts at the
+    // waterline point (W, 0), as where the section draws water, not at the
+    // keel flat's edge as where the keel stands above it.
+    for (const double W : {0.0, 30.0}) {
+        SCOPED_TRACE(W);
+        const CrossSection s = make(120, 200, 1.2, 100, W, 0);
+        ASSERT_EQ(s.rMinHalfKeel, 20);
+        Dou2Array list(120);
+        s.rtrnSideArrayStraight(list);
+        ASSERT_EQ(list.uBound(), 120);
+        EXPECT_NEAR(list.get1(0), W, 1e-9);
+        EXPECT_NEAR(list.get2(0), 0, 1e-9);
+        EXPECT_NEAR(list.get1(120), 120, 1e-9);
+        EXPECT_NEAR(list.get2(120), 200, 1e-9);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 TEST_F(StraightSide, EndsKeelFlatAndOutsidePoints)
 {
     CrossSection bow = make(0, 0, 1.2, 100, 0, 5);

@@ -97,6 +97,18 @@ TEST_F(DeckRepair, APointTheCrowdingGapFromItsNeighbourOnlyChangesHeight)
     expectPoint(3, 1100, 599);
 }
 
+TEST_F(DeckRepair, APointTheCrowdingGapAfterItsNeighbourOnlyChangesHeight)
+{
+    // A falling loop from point 3 to point 4, point 3 standing twice noCrowd
+    // after point 2: point 3 only comes down, point 4 goes up and aft.
+    deckLine({{0, 330}, {50, 390}, {960, 580}, {1000, 600}, {1100, 300}, {3000, 300}, {4980, 200}, {5000, 180}});
+    foldSegment(3);
+    sv().EnforceReasonableDeckLine();
+    expectPoint(2, 960, 580);
+    expectPoint(3, 1000, 599);
+    expectPoint(4, 1101, 301);
+}
+
 TEST_F(DeckRepair, SteepEndSegmentsFlattenWithoutMovingTheEnds)
 {
     // Each end segment is steep enough that its smooth curve folds back.

@@ -180,3 +180,50 @@ TEST_F(ProfileRules, AHandOverWithoutTheDeckLineFailsAndIsReportedOnce)
     EXPECT_FALSE(sv().DeckHandOver(fixtureWrite()));
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: winSideview deckProfileTransferToNowCoreDeck"});
 }
+
+// Two deck points closer than the deck's 20 mm spacing are one too many: the
+// design keeps the later, and both from 20 mm apart. The bow and stern near
+// points that reading the design adds in the end zones are left out here.
+TEST(DeckHandOver, OfTwoCrowdedDeckPointsTheDesignKeepsTheLater)
+{
+    const struct {
+        int second;
+        QList<int> kept;
+    } cases[] = {
+        {2010, {2010}},
+        {2019, {2019}},
+        {2020, {2000, 2020}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        ScriptedDialogService dialogs;
+        App app;
+        Kayak& design = *app.Vorn;
+        design.defaultKayak(fixtureWrite());
+        design.SV->BezDeckUpdate(fixtureWrite());
+        dialogs.messages.clear();
+        BezierStartEndY0& line = *design.SV->deckBL;
+        const int last = line.GetIndexLastBezPoint();
+        const int bowY = line.GetBezY(0), sternX = line.GetBezX(last), sternY = line.GetBezY(last);
+        ASSERT_EQ(sternX, 5000);
+        line.BezXY.myRedim(-1);
+        line.BezXY.Append(0, bowY);
+        line.BezXY.Append(2000, 220);
+        line.BezXY.Append(c.second, 220);
+        line.BezXY.Append(sternX, sternY);
+        line.SetNumBez(4);
+        line.needToRecalcCP = true;
+        line.CalcAllControlPointsSmooth();
+
+        EXPECT_TRUE(design.SV->DeckHandOver(fixtureWrite()));
+        const TwoIntArray& table = design.kayakCore->coreNowDeck;
+        QList<int> kept;
+        for (int i = 0; i <= table.UBound(); ++i) {
+            if (100 < table.get1(i) && table.get1(i) < 4900)
+                kept.append(table.get1(i));
+        }
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(design.kayakCore->coreNow_Int.get2(WriteReadCore::iTotDeckPoint), table.UBound() + 1);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+    }
+}
