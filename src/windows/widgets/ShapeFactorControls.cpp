@@ -3,14 +3,23 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 
+#include <QString>
+
 #include <algorithm>
+
+namespace {
+
+// A line edit without a limit of its own holds this many characters.
+constexpr int unlimited = 32767;
+
+}  // namespace
 
 void ShapeFactorControls::open(EditField_PosIntegerMemory& field, ArrowLimited& arrows, int maximum, int factor)
 {
     field.maxAllow = maximum;
     field.minAllow = 1;
     field.value = factor;
-    field.OK_Promulgate();
+    promulgate(field);
     openArrows(arrows, maximum, factor);
 }
 
@@ -22,4 +31,16 @@ void ShapeFactorControls::openArrows(ArrowLimited& arrows, int maximum, int fact
     arrows.setMaxAllow(std::max(maximum, factor));
     arrows.setMinAllow(std::min(arrows.minAllow(), factor));
     arrows.setValue(factor);
+}
+
+void ShapeFactorControls::promulgate(EditField_PosIntegerMemory& field)
+{
+    if (field.maxLength() == unlimited) {
+        field.OK_Promulgate();
+        return;
+    }
+    const int typed = static_cast<int>(QString::number(field.maxAllow).size());
+    field.setMaxLength(unlimited);
+    field.OK_Promulgate();
+    field.setMaxLength(std::max(typed, static_cast<int>(field.text().size())));
 }

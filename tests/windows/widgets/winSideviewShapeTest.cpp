@@ -117,3 +117,28 @@ TEST_F(SideviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                       });
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
+
+// A design file may hold a factor of more characters than the bow and
+// mid-bow fields let a user type: each shows whole, as the file holds it.
+TEST_F(SideviewWindow, LongFactorsFromAFileShowWhole)
+{
+    using enum WriteReadCore::Index;
+    const FactorWindow window{[this] { open(); }, {}, [this] { closeWindow(); },
+                              [this](int index) {
+                                  const QMap<int, FactorControls> controls{
+                                      {iSeamHt_B, {w->tfSb, w->laSb}},  {iSeamHt_mB, {w->tfSmb, w->laSmb}},
+                                      {iRock_B, {w->tfRb, w->laRb}},    {iRock_mB, {w->tfRmb, w->laRmb}},
+                                      {iRock_S, {w->tfRs, w->laRs}}};
+                                  return controls.value(index);
+                              },
+                              [this] { return static_cast<QWidget*>(w.data()); }};
+    expectLongFactorsShowWhole(app, window,
+                               {
+                                   {"seam bow", iSeamHt_B, 1200, 200, true},
+                                   {"seam mid-bow", iSeamHt_mB, 2750, 500, true},
+                                   {"rocker bow", iRock_B, 10000, 500, true},
+                                   {"rocker mid-bow", iRock_mB, 1001, 500, true},
+                                   {"rocker stern", iRock_S, 2750, 500, false},
+                               });
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
