@@ -435,6 +435,44 @@ TEST_F(TweakPointsInUse, AnEditThatMakesATweakInUseNewlyBreakARuleIsRefusedWithT
     }
 }
 
+// The same edits over the same points with their tweak switched off: the
+// points shape nothing, so whatever rule they would break in use, every edit
+// is kept, the tweak stays off, and the design held is what its save opens
+// as.
+TEST_F(TweakPointsInUse, AnEditUnderATweakSwitchedOffIsKeptWhateverRuleItsPointsWouldBreak)
+{
+    const struct {
+        const char* what;
+        bool rocker;
+        int row;
+        int to;
+    } edits[] = {
+        {"the bow seam height's shape factor 260", true, W::iSeamHt_B, 260},
+        {"the stern seam height's shape factor 550", true, W::iSeamHt_S, 550},
+        {"the bow seam width's shape factor 110", false, W::iSeamWth_B, 110},
+        {"the stern seam width's shape factor 115", false, W::iSeamWth_S, 115},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        DesignFixtures::Design d = edit.rocker ? GeneratedDesignFiles::tutorWithProposals()
+                                               : tutorWithSeamWidth([](QList<QPoint>&) {}, 0);
+        d.name = QStringLiteral("Petrel");
+        d.values[W::iTwkRockInUse] = 0;
+        d.values[W::iTwkSmWthInUse] = 0;
+        ASSERT_TRUE(open(write(DesignFixtures::document(d, DesignFixtures::Form::Version1)),
+                         ReadCheck::Reader::DesignFile));
+        const DesignState before = DesignState::of(core());
+        ASSERT_GE(edit.rocker ? before.rocker.size() : before.seamWidth.size(), 3);
+        const DesignDoor::Outcome edited
+            = command([&](const DesignWrite& w) { core().nowInts(w).set2(edit.row, edit.to); });
+        ASSERT_FALSE(edited.refused()) << edited.refusal.toStdString();
+        EXPECT_EQ(core().coreNow_Int.get2(edit.row), edit.to);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkRockInUse), 0);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 0);
+        expectHeldAsSaved(edit.what);
+    }
+}
+
 // Seam-width points in use nudged inside its window to the centreline (a
 // nudge is not refused: it is settled as the window is left), then the
 // seam's bow shape factor edited, which would break the same rule had the
