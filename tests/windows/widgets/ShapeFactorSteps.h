@@ -84,6 +84,10 @@ struct LongFactor {
     int stored;
     int most;
     bool limited;
+    // Another store row the file holds at another value with it (0: none),
+    // where the design needs it to take the factor.
+    int alsoRow = 0;
+    int alsoValue = 0;
 };
 
 // Each factor written into a design file, read back as a file is read and
@@ -112,6 +116,8 @@ inline void expectLongFactorsShowWhole(App& app, const FactorWindow& window, con
         SCOPED_TRACE(std::string(c.factor) + " stored " + std::to_string(c.stored));
         DesignFileContent content = initial;
         content.values[static_cast<size_t>(c.index)] = c.stored;
+        if (c.alsoRow > 0)
+            content.values[static_cast<size_t>(c.alsoRow)] = c.alsoValue;
         const QString file = folder.filePath(QString::fromLatin1(c.factor));
         ASSERT_EQ(DesignFileWriter::write(content, file), QString());
         const DesignFileReader::Outcome read = DesignFileReader::read(file);

@@ -318,8 +318,8 @@ TEST_F(BirdviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
 
 // A design file may hold a factor of more characters than the bow and
 // mid-bow fields let a user type: each shows whole, as the file holds it.
-// The seam's fields stand for the waterline's, which the same lines fill: a
-// waterline factor that long puts the waterline outside the seam.
+// A waterline factor that long comes with a seam factor longer still, which
+// keeps the fuller waterline inside the seam.
 TEST_F(BirdviewWindow, LongFactorsFromAFileShowWhole)
 {
     const FactorWindow window{[this] { open(); }, {}, [this] { closeWindow(); },
@@ -327,7 +327,9 @@ TEST_F(BirdviewWindow, LongFactorsFromAFileShowWhole)
                                   const QMap<int, FactorControls> controls{{12, {w->tfPb, w->laPb}},
                                                                            {13, {w->tfPmb, w->laPmb}},
                                                                            {14, {w->tfPms, w->laPms}},
-                                                                           {15, {w->tfPs, w->laPs}}};
+                                                                           {15, {w->tfPs, w->laPs}},
+                                                                           {18, {w->tfWb, w->laWb}},
+                                                                           {19, {w->tfWmb, w->laWmb}}};
                                   return controls.value(index);
                               },
                               [this] { return static_cast<QWidget*>(w.data()); }};
@@ -337,6 +339,8 @@ TEST_F(BirdviewWindow, LongFactorsFromAFileShowWhole)
                                    {"seam mid-bow", 13, 10000, 500, true},
                                    {"seam mid-stern", 14, 2750, 500, false},
                                    {"seam stern", 15, 1001, 500, false},
+                                   {"waterline bow", 18, 1200, 500, true, 12, 3000},
+                                   {"waterline mid-bow", 19, 1001, 500, true, 13, 3000},
                                });
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
