@@ -12,6 +12,21 @@ namespace {
 // A line edit without a limit of its own holds this many characters.
 constexpr int unlimited = 32767;
 
+// Shows the field's value as `shows` writes it, whole: a field whose typing
+// is limited takes its limit back, widened to a longer text.
+template <class Shows>
+void showWhole(EditField_PosIntegerMemory& field, Shows shows)
+{
+    if (field.maxLength() == unlimited) {
+        shows();
+        return;
+    }
+    const int typed = static_cast<int>(QString::number(field.maxAllow).size());
+    field.setMaxLength(unlimited);
+    shows();
+    field.setMaxLength(std::max(typed, static_cast<int>(field.text().size())));
+}
+
 }  // namespace
 
 void ShapeFactorControls::open(EditField_PosIntegerMemory& field, ArrowLimited& arrows, int maximum, int factor)
@@ -35,12 +50,10 @@ void ShapeFactorControls::openArrows(ArrowLimited& arrows, int maximum, int fact
 
 void ShapeFactorControls::promulgate(EditField_PosIntegerMemory& field)
 {
-    if (field.maxLength() == unlimited) {
-        field.OK_Promulgate();
-        return;
-    }
-    const int typed = static_cast<int>(QString::number(field.maxAllow).size());
-    field.setMaxLength(unlimited);
-    field.OK_Promulgate();
-    field.setMaxLength(std::max(typed, static_cast<int>(field.text().size())));
+    showWhole(field, [&field] { field.OK_Promulgate(); });
+}
+
+void ShapeFactorControls::show(EditField_PosIntegerMemory& field)
+{
+    showWhole(field, [&field] { field.value2Text(); });
 }

@@ -20,4 +20,6 @@ public:
     // stored factor (1200 shown as 120), so its limit widens to the text
     // while that stands in it, and comes back with the next shorter one.
     static void promulgate(EditField_PosIntegerMemory& field);
+    // Shows the field's value whole as above, committing nothing.
+    static void show(EditField_PosIntegerMemory& field);
 };

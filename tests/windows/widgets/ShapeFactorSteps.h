@@ -93,7 +93,8 @@ struct LongFactor {
 // Each factor written into a design file, read back as a file is read and
 // opened: in every unit system the preferences offer (a factor has no unit,
 // so it reads as the number it is) its field shows it whole, and a step down
-// shows the factor one below whole. Typed over, a field takes what a user may
+// shows the factor one below whole, also once the window is refreshed where it
+// has a refresh. Typed over, a field takes what a user may
 // type: 4567 typed over the long factor is held to the greatest, and typed
 // once more is cut to three keys where the field limits typing.
 inline void expectLongFactorsShowWhole(App& app, const FactorWindow& window, const std::vector<LongFactor>& cases)
@@ -136,6 +137,10 @@ inline void expectLongFactorsShowWhole(App& app, const FactorWindow& window, con
             QTest::mouseClick(f.arrows->downButton(), Qt::LeftButton);
             EXPECT_EQ(core.coreNow_Int.get2(c.index), c.stored - 1);
             EXPECT_EQ(f.field->text(), QString::number(c.stored - 1));
+            if (window.refresh) {
+                window.refresh();
+                EXPECT_EQ(f.field->text(), QString::number(c.stored - 1)) << "refreshed";
+            }
             window.close();
         }
 

@@ -322,7 +322,7 @@ TEST_F(BirdviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
 // keeps the fuller waterline inside the seam.
 TEST_F(BirdviewWindow, LongFactorsFromAFileShowWhole)
 {
-    const FactorWindow window{[this] { open(); }, {}, [this] { closeWindow(); },
+    const FactorWindow window{[this] { open(); }, [this] { w->RefreshButtonClick(); }, [this] { closeWindow(); },
                               [this](int index) {
                                   const QMap<int, FactorControls> controls{{12, {w->tfPb, w->laPb}},
                                                                            {13, {w->tfPmb, w->laPmb}},
