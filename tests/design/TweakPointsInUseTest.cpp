@@ -435,6 +435,80 @@ TEST_F(TweakPointsInUse, AnEditThatMakesATweakInUseNewlyBreakARuleIsRefusedWithT
     }
 }
 
+// The same edits over the same points with their tweak switched off: the
+// points shape nothing, so whatever rule they would break in use, every edit
+// is kept, the tweak stays off, and the design held is what its save opens
+// as.
+TEST_F(TweakPointsInUse, AnEditUnderATweakSwitchedOffIsKeptWhateverRuleItsPointsWouldBreak)
+{
+    const struct {
+        const char* what;
+        bool rocker;
+        int row;
+        int to;
+    } edits[] = {
+        {"the bow seam height's shape factor 260", true, W::iSeamHt_B, 260},
+        {"the stern seam height's shape factor 550", true, W::iSeamHt_S, 550},
+        {"the bow seam width's shape factor 110", false, W::iSeamWth_B, 110},
+        {"the stern seam width's shape factor 115", false, W::iSeamWth_S, 115},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        DesignFixtures::Design d = edit.rocker ? GeneratedDesignFiles::tutorWithProposals()
+                                               : tutorWithSeamWidth([](QList<QPoint>&) {}, 0);
+        d.name = QStringLiteral("Petrel");
+        d.values[W::iTwkRockInUse] = 0;
+        d.values[W::iTwkSmWthInUse] = 0;
+        ASSERT_TRUE(open(write(DesignFixtures::document(d, DesignFixtures::Form::Version1)),
+                         ReadCheck::Reader::DesignFile));
+        const DesignState before = DesignState::of(core());
+        ASSERT_GE(edit.rocker ? before.rocker.size() : before.seamWidth.size(), 3);
+        const DesignDoor::Outcome edited
+            = command([&](const DesignWrite& w) { core().nowInts(w).set2(edit.row, edit.to); });
+        ASSERT_FALSE(edited.refused()) << edited.refusal.toStdString();
+        EXPECT_EQ(core().coreNow_Int.get2(edit.row), edit.to);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkRockInUse), 0);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 0);
+        expectHeldAsSaved(edit.what);
+    }
+}
+
+// The file whose rocker tweak in use misfits its stern seam (its stern end
+// point at 17.5 cm, the seam at 18 cm) and whose seam-width tweak in use
+// misfits its 5 mm least seam, both kept as they came by the entry: the
+// settling of either tweak's rules, as the rocker window's Test button and a
+// tweak window's commit run it, leaves a tweak whose fixed points are off
+// their places to the entry and the edits: nothing is told or refused, both
+// tweaks stay in use with their points as they came.
+TEST_F(TweakPointsInUse, SettlingATweakKeptAsItCameWithItsFixedPointsOffLeavesItAsItCame)
+{
+    const struct {
+        const char* what;
+        const TweakRules& rules;
+    } tweaks[] = {{"the rocker tweak", RockerTweakRules::rules()},
+                  {"the seam-width tweak", SeamWidthTweakRules::rules()}};
+    for (const auto& tweak : tweaks) {
+        SCOPED_TRACE(tweak.what);
+        ASSERT_TRUE(open(caseFile("looked-at-rocker-window-switches-off-tweak-the-entry-kept.xml"),
+                         ReadCheck::Reader::DesignFile));
+        ASSERT_EQ(rockerSwitch(), 1);
+        ASSERT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 1);
+        ASSERT_FALSE(tweak.rules.fixedPointsMisfit(*app.Vorn).isEmpty());
+        const DesignState entered = DesignState::of(core());
+        const qsizetype from = dialogs.boxes.size();
+        const DesignDoor::Outcome settled
+            = command([&](const DesignWrite& w) { tweak.rules.settleInUse(*app.Vorn, w, true); });
+        EXPECT_FALSE(settled.refused()) << settled.refusal.toStdString();
+        EXPECT_EQ(toldSince(from).join('|').toStdString(), "");
+        EXPECT_EQ(settled.notice.toStdString(), "");
+        EXPECT_EQ(rockerSwitch(), 1);
+        EXPECT_EQ(core().coreNow_Int.get2(W::iTwkSmWthInUse), 1);
+        EXPECT_EQ(DesignState::of(core()).rocker, entered.rocker);
+        EXPECT_EQ(DesignState::of(core()).seamWidth, entered.seamWidth);
+        ReadCheck::expectSameValues(DesignState::of(core()), entered);
+    }
+}
+
 // Seam-width points in use nudged inside its window to the centreline (a
 // nudge is not refused: it is settled as the window is left), then the
 // seam's bow shape factor edited, which would break the same rule had the

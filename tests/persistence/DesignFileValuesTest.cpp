@@ -45,6 +45,34 @@ TEST(DesignFileValues, EveryShapeFactorBelowOneIsRefusedAndOnlyThose)
     }
 }
 
+// The ends' least half-widths: the plan view takes full widths of 0 to 4 cm
+// for them, half-widths of 0 to 20 mm, and a file holding one beyond those
+// is refused with its figure; 0 and 20 mm are designs.
+TEST(DesignFileValues, EachEndHalfWidthBeyondTheFieldsRangeIsRefused)
+{
+    const int greatestHalf = 40 / 2;
+    const std::pair<int, const char*> halves[] = {{DesignStore::iMinSeamHalf, "the minimum seam half-width"},
+                                                  {DesignStore::iMinKeelHalf, "the minimum keel half-width"}};
+    for (const auto& [row, words] : halves) {
+        for (const int half : {0, greatestHalf}) {
+            std::array<int, 61> values = DesignFixtures::tutor().values;
+            values[static_cast<size_t>(row)] = half;
+            EXPECT_EQ(fault(values).toStdString(), "") << words << " " << half;
+        }
+        for (const int half : {-1, greatestHalf + 1, 200}) {
+            std::array<int, 61> values = DesignFixtures::tutor().values;
+            values[static_cast<size_t>(row)] = half;
+            EXPECT_EQ(fault(values).toStdString(),
+                      QStringLiteral("The design file gives %1 of %2 mm; the program works with 0 to %3 mm.")
+                          .arg(QLatin1String(words))
+                          .arg(half)
+                          .arg(greatestHalf)
+                          .toStdString())
+                << words << " " << half;
+        }
+    }
+}
+
 // The side family follows the rocker's factors; every family the sections
 // know, the hollow one coded 0 among them, is a design.
 TEST(DesignFileValues, EverySideFamilyIsTaken)

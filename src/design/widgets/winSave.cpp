@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -44,8 +45,15 @@ winSave::winSave()
     m_efName->reservedLeaveMessage =
         QStringLiteral("RazivEvoza is reserved and cannot be used as the name of a new design.");
     m_efName->reservedKeyMessage = QStringLiteral("RazivEvoza is reserved and cannot be used as the name of a new design");
+    // A design's file may hold a longer name than may be typed: it shows
+    // whole, the field's limit widened to it while it stands there, and each
+    // edit takes the limit down with the text, never below the typing limit.
     m_efName->setText(core.coreNow_Str.get2(0));
-    m_efName->setMaxLength(DesignNames::maxLength);
+    const auto limitToName = [this] {
+        m_efName->setMaxLength(std::max(DesignNames::maxLength, static_cast<int>(m_efName->text().size())));
+    };
+    limitToName();
+    connect(m_efName, &QLineEdit::textEdited, this, limitToName);
 
     m_pbCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_pbCancel->setObjectName(QStringLiteral("pbCancel"));

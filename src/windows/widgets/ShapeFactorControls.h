@@ -15,4 +15,11 @@ public:
     // widened to the stored factor.
     static void open(EditField_PosIntegerMemory& field, ArrowLimited& arrows, int maximum, int factor);
     static void openArrows(ArrowLimited& arrows, int maximum, int factor);
+    // Commits the field's value and shows it whole. A field whose typing is
+    // limited to the characters of its greatest value would cut a longer
+    // stored factor (1200 shown as 120), so its limit widens to the text
+    // while that stands in it, and comes back with the next shorter one.
+    static void promulgate(EditField_PosIntegerMemory& field);
+    // Shows the field's value whole as above, committing nothing.
+    static void show(EditField_PosIntegerMemory& field);
 };

@@ -274,7 +274,7 @@ void winBirdview::factorClick(const DesignWrite& write, const Factor& f)
     const int v = f.arrows->value();
     store(write, f.index, v);
     f.field->value = v;
-    f.field->OK_Promulgate();
+    ShapeFactorControls::promulgate(*f.field);
     if (f.waterline)
         drawWater();
     else
@@ -298,7 +298,7 @@ void winBirdview::factorLostFocus(const DesignWrite& write, const Factor& f)
         announce(f.key);
         if (f.waterline)
             RefreshAfterChange();
-        f.field->OK_Promulgate();
+        ShapeFactorControls::promulgate(*f.field);
         CalcAndShowNewLocationValues();
     }
     armDrawXS();

@@ -1122,7 +1122,7 @@ void winCurveArea::shapeFactorCommitted(const DesignWrite& write, EditField_PosI
         return;
     steps->setValue(field->value);
     design().kayakCore->nowInts(write).set2(index, field->value);
-    field->OK_Promulgate();
+    ShapeFactorControls::promulgate(*field);
     DrawCalc_Refresh(write);
     sectionsChanged();
 }
@@ -1130,7 +1130,7 @@ void winCurveArea::shapeFactorCommitted(const DesignWrite& write, EditField_PosI
 void winCurveArea::shapeFactorStepped(const DesignWrite& write, EditField_PosIntegerMemory* field, ArrowLimited* steps, int index)
 {
     field->value = steps->value();
-    field->OK_Promulgate();
+    ShapeFactorControls::promulgate(*field);
     design().kayakCore->nowInts(write).set2(index, field->value);
     DrawCalc_Refresh(write);
     sectionsChanged();

@@ -73,7 +73,7 @@ void winSideview::storeFactor(const DesignWrite& write, const Factor& f, int val
 {
     design().kayakCore->nowInts(write).set2(f.index, value);
     f.field->value = value;
-    f.field->OK_Promulgate();
+    ShapeFactorControls::promulgate(*f.field);
     drawFactorLine(f);
     design().UM->ItemChanged(QLatin1String(f.key));
     if (f.rocker)

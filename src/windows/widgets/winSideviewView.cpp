@@ -60,7 +60,7 @@ void winSideview::ClearMainGraphicIso()
             continue;
         ShapeFactorControls::openArrows(*arrows, 500, store.get2(index));
         field->value = store.get2(index);
-        field->value2Text();
+        ShapeFactorControls::show(*field);
     }
     if (cbWater->isChecked())
         DrawWater();

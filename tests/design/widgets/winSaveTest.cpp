@@ -3,7 +3,9 @@
 
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
+#include "design/DesignFileWriter.h"
 #include "design/widgets/winSave.h"
+#include "persistence/DesignFileContent.h"
 #include "support/ExpectedFailureBoxes.h"
 #include "support/PlacedControls.h"
 #include "support/ScriptedSaveChooser.h"
@@ -107,6 +109,54 @@ TEST_F(SaveWindow, EveryControlStandsAtItsPixels)
                                    {window->cbCopySpecifiedLocation(), {20, 454, 188, 20},
                                     "Copy in Specified Location", 0},
                                });
+}
+
+// A design file may hold a name longer than may be typed (a file from
+// elsewhere, or a name the program made unique past its 99th counter): the
+// window shows it whole, and keys typed never make it longer. Saved, the
+// design goes under the first 18 characters of the name left as the leaving
+// rules leave it, worked here by hand.
+TEST_F(SaveWindow, ANameLongerThanMayBeTypedShowsWhole)
+{
+    const struct {
+        QString name;
+        QString savedAs;
+    } cases[] = {
+        {QStringLiteral("Sea.Kayak.Expedition.2027"), QStringLiteral("SeaKayakExpedition")},
+        {QStringLiteral("Abcdefghijklmnop100"), QStringLiteral("Abcdefghijklmnop10")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        SetUp();
+        window.reset();
+        DesignFileContent content = DesignFileWriter::contentToSave(core());
+        content.name = c.name;
+        const QString file = QDir(elsewhere.path()).filePath(QStringLiteral("long"));
+        ASSERT_EQ(DesignFileWriter::write(content, file), QString());
+        const DesignFileReader::Outcome read = DesignFileReader::read(file);
+        ASSERT_TRUE(read.content.has_value()) << read.failure.toStdString();
+        DesignFileReader::apply(fixtureWrite(), core(), *read.content, file);
+        ASSERT_EQ(name(), c.name);
+        window = std::make_unique<winSave>();
+        window->show();
+
+        EXPECT_EQ(window->efName()->text(), c.name);
+        window->efName()->end(false);
+        type(window->efName(), QStringLiteral("x"));
+        EXPECT_EQ(window->efName()->text(), c.name);
+        QTest::keyClick(window->efName(), Qt::Key_Backspace);
+        type(window->efName(), QStringLiteral("x"));
+        EXPECT_EQ(window->efName()->text(), c.name.chopped(1));
+
+        // Opened anew and saved as it opens.
+        window = std::make_unique<winSave>();
+        window->show();
+        leaveName();
+        window->pbSaveXML()->click();
+        EXPECT_EQ(filesIn(designs()), QStringList{c.savedAs});
+        EXPECT_EQ(name(), c.savedAs);
+        TearDown();
+    }
 }
 
 TEST_F(SaveWindow, TheKeyRulesOfTheName)

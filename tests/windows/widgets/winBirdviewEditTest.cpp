@@ -316,6 +316,35 @@ TEST_F(BirdviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
+// A design file may hold a factor of more characters than the bow and
+// mid-bow fields let a user type: each shows whole, as the file holds it.
+// A waterline factor that long comes with a seam factor longer still, which
+// keeps the fuller waterline inside the seam.
+TEST_F(BirdviewWindow, LongFactorsFromAFileShowWhole)
+{
+    const FactorWindow window{[this] { open(); }, [this] { w->RefreshButtonClick(); }, [this] { closeWindow(); },
+                              [this](int index) {
+                                  const QMap<int, FactorControls> controls{{12, {w->tfPb, w->laPb}},
+                                                                           {13, {w->tfPmb, w->laPmb}},
+                                                                           {14, {w->tfPms, w->laPms}},
+                                                                           {15, {w->tfPs, w->laPs}},
+                                                                           {18, {w->tfWb, w->laWb}},
+                                                                           {19, {w->tfWmb, w->laWmb}}};
+                                  return controls.value(index);
+                              },
+                              [this] { return static_cast<QWidget*>(w.data()); }};
+    expectLongFactorsShowWhole(app, window,
+                               {
+                                   {"seam bow", 12, 1200, 500, true},
+                                   {"seam mid-bow", 13, 10000, 500, true},
+                                   {"seam mid-stern", 14, 2750, 500, false},
+                                   {"seam stern", 15, 1001, 500, false},
+                                   {"waterline bow", 18, 1200, 500, true, 12, 3000},
+                                   {"waterline mid-bow", 19, 1001, 500, true, 13, 3000},
+                               });
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
 // The rocker tweak's points are set for the waterline's entry: typed in the
 // plan view while the tweak is on, another entry is refused with the point
 // and the way out; with the tweak off the entry moves, and the points set

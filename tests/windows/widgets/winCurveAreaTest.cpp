@@ -651,6 +651,27 @@ TEST_F(CurveAreaWindow, ShapeFactorArrowsStepFromTheStoredFactor)
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
 
+// A design file may hold a factor of more characters than the bow and
+// mid-bow fields let a user type: each shows whole, as the file holds it.
+TEST_F(CurveAreaWindow, LongFactorsFromAFileShowWhole)
+{
+    const FactorWindow window{[this] { open(); }, {}, [this] { close(); },
+                              [this](int index) {
+                                  const QMap<int, FactorControls> controls{{6, {w->efAb, w->laAb}},
+                                                                           {7, {w->efAmb, w->laAmb}},
+                                                                           {8, {w->efAms, w->laAms}}};
+                                  return controls.value(index);
+                              },
+                              [this] { return static_cast<QWidget*>(w.data()); }};
+    expectLongFactorsShowWhole(app, window,
+                               {
+                                   {"bow", 6, 1200, 500, true},
+                                   {"mid-bow", 7, 10000, 500, true},
+                                   {"mid-stern", 8, 2750, 500, false},
+                               });
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
 // The section solve waits 4 s from the last edit of a burst. The window's
 // timer is held from the clock, so it fires only when the test lets its time
 // pass, however slow the machine: the wait for the first edit's time to run

@@ -117,3 +117,56 @@ TEST_F(SideviewWindow, ShapeFactorArrowsStepFromTheStoredFactor)
                       });
     EXPECT_EQ(dialogs.failures(), QStringList());
 }
+
+// A design file may hold a factor of more characters than the bow and
+// mid-bow fields let a user type: each shows whole, as the file holds it.
+TEST_F(SideviewWindow, LongFactorsFromAFileShowWhole)
+{
+    using enum WriteReadCore::Index;
+    const FactorWindow window{[this] { open(); }, [this] { w->RefreshButtonClick(); }, [this] { closeWindow(); },
+                              [this](int index) {
+                                  const QMap<int, FactorControls> controls{
+                                      {iSeamHt_B, {w->tfSb, w->laSb}},  {iSeamHt_mB, {w->tfSmb, w->laSmb}},
+                                      {iRock_B, {w->tfRb, w->laRb}},    {iRock_mB, {w->tfRmb, w->laRmb}},
+                                      {iRock_S, {w->tfRs, w->laRs}}};
+                                  return controls.value(index);
+                              },
+                              [this] { return static_cast<QWidget*>(w.data()); }};
+    expectLongFactorsShowWhole(app, window,
+                               {
+                                   {"seam bow", iSeamHt_B, 1200, 200, true},
+                                   {"seam mid-bow", iSeamHt_mB, 2750, 500, true},
+                                   {"rocker bow", iRock_B, 10000, 500, true},
+                                   {"rocker mid-bow", iRock_mB, 1001, 500, true},
+                                   {"rocker stern", iRock_S, 2750, 500, false},
+                               });
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
+
+// A rocker end factor the store takes while the profile stands open (its
+// tweak window sets them) shows whole as the window is refreshed, however
+// many characters it has, and the bow field still takes three typed keys.
+TEST_F(SideviewWindow, ARockerEndFactorSetWhileOpenShowsWholeOnRefresh)
+{
+    open();
+    for (const int factor : {1200, 10000, 600, 1001}) {
+        SCOPED_TRACE(factor);
+        store.set2(WriteReadCore::iRock_B, factor);
+        store.set2(WriteReadCore::iRock_S, factor);
+        w->RefreshButtonClick();
+        EXPECT_EQ(w->tfRb->text(), QString::number(factor));
+        EXPECT_EQ(w->tfRs->text(), QString::number(factor));
+    }
+    ASSERT_TRUE(focus(w->tfRb));
+    w->tfRb->selectAll();
+    QTest::keyClicks(w->tfRb, QStringLiteral("4567"));
+    EXPECT_EQ(w->tfRb->text(), QStringLiteral("4567"));
+    ASSERT_TRUE(focus(w));
+    EXPECT_EQ(w->tfRb->text(), QStringLiteral("500"));
+    EXPECT_EQ(store.get2(WriteReadCore::iRock_B), 500);
+    ASSERT_TRUE(focus(w->tfRb));
+    w->tfRb->selectAll();
+    QTest::keyClicks(w->tfRb, QStringLiteral("4567"));
+    EXPECT_EQ(w->tfRb->text(), QStringLiteral("456"));
+    EXPECT_EQ(dialogs.failures(), QStringList());
+}
