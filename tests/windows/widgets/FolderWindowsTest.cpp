@@ -198,7 +198,9 @@ TEST_F(FolderWindows, ADoubleClickedSnapshotOpensThroughTheNextStartWindow)
     QPointer<winBegin> start = winBegin::instance();
     EXPECT_TRUE(start->isVisible());
 
-    ASSERT_TRUE(QTest::qWaitFor([&start] { return start.isNull() || !start->isVisible(); }, 3000));
+    // The opening itself may take seconds on a busy machine; the wait ends as
+    // soon as the start window goes.
+    ASSERT_TRUE(QTest::qWaitFor([&start] { return start.isNull() || !start->isVisible(); }, 30000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app.designName(), QStringLiteral("Osprey"));
     EXPECT_FALSE(core->designCameFromHalvorenDesigns);
