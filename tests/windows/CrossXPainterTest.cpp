@@ -287,3 +287,43 @@ TEST_F(Painter, EachEndsViewDrawsTheStationsOfItsRunInPaintersOrder)
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
+
+// A section whose underwater area cannot be fitted under its waterline is
+// drawn in the too-big pen where its own outline is coloured (the current
+// station, the hulls, every part in one colour); its neighbours keep theirs.
+TEST_F(Painter, ASectionTooBigToFitIsDrawnInTheTooBigPen)
+{
+    // Twice the area of the whole rectangle under the waterline, under a
+    // seam wide enough for the corner to fall inside it.
+    CrossSection& over = kayak.XG->axXS.at(200);
+    over.rArea = 4 * over.rWatHalfWth * over.rDraft;
+    over.rSeamHalfWth *= 10;
+    over.SolveFromHexPoints();
+    ASSERT_EQ(over.iTypeBottom, 13);
+    ASSERT_NE(kayak.XG->axXS.at(201).iTypeBottom, 13);
+
+    setup.colours.location = QColor(10, 0, 0);
+    setup.colours.mono = QColor(20, 0, 0);
+    setup.colours.bowHull = QColor(30, 0, 0);
+    setup.colours.sternHull = QColor(40, 0, 0);
+    setup.colours.bowDeck = QColor(50, 0, 0);
+    setup.colours.tooBig = QColor(90, 0, 0);
+    const struct {
+        bool monocolor;
+        int part;
+        int station;
+        int red;
+    } cases[] = {
+        {false, CrossXRules::Current, 200, 90}, {false, CrossXRules::Current, 201, 10},
+        {false, CrossXRules::Hull, 200, 90},    {false, CrossXRules::Hull, 201, 30},
+        {true, CrossXRules::Hull, 200, 90},     {true, CrossXRules::Hull, 201, 20},
+        {true, CrossXRules::Deck, 200, 90},     {false, CrossXRules::Deck, 200, 50},
+    };
+    for (const auto& c : cases) {
+        setup.colours.monocolor = c.monocolor;
+        canvas.setForeColor(QColor(0, 0, 0));
+        painter().setPen(c.station, c.part);
+        EXPECT_EQ(canvas.foreColor().red(), c.red)
+            << "mono " << c.monocolor << " part " << c.part << " station " << c.station;
+    }
+}

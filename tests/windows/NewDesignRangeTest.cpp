@@ -192,6 +192,32 @@ TEST_F(NewDesignRange, NoDesignIsMadeWhoseGreatestSectionOverfillsItsBox)
         << refusal.toStdString();
 }
 
+// A section that fills its box exactly, a midship section coefficient of 1,
+// fits it. A narrow hull 5670 mm long has a seam of 530 - 1.8 * 6.7 mm,
+// 518 mm to the even millimetre, a waterline 30 mm narrower, 488 mm (48 cm),
+// and at 14 kg a rocker of 10 mm for every 1/3 kg per cm² of 567 by 48 cm:
+// 10 mm. Its greatest section holds just the 4880 mm² of that box; Create
+// makes it, and the refusal of a heavier hull of its kind names 14 kg among
+// those carried, at the end of the first run.
+TEST_F(NewDesignRange, ASectionThatFillsItsBoxExactlyIsCarried)
+{
+    const int length = 5670;
+    const int waterline = 488;
+    const int rocker = 10;
+    ASSERT_EQ(StartDesign::createNew(kayak, QStringLiteral("Edge"), QString(), length, StartDesign::Narrow, 14000),
+              QString());
+    ASSERT_EQ(core.coreNow_Int.get2(WriteReadCore::iWtrLnMaxWth), waterline);
+    ASSERT_EQ(core.coreNow_Int.get2(WriteReadCore::iRockMaxDrft), rocker);
+    ASSERT_EQ(core.coreNow_Int.get2(WriteReadCore::iCA_MaxArea), waterline * rocker);
+
+    const QString refusal = StartDesign::createNew(kayak, QStringLiteral("Tandem"), QString(), length,
+                                                   StartDesign::Narrow, StartDesign::greatestDisplacement);
+    static const QRegularExpression firstRun(QStringLiteral(" 567 cm long carries (\\d+) to (\\d+)[ ,]"));
+    const QRegularExpressionMatch run = firstRun.match(refusal);
+    ASSERT_TRUE(run.hasMatch()) << refusal.toStdString();
+    EXPECT_EQ(run.captured(2).toInt(), 14) << refusal.toStdString();
+}
+
 // The deck points the shortest hull cannot hold are dropped as the deck line
 // is built; the store's count follows them, so the save finds them in step.
 TEST_F(NewDesignRange, AShortHullsDeckPointCountFollowsItsDeckLine)

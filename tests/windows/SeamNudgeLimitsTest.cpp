@@ -39,6 +39,25 @@ TEST_F(SeamNudge, TheEndPointsKeepToTheirBoxes)
     EXPECT_FALSE(SeamNudgeLimits::location(twk()).has_value());
 }
 
+// A point between two interior points keeps 40 mm clear of each neighbour.
+TEST_F(SeamNudge, AMiddlePointKeepsFortyMillimetresFromEachNeighbour)
+{
+    twk().setNearPointBoundaries();
+    setPoints({{0, 0}, {30, 150}, {1500, 250}, {3200, 290}, {4100, 240}, {4970, 150}, {5000, 0}}, 3);
+    const struct {
+        int index;
+        int lower;
+        int upper;
+    } cases[] = {{2, 30 + 40, 3200 - 40}, {3, 1500 + 40, 4100 - 40}, {4, 3200 + 40, 4970 - 40}};
+    for (const auto& c : cases) {
+        twk().setChosenSmWthIndex(c.index);
+        const auto limits = SeamNudgeLimits::location(twk());
+        ASSERT_TRUE(limits.has_value()) << c.index;
+        EXPECT_EQ(limits->lower, c.lower) << c.index;
+        EXPECT_EQ(limits->upper, c.upper) << c.index;
+    }
+}
+
 TEST_F(SeamNudge, HalfWidthsStayOutsideTheWaterlineAndUnderHalfTheGreatestWidth)
 {
     kayak.BV = std::make_unique<WideWater>(kayak);

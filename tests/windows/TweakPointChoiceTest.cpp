@@ -57,6 +57,26 @@ TEST(TweakPointChoice, ThePickTakesTheFreePointNearestInStation)
     EXPECT_EQ(TweakPointChoice::nearestFree(1150, 3, at, [](int) { return true; }, d), -1);
 }
 
+// The first and last interior points may be picked; the end points never
+// are, even where nothing else marks them fixed.
+TEST(TweakPointChoice, ThePickReachesBothOuterInteriorPointsAndNeverAnEnd)
+{
+    const QList<int> stations{0, 40, 200, 1000, 2700, 1300, 4950, 4990, 5000};
+    // Beyond the list, a station far from every click.
+    const auto at = [&](int i) { return stations.value(i, 100000); };
+    const auto noneFixed = [](int) { return false; };
+    const struct {
+        double click;
+        int point;
+        double distance;
+    } cases[] = {{0, 1, 40}, {30, 1, 10}, {5000, 7, 10}, {4980, 7, 10}, {4960, 6, 10}};
+    for (const auto& c : cases) {
+        double d = -1;
+        EXPECT_EQ(TweakPointChoice::nearestFree(c.click, 9, at, noneFixed, d), c.point) << c.click;
+        EXPECT_DOUBLE_EQ(d, c.distance) << c.click;
+    }
+}
+
 TEST(TweakPointChoice, NudgeStepsFollowShiftAndControl)
 {
     const struct {

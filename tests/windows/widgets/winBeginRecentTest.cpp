@@ -168,6 +168,27 @@ TEST_F(RecentList, AClickShowsTheDesignsFiguresInThePopUp)
     EXPECT_EQ(app.WM->winRecentParameterExits, 0);
 }
 
+// The pop-up closed by itself (its own close, not the start window's) is
+// counted shut, and the next click shows it again with the row's figures.
+TEST_F(RecentList, ThePopUpClosedByItselfIsCountedShutAndComesBack)
+{
+    openStart();
+    click(row(0));
+    ASSERT_TRUE(QTest::qWaitFor([] { return winRecentParameter::current() != nullptr; }, 60000));
+    const QPointer<winRecentParameter> popUp = winRecentParameter::current();
+    ASSERT_EQ(app.WM->winRecentParameterExits, 1);
+    popUp->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(popUp && popUp->isVisible());
+    EXPECT_EQ(app.WM->winRecentParameterExits, 0);
+
+    click(row(1));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return winRecentParameter::current() && winRecentParameter::current()->isVisible(); }, 60000));
+    EXPECT_EQ(app.WM->winRecentParameterExits, 1);
+    EXPECT_EQ(winRecentParameter::current()->windowTitle(), QStringLiteral("Petrel"));
+}
+
 // Rows 18 pixels high, a line between the two shown columns that runs
 // through every row, and no line between the rows.
 TEST_F(RecentList, RowsAreEighteenPixelsHighWithALineBetweenTheColumns)

@@ -228,6 +228,31 @@ TEST_F(StartWindow, SteppersCommitTheTypedValueFirstAndStepByTheModifiers)
     EXPECT_EQ(w->tfLength->text(), QStringLiteral("520"));
 }
 
+// The length arrows step from the 500 cm the window opens with: 1 cm a
+// click, 10 cm with Shift, 20 cm with Shift and Control, either way.
+TEST_F(StartWindow, TheLengthArrowsStepOneTenAndTwentyCentimetres)
+{
+    openStart();
+    const Qt::KeyboardModifiers shiftControl = Qt::ShiftModifier | Qt::ControlModifier;
+    const struct {
+        bool up;
+        Qt::KeyboardModifiers modifiers;
+        int mm;
+        const char* shown;
+    } presses[] = {
+        {true, Qt::NoModifier, 5000 + 10, "501"},  {false, Qt::NoModifier, 5000, "500"},
+        {false, Qt::NoModifier, 5000 - 10, "499"}, {true, Qt::ShiftModifier, 4990 + 100, "509"},
+        {false, Qt::ShiftModifier, 4990, "499"},   {false, Qt::ShiftModifier, 4990 - 100, "489"},
+        {true, shiftControl, 4890 + 200, "509"},   {false, shiftControl, 4890, "489"},
+    };
+    for (const auto& p : presses) {
+        press(p.up ? w->udaLen->upButton() : w->udaLen->downButton(), p.modifiers);
+        EXPECT_EQ(w->tfLength->Value, p.mm) << p.shown;
+        EXPECT_EQ(w->tfLength->text(), QLatin1String(p.shown));
+        EXPECT_EQ(w->udaLen->value(), p.mm) << p.shown;
+    }
+}
+
 TEST_F(StartWindow, NameRulesCleanTheNameAndGateCreate)
 {
     openStart();

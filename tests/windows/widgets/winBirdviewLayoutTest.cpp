@@ -85,6 +85,7 @@ TEST_F(BirdviewWindow, ControlsStandAtTheirPixelsWithTheirTexts)
         {w->slLocation, {435, 520, 200, 29}, nullptr, 0},
         {w->tfLocation, {506, 487, 46, 22}, nullptr, 12},
         {w->stUnderwaterArea, {425, 646, 115, 20}, "Underwater Area", 12},
+        {w->stWetSur, {440, 666, 100, 20}, "Wetted Surface", 12},
         {w->stWetSurImp, {600, 666, 55, 20}, nullptr, 12},
         {w->cbShowLocation, {464, 456, 150, 25}, "Show Location Line", 13},
         {w->cnBirdXSHost, {670, 450, 340, 250}, nullptr, 0},

@@ -48,6 +48,29 @@ TEST_F(ConstraintWindow, TypedAnglesAreClampedAndCommitted)
     EXPECT_FALSE(k.UM->allXS_Up2D);
 }
 
+// The design shown again (after another window's change) shows the side
+// controls as its switch stands: the additional angle with its caption,
+// colour and arrows while it is on, none of them while it is off.
+TEST_F(ConstraintWindow, ShownAgainTheSideControlsFollowTheDesignsSwitch)
+{
+    store.set2(WriteReadCore::iAddAngSide, 3);
+    k.XG->iSideConstraint = 1;
+    open();
+    ASSERT_TRUE(w->efUnderwaterAngle->isVisible());
+    const struct {
+        int additional;
+        bool shown;
+    } cases[] = {{3, true}, {0, false}, {5, true}};
+    for (const auto& c : cases) {
+        store.set2(WriteReadCore::iAddAngSide, c.additional);
+        k.XG->iSideConstraint = c.additional > 0 ? 1 : 0;
+        w->showDesignAgain();
+        for (QWidget* control : std::initializer_list<QWidget*>{w->efUnderwaterAngle, w->stUnderwaterAng, w->cnAddAng,
+                                                                w->laAddAng})
+            EXPECT_EQ(control->isVisible(), c.shown) << c.additional << " " << control->metaObject()->className();
+    }
+}
+
 TEST_F(ConstraintWindow, TheAreaIsTypedInSquareCentimetresAndHeldInSquareMillimetres)
 {
     store.set2(WriteReadCore::iAreaTooSmallForAng, 1550);

@@ -79,7 +79,12 @@ TEST_F(CrossXWindow, ControlsStandAtTheirPixelsWithTheirTexts)
     } controls[] = {
         {w->gbSideOptions, {804, 4, 212, 135}, "Side", 12},
         {w->sbSideCp, {877, 69, 100, 16}, nullptr, 0},
+        {w->stSideShallow, {823, 63, 47, 20}, "Shallow", 12},
+        {w->stSideFull, {981, 63, 28, 20}, "Full", 12},
+        {w->stSideCp, {920, 47, 23, 20}, nullptr, 13},
         {w->stFairAngular, {807, 101, 48, 22}, "Angular", 12},
+        {w->stFairSmooth, {969, 101, 44, 20}, "Smooth", 12},
+        {w->stFairRadius, {907, 83, 23, 20}, nullptr, 13},
         {w->puSide, {862, 23, 120, 20}, nullptr, 13},
         {w->cnMainXSHost, {2, 3, 788, 422}, nullptr, 0},
         {w->cbSameColor, {921, 424, 91, 20}, "Monocolor", 13},

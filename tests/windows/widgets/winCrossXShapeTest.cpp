@@ -4,11 +4,13 @@
 #include "controls/widgets/NoChangePopUp.h"
 #include "controls/widgets/NoChangeSlider.h"
 #include "controls/widgets/squColor.h"
+#include "core/Palette.h"
 #include "geometry/CrossSection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QSlider>
 
 TEST_F(CrossXWindow, OpeningLoadsTheShapesAndChangesNothing)
@@ -148,4 +150,85 @@ TEST_F(CrossXWindow, MonocolorAndThePresentationShowTheColourGroups)
     EXPECT_TRUE(w->cbDeck->isVisible());
     w->cbSameColor->setChecked(true);
     EXPECT_FALSE(w->gbHull->isVisible());
+}
+
+// A colour picked in one of the window's squares goes into that square's
+// entry of the design's palette, which the other windows and the next
+// opening read; every other entry keeps its colour.
+TEST_F(CrossXWindow, APickedColourGoesIntoItsOwnPaletteEntryAlone)
+{
+    struct PickerBack {
+        squColor::Picker saved = squColor::colorPicker();
+        ~PickerBack() { squColor::colorPicker() = saved; }
+    } back;
+    const QColor picked(1, 2, 3);
+    squColor::colorPicker() = [&](const QColor&, const QString&) { return std::optional<QColor>(picked); };
+    open();
+    Palette& pal = *k.PAL;
+    QColor* const entries[] = {&pal.colorWater,      &pal.colorHullXS,     &pal.colorBowDeckXS, &pal.colorSternDeckXS,
+                               &pal.colorBowSideXS,  &pal.colorSternSideXS, &pal.colorBowHullXS, &pal.colorSternHullXS,
+                               &pal.colorHex,        &pal.colorSeam,       &pal.colorBirdSeam,  &pal.colorBirdWater,
+                               &pal.colorSideSeam,   &pal.colorRocker,     &pal.colorSideDeck};
+    // The squares and the place of their entries in the list above.
+    const struct {
+        squColor* square;
+        std::size_t entry;
+    } squares[] = {{w->cnWater, 0}, {w->cnHex, 8}, {w->cnSeam, 9}, {w->cnRocker, 13}, {w->cnBirdSeam, 10}};
+    for (const auto& s : squares) {
+        SCOPED_TRACE("palette entry " + std::to_string(s.entry));
+        // Every entry distinct from the pick before it is made.
+        for (QColor* e : entries)
+            *e = QColor(200, 200, 200);
+        ASSERT_TRUE(s.square->isVisible());
+        const QPoint centre(s.square->width() / 2, s.square->height() / 2);
+        QTest::mouseClick(s.square, Qt::LeftButton, Qt::AltModifier, centre);
+        ASSERT_EQ(s.square->myColor, picked);
+        for (std::size_t i = 0; i < std::size(entries); ++i)
+            EXPECT_EQ(*entries[i], i == s.entry ? picked : QColor(200, 200, 200)) << i;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// A colour picked for a line of the side view under the section draws that
+// line in it at once: the rocker along the bottom, the side seam above it.
+TEST_F(CrossXWindow, APickedSideViewColourDrawsItsOwnLine)
+{
+    struct PickerBack {
+        squColor::Picker saved = squColor::colorPicker();
+        ~PickerBack() { squColor::colorPicker() = saved; }
+    } back;
+    QColor picked;
+    squColor::colorPicker() = [&](const QColor&, const QString&) { return std::optional<QColor>(picked); };
+    open();
+    w->ArbSideLoc->click();
+    const cnIsotropic& c = *w->cnLocateXS;
+    // The count and the mean pixel row of a colour on the locator.
+    const auto rowsOf = [&c](const QColor& colour) {
+        int count = 0;
+        double rows = 0;
+        for (int x = 0; x < c.width(); ++x)
+            for (int y = 0; y < c.height(); ++y)
+                if (c.pixel(x, y) == colour) {
+                    ++count;
+                    rows += y;
+                }
+        return std::pair<int, double>{count, count > 0 ? rows / count : 0.0};
+    };
+    const QColor rocker(3, 200, 7);
+    const QColor seam(200, 3, 7);
+    ASSERT_EQ(rowsOf(rocker).first, 0);
+    ASSERT_EQ(rowsOf(seam).first, 0);
+    for (const auto& [square, colour] : {std::pair{w->cnRocker, rocker}, std::pair{w->cnSideSeam, seam}}) {
+        picked = colour;
+        ASSERT_TRUE(square->isVisible());
+        QTest::mouseClick(square, Qt::LeftButton, Qt::AltModifier, QPoint(square->width() / 2, square->height() / 2));
+        ASSERT_EQ(square->myColor, colour);
+    }
+    const auto [rockerPixels, rockerRow] = rowsOf(rocker);
+    const auto [seamPixels, seamRow] = rowsOf(seam);
+    EXPECT_GT(rockerPixels, 20);
+    EXPECT_GT(seamPixels, 20);
+    // Rows count down the canvas: the seam stands higher than the rocker.
+    EXPECT_LT(seamRow, rockerRow);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

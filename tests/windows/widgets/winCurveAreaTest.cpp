@@ -119,6 +119,9 @@ TEST_F(CurveAreaWindow, ControlsStandAtTheirPlacesWithTheirTextsAndHelp)
         {w->stMidStern, {12, 406, 67, 22}, "Mid-Stern", 11, true},
         {w->efAms, {84, 406, 33, 22}, nullptr, 12, false},
         {w->laAb, {120, 332, 15, 32}, "", 0, false},
+        {w->laAmb, {120, 366, 15, 32}, "", 0, false},
+        {w->laAms, {120, 401, 15, 32}, "", 0, false},
+        {w->laAs, {120, 436, 15, 32}, "", 0, false},
         {w->lzOrigPara, {511, 314, 317, 20}, nullptr, 10, false},
     };
     for (const auto& c : controls) {

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,37 @@ TEST_F(SideviewWindow, TheStripMarksEveryDeckPointAndTheChosenPointsRange)
     EXPECT_EQ(strip.pixel(242, 7), band);
     EXPECT_EQ(strip.pixel(238, 7), grey);
     EXPECT_EQ(strip.pixel(145, 7), dark);
+}
+
+// The strip spans the hull and 10 mm beyond each end over its 244 pixels,
+// centred: a deck point's mark stands in column station * 243 / (length +
+// 20), rounded down, which these stations leave a hundredth of a pixel or
+// less over a whole column.
+TEST_F(SideviewWindow, TheStripsColumnsSpanTheHullAndTenMillimetresBeyondEachEnd)
+{
+    open();
+    const int length = store.get2(WriteReadCore::iLength);
+    ASSERT_EQ(length, 5000);
+    const cnIsotropic& strip = *w->cnWhereSelectedBez;
+    ASSERT_EQ(strip.width(), 244);
+    const auto columnOf = [length](int station) { return int(std::floor(station * 243.0 / (length + 20))); };
+    const QList<int> stations{1219, 2500, 3822};
+    BezierStartEndY0& line = *k.SV->deckBL;
+    line.BezXY.myRedim(-1);
+    line.BezXY.Append(0, 330);
+    for (int station : stations)
+        line.BezXY.Append(station, 250);
+    line.BezXY.Append(length, 180);
+    line.SetNumBez(static_cast<int>(stations.size()) + 2);
+    line.SetChosenBezIndex(-1);
+    w->DrawWhereSelectedBez();
+    QList<int> marks;
+    for (int station : stations)
+        marks.append(columnOf(station));
+    ASSERT_EQ(marks, (QList<int>{59, 121, 185}));
+    const QColor dark(0x33, 0x33, 0x33), grey(0xCC, 0xCC, 0xCC);
+    for (int c = 0; c < strip.width(); ++c)
+        EXPECT_EQ(strip.pixel(c, 7), marks.contains(c) ? dark : grey) << c;
 }
 
 TEST_F(SideviewWindow, AnAltClickMagnifiesAroundThePressedStationAndASecondShowsTheWholeHull)

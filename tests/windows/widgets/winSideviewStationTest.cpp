@@ -184,6 +184,18 @@ TEST_F(SideviewWindow, TheRulerStandsSternwardOfTheStationUnlessThatLeavesTheHul
     for (QWidget* c : std::initializer_list<QWidget*>{w->tfRuler, w->cnRuler, w->udaRuler, w->stRulerImp})
         EXPECT_FALSE(c->isVisible());
     EXPECT_TRUE(w->cbShowLocation->isChecked());
+
+    // Turned off, the ruler's line goes from the picture, sternward or
+    // bowward of the station.
+    for (const auto& c : {cases[0], cases[2]}) {
+        w->cbRuler->setChecked(true);
+        k.iLocation = c.station;
+        w->RefreshButtonClick();
+        const int column = w->cnMainSideIso->xPixelFromX(c.line);
+        ASSERT_GT(columnPixels(*w->cnMainSideIso, column, w->cnRuler->myColor), 100) << c.station;
+        w->cbRuler->setChecked(false);
+        EXPECT_EQ(columnPixels(*w->cnMainSideIso, column, w->cnRuler->myColor), 0) << c.station;
+    }
 }
 
 TEST_F(SideviewWindow, ARockerTweakLocksWhatShapesTheRocker)
