@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -222,6 +223,31 @@ TEST(SingleArrays, AllFiniteFindsEveryValueThatIsNoNumberInAnyCell)
                 EXPECT_EQ(rows.allFinite(), finite) << value << " in column " << column << ", row " << row;
             }
         }
+    }
+}
+
+// The polygon's distance column is worked from each row's own first two
+// columns, in one pass, and the whole-column reads show each column as it
+// stands: the rows are a 3-4-5 and a 5-12-13 triangle, a point at the origin
+// and one on an axis.
+TEST(SingleArrays, ColumnThreeIsWorkedFromColumnsOneAndTwoOfItsOwnRow)
+{
+    const struct {
+        float x, y, distance;
+    } rows[] = {{3, 4, 5}, {-5, 12, 13}, {0, 0, 0}, {0, -7.5f, 7.5f}};
+    Sing4Array polygon;
+    for (const auto& r : rows)
+        polygon.append(r.x, r.y, -1, 100 + r.x);
+    polygon.set3FromColumns12([](float x, float y) { return std::sqrt(x * x + y * y); });
+    ASSERT_EQ(polygon.uBound(), 3);
+    ASSERT_EQ(polygon.values3().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        EXPECT_EQ(polygon.values1()[i], rows[i].x);
+        EXPECT_EQ(polygon.values2()[i], rows[i].y);
+        EXPECT_FLOAT_EQ(polygon.values3()[i], rows[i].distance);
+        EXPECT_FLOAT_EQ(polygon.get3(i), rows[i].distance);
+        EXPECT_EQ(polygon.values4()[i], 100 + rows[i].x);
     }
 }
 
