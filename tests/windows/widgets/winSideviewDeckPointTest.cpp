@@ -2,6 +2,7 @@
 
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/TfPosDotOneCmMm.h"
 #include "controls/widgets/UpDownArrows.h"
 #include "controls/widgets/squColor.h"
 #include "core/Location.h"
@@ -483,4 +484,36 @@ TEST_F(SideviewDeckPoints, EveryInnerPointFollowsADragInsideItsLimits)
         EXPECT_TRUE(dialogs.failures().isEmpty()) << qPrintable(dialogs.messages.join('\n'));
         dialogs.messages.clear();
     }
+}
+
+// The tutor deck's highest inner point is 270 mm (at 3000 mm): a bow seam of
+// 9.0 cm is exactly a third of it and is kept, the point beside the bow
+// moving with the seam from 390 to 390 + 90 - 330 = 150 mm; a millimetre
+// lower leaves that point above three times the seam and is refused. Kept,
+// the seam takes the lowest seam down with it.
+TEST_F(SideviewDeckPoints, ABowSeamOfExactlyAThirdOfTheHighestDeckPointIsKept)
+{
+    openWithTutorDeck();
+    const auto bowSeam = [this] { return k.kayakCore->coreNow_Int.get2(WriteReadCore::iSeamHtBow); };
+    ASSERT_EQ(bowSeam(), 330);
+    ASSERT_TRUE(typeAndLeave(w->tfSeamHtBow, QStringLiteral("9.0")));
+    EXPECT_EQ(bowSeam(), 90);
+    EXPECT_EQ(line.GetBezY(0), 90);
+    EXPECT_EQ(line.GetBezY(1), 150);
+    EXPECT_EQ(line.GetBezY(5), 270);
+    // The lowest seam (150 mm) goes to 1 cm under the lower end seam, the
+    // bow's 90 mm, and its field takes no more.
+    EXPECT_EQ(k.kayakCore->coreNow_Int.get2(WriteReadCore::iSeamHtLow), 80);
+    EXPECT_EQ(w->tfSeamHtLow->maxAllow, 80);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("With the bow seam 9 cm high, the profile lowers the lowest "
+                                                           "seam from 15 cm to 8 cm high, to keep it at least 1 cm "
+                                                           "below the lower end seam.")});
+
+    dialogs.messages.clear();
+    ASSERT_TRUE(typeAndLeave(w->tfSeamHtBow, QStringLiteral("8.9")));
+    EXPECT_EQ(bowSeam(), 90);
+    EXPECT_EQ(line.GetBezY(5), 270);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.first().contains(QStringLiteral("Raise the bow seam to at least 9 cm")))
+        << dialogs.messages.first().toStdString();
 }

@@ -186,6 +186,13 @@ TEST_F(SideviewWindow, TheStripMarksEveryDeckPointAndTheChosenPointsRange)
     EXPECT_EQ(strip.pixel(242, 7), band);
     EXPECT_EQ(strip.pixel(238, 7), grey);
     EXPECT_EQ(strip.pixel(145, 7), dark);
+
+    // The first inner point chosen, the bow's end of the choice: its red
+    // mark over its dark one, and the last one's dark again.
+    line.SetChosenBezIndex(1);
+    w->DrawWhereSelectedBez();
+    EXPECT_EQ(strip.pixel(2, 7), red);
+    EXPECT_EQ(strip.pixel(241, 7), dark);
 }
 
 // The strip spans the hull and 10 mm beyond each end over its 244 pixels,

@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -119,5 +120,45 @@ TEST_F(TweakRockerStrip, TheBandSpansEachRowsStretch)
             banded += shown.pixelColor(x, 1) == bandColour;
         EXPECT_EQ(banded, 0);
     }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Every inner point stands in the strip as a dark grey line the strip's
+// height, but the three fixed ones, which are drawn in their own green.
+TEST_F(TweakRockerStrip, EachFreeInnerPointIsADarkGreyLine)
+{
+    store.set2(WriteReadCore::iEnter, 500);
+    store.set2(WriteReadCore::iLeave, 4500);
+    k.UM->ItemChanged(QStringLiteral("iEnter"));
+    k.UM->ItemChanged(QStringLiteral("iLeave"));
+    k.UM->UpdateEverything();
+    open();
+    thirteenPoints();
+    dialogs.messages.clear();
+    cnIsotropic& strip = *w->cnWhereSelectedBez;
+    twk().setChosenRockIndex(-1);
+    w->drawWhereSelectedBez();
+    const QImage& shown = strip.image();
+    ASSERT_GT(shown.height(), 0);
+    const QColor grey(51, 51, 51);
+    // The free inner points of the thirteen, a column apart and more at
+    // the strip's tenth of a pixel a millimetre.
+    const int free[] = {30, 200, 350, 1500, 3800, 4650, 4800, 4975};
+    for (int station : free) {
+        const int column = strip.xPixelFromX(station);
+        int most = 0;
+        for (int x = column - 1; x <= column + 1; ++x) {
+            int count = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                count += shown.pixelColor(x, y) == grey;
+            most = std::max(most, count);
+        }
+        EXPECT_EQ(most, shown.height()) << "station " << station;
+    }
+    int total = 0;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            total += shown.pixelColor(x, y) == grey;
+    EXPECT_EQ(total, int(std::size(free)) * shown.height());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }

@@ -1,4 +1,5 @@
 #include "TweakRockerFixture.h"
+#include "support/PlacedControls.h"
 #include "support/RefusalWording.h"
 #include "support/TextFit.h"
 
@@ -91,6 +92,9 @@ TEST_F(TweakRockerWindow, ControlsStandAtTheirPixels)
         EXPECT_EQ(inWindow(w, c.control), c.place) << c.control->metaObject()->className();
     EXPECT_EQ(w->stLeft->text(), QStringLiteral("Bow"));
     EXPECT_EQ(w->pbHair->text(), QStringLiteral("Curve Analysis"));
+    // The two buttons at the lower left, in the window's small type.
+    expectPlaced(w->body, {{w->pbHair, {6, 523, 90, 17}, "Curve Analysis", 10},
+                           {w->pbError, {108, 523, 90, 17}, "Error Check", 10}});
 }
 
 TEST_F(TweakRockerWindow, TheSwitchWritesTheFlagAndTellsTheTracker)

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
@@ -552,4 +553,33 @@ TEST_F(TweakSmWthWindow, EveryTwinShowsItsOwnValueInEveryForm)
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
         closeSeam();
     }
+}
+
+// The station panel's seam widths: the whole width across both sides, twice
+// the half width at the station, in centimetres to two places.
+TEST_F(TweakSmWthWindow, TheSeamWidthReadOutsShowTheWholeWidthInCentimetres)
+{
+    openSeam();
+    ASSERT_GT(seam().seamWidthPointCount(), 0);
+    const QRegularExpression twoPlaces(QStringLiteral("^\\d+\\.\\d\\d$"));
+    for (const int station : {630, 1270, 2500, 4410}) {
+        SCOPED_TRACE(station);
+        s->laLocation->setValue(station - 10);
+        s->laLocation->upButton()->click();
+        ASSERT_EQ(k.iLocation, station);
+        const double tweakedCm = 2 * seam().rY_AtPointX(station) / 10;
+        const double plainCm = 2 * k.BV->rSeamWidthHalfAtPointOrig(station) / 10;
+        ASSERT_GT(plainCm, 1.0);
+        const struct {
+            const char* name;
+            QLabel* field;
+            double cm;
+        } readOuts[] = {{"tweaked", s->stSeamTweak_, tweakedCm}, {"plain", s->stSeamLocal_, plainCm}};
+        for (const auto& r : readOuts) {
+            const QString shown = r.field->text();
+            EXPECT_TRUE(twoPlaces.match(shown).hasMatch()) << r.name << " " << shown.toStdString();
+            EXPECT_NEAR(shown.toDouble(), r.cm, 0.0051) << r.name << " " << shown.toStdString();
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
