@@ -51,12 +51,19 @@ TEST_F(DeckSideBuilders, SemiEllipseIsAQuarterEllipseInEqualSteps)
     EXPECT_NEAR(points.back().y(), 380, 1e-9);
 }
 
+namespace {
+
+// Arch decks of a breadth, a rise over the seam and the fillet radius the
+// deck's peak gives them.
+struct Fillet {
+    double w, rise, radius;
+};
+constexpr Fillet fillets[] = {{240, 180, 80}, {600, 100, 75}, {600, 300, 100}};
+
+}  // namespace
+
 TEST_F(DeckSideBuilders, ArchFilletRadiusFollowsBreadthAndRise)
 {
-    struct Fillet {
-        double w, rise, radius;
-    };
-    const Fillet fillets[] = {{240, 180, 80}, {600, 100, 75}, {600, 300, 100}};
     store(WriteReadCore::iDeckPeak, 30);
     for (const Fillet& f : fillets) {
         SCOPED_TRACE(f.radius);
@@ -76,10 +83,6 @@ TEST_F(DeckSideBuilders, GableFlankIsTangentToBothFillets)
     // The gable's seam fillet, centred r in from the seam at (w - r, s), and
     // its top fillet, centred r below the top at (0, d - r), end where the
     // straight flank between them meets each at a right angle to its radius.
-    struct Fillet {
-        double w, rise, radius;
-    };
-    const Fillet fillets[] = {{240, 180, 80}, {600, 100, 75}, {600, 300, 100}};
     store(WriteReadCore::iDeckPeak, 30);
     for (const Fillet& f : fillets) {
         SCOPED_TRACE(f.radius);

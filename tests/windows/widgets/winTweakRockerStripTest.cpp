@@ -37,6 +37,20 @@ struct TweakRockerStrip : TweakRockerWindow {
         twk().reDoControlPoints();
     }
 
+    // The window open on the hull from 500 to 4500 mm with its thirteen
+    // points, nothing told.
+    void openWithThirteenPoints()
+    {
+        store.set2(WriteReadCore::iEnter, 500);
+        store.set2(WriteReadCore::iLeave, 4500);
+        k.UM->ItemChanged(QStringLiteral("iEnter"));
+        k.UM->ItemChanged(QStringLiteral("iLeave"));
+        k.UM->UpdateEverything();
+        open();
+        thirteenPoints();
+        dialogs.messages.clear();
+    }
+
     // The band's start and stop for the chosen point c, by the first row of
     // the table whose condition holds.
     std::pair<int, int> band(int c)
@@ -68,14 +82,7 @@ struct TweakRockerStrip : TweakRockerWindow {
 
 TEST_F(TweakRockerStrip, TheBandSpansEachRowsStretch)
 {
-    store.set2(WriteReadCore::iEnter, 500);
-    store.set2(WriteReadCore::iLeave, 4500);
-    k.UM->ItemChanged(QStringLiteral("iEnter"));
-    k.UM->ItemChanged(QStringLiteral("iLeave"));
-    k.UM->UpdateEverything();
-    open();
-    thirteenPoints();
-    dialogs.messages.clear();
+    openWithThirteenPoints();
     cnIsotropic& strip = *w->cnWhereSelectedBez;
     const QColor bandColour(192, 192, 255);
     // Each row of the table once: the bow box, the point after it, a point
@@ -127,14 +134,7 @@ TEST_F(TweakRockerStrip, TheBandSpansEachRowsStretch)
 // height, but the three fixed ones, which are drawn in their own green.
 TEST_F(TweakRockerStrip, EachFreeInnerPointIsADarkGreyLine)
 {
-    store.set2(WriteReadCore::iEnter, 500);
-    store.set2(WriteReadCore::iLeave, 4500);
-    k.UM->ItemChanged(QStringLiteral("iEnter"));
-    k.UM->ItemChanged(QStringLiteral("iLeave"));
-    k.UM->UpdateEverything();
-    open();
-    thirteenPoints();
-    dialogs.messages.clear();
+    openWithThirteenPoints();
     cnIsotropic& strip = *w->cnWhereSelectedBez;
     twk().setChosenRockIndex(-1);
     w->drawWhereSelectedBez();
