@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "controls/widgets/Ef_KayakName.h"
 #include "controls/widgets/FieldCommit.h"
+#include "controls/widgets/ShownWhole.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/DialogService.h"
 #include "core/FailureReporter.h"
@@ -48,12 +49,11 @@ winSave::winSave()
     // A design's file may hold a longer name than may be typed: it shows
     // whole, the field's limit widened to it while it stands there, and each
     // edit takes the limit down with the text, never below the typing limit.
-    m_efName->setText(core.coreNow_Str.get2(0));
-    const auto limitToName = [this] {
+    ShownWhole::show(*m_efName, DesignNames::maxLength,
+                     [this, &core] { m_efName->setText(core.coreNow_Str.get2(0)); });
+    connect(m_efName, &QLineEdit::textEdited, this, [this] {
         m_efName->setMaxLength(std::max(DesignNames::maxLength, static_cast<int>(m_efName->text().size())));
-    };
-    limitToName();
-    connect(m_efName, &QLineEdit::textEdited, this, limitToName);
+    });
 
     m_pbCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_pbCancel->setObjectName(QStringLiteral("pbCancel"));

@@ -2,29 +2,24 @@
 
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
+#include "controls/widgets/ShownWhole.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 // A line edit without a limit of its own holds this many characters.
-constexpr int unlimited = 32767;
+constexpr int kNoLimit = 32767;
 
 // Shows the field's value as `shows` writes it, whole: a field whose typing
-// is limited takes its limit back, widened to a longer text.
-template <class Shows>
-void showWhole(EditField_PosIntegerMemory& field, Shows shows)
+// is limited keeps its limit of as many characters as its greatest value.
+void showWhole(EditField_PosIntegerMemory& field, const std::function<void()>& shows)
 {
-    if (field.maxLength() == unlimited) {
-        shows();
-        return;
-    }
-    const int typed = static_cast<int>(QString::number(field.maxAllow).size());
-    field.setMaxLength(unlimited);
-    shows();
-    field.setMaxLength(std::max(typed, static_cast<int>(field.text().size())));
+    const int digits = static_cast<int>(QString::number(field.maxAllow).size());
+    ShownWhole::show(field, field.maxLength() == kNoLimit ? kNoLimit : digits, shows);
 }
 
 }  // namespace

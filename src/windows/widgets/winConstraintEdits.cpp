@@ -6,6 +6,7 @@
 #include "controls/widgets/ArrowLimited.h"
 #include "controls/widgets/EditField_PosIntegerMemory.h"
 #include "controls/widgets/Ef_PosIntSquCmMm.h"
+#include "controls/widgets/ShownWhole.h"
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -34,28 +35,20 @@ using EditedDesign::announce;
 constexpr int LeastAdditionalAngle = 1;
 constexpr int GreatestAdditionalAngle = 9;
 
-// Commits the field's value and shows it whole. The line edit would cut a
-// text longer than its limit, so the limit, as many characters as the
-// field's greatest value has, is widened to the text the field writes when
-// that has more (a design's file may hold a value beyond the limits).
-void promulgateWhole(QLineEdit& field, int characters, const std::function<void()>& promulgate)
-{
-    field.setMaxLength(32767);
-    promulgate();
-    field.setMaxLength(std::max(characters, static_cast<int>(field.text().size())));
-}
-
+// Commits the field's value and shows it whole (a design's file may hold a
+// value beyond the limits); typing is held to as many characters as the
+// field's greatest value has.
 void promulgate(EditField_PosIntegerMemory& field)
 {
-    promulgateWhole(field, static_cast<int>(QString::number(field.maxAllow).size()),
-                    [&field] { field.OK_Promulgate(); });
+    ShownWhole::show(field, static_cast<int>(QString::number(field.maxAllow).size()),
+                     [&field] { field.OK_Promulgate(); });
 }
 
 // The area field shows whole square centimetres: two characters up to its
 // greatest, 99.
 void promulgate(Ef_PosIntSquCmMm& field)
 {
-    promulgateWhole(field, 2, [&field] { field.OK_Promulgate(); });
+    ShownWhole::show(field, 2, [&field] { field.OK_Promulgate(); });
 }
 
 }  // namespace
