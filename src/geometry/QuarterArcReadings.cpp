@@ -244,12 +244,7 @@ void QuarterArcReadings::holdAnew(const QuarterArc& arc, const Bisection& wanted
     // record that cannot be made (out of memory) leaves the readings holding
     // what they held, never the new inputs without their records.
     Held next;
-    if (now.holding && now.bisection == wanted)
-        next.stations = now.stations;
-    else if (before.holding && before.bisection == wanted)
-        next.stations = before.stations;
-    else
-        next.stations = stationsFor(wanted, arc);
+    next.stations = now.holding && now.bisection == wanted ? now.stations : stationsFor(wanted, arc);
     next.shares = sharesFor(wanted, arc.valueFactor, next.stations->parameters.size());
     next.valueLevelShares = levelSharesFor(Share::Value, arc.valueFactor, wanted[5]);
     next.bisection = wanted;
