@@ -4,6 +4,7 @@
 #include "app/widgets/AppShell.h"
 #include "controls/cnIsotropic.h"
 #include "controls/widgets/CanvasHost.h"
+#include "controls/widgets/Ef_PosIntCmMm.h"
 #include "controls/widgets/squColor.h"
 #include "design/Kayak.h"
 #include "design/WriteReadCore.h"
@@ -14,6 +15,7 @@
 #include "support/ScriptedDialogService.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
@@ -246,5 +248,26 @@ TEST_F(SideviewWindow, AnAltClickMagnifiesAroundThePressedStationAndASecondShows
     EXPECT_EQ(w->magnifyLocation, -1);
     EXPECT_EQ(w->cnMainSideIso->xMin, -10);
     EXPECT_EQ(w->cnMainSideIso->xMax, 5010);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
+
+TEST_F(SideviewWindow, WhileMagnifiedOnAWideCanvasAPressLeavesTheStationWhereItIs)
+{
+    // Magnified, the stretch is drawn to the height's scale (200 px for the
+    // 560 mm of deck and draft, against 1016 px for the stretch's 1172 mm),
+    // so a column no longer names one station and a press moves none.
+    k.fLocationLine = true;
+    k.iLocation = 1200;
+    open();
+    store.set2(WriteReadCore::iRockMaxDrft, 140);
+    w->RefreshButtonClick();
+    ASSERT_EQ(w->cnMainSideIsoHost->size(), QSize(1016, 200));
+    ASSERT_TRUE(w->cbShowLocation->isChecked());
+    QWidget* canvas = w->cnMainSideIsoHost;
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::AltModifier, QPoint(508, 100));
+    ASSERT_NE(w->magnifyLocation, -1);
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(700, 5));
+    EXPECT_EQ(k.iLocation, 1200);
+    EXPECT_EQ(w->tfLocation->Value, 1200);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
 }
