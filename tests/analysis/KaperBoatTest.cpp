@@ -177,6 +177,8 @@ TEST_F(KaperModel, TableTwoBlendsByTheVolumetricCoefficient)
             EXPECT_EQ(model.table2[i][j], model.table1A[i][j]);
 }
 
+// On a 16 ft waterline the ratio v / 4 passes 1.7 above 6.8 knots: the
+// columns of 7.0, 7.5 and 8.0 knots hold the marker 99 in every Cp row.
 TEST_F(KaperModel, TableThreeResamplesAtTheSpeedsAndMarksThoseBeyond)
 {
     fill(16.0, 400.0);
@@ -186,7 +188,7 @@ TEST_F(KaperModel, TableThreeResamplesAtTheSpeedsAndMarksThoseBeyond)
         EXPECT_NEAR(model.table3[i][10], model.table2[i][12] + 0.25 * (model.table2[i][13] - model.table2[i][12]),
                     1e-12);
         for (int j : {11, 12, 13})
-            EXPECT_EQ(model.table3[i][j], KaperBoat::kBeyondTables);
+            EXPECT_EQ(model.table3[i][j], 99.0) << "row " << i << ", column " << j;
     }
 }
 
@@ -266,7 +268,7 @@ TEST_F(KaperModel, AZeroLengthMarksEveryColumnAndEveryLookupFails)
 {
     fill(0.0, 250.0);
     EXPECT_EQ(model.table2, model.table1C);
-    EXPECT_EQ(model.table3[8][0], KaperBoat::kBeyondTables);
+    EXPECT_EQ(model.table3[8][0], 99.0);
     EXPECT_EQ(model.rdInfoFromTable3(1.5), 0.0);
     EXPECT_EQ(dialogs.messages, QStringList{"Exception: KaperBoat rdInfoFromTable3"});
 }
@@ -378,7 +380,14 @@ TEST_F(KaperModel, TheSpreadsheetFileHoldsEveryListAndNeverReplacesAFile)
     ASSERT_GE(offsets.size(), 8);
     EXPECT_EQ(fit[7], "0.88");
     EXPECT_EQ(offsets[7], "-0.25");
-    EXPECT_TRUE(lines[117].startsWith("0.64\t"));
+    // The last row of table 3 (Cp 0.64): the columns of 7.0 to 8.0 knots lie
+    // beyond the tables on this 16 ft waterline and print the marker; 6.5
+    // knots (ratio 1.625) lies within them.
+    const QStringList lastRow = lines[117].split('\t');
+    ASSERT_EQ(lastRow.size(), 16);  // the Cp, 14 columns, the closing tab
+    EXPECT_EQ(lastRow[0], "0.64");
+    EXPECT_NE(lastRow[11], "99.000");
+    EXPECT_EQ(lastRow.mid(12, 3), (QStringList{"99.000", "99.000", "99.000"}));
 
     dialogs.messages.clear();
     model.EWL = 20.0;
