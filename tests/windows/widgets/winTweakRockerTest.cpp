@@ -717,3 +717,26 @@ TEST_F(TweakRockerWindow, TheChosenPointsHeightReadsAsADraftInCentimetres)
     }
     EXPECT_TRUE(above && below) << "the tutor's points lie on both sides of the water";
 }
+
+TEST_F(TweakRockerWindow, APointWithNoRoomToRiseOrSinkStaysWhereItIsWithoutABox)
+{
+    // The first point near the bow may stand from 1 mm up to 10 mm under the
+    // bow's seam: a seam 10 mm high, as a file may hold it, leaves it no
+    // height at all, and its height arrows move it nowhere.
+    DesignFileContent content = DesignFileWriter::contentToSave(*k.kayakCore);
+    content.values[WriteReadCore::iSeamHtBow] = 10;
+    DesignFileReader::apply(fixtureWrite(), *k.kayakCore, content, QString());
+    ASSERT_TRUE(k.kayakCore->GetNewKayakReady(fixtureWrite()));
+    open();
+    twk().setNearPointBoundaries();
+    ASSERT_EQ(twk().npBowMaxY, 0);
+    twk().setChosenRockIndex(1);
+    ASSERT_LT(twk().getChosenRockX(), store.get2(WriteReadCore::iEnter));
+    const Int2Array before = twk().rockPoints();
+    for (QToolButton* arrow : {w->udaRockHeight->upButton(), w->udaRockHeight->downButton()}) {
+        arrow->click();
+        EXPECT_TRUE(before.rfSameAsAnother(twk().rockPoints()));
+    }
+    EXPECT_EQ(dialogs.failures(), QStringList());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
