@@ -162,3 +162,38 @@ TEST(SectionSolveMemo, SlotsLentOnFromAStationKeepTheirRoom)
     lender.join();
     EXPECT_EQ(differences, std::vector<std::string>());
 }
+
+// A pass lent the kept solves of a thread that has solved nothing runs one
+// solve for each section; the same pass again takes every kept outcome and
+// runs none, and a pass with one section's area changed runs that one.
+TEST(SectionSolveMemo, APassCountsOneSolveForEachSectionItCouldNotTake)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    DesignSet::apply(kayak, DesignSet::named("short 4000, Bezier side, Bezier deck"));
+    const std::vector<CrossSection>& sections = kayak.XG->axXS;
+    const int all = static_cast<int>(sections.size());
+    ASSERT_GT(all, 2);
+    for (const CrossSection& section : sections)
+        ASSERT_EQ(section.iPoint % 10, 0) << section.iPoint;
+    std::vector<int> counted;
+    // A thread of its own, so that no solve of these sections is kept yet.
+    std::thread fresh([&] {
+        for (int pass = 0; pass < 3; ++pass) {
+            const int before = SectionSolveMemo::solvesRun();
+            {
+                SectionSolveMemo::Lent lent(all);
+                for (int k = 0; k < all; ++k) {
+                    const SectionSolveMemo::Borrowed station(lent);
+                    CrossSection section = sections[static_cast<std::size_t>(k)];
+                    if (pass == 2 && k == all / 2)
+                        section.rArea *= 0.9;
+                    SectionSolveMemo::solve(section);
+                }
+            }
+            counted.push_back(SectionSolveMemo::solvesRun() - before);
+        }
+    });
+    fresh.join();
+    EXPECT_EQ(counted, (std::vector<int>{all, 0, 1}));
+}

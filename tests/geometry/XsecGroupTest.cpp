@@ -625,3 +625,49 @@ TEST(XsecGroup, CurvesReadSideBySideGiveEverySectionAsInTurn)
         }
     }
 }
+
+// The side-angle limit is the designer's switch, kept in no store or file: a
+// design made anew (as the tutor is restored over the design open) starts
+// with it off, whatever the design before had. On the tutor the limit would
+// bound the water angle of many sections, so each of them shows it.
+TEST(XsecGroup, ADesignMadeAnewSolvesWithTheSideAngleLimitOff)
+{
+    ScriptedDialogService dialogs;
+    Kayak kayak;
+    kayak.defaultKayak(fixtureWrite());
+    dialogs.messages.clear();
+    const auto waterAngles = [&kayak] {
+        kayak.SV->BezDeckUpdate(fixtureWrite());
+        kayak.UM->UpdateEverything();
+        std::vector<double> angles;
+        for (const CrossSection& section : kayak.XG->axXS)
+            angles.push_back(section.rActualWatAng);
+        return angles;
+    };
+    const std::vector<double> free = waterAngles();
+    ASSERT_EQ(free.size(), 501u);
+
+    kayak.XG->iSideConstraint = 1;
+    kayak.UM->nothingUpToDate();
+    // The sections whose water angle differs from the tutor's own.
+    const auto differing = [&free](const std::vector<double>& angles) {
+        int count = 0;
+        for (std::size_t k = 0; k < free.size() && k < angles.size(); ++k)
+            count += angles[k] != free[k] ? 1 : 0;
+        return count;
+    };
+    const std::vector<double> limited = waterAngles();
+    ASSERT_EQ(limited.size(), free.size());
+    ASSERT_GT(differing(limited), 100) << "the limit binds on the tutor";
+
+    // Made anew, as the restore of the tutor makes it.
+    kayak.Constructor(fixtureWrite());
+    dialogs.messages.clear();  // the missing memory file, again
+    kayak.kayakCore->defaultCore(fixtureWrite());
+    kayak.CA->DisplacementFromMaxArea();
+    kayak.XG->myRedim();
+    const std::vector<double> madeAnew = waterAngles();
+    ASSERT_EQ(madeAnew.size(), free.size());
+    EXPECT_EQ(differing(madeAnew), 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join("\n"));
+}
