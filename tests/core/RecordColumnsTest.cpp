@@ -119,6 +119,15 @@ TEST(RecordColumnsLists, SearchesFindTheFirstRowThatAgrees)
     EXPECT_EQ(rows.otherRowLike<0>(0, near, exact), -1);
     EXPECT_EQ(rows.otherRowLike<0>(2, near, exact), 1);
     EXPECT_THROW(rows.otherRowLike<0>(4, near), CheckedFailure);
+
+    // A look-up by value takes the first row whose cell is exactly the value,
+    // in either column; a value no cell holds, or no rows, gives -1.
+    EXPECT_EQ(rows.indexOf<0>(2.0), 1);
+    EXPECT_EQ(rows.indexOf<0>(2.0000005), 2);
+    EXPECT_EQ(rows.indexOf<1>(1.0), 3);
+    EXPECT_EQ(rows.indexOf<1>(4.0), 0);
+    EXPECT_EQ(rows.indexOf<0>(1.0000001), -1);
+    EXPECT_EQ(Rows().indexOf<0>(1.0), -1);
 }
 
 }  // namespace
