@@ -15,6 +15,9 @@ TEST(ConstraintCorner, TheKeelAndWaterLinesMeetAtTheWorkedPoints)
         double y;
     } cases[] = {
         {70, 75, -218.39, -86.84},
+        // The least angle the fields allow.
+        {60, 60, -243.76, -10.81},
+        {60, 75, -196.47, -92.71},
         {70, 90, -199.04, -140.0},
         {90, 75, -250.0, -78.37},
         {90, 90, -250.0, -140.0},
@@ -42,6 +45,8 @@ TEST(ConstraintCorner, LimitsOutsideTheFieldsRangeStillGiveACrossing)
     const ConstraintCorner::Point asSixty = ConstraintCorner::intersection(250, 140, 20, 60, 60, 60, 60);
     EXPECT_DOUBLE_EQ(low.x, asSixty.x);
     EXPECT_DOUBLE_EQ(low.y, asSixty.y);
+    EXPECT_NEAR(low.x, -243.76, 0.005);
+    EXPECT_NEAR(low.y, -10.81, 0.005);
     // 95 counts as the 90 of the field.
     const ConstraintCorner::Point high = ConstraintCorner::intersection(250, 140, 20, 95, 95, 95, 95);
     EXPECT_DOUBLE_EQ(high.x, -250.0);

@@ -249,6 +249,16 @@ std::pair<int, int> carriedEnds(Kayak& kayak, int length, int widthClass)
     return {named.first(), named.last()};
 }
 
+// The runs of kilograms a refusal names begin at the lightest the start
+// window offers, 5000 cm³ (5 kg), when a hull is made whole of it, as the
+// shortest hull of average width is.
+TEST_F(NewDesignRange, TheCarriedKilogramsBeginAtTheLightestOffered)
+{
+    ASSERT_TRUE(StartDesign::createNew(kayak, QStringLiteral("Tiny"), QString(), 400, StartDesign::Average, 5000)
+                    .isEmpty());
+    EXPECT_EQ(carriedEnds(kayak, 400, StartDesign::Average).first, 5);
+}
+
 // Lengths off the whole centimetre under 90 cm, in each width, at the
 // lightest and the heaviest kilograms Create makes of them: the
 // waterline's leave Create lays out (the length less a third of the

@@ -164,6 +164,38 @@ TEST_F(ConstraintWindow, TheForbiddenRegionsFollowTheAngles)
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// With the side free, the corner and its mirror image each carry a red disc
+// of radius 3 mm. The canvas fills a disc in the box one millimetre left of
+// and above the circle about its centre, so every red pixel lies within 4 mm
+// of a corner, and the pixel of the box's own centre is red.
+TEST_F(ConstraintWindow, TheCornersCarryRedDiscsOfThreeMillimetres)
+{
+    open();
+    ASSERT_FALSE(w->cbUnderwaterAng->isChecked());
+    const cnIsotropic& view = *w->cnXS;
+    const QImage& picture = view.image();
+    const QColor red(255, 0, 0);
+    const double slack = 1.5 / view.xToPixel;  // a pixel and a half, in mm
+    int reds = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != red)
+                continue;
+            ++reds;
+            const double wx = (x - view.xZeroPix) / view.xToPixel;
+            const double wy = (y - view.yZeroPix) / view.yToPixel;
+            const double fromCorner = std::min(std::hypot(wx - w->X_ip, wy - w->Y_ip),
+                                               std::hypot(wx + w->X_ip, wy - w->Y_ip));
+            EXPECT_LE(fromCorner, 3.0 + std::sqrt(2.0) + slack) << "red at pixel " << x << ", " << y;
+            if (fromCorner > 3.0 + std::sqrt(2.0) + slack)
+                return;
+        }
+    }
+    EXPECT_GT(reds, 0);
+    for (const double x : {w->X_ip, -w->X_ip})
+        EXPECT_EQ(picture.pixelColor(pixelOf(view, x - 1, w->Y_ip + 1)), red) << "the disc about " << x;
+}
+
 // Side type 4 is the old code of the Bezier side: the section view draws it
 // as one.
 TEST_F(ConstraintWindow, AnOldCodeBezierSideDrawsItsSide)
