@@ -9,6 +9,7 @@
 #include "controls/widgets/Ef_PosIntKgMmCubed.h"
 #include "controls/widgets/TaNoHighAsciiNoTilde.h"
 #include "core/widgets/WindowLayout.h"
+#include "support/HeldTimers.h"
 #include "support/TextFit.h"
 #include "windows/widgets/winCurveArea.h"
 #include "windows/widgets/winSideview.h"
@@ -76,6 +77,9 @@ struct StartWindow : ShellFixture {
 
 TEST_F(StartWindow, OpensFromStartUpWithItsStartingState)
 {
+    // The window's timers are read as it opens with them, however long a
+    // loaded machine takes to open it.
+    const HeldTimers held;
     openStart(1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Start Kayak Design"));
