@@ -53,7 +53,47 @@ _planted = {}
 _keep = tempfile.mkdtemp(prefix="plant-faults-")
 
 
+# The build or test runs going now, each in a process group of its own.
+_running = set()
+
+
+def _reap_orphans():
+    # The build tool runs each compile in a process group of its own, and a
+    # compile goes on by itself once its build has been ended. With this
+    # process the one such a compile falls to, a stop can wait for it.
+    try:
+        import ctypes
+        return ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0) == 0  # PR_SET_CHILD_SUBREAPER
+    except (OSError, AttributeError):
+        return False
+
+
+_reaps_orphans = _reap_orphans()
+
+
+def _end_running():
+    # A compile still going when a planted file is put back would finish
+    # after it and leave an object built with the fault that looks newer than
+    # its source, which the next build takes as up to date: every build and
+    # run, and every compile a build began, ends before a file is put back.
+    for p in list(_running):
+        if p.poll() is None:
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        p.wait()
+    _running.clear()
+    if _reaps_orphans:
+        while True:
+            try:
+                os.waitpid(-1, 0)
+            except ChildProcessError:
+                break
+
+
 def restore_all():
+    _end_running()
     for path, data in list(_planted.items()):
         with open(path, "wb") as f:
             f.write(data)
@@ -62,7 +102,8 @@ def restore_all():
 
 
 def _on_signal(signum, _frame):
-    restore_all()
+    # Ends the wait in hand: the build or run is ended and the file put back
+    # as the stack unwinds, where no wait on it is held.
     sys.exit(128 + signum)
 
 
@@ -185,9 +226,12 @@ def default_jobs():
 
 
 def build(build_dir, target, jobs, log):
-    r = subprocess.run(["cmake", "--build", build_dir, "--parallel", str(jobs), "--target", target], cwd=ROOT,
-                       stdout=log, stderr=subprocess.STDOUT)
-    return r.returncode == 0
+    p = subprocess.Popen(["cmake", "--build", build_dir, "--parallel", str(jobs), "--target", target], cwd=ROOT,
+                         stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+    _running.add(p)
+    code = p.wait()
+    _running.discard(p)
+    return code == 0
 
 
 def positive(text):
@@ -217,6 +261,7 @@ def passes(build_dir, target, timeout, memory_mb, log, shards=1):
             shard_env.update(GTEST_TOTAL_SHARDS=str(shards), GTEST_SHARD_INDEX=str(index))
         runs.append(subprocess.Popen(argv, cwd=ROOT, env=shard_env, stdout=log, stderr=subprocess.STDOUT,
                                      preexec_fn=limit, start_new_session=True))
+        _running.add(runs[-1])
     deadline = time.monotonic() + timeout
     passed = True
     try:
@@ -242,6 +287,7 @@ def passes(build_dir, target, timeout, memory_mb, log, shards=1):
                 except ProcessLookupError:
                     pass
             r.wait()
+            _running.discard(r)
     return passed
 
 
@@ -321,6 +367,7 @@ def main():
                         if build(build_dir, target, args.jobs, log) and passes(build_dir, target, args.timeout, args.memory, log, args.shards):
                             uncaught.append((where, target, line.strip(), faulty.strip()))
                     finally:
+                        _end_running()
                         with open(full, "wb") as f:
                             f.write(original)
                         _planted.pop(full, None)

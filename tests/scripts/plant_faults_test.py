@@ -66,20 +66,63 @@ class PlantFaults(unittest.TestCase):
         asked = []
 
         class Done:
-            returncode = 0
+            pid = 0
 
-        real = module.subprocess.run
-        module.subprocess.run = lambda argv, **kw: asked.append(argv) or Done()
+            def wait(self):
+                return 0
+
+        real = module.subprocess.Popen
+        module.subprocess.Popen = lambda argv, **kw: asked.append(argv) or Done()
         try:
             self.assertTrue(module.build("b", "test_core", 3, None))
         finally:
-            module.subprocess.run = real
+            module.subprocess.Popen = real
         self.assertEqual(asked, [["cmake", "--build", "b", "--parallel", "3", "--target", "test_core"]])
         for refused in ("0", "-2", "many"):
             with self.subTest(jobs=refused):
                 r = run(*SAMPLE, "--list", "--jobs", refused)
                 self.assertEqual(r.returncode, 2)
                 self.assertIn("--jobs", r.stderr)
+
+    def test_a_stop_puts_the_planted_file_back_only_once_the_builds_compiles_have_ended(self):
+        # A stand-in build whose compile, in a session of its own as the
+        # build tool runs it, writes its object a while after it began and
+        # outlives the build: were the file put back before it, the object
+        # would be newer than the source and taken as up to date.
+        module = load()
+        with tempfile.TemporaryDirectory() as scratch:
+            fake = os.path.join(scratch, "cmake")
+            with open(fake, "w") as f:
+                f.write('#!/bin/sh\nsetsid sh -c \'sleep 2; echo built > "$BUILD_MARKS/built"\' &\n'
+                        'echo begun > "$BUILD_MARKS/begun"\nsleep 60\n')
+            os.chmod(fake, 0o755)
+            source = os.path.join(scratch, "planted.h")
+            with open(source, "w") as f:
+                f.write("the fault\n")
+            module._planted[source] = b"as it was\n"
+            path = os.environ["PATH"]
+            os.environ.update(PATH=scratch + os.pathsep + path, BUILD_MARKS=scratch)
+            try:
+                import threading
+                building = threading.Thread(target=module.build, args=(scratch, "test_core", 1, None))
+                building.start()
+                deadline = time.monotonic() + 30
+                while not os.path.exists(os.path.join(scratch, "begun")) and time.monotonic() < deadline:
+                    time.sleep(0.01)
+                self.assertTrue(os.path.exists(os.path.join(scratch, "begun")), "the build never began")
+                started = time.monotonic()
+                module.restore_all()
+                self.assertLess(time.monotonic() - started, 30, "the build was not ended")
+                building.join(30)
+                self.assertFalse(building.is_alive())
+            finally:
+                os.environ["PATH"] = path
+                del os.environ["BUILD_MARKS"]
+            with open(source) as f:
+                self.assertEqual(f.read(), "as it was\n")
+            built = os.path.join(scratch, "built")
+            self.assertTrue(os.path.exists(built), "the file was put back while a compile still ran")
+            self.assertGreaterEqual(os.stat(source).st_mtime_ns, os.stat(built).st_mtime_ns)
 
     def test_a_sharded_run_passes_only_when_every_shard_passes_and_a_failing_shard_ends_the_rest(self):
         module = load()
