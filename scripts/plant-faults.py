@@ -71,19 +71,24 @@ def _reap_orphans():
 _reaps_orphans = _reap_orphans()
 
 
+def _end(p, sig):
+    # Ends the process group of a build or run still going, and waits for it.
+    if p.poll() is None:
+        try:
+            os.killpg(p.pid, sig)
+        except ProcessLookupError:
+            pass
+    p.wait()
+    _running.discard(p)
+
+
 def _end_running():
     # A compile still going when a planted file is put back would finish
     # after it and leave an object built with the fault that looks newer than
     # its source, which the next build takes as up to date: every build and
     # run, and every compile a build began, ends before a file is put back.
     for p in list(_running):
-        if p.poll() is None:
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        p.wait()
-    _running.clear()
+        _end(p, signal.SIGTERM)
     if _reaps_orphans:
         while True:
             try:
@@ -281,13 +286,7 @@ def passes(build_dir, target, timeout, memory_mb, log, shards=1):
                     time.sleep(0.05)
     finally:
         for r in runs:
-            if r.poll() is None:
-                try:
-                    os.killpg(r.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-            r.wait()
-            _running.discard(r)
+            _end(r, signal.SIGKILL)
     return passed
 
 
