@@ -7,6 +7,7 @@
 #include "TweakRockerFixture.h"
 
 #include "controls/cnIsotropic.h"
+#include "support/CanvasColumn.h"
 
 #include <QImage>
 
@@ -144,17 +145,8 @@ TEST_F(TweakRockerStrip, EachFreeInnerPointIsADarkGreyLine)
     // The free inner points of the thirteen, a column apart and more at
     // the strip's tenth of a pixel a millimetre.
     const int free[] = {30, 200, 350, 1500, 3800, 4650, 4800, 4975};
-    for (int station : free) {
-        const int column = strip.xPixelFromX(station);
-        int most = 0;
-        for (int x = column - 1; x <= column + 1; ++x) {
-            int count = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                count += shown.pixelColor(x, y) == grey;
-            most = std::max(most, count);
-        }
-        EXPECT_EQ(most, shown.height()) << "station " << station;
-    }
+    for (int station : free)
+        EXPECT_EQ(columnPixels(strip, strip.xPixelFromX(station), grey), shown.height()) << "station " << station;
     int total = 0;
     for (int x = 0; x < shown.width(); ++x)
         for (int y = 0; y < shown.height(); ++y)
