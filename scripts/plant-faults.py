@@ -87,14 +87,20 @@ def _end_running():
     # after it and leave an object built with the fault that looks newer than
     # its source, which the next build takes as up to date: every build and
     # run, and every compile a build began, ends before a file is put back.
+    # A build that ended by itself waited for its compiles; only one ended
+    # here may leave some, and a process a test left behind is not waited
+    # for past a bound.
+    cut_short = False
     for p in list(_running):
+        cut_short = cut_short or p.poll() is None
         _end(p, signal.SIGTERM)
-    if _reaps_orphans:
-        while True:
-            try:
-                os.waitpid(-1, 0)
-            except ChildProcessError:
-                break
+    deadline = time.monotonic() + 300
+    while cut_short and _reaps_orphans and time.monotonic() < deadline:
+        try:
+            if os.waitpid(-1, os.WNOHANG) == (0, 0):
+                time.sleep(0.05)
+        except ChildProcessError:
+            break
 
 
 def restore_all():
