@@ -4,6 +4,7 @@
 #include "core/Dou2Array.h"
 #include "geometry/CrossSection.h"
 #include "geometry/XsecGroup.h"
+#include "geometry/outline/BezierSide.h"
 #include "geometry/outline/OutlineReport.h"
 
 #include <cmath>
@@ -207,6 +208,42 @@ TEST_F(BezierSide, FailuresGiveNoPointAndAreReportedOncePerPass)
     detached.rtrnSideArrayBezier(list);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0], "Exception: CrossSection rtrnSideArrayBezier");
+}
+
+TEST_F(BezierSide, AnAnswerComesFromOneOfTheFirstTwentyMidpoints)
+{
+    // Only a side many metres tall needs 20 halvings to come within 0.01 mm
+    // of a height: each halving there moves the height by some 0.02 mm.
+    store(39, 5);
+    const CrossSection s = make(265, 290, 40000, 140, 1.2);
+    const ::BezierSide side(s);
+
+    // The halving the side's search is, counted: the midpoint whose height
+    // first lies within 0.01 of the target.
+    const auto midpointsTo = [&side](double target) {
+        double lo = 0, hi = 1;
+        for (int count = 1; count <= 40; ++count) {
+            const double t = (hi + lo) / 2;
+            const double v = side.y(t);
+            if (std::fabs(v - target) < 0.01)
+                return count;
+            (v < target ? lo : hi) = t;
+        }
+        return 0;
+    };
+
+    // Heights met at a midpoint of the 20th and of the 21st halving, 0.6 of
+    // the way up the side.
+    const double t20 = std::ldexp(629145.0, -20);
+    const double t21 = std::ldexp(1258291.0, -21);
+    ASSERT_EQ(midpointsTo(side.y(t20)), 20);
+    ASSERT_EQ(midpointsTo(side.y(t21)), 21);
+
+    EXPECT_NEAR(s.rBezierSideX_Y(side.y(t20)), side.x(t20), 1e-6);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(s.rBezierSideX_Y(side.y(t21)), kNoPoint);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], "Could not get out of loop: rBezierSideX_Y");
 }
 
 TEST_F(BezierSide, FunctionsAndListAgreeAtEveryStationOfTheTutor)
