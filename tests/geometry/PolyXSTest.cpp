@@ -238,6 +238,12 @@ TEST(PolyXS, FailuresAreShownAndLeaveAnUnbuiltPolygonAlone)
     EXPECT_EQ(dialogs.messages, QStringList({"Exception: PolyXY CalcVertexToZeroPolyWaterline",
                                              "Exception: PolyXY CreatePoly"}));
     EXPECT_FALSE(p.rFlat.has_value());
+    // Left alone: every number of a new polygon is still 0.
+    EXPECT_EQ(p.iPolyZ, 0);
+    EXPECT_EQ(p.seamElement, 0);
+    EXPECT_EQ(p.area, 0.0);
+    EXPECT_EQ(p.circumference, 0.0);
+    EXPECT_EQ(p.centerOfGravity, 0.0);
 }
 
 }  // namespace
