@@ -2,23 +2,11 @@
 
 #include <gtest/gtest.h>
 
-// Every row of the design store has its parameter's name, the file version
-// in row 0 and the curve-of-areas tweak switch in row 60; no row beyond.
+// Every row of the design store has its parameter's name, from the file
+// version in row 0 to the curve-of-areas tweak switch in row 60, and no row
+// beyond. Each named index is the row its parameter is kept in, the row the
+// design file's layout gives it, and the last named row is the last row.
 TEST(DesignStoreIndex, EveryRowFromZeroToSixtyIsNamedAndNoneBeyond)
-{
-    const struct {
-        int row;
-        const char* name;
-    } cases[] = {{0, "FileVersion"}, {1, "Length"}, {31, "RockMaxDrft"}, {44, "DaysSince2010"}, {60, "twkCrvArInUse"},
-                 {-1, ""},           {61, ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(DesignStore::parameterName(c.row), QLatin1String(c.name)) << c.row;
-}
-
-// Each named index is the row of the store its parameter is kept in, the
-// row the design file's layout gives it, and that row carries the
-// parameter's own stored name; the last named row is the last row.
-TEST(DesignStoreIndex, EachNamedIndexIsItsParametersRowAndCarriesItsName)
 {
     using namespace DesignStore;
     const struct {
@@ -49,7 +37,9 @@ TEST(DesignStoreIndex, EachNamedIndexIsItsParametersRowAndCarriesItsName)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.index, c.row) << c.name;
-        EXPECT_EQ(parameterName(c.index).toStdString(), c.name);
+        EXPECT_EQ(parameterName(c.row).toStdString(), c.name);
     }
     EXPECT_EQ(iLastParameter, 60);
+    for (const int beyond : {-1, 61})
+        EXPECT_EQ(parameterName(beyond), QString()) << beyond;
 }
