@@ -166,8 +166,9 @@ TEST_F(ConstraintWindow, TheForbiddenRegionsFollowTheAngles)
 
 // With the side free, the corner and its mirror image each carry a red disc
 // of radius 3 mm. The canvas fills a disc in the box one millimetre left of
-// and above the circle about its centre, so every red pixel lies within 4 mm
-// of a corner, and the pixel of the box's own centre is red.
+// and above the circle about its centre, so every red pixel lies within
+// 3 + √2 mm of a corner (and a pixel and a half more), and the pixel of the
+// box's own centre is red.
 TEST_F(ConstraintWindow, TheCornersCarryRedDiscsOfThreeMillimetres)
 {
     open();
